@@ -1,0 +1,43 @@
+# Shared build helpers.
+
+# Precompiled Qt headers for a target that uses Qt Widgets.
+function(jyx_qt_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QtCore>
+    <QtGui/QtGui>
+    <QtWidgets/QtWidgets>)
+endfunction()
+
+# Compiles every file below FOLDER into TARGET as a named resource, reachable
+# as ":/res/<file name>" (see platform/resources). Files are listed at configure
+# time; re-run cmake after adding one. Large folders go in as an object file.
+function(jyx_add_resources target folder)
+  file(GLOB_RECURSE _files LIST_DIRECTORIES false ${folder}/*)
+  list(FILTER _files EXCLUDE REGEX "(^|/)(README\\.md|\\.gitkeep)$")
+  if(NOT _files)
+    return()
+  endif()
+  list(SORT _files)
+  foreach(f IN LISTS _files)
+    get_filename_component(_name ${f} NAME)
+    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${_name})
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder})
+  qt_add_resources(${target} "${target}_res" PREFIX "/res" BIG_RESOURCES FILES ${_files})
+endfunction()
+
+# A GoogleTest executable registered with CTest. Qt tests run offscreen and
+# get a temporary home so nothing of the developer's own settings leaks in.
+function(jyx_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    JYX_PROGRAM_FOLDER="${JYX_PROGRAM_FOLDER}"
+    JYX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype"
+    TIMEOUT 600)
+endfunction()

@@ -1,0 +1,19 @@
+// Starting the other programs of the program folder, and opening web pages.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class RunResult { Finished, NotFound, TimedOut, Failed };
+
+// Starts a program of the program folder and waits until it has ended, at
+// most timeoutMs; a program that does not end in time is killed, so a hung
+// pack never hangs the calendar. Window events are not run while waiting.
+RunResult RunProgramAndWait(std::string_view programName, int timeoutMs = 30000);
+// Starts a program of the program folder without waiting.
+bool StartProgram(std::string_view programName);
+// Opens an address in the default browser.
+bool OpenWebAddress(std::string_view address);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "Resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace platform {
+
+namespace {
+const QHash<QString, QString>& nameIndex() {
+  static const QHash<QString, QString> index = [] {
+    QHash<QString, QString> h;
+    const QStringList names = QDir(QStringLiteral(":/res")).entryList(QDir::Files);
+    for (const QString& n : names) h.insert(n.toLower(), n);
+    return h;
+  }();
+  return index;
+}
+}  // namespace
+
+QString ResourcePath(std::string_view name) {
+  QString key = QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
+  auto it = nameIndex().constFind(key);
+  if (it == nameIndex().constEnd()) return {};
+  return QStringLiteral(":/res/") + it.value();
+}
+
+std::optional<QByteArray> ResourceBytes(std::string_view name) {
+  QString path = ResourcePath(name);
+  if (path.isEmpty()) return std::nullopt;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return f.readAll();
+}
+
+std::optional<std::string> ResourceString(std::string_view name) {
+  auto b = ResourceBytes(name);
+  if (!b) return std::nullopt;
+  return std::string(b->constData(), size_t(b->size()));
+}
+
+QStringList ResourceNames() { return QDir(QStringLiteral(":/res")).entryList(QDir::Files); }
+
+}  // namespace platform

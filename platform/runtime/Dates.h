@@ -1,0 +1,36 @@
+// Calendar dates and the monotonic clock every timed wait uses.
+#pragma once
+
+namespace platform {
+
+struct DateParts {
+  int year = 0;
+  int month = 0;  // 1-12
+  int day = 0;    // 1-31
+};
+
+struct TimeParts {
+  int hour = 0;  // 0-23
+  int minute = 0;
+  int second = 0;
+};
+
+// Today's date and the time of day from the system clock's date components
+// (local time), never from a locale-dependent text.
+DateParts Today();
+TimeParts TimeOfDay();
+
+bool IsLeapYear(int year);               // Gregorian
+int DaysInMonth(int year, int month);    // 28-31; 0 for a month outside 1-12
+int Weekday(int year, int month, int day);  // Sunday = 1 .. Saturday = 7
+// Serial day count (days since 30 December 1899, as the original's date
+// values count) and back; valid for the Gregorian calendar.
+long DateSerial(int year, int month, int day);
+DateParts FromSerial(long serial);
+// Adds days to a date with real calendar arithmetic.
+DateParts AddDays(const DateParts& d, long days);
+
+// Seconds on a clock that never jumps (for waits and animation steps).
+double MonotonicSeconds();
+
+}  // namespace platform

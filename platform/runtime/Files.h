@@ -1,0 +1,96 @@
+// File access of the program folder. Every data file lives in the program
+// folder (the folder of the running executable); no path depends on the
+// process's current folder. Texts are kept as bytes (one byte a character).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// The program folder: the folder of the running executable unless a test or
+// a tool has pointed it elsewhere.
+const fs::path& ProgramFolder();
+void SetProgramFolder(const fs::path& folder);
+// A file of the program folder by name.
+fs::path DataPath(std::string_view fileName);
+
+// Whole-file access. A missing or unreadable file reads as empty; writers
+// return false when the file could not be written whole.
+std::string ReadAllBytes(const fs::path& path);
+bool WriteAllBytes(const fs::path& path, std::string_view bytes);
+bool AppendBytes(const fs::path& path, std::string_view bytes);
+bool FileExists(const fs::path& path);
+long long FileLength(const fs::path& path);  // -1 when missing
+bool DeleteFile(const fs::path& path);       // true when gone afterwards
+bool CopyFileOver(const fs::path& from, const fs::path& to);
+bool MakeFolder(const fs::path& path);
+
+// The temporary copy of a rewrite: "Tmp" before the extension
+// (Names.qzv -> NamesTmp.qzv).
+fs::path TmpPathFor(const fs::path& path);
+// Whole-file rewrite through the temporary copy: the copy is written whole and
+// closed, then copied over the file; the copy stays. Nothing of the file is
+// changed when the copy cannot be written.
+bool RewriteThroughTmp(const fs::path& path, std::string_view bytes);
+
+// Builds the text of a data file: one value a line, CR LF line ends.
+class LineWriter {
+ public:
+  LineWriter& text(std::string_view t);       // written bare
+  LineWriter& number(long long v);            // " 1 "
+  LineWriter& numberSingle(float v);          // " 2.5 "
+  LineWriter& numberDouble(double v);
+  LineWriter& emptyLine();
+  const std::string& bytes() const { return out_; }
+
+ private:
+  std::string out_;
+};
+
+// Reads a data file's values in the two ways the files are read: by items
+// (leading blanks skipped, a comma ends an item and the rest of the line is
+// the next item, an item that begins with a double quote runs to the closing
+// quote) or by whole lines as written. Line ends are CR LF, a lone CR or LF.
+class LineReader {
+ public:
+  LineReader() = default;
+  explicit LineReader(std::string bytes) : data_(std::move(bytes)) {}
+  static LineReader FromFile(const fs::path& path) { return LineReader(ReadAllBytes(path)); }
+
+  bool atEnd() const { return pos_ >= data_.size(); }
+  // Next item; false at the end of the file (the value is left unchanged).
+  bool readItem(std::string& item);
+  // Next item as a number by its leading numeric part; false at the end.
+  bool readNumber(double& value);
+  // Next whole line without its line end; false at the end.
+  bool readLine(std::string& line);
+
+  // All items / all lines of what is left.
+  std::vector<std::string> readAllItems();
+  std::vector<std::string> readAllLines();
+
+ private:
+  void skipLineEnd();
+  std::string data_;
+  size_t pos_ = 0;
+};
+
+// Texts are Windows-1252 bytes in the data; these convert for display.
+std::string Cp1252ToUtf8(std::string_view bytes);
+std::string Utf8ToCp1252(std::string_view utf8);  // unmappable -> '?'
+
+// Trims blanks (spaces only, as the original's Trim) from either side.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+// ASCII upper / lower case of a byte text.
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Solvane Calendar set-up: installs what is missing, builds, then either
+#   run  - installs the four programs into a program folder and starts JYX
+#   test - runs the whole test suite
+set -euo pipefail
+mode=${1:-run}
+here=$(cd "$(dirname "$0")" && pwd)
+build=${JYX_BUILD_DIR:-$here/build}
+
+packages=(cmake ninja-build g++ pkg-config ccache
+  qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth imagemagick iso-codes tzdata)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+
+case "$mode" in
+  test)
+    cd "$build"
+    # Window tests run offscreen; the few that take screenshots need an X
+    # server, so the suite runs under a private Xvfb.
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"
+    ;;
+  run)
+    owner=${SUDO_USER:-$(id -un)}
+    home=$(getent passwd "$owner" | cut -d: -f6)
+    folder=${JYX_PROGRAM_DIR:-$home/SolvaneCalendar}
+    mkdir -p "$folder"
+    for p in JYX JyxRes JyxEph JyxHelp; do install -m 755 "$build/bin/$p" "$folder/$p"; done
+    chown -R "$owner" "$folder" 2>/dev/null || true
+    echo "Solvane Calendar is installed in $folder"
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+      exec "$folder/JYX"
+    fi
+    # No display: start it under Xvfb and leave a screenshot.
+    shot=$folder/screenshot.png
+    Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    DISPLAY=:77 "$folder/JYX" &
+    jyx=$!
+    sleep 6
+    DISPLAY=:77 import -window root "$shot"
+    kill "$jyx" "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    chown "$owner" "$shot" 2>/dev/null || true
+    echo "No display here: JYX ran under Xvfb; a screenshot of its start is in $shot"
+    ;;
+  *)
+    echo "usage: setup.sh run|test" >&2
+    exit 2
+    ;;
+esac

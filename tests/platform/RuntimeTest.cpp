@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "support/TempProgramFolder.h"
+
+using namespace platform;
+
+TEST(Numbers, ValReadsTheLeadingNumber) {
+  struct Case { const char* text; double value; bool isNumber; };
+  const Case cases[] = {
+      {"12", 12, true},        {"  -3.5x", -3.5, true}, {"1 2", 12, true},
+      {"\t4\n5", 45, true},    {"abc", 0, false},       {"", 0, false},
+      {"-", 0, false},         {".5", 0.5, true},       {"1.2.3", 1.2, true},
+      {"2E3", 2000, true},     {"2e-2", 0.02, true},    {"3E", 3, true},
+      {"+7", 7, true},         {" 0 ", 0, true},        {"1D2", 100, true},
+      {"45N5", 45, true},      {" 05.45 hr E", 5.45, true}, {"359.995", 359.995, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ValIfNumber(c.text).has_value(), c.isNumber) << '"' << c.text << '"';
+  }
+}
+
+TEST(Numbers, NumberTextsCarryTheSignPosition) {
+  EXPECT_EQ(StrInt(1), " 1");
+  EXPECT_EQ(StrInt(-1), "-1");
+  EXPECT_EQ(StrInt(0), " 0");
+  EXPECT_EQ(FileNumber(1), " 1 ");
+  EXPECT_EQ(FileNumber(-1), "-1 ");
+  EXPECT_EQ(FileNumber(2026), " 2026 ");
+  EXPECT_EQ(StrSingle(2.5f), " 2.5");
+  EXPECT_EQ(StrSingle(0.5f), " .5");
+  EXPECT_EQ(StrSingle(-0.25f), "-.25");
+  EXPECT_EQ(StrSingle(123.456f), " 123.456");
+  EXPECT_EQ(StrSingle(1.0f / 3.0f), " .3333333");
+  EXPECT_EQ(StrSingle(359.99f), " 359.99");
+  EXPECT_EQ(StrDouble(0.1), " .1");
+  EXPECT_EQ(StrDouble(1e20), " 1E+20");
+  EXPECT_EQ(StrDouble(0.00001), " 1E-05");
+  EXPECT_EQ(FileNumberSingle(-5.75f), "-5.75 ");
+  // What the writer writes, the reader reads back.
+  for (float v : {0.0f, 1.5f, -0.125f, 359.995f, 12345.67f, -0.001f})
+    EXPECT_FLOAT_EQ((float)Val(FileNumberSingle(v)), v) << v;
+}
+
+TEST(Numbers, RoundingRules) {
+  struct Case { double x; double even; long long floor; long long fix; int sgn; };
+  const Case cases[] = {
+      {2.5, 2, 2, 2, 1},   {3.5, 4, 3, 3, 1},    {-2.5, -2, -3, -2, -1}, {-1.5, -2, -2, -1, -1},
+      {0.5, 0, 0, 0, 1},   {1.49, 1, 1, 1, 1},   {0, 0, 0, 0, 0},        {-0.2, -0, -1, 0, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;
+    EXPECT_EQ(IntFloor(c.x), c.floor) << c.x;
+    EXPECT_EQ(FixTrunc(c.x), c.fix) << c.x;
+    EXPECT_EQ(Sgn(c.x), c.sgn) << c.x;
+  }
+  EXPECT_DOUBLE_EQ(RoundDecimals(1.25, 1), 1.2);
+  EXPECT_DOUBLE_EQ(RoundDecimals(1.35, 1), 1.4);
+}
+
+TEST(LineReader, ItemsFollowTheDataFileRules) {
+  LineReader r("  abc\r\none,two\r\n\"a, quoted\" tail,next\r\n\r\n   \r\nlast");
+  std::vector<std::string> items = r.readAllItems();
+  std::vector<std::string> expected = {"abc", "one", "two", "a, quoted", "next", "", "", "last"};
+  EXPECT_EQ(items, expected);
+}
+
+TEST(LineReader, WholeLinesKeepBlanksAndCommas) {
+  LineReader r(" a, b \r\nc\nd\r\r\n");
+  std::vector<std::string> expected = {" a, b ", "c", "d", ""};
+  EXPECT_EQ(r.readAllLines(), expected);
+}
+
+TEST(LineReader, EndOfFileLeavesTheValueAlone) {
+  LineReader r(" 7 \r\n");
+  double v = -1;
+  EXPECT_TRUE(r.readNumber(v));
+  EXPECT_EQ(v, 7);
+  v = 42;
+  EXPECT_FALSE(r.readNumber(v));
+  EXPECT_EQ(v, 42);
+  std::string s = "kept";
+  EXPECT_FALSE(r.readItem(s));
+  EXPECT_EQ(s, "kept");
+}
+
+TEST(Files, MissingFileReadsEmpty) {
+  testsupport::TempProgramFolder folder;
+  EXPECT_EQ(ReadAllBytes(DataPath("Nothing.qzv")), "");
+  EXPECT_TRUE(LineReader::FromFile(DataPath("Nothing.qzv")).atEnd());
+  EXPECT_EQ(FileLength(DataPath("Nothing.qzv")), -1);
+  EXPECT_FALSE(FileExists(DataPath("Nothing.qzv")));
+  EXPECT_TRUE(DeleteFile(DataPath("Nothing.qzv")));
+}
+
+TEST(Files, RewriteGoesThroughTheTmpCopyAndKeepsIt) {
+  testsupport::TempProgramFolder folder;
+  EXPECT_EQ(TmpPathFor(DataPath("Names.qzv")), DataPath("NamesTmp.qzv"));
+  folder.write("Names.qzv", "old\r\n");
+  LineWriter w;
+  w.text("Ann Example").number(1).numberSingle(-2.5f).emptyLine();
+  ASSERT_TRUE(RewriteThroughTmp(DataPath("Names.qzv"), w.bytes()));
+  EXPECT_EQ(folder.read("Names.qzv"), "Ann Example\r\n 1 \r\n-2.5 \r\n\r\n");
+  EXPECT_EQ(folder.read("NamesTmp.qzv"), folder.read("Names.qzv"));
+  ASSERT_TRUE(AppendBytes(DataPath("Names.qzv"), "more\r\n"));
+  EXPECT_EQ(FileLength(DataPath("Names.qzv")), 33);
+}
+
+TEST(Files, RewriteIntoAnUnwritableFolderChangesNothing) {
+  EXPECT_FALSE(RewriteThroughTmp("/nonexistent-folder/Names.qzv", "x"));
+  EXPECT_FALSE(WriteAllBytes("/nonexistent-folder/Names.qzv", "x"));
+}
+
+TEST(Files, FoldersCopiesAndDeletes) {
+  testsupport::TempProgramFolder folder;
+  ASSERT_TRUE(MakeFolder(DataPath("NameImages")));
+  folder.write("a.qzv", "abc");
+  ASSERT_TRUE(CopyFileOver(DataPath("a.qzv"), DataPath("NameImages") / "b.qzv"));
+  EXPECT_EQ(ReadAllBytes(DataPath("NameImages") / "b.qzv"), "abc");
+  EXPECT_FALSE(CopyFileOver(DataPath("missing.qzv"), DataPath("c.qzv")));
+  EXPECT_TRUE(DeleteFile(DataPath("a.qzv")));
+  EXPECT_FALSE(FileExists(DataPath("a.qzv")));
+}
+
+TEST(Texts, Cp1252RoundTripsAndTrims) {
+  std::string bytes = "Caf\xE9 \x80 \x93";
+  EXPECT_EQ(Cp1252ToUtf8(bytes), "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9C");
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(bytes)), bytes);
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(LTrim("  a "), "a ");
+  EXPECT_EQ(RTrim(" a  "), " a");
+  EXPECT_TRUE(EqualsIgnoreCase("Items.QZV", "items.qzv"));
+}
+
+TEST(Dates, CalendarRules) {
+  EXPECT_EQ(Weekday(2026, 12, 12), 7);  // a Saturday
+  EXPECT_EQ(Weekday(2007, 3, 5), 2);    // a Monday
+  EXPECT_EQ(Weekday(1900, 1, 1), 2);
+  EXPECT_EQ(DaysInMonth(1900, 2), 28);
+  EXPECT_EQ(DaysInMonth(2000, 2), 29);
+  EXPECT_EQ(DaysInMonth(2024, 2), 29);
+  EXPECT_EQ(DaysInMonth(2023, 4), 30);
+  EXPECT_EQ(DaysInMonth(2023, 13), 0);
+  EXPECT_EQ(DateSerial(1899, 12, 30), 0);
+  EXPECT_EQ(DateSerial(1900, 1, 1), 2);
+  DateParts d = AddDays({1900, 1, 1}, -1);
+  EXPECT_EQ(d.year, 1899);
+  EXPECT_EQ(d.month, 12);
+  EXPECT_EQ(d.day, 31);
+  d = AddDays({2024, 2, 28}, 1);
+  EXPECT_EQ(d.month, 2);
+  EXPECT_EQ(d.day, 29);
+  DateParts t = Today();
+  EXPECT_GE(t.year, 2000);
+  EXPECT_GE(t.day, 1);
+  EXPECT_LE(t.day, DaysInMonth(t.year, t.month));
+  double a = MonotonicSeconds();
+  EXPECT_GE(MonotonicSeconds(), a);
+}

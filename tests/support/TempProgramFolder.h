@@ -1,0 +1,32 @@
+// A fresh, empty program folder for one test. It becomes the program folder
+// of the code under test while it lives, and can hold the built programs so that the calendar's requests start them there.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+class TempProgramFolder {
+ public:
+  TempProgramFolder();
+  ~TempProgramFolder();
+  TempProgramFolder(const TempProgramFolder&) = delete;
+  TempProgramFolder& operator=(const TempProgramFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path file(std::string_view name) const { return path_ / std::string(name); }
+  // Puts a built program (JYX, JyxRes, JyxEph, JyxHelp) into the folder.
+  void linkProgram(std::string_view programName) const;
+  void write(std::string_view name, std::string_view bytes) const;
+  std::string read(std::string_view name) const;
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// The folder where the build puts the programs.
+std::filesystem::path BuiltProgramFolder();
+
+}  // namespace testsupport
