@@ -11,9 +11,12 @@ endfunction()
 # Compiles every file below FOLDER into TARGET as a named resource, reachable
 # as ":/res/<file name>" (see platform/resources). Files are listed at configure
 # time; re-run cmake after adding one. Large folders go in as an object file.
+# A subfolder named "enciphered" holds plain files that the packs' build
+# enciphers into "CRC-" resources; those are not carried plain.
 function(jyx_add_resources target folder)
   file(GLOB_RECURSE _files LIST_DIRECTORIES false ${folder}/*)
   list(FILTER _files EXCLUDE REGEX "(^|/)(README\\.md|\\.gitkeep)$")
+  list(FILTER _files EXCLUDE REGEX "/enciphered/")
   if(NOT _files)
     return()
   endif()
