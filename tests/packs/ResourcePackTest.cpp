@@ -91,25 +91,29 @@ TEST_F(ResourcePack, EmptyFirstLineAndUnsafeNamesWriteNothing) {
   EXPECT_FALSE(platform::FileExists(outside / "Texture-001.jpg"));
 }
 
-TEST_F(ResourcePack, RealPackServesEveryFileOfItsEncipheredFolder) {
-  // The shipped pack: each plain file dropped into resources/JyxRes/enciphered
-  // comes back, asked for as "CRC-<name>", byte for byte.
+TEST_F(ResourcePack, RealPackServesEveryFileItCarries) {
+  // The shipped pack: each file of resources/JyxRes comes back under its name,
+  // and each plain file dropped into resources/JyxRes/enciphered comes back,
+  // asked for as "CRC-<name>", byte for byte.
   testsupport::TempProgramFolder real;
   real.linkProgram("JyxRes");
   packtest::OpenGate(real);
-  const std::filesystem::path source = std::filesystem::path(JYX_SOURCE_DIR) / "resources/JyxRes/enciphered";
-  std::vector<std::filesystem::path> plain;
+  const std::filesystem::path source = std::filesystem::path(JYX_SOURCE_DIR) / "resources/JyxRes";
+  std::vector<std::pair<std::string, std::filesystem::path>> wanted;  // request, plain file
   if (std::filesystem::is_directory(source))
-    for (const auto& e : std::filesystem::directory_iterator(source))
-      if (e.is_regular_file() && e.path().filename() != "README.md" && e.path().filename() != ".gitkeep")
-        plain.push_back(e.path());
-  if (plain.empty()) GTEST_SKIP() << "no enciphered resources in the shipped pack yet";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(source)) {
+      const std::string name = e.path().filename().string();
+      if (!e.is_regular_file() || name == "README.md" || name == ".gitkeep") continue;
+      const bool enciphered = e.path().parent_path().filename() == "enciphered";
+      wanted.emplace_back(enciphered ? "CRC-" + name : name, e.path());
+    }
+  if (wanted.empty()) GTEST_SKIP() << "the shipped pack carries no resources yet";
   std::string req;
-  for (const auto& p : plain) req += "CRC-" + p.filename().string() + "\r\n";
+  for (const auto& w : wanted) req += w.first + "\r\n";
   real.write("ResSel.qzv", req);
   ASSERT_EQ(std::system(("\"" + real.file("JyxRes").string() + "\"").c_str()), 0);
-  for (const auto& p : plain) {
-    EXPECT_EQ(real.read(p.filename().string()), platform::ReadAllBytes(p)) << p.filename();
-    EXPECT_FALSE(platform::FileExists(real.file("CRC-" + p.filename().string())));
+  for (const auto& w : wanted) {
+    EXPECT_EQ(real.read(jyx::ProducedFileName(w.first)), platform::ReadAllBytes(w.second)) << w.first;
+    if (jyx::IsEncipheredName(w.first)) EXPECT_FALSE(platform::FileExists(real.file(w.first))) << w.first;
   }
 }
