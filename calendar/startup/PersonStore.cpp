@@ -41,6 +41,18 @@ void rewriteNameList(std::string_view fileName, Keep keep, Replace replace, int 
 
 const std::string& asStored(const std::string& line) { return line; }
 
+// LookupFound (and the result) = a line of the file holds exactly `wanted`.
+bool lookUpLine(AppState& app, std::string_view fileName, const std::string& wanted) {
+  app.people.LookupFound = 0;
+  for (const std::string& line : readLines(fileName)) {
+    if (lineValue(line) == wanted) {
+      app.people.LookupFound = 1;
+      break;
+    }
+  }
+  return app.people.LookupFound == 1;
+}
+
 }  // namespace
 
 void LoadActiveData(AppState& app) {
@@ -98,16 +110,7 @@ void AppendNameToNames(AppState& app) {
   appendToFile(files::Names, out);
 }
 
-bool NameExistsInNames(AppState& app) {
-  app.people.LookupFound = 0;
-  for (const std::string& line : readLines(files::Names)) {
-    if (lineValue(line) == app.people.EditPerson.Name) {
-      app.people.LookupFound = 1;
-      break;
-    }
-  }
-  return app.people.LookupFound == 1;
-}
+bool NameExistsInNames(AppState& app) { return lookUpLine(app, files::Names, app.people.EditPerson.Name); }
 
 bool BirthDataHasName(AppState& app) {
   app.people.LookupFound = 0;
@@ -224,16 +227,7 @@ void loadRecentNames(AppState& app) {
   r.RecentNamesCount = count;
 }
 
-bool NameHasImage(AppState& app) {
-  app.people.LookupFound = 0;
-  for (const std::string& line : readLines(files::NamesImagesList)) {
-    if (lineValue(line) == app.people.CurrentPerson.Name) {
-      app.people.LookupFound = 1;
-      break;
-    }
-  }
-  return app.people.LookupFound == 1;
-}
+bool NameHasImage(AppState& app) { return lookUpLine(app, files::NamesImagesList, app.people.CurrentPerson.Name); }
 
 void appendNameToImagesList(AppState& app) {
   LineWriter out;
