@@ -199,6 +199,20 @@ QPainterPath Annulus(QPointF c, double r1, double r2) {
   return path;
 }
 
+QLinearGradient Ramp(QPointF from, QPointF to, const QColor& a, const QColor& b) {
+  QLinearGradient ramp(from, to);
+  ramp.setColorAt(0, a);
+  ramp.setColorAt(1, b);
+  return ramp;
+}
+
+void FramedFace(QPainter& p, const QRect& box, const QColor& top, const QColor& bottom, const QColor& frame) {
+  p.fillRect(box, Ramp(box.topLeft(), box.bottomLeft() + QPoint(0, 1), top, bottom));
+  p.setPen(frame);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
 QImage Canvas(int width, int height, QColor fill) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(fill);

@@ -5,6 +5,7 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -62,6 +63,13 @@ double ScreenAngle(double longitude);
 // A ring sector between two radii and two longitudes.
 QPainterPath RingSector(QPointF centre, double r1, double r2, double fromLongitude, double toLongitude);
 QPainterPath Annulus(QPointF centre, double r1, double r2);
+
+// A two-colour linear gradient between two points.
+QLinearGradient Ramp(QPointF from, QPointF to, const QColor& a, const QColor& b);
+
+// A framed face: the box filled with a top-to-bottom gradient (one colour
+// when top == bottom) and outlined with its last column and row inside it.
+void FramedFace(QPainter& p, const QRect& box, const QColor& top, const QColor& bottom, const QColor& frame);
 
 // A white image of the given size (every picture starts from one).
 QImage Canvas(int width, int height, QColor fill = Qt::white);

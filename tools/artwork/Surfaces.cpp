@@ -183,9 +183,7 @@ QImage SplashBackground() {
   p.drawEllipse(c, 30, 30);
   for (int s = 0; s < 12; ++s) p.drawLine(WheelPoint(c, 30.0 * s, 30), WheelPoint(c, 30.0 * s, 80));
   // A hairline under the product line.
-  QLinearGradient line(146, 0, 390, 0);
-  line.setColorAt(0, QColor(170, 130, 200, 160));
-  line.setColorAt(1, QColor(170, 130, 200, 0));
+  const QLinearGradient line = Ramp({146, 0}, {390, 0}, QColor(170, 130, 200, 160), QColor(170, 130, 200, 0));
   p.setPen(QPen(QBrush(line), 1.0));
   p.drawLine(QPointF(146, 116.5), QPointF(390, 116.5));
   return image;
@@ -210,9 +208,7 @@ namespace {
 void strip(QImage& image, QColor from, QColor to, QColor text, QColor shadow, QColor glyphs) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
-  QLinearGradient ground(0, 0, image.width(), 0);
-  ground.setColorAt(0, from);
-  ground.setColorAt(1, to);
+  const QLinearGradient ground = Ramp(QPointF(0, 0), QPointF(image.width(), 0), from, to);
   p.fillRect(image.rect(), ground);
   QLinearGradient sheen(0, 0, 0, image.height());
   sheen.setColorAt(0, QColor(255, 255, 255, 70));
@@ -248,13 +244,9 @@ QImage TitleStrip() {
 QImage ComboFace() {
   QImage image = Canvas(165, 22);
   QPainter p(&image);
-  QLinearGradient field(0, 1, 0, 21);
-  field.setColorAt(0, QColor(255, 255, 255));
-  field.setColorAt(1, QColor(244, 245, 248));
+  const QLinearGradient field = Ramp({0, 1}, {0, 21}, QColor(255, 255, 255), QColor(244, 245, 248));
   p.fillRect(QRect(1, 1, 163, 20), field);
-  QLinearGradient button(0, 2, 0, 20);
-  button.setColorAt(0, QColor(252, 252, 254));
-  button.setColorAt(1, QColor(212, 216, 228));
+  const QLinearGradient button = Ramp({0, 2}, {0, 20}, QColor(252, 252, 254), QColor(212, 216, 228));
   p.fillRect(QRect(147, 2, 16, 18), button);
   p.setPen(QColor(175, 180, 195));
   p.drawLine(146, 2, 146, 19);
@@ -270,12 +262,7 @@ QImage ComboFace() {
 QImage ListButton() {
   QImage image = Canvas(61, 21);
   QPainter p(&image);
-  QLinearGradient face(0, 0, 0, 21);
-  face.setColorAt(0, QColor(255, 255, 255));
-  face.setColorAt(1, QColor(205, 210, 226));
-  p.fillRect(image.rect(), face);
-  p.setPen(QColor(110, 116, 138));
-  p.drawRect(0, 0, 60, 20);
+  FramedFace(p, image.rect(), QColor(255, 255, 255), QColor(205, 210, 226), QColor(110, 116, 138));
   p.setRenderHint(QPainter::Antialiasing, true);
   // A portrait frame with a head and shoulders.
   p.setPen(QPen(QColor(90, 100, 140), 1.0));
@@ -302,9 +289,9 @@ QImage CalendarIcon(int width, int height) {
   QPainter p(&image);
   const int pageW = height + height / 2, pageH = height - 1;
   const int left = (width - pageW) / 2;
-  p.fillRect(QRect(left, 0, pageW, pageH), QColor(252, 252, 255));
+  const QColor paper(252, 252, 255), edge(90, 96, 120);
+  FramedFace(p, QRect(left, 0, pageW, pageH), paper, paper, edge);
   p.fillRect(QRect(left, 0, pageW, std::max(3, height / 5)), QColor(205, 60, 70));
-  p.setPen(QColor(90, 96, 120));
   p.drawRect(left, 0, pageW - 1, pageH - 1);
   const int cols = 5, rows = 3;
   const int top = std::max(3, height / 5) + 2;
@@ -320,12 +307,10 @@ QImage CalendarIcon(int width, int height) {
 QImage DayListIcon() {
   QImage image = Canvas(29, 14);
   QPainter p(&image);
-  p.fillRect(QRect(7, 0, 15, 13), QColor(252, 252, 255));
-  p.setPen(QColor(90, 96, 120));
-  p.drawRect(7, 0, 14, 12);
-  static const QRgb ratings[4] = {qRgb(95, 220, 95), qRgb(245, 125, 130), qRgb(170, 255, 150), qRgb(255, 210, 170)};
-  for (int i = 0; i < 4; ++i) {
-    const int y = 2 + i * 3;
+  FramedFace(p, QRect(7, 0, 15, 13), QColor(252, 252, 255), QColor(252, 252, 255), QColor(90, 96, 120));
+  static const QRgb ratings[3] = {qRgb(95, 220, 95), qRgb(245, 125, 130), qRgb(255, 190, 150)};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 2 + i * 3 + (i > 0);
     p.fillRect(QRect(9, y, 2, 2), QColor(ratings[i]));
     p.fillRect(QRect(12, y, i % 2 ? 6 : 8, 1), QColor(120, 126, 150));
   }
@@ -335,9 +320,7 @@ QImage DayListIcon() {
 QImage AgendaIcon() {
   QImage image = Canvas(29, 14);
   QPainter p(&image);
-  p.fillRect(QRect(8, 0, 13, 13), QColor(255, 252, 232));
-  p.setPen(QColor(120, 100, 60));
-  p.drawRect(8, 0, 12, 12);
+  FramedFace(p, QRect(8, 0, 13, 13), QColor(255, 252, 232), QColor(255, 252, 232), QColor(120, 100, 60));
   for (int i = 0; i < 4; ++i) {
     p.setPen(QColor(120, 100, 60));
     p.drawPoint(8, 2 + i * 3);

@@ -74,9 +74,7 @@ QImage SignGlyph15(int sign) {
 QImage PlanetSymbol21(int planet) {
   QImage image = Canvas(21, 21);
   QPainter p(&image);
-  QLinearGradient face(0, 1, 0, 20);
-  face.setColorAt(0, CategoryColor2(planet).lighter(103));
-  face.setColorAt(1, CategoryColor(planet).darker(106));
+  const QLinearGradient face = Ramp({0, 1}, {0, 20}, CategoryColor2(planet).lighter(103), CategoryColor(planet).darker(106));
   p.fillRect(image.rect(), face);
   FillPath(p, PlanetPath(planet, centredBox(image.size(), 13, 13), Face::SansBold), QColor(45, 45, 55));
   return image;
@@ -85,12 +83,7 @@ QImage PlanetSymbol21(int planet) {
 QImage PlanetSymbol21x19(int planet) {
   QImage image = Canvas(21, 19);
   QPainter p(&image);
-  QLinearGradient face(0, 0, 0, 19);
-  face.setColorAt(0, QColor(255, 255, 255));
-  face.setColorAt(1, CategoryColor(planet));
-  p.fillRect(image.rect(), face);
-  p.setPen(QColor(170, 170, 180));
-  p.drawRect(0, 0, 20, 18);
+  FramedFace(p, image.rect(), QColor(255, 255, 255), CategoryColor(planet), QColor(170, 170, 180));
   FillPath(p, PlanetPath(planet, centredBox(image.size(), 12, 12), Face::SansBold), PlanetInk(planet).darker(115));
   return image;
 }
@@ -98,12 +91,7 @@ QImage PlanetSymbol21x19(int planet) {
 QImage AspectSymbol(int kind, bool red) {
   QImage image = Canvas(21, 19);
   QPainter p(&image);
-  QLinearGradient face(0, 0, 0, 19);
-  face.setColorAt(0, QColor(255, 255, 255));
-  face.setColorAt(1, QColor(232, 234, 240));
-  p.fillRect(image.rect(), face);
-  p.setPen(QColor(170, 170, 180));
-  p.drawRect(0, 0, 20, 18);
+  FramedFace(p, image.rect(), QColor(255, 255, 255), QColor(232, 234, 240), QColor(170, 170, 180));
   const QColor ink = red ? AspectInk(5) : AspectInk(kind);
   FillPath(p, AspectPath(kind, centredBox(image.size(), 12, 12)), ink, 0.5);
   return image;
@@ -261,19 +249,15 @@ QImage PlanetSymbol64(int planet) {
   QImage image = Canvas(64, 64);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
-  QLinearGradient ground(0, 0, 0, 64);
-  ground.setColorAt(0, QColor(250, 251, 255));
-  ground.setColorAt(1, QColor(226, 230, 242));
+  const QLinearGradient ground = Ramp({0, 0}, {0, 64}, QColor(250, 251, 255), QColor(226, 230, 242));
   p.fillRect(image.rect(), ground);
-  QLinearGradient tile(0, 4, 0, 60);
-  tile.setColorAt(0, CategoryColor2(planet).lighter(102));
-  tile.setColorAt(1, CategoryColor(planet).darker(110));
+  const QLinearGradient tile = Ramp({0, 4}, {0, 60}, CategoryColor2(planet).lighter(102), CategoryColor(planet).darker(110));
   p.setPen(QPen(QColor(120, 122, 140), 1.2));
   p.setBrush(tile);
   p.drawRoundedRect(QRectF(4.5, 4.5, 55, 55), 11, 11);
   const QRectF box(12, 12, 40, 40);
-  FillPath(p, PlanetPath(planet, box.translated(1.2, 1.2), Face::SansBold), QColor(255, 255, 255, 200));
-  FillPath(p, PlanetPath(planet, box, Face::SansBold), PlanetInk(planet).darker(112));
+  FillPath(p, PlanetPath(planet, box.translated(1.2, 1.2), Face::SansBold), QColor(255, 255, 255, 200), 1.0);
+  FillPath(p, PlanetPath(planet, box, Face::SansBold), PlanetInk(planet).darker(112), 1.0);
   return image;
 }
 

@@ -234,9 +234,7 @@ QImage NameWheelPage(int page) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   const bool first = page == 1;
-  QLinearGradient ground(0, 0, 228, 182);
-  ground.setColorAt(0, first ? QColor(248, 243, 232) : QColor(240, 240, 252));
-  ground.setColorAt(1, first ? QColor(226, 214, 190) : QColor(206, 210, 240));
+  const QLinearGradient ground = Ramp({0, 0}, {228, 182}, first ? QColor(248, 243, 232) : QColor(240, 240, 252), first ? QColor(226, 214, 190) : QColor(206, 210, 240));
   p.fillRect(image.rect(), ground);
   // A soft shadow under the wheel lifts it off the ground.
   QRadialGradient shadow(c + QPointF(2, 3), 93);
@@ -265,9 +263,7 @@ QImage MiniWheel() {
   QImage image = Canvas(105, 63);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
-  QLinearGradient ground(0, 0, 0, 63);
-  ground.setColorAt(0, QColor(242, 245, 252));
-  ground.setColorAt(1, QColor(200, 212, 238));
+  const QLinearGradient ground = Ramp({0, 0}, {0, 63}, QColor(242, 245, 252), QColor(200, 212, 238));
   p.fillRect(image.rect(), ground);
   const QPointF c(52, 31);
   for (int s = 1; s <= 12; ++s) {
