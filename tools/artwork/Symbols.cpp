@@ -98,17 +98,23 @@ QImage AspectSymbol(int kind, bool red) {
 }
 
 QImage OppositeArrows() {
+  // A two-headed arrow along the diagonal from the top-left to the
+  // bottom-right corner: pale blue, outlined in a stronger blue, on white.
   QImage image = Canvas(16, 16);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QColor ink(55, 70, 110);
-  p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(2, 5), QPointF(10, 5));
-  p.drawLine(QPointF(6, 11), QPointF(14, 11));
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink);
-  p.drawPolygon(QPolygonF({QPointF(9, 1.5), QPointF(14.5, 5), QPointF(9, 8.5)}));
-  p.drawPolygon(QPolygonF({QPointF(7, 7.5), QPointF(1.5, 11), QPointF(7, 14.5)}));
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(8, 8);
+    p.rotate(45);
+    const double tip = 9.6, neck = 4.6, head = 4.2, shaft = 1.6;
+    const QPolygonF arrow({QPointF(-tip, 0), QPointF(-neck, -head), QPointF(-neck, -shaft), QPointF(neck, -shaft),
+                           QPointF(neck, -head), QPointF(tip, 0), QPointF(neck, head), QPointF(neck, shaft),
+                           QPointF(-neck, shaft), QPointF(-neck, head)});
+    p.setPen(QPen(QColor(50, 175, 254), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(145, 212, 255));
+    p.drawPolygon(arrow);
+  }
+  SnapNearWhite(image, 245);
   return image;
 }
 

@@ -190,6 +190,8 @@ TEST(Artwork, FileHeadersAreThoseOfTheirType) {
       EXPECT_EQ(u16(0), 0);
       EXPECT_EQ(u16(2), 2) << "a cursor, not an icon";
       EXPECT_EQ(u16(4), 1);
+      EXPECT_LE(u16(10), 2) << "the hot spot is the arrow's tip, at the top left";
+      EXPECT_LE(u16(12), 2);
     }
   }
 }
