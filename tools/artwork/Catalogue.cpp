@@ -180,7 +180,7 @@ const Picture* find(const QString& name) {
 
 // A wheel as view 2 shows it: wheel picture, zodiac ring, natal glyphs, the
 // inner disc, a few moving planets with an aspect chord, and the frame.
-QImage composeWheel(const QString& root, const QString& wheel, int zodiac, int glyphSet) {
+QImage composeWheel(const QString& root, const QString& wheel, int zodiac, int glyphSet, int disc = 0) {
   QImage image = readBack(root, *find(wheel)).convertToFormat(QImage::Format_RGB32);
   QPainter p(&image);
   p.drawImage(0, 0, whiteTransparent(readBack(root, *find("ZC" + two(zodiac) + ".gif"))));
@@ -190,6 +190,11 @@ QImage composeWheel(const QString& root, const QString& wheel, int zodiac, int g
   static const double natal[10] = {12, 47, 355, 40, 200, 130, 250, 310, 280, 225};
   static const double moving[3] = {100, 160, 20};
   p.setRenderHint(QPainter::Antialiasing, true);
+  if (disc > 0) {
+    p.setPen(Qt::black);
+    p.setBrush(QColor(245, 245, 245));
+    p.drawEllipse(c, disc, disc);
+  }
   p.setPen(QPen(QColor(0, 190, 100)));
   p.drawLine(WheelPoint(c, natal[5], 35), WheelPoint(c, moving[0], 35));
   p.setPen(QPen(QColor(245, 80, 120)));
@@ -329,6 +334,7 @@ bool WriteContactSheet(const QString& root, const QString& pngPath, QString* err
   sheet.heading("Splash as composed (texts in DejaVu)");
   sheet.add(composeSplash(root), "frmIntro 396x252");
   sheet.heading("View 2 wheels as composed (wheel style, zodiac style, glyph set)");
+  sheet.add(composeWheel(root, "CW17.jpg", 6, 2, 42), "default: CW17.jpg ZC06 PG02, aspects 3");
   static const char* wheels[6] = {"CW07.jpg", "CW17.jpg", "CW20.jpg", "CW23.jpg", "CW15.jpg", "CW12.jpg"};
   for (int w = 0; w < 6; ++w)
     sheet.add(composeWheel(root, wheels[w], w + 1, w % 4 + 1),

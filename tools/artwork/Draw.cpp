@@ -18,10 +18,6 @@ QString fontFile(Face face) {
   switch (face) {
     case Face::Sans: return "DejaVuSans.ttf";
     case Face::SansBold: return "DejaVuSans-Bold.ttf";
-    case Face::SansLight: return "DejaVuSans-ExtraLight.ttf";
-    case Face::Serif: return "DejaVuSerif.ttf";
-    case Face::SerifBold: return "DejaVuSerif-Bold.ttf";
-    case Face::SerifItalic: return "DejaVuSerif-Italic.ttf";
   }
   return {};
 }

@@ -17,7 +17,7 @@
 
 namespace artwork {
 
-enum class Face { Sans, SansBold, SansLight, Serif, SerifBold, SerifItalic };
+enum class Face { Sans, SansBold };
 
 // The DejaVu face at a pixel size (cached). Ends the program when the font
 // file is missing: pictures must never fall back to another font.
