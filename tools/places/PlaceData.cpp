@@ -424,6 +424,28 @@ std::optional<PlaceModel> BuildPlaceModel(const Inputs& in, std::string& error) 
               [](auto& a, auto& b) { return std::tie(a.name, a.state) < std::tie(b.name, b.state); });
     m.cities.insert(m.cities.end(), cities.begin(), cities.end());
   }
+  // The Canadian exception places the lists hold, spelled as that list does
+  // where the two differ only in punctuation (TROIS RIVIERES).
+  for (const auto& p : CanadianExceptionPlaces()) {
+    if (p.lookup.empty()) continue;
+    bool found = false;
+    for (auto* list : {&m.cities, &m.majorCities})
+      for (auto& c : *list)
+        if (c.code == "CAN" && c.state == p.province && c.name == p.lookup) {
+          c.name = p.name;
+          found = true;
+        }
+    if (!found) {
+      error = "the city list lacks the exception place " + p.lookup;
+      return std::nullopt;
+    }
+  }
+  for (auto* list : {&m.cities, &m.majorCities})
+    for (auto first = list->begin(); first != list->end();) {
+      auto last = std::find_if(first, list->end(), [&](const City& c) { return c.code != first->code; });
+      std::sort(first, last, [](auto& a, auto& b) { return std::tie(a.name, a.state) < std::tie(b.name, b.state); });
+      first = last;
+    }
   return m;
 }
 
@@ -487,11 +509,13 @@ std::map<std::string, std::string> RenderPlaceFiles(const PlaceModel& m, const I
   for (const auto& p : CanadianExceptionPlaces()) {
     City c{"CAN", p.name, p.province, p.lat, p.lng, 0, "", provinceOffset[p.province]};
     if (!p.lookup.empty()) {
+      bool found = false;
       for (const auto& k : m.cities)
-        if (k.code == "CAN" && k.state == p.province && k.name == p.lookup) {
+        if (!found && k.code == "CAN" && k.state == p.province && k.name == p.name) {
           c.lat = k.lat;
           c.lng = k.lng;
           c.stdOffset = k.stdOffset;
+          found = true;
         }
     }
     ex.push_back(PadRight(FormatCityLine(c), 56));
