@@ -264,6 +264,8 @@ std::vector<DstPeriod> TzFile::dstPeriods(int fromYear, int toYear) const {
 int32_t TzFile::standardOffset(int year) const {
   const LocalState jan = at(DaysFromCivil(year, 1, 15) * 86400 + 43200);
   const LocalState jul = at(DaysFromCivil(year, 7, 15) * 86400 + 43200);
+  // Both in daylight saving (the U.S.A. in 1974): standard is an hour less.
+  if (jan.isdst && jul.isdst) return std::min(jan.utoff, jul.utoff) - 3600;
   return std::min(jan.utoff, jul.utoff);
 }
 

@@ -48,7 +48,9 @@ class TzFile {
   // Daylight-saving periods that overlap the years fromYear..toYear (local time).
   std::vector<DstPeriod> dstPeriods(int fromYear, int toYear) const;
   // The zone's standard offset in a year: the smaller of its offsets on
-  // 15 January and 15 July (daylight saving only ever adds).
+  // 15 January and 15 July (daylight saving adds; where the file marks a
+  // winter offset as daylight saving, as Dublin's, the smaller is still the
+  // standard), an hour less when both dates fall in daylight saving.
   int32_t standardOffset(int year) const;
 
   struct PosixRule {
