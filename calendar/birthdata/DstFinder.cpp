@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calendar/birthdata/TextColumns.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -16,10 +17,6 @@ namespace {
 const char* const kMonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string Columns(std::string_view s, size_t first, size_t count = std::string_view::npos) {
-  if (first - 1 >= s.size()) return {};
-  return std::string(s.substr(first - 1, count));
-}
 
 // 1..12 for a three-letter month field in any case, 0 for none.
 int MonthNumber(std::string_view field) {

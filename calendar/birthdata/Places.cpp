@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/birthdata/TextColumns.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -21,11 +22,6 @@ std::vector<std::string> LinesOf(std::string_view file) {
   return platform::LineReader::FromFile(platform::DataPath(file)).readAllLines();
 }
 
-// Columns of a text counted from 1; what lies beyond its end is empty.
-std::string Columns(std::string_view s, size_t first, size_t count = std::string_view::npos) {
-  if (first - 1 >= s.size()) return {};
-  return std::string(s.substr(first - 1, count));
-}
 
 std::string Left(std::string_view s, size_t n) { return std::string(s.substr(0, n)); }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/runtime/Files.h"
 #include "tools/places/FixedTables.h"
 
 namespace dst {
@@ -13,34 +14,13 @@ namespace {
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string PadRight(std::string s, size_t n) {
-  if (s.size() < n) s.append(n - s.size(), ' ');
-  return s;
-}
+using places::PadRight;
+using platform::Trim;
 
 // Years in which the law of the whole country set the clocks (the 1918-1919
 // acts and war time), so no place of a state kept other time.
 bool NationalYear(int y) { return y == 1918 || y == 1919 || (y >= 1942 && y <= 1945); }
 
-
-std::string Hours(int seconds) {
-  const int minutes = seconds / 60;
-  std::string s = std::to_string(minutes / 60);
-  if (minutes % 60) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%.2f", (minutes % 60) / 60.0);
-    std::string frac = b + 1;
-    while (frac.back() == '0') frac.pop_back();
-    s += frac;
-  }
-  return s;
-}
 
 std::string Stamp(const tzfile::WallTime& w) {
   char b[32];
@@ -199,7 +179,7 @@ std::optional<DstModel> BuildDstModel(const places::PlaceModel& pm, const places
     if (usa) {
       std::string location = s.zone.substr(s.zone.rfind('/') + 1);
       std::replace(location.begin(), location.end(), '_', ' ');
-      for (auto& ch : location) ch = char(toupper((unsigned char)ch));
+      location = platform::UpperCase(location);
       for (const auto& c : cities)
         if (c.zone == s.zone && c.name == location)
           m.usaExceptions.push_back(PadRight(places::FormatCityLine(c), 56));
@@ -217,7 +197,7 @@ std::optional<DstModel> BuildDstModel(const places::PlaceModel& pm, const places
     if (!z) continue;
     std::vector<std::string> lines;
     for (const auto& p : z->dstPeriods(kFirstYear, kLastYear))
-      if (p.saveSeconds > 0) lines.push_back(Stamp(p.start) + " " + Stamp(p.end) + " " + Hours(p.saveSeconds));
+      if (p.saveSeconds > 0) lines.push_back(Stamp(p.start) + " " + Stamp(p.end) + " " + places::FormatHours(p.saveSeconds));
     if (lines.empty()) continue;
     m.tzPeriods.push_back(">" + Trim(name));
     m.tzPeriods.insert(m.tzPeriods.end(), lines.begin(), lines.end());

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "calendar/engine/TextHelpers.h"
+#include "platform/runtime/Files.h"
 #include "tools/places/AsciiFold.h"
 #include "tools/places/FixedTables.h"
 #include "tools/tzfile/TzFile.h"
@@ -21,23 +22,9 @@ namespace places {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  size_t b = s.find_last_not_of(' ');
-  return std::string(s.substr(a, b - a + 1));
-}
+using platform::Trim;
+using platform::UpperCase;
 
-std::string Upper(std::string s) {
-  for (auto& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 32);
-  return s;
-}
-
-std::string PadRight(std::string s, size_t n) {
-  if (s.size() < n) s.append(n - s.size(), ' ');
-  return s;
-}
 std::string PadLeft(std::string s, size_t n) {
   if (s.size() < n) s.insert(0, n - s.size(), ' ');
   return s;
@@ -79,7 +66,7 @@ std::optional<std::string> ListName(const std::string& city, const std::string& 
     if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += c;
   }
-  out = Upper(Trim(out));
+  out = UpperCase(Trim(out));
   if (out.size() > 25) {
     size_t blank = out.rfind(' ', 25);
     out = Trim(out.substr(0, blank == std::string::npos || blank == 0 ? 25 : blank));
@@ -153,10 +140,13 @@ std::string FormatCoordinate(double value, bool latitude) {
   return buf;
 }
 
-std::string FormatZone(int32_t stdOffset) {
-  // Hours west of Greenwich positive; quarter and half hours as decimals.
-  const int west = -stdOffset;
-  const int minutes = std::abs(west) / 60;
+std::string PadRight(std::string s, size_t n) {
+  if (s.size() < n) s.append(n - s.size(), ' ');
+  return s;
+}
+
+std::string FormatHours(int seconds) {
+  const int minutes = std::abs(seconds) / 60;
   std::string number = std::to_string(minutes / 60);
   if (minutes % 60) {
     char buf[16];
@@ -165,7 +155,13 @@ std::string FormatZone(int32_t stdOffset) {
     while (frac.back() == '0') frac.pop_back();
     number += frac;
   }
-  return std::string(" ") + (west < 0 ? "-" : " ") + number;
+  return number;
+}
+
+std::string FormatZone(int32_t stdOffset) {
+  // Hours west of Greenwich positive; quarter and half hours as decimals.
+  const int west = -stdOffset;
+  return std::string(" ") + (west < 0 ? "-" : " ") + FormatHours(west);
 }
 
 std::string FormatCityLine(const City& c) {
@@ -384,7 +380,7 @@ std::optional<PlaceModel> BuildPlaceModel(const Inputs& in, std::string& error) 
       double lat = 0, lng = 0;
       const tzfile::TzFile* z = zones.get(zr[2]);
       if (!z || !ParseIsoCoordinates(zr[1], lat, lng)) continue;
-      byCountry[r.code].push_back({r.code, Upper(ZoneCityName(zr[2])), "", lat, lng, 0, zr[2],
+      byCountry[r.code].push_back({r.code, UpperCase(ZoneCityName(zr[2])), "", lat, lng, 0, zr[2],
                                    z->standardOffset(kReferenceYear)});
       m.notes.push_back("from zone.tab: " + Trim(r.name) + " " + zr[2]);
       break;

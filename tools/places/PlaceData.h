@@ -76,5 +76,8 @@ bool ExtractCityTimezones(const std::filesystem::path& cityMapJson,
                           const std::filesystem::path& tsvOut, std::string& error);
 
 std::string JoinCrLf(const std::vector<std::string>& lines);
+std::string PadRight(std::string s, size_t n);
+// Whole hours, or hours with the decimals of their minutes ("5.75"); no sign.
+std::string FormatHours(int seconds);
 
 }  // namespace places

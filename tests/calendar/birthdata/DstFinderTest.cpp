@@ -137,90 +137,75 @@ TEST(FindBirthDST, CountriesWithAndWithoutTables) {
   EXPECT_FALSE(pf.has("SolDstPerUsa.qzv"));
 }
 
-TEST(FindBirthDST, UnitedStates) {
+TEST(FindBirthDST, UnitedStatesAndCanada) {
   PlaceFolder pf;
-  DstResults r;
-  auto ny = Person("U.S.A.", "NY", "New York", Birth("1970", 7, 1, 3, "PM"));
-  FindBirthDST(ny, r, pf.pack());
-  EXPECT_EQ(ny.DST, "1 Hr");
-  EXPECT_EQ(r.DstStateName, "New York");
-  EXPECT_EQ(r.DstPlaceListed, 1);
-  for (const char* f : {"SolDstPerUsa.qzv", "SolDstCurPusa.qzv", "SolDstUsaEx.qzv"}) EXPECT_FALSE(pf.has(f));
-
-  // The current rules: 2 AM on both change days.
-  auto onStart = Person("U.S.A.", "NY", "New York", Birth("2024", 3, 10, 1, "AM", 30));
-  FindBirthDST(onStart, r, pf.pack());
-  EXPECT_EQ(onStart.DST, "0 Hr");
-  onStart.Hour = "2";
-  FindBirthDST(onStart, r, pf.pack());
-  EXPECT_EQ(onStart.DST, "1 Hr");
-  auto onEnd = Person("U.S.A.", "NY", "New York", Birth("2024", 11, 3, 1, "AM", 59));
-  FindBirthDST(onEnd, r, pf.pack());
-  EXPECT_EQ(onEnd.DST, "1 Hr");
-  onEnd.Hour = "2";
-  FindBirthDST(onEnd, r, pf.pack());
-  EXPECT_EQ(onEnd.DST, "0 Hr");
-
-  // War time, all year 1943 (start day and end day alike).
-  auto war = Person("U.S.A.", "TX", "Austin", Birth("1943", 12, 31, 11, "PM"));
-  FindBirthDST(war, r, pf.pack());
-  EXPECT_EQ(war.DST, "1 Hr");
-  EXPECT_EQ(r.DstRuleFlag, "");
-
-  // Before 1967 not every place kept daylight saving: a note unless the
-  // place is an exception place; after 1966 never a note.
-  auto dallas = Person("U.S.A.", "TX", "Dallas", Birth("1960", 7, 1, 3, "PM"));
-  FindBirthDST(dallas, r, pf.pack());
-  EXPECT_EQ(dallas.DST, "1 Hr");
-  EXPECT_EQ(r.DstRuleFlag, "*");
-  EXPECT_EQ(r.DstPlaceListed, 0);
-  EXPECT_EQ(DstNoteText(r), "Note:  Not all places in Texas used DST.  Needs verification.");
-  auto chicago = Person("U.S.A.", "IL", "Chicago", Birth("1960", 7, 1, 3, "PM"));
-  FindBirthDST(chicago, r, pf.pack());
-  EXPECT_EQ(r.DstRuleFlag, "*");
-  EXPECT_EQ(r.DstPlaceListed, 1);
-  EXPECT_EQ(DstNoteText(r), std::nullopt);
-
-  // Arizona keeps standard time since 1968, Hawaii since 1946.
-  auto phoenix = Person("U.S.A.", "AZ", "Phoenix", Birth("1990", 7, 1, 3, "PM"));
-  FindBirthDST(phoenix, r, pf.pack());
-  EXPECT_EQ(phoenix.DST, "0 Hr");
-  auto phoenix67 = Person("U.S.A.", "AZ", "Phoenix", Birth("1967", 7, 1, 3, "PM"));
-  FindBirthDST(phoenix67, r, pf.pack());
-  EXPECT_EQ(phoenix67.DST, "1 Hr");
-  auto honolulu = Person("U.S.A.", "HI", "Honolulu", Birth("1990", 7, 1, 3, "PM"));
-  FindBirthDST(honolulu, r, pf.pack());
-  EXPECT_EQ(honolulu.DST, "0 Hr");
-  // Indiana (Indianapolis) between 1971 and 2005: none; from 2006: the rules.
-  auto indy = Person("U.S.A.", "IN", "Indianapolis", Birth("1990", 7, 1, 3, "PM"));
-  FindBirthDST(indy, r, pf.pack());
-  EXPECT_EQ(indy.DST, "0 Hr");
-  indy.Year = "2010";
-  FindBirthDST(indy, r, pf.pack());
-  EXPECT_EQ(indy.DST, "1 Hr");
+  struct Case {
+    const char *country, *state, *city, *year;
+    int month, day, hour;
+    const char* ampm;
+    int min;
+    const char *dst, *flag;
+    long listed;
+  } cases[] = {
+      {"U.S.A.", "NY", "New York", "1970", 7, 1, 3, "PM", 0, "1 Hr", "", 1},
+      // The current rules: 2 AM on both change days.
+      {"U.S.A.", "NY", "New York", "2024", 3, 10, 1, "AM", 30, "0 Hr", "", 1},
+      {"U.S.A.", "NY", "New York", "2024", 3, 10, 2, "AM", 0, "1 Hr", "", 1},
+      {"U.S.A.", "NY", "New York", "2024", 11, 3, 1, "AM", 59, "1 Hr", "", 1},
+      {"U.S.A.", "NY", "New York", "2024", 11, 3, 2, "AM", 0, "0 Hr", "", 1},
+      // War time: all of 1943, change days included.
+      {"U.S.A.", "TX", "Austin", "1943", 12, 31, 11, "PM", 0, "1 Hr", "", 1},
+      // Before 1967 daylight saving was a local choice: flagged, and the
+      // exception places (the tz database's own cities) are listed.
+      {"U.S.A.", "TX", "Dallas", "1960", 7, 1, 3, "PM", 0, "1 Hr", "*", 0},
+      {"U.S.A.", "IL", "Chicago", "1960", 7, 1, 3, "PM", 0, "1 Hr", "*", 1},
+      // Arizona keeps standard time since 1968, Hawaii since 1946; Indiana
+      // (Indianapolis) none from 1971 to 2005, the rules from 2006.
+      {"U.S.A.", "AZ", "Phoenix", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 1},
+      {"U.S.A.", "AZ", "Phoenix", "1967", 7, 1, 3, "PM", 0, "1 Hr", "", 1},
+      {"U.S.A.", "HI", "Honolulu", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 1},
+      {"U.S.A.", "IN", "Indianapolis", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 1},
+      {"U.S.A.", "IN", "Indianapolis", "2010", 7, 1, 3, "PM", 0, "1 Hr", "", 1},
+      // Canada: no year rule; Ontario has places on standard time all year.
+      {"Canada", "ONT", "Toronto", "1960", 7, 1, 3, "PM", 0, "1 Hr", "*", 1},
+      {"Canada", "ONT", "Thunder Bay", "1990", 7, 1, 3, "PM", 0, "1 Hr", "*", 0},
+      {"Canada", "SASK", "Regina", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "NB", "Moncton", "2024", 11, 3, 1, "AM", 30, "1 Hr", "", 0},
+  };
+  for (const auto& c : cases) {
+    DstResults r;
+    auto p = Person(c.country, c.state, c.city, Birth(c.year, c.month, c.day, c.hour, c.ampm, c.min));
+    FindBirthDST(p, r, pf.pack());
+    const std::string what = std::string(c.city) + " " + c.year + "-" + std::to_string(c.month) + "-" +
+                             std::to_string(c.day) + " " + std::to_string(c.hour) + c.ampm;
+    EXPECT_EQ(p.DST, c.dst) << what;
+    EXPECT_EQ(r.DstFound, std::string(c.dst) == "1 Hr" ? 1 : 0) << what;
+    EXPECT_EQ(r.DstRuleFlag, c.flag) << what;
+    if (*c.flag) EXPECT_EQ(r.DstPlaceListed, c.listed) << what;
+  }
+  for (const char* f : {"SolDstPerUsa.qzv", "SolDstCurPusa.qzv", "SolDstUsaEx.qzv", "SolDstPerCan.qzv",
+                        "SolDstCurPcan.qzv"})
+    EXPECT_FALSE(pf.has(f)) << f;
+  EXPECT_TRUE(pf.has("DST-Canada-Exceptions.qzv"));  // the restored list stays
 }
 
-TEST(FindBirthDST, Canada) {
+TEST(FindBirthDST, TheNoteAndItsStateName) {
   PlaceFolder pf;
   DstResults r;
-  auto toronto = Person("Canada", "ONT", "Toronto", Birth("1960", 7, 1, 3, "PM"));
+  auto dallas = Person("U.S.A.", "TX", "Dallas", Birth("1960", 7, 1, 3, "PM"));
+  FindBirthDST(dallas, r, pf.pack());
+  EXPECT_EQ(DstNoteText(r), "Note:  Not all places in Texas used DST.  Needs verification.");
+  dallas.Year = "1970";  // a U.S. birth after 1966: never a note
+  FindBirthDST(dallas, r, pf.pack());
+  EXPECT_EQ(r.DstPlaceListed, 1);
+  EXPECT_EQ(DstNoteText(r), std::nullopt);
+  auto toronto = Person("Canada", "ONT", "toronto", Birth("1960", 7, 1, 3, "PM"));
   FindBirthDST(toronto, r, pf.pack());
-  EXPECT_EQ(toronto.DST, "1 Hr");
-  EXPECT_EQ(r.DstRuleFlag, "*");
-  EXPECT_EQ(r.DstPlaceListed, 1);  // listed in the Canadian exception places
   EXPECT_EQ(r.DstStateName, "Ontario");
-  EXPECT_TRUE(pf.has("DST-Canada-Exceptions.qzv"));  // the restored list stays
-  EXPECT_FALSE(pf.has("SolDstPerCan.qzv"));
-
-  auto regina = Person("Canada", "SASK", "Regina", Birth("1990", 7, 1, 3, "PM"));
-  FindBirthDST(regina, r, pf.pack());
-  EXPECT_EQ(regina.DST, "0 Hr");
+  EXPECT_EQ(DstNoteText(r), std::nullopt);  // listed, in any case
   auto thunder = Person("Canada", "ONT", "Thunder Bay", Birth("1990", 7, 1, 3, "PM"));
   FindBirthDST(thunder, r, pf.pack());
-  EXPECT_EQ(thunder.DST, "1 Hr");
-  EXPECT_EQ(r.DstRuleFlag, "*");  // some Ontario places keep standard time
-  EXPECT_EQ(r.DstPlaceListed, 0);  // no year rule for Canada
-  EXPECT_TRUE(DstNoteText(r));
+  EXPECT_EQ(DstNoteText(r), "Note:  Not all places in Ontario used DST.  Needs verification.");
 }
 
 TEST(FindBirthDST, ListedCountriesThatKeptDaylightSaving) {

@@ -171,18 +171,22 @@ TEST(CityLookup, ListsOfACountry) {
   EXPECT_EQ(ListCities("ZZZ", pf.pack()).count, 0);
   EXPECT_FALSE(pf.has("C-SolCitSbCtry.qzv"));
 
-  auto majorUs = ListMajorCities("U.S.A.", "USA", pf.pack());
-  ASSERT_TRUE(majorUs);
-  EXPECT_EQ(majorUs->entries.size(), 34u);
-  EXPECT_TRUE(majorUs->twoColumns);
-  EXPECT_EQ(majorUs->left, 400);
-  EXPECT_EQ(majorUs->width, 220);
-  auto majorAr = ListMajorCities("Argentina", "ARG", pf.pack());
-  ASSERT_TRUE(majorAr);
-  EXPECT_EQ(majorAr->entries.size(), 17u);
-  EXPECT_FALSE(majorAr->twoColumns);
-  EXPECT_EQ(majorAr->left, 479);
-  EXPECT_EQ(majorAr->width, 141);
+  struct Layout {
+    const char *country, *code;
+    size_t cities;
+    bool twoColumns;
+    int left, width;
+  } layouts[] = {{"U.S.A.", "USA", 34, true, 400, 220}, {"Argentina", "ARG", 17, false, 479, 141},
+                 {"Israel", "ISR", 6, false, 479, 141}};
+  for (const auto& l : layouts) {
+    auto major = ListMajorCities(l.country, l.code, pf.pack());
+    ASSERT_TRUE(major) << l.country;
+    EXPECT_EQ(major->entries.size(), l.cities) << l.country;
+    EXPECT_EQ(major->twoColumns, l.twoColumns) << l.country;
+    EXPECT_EQ(major->left, l.left) << l.country;
+    EXPECT_EQ(major->width, l.width) << l.country;
+    EXPECT_EQ(major->height, 280);
+  }
   EXPECT_FALSE(ListMajorCities("Nepal", "NPL", pf.pack()));
   EXPECT_FALSE(pf.has("C-SolMajCit.qzv"));
 }
