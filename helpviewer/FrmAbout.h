@@ -21,8 +21,8 @@ void DrawVertGradient1(platform::Canvas& target, int scheme, int x, int y, int w
 
 // The maker as the About box names it.
 inline constexpr const char* MakerName = "Solvane Software";
-inline constexpr const char* MakerWebAddress = "https://www.example.com/solvane";
-inline constexpr const char* MakerLinkCaption = "www.example.com/solvane";
+inline constexpr const char* MakerWebAddress = "https://solvane.example.com/";
+inline constexpr const char* MakerLinkCaption = "solvane.example.com";
 
 // The pictures the box shows, by resource name, and the stand-ins drawn
 // when the viewer does not carry them.

@@ -66,6 +66,7 @@ void QuitWhenNoWindowShown() {
 JyxHelpBrowser::JyxHelpBrowser() : Form(platform::FormBorder::Sizable, true) {
   Load = [this] { Form_Load(); };
   Unload = [this] { Form_Unload(); };
+  openWebAddress = [](const std::string& address) { return platform::OpenWebAddress(address); };
   WebBrowser1 = new HelpTextBrowser(this);
   WebBrowser1->setOpenLinks(false);
   WebBrowser1->setOpenExternalLinks(false);
@@ -136,7 +137,7 @@ void JyxHelpBrowser::goTo(const std::string& page) {
 
 void JyxHelpBrowser::onAnchorClicked(const QUrl& link) {
   if (IsWebLink(link)) {
-    platform::OpenWebAddress(link.toString(QUrl::FullyEncoded).toStdString());
+    if (openWebAddress) openWebAddress(link.toString(QUrl::FullyEncoded).toStdString());
     return;
   }
   auto path = ResolveHelpResource(link);
@@ -156,6 +157,7 @@ void JyxHelpBrowser::cmdAbout_Click() {
   if (!about_) {
     about_ = std::make_unique<FrmAbout>();
     about_->Unload = [] { QuitWhenNoWindowShown(); };
+    about_->openWebAddress = openWebAddress;
   }
   // An open box is shown again as it is; a closed one loads anew.
   about_->Show();
@@ -166,10 +168,12 @@ void JyxHelpBrowser::cmdAbout_Click() {
 void JyxHelpBrowser::cmdClose_Click() { UnloadForm(); }
 
 void JyxHelpBrowser::BringToFront() {
-  if (!isVisible() && about_ && about_->isVisible())
-    about_->BringToFront();
-  else
+  // Once closed the viewer stays closed: a copy started while it closes
+  // finds at most the About box still open.
+  if (IsLoaded())
     Form::BringToFront();
+  else if (about_ && about_->isVisible())
+    about_->BringToFront();
 }
 
 }  // namespace jyx

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,10 @@ class JyxHelpBrowser : public platform::Form {
   QTextBrowser* browser() const { return WebBrowser1; }
   QPushButton* button(int index) const { return buttons_[size_t(index)]; }
   FrmAbout* aboutBox() const { return about_.get(); }
+
+  // Opens a web address in the default browser; replaced by tests so that
+  // nothing really opens.
+  std::function<bool(const std::string&)> openWebAddress;
 
  private:
   void goTo(const std::string& page);

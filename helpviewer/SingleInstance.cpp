@@ -36,11 +36,15 @@ bool SingleInstance::claim() {
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) return false;
   lock_ = std::move(lock);
+  return true;
+}
+
+void SingleInstance::listen() {
+  if (!lock_ || server_.isListening()) return;
   // A socket left behind by a copy that did not end cleanly is ours to replace.
   QLocalServer::removeServer(key_);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   server_.listen(key_);
-  return true;
 }
 
 bool SingleInstance::notifyRunning(int timeoutMs) {

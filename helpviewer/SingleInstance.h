@@ -20,9 +20,12 @@ class SingleInstance : public QObject {
   explicit SingleInstance(QString key, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // True when no other copy runs: this copy then holds the lock and listens
-  // for later copies until it is destroyed.
+  // True when no other copy runs: this copy then holds the lock until it is
+  // destroyed.
   bool claim();
+  // Starts taking the messages of later copies (once there is a window to
+  // bring to the front). Later copies wait for it a while.
+  void listen();
   // Asks the running copy to come to the front; true when it took the
   // message. Waits at most timeoutMs for a copy that is still starting.
   bool notifyRunning(int timeoutMs = 5000);

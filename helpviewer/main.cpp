@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::InitUi();
   app.setQuitOnLastWindowClosed(false);
+  closeWindowsOnTerminate(app);
 
   // Another copy of this program folder runs: it comes to the front, and
   // this copy ends without reading or writing the request.
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   jyx::JyxHelpBrowser viewer;
   QObject::connect(&instance, &jyx::SingleInstance::activationRequested, &viewer,
                    [&viewer] { viewer.BringToFront(); });
-  closeWindowsOnTerminate(app);
   viewer.Show();
+  instance.listen();
   return app.exec();
 }
