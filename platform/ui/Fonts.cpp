@@ -37,13 +37,13 @@ int FontPixelSize(double points) {
   return px < 1 ? 1 : px;
 }
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont f(MapFontFamily(spec.Name));
-  f.setPixelSize(FontPixelSize(spec.Size));
-  f.setBold(spec.Bold);
-  f.setItalic(spec.Italic);
-  f.setUnderline(spec.Underline);
-  f.setStrikeOut(spec.Strikethrough);
+QFont MakeFont(const FontSpec& request) {
+  QFont f(MapFontFamily(request.Name));
+  f.setPixelSize(FontPixelSize(request.Size));
+  f.setBold(request.Bold);
+  f.setItalic(request.Italic);
+  f.setUnderline(request.Underline);
+  f.setStrikeOut(request.Strikethrough);
   f.setStyleStrategy(QFont::PreferDefault);
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;

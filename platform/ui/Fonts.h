@@ -29,7 +29,7 @@ QString MapFontFamily(std::string_view requested);
 // Pixel height of a point size at 96 DPI (9 pt -> 12 px).
 int FontPixelSize(double points);
 
-// The Qt font for a font spec: mapped family, pixel size from the points.
-QFont MakeFont(const FontSpec& spec);
+// The Qt font for a FontSpec: mapped family, pixel size from the points.
+QFont MakeFont(const FontSpec& request);
 
 }  // namespace platform
