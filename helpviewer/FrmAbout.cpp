@@ -102,7 +102,7 @@ QImage AboutMarblePicture() {
 }
 
 FrmAbout::FrmAbout() : Form(platform::FormBorder::Sizable, true) {
-  PicLogoIntro = new platform::PictureBox(this);
+  PicLogoIntro = new platform::ImageControl(this);
   lblMakerLink = new platform::Label(this);
   CmdOK = new platform::PictureBox(this);
   lblCmdOK = new platform::Label(CmdOK);
@@ -136,10 +136,8 @@ void FrmAbout::Form_Load() {
   SetCaption(caption);
   SetPicture(AboutMarblePicture());
 
-  PicLogoIntro->SetBorderStyle(platform::BorderStyle::None);
   PicLogoIntro->Move(67, 22, 330, 46);
   PicLogoIntro->SetPicture(AboutLogoPicture());
-  PicLogoIntro->setAttribute(Qt::WA_TransparentForMouseEvents);
   PicLogoIntro->SetVisible(true);
 
   SetFontTransparent(true);

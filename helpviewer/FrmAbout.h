@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 
@@ -55,7 +56,7 @@ class FrmAbout : public platform::Form {
   bool linkLit() const { return LinkLitMark != 0; }
   int loadCount() const { return loadCount_; }
 
-  platform::PictureBox* PicLogoIntro;
+  platform::ImageControl* PicLogoIntro;
   platform::Label* lblMakerLink;
   platform::PictureBox* CmdOK;
   platform::Label* lblCmdOK;

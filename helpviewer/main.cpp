@@ -43,6 +43,8 @@ void closeWindowsOnTerminate(QApplication& app) {
 int main(int argc, char** argv) {
   platform::PrepareUi();
   QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("JyxHelp"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("2007.02.0002"));
   platform::InitUi();
   app.setQuitOnLastWindowClosed(false);
   closeWindowsOnTerminate(app);

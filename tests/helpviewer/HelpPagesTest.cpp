@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "helpviewer/HelpRequest.h"
@@ -83,6 +84,14 @@ TEST(HelpPages, ContentsAndIndexLinkEveryPageAndEveryPageLinksBack) {
     EXPECT_TRUE(links.contains("Contents.htm")) << page.toStdString();
     EXPECT_TRUE(links.contains("Index.htm")) << page.toStdString();
   }
+}
+
+TEST(HelpPages, TheSharedStyleSheetColoursTheHeadings) {
+  HelpTextBrowser browser;
+  browser.setSource(QUrl("qrc:/res/FAQ.htm"));
+  QTextCursor c = browser.document()->find("Frequently Asked Questions");
+  ASSERT_FALSE(c.isNull());
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(0x6e, 0x46, 0x8c));
 }
 
 TEST(HelpPages, EachPageShowsItsHeadingInTheBrowser) {

@@ -24,6 +24,13 @@ void StartViewer(QProcess& p, const testsupport::TempProgramFolder& folder) {
   ASSERT_TRUE(p.waitForStarted(5000));
 }
 
+// Ends the viewer the way a session end does and waits for it.
+void EndViewer(QProcess& p) {
+  ::kill(pid_t(p.processId()), SIGTERM);
+  ASSERT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+}
+
 // Waits until the viewer of the folder answers as the running copy.
 bool WaitUntilRunning(const testsupport::TempProgramFolder& folder) {
   SingleInstance probe(SingleInstanceKey("JyxHelp", folder.path()));
@@ -54,17 +61,14 @@ TEST(HelpProgram, SecondStartEndsAndClosingClearsTheRequest) {
   EXPECT_EQ(first.state(), QProcess::Running);
 
   // Ending the viewer closes its window the way the close box does.
-  ::kill(pid_t(first.processId()), SIGTERM);
-  ASSERT_TRUE(first.waitForFinished(10000));
-  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EndViewer(first);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
 
   // With the first gone, a new start is the running copy again.
   QProcess third;
   StartViewer(third, folder);
   EXPECT_TRUE(WaitUntilRunning(folder));
-  ::kill(pid_t(third.processId()), SIGTERM);
-  ASSERT_TRUE(third.waitForFinished(10000));
+  EndViewer(third);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
 }
 
@@ -74,8 +78,7 @@ TEST(HelpProgram, StartsWithoutARequestFileAndLeavesOneEmptyLine) {
   QProcess viewer;
   StartViewer(viewer, folder);
   ASSERT_TRUE(WaitUntilRunning(folder));
-  ::kill(pid_t(viewer.processId()), SIGTERM);
-  ASSERT_TRUE(viewer.waitForFinished(10000));
+  EndViewer(viewer);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
 }
 
@@ -93,7 +96,6 @@ TEST(HelpProgram, CopyLeftBehindByACrashDoesNotBlockTheNextStart) {
   StartViewer(next, folder);
   EXPECT_TRUE(WaitUntilRunning(folder));
   EXPECT_EQ(next.state(), QProcess::Running);
-  ::kill(pid_t(next.processId()), SIGTERM);
-  ASSERT_TRUE(next.waitForFinished(10000));
+  EndViewer(next);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
 }
