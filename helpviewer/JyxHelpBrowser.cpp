@@ -8,7 +8,7 @@
 #include "helpviewer/FrmAbout.h"
 #include "helpviewer/HelpRequest.h"
 #include "platform/process/Process.h"
-#include "platform/runtime/Numbers.h"
+#include "platform/ui/UiTypes.h"
 
 namespace jyx {
 
@@ -27,9 +27,8 @@ int buttonLeft(int n) {  // n-th button, Back = 1
 }
 }  // namespace
 
-int TwipsToPixels(int twips) { return int(platform::RoundHalfEven(twips / 15.0)); }
-
 HelpWindowLayout ComputeHelpWindowLayout() {
+  using platform::TwipsToPixels;
   HelpWindowLayout l;
   l.frame = QRect(TwipsToPixels(WindowLeft), TwipsToPixels(WindowTop), TwipsToPixels(WindowWidth),
                   TwipsToPixels(WindowHeight));

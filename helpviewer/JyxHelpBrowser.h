@@ -25,7 +25,6 @@ struct HelpWindowLayout {
   QRect browser;                  // WebBrowser1, inside the window
   std::array<QRect, 6> buttons;   // Back, Next, Home, Index, About, Close
 };
-int TwipsToPixels(int twips);
 HelpWindowLayout ComputeHelpWindowLayout();
 
 // A text browser that takes every page and picture from the viewer's own
