@@ -110,20 +110,6 @@ OrbitVectors orbitFrom(TableCursor& c, int body, float T) {
   return o;
 }
 
-// One calendar day back; from 1 January to 31 December of the year before.
-void dayBack(float& Y, float& M, float& D) {
-  if (D - 1 != 0) {
-    D = D - 1;
-  } else if (M - 1 >= 1) {
-    M = M - 1;
-    D = (float)platform::DaysInMonth((int)Y, (int)M);
-  } else {
-    M = 12;
-    D = 31;
-    Y = Y - 1;
-  }
-}
-
 void dayForward(float& Y, float& M, float& D) {
   if (D + 1 <= platform::DaysInMonth((int)Y, (int)M)) {
     D = D + 1;
@@ -205,6 +191,19 @@ float Mod360(float x) {
   return r >= 360.0f ? r - 360.0f : r;
 }
 
+void StepDateBack(float& year, float& month, float& day) {
+  if (day - 1 != 0) {
+    day = day - 1;
+  } else if (month - 1 >= 1) {
+    month = month - 1;
+    day = (float)platform::DaysInMonth((int)year, (int)month);
+  } else {
+    month = 12;
+    day = 31;
+    year = year - 1;
+  }
+}
+
 float ChartCenturies(int year, int month, int day, float utHours) {
   return daysSince1900(julianDay0h((float)year, (float)month, (float)day), utHours) / 36525.0f;
 }
@@ -223,7 +222,7 @@ bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in
   t = DegMinToDec(t) + in.ChartZone;
   if (in.ChartAmPm == "AM" && t < 0) {
     t += 24;
-    dayBack(Y, M, D);
+    StepDateBack(Y, M, D);
   }
   if (in.ChartAmPm == "PM" && t > 24) {
     t -= 24;
@@ -243,7 +242,7 @@ bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in
   float nutation = (float)((-(17.2327 + 0.01737 * T5) * SinDeg2(node) - 1.273 * SinDeg2(2 * L)) / 3600.0);
 
   // 4. Earth, then Mercury .. Pluto.
-  markers = "R";
+  markers.assign(1, 'R');
   const bool haveTable = table.loaded;
   OrbitVectors earth;
   TableCursor c(table, 1);
@@ -252,7 +251,7 @@ bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in
     const int planet = planetOfBody[b];
     if (!haveTable) {
       result[planet] = 0;
-      markers += ' ';
+      markers.push_back(' ');
       continue;
     }
     OrbitVectors o = orbitFrom(c, b, T);
@@ -271,7 +270,7 @@ bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in
     float lambda = kRadToDeg * fullAngle(gx, gy) + nutation - lightTime;
     if (b == 0) lambda += 180.0f;
     result[planet] = foldFull(Round2(Mod360(lambda)));
-    markers += rate < 0 ? 'R' : ' ';
+    markers.push_back(rate < 0 ? 'R' : ' ');
   }
 
   // 5. The Moon; 6. the node.

@@ -22,6 +22,10 @@ float SinDeg2(float x);      // the same, product carried at double precision
 float Round2(float x);       // Int(x * 100 + 0.5) / 100
 float Mod360(float x);       // into [0, 360)
 
+// One calendar day back: the day before, or the last day of the month
+// before, or 31 December of the year before (31 December 1899 included).
+void StepDateBack(float& year, float& month, float& day);
+
 // Fills elements 1..11 of `result` (planets 1..10, then the Moon's mean node;
 // a longitude that rounds to 360.00 is returned as 0) and `markers` (ten
 // characters: "R", then "R" or a blank for the Sun and Mercury .. Pluto).

@@ -9,24 +9,16 @@
 #include "calendar/engine/TextHelpers.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
+#include "tests/calendar/engine/EngineTestSupport.h"
 #include "tools/coefficients/ChartAccuracy.h"
 
 using namespace jyx;
 
 namespace {
 
-std::string tableBytes() {
-  return platform::ReadAllBytes(std::string(JYX_SOURCE_DIR) + "/resources/JYX/ED-Natal-Coded");
-}
-
-const NatalCoefficients& table() {
-  static NatalCoefficients t = [] {
-    NatalCoefficients c;
-    EXPECT_EQ(LoadNatalDataLines(tableBytes(), c), CoefficientLoad::Ok);
-    return c;
-  }();
-  return t;
-}
+using enginetest::CommittedTable;
+std::string tableBytes() { return enginetest::CommittedTableBytes(); }
+const NatalCoefficients& table() { return CommittedTable(); }
 
 ChartInputs at(float y, float m, float d, float time, const char* ampm, float zone) {
   ChartInputs in;
