@@ -1,0 +1,99 @@
+// The selection files: the displayed month, the current item with its list
+// and category, the recent items and the sort switch of the recent names.
+#include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
+
+namespace jyx {
+
+using namespace storedetail;
+using platform::LineReader;
+using platform::LineWriter;
+using platform::Trim;
+
+namespace {
+
+LineReader readerOf(std::string_view fileName) { return LineReader::FromFile(platform::DataPath(fileName)); }
+
+void writeSingleLine(std::string_view fileName, std::string_view text) {
+  LineWriter out;
+  out.text(text);
+  writeFile(fileName, out);
+}
+
+// The item text of an item line: from column 4 on.
+std::string itemText(std::string_view line) { return line.size() > 3 ? std::string(line.substr(3)) : std::string(); }
+
+}  // namespace
+
+void LoadPlanData(AppState& app) {
+  LineReader in = readerOf(files::PlanData);
+  if (in.readItem(app.date.DisplayedYearText)) in.readItem(app.date.DisplayedMonthText);
+}
+
+void SavePlanData(const AppState& app) {
+  LineWriter out;
+  out.text(app.date.DisplayedYearText).text(app.date.DisplayedMonthText);
+  writeFile(files::PlanData, out);
+}
+
+void LoadActiveCategoryEvent(AppState& app) {
+  readerOf(files::ActiveCategoryEvent).readLine(app.items.CurrentItemList);  // untrimmed
+}
+
+void SaveActiveCategoryEvent(const AppState& app) {
+  writeSingleLine(files::ActiveCategoryEvent, app.items.CurrentItemList);
+}
+
+void LoadActiveSpecificEvent(AppState& app) {
+  std::string line;
+  if (readerOf(files::ActiveSpecificEvent).readLine(line)) app.items.CurrentItemCategory = Trim(line);
+}
+
+void SaveActiveSpecificEvent(const AppState& app) {
+  writeSingleLine(files::ActiveSpecificEvent, app.items.CurrentItemCategory);
+}
+
+void LoadActiveSelectItem(AppState& app) {
+  std::string item;
+  if (readerOf(files::ActiveSelectItem).readItem(item)) app.items.CurrentItemLine = Trim(item);
+}
+
+void saveActiveSelectItem(const AppState& app) { writeSingleLine(files::ActiveSelectItem, app.items.CurrentItemLine); }
+
+bool AddRecentItem(AppState& app) {
+  RecentLists& r = app.recent;
+  const std::string key = Trim(itemText(app.items.CurrentItemLine));
+  std::vector<std::string> lines = readLines(files::RecentItems);
+  for (const std::string& line : lines)
+    if (itemText(Trim(line)) == key) return false;  // listed: the list keeps its order
+  const int limit = std::min<int>(r.RecentItemsMax, int(r.RecentItems.size()) - 1);
+  int count = 1;
+  r.RecentItems[1] = app.items.CurrentItemLine;
+  for (const std::string& line : lines) {
+    if (count >= limit) break;
+    r.RecentItems[++count] = line;
+  }
+  r.RecentItemsCount = count;
+  saveRecentItems(app);
+  saveActiveSelectItem(app);
+  return true;
+}
+
+void saveRecentItems(const AppState& app) {
+  LineWriter out;
+  for (int i = 1; i <= app.recent.RecentItemsCount; ++i) out.text(app.recent.RecentItems[i]);
+  writeFile(files::RecentItems, out);
+}
+
+void LoadRecentNamesSort(AppState& app) {
+  if (platform::FileLength(platform::DataPath(files::RecentNamesSort)) <= 0) {
+    LineWriter out;
+    out.number(0);
+    writeFile(files::RecentNamesSort, out);
+    return;
+  }
+  LineReader in = readerOf(files::RecentNamesSort);
+  readWholeNumber(in, app.recent.RecentNamesSorted);
+}
+
+}  // namespace jyx

@@ -1,0 +1,244 @@
+// The program-wide state that more than one window uses, as typed groups
+// gathered in one owner (`AppState`). The windows and the store receive the
+// owner by reference; a test builds its own. Plain C++: no window here.
+//
+// Arrays keep the index ranges the windows use: entries count from 1 and
+// entry 0 exists and stays empty (or 0). Texts are Windows-1252 bytes.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace jyx {
+
+// A colour value as the windows use it: red + 256 green + 65536 blue.
+using ColorValue = std::int32_t;
+constexpr ColorValue RgbColor(int r, int g, int b) { return ColorValue(r + 256 * g + 65536 * b); }
+constexpr int RedOf(ColorValue c) { return c & 0xFF; }
+constexpr int GreenOf(ColorValue c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(ColorValue c) { return (c >> 16) & 0xFF; }
+
+// One person: the fifteen text fields in the order of the record files.
+struct PersonRecord {
+  std::string Name;
+  std::string Year;
+  std::string Monthnumber;
+  std::string Monthname;
+  std::string Day;
+  std::string Hour;
+  std::string Min;
+  std::string AmPm;
+  std::string Country;
+  std::string State;
+  std::string City;
+  std::string Lat;
+  std::string Long;
+  std::string TZ;
+  std::string DST;
+
+  static constexpr int kFieldCount = 15;
+  // Field n (1..15) in file order.
+  std::string& field(int n);
+  const std::string& field(int n) const;
+  bool operator==(const PersonRecord&) const = default;
+};
+
+// The separator line that ends every record in the record files.
+inline constexpr const char* kRecordSeparator = "---------------------";
+
+// The persons the windows work on and the inputs and results of the lookups.
+struct PeopleState {
+  PersonRecord CurrentPerson;  // the person whose calendar is shown
+  PersonRecord EditPerson;     // the record the birth-data entry builds
+  PersonRecord PersonBuffer;   // the record last read from BirthData.qzv
+  PersonRecord SavedPerson;    // copy taken when a choice or an edit begins
+                               // (Monthnumber and DST are not used)
+  std::string NameToDelete;
+  std::string NameToLoad;
+  std::string NameToRemove;
+  std::string SecondName;
+  std::string NameText;
+  std::string PreviousName;
+  std::string CompareOriginalName;
+  int BirthDataKnown = 0;  // 0 when Country begins with ">"
+  int LookupFound = 0;     // result of the last list lookup
+};
+
+// The 21 values of Pref.qzv, in file order.
+struct Preferences {
+  int StartView = 0;           // 1
+  int View2Active = 0;         // 2
+  int ViewMode = 0;            // 3: view 1's size, 0 Main, 1 Enhanced, 2 Full
+  int View2HoverDetail = 0;    // 4
+  int MoonAspectsOn = 0;       // 5
+  int TwoPlusAspectsOnly = 0;  // 6
+  int PrefLine7 = 0;           // 7: kept and written back
+  int FixedTextureOn = 0;      // 8
+  std::string SavedTexture;    // 9 (text)
+  int MaximizeMainWindow = 0;  // 10
+  std::string PrefLine11;      // 11 (text): kept and written back
+  int AstroViewOn = 0;         // 12
+  int LongTermView = 0;        // 13
+  int WheelStyle = 0;          // 14
+  int ZodiacStyle = 0;         // 15
+  int ActivePlanetsOnly = 0;   // 16
+  int PlanetGlyphStyle = 0;    // 17
+  int CatSelHeadPlain = 0;     // 18
+  int AspectStyle = 0;         // 19
+  int NamesListShown = 0;      // 20
+  int NamePictureShown = 0;    // 21
+  bool operator==(const Preferences&) const = default;
+};
+
+// The background texture now shown, derived from Preferences::SavedTexture.
+struct BackgroundState {
+  std::string TextureName;
+  int BackgroundTexture = 0;  // 1..5
+};
+
+// Tip balloons and the F1 help box.
+struct TipState {
+  int TipsOn = 0;
+  std::array<int, 51> TipChecked{};  // 1..50
+  std::array<int, 21> F1TipShown{};  // element 1: the F1 help box is on
+  std::array<int, 21> F1TipFlags{};  // element 1: the box has been offered
+  int F1TipContext = 0;
+  int HoverArea = 0;
+  int TipArea = 0;
+  int TipPending = 0;
+  int TipHover = 0;
+  std::string TipName;
+};
+
+// Recent persons and recent items (newest first) and their sort switches.
+struct RecentLists {
+  std::array<std::string, 26> RecentNames;  // 1..RecentNamesCount
+  int RecentNamesCount = 0;
+  int RecentNamesMax = 22;
+  int RecentNamesSorted = 0;  // 0 file order, 1 alphabetical
+  std::array<std::string, 26> RecentItems;  // 1..RecentItemsCount
+  int RecentItemsCount = 0;
+  int RecentItemsMax = 22;
+  int RecentItemsSorted = 0;
+  int RecentNameRowHeight = 0;
+  int RecentNamesWidth = 0;
+  int RecentItemRowHeight = 0;
+  int RecentItemsWidth = 0;
+};
+
+// The current item, its list and category, and view 1's item selectors.
+struct ItemSelection {
+  int ActiveEventNumber = 0;
+  int CurrentCategory = 0;
+  std::string CurrentItemLine;      // "03 Communication"
+  std::string CurrentItemName;
+  std::string CurrentItemCategory;  // one of CategoryNames
+  std::string CurrentItemList;
+  int SearchBarReserved = 0;
+  int ItemListIndex = 0;
+  int ItemListPosition = 0;
+  int SearchItemList = 0;
+  int ItemComboFlag = 0;
+  std::string ItemComboText;
+};
+
+// The displayed year and month of both calendars, the selection, today.
+struct CalendarDate {
+  int DisplayedYear = 0;  // 1900..2050
+  int DisplayedMonth = 0;
+  std::string DisplayedYearText;   // line 1 of PlanData.qzv
+  std::string DisplayedMonthText;  // line 2 of PlanData.qzv
+  int SelectedDay = 0;
+  int SelectedCategory = 0;
+  int DaysInMonth = 0;
+  std::string TodayMonthText;
+  std::string TodayYearText;
+  int TodayShown = 0;
+};
+
+// Which windows are active and open, and the start-up phase.
+struct ViewState {
+  int ActiveWindow = 0;
+  int ReturnView = 0;
+  int StartupPhase = 0;
+  int FirstShow = 0;
+  int SkipFirstBuild = 0;
+  int Busy = 0;
+  std::array<int, 13> WindowOpenFlags{};
+};
+
+// The fixed vocabulary, filled once by InitWordTables.
+struct WordTables {
+  std::array<std::string, 13> CategoryCodeRows;  // 1..10
+  std::array<std::string, 13> CategoryNames;     // 1..10
+  std::array<std::string, 13> CategoryNamesCopy;
+  std::array<std::array<std::string, 12>, 12> CategoryKeywords;  // [category][keyword]
+  std::array<std::array<std::string, 29>, 11> CategoryItems;     // [category][item]
+  std::array<std::string, 12> PlanetNames;       // 1..10
+  std::array<std::string, 12> PlanetNamesUpper;  // 1..10
+  std::array<std::string, 13> SignNames;         // 1..12
+  std::array<std::string, 8> WeekdayNames;       // 1..7 from Sunday
+  std::array<std::string, 13> MonthNames;        // 1..12
+  std::array<std::string, 14> MonthAbbreviations;  // 1..12
+  std::array<std::string, 6> AspectNamesUpper2;    // 1..5
+  std::array<std::string, 6> AspectGroupHeadings;  // 1..5
+  std::array<std::string, 36> View1Captions;       // 1..28
+  std::array<std::string, 36> View2Captions;       // 1..22
+  std::array<std::string, 21> NameCaptions;        // 1..13
+  std::array<std::string, 21> EditCaptions;        // filled by the birth-data window
+  std::array<std::string, 4> ChartWords;           // 1..3
+  std::array<std::string, 6> LTHeadings;           // 0..3
+  std::array<std::string, 3> LTHeadings2;          // 1..2
+  std::string ColorWordRed;
+  std::string ColorWordGreen;
+  std::string ColorWordMixed;
+  std::array<std::string, 21> Messages;
+  std::array<std::string, 21> MessageTitles;
+};
+
+// The fixed colours, filled once by initColorTables.
+struct ColorTables {
+  ColorValue HoverColor = 0;
+  ColorValue PressedColor = 0;
+  ColorValue MonthHoverBorderColor = 0;
+  ColorValue PickerSelectColor = 0;
+  std::array<ColorValue, 8> RatingColors{};      // class 1..7
+  std::array<ColorValue, 6> AspectColors{};      // kind 1..5
+  std::array<ColorValue, 6> AspectColors2{};     // kind 1..5
+  std::array<ColorValue, 13> CategoryColors{};   // 1..10
+  std::array<ColorValue, 13> CategoryColors2{};  // 1..10
+  std::array<int, 12> PlanetColorRed{};          // planet 1..10
+  std::array<int, 12> PlanetColorGreen{};
+  std::array<int, 12> PlanetColorBlue{};
+  std::array<int, 6> GradientStartRed{};  // scheme 1..5
+  std::array<int, 6> GradientStartGreen{};
+  std::array<int, 6> GradientStartBlue{};
+  std::array<int, 6> GradientEndRed{};
+  std::array<int, 6> GradientEndGreen{};
+  std::array<int, 6> GradientEndBlue{};
+  std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
+};
+
+// Exact angle and orb of each aspect kind, in hundredths of a degree.
+struct AspectDefinitions {
+  std::array<int, 6> AspectAngles{};  // kind 1..5
+  std::array<int, 6> AspectOrbs{};    // kind 1..5
+  float Pi = 3.141593f;
+};
+
+// The owner of the shared state of the calendar program.
+struct AppState {
+  Preferences prefs;
+  BackgroundState background;
+  TipState tips;
+  PeopleState people;
+  RecentLists recent;
+  ItemSelection items;
+  CalendarDate date;
+  ViewState view;
+  WordTables words;
+  ColorTables colors;
+  AspectDefinitions aspects;
+};
+
+}  // namespace jyx

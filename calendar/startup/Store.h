@@ -1,0 +1,157 @@
+// The data-file store: one reader and one writer per data and settings file
+// of the program folder, used by every window. Each routine takes the shared
+// state, reads or writes its file whole (or appends to it) and leaves its
+// result in the shared state.
+//
+// Files are read leniently: a missing file reads as empty, a value that
+// cannot be read leaves its variable as it was, and nothing is reported.
+// Lines end with CR LF; texts are written bare, numbers as " 1 ".
+//
+// The person files (BirthData.qzv, ActiveData.qzv, Names.qzv, RecentNames.qzv,
+// Names-Images-List.qzv) hold one value a line and are read a whole line at a
+// time (leading blanks skipped), so a comma or a leading double quote in a
+// name or a place stays part of its value. Rewrites of the person lists go
+// through their "Tmp" copy, written whole before it is copied over the file.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/startup/SharedState.h"
+
+namespace jyx {
+
+// File names of the program folder.
+namespace files {
+inline constexpr std::string_view BirthData = "BirthData.qzv";
+inline constexpr std::string_view ActiveData = "ActiveData.qzv";
+inline constexpr std::string_view Names = "Names.qzv";
+inline constexpr std::string_view RecentNames = "RecentNames.qzv";
+inline constexpr std::string_view NamesImagesList = "Names-Images-List.qzv";
+inline constexpr std::string_view Pref = "Pref.qzv";
+inline constexpr std::string_view TipCheckCalSmall = "TipCheckCalSmall.qzv";
+inline constexpr std::string_view PlanData = "PlanData.qzv";
+inline constexpr std::string_view ActiveCategoryEvent = "ActiveCategoryEvent.qzv";
+inline constexpr std::string_view ActiveSpecificEvent = "ActiveSpecificEvent.qzv";
+inline constexpr std::string_view ActiveSelectItem = "ActiveSelectItem.qzv";
+inline constexpr std::string_view RecentItems = "RecentItems.qzv";
+inline constexpr std::string_view RecentNamesSort = "RecentNamesSort.qzv";
+inline constexpr std::string_view CmboItemCheck = "CmboItemCheck.qzv";
+inline constexpr std::string_view SearchBarData = "Cal1-SearchBarData.qzv";
+inline constexpr std::string_view F1tipRun = "F1tipRun.qzv";
+inline constexpr std::string_view ChartWheel = "ChartWheel.qzv";
+inline constexpr std::string_view Items = "Items.qzv";
+inline constexpr std::string_view EphRangeExtract = "Eph-Range-Extract.qzv";
+inline constexpr std::string_view EphSel = "EphSel.qzv";
+inline constexpr std::string_view Help = "Help.qzv";
+inline constexpr std::string_view CheckMain = "CheckMain.qzv";
+}  // namespace files
+
+// ---- Person record store ------------------------------------------------
+
+// CurrentPerson from ActiveData.qzv (fields the file lacks keep their value);
+// sets BirthDataKnown and fills an empty Monthname from Monthnumber.
+void LoadActiveData(AppState& app);
+// ActiveData.qzv anew: the fifteen fields of CurrentPerson and the separator.
+void SaveActiveData(AppState& app);
+// Copies fields 2-15 of the first record named exactly CurrentPerson.Name
+// into CurrentPerson (nothing on a miss), fills an empty Monthname, then
+// saves ActiveData.qzv. True when a record was found.
+bool LoadBirthDataByName(AppState& app);
+// Looks up the record named NameToLoad (trimmed). Found: the record is in
+// PersonBuffer and the result is true. Not found: PersonBuffer is left as it
+// was and the result is false, so no caller makes a wrong person current.
+bool FindBirthDataRecord(AppState& app);
+// CurrentPerson = PersonBuffer.
+void SetPersonFromRecord(AppState& app);
+// Appends EditPerson as a record to BirthData.qzv / its Name to Names.qzv.
+void AppendBirthData(AppState& app);
+void AppendNameToNames(AppState& app);
+// LookupFound (and the result) = a line of Names.qzv equals EditPerson.Name.
+bool NameExistsInNames(AppState& app);
+// LookupFound (and the result) = a record of BirthData.qzv is named exactly
+// SavedPerson.Name.
+bool BirthDataHasName(AppState& app);
+// Hands every name of Names.qzv, capitalised, to `addItem` in file order
+// (the person chooser adds them to its name combo box).
+void FillNameCombo(AppState& app, const std::function<void(const std::string&)>& addItem);
+// Rewrites Names.qzv with every name capitalised.
+void CapitalizeNamesFile(AppState& app);
+// Rewrite Names.qzv / RecentNames.qzv without the lines equal to
+// NameToDelete, BirthData.qzv without the records of that name. Kept lines
+// and records stay exactly as stored.
+void DeleteNameFromNames(AppState& app);
+void DeleteNameFromRecentNames(AppState& app);
+void DeleteBirthDataRecord(AppState& app);
+// Puts EditPerson in place of the person named SavedPerson.Name (both
+// trimmed) in BirthData.qzv, Names.qzv and RecentNames.qzv.
+void ReplaceEditedPerson(AppState& app);
+// Rewrites RecentNames.qzv without NameToRemove (trimmed) and reloads
+// RecentNames and RecentNamesCount.
+void RemoveRecentName(AppState& app);
+
+// The names of Names.qzv in file order.
+std::vector<std::string> readNamesFile();
+// Puts `name` first in RecentNames.qzv unless a line already holds it
+// (trimmed, exact): then the file is left as it is and the result is false.
+// The list keeps at most RecentNamesMax lines.
+bool pushRecentName(AppState& app, std::string_view name);
+// RecentNames 1.. = the names of RecentNames.qzv (blank lines skipped), at
+// most RecentNamesMax; RecentNamesCount = the number read.
+void loadRecentNames(AppState& app);
+// LookupFound (and the result) = a line of Names-Images-List.qzv equals
+// CurrentPerson.Name.
+bool NameHasImage(AppState& app);
+// Appends CurrentPerson.Name to Names-Images-List.qzv.
+void appendNameToImagesList(AppState& app);
+
+// ---- Preferences files --------------------------------------------------
+
+// Pref.qzv into Preferences, the texture derived from it, and
+// TipCheckCalSmall.qzv into TipsOn and TipChecked.
+void LoadPreferences(AppState& app);
+// SavedTexture = TextureName; writes Pref.qzv (21 lines) and
+// TipCheckCalSmall.qzv (51 lines).
+void SavePreferences(AppState& app);
+// TipCheckCalSmall.qzv alone: TipsOn and TipChecked 1-50.
+void saveTipCheckFile(const AppState& app);
+// TextureName and BackgroundTexture from a saved texture name, stepped back
+// by one so that the first background paint shows the saved texture.
+void deriveTexture(const std::string& savedTexture, BackgroundState& background);
+
+// ---- Selection and recent-item files ------------------------------------
+
+void LoadPlanData(AppState& app);
+void SavePlanData(const AppState& app);
+void LoadActiveCategoryEvent(AppState& app);
+void SaveActiveCategoryEvent(const AppState& app);
+void LoadActiveSpecificEvent(AppState& app);
+void SaveActiveSpecificEvent(const AppState& app);
+void LoadActiveSelectItem(AppState& app);
+void saveActiveSelectItem(const AppState& app);
+// Pushes CurrentItemLine onto RecentItems.qzv and saves it as the current
+// item, unless its text is already listed; true when the lists were written.
+bool AddRecentItem(AppState& app);
+// RecentItems.qzv anew with RecentItems 1..RecentItemsCount.
+void saveRecentItems(const AppState& app);
+// RecentNamesSorted from RecentNamesSort.qzv; an empty or missing file is
+// created holding 0.
+void LoadRecentNamesSort(AppState& app);
+
+// ---- Settings of view 1's item selector and the exit ---------------------
+
+void loadCmboItemCheck(AppState& app);
+void saveCmboItemCheck(const AppState& app);
+void loadSearchBarData(AppState& app);
+void saveSearchBarData(const AppState& app);
+// F1 help switch from F1tipRun.qzv (created as "0000000000" when empty).
+void loadF1TipRun(AppState& app);
+// AstroViewOn from ChartWheel.qzv (created holding 0 when empty).
+void loadChartWheel(AppState& app);
+// The file steps of the exit routine, in order: removes the staged files,
+// empties the request files, saves every settings file and closes the gate
+// of the packs. The caller ends the process afterwards.
+void saveExitFiles(AppState& app);
+
+}  // namespace jyx

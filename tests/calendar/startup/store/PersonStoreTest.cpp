@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "StoreTestUtil.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using storetest::crlf;
+using storetest::person;
+using storetest::recordText;
+using testsupport::TempProgramFolder;
+
+namespace {
+std::string names22(int from = 1, int count = 22) {
+  std::string out;
+  for (int i = from; i < from + count; ++i) out += "Person " + std::to_string(i) + "\r\n";
+  return out;
+}
+}  // namespace
+
+TEST(PersonStore, ActiveDataRoundTripsByteForByte) {
+  TempProgramFolder folder;
+  AppState app;
+  // A comma and a leading double quote stay part of their values.
+  app.people.CurrentPerson = person("Mary Ann O'Neil, Jr.");
+  app.people.CurrentPerson.City = "\"Old\" Town";
+  app.people.CurrentPerson.State = "";
+  SaveActiveData(app);
+  std::string bytes = folder.read("ActiveData.qzv");
+  EXPECT_EQ(bytes, recordText(app.people.CurrentPerson));
+
+  AppState again;
+  LoadActiveData(again);
+  EXPECT_EQ(again.people.CurrentPerson, app.people.CurrentPerson);
+  EXPECT_EQ(again.people.BirthDataKnown, 1);
+  SaveActiveData(again);
+  EXPECT_EQ(folder.read("ActiveData.qzv"), bytes);
+}
+
+TEST(PersonStore, LoadActiveDataFillsMonthnameAndKeepsWhatTheFileLacks) {
+  TempProgramFolder folder;
+  AppState app;
+  PersonRecord p = person("Ann Lee");
+  p.Monthname = "";
+  p.Monthnumber = "11";
+  p.Country = "> No Country";
+  folder.write("ActiveData.qzv", recordText(p));
+  LoadActiveData(app);
+  EXPECT_EQ(app.people.CurrentPerson.Monthname, "Nov");
+  EXPECT_EQ(app.people.BirthDataKnown, 0);
+
+  // A month number outside 1-12 leaves Monthname empty.
+  p.Monthnumber = "13";
+  folder.write("ActiveData.qzv", recordText(p));
+  LoadActiveData(app);
+  EXPECT_EQ(app.people.CurrentPerson.Monthname, "");
+
+  // Three lines only: the other twelve fields keep their values.
+  app.people.CurrentPerson = person("Old Person");
+  folder.write("ActiveData.qzv", crlf({"New Person", "2001", "   3"}));
+  LoadActiveData(app);
+  EXPECT_EQ(app.people.CurrentPerson.Name, "New Person");
+  EXPECT_EQ(app.people.CurrentPerson.Monthnumber, "3");
+  EXPECT_EQ(app.people.CurrentPerson.City, "Washington");
+  EXPECT_EQ(app.people.BirthDataKnown, 1);
+
+  platform::DeleteFile(folder.file("ActiveData.qzv"));
+  LoadActiveData(app);
+  EXPECT_EQ(app.people.CurrentPerson.Name, "New Person");
+}
+
+TEST(PersonStore, AppendKeepsRecordsAndNamesWhole) {
+  TempProgramFolder folder;
+  AppState app;
+  app.people.EditPerson = person("Ann Lee");
+  AppendBirthData(app);
+  AppendNameToNames(app);
+  app.people.EditPerson = person("Bob Ray", "1980");
+  AppendBirthData(app);
+  AppendNameToNames(app);
+  EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Ann Lee")) + recordText(person("Bob Ray", "1980")));
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Ann Lee", "Bob Ray"}));
+
+  // A last line without its line end is ended before the new one.
+  folder.write("Names.qzv", "Ann Lee\r\nBob Ray");
+  app.people.EditPerson.Name = "Cy Day";
+  AppendNameToNames(app);
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Ann Lee", "Bob Ray", "Cy Day"}));
+}
+
+TEST(PersonStore, FindBirthDataRecordReportsAMissAndChangesNothing) {
+  TempProgramFolder folder;
+  AppState app;
+  app.people.PersonBuffer = person("Untouched");
+  app.people.NameToLoad = "Ann Lee";
+  EXPECT_FALSE(FindBirthDataRecord(app));  // no file
+  EXPECT_EQ(app.people.PersonBuffer, person("Untouched"));
+
+  folder.write("BirthData.qzv", recordText(person("Ann Lee", "1970")) + recordText(person("Bob Ray", "1980")));
+  app.people.NameToLoad = "  Ann Lee  ";  // trimmed before the comparison
+  EXPECT_TRUE(FindBirthDataRecord(app));
+  EXPECT_EQ(app.people.PersonBuffer, person("Ann Lee", "1970"));
+
+  app.people.NameToLoad = "Nobody";
+  EXPECT_FALSE(FindBirthDataRecord(app));
+  EXPECT_EQ(app.people.PersonBuffer, person("Ann Lee", "1970"));  // not the file's last record
+  app.people.NameToLoad = "ann lee";  // letter case counts
+  EXPECT_FALSE(FindBirthDataRecord(app));
+
+  app.people.NameToLoad = "Bob Ray";
+  ASSERT_TRUE(FindBirthDataRecord(app));
+  SetPersonFromRecord(app);
+  EXPECT_EQ(app.people.CurrentPerson, person("Bob Ray", "1980"));
+}
+
+TEST(PersonStore, LoadBirthDataByNameMatchesExactlyAndSaves) {
+  TempProgramFolder folder;
+  PersonRecord stored = person("Ann Lee", "1970");
+  stored.Monthname = "";
+  stored.Monthnumber = "2";
+  folder.write("BirthData.qzv", recordText(person("Bob Ray")) + recordText(stored));
+  AppState app;
+  app.people.CurrentPerson = person("ann lee", "1999");
+  EXPECT_FALSE(LoadBirthDataByName(app));
+  EXPECT_EQ(app.people.CurrentPerson, person("ann lee", "1999"));
+  EXPECT_EQ(folder.read("ActiveData.qzv"), recordText(person("ann lee", "1999")));
+
+  app.people.CurrentPerson.Name = "Ann Lee";
+  EXPECT_TRUE(LoadBirthDataByName(app));
+  PersonRecord expected = stored;
+  expected.Monthname = "Feb";
+  EXPECT_EQ(app.people.CurrentPerson, expected);
+  EXPECT_EQ(folder.read("ActiveData.qzv"), recordText(expected));
+}
+
+TEST(PersonStore, DeleteBirthDataRecordKeepsOtherRecordsAsStored) {
+  TempProgramFolder folder;
+  PersonRecord sparse = person("Cy Day", "", "");  // empty Year and State
+  std::string keptCy = recordText(sparse);
+  std::string odd = recordText(person("Dee Fox"));
+  odd.replace(odd.find("---------------------"), 21, "=====");  // separator with other text
+  folder.write("BirthData.qzv", recordText(person("Ann Lee")) + keptCy + recordText(person("Ann Lee", "1990")) + odd +
+                                    "Eve Gray\r\n1960\r\n");  // cut short at the end
+  AppState app;
+  app.people.NameToDelete = "Ann Lee";
+  DeleteBirthDataRecord(app);
+  PersonRecord eve;
+  eve.Name = "Eve Gray";
+  eve.Year = "1960";
+  std::string expected = keptCy + recordText(person("Dee Fox")) + recordText(eve);
+  EXPECT_EQ(folder.read("BirthData.qzv"), expected);
+  EXPECT_EQ(folder.read("BirthDataTmp.qzv"), expected);  // the copy stays
+
+  // Blank lines after the last record make no record; a missing file is
+  // rewritten as an empty one.
+  folder.write("BirthData.qzv", recordText(person("Bob Ray")) + "\r\n  \r\n");
+  DeleteBirthDataRecord(app);
+  EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Bob Ray")));
+  platform::DeleteFile(folder.file("BirthData.qzv"));
+  DeleteBirthDataRecord(app);
+  EXPECT_TRUE(platform::FileExists(folder.file("BirthData.qzv")));
+  EXPECT_EQ(folder.read("BirthData.qzv"), "");
+}
+
+TEST(PersonStore, DeletingAPersonFromTheNameLists) {
+  TempProgramFolder folder;
+  folder.write("Names.qzv", crlf({"Ann Lee", "Bob Ray", "Ann Lee ", "ann lee", "  Ann Lee"}));
+  folder.write("RecentNames.qzv", crlf({"Bob Ray", "Ann Lee"}));
+  AppState app;
+  app.people.NameToDelete = "Ann Lee";
+  DeleteNameFromNames(app);
+  DeleteNameFromRecentNames(app);
+  // Exact comparison: a trailing blank or other letter case is another name;
+  // leading blanks are not part of a value.
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Bob Ray", "Ann Lee ", "ann lee"}));
+  EXPECT_EQ(folder.read("RecentNames.qzv"), crlf({"Bob Ray"}));
+  EXPECT_EQ(folder.read("NamesTmp.qzv"), folder.read("Names.qzv"));
+}
+
+TEST(PersonStore, ReplaceEditedPersonInAllThreeFiles) {
+  TempProgramFolder folder;
+  folder.write("BirthData.qzv", recordText(person("Ann Lee")) + recordText(person("Bob Ray")) +
+                                    recordText(person(" Bob Ray ", "1999")));
+  folder.write("Names.qzv", crlf({"Ann Lee", "Bob Ray", "Bob Ray "}));
+  std::string recent = names22(1, 10) + "Bob Ray\r\n" + names22(11, 11);  // 22 lines
+  folder.write("RecentNames.qzv", recent + crlf({"Person 99"}));
+  AppState app;
+  app.people.SavedPerson.Name = " Bob Ray";
+  app.people.EditPerson = person("Robert Ray", "1981");
+  ReplaceEditedPerson(app);
+  EXPECT_EQ(folder.read("BirthData.qzv"),
+            recordText(person("Ann Lee")) + recordText(person("Robert Ray", "1981")) +
+                recordText(person("Robert Ray", "1981")));
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Ann Lee", "Robert Ray", "Robert Ray"}));
+  std::string recentAfter = folder.read("RecentNames.qzv");
+  EXPECT_EQ(recentAfter, names22(1, 10) + "Robert Ray\r\n" + names22(11, 11));  // 22 lines, same place
+}
+
+TEST(PersonStore, RemoveRecentNameAndReload) {
+  TempProgramFolder folder;
+  folder.write("RecentNames.qzv", crlf({"Ann Lee", "Bob Ray", " Ann Lee ", "Cy Day"}));
+  AppState app;
+  app.people.NameToRemove = "Ann Lee ";
+  RemoveRecentName(app);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), crlf({"Bob Ray", "Cy Day"}));
+  EXPECT_EQ(app.recent.RecentNamesCount, 2);
+  EXPECT_EQ(app.recent.RecentNames[1], "Bob Ray");
+  EXPECT_EQ(app.recent.RecentNames[2], "Cy Day");
+
+  // 25 names: the reload stops at 22; blank lines are no names.
+  folder.write("RecentNames.qzv", "\r\n" + names22(1, 25));
+  app.people.NameToRemove = "Nobody";
+  RemoveRecentName(app);
+  EXPECT_EQ(app.recent.RecentNamesCount, 22);
+  EXPECT_EQ(app.recent.RecentNames[1], "Person 1");
+  EXPECT_EQ(app.recent.RecentNames[22], "Person 22");
+  EXPECT_EQ(app.recent.RecentNames[23], "");
+}
+
+TEST(PersonStore, RecentNamesNewestFirstAtMostTwentyTwo) {
+  TempProgramFolder folder;
+  AppState app;
+  EXPECT_TRUE(pushRecentName(app, "Ann Lee"));  // no file yet
+  EXPECT_EQ(folder.read("RecentNames.qzv"), crlf({"Ann Lee"}));
+
+  folder.write("RecentNames.qzv", names22());
+  EXPECT_TRUE(pushRecentName(app, "Ann Lee"));
+  EXPECT_EQ(folder.read("RecentNames.qzv"), "Ann Lee\r\n" + names22(1, 21));
+
+  // A listed name (compared trimmed) stays where it is and nothing is written.
+  std::string before = folder.read("RecentNames.qzv");
+  platform::DeleteFile(folder.file("RecentNamesTmp.qzv"));
+  EXPECT_FALSE(pushRecentName(app, " Person 5 "));
+  EXPECT_EQ(folder.read("RecentNames.qzv"), before);
+  EXPECT_FALSE(platform::FileExists(folder.file("RecentNamesTmp.qzv")));
+
+  loadRecentNames(app);
+  EXPECT_EQ(app.recent.RecentNamesCount, 22);
+  EXPECT_EQ(app.recent.RecentNames[1], "Ann Lee");
+  EXPECT_EQ(app.recent.RecentNames[6], "Person 5");
+}
+
+TEST(PersonStore, LookupsSetLookupFound) {
+  TempProgramFolder folder;
+  AppState app;
+  app.people.EditPerson.Name = "Ann Lee";
+  app.people.SavedPerson.Name = "Bob Ray";
+  app.people.CurrentPerson.Name = "Cy Day";
+  app.people.LookupFound = 1;
+  EXPECT_FALSE(NameExistsInNames(app));  // missing files find nothing
+  EXPECT_EQ(app.people.LookupFound, 0);
+  EXPECT_FALSE(BirthDataHasName(app));
+  EXPECT_FALSE(NameHasImage(app));
+
+  folder.write("Names.qzv", crlf({"Bob Ray", "Ann Lee"}));
+  // Bob Ray's name only stands in a field of another record: no match there.
+  PersonRecord ann = person("Ann Lee");
+  ann.City = "Bob Ray";
+  folder.write("BirthData.qzv", recordText(ann) + recordText(person("Bob Ray")));
+  EXPECT_TRUE(NameExistsInNames(app));
+  EXPECT_EQ(app.people.LookupFound, 1);
+  EXPECT_TRUE(BirthDataHasName(app));
+  app.people.SavedPerson.Name = "Washington";
+  EXPECT_FALSE(BirthDataHasName(app));
+  app.people.EditPerson.Name = "ann lee";
+  EXPECT_FALSE(NameExistsInNames(app));
+
+  appendNameToImagesList(app);
+  EXPECT_TRUE(NameHasImage(app));
+  EXPECT_EQ(folder.read("Names-Images-List.qzv"), crlf({"Cy Day"}));
+}
+
+TEST(PersonStore, CapitalizedNames) {
+  TempProgramFolder folder;
+  folder.write("Names.qzv", crlf({"mary ann de la cruz", "bob ray", "Cy, \"Day\""}));
+  AppState app;
+  std::vector<std::string> combo;
+  FillNameCombo(app, [&](const std::string& n) { combo.push_back(n); });
+  EXPECT_EQ(combo, (std::vector<std::string>{"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
+  EXPECT_EQ(app.people.PersonBuffer.Name, "Cy, \"Day\"");
+  CapitalizeNamesFile(app);
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
+  EXPECT_EQ(readNamesFile(), combo);
+}
