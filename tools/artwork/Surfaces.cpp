@@ -167,7 +167,7 @@ QImage AboutMarble() {
   return perPixel(400, 300, [&](int x, int y) {
     const double n = clouds.fbm(x, y, 5);
     const double v = 0.5 + 0.5 * std::sin(kTwoPi * (x / 400.0 + 0.6 * y / 300.0) + veins.fbm(x, y, 4) * 10.0);
-    const int grey = int(std::lround(226 + 22 * n - 34 * std::pow(v, 24.0)));
+    const int grey = int(std::lround(232 + 12 * (n - 0.5) - 22 * std::pow(v, 24.0)));
     const int g = std::clamp(grey, 0, 255);
     return qRgb(g, g, g);
   }).convertToFormat(QImage::Format_Grayscale8);
