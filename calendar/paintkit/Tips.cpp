@@ -96,8 +96,8 @@ void ShowTipBox(AppState& app, int top, int left) {
 }
 
 void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
-  const TipSpec* spec = FindTip(name);
-  if (!spec) return;
+  const TipSpec* entry = FindTip(name);
+  if (!entry) return;
   const bool note = name == "TipNote";
   TipBoxControls& w = name.starts_with("AW-") || (note && app.prefs.View2Active != 0) ? tips.View2 : tips.View1;
   if (!w.PicToolTip || !w.PicTipCheck) return;
@@ -123,24 +123,24 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
     t.TipBoxTop = DayBoxTipTop(t.TipAnchorTop);
     t.TipBoxLeft = 48;
   } else if (!note) {
-    t.TipBoxTop = spec->top.at(mode);
-    t.TipBoxLeft = spec->left;
+    t.TipBoxTop = entry->top.at(mode);
+    t.TipBoxLeft = entry->left;
   }
-  t.TipBoxHeight = spec->height;
-  t.TipBoxWidth = spec->width;
-  t.TipCheckTop = spec->checkTop;
-  t.TipCheckLeft = spec->checkLeft;
+  t.TipBoxHeight = entry->height;
+  t.TipBoxWidth = entry->width;
+  t.TipCheckTop = entry->checkTop;
+  t.TipCheckLeft = entry->checkLeft;
   ShowTipBox(app, t.TipBoxTop, t.TipBoxLeft);
-  const auto lines = TipLines(*spec, mode);
-  const auto places = TipTextPlaces(*spec);
-  for (int i = 0; i < spec->lineCount; ++i) {
+  const auto lines = TipLines(*entry, mode);
+  const auto places = TipTextPlaces(*entry);
+  for (int i = 0; i < entry->lineCount; ++i) {
     w.PicToolTip->SetCurrentX(places[size_t(i)].x);
     w.PicToolTip->SetCurrentY(places[size_t(i)].y);
     w.PicToolTip->Print(lines[size_t(i)]);
   }
-  if (spec->hasNotePlace) {
-    t.TipBoxTop = spec->noteTop.at(mode);
-    t.TipBoxLeft = spec->noteLeft;
+  if (entry->hasNotePlace) {
+    t.TipBoxTop = entry->noteTop.at(mode);
+    t.TipBoxLeft = entry->noteLeft;
   }
   w.PicToolTip->SetVisible(true);
 }
