@@ -65,9 +65,10 @@ void DrawPlanetMarker(AppState& app, ChartWheelBox& box, int p, double x, double
   platform::Canvas* c = box.PicWheelAV1;
   if (!c || p < 1 || p > 10) return;
   if (app.prefs.PlanetGlyphStyle != 0) {
+    if (!box.ImgLstGlyphs) return;
     const int off = app.wheel.GlyphOffset;
-    PaintTransparent(*c, box.ImgLstGlyphs[size_t(p)], platform::PixelRound(x - off),
-                     platform::PixelRound(y - off));
+    box.ImgLstGlyphs->SetMaskColor(RgbColor(255, 255, 255));
+    box.ImgLstGlyphs->Draw(*c, p, platform::PixelRound(x - off), platform::PixelRound(y - off), true);
     return;
   }
   app.wheel.GlyphRadius = 6;
@@ -152,7 +153,10 @@ void ComposeBaseWheel(AppState& app, ChartWheelBox& box, const QImage& WheelPict
   c->SetPicture(WheelPicture);
   const bool ring = app.prefs.ActivePlanetsOnly == 0;
   if (ringFirst && ring) DrawChartWheel(app, box, natal);
-  if (app.prefs.ZodiacStyle > 0) PaintTransparent(*c, box.ImgLstZodiacs, 0, 0);
+  if (app.prefs.ZodiacStyle > 0 && box.ImgLstZodiacs) {
+    box.ImgLstZodiacs->SetMaskColor(RgbColor(255, 255, 255));
+    box.ImgLstZodiacs->Draw(*c, 1, 0, 0, true);
+  }
   if (!ringFirst && ring) DrawChartWheel(app, box, natal);
   if (app.prefs.AspectStyle == 2 || app.prefs.AspectStyle == 3)
     DrawWheelInnerCircle(app, box, InnerCircleRadius(app.prefs.AspectStyle));

@@ -13,18 +13,19 @@
 
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ImageList.h"
 
 namespace jyx {
 
 using Longitudes = std::span<const float>;
-// Glyph pictures of one style: element p is planet p (1..10).
-using GlyphSet = std::array<QImage, 11>;
 
-// The wheel box of view 2 and what its image lists hold.
+// View 2's wheel box and its image lists: the glyphs of the current planet
+// style (image p is planet p) and the zodiac overlay of the current style
+// (image 1), both drawn with white transparent.
 struct ChartWheelBox {
   platform::Canvas* PicWheelAV1 = nullptr;
-  GlyphSet ImgLstGlyphs;  // the current glyph style, white transparent
-  QImage ImgLstZodiacs;   // the zodiac overlay of the current style
+  platform::ImageList* ImgLstGlyphs = nullptr;
+  platform::ImageList* ImgLstZodiacs = nullptr;
 };
 
 // Marker of planet p at (x, y): its glyph (top-left at the point minus

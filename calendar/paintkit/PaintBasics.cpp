@@ -42,26 +42,6 @@ void DrawBorderRing(platform::Canvas& box, int inset, ColorValue startPixel, Col
   box.LineTo(a, a, light);
 }
 
-void PaintTransparent(platform::Canvas& target, const QImage& picture, int x, int y, ColorValue transparent) {
-  if (picture.isNull()) return;
-  QImage src = picture.convertToFormat(QImage::Format_RGB32);
-  QImage& dst = target.Image();
-  unsigned key = platform::ToQRgb(transparent) & 0xFFFFFFu;
-  for (int sy = 0; sy < src.height(); ++sy) {
-    int ty = y + sy;
-    if (ty < 0 || ty >= dst.height()) continue;
-    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-    QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(ty));
-    for (int sx = 0; sx < src.width(); ++sx) {
-      int tx = x + sx;
-      if (tx < 0 || tx >= dst.width()) continue;
-      if ((in[sx] & 0xFFFFFFu) == key) continue;
-      out[tx] = in[sx] | 0xFF000000u;
-    }
-  }
-  target.Changed();
-}
-
 void RefreshBox(platform::Canvas& target) {
   if (auto* box = dynamic_cast<platform::PictureBox*>(&target)) box->Refresh();
 }

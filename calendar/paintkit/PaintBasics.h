@@ -1,9 +1,7 @@
 // Small building blocks shared by the painters of the painting kit: the
-// colour of one gradient position, filled bands, transparent pictures and
-// the immediate repaint of a box.
+// colour of one gradient position, band loops, filled bands, border rings
+// and the immediate repaint of a box.
 #pragma once
-#include <QImage>
-
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
 
@@ -50,11 +48,6 @@ void FillBand(platform::Canvas& target, double x1, double y1, double x2, double 
 // edge in `light` and along the right and the bottom edge in `dark`, each
 // segment leaving its end pixel to the next one.
 void DrawBorderRing(platform::Canvas& box, int inset, ColorValue startPixel, ColorValue light, ColorValue dark);
-
-// Draws `picture` with its top-left corner at (x, y); pixels of the colour
-// `transparent` leave the target as it was.
-void PaintTransparent(platform::Canvas& target, const QImage& picture, int x, int y,
-                      ColorValue transparent = RgbColor(255, 255, 255));
 
 // Repaints the box now when it is shown in a window (a bare canvas has
 // nothing to repaint).

@@ -35,6 +35,7 @@
 #include "calendar/paintkit/WheelGeometry.h"
 #include "calendar/startup/SharedTables.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
@@ -101,8 +102,8 @@ QImage drawnZodiac() {
   return img;
 }
 
-GlyphSet drawnGlyphs(const AppState& app, int size) {
-  GlyphSet set;
+std::array<QImage, 11> drawnGlyphs(const AppState& app, int size) {
+  std::array<QImage, 11> set;
   for (int p = 1; p <= 10; ++p) {
     QImage img(size, size, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -119,14 +120,16 @@ GlyphSet drawnGlyphs(const AppState& app, int size) {
   return set;
 }
 
-GlyphSet glyphSet(const AppState& app, const QString& artwork, int style) {
+// The glyph pictures of a style in an image list, as view 2 keeps them.
+void fillGlyphList(platform::ImageList& list, const AppState& app, const QString& artwork, int style) {
   static constexpr int kSizes[5] = {0, 15, 17, 13, 13};
-  GlyphSet set = drawnGlyphs(app, kSizes[style]);
+  std::array<QImage, 11> set = drawnGlyphs(app, kSizes[style]);
+  list.Clear();
+  list.SetImageSize(kSizes[style], kSizes[style]);
   for (int p = 1; p <= 10; ++p) {
     QImage img = firstMatch(artwork, QString("PG%1-%2-*").arg(style, 2, 10, QChar('0')).arg(p, 2, 10, QChar('0')));
-    if (!img.isNull()) set[size_t(p)] = img;
+    list.Add(img.isNull() ? set[size_t(p)] : img);
   }
-  return set;
 }
 
 bool save(const QImage& img, const QString& file) {
@@ -199,8 +202,10 @@ void threeStates(AppState& app, Sheet& sheet, const QString& name, int w, int h,
 void wheels(AppState& app, const QString& out, const QString& artwork) {
   QImage wheel = firstMatch(artwork, "CW*");
   if (wheel.isNull()) wheel = drawnWheel();
-  QImage zodiac = firstMatch(artwork, "ZC01.*");
-  if (zodiac.isNull()) zodiac = drawnZodiac();
+  QImage zodiacPicture = firstMatch(artwork, "ZC01.*");
+  if (zodiacPicture.isNull()) zodiacPicture = drawnZodiac();
+  platform::ImageList zodiac, glyphs;
+  zodiac.Add(zodiacPicture);
   ElementAspects cell;
   cell.count = 3;
   cell.slot[1] = {5, 1, kDay[5]};   // Mars conjunct the Sun: drawn as an opposition
@@ -218,8 +223,9 @@ void wheels(AppState& app, const QString& out, const QString& artwork) {
       platform::Canvas c(wheel.width(), wheel.height());
       ChartWheelBox box;
       box.PicWheelAV1 = &c;
-      box.ImgLstZodiacs = zodiac;
-      if (glyph > 0) box.ImgLstGlyphs = glyphSet(app, artwork, glyph);
+      box.ImgLstZodiacs = &zodiac;
+      if (glyph > 0) fillGlyphList(glyphs, app, artwork, glyph);
+      box.ImgLstGlyphs = &glyphs;
       ComposeBaseWheel(app, box, wheel, kNatal);
       app.date.SelectedCategory = 1;
       DrawWheelOverlay(app, box, WheelElement::DailyCell, kNatal, kDay, cell);
@@ -237,7 +243,7 @@ void wheels(AppState& app, const QString& out, const QString& artwork) {
     platform::Canvas c(wheel.width(), wheel.height());
     ChartWheelBox box;
     box.PicWheelAV1 = &c;
-    box.ImgLstZodiacs = zodiac;
+    box.ImgLstZodiacs = &zodiac;
     ComposeBaseWheel(app, box, wheel, kNatal);
     app.date.SelectedCategory = 1;
     DrawWheelOverlay(app, box, WheelElement::DailyCell, kNatal, kDay, cell);
@@ -257,7 +263,7 @@ void wheels(AppState& app, const QString& out, const QString& artwork) {
     platform::Canvas c(wheel.width(), wheel.height());
     ChartWheelBox box;
     box.PicWheelAV1 = &c;
-    box.ImgLstZodiacs = zodiac;
+    box.ImgLstZodiacs = &zodiac;
     ComposeBaseWheel(app, box, wheel, kNatal);
     if (row == 0) {
       DrawWheelInnerCircle(app, box, 35);

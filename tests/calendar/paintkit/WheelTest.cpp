@@ -199,7 +199,9 @@ TEST_F(WheelPaint, GlyphsAreDrawnWithWhiteTransparent) {
   QImage glyph(15, 15, QImage::Format_RGB32);
   glyph.fill(Qt::white);
   for (int i = 0; i < 15; ++i) glyph.setPixel(i, 7, qRgb(200, 0, 0));
-  for (int p = 1; p <= 10; ++p) box.ImgLstGlyphs[size_t(p)] = glyph;
+  platform::ImageList glyphs;
+  for (int p = 1; p <= 10; ++p) glyphs.Add(glyph);
+  box.ImgLstGlyphs = &glyphs;
   app.prefs.PlanetGlyphStyle = 1;
   app.wheel.GlyphOffset = 8;
   canvas->SetBackColor(RgbColor(0, 0, 100));
