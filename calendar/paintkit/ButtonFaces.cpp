@@ -142,10 +142,7 @@ void PaintMenuBar(AppState& app) {
     t.Line(0, 0, 344, 17, grey(250), platform::LineMode::BoxFill);
     PaintParams& p = app.paint;
     p.GradientScheme = 0;
-    p.GradientFromRed = p.GradientFromGreen = p.GradientFromBlue = 250;
-    p.GradientToRed = 210;
-    p.GradientToGreen = 215;
-    p.GradientToBlue = 225;
+    SetGradientColors(p, {250, 250, 250}, {210, 215, 225});
     p.GradientOffsetY = 0;
     p.PaintHeight = 17;
     p.GradientStep = 2;

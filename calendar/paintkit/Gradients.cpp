@@ -8,22 +8,6 @@ namespace jyx {
 
 namespace {
 
-Rgb startColor(const PaintParams& p) { return {p.GradientFromRed, p.GradientFromGreen, p.GradientFromBlue}; }
-Rgb endColor(const PaintParams& p) { return {p.GradientToRed, p.GradientToGreen, p.GradientToBlue}; }
-Rgb start2Color(const PaintParams& p) { return {p.Gradient2FromRed, p.Gradient2FromGreen, p.Gradient2FromBlue}; }
-Rgb end2Color(const PaintParams& p) { return {p.Gradient2ToRed, p.Gradient2ToGreen, p.Gradient2ToBlue}; }
-
-void setStart(PaintParams& p, const Rgb& c) {
-  p.GradientFromRed = c.r;
-  p.GradientFromGreen = c.g;
-  p.GradientFromBlue = c.b;
-}
-void setEnd(PaintParams& p, const Rgb& c) {
-  p.GradientToRed = c.r;
-  p.GradientToGreen = c.g;
-  p.GradientToBlue = c.b;
-}
-
 struct ColorPair {
   Rgb from, to;
 };
@@ -43,14 +27,14 @@ constexpr std::array<ColorPair, 8> kClassGradients = {{
 
 void DrawVertGradient1(AppState& app) {
   PaintParams& p = app.paint;
-  setStart(p, {p.GradientFromGrey, p.GradientFromGrey, p.GradientFromGrey});
-  setEnd(p, {p.GradientToGrey, p.GradientToGrey, p.GradientToGrey});
+  SetGradientColors(p, {p.GradientFromGrey, p.GradientFromGrey, p.GradientFromGrey},
+                    {p.GradientToGrey, p.GradientToGrey, p.GradientToGrey});
   p.GradientLength = p.GradientEnd - p.GradientStart;
   if (!p.PaintTarget || p.GradientLength < 1 || p.GradientStep < 1) return;
   platform::Canvas& target = *p.PaintTarget;
   const int x = p.GradientOffsetX, y0 = p.GradientOffsetY + p.GradientStart;
   const int width = p.GradientWidth, step = p.GradientStep;
-  RunBandLoop(p, startColor(p), endColor(p), p.GradientLength, p.GradientLength, step,
+  RunBandLoop(p, GradientStartColor(p), GradientEndColor(p), p.GradientLength, p.GradientLength, step,
            [&](int pos, ColorValue c) { FillBand(target, x, y0 + pos, x + width, y0 + pos + step, c); });
 }
 
@@ -76,14 +60,14 @@ void DrawHorizGradX(AppState& app, platform::Canvas& obj, int Cn, int XD1, int Y
                     int Stp) {
   PaintParams& p = app.paint;
   switch (Cn) {
-    case 11: setStart(p, {230, 250, 250}); setEnd(p, {185, 235, 235}); break;
-    case 12: setStart(p, {235, 245, 250}); setEnd(p, {205, 220, 225}); break;
-    case 13: setStart(p, {230, 250, 240}); setEnd(p, {190, 230, 220}); break;
-    case 14: setStart(p, {230, 250, 250}); setEnd(p, {190, 230, 245}); break;
+    case 11: SetGradientColors(p, {230, 250, 250}, {185, 235, 235}); break;
+    case 12: SetGradientColors(p, {235, 245, 250}, {205, 220, 225}); break;
+    case 13: SetGradientColors(p, {230, 250, 240}, {190, 230, 220}); break;
+    case 14: SetGradientColors(p, {230, 250, 250}, {190, 230, 245}); break;
     default: break;
   }
   if (WD < 1 || Stp < 1) return;
-  Rgb from = startColor(p), to = endColor(p);
+  Rgb from = GradientStartColor(p), to = GradientEndColor(p);
   if (Rv == 1) std::swap(from, to);
   RunBandLoop(p, from, to, WD, WD, Stp, [&](int pos, ColorValue c) {
     if (pos < WD) FillBand(obj, XD1 + pos, YD1, XD1 + pos + Stp, YD1 + HD, c);
@@ -96,18 +80,10 @@ Rgb ClassGradientEnd(int Cn) { return Cn >= 1 && Cn <= 7 ? kClassGradients[Cn].t
 void DrawHorizGradient7(AppState& app, platform::Canvas& obj, int Cn, int XD1, int YD1, float W2, int HD,
                         int Stp) {
   PaintParams& p = app.paint;
-  if (Cn >= 1 && Cn <= 7) {
-    const ColorPair& c = kClassGradients[Cn];
-    p.Gradient2FromRed = c.from.r;
-    p.Gradient2FromGreen = c.from.g;
-    p.Gradient2FromBlue = c.from.b;
-    p.Gradient2ToRed = c.to.r;
-    p.Gradient2ToGreen = c.to.g;
-    p.Gradient2ToBlue = c.to.b;
-  }
+  if (Cn >= 1 && Cn <= 7) SetGradient2Colors(p, kClassGradients[Cn].from, kClassGradients[Cn].to);
   const int bound = int(platform::CIntHalfEven(W2));
   if (W2 <= 0 || bound < 1 || Stp < 1) return;
-  RunBandLoop(p, start2Color(p), end2Color(p), double(W2), bound, Stp,
+  RunBandLoop(p, Gradient2StartColor(p), Gradient2EndColor(p), double(W2), bound, Stp,
            [&](int pos, ColorValue c) { FillBand(obj, XD1 + pos, YD1, XD1 + pos + Stp, YD1 + HD, c); });
 }
 
@@ -126,7 +102,7 @@ void DrawBandGradient(AppState& app, platform::Canvas& target, int scheme, float
 void DrawGradientBox(AppState& app, platform::Canvas& target, int x, int y, int width, int height, int step) {
   PaintParams& p = app.paint;
   if (height < 1 || step < 1) return;
-  RunBandLoop(p, start2Color(p), end2Color(p), height, height, step,
+  RunBandLoop(p, Gradient2StartColor(p), Gradient2EndColor(p), height, height, step,
            [&](int pos, ColorValue c) { FillBand(target, x, y + pos, x + width, y + pos + step, c); });
 }
 

@@ -1,7 +1,6 @@
 #include "calendar/paintkit/TextPanelGradients.h"
 
 #include <array>
-#include <utility>
 
 #include "platform/runtime/Numbers.h"
 
@@ -45,27 +44,9 @@ void DrawTextGradient(AppState& app, TextPanels& view1, int scheme, float x, flo
                       int step) {
   PaintParams& p = app.paint;
   Rgb from, to;
-  if (TextGradientScheme(scheme, from, to)) {
-    p.Gradient2FromRed = from.r;
-    p.Gradient2FromGreen = from.g;
-    p.Gradient2FromBlue = from.b;
-    p.Gradient2ToRed = to.r;
-    p.Gradient2ToGreen = to.g;
-    p.Gradient2ToBlue = to.b;
-  }
-  if (p.GradientReverse == 1) {
-    p.Gradient2SwapRed = p.Gradient2FromRed;
-    p.Gradient2SwapGreen = p.Gradient2FromGreen;
-    p.Gradient2SwapBlue = p.Gradient2FromBlue;
-    p.Gradient2FromRed = p.Gradient2ToRed;
-    p.Gradient2FromGreen = p.Gradient2ToGreen;
-    p.Gradient2FromBlue = p.Gradient2ToBlue;
-    p.Gradient2ToRed = p.Gradient2SwapRed;
-    p.Gradient2ToGreen = p.Gradient2SwapGreen;
-    p.Gradient2ToBlue = p.Gradient2SwapBlue;
-  }
-  const Rgb start{p.Gradient2FromRed, p.Gradient2FromGreen, p.Gradient2FromBlue};
-  const Rgb end{p.Gradient2ToRed, p.Gradient2ToGreen, p.Gradient2ToBlue};
+  if (TextGradientScheme(scheme, from, to)) SetGradient2Colors(p, from, to);
+  if (p.GradientReverse == 1) SwapGradient2Colors(p);
+  const Rgb start = Gradient2StartColor(p), end = Gradient2EndColor(p);
   if (view1.TextPanelOpen == 1 && view1.PicCalText)
     paintStripes(p, *view1.PicCalText, start, end, x, y, length, height, step, true);
   if (view1.AgendaMode == 1 && view1.PicCalAgenda)
@@ -75,35 +56,20 @@ void DrawTextGradient(AppState& app, TextPanels& view1, int scheme, float x, flo
 void DrawScreenGradient(AppState& app, TextPanels& view1, int scheme, float x, float y, float length, int height,
                         int reverse, int step) {
   PaintParams& p = app.paint;
-  auto setFrom = [&](int r, int g, int b) {
-    p.GradientFromRed = r;
-    p.GradientFromGreen = g;
-    p.GradientFromBlue = b;
-  };
-  auto setTo = [&](int r, int g, int b) {
-    p.GradientToRed = r;
-    p.GradientToGreen = g;
-    p.GradientToBlue = b;
-  };
+  const Rgb from = GradientStartColor(p), to = GradientEndColor(p);
   switch (scheme) {
     case 0: break;
-    case 1: setTo(255, 255, 255); break;
-    case 2: setFrom(220, 190, 255); break;
-    case 3: setFrom(235, 235, 235); setTo(170, 170, 170); break;
-    case 4: setFrom(240, 240, 240); setTo(210, 210, 210); break;
-    case 5: setFrom(205, 200, 255); break;
+    case 1: SetGradientColors(p, from, {255, 255, 255}); break;
+    case 2: SetGradientColors(p, {220, 190, 255}, to); break;
+    case 3: SetGradientColors(p, {235, 235, 235}, {170, 170, 170}); break;
+    case 4: SetGradientColors(p, {240, 240, 240}, {210, 210, 210}); break;
+    case 5: SetGradientColors(p, {205, 200, 255}, to); break;
     default:
-      setFrom(p.GradientFromGrey, p.GradientFromGrey, p.GradientFromGrey);
-      setTo(p.GradientToGrey, p.GradientToGrey, p.GradientToGrey);
+      SetGradientColors(p, {p.GradientFromGrey, p.GradientFromGrey, p.GradientFromGrey},
+                        {p.GradientToGrey, p.GradientToGrey, p.GradientToGrey});
       break;
   }
-  if (reverse == 1) {
-    p.GradientSwapRed = p.GradientFromRed;
-    p.GradientSwapGreen = p.GradientFromGreen;
-    p.GradientSwapBlue = p.GradientFromBlue;
-    setFrom(p.GradientToRed, p.GradientToGreen, p.GradientToBlue);
-    setTo(p.GradientSwapRed, p.GradientSwapGreen, p.GradientSwapBlue);
-  }
+  if (reverse == 1) SwapGradientColors(p);
   platform::Canvas* panel = nullptr;
   if (view1.TextPanelOpen == 1)
     panel = view1.PicCalText;
@@ -112,9 +78,7 @@ void DrawScreenGradient(AppState& app, TextPanels& view1, int scheme, float x, f
   else if (view1.VertListOn == 1)
     panel = view1.PicCalVertScreen;
   if (!panel) return;
-  const Rgb start{p.GradientFromRed, p.GradientFromGreen, p.GradientFromBlue};
-  const Rgb end{p.GradientToRed, p.GradientToGreen, p.GradientToBlue};
-  paintStripes(p, *panel, start, end, x, y, length, height, step, false);
+  paintStripes(p, *panel, GradientStartColor(p), GradientEndColor(p), x, y, length, height, step, false);
 }
 
 void DrawBevelBorder(AppState& app, platform::Canvas& box) {

@@ -68,12 +68,9 @@ void ShowTipBox(AppState& app, int top, int left) {
   PaintParams& p = app.paint;
   box->Move(left, top, t.TipBoxWidth, t.TipBoxHeight);
   box->SetBorderStyle(platform::BorderStyle::None);
-  p.Gradient2FromRed = p.Gradient2FromGreen = p.Gradient2FromBlue = 255;
   t.TipSchemeIndex = NextTipScheme(t.TipSchemeIndex);
   const TipScheme s = TipSchemeColors(t.TipSchemeIndex);
-  p.Gradient2ToRed = s.gradientEnd.r;
-  p.Gradient2ToGreen = s.gradientEnd.g;
-  p.Gradient2ToBlue = s.gradientEnd.b;
+  SetGradient2Colors(p, {255, 255, 255}, s.gradientEnd);
   t.TipBackColor = s.back.value();
   DrawGradientBox(app, *box, 0, 0, t.TipBoxWidth, t.TipBoxHeight, 2);
   p.RegionCornerSize = 33;
