@@ -138,7 +138,8 @@ TEST_F(WheelPaint, NatalRingMarkersAndCentreDot) {
 }
 
 TEST_F(WheelPaint, NegativeNatalLongitudeIsDrawnAt350) {
-  auto natal = natalAt({-10, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  std::array<float, 12> natal{};  // the engine keeps elements 0..11
+  natal[1] = -10;
   auto shifted = natalAt({350, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   platform::Canvas other(245, 243);
   ChartWheelBox box2;
