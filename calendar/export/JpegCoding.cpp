@@ -134,11 +134,11 @@ inline void dctPass(float (&d)[8][8]) {
 
 }  // namespace
 
-void forwardDct(const float* samples, float* outTransposed) {
+void forwardDct(const float* samples, float* outTransposed, std::ptrdiff_t stride) {
   float a[8][8];
   // Columns first: the lanes are the columns, the rows their samples.
   for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c) a[r][c] = samples[r * 8 + c];
+    for (int c = 0; c < 8; ++c) a[r][c] = samples[r * stride + c];
   dctPass(a);
   // Then rows: transposed, so the lanes are the rows.
   float b[8][8];

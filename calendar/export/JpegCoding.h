@@ -3,6 +3,7 @@
 // plan that groups the components into scans.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -43,9 +44,10 @@ const std::array<double, 8>& dctScaleFactors();
 std::array<float, 64> quantMultipliers(const std::array<std::uint16_t, 64>& entries);
 
 // Scaled floating-point forward DCT of one 8 x 8 block of samples (row by
-// row). The outputs carry the factor 8 a[u] a[v]; out is indexed
-// column x 8 + row (transposed), which the caller's quantisation reads.
-void forwardDct(const float* samples, float* outTransposed);
+// row, rows stride values apart). The outputs carry the factor 8 a[u] a[v];
+// out is indexed column x 8 + row (transposed), which the caller's
+// quantisation reads.
+void forwardDct(const float* samples, float* outTransposed, std::ptrdiff_t stride = 8);
 
 // Number of bits of |v| (0 for 0).
 inline int category(int v) {

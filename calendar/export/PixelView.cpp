@@ -5,7 +5,25 @@
 #include <cstring>
 #include <numeric>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace jyx {
+
+namespace {
+
+// Nearest whole number, a half to the even neighbour (the processor's
+// default rounding).
+inline int roundHalfEven(double v) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+  return int(std::nearbyint(v));
+#endif
+}
+
+}  // namespace
 
 int readIndex(const PixelView& view, int x, int y) {
   if (!view || x < 0 || y < 0 || x >= view.width || y >= view.height) return 0;
@@ -57,42 +75,115 @@ void readRgbRow(const PixelView& view, int y, int x0, int count, std::uint8_t* r
   }
 }
 
-namespace {
-
-// One target pixel's share of the source along one axis: the source pixels
-// first .. first + weights.size() - 1 with their overlaps, in units of
-// 1 / (target length) source pixels, summing to the source length.
-struct Span {
-  int first = 0;
-  std::vector<std::uint32_t> weights;
-};
-
-std::vector<Span> areaSpans(int srcLen, int dstLen) {
+void AreaStretcher::makeSpans(int srcLen, int dstLen, std::vector<Span>& spans, std::vector<std::uint32_t>& weights) {
   // Overlaps are counted in the coarsest common unit, so the sums stay small.
   const int g = std::gcd(srcLen, dstLen);
-  srcLen /= g;
-  dstLen /= g;
-  std::vector<Span> spans(std::size_t(dstLen) * g);
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    // Blocks of dstLen targets repeat with the source offset by srcLen.
-    const int block = int(i / std::size_t(dstLen)), d = int(i % std::size_t(dstLen));
-    Span& sp = spans[i];
-    // The target pixel covers [d * srcLen, (d + 1) * srcLen) in units where a
-    // source pixel s covers [s * dstLen, (s + 1) * dstLen).
-    long long lo = (long long)d * srcLen, hi = lo + srcLen;
-    int s0 = int(lo / dstLen), s1 = int((hi - 1) / dstLen);
-    sp.first = s0 + block * srcLen;
-    for (int s = s0; s <= s1; ++s) {
-      long long a = std::max<long long>(lo, (long long)s * dstLen);
-      long long b = std::min<long long>(hi, (long long)(s + 1) * dstLen);
-      sp.weights.push_back(std::uint32_t(b - a));
+  const int s = srcLen / g, d = dstLen / g;
+  spans.assign(std::size_t(dstLen), Span{});
+  weights.clear();
+  for (int i = 0; i < dstLen; ++i) {
+    // Blocks of d targets repeat with the source offset by s.
+    const int block = i / d, t = i % d;
+    // Target t covers [t * s, (t + 1) * s) in units where source pixel k
+    // covers [k * d, (k + 1) * d).
+    const long long lo = (long long)t * s, hi = lo + s;
+    const int k0 = int(lo / d), k1 = int((hi - 1) / d);
+    Span& sp = spans[std::size_t(i)];
+    sp.first = k0 + block * s;
+    sp.count = k1 - k0 + 1;
+    sp.offset = int(weights.size());
+    for (int k = k0; k <= k1; ++k) {
+      const long long a = std::max<long long>(lo, (long long)k * d), b = std::min<long long>(hi, (long long)(k + 1) * d);
+      weights.push_back(std::uint32_t(b - a));
     }
   }
-  return spans;
 }
 
+AreaStretcher::AreaStretcher(int srcW, int srcH, int dstW, int dstH, RowSource source)
+    : dstW_(dstW), source_(std::move(source)) {
+  makeSpans(srcW, dstW, cols_, colWeights_);
+  makeSpans(srcH, dstH, rows_, rowWeights_);
+  // Whole area of a target pixel in the units of the weights.
+  area_ = double(srcW / std::gcd(srcW, dstW)) * double(srcH / std::gcd(srcH, dstH));
+  // Whole-number reductions (and copies) across have every weight 1.
+  if (srcW % dstW == 0) colsUniform_ = srcW / dstW;
+  srcRow_.resize(std::size_t(srcW) * 3);
+  horiz_.resize(std::size_t(dstW) * 3);
+  acc_.resize(std::size_t(dstW) * 3);
+}
 
-}  // namespace
+const std::uint32_t* AreaStretcher::horizontal(int sourceRow) {
+  if (sourceRow == horizRow_) return horiz_.data();
+  source_(sourceRow, srcRow_.data());
+  std::uint32_t* h = horiz_.data();
+  const std::uint8_t* p = srcRow_.data();
+  if (colsUniform_ == 1) {
+    for (int i = 0; i < dstW_ * 3; ++i) h[i] = p[i];
+  } else if (colsUniform_ > 1) {
+    // A whole-number reduction: each target sums k neighbours.
+    const int k = colsUniform_;
+    for (int x = 0; x < dstW_; ++x, h += 3, p += 3 * k) {
+      std::uint32_t r = 0, g = 0, b = 0;
+      for (int j = 0; j < 3 * k; j += 3) {
+        r += p[j];
+        g += p[j + 1];
+        b += p[j + 2];
+      }
+      h[0] = r;
+      h[1] = g;
+      h[2] = b;
+    }
+  } else {
+    for (int x = 0; x < dstW_; ++x, h += 3) {
+      const Span& sp = cols_[std::size_t(x)];
+      const std::uint8_t* q = p + std::size_t(sp.first) * 3;
+      const std::uint32_t* w = colWeights_.data() + sp.offset;
+      std::uint32_t r = 0, g = 0, b = 0;
+      for (int k = 0; k < sp.count; ++k, q += 3) {
+        r += w[k] * q[0];
+        g += w[k] * q[1];
+        b += w[k] * q[2];
+      }
+      h[0] = r;
+      h[1] = g;
+      h[2] = b;
+    }
+  }
+  horizRow_ = sourceRow;
+  return horiz_.data();
+}
+
+void AreaStretcher::row(int y, std::uint8_t* out) {
+  const Span& sp = rows_[std::size_t(y)];
+  const std::size_t n = acc_.size();
+  double* acc = acc_.data();
+  // The sums are whole numbers far below 2^53, so doubles hold them exactly.
+  for (int k = 0; k < sp.count; ++k) {
+    const double w = rowWeights_[std::size_t(sp.offset + k)];
+    const std::uint32_t* h = horizontal(sp.first + k);
+    if (k == 0) {
+      for (std::size_t i = 0; i < n; ++i) acc[i] = w * double(h[i]);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) acc[i] += w * double(h[i]);
+    }
+  }
+  // A correctly rounded division meets a true half exactly, and the
+  // conversion rounds it to the even neighbour. A power-of-two area divides
+  // exactly through its reciprocal.
+  const bool exactInverse = (std::uint64_t(area_) & (std::uint64_t(area_) - 1)) == 0;
+  const double inv = 1.0 / area_;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128d av = _mm_set1_pd(area_), iv = _mm_set1_pd(inv);
+  for (; i + 2 <= n; i += 2) {
+    const __m128d a = _mm_loadu_pd(acc + i);
+    const __m128i q = _mm_cvtpd_epi32(exactInverse ? _mm_mul_pd(a, iv) : _mm_div_pd(a, av));
+    out[i] = std::uint8_t(_mm_cvtsi128_si32(q));
+    out[i + 1] = std::uint8_t(_mm_cvtsi128_si32(_mm_srli_si128(q, 4)));
+  }
+#endif
+  for (; i < n; ++i) out[i] = std::uint8_t(roundHalfEven(exactInverse ? acc[i] * inv : acc[i] / area_));
+}
 
 std::vector<std::uint8_t> stretchRgb(const std::uint8_t* src, int srcW, int srcH, int dstW, int dstH) {
   if (dstW <= 0 || dstH <= 0) return {};
@@ -102,44 +193,10 @@ std::vector<std::uint8_t> stretchRgb(const std::uint8_t* src, int srcW, int srcH
     std::memcpy(out.data(), src, out.size());
     return out;
   }
-  const std::vector<Span> cols = areaSpans(srcW, dstW), rows = areaSpans(srcH, dstH);
-  // Horizontal pass: weighted sums (not yet divided) for every source row.
-  std::vector<std::uint32_t> horiz(std::size_t(dstW) * srcH * 3);
-  for (int y = 0; y < srcH; ++y) {
-    const std::uint8_t* s = src + std::size_t(y) * srcW * 3;
-    std::uint32_t* h = horiz.data() + std::size_t(y) * dstW * 3;
-    for (int x = 0; x < dstW; ++x, h += 3) {
-      const Span& sp = cols[x];
-      const std::uint8_t* p = s + std::size_t(sp.first) * 3;
-      std::uint32_t r = 0, g = 0, b = 0;
-      for (std::uint32_t w : sp.weights) {
-        r += w * p[0];
-        g += w * p[1];
-        b += w * p[2];
-        p += 3;
-      }
-      h[0] = r;
-      h[1] = g;
-      h[2] = b;
-    }
-  }
-  // Vertical pass and the division by the whole area.
-  // Whole area of a target pixel in the units of the weights.
-  const double area = double(srcW / std::gcd(srcW, dstW)) * double(srcH / std::gcd(srcH, dstH));
-  std::vector<std::uint64_t> acc(std::size_t(dstW) * 3);
-  for (int y = 0; y < dstH; ++y) {
-    std::fill(acc.begin(), acc.end(), 0);
-    const Span& sp = rows[y];
-    for (std::size_t k = 0; k < sp.weights.size(); ++k) {
-      const std::uint64_t w = sp.weights[k];
-      const std::uint32_t* h = horiz.data() + std::size_t(sp.first + int(k)) * dstW * 3;
-      for (std::size_t i = 0; i < acc.size(); ++i) acc[i] += w * h[i];
-    }
-    std::uint8_t* o = out.data() + std::size_t(y) * dstW * 3;
-    // The sums are exact integers, so a correctly rounded division meets a
-    // true half exactly and nearbyint takes it to the even neighbour.
-    for (std::size_t i = 0; i < acc.size(); ++i) o[i] = std::uint8_t(std::nearbyint(double(acc[i]) / area));
-  }
+  AreaStretcher stretcher(srcW, srcH, dstW, dstH, [&](int y, std::uint8_t* rgb) {
+    std::memcpy(rgb, src + std::size_t(y) * srcW * 3, std::size_t(srcW) * 3);
+  });
+  for (int y = 0; y < dstH; ++y) stretcher.row(y, out.data() + std::size_t(y) * dstW * 3);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace jyx {
@@ -40,10 +41,42 @@ void readRgbRow(const PixelView& view, int y, int x0, int count, std::uint8_t* r
 // Colour-table index of pixel (x, y) of a 1, 4 or 8-bit view (0 outside).
 int readIndex(const PixelView& view, int x, int y);
 
-// Scales a packed RGB picture (3 bytes a pixel, rows of 3 x srcW bytes) to
-// dstW x dstH by area averaging: every target pixel is the mean of the source
-// area it covers, weighted by how much of each source pixel lies inside it,
-// rounded to the nearest byte. An unchanged size copies.
+// Scales rows of packed RGB (3 bytes a pixel) from srcW x srcH to dstW x dstH
+// by area averaging, one target row at a time: every target pixel is the mean
+// of the source area it covers, weighted by how much of each source pixel
+// lies inside it, rounded to the nearest byte (a half to the even one).
+// Source rows are asked for in ascending order, each once.
+class AreaStretcher {
+ public:
+  // Fills row y of the source (srcW x 3 bytes).
+  using RowSource = std::function<void(int y, std::uint8_t* rgb)>;
+  AreaStretcher(int srcW, int srcH, int dstW, int dstH, RowSource source);
+  // Target row y (dstW x 3 bytes); rows are best asked for in ascending order.
+  void row(int y, std::uint8_t* out);
+
+ private:
+  // One target pixel's share of the source along one axis: the source pixels
+  // first .. first + count - 1 with their overlaps (in weights, from offset).
+  struct Span {
+    int first = 0, count = 0, offset = 0;
+  };
+  static void makeSpans(int srcLen, int dstLen, std::vector<Span>& spans, std::vector<std::uint32_t>& weights);
+  const std::uint32_t* horizontal(int sourceRow);
+
+  int dstW_;
+  RowSource source_;
+  std::vector<Span> cols_, rows_;
+  std::vector<std::uint32_t> colWeights_, rowWeights_;
+  double area_ = 1;
+  int colsUniform_ = 0;  // k when every target sums k source pixels with weight 1
+  std::vector<std::uint8_t> srcRow_;
+  std::vector<std::uint32_t> horiz_;  // weighted sums of the cached source row
+  int horizRow_ = -1;
+  std::vector<double> acc_;
+};
+
+// Scales a whole packed RGB picture (rows of 3 x srcW bytes) to dstW x dstH
+// as AreaStretcher does. An unchanged size copies.
 std::vector<std::uint8_t> stretchRgb(const std::uint8_t* src, int srcW, int srcH, int dstW, int dstH);
 
 }  // namespace jyx

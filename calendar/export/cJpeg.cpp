@@ -3,8 +3,13 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "QImagePixels.h"
 #include "platform/runtime/Files.h"
@@ -47,33 +52,81 @@ void putComment(std::vector<std::uint8_t>& out, std::string_view text) {
 
 // Bits go in most significant first; every full byte is appended, a 0xFF
 // followed by a stuffed 0x00; flush completes the last byte with 1-bits.
+// The buffer grows as the stream needs: room for the worst block is made
+// before each block.
 class cJpeg::BitWriter {
  public:
-  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-  // The code of a symbol; every symbol coded must have one.
-  void code(const HuffmanCodes& table, std::size_t symbol) {
-    if (table.length[symbol] == 0) throw JpegError(1, "Bad Huffman Table");
-    put(table.code[symbol], table.length[symbol]);
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out), pos_(out.size()) {}
+  ~BitWriter() { out_.resize(pos_); }
+  // Room for the worst case of one block (64 codes of at most 27 bits, every
+  // byte stuffed) and the flush.
+  void makeRoom() {
+    constexpr std::size_t kWorstBlock = 64 * 27 / 8 * 2 + 16;
+    if (out_.size() - pos_ < kWorstBlock)
+      out_.resize(std::max({out_.capacity(), pos_ + 4096, out_.size() + out_.size() / 2}));
+  }
+  // A symbol's code followed by extra bits; every symbol coded must have a code.
+  void code(const HuffmanCodes& table, std::size_t symbol, std::uint32_t extra = 0, int extraCount = 0) {
+    const int len = table.length[symbol];
+    if (len == 0) throw JpegError(1, "Bad Huffman Table");
+    put((std::uint32_t(table.code[symbol]) << extraCount) | (extra & ((1u << extraCount) - 1)), len + extraCount);
   }
   void put(std::uint32_t bits, int count) {
-    acc_ = (acc_ << count) | (bits & ((1u << count) - 1));
+    acc_ = (acc_ << count) | bits;
     n_ += count;
-    while (n_ >= 8) {
-      n_ -= 8;
-      const auto b = std::uint8_t(acc_ >> n_);
-      out_.push_back(b);
-      if (b == 0xFF) out_.push_back(0x00);
-    }
+    if (n_ >= 32) emitBytes(4);
   }
   void flush() {
-    if (n_ > 0) put((1u << (8 - n_)) - 1, 8 - n_);
+    emitBytes(n_ / 8);
+    if (n_ > 0) {
+      const int pad = 8 - n_;
+      acc_ = (acc_ << pad) | ((1u << pad) - 1);
+      n_ = 8;
+      emitBytes(1);
+    }
   }
 
  private:
+  void emitBytes(int bytes) {
+    std::uint8_t* d = out_.data();
+    for (int k = 0; k < bytes; ++k) {
+      n_ -= 8;
+      const auto b = std::uint8_t(acc_ >> n_);
+      d[pos_++] = b;
+      if (b == 0xFF) d[pos_++] = 0x00;
+    }
+  }
   std::vector<std::uint8_t>& out_;
+  std::size_t pos_;
   std::uint64_t acc_ = 0;
   int n_ = 0;
 };
+
+namespace {
+
+// Bit z set for every non-zero value among places 1-63 of a block.
+inline std::uint64_t nonZeroAc(const std::int16_t* blk) {
+#if defined(__SSE2__)
+  std::uint64_t zeros = 0;
+  const __m128i zero = _mm_setzero_si128();
+  for (int i = 0; i < 4; ++i) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blk + 16 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blk + 16 * i + 8));
+    const __m128i z = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
+    zeros |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(z))) << (16 * i);
+  }
+  return ~zeros & ~std::uint64_t(1);
+#else
+  std::uint64_t m = 0;
+  for (int z = 1; z < 64; ++z) m |= std::uint64_t(blk[z] != 0) << z;
+  return m;
+#endif
+}
+
+// The low category bits of a value: the value itself, or value - 1 below 0.
+inline std::uint32_t extraBits(int v) { return std::uint32_t(v < 0 ? v - 1 : v); }
+
+}  // namespace
 
 cJpeg::cJpeg() {
   SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
@@ -137,83 +190,141 @@ int cJpeg::SampleHDC(const PixelView& lHDC, int lWidth, int lHeight, int lSrcLef
   return 1;
 }
 
-void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
-  // Everything is built aside first: the encoder changes only when all of it
-  // could be made.
-  std::vector<std::uint8_t> source(std::size_t(w) * h * 3);
-  for (int y = 0; y < h; ++y) readRgbRow(view, top + y, left, w, source.data() + std::size_t(y) * w * 3);
+namespace {
 
-  std::vector<Component> comps = components_;
-  std::vector<std::uint8_t> padded;  // the samples of the previous size, padded
-  int prevW = -1, prevH = -1, prevW8 = 0;
-  for (std::size_t ci = 0; ci < comps.size(); ++ci) {
-    Component& c = comps[ci];
-    c.id = int(ci) + 1;
-    const int cw = (c.H * w + hmax_ - 1) / hmax_, ch = (c.V * h + vmax_ - 1) / vmax_;
-    const int cw8 = (cw + 7) / 8 * 8, ch8 = (ch + 7) / 8 * 8;
-    if (cw != prevW || ch != prevH) {
-      // Scaled once per distinct size; components of the same size share.
-      std::vector<std::uint8_t> scaled;
-      if (cw != w || ch != h) scaled = stretchRgb(source.data(), w, h, cw, ch);
-      const std::uint8_t* rows = scaled.empty() ? source.data() : scaled.data();
-      padded.assign(std::size_t(cw8) * ch8 * 3, 0);
-      for (int y = 0; y < ch8; ++y) {
-        std::uint8_t* d = padded.data() + std::size_t(y) * cw8 * 3;
-        if (y < ch) {
-          std::copy_n(rows + std::size_t(y) * cw * 3, std::size_t(cw) * 3, d);
-          // The last real column repeats up to the padded edge.
-          for (int x = cw; x < cw8; ++x) std::copy_n(d + std::size_t(x - 1) * 3, 3, d + std::size_t(x) * 3);
-        } else {
-          // The last real row (with its padding) repeats downwards.
-          std::copy_n(d - std::size_t(cw8) * 3, std::size_t(cw8) * 3, d);
-        }
-      }
-      prevW = cw;
-      prevH = ch;
-      prevW8 = cw8;
-    }
-
-    // Per-byte products of the weights: sample = wr[R] + wg[G] + wb[B] + offset.
-    float wr[256], wg[256], wb[256];
-    const float* k = kWeights[components_.size() == 1 ? 0 : ci];
-    for (int v = 0; v < 256; ++v) {
-      wr[v] = k[0] * float(v);
-      wg[v] = k[1] * float(v);
-      wb[v] = k[2] * float(v);
-    }
-    const float offset = k[3];
-    const std::array<float, 64>& mult = multipliers_[std::size_t(c.slot)];
-    // Place in the block (zig-zag) and multiplier of each transposed DCT output.
-    int place[64];
-    float m[64];
-    for (int i = 0; i < 8; ++i)
-      for (int j = 0; j < 8; ++j) {
-        place[j * 8 + i] = zigZagPlace()[i * 8 + j];
-        m[j * 8 + i] = mult[std::size_t(place[j * 8 + i])];
-      }
-
-    c.blocksWide = cw8 / 8;
-    c.blocksHigh = ch8 / 8;
-    c.coefficients.assign(std::size_t(cw8) * ch8, 0);
-    std::int16_t* out = c.coefficients.data();
-    float samples[64], dct[64];
-    for (int by = 0; by < c.blocksHigh; ++by) {
-      for (int bx = 0; bx < c.blocksWide; ++bx, out += 64) {
-        for (int y = 0; y < 8; ++y) {
-          const std::uint8_t* p = padded.data() + (std::size_t(by * 8 + y) * prevW8 + std::size_t(bx) * 8) * 3;
-          float* s = samples + y * 8;
-          for (int x = 0; x < 8; ++x, p += 3) s[x] = ((wr[p[0]] + wg[p[1]]) + wb[p[2]]) + offset;
-        }
-        forwardDct(samples, dct);
-        for (int t = 0; t < 64; ++t) {
-          // Rounded to the nearest, a half to the even neighbour.
-          const long q = std::lrint(m[t] * dct[t]);
-          out[place[t]] = std::int16_t(std::clamp(q, -32768L, 32767L));
-        }
-      }
-    }
+// One block's coefficients in zig-zag order: multiplier times DCT output,
+// rounded to the nearest whole number with a half to the even neighbour
+// (the processor's default rounding), kept within 16 bits.
+inline void quantise(const float* dct, const int* from, const float* m, std::int16_t* out) {
+  alignas(16) float zz[64];
+  for (int z = 0; z < 64; ++z) zz[z] = dct[from[z]];
+#if defined(__SSE2__)
+  for (int z = 0; z < 64; z += 8) {
+    const __m128i a = _mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(m + z), _mm_load_ps(zz + z)));
+    const __m128i b = _mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(m + z + 4), _mm_load_ps(zz + z + 4)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + z), _mm_packs_epi32(a, b));
   }
-  components_ = std::move(comps);
+#else
+  for (int z = 0; z < 64; ++z) out[z] = std::int16_t(std::clamp(std::lrint(m[z] * zz[z]), -32768L, 32767L));
+#endif
+}
+
+// Spreads count pixels of three bytes each (step 3 or 4 bytes apart) over
+// three planes of floats: byte 0 to c0, byte 1 to c1, byte 2 to c2.
+inline void toPlanes(const std::uint8_t* p, int step, int count, float* c0, float* c1, float* c2) {
+  int x = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each read as a 32-bit word; the group stops short
+  // of the last pixel so no read passes the end of the row.
+  const __m128i low = _mm_set1_epi32(0xFF);
+  for (; x + 5 <= count; x += 4, p += 4 * step) {
+    std::uint32_t w[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&w[k], p + k * step, 4);
+    const __m128i v = _mm_set_epi32(int(w[3]), int(w[2]), int(w[1]), int(w[0]));
+    _mm_storeu_ps(c0 + x, _mm_cvtepi32_ps(_mm_and_si128(v, low)));
+    _mm_storeu_ps(c1 + x, _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 8), low)));
+    _mm_storeu_ps(c2 + x, _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 16), low)));
+  }
+#endif
+  for (; x < count; ++x, p += step) {
+    c0[x] = float(p[0]);
+    c1[x] = float(p[1]);
+    c2[x] = float(p[2]);
+  }
+}
+
+}  // namespace
+
+void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
+  // Components of the same sampled size are read together, eight padded rows
+  // (one block row) at a time, so each size is scaled once.
+  std::vector<std::uint8_t> rgbRow;
+  std::vector<float> planes, plane;
+  for (std::size_t first = 0; first < components_.size();) {
+    const int cw = (components_[first].H * w + hmax_ - 1) / hmax_;
+    const int ch = (components_[first].V * h + vmax_ - 1) / vmax_;
+    std::size_t last = first + 1;
+    while (last < components_.size() && (components_[last].H * w + hmax_ - 1) / hmax_ == cw &&
+           (components_[last].V * h + vmax_ - 1) / vmax_ == ch)
+      ++last;
+    const int cw8 = (cw + 7) / 8 * 8, ch8 = (ch + 7) / 8 * 8;
+    const std::size_t strip = std::size_t(cw8) * 8;  // values of one plane's strip
+    rgbRow.resize(std::size_t(cw) * 3);
+    planes.resize(strip * 3);  // red, green, blue of eight padded rows
+    plane.resize(strip);       // one component's samples of them
+
+    // The picture at full size is read as it is; any other size is stretched.
+    const auto readSource = [&](int y, std::uint8_t* rgb) { readRgbRow(view, top + y, left, w, rgb); };
+    std::unique_ptr<AreaStretcher> stretcher;
+    if (cw != w || ch != h) stretcher = std::make_unique<AreaStretcher>(w, h, cw, ch, readSource);
+
+    struct Work {
+      float weights[4];  // red, green, blue, offset
+      int from[64];      // the (transposed) DCT output of each zig-zag place
+      const float* m;    // multipliers in zig-zag order
+      std::int16_t* out;
+    };
+    std::vector<Work> work(last - first);
+    for (std::size_t ci = first; ci < last; ++ci) {
+      Work& wk = work[ci - first];
+      Component& c = components_[ci];
+      c.id = int(ci) + 1;
+      c.blocksWide = cw8 / 8;
+      c.blocksHigh = ch8 / 8;
+      c.coefficients.resize(std::size_t(cw8) * ch8);
+      wk.out = c.coefficients.data();
+      std::copy_n(kWeights[components_.size() == 1 ? 0 : ci], 4, wk.weights);
+      wk.m = multipliers_[std::size_t(c.slot)].data();
+      for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) wk.from[zigZagPlace()[std::size_t(i * 8 + j)]] = j * 8 + i;
+    }
+
+    float* red = planes.data();
+    float* green = red + strip;
+    float* blue = green + strip;
+    alignas(16) float dct[64];
+    for (int by = 0; by < ch8 / 8; ++by) {
+      for (int r = 0; r < 8; ++r) {
+        float* pr = red + std::size_t(r) * cw8;
+        float* pg = green + std::size_t(r) * cw8;
+        float* pb = blue + std::size_t(r) * cw8;
+        const int y = by * 8 + r;
+        if (y >= ch) {
+          // The last real row (with its padding) repeats downwards.
+          std::copy_n(pr - cw8, cw8, pr);
+          std::copy_n(pg - cw8, cw8, pg);
+          std::copy_n(pb - cw8, cw8, pb);
+          continue;
+        }
+        const int sy = top + y;
+        if (!stretcher && (view.bitCount == 24 || view.bitCount == 32) && left >= 0 && left + w <= view.width &&
+            sy >= 0 && sy < view.height) {
+          // Straight from the picture's blue, green, red bytes.
+          const int step = view.bitCount / 8;
+          toPlanes(view.row(sy) + std::size_t(left) * step, step, cw, pb, pg, pr);
+        } else {
+          if (stretcher)
+            stretcher->row(y, rgbRow.data());
+          else
+            readSource(y, rgbRow.data());
+          toPlanes(rgbRow.data(), 3, cw, pr, pg, pb);
+        }
+        // The last real column repeats up to the padded edge.
+        std::fill(pr + cw, pr + cw8, pr[cw - 1]);
+        std::fill(pg + cw, pg + cw8, pg[cw - 1]);
+        std::fill(pb + cw, pb + cw8, pb[cw - 1]);
+      }
+      for (Work& wk : work) {
+        const float kr = wk.weights[0], kg = wk.weights[1], kb = wk.weights[2], off = wk.weights[3];
+        for (std::size_t i = 0; i < strip; ++i) plane[i] = ((kr * red[i] + kg * green[i]) + kb * blue[i]) + off;
+        for (int bx = 0; bx < cw8 / 8; ++bx, wk.out += 64) {
+          forwardDct(plane.data() + bx * 8, dct, cw8);
+          quantise(dct, wk.from, wk.m, wk.out);
+        }
+      }
+    }
+    first = last;
+  }
   precision_ = 8;
   width_ = w;
   height_ = h;
@@ -252,32 +363,41 @@ std::vector<std::vector<int>> cJpeg::plan() const {
 
 void cJpeg::gatherAndBuildTables(std::uint64_t& estimateBits) {
   std::array<std::array<std::uint32_t, 256>, 4> dcCount{}, acCount{};
+  masks_.resize(components_.size());
+  for (std::size_t ci = 0; ci < components_.size(); ++ci) {
+    const Component& c = components_[ci];
+    auto& ac = acCount[std::size_t(c.slot)];
+    const std::size_t blocks = c.coefficients.size() / 64;
+    masks_[ci].resize(blocks);
+    for (std::size_t b = 0; b < blocks; ++b) {
+      const std::int16_t* blk = c.coefficients.data() + b * 64;
+      std::uint64_t m = nonZeroAc(blk);
+      masks_[ci][b] = m;
+      int last = 0;
+      for (; m; m &= m - 1) {
+        const int z = __builtin_ctzll(m);
+        int run = z - last - 1;
+        for (; run > 15; run -= 16) ++ac[0xF0];
+        ++ac[std::size_t(run * 16 + category(blk[z]))];
+        last = z;
+      }
+      if (last != 63) ++ac[0x00];
+    }
+  }
   for (const std::vector<int>& scan : plan()) {
     std::vector<int> pred(components_.size(), 0);
     forEachBlock(scan, [&](int ci, int b) {
       const Component& c = components_[std::size_t(ci)];
       auto& dc = dcCount[std::size_t(c.slot)];
-      auto& ac = acCount[std::size_t(c.slot)];
       if (b < 0) {
         // A filler: DC difference 0 and, for its 63 zeros, an end of block.
         ++dc[0];
-        ++ac[0x00];
+        ++acCount[std::size_t(c.slot)][0x00];
         return;
       }
-      const std::int16_t* blk = c.coefficients.data() + std::size_t(b) * 64;
-      ++dc[std::size_t(category(blk[0] - pred[std::size_t(ci)]))];
-      pred[std::size_t(ci)] = blk[0];
-      int run = 0;
-      for (int z = 1; z < 64; ++z) {
-        if (blk[z] == 0) {
-          ++run;
-          continue;
-        }
-        for (; run > 15; run -= 16) ++ac[0xF0];
-        ++ac[std::size_t(run * 16 + category(blk[z]))];
-        run = 0;
-      }
-      if (run > 0) ++ac[0x00];
+      const int value = c.coefficients[std::size_t(b) * 64];
+      ++dc[std::size_t(category(value - pred[std::size_t(ci)]))];
+      pred[std::size_t(ci)] = value;
     });
   }
   estimateBits = 0;
@@ -299,34 +419,34 @@ void cJpeg::gatherAndBuildTables(std::uint64_t& estimateBits) {
 
 void cJpeg::codeScan(const std::vector<int>& scan, BitWriter& out) const {
   std::vector<int> pred(components_.size(), 0);
-  static const std::int16_t zeros[64] = {};
   forEachBlock(scan, [&](int ci, int b) {
     const Component& c = components_[std::size_t(ci)];
     const HuffmanCodes& dc = dc_[std::size_t(c.slot)].codes;
     const HuffmanCodes& ac = ac_[std::size_t(c.slot)].codes;
-    const std::int16_t* blk = b < 0 ? zeros : c.coefficients.data() + std::size_t(b) * 64;
+    out.makeRoom();
     int& p = pred[std::size_t(ci)];
-    const int value = b < 0 ? p : blk[0];
-    const int d = value - p;
-    p = value;
-    const int dcCat = category(d);
-    out.code(dc, std::size_t(dcCat));
-    if (dcCat) out.put(std::uint32_t(d < 0 ? d - 1 : d), dcCat);
-    int run = 0;
-    for (int z = 1; z < 64; ++z) {
-      const int a = blk[z];
-      if (a == 0) {
-        ++run;
-        continue;
-      }
-      for (; run > 15; run -= 16) out.code(ac, 0xF0);
-      const int cat = category(a);
-      const std::size_t sym = std::size_t(run * 16 + cat);
-      out.code(ac, sym);
-      out.put(std::uint32_t(a < 0 ? a - 1 : a), cat);
-      run = 0;
+    if (b < 0) {
+      // A filler: DC difference 0 and 63 zeros.
+      out.code(dc, 0);
+      out.code(ac, 0x00);
+      return;
     }
-    if (run > 0) out.code(ac, 0x00);
+    const std::int16_t* blk = c.coefficients.data() + std::size_t(b) * 64;
+    const int d = blk[0] - p;
+    p = blk[0];
+    const int dcCat = category(d);
+    out.code(dc, std::size_t(dcCat), extraBits(d), dcCat);
+    int last = 0;
+    for (std::uint64_t m = masks_[std::size_t(ci)][std::size_t(b)]; m; m &= m - 1) {
+      const int z = __builtin_ctzll(m);
+      int run = z - last - 1;
+      for (; run > 15; run -= 16) out.code(ac, 0xF0);
+      const int a = blk[z];
+      const int cat = category(a);
+      out.code(ac, std::size_t(run * 16 + cat), extraBits(a), cat);
+      last = z;
+    }
+    if (last != 63) out.code(ac, 0x00);
   });
   out.flush();
 }
@@ -397,8 +517,10 @@ int cJpeg::SaveFile(const std::string& FileName) {
     out.push_back(0x00);
     out.push_back(0x3F);
     out.push_back(0x00);
-    BitWriter bits(out);
-    codeScan(scan, bits);
+    {
+      BitWriter bits(out);
+      codeScan(scan, bits);
+    }
   }
   putMarker(out, 0xD9);
 

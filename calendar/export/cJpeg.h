@@ -78,6 +78,8 @@ class cJpeg {
   std::array<std::array<std::uint16_t, 64>, 4> sampledQuant_{};
   std::array<HuffmanSlot, 4> dc_{}, ac_{};
   std::vector<Component> components_;
+  // Per component and block: the places 1-63 that hold non-zero values.
+  std::vector<std::vector<std::uint64_t>> masks_;
   int precision_ = 0;
   int height_ = 0, width_ = 0;
   int hmax_ = 1, vmax_ = 1;
