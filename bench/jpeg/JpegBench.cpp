@@ -3,7 +3,7 @@
 // libjpeg's baseline encoder, and prints time, size and PSNR of both.
 #include <QImage>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -77,17 +77,28 @@ double psnrOf(const std::string& jpeg, const std::vector<std::uint8_t>& rgb) {
   return testsupport::Psnr(d.pixels.data(), rgb.data(), rgb.size());
 }
 
+// Processor time of this thread in milliseconds: steadier than the clock on
+// a machine shared with other work.
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Times {
+  double median, fastest;
+};
+
 template <class F>
-double medianMs(int runs, F&& f) {
+Times timeRuns(int runs, F&& f) {
   std::vector<double> t;
   for (int i = 0; i < runs; ++i) {
-    const auto a = std::chrono::steady_clock::now();
+    const double a = threadMs();
     f();
-    t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    t.push_back(threadMs() - a);
   }
-  if (getenv("JYX_BENCH_VERBOSE")) { for (double x : t) std::printf("%.1f ", x); std::printf("\n"); }
   std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
+  return {t[t.size() / 2], t.front()};
 }
 
 }  // namespace
@@ -100,34 +111,39 @@ int main() {
   jyx::cImage image;
   short bits = 0;
   image.CopyStdPicture(picture, bits);
-  const auto file = std::filesystem::temp_directory_path() / "jyx_bench_jpeg.jpg";
+  const auto folder = std::filesystem::temp_directory_path();
+  for (int i = 0; i < runs; ++i) std::filesystem::remove(folder / ("jyx_bench_jpeg" + std::to_string(i) + ".jpg"));
 
   jyx::cJpeg jpeg;
   jpeg.SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
   jpeg.Quality(quality);
   double sampleMs = 0, saveMs = 0;
-  const double oursMs = medianMs(runs, [&] {
-    std::filesystem::remove(file);
-    const auto a = std::chrono::steady_clock::now();
+  // Each run writes a file of its own, so no removal falls into the timing.
+  int run = 0;
+  const auto fileOf = [&](int i) { return folder / ("jyx_bench_jpeg" + std::to_string(i) + ".jpg"); };
+  const Times ours = timeRuns(runs, [&] {
+    const auto file = fileOf(run++);
+    const double a = threadMs();
     jpeg.SampleHDC(image.hDC(), image.Width(), image.Height(), 0, 0);
-    const auto b = std::chrono::steady_clock::now();
+    const double b = threadMs();
     jpeg.SaveFile(file.string());
-    const auto c = std::chrono::steady_clock::now();
-    sampleMs = std::chrono::duration<double, std::milli>(b - a).count();
-    saveMs = std::chrono::duration<double, std::milli>(c - b).count();
+    saveMs = threadMs() - b;
+    sampleMs = b - a;
   });
-  std::ifstream in(file, std::ios::binary);
-  const std::string ours((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(file);
+  std::ifstream in(fileOf(0), std::ios::binary);
+  const std::string oursFile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (int i = 0; i < run; ++i) std::filesystem::remove(fileOf(i));
 
   std::string reference;
-  const double refMs = medianMs(runs, [&] { reference = testsupport::EncodeJpegReference(rgb.data(), w, h, quality); });
+  const Times ref = timeRuns(runs, [&] { reference = testsupport::EncodeJpegReference(rgb.data(), w, h, quality); });
 
-  std::printf("picture %d x %d, quality %d, luminance 2 x 2, median of %d runs\n", w, h, quality, runs);
-  std::printf("cJpeg    %8.2f ms (last run: sample %.2f ms, save %.2f ms)  %8zu bytes  PSNR %.2f dB\n", oursMs,
-              sampleMs, saveMs, ours.size(), psnrOf(ours, rgb));
-  std::printf("libjpeg  %8.2f ms  %8zu bytes  PSNR %.2f dB\n", refMs, reference.size(), psnrOf(reference, rgb));
-  std::printf("time ratio %.2f (goal <= 2), PSNR difference %.2f dB (goal within 0.5)\n", oursMs / refMs,
-              psnrOf(ours, rgb) - psnrOf(reference, rgb));
+  const double oursPsnr = psnrOf(oursFile, rgb), refPsnr = psnrOf(reference, rgb);
+  std::printf("picture %d x %d, quality %d, luminance 2 x 2; processor time of %d runs\n", w, h, quality, runs);
+  std::printf("cJpeg    median %7.2f ms  fastest %7.2f ms (last run: sample %.2f, save %.2f)  %7zu bytes  PSNR %.2f dB\n",
+              ours.median, ours.fastest, sampleMs, saveMs, oursFile.size(), oursPsnr);
+  std::printf("libjpeg  median %7.2f ms  fastest %7.2f ms  %7zu bytes  PSNR %.2f dB\n", ref.median, ref.fastest,
+              reference.size(), refPsnr);
+  std::printf("time ratio %.2f by medians, %.2f by fastest runs (goal <= 2); PSNR difference %+.2f dB (goal within 0.5)\n",
+              ours.median / ref.median, ours.fastest / ref.fastest, oursPsnr - refPsnr);
   return 0;
 }

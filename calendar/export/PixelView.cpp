@@ -99,47 +99,66 @@ void AreaStretcher::makeSpans(int srcLen, int dstLen, std::vector<Span>& spans, 
   }
 }
 
-AreaStretcher::AreaStretcher(int srcW, int srcH, int dstW, int dstH, RowSource source)
-    : dstW_(dstW), source_(std::move(source)) {
+AreaStretcher::AreaStretcher(int srcW, int srcH, int dstW, int dstH, int step, RowSource source)
+    : dstW_(dstW), step_(step), source_(std::move(source)) {
   makeSpans(srcW, dstW, cols_, colWeights_);
   makeSpans(srcH, dstH, rows_, rowWeights_);
   // Whole area of a target pixel in the units of the weights.
   area_ = double(srcW / std::gcd(srcW, dstW)) * double(srcH / std::gcd(srcH, dstH));
   // Whole-number reductions (and copies) across have every weight 1.
   if (srcW % dstW == 0) colsUniform_ = srcW / dstW;
-  srcRow_.resize(std::size_t(srcW) * 3);
+  if (colsUniform_ >= 1 && colsUniform_ <= 4 && srcH % dstH == 0) {
+    const std::uint64_t a = std::uint64_t(area_);
+    if ((a & (a - 1)) == 0) {
+      shift_ = 0;
+      while ((std::uint64_t(1) << shift_) < a) ++shift_;
+      rowSums_.resize(std::size_t(srcW) * std::size_t(step));
+    }
+  }
   horiz_.resize(std::size_t(dstW) * 3);
   acc_.resize(std::size_t(dstW) * 3);
 }
 
+namespace {
+
+// Sums of k neighbouring pixels (three channels of step bytes apart) for n targets.
+template <int K>
+void sumNeighbours(const std::uint8_t* p, int step, int n, std::uint32_t* h) {
+  for (int x = 0; x < n; ++x, h += 3) {
+    std::uint32_t r = 0, g = 0, b = 0;
+    for (int j = 0; j < K; ++j, p += step) {
+      r += p[0];
+      g += p[1];
+      b += p[2];
+    }
+    h[0] = r;
+    h[1] = g;
+    h[2] = b;
+  }
+}
+
+}  // namespace
+
 const std::uint32_t* AreaStretcher::horizontal(int sourceRow) {
   if (sourceRow == horizRow_) return horiz_.data();
-  source_(sourceRow, srcRow_.data());
+  const std::uint8_t* p = source_(sourceRow);
   std::uint32_t* h = horiz_.data();
-  const std::uint8_t* p = srcRow_.data();
-  if (colsUniform_ == 1) {
-    for (int i = 0; i < dstW_ * 3; ++i) h[i] = p[i];
-  } else if (colsUniform_ > 1) {
-    // A whole-number reduction: each target sums k neighbours.
-    const int k = colsUniform_;
-    for (int x = 0; x < dstW_; ++x, h += 3, p += 3 * k) {
-      std::uint32_t r = 0, g = 0, b = 0;
-      for (int j = 0; j < 3 * k; j += 3) {
-        r += p[j];
-        g += p[j + 1];
-        b += p[j + 2];
-      }
-      h[0] = r;
-      h[1] = g;
-      h[2] = b;
-    }
-  } else {
+  const int step = step_;
+  // A whole-number reduction (or a copy): each target sums k neighbours.
+  switch (colsUniform_) {
+    case 1: sumNeighbours<1>(p, step, dstW_, h); break;
+    case 2: sumNeighbours<2>(p, step, dstW_, h); break;
+    case 3: sumNeighbours<3>(p, step, dstW_, h); break;
+    case 4: sumNeighbours<4>(p, step, dstW_, h); break;
+    default: break;
+  }
+  if (colsUniform_ < 1 || colsUniform_ > 4) {
     for (int x = 0; x < dstW_; ++x, h += 3) {
       const Span& sp = cols_[std::size_t(x)];
-      const std::uint8_t* q = p + std::size_t(sp.first) * 3;
+      const std::uint8_t* q = p + std::size_t(sp.first) * step;
       const std::uint32_t* w = colWeights_.data() + sp.offset;
       std::uint32_t r = 0, g = 0, b = 0;
-      for (int k = 0; k < sp.count; ++k, q += 3) {
+      for (int k = 0; k < sp.count; ++k, q += step) {
         r += w[k] * q[0];
         g += w[k] * q[1];
         b += w[k] * q[2];
@@ -153,9 +172,53 @@ const std::uint32_t* AreaStretcher::horizontal(int sourceRow) {
   return horiz_.data();
 }
 
+namespace {
+
+// Target pixels of a whole-number reduction from sums of source rows: the
+// sum of k neighbours of every channel, divided by 2^shift with a half going
+// to the even neighbour (the usual bias).
+template <int K>
+void reduceAcross(const std::uint32_t* v, int step, int n, int shift, std::uint8_t* out) {
+  const std::uint32_t half = shift > 0 ? (1u << (shift - 1)) - 1 : 0;
+  for (int x = 0; x < n; ++x, v += K * step, out += 3) {
+    for (int c = 0; c < 3; ++c) {
+      std::uint32_t a = 0;
+      for (int j = 0; j < K; ++j) a += v[j * step + c];
+      out[c] = std::uint8_t(shift > 0 ? (a + half + ((a >> shift) & 1)) >> shift : a);
+    }
+  }
+}
+
+}  // namespace
+
+void AreaStretcher::wholeReductionRow(const Span& sp, std::uint8_t* out) {
+  // Every weight is 1: sum the span's rows byte by byte first, then the
+  // neighbours across.
+  std::uint32_t* v = rowSums_.data();
+  const std::size_t len = rowSums_.size();
+  for (int k = 0; k < sp.count; ++k) {
+    const std::uint8_t* p = source_(sp.first + k);
+    if (k == 0) {
+      for (std::size_t i = 0; i < len; ++i) v[i] = p[i];
+    } else {
+      for (std::size_t i = 0; i < len; ++i) v[i] += p[i];
+    }
+  }
+  switch (colsUniform_) {
+    case 1: reduceAcross<1>(v, step_, dstW_, shift_, out); break;
+    case 2: reduceAcross<2>(v, step_, dstW_, shift_, out); break;
+    case 3: reduceAcross<3>(v, step_, dstW_, shift_, out); break;
+    default: reduceAcross<4>(v, step_, dstW_, shift_, out); break;
+  }
+}
+
 void AreaStretcher::row(int y, std::uint8_t* out) {
   const Span& sp = rows_[std::size_t(y)];
   const std::size_t n = acc_.size();
+  if (shift_ >= 0) {
+    wholeReductionRow(sp, out);
+    return;
+  }
   double* acc = acc_.data();
   // The sums are whole numbers far below 2^53, so doubles hold them exactly.
   for (int k = 0; k < sp.count; ++k) {
@@ -193,9 +256,7 @@ std::vector<std::uint8_t> stretchRgb(const std::uint8_t* src, int srcW, int srcH
     std::memcpy(out.data(), src, out.size());
     return out;
   }
-  AreaStretcher stretcher(srcW, srcH, dstW, dstH, [&](int y, std::uint8_t* rgb) {
-    std::memcpy(rgb, src + std::size_t(y) * srcW * 3, std::size_t(srcW) * 3);
-  });
+  AreaStretcher stretcher(srcW, srcH, dstW, dstH, 3, [&](int y) { return src + std::size_t(y) * srcW * 3; });
   for (int y = 0; y < dstH; ++y) stretcher.row(y, out.data() + std::size_t(y) * dstW * 3);
   return out;
 }

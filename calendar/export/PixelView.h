@@ -41,16 +41,18 @@ void readRgbRow(const PixelView& view, int y, int x0, int count, std::uint8_t* r
 // Colour-table index of pixel (x, y) of a 1, 4 or 8-bit view (0 outside).
 int readIndex(const PixelView& view, int x, int y);
 
-// Scales rows of packed RGB (3 bytes a pixel) from srcW x srcH to dstW x dstH
-// by area averaging, one target row at a time: every target pixel is the mean
-// of the source area it covers, weighted by how much of each source pixel
-// lies inside it, rounded to the nearest byte (a half to the even one).
-// Source rows are asked for in ascending order, each once.
+// Scales rows of pixels from srcW x srcH to dstW x dstH by area averaging,
+// one target row at a time: every target pixel is the mean of the source area
+// it covers, weighted by how much of each source pixel lies inside it,
+// rounded to the nearest byte (a half to the even one). Source pixels are
+// step (3 or 4) bytes apart, of which the first three are scaled; target
+// pixels are those three bytes, in the same order.
 class AreaStretcher {
  public:
-  // Fills row y of the source (srcW x 3 bytes).
-  using RowSource = std::function<void(int y, std::uint8_t* rgb)>;
-  AreaStretcher(int srcW, int srcH, int dstW, int dstH, RowSource source);
+  // Points at row y of the source (valid until the next call); rows are
+  // asked for in ascending order, each once.
+  using RowSource = std::function<const std::uint8_t*(int y)>;
+  AreaStretcher(int srcW, int srcH, int dstW, int dstH, int step, RowSource source);
   // Target row y (dstW x 3 bytes); rows are best asked for in ascending order.
   void row(int y, std::uint8_t* out);
 
@@ -62,17 +64,20 @@ class AreaStretcher {
   };
   static void makeSpans(int srcLen, int dstLen, std::vector<Span>& spans, std::vector<std::uint32_t>& weights);
   const std::uint32_t* horizontal(int sourceRow);
+  void wholeReductionRow(const Span& sp, std::uint8_t* out);
 
   int dstW_;
+  int step_;
   RowSource source_;
   std::vector<Span> cols_, rows_;
   std::vector<std::uint32_t> colWeights_, rowWeights_;
   double area_ = 1;
   int colsUniform_ = 0;  // k when every target sums k source pixels with weight 1
-  std::vector<std::uint8_t> srcRow_;
   std::vector<std::uint32_t> horiz_;  // weighted sums of the cached source row
   int horizRow_ = -1;
   std::vector<double> acc_;
+  int shift_ = -1;  // log2 of the area when every weight is 1 and the area a power of two
+  std::vector<std::uint32_t> rowSums_;  // byte sums of a span's rows (whole reductions)
 };
 
 // Scales a whole packed RGB picture (rows of 3 x srcW bytes) to dstW x dstH

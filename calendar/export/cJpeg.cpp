@@ -68,13 +68,27 @@ class cJpeg::BitWriter {
   // A symbol's code followed by extra bits; every symbol coded must have a code.
   void code(const HuffmanCodes& table, std::size_t symbol, std::uint32_t extra = 0, int extraCount = 0) {
     const int len = table.length[symbol];
-    if (len == 0) throw JpegError(1, "Bad Huffman Table");
+    if (len == 0) [[unlikely]]
+      throw JpegError(1, "Bad Huffman Table");
     put((std::uint32_t(table.code[symbol]) << extraCount) | (extra & ((1u << extraCount) - 1)), len + extraCount);
   }
   void put(std::uint32_t bits, int count) {
     acc_ = (acc_ << count) | bits;
     n_ += count;
-    if (n_ >= 32) emitBytes(4);
+    if (n_ >= 32) {
+      const auto word = std::uint32_t(acc_ >> (n_ - 32));
+      // Without a 0xFF byte the four bytes go in at once.
+      const std::uint32_t inv = ~word;
+      if (((inv - 0x01010101u) & ~inv & 0x80808080u) == 0) {
+        const std::uint8_t be[4] = {std::uint8_t(word >> 24), std::uint8_t(word >> 16), std::uint8_t(word >> 8),
+                                    std::uint8_t(word)};
+        std::memcpy(out_.data() + pos_, be, 4);
+        pos_ += 4;
+        n_ -= 32;
+      } else {
+        emitBytes(4);
+      }
+    }
   }
   void flush() {
     emitBytes(n_ / 8);
@@ -238,7 +252,7 @@ inline void toPlanes(const std::uint8_t* p, int step, int count, float* c0, floa
 void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
   // Components of the same sampled size are read together, eight padded rows
   // (one block row) at a time, so each size is scaled once.
-  std::vector<std::uint8_t> rgbRow;
+  std::vector<std::uint8_t> rgbRow, sourceRow;
   std::vector<float> planes, plane;
   for (std::size_t first = 0; first < components_.size();) {
     const int cw = (components_[first].H * w + hmax_ - 1) / hmax_;
@@ -253,10 +267,21 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
     planes.resize(strip * 3);  // red, green, blue of eight padded rows
     plane.resize(strip);       // one component's samples of them
 
-    // The picture at full size is read as it is; any other size is stretched.
-    const auto readSource = [&](int y, std::uint8_t* rgb) { readRgbRow(view, top + y, left, w, rgb); };
+    // Rows of the picture: straight from its blue, green, red bytes when the
+    // rectangle lies inside a true-colour picture, else read as red, green,
+    // blue (black outside). At full size they are used as they are; any
+    // other size is stretched.
+    const bool direct = (view.bitCount == 24 || view.bitCount == 32) && left >= 0 && top >= 0 &&
+                        left + w <= view.width && top + h <= view.height;
+    const int step = direct ? view.bitCount / 8 : 3;
+    sourceRow.resize(direct ? 0 : std::size_t(w) * 3);
+    const auto readSource = [&](int y) -> const std::uint8_t* {
+      if (direct) return view.row(top + y) + std::size_t(left) * step;
+      readRgbRow(view, top + y, left, w, sourceRow.data());
+      return sourceRow.data();
+    };
     std::unique_ptr<AreaStretcher> stretcher;
-    if (cw != w || ch != h) stretcher = std::make_unique<AreaStretcher>(w, h, cw, ch, readSource);
+    if (cw != w || ch != h) stretcher = std::make_unique<AreaStretcher>(w, h, cw, ch, step, readSource);
 
     struct Work {
       float weights[4];  // red, green, blue, offset
@@ -296,19 +321,12 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
           std::copy_n(pb - cw8, cw8, pb);
           continue;
         }
-        const int sy = top + y;
-        if (!stretcher && (view.bitCount == 24 || view.bitCount == 32) && left >= 0 && left + w <= view.width &&
-            sy >= 0 && sy < view.height) {
-          // Straight from the picture's blue, green, red bytes.
-          const int step = view.bitCount / 8;
-          toPlanes(view.row(sy) + std::size_t(left) * step, step, cw, pb, pg, pr);
-        } else {
-          if (stretcher)
-            stretcher->row(y, rgbRow.data());
-          else
-            readSource(y, rgbRow.data());
-          toPlanes(rgbRow.data(), 3, cw, pr, pg, pb);
-        }
+        const std::uint8_t* p = stretcher ? (stretcher->row(y, rgbRow.data()), rgbRow.data()) : readSource(y);
+        const int pstep = stretcher ? 3 : step;
+        if (direct)
+          toPlanes(p, pstep, cw, pb, pg, pr);
+        else
+          toPlanes(p, pstep, cw, pr, pg, pb);
         // The last real column repeats up to the padded edge.
         std::fill(pr + cw, pr + cw8, pr[cw - 1]);
         std::fill(pg + cw, pg + cw8, pg[cw - 1]);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <functional>
+#include <random>
 
 using namespace jyx;
 
@@ -302,4 +303,44 @@ TEST(CImage, GreyscaleResampleAndPaint) {
   EXPECT_EQ(target.pixel(2, 2), qRgb(0, 0, 0));
   img.PaintHDC(target, 0, 0, SrcPaint);
   EXPECT_EQ(target.pixel(0, 0), qRgb(200 | 255, 100, 255));
+}
+
+// Area averaging against a plain rational computation, with halves going to
+// the even neighbour, for reductions, enlargements and uneven ratios, with
+// pixels 3 and 4 bytes apart.
+TEST(AreaStretch, MatchesExactAreaAverages) {
+  std::mt19937 rng(11);
+  const int sizes[][4] = {{2, 1, 1, 1}, {4, 4, 2, 2}, {9, 6, 3, 2}, {8, 8, 2, 4}, {17, 9, 9, 5}, {1000, 3, 500, 1},
+                          {5, 5, 7, 3}, {3, 2, 8, 5}, {33, 9, 17, 5}, {12, 12, 4, 3}, {7, 1, 2, 1}};
+  for (const auto& sz : sizes) {
+    const int sw = sz[0], sh = sz[1], dw = sz[2], dh = sz[3];
+    for (int step : {3, 4}) {
+      std::vector<std::uint8_t> src(std::size_t(sw) * sh * step);
+      for (auto& b : src) b = std::uint8_t(rng() % 4 == 0 ? 255 : rng() % 256);
+      jyx::AreaStretcher stretcher(sw, sh, dw, dh, step, [&](int y) { return src.data() + std::size_t(y) * sw * step; });
+      std::vector<std::uint8_t> row(std::size_t(dw) * 3);
+      for (int Y = 0; Y < dh; ++Y) {
+        stretcher.row(Y, row.data());
+        for (int X = 0; X < dw; ++X)
+          for (int c = 0; c < 3; ++c) {
+            long long num = 0;
+            for (int y = 0; y < sh; ++y)
+              for (int x = 0; x < sw; ++x) {
+                const long long ox = std::max(0LL, std::min<long long>((X + 1LL) * sw, (x + 1LL) * dw) - std::max<long long>(1LL * X * sw, 1LL * x * dw));
+                const long long oy = std::max(0LL, std::min<long long>((Y + 1LL) * sh, (y + 1LL) * dh) - std::max<long long>(1LL * Y * sh, 1LL * y * dh));
+                num += ox * oy * src[(std::size_t(y) * sw + x) * step + c];
+              }
+            const long long den = 1LL * sw * sh;
+            long long q = num / den;
+            const long long r = num % den;
+            if (2 * r > den || (2 * r == den && (q & 1))) ++q;
+            ASSERT_EQ(row[std::size_t(X) * 3 + c], q) << sw << "x" << sh << "->" << dw << "x" << dh << " step " << step
+                                                       << " at " << X << "," << Y << "," << c;
+          }
+      }
+    }
+  }
+  // Halves: 1 and 2 average to 1.5, which goes to 2; 2 and 3 to 2.5, which goes to 2.
+  const std::uint8_t pair[] = {1, 2, 3, 2, 3, 4};
+  EXPECT_EQ(jyx::stretchRgb(pair, 2, 1, 1, 1), (std::vector<std::uint8_t>{2, 2, 4}));
 }
