@@ -50,18 +50,19 @@ void putComment(std::vector<std::uint8_t>& out, std::string_view text) {
 
 }  // namespace
 
-// Bits go in most significant first; every full byte is appended, a 0xFF
-// followed by a stuffed 0x00; flush completes the last byte with 1-bits.
-// The buffer grows as the stream needs: room for the worst block is made
-// before each block.
+// Bits go in most significant first. The coded bits are laid down without
+// stuffing (each put stores the pending bits as eight bytes and moves on by
+// the whole bytes, so there are no branches per code); finish then completes
+// the last byte with 1-bits and puts a 0x00 after every 0xFF. The buffer
+// grows as the stream needs: room for the worst block is made before each
+// block.
 class cJpeg::BitWriter {
  public:
-  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out), pos_(out.size()) {}
-  ~BitWriter() { out_.resize(pos_); }
-  // Room for the worst case of one block (64 codes of at most 27 bits, every
-  // byte stuffed) and the flush.
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out), start_(out.size()), pos_(out.size()) {}
+  // Room for the worst case of one block (64 codes of at most 27 bits) and
+  // the eight bytes that every put stores.
   void makeRoom() {
-    constexpr std::size_t kWorstBlock = 64 * 27 / 8 * 2 + 16;
+    constexpr std::size_t kWorstBlock = 64 * 27 / 8 + 16;
     if (out_.size() - pos_ < kWorstBlock)
       out_.resize(std::max({out_.capacity(), pos_ + 4096, out_.size() + out_.size() / 2}));
   }
@@ -72,46 +73,41 @@ class cJpeg::BitWriter {
       throw JpegError(1, "Bad Huffman Table");
     put((std::uint32_t(table.code[symbol]) << extraCount) | (extra & ((1u << extraCount) - 1)), len + extraCount);
   }
+  // count 1-27 bits.
   void put(std::uint32_t bits, int count) {
     acc_ = (acc_ << count) | bits;
     n_ += count;
-    if (n_ >= 32) {
-      const auto word = std::uint32_t(acc_ >> (n_ - 32));
-      // Without a 0xFF byte the four bytes go in at once.
-      const std::uint32_t inv = ~word;
-      if (((inv - 0x01010101u) & ~inv & 0x80808080u) == 0) {
-        const std::uint8_t be[4] = {std::uint8_t(word >> 24), std::uint8_t(word >> 16), std::uint8_t(word >> 8),
-                                    std::uint8_t(word)};
-        std::memcpy(out_.data() + pos_, be, 4);
-        pos_ += 4;
-        n_ -= 32;
-      } else {
-        emitBytes(4);
-      }
-    }
+    const std::uint64_t aligned = acc_ << (64 - n_);
+    std::uint8_t be[8];
+    for (int k = 0; k < 8; ++k) be[k] = std::uint8_t(aligned >> (56 - 8 * k));
+    std::memcpy(out_.data() + pos_, be, 8);
+    pos_ += std::size_t(n_ >> 3);
+    n_ &= 7;
   }
-  void flush() {
-    emitBytes(n_ / 8);
-    if (n_ > 0) {
-      const int pad = 8 - n_;
-      acc_ = (acc_ << pad) | ((1u << pad) - 1);
-      n_ = 8;
-      emitBytes(1);
+  // Pads the last byte with 1-bits, stuffs the 0xFF bytes and cuts the
+  // buffer to what was written.
+  void finish() {
+    if (n_ > 0) put((1u << (8 - n_)) - 1, 8 - n_);
+    std::uint8_t* d = out_.data();
+    std::vector<std::size_t> ffs;
+    for (const std::uint8_t* p = d + start_; (p = static_cast<const std::uint8_t*>(std::memchr(p, 0xFF, std::size_t(d + pos_ - p)))); ++p)
+      ffs.push_back(std::size_t(p - d));
+    out_.resize(pos_ + ffs.size());
+    d = out_.data();
+    // Move the pieces behind each 0xFF up, from the last one back.
+    std::size_t end = pos_;
+    for (std::size_t k = ffs.size(); k-- > 0;) {
+      const std::size_t from = ffs[k] + 1;
+      std::memmove(d + from + k + 1, d + from, end - from);
+      d[from + k] = 0x00;
+      end = from;
     }
+    pos_ = out_.size();
   }
 
  private:
-  void emitBytes(int bytes) {
-    std::uint8_t* d = out_.data();
-    for (int k = 0; k < bytes; ++k) {
-      n_ -= 8;
-      const auto b = std::uint8_t(acc_ >> n_);
-      d[pos_++] = b;
-      if (b == 0xFF) d[pos_++] = 0x00;
-    }
-  }
   std::vector<std::uint8_t>& out_;
-  std::size_t pos_;
+  std::size_t start_, pos_;
   std::uint64_t acc_ = 0;
   int n_ = 0;
 };
@@ -466,7 +462,7 @@ void cJpeg::codeScan(const std::vector<int>& scan, BitWriter& out) const {
     }
     if (last != 63) out.code(ac, 0x00);
   });
-  out.flush();
+  out.finish();
 }
 
 int cJpeg::SaveFile(const std::string& FileName) {
@@ -478,7 +474,9 @@ int cJpeg::SaveFile(const std::string& FileName) {
   std::uint64_t estimateBits = 0;
   gatherAndBuildTables(estimateBits);
   const double estimate = std::ceil(double(estimateBits) / 8.0);
-  std::vector<std::uint8_t> out;
+  // The encoder keeps the buffer's memory between saves; each save starts it empty.
+  std::vector<std::uint8_t>& out = output_;
+  out.clear();
   // Sized from the estimate; the buffer grows should the stream need more.
   out.reserve(std::size_t(platform::RoundHalfEven(estimate * 1.3 + 1000 + double(comment_.size()))) + 1);
 
@@ -535,10 +533,8 @@ int cJpeg::SaveFile(const std::string& FileName) {
     out.push_back(0x00);
     out.push_back(0x3F);
     out.push_back(0x00);
-    {
-      BitWriter bits(out);
-      codeScan(scan, bits);
-    }
+    BitWriter bits(out);
+    codeScan(scan, bits);
   }
   putMarker(out, 0xD9);
 

@@ -80,6 +80,7 @@ class cJpeg {
   std::vector<Component> components_;
   // Per component and block: the places 1-63 that hold non-zero values.
   std::vector<std::vector<std::uint64_t>> masks_;
+  std::vector<std::uint8_t> output_;  // the file being assembled
   int precision_ = 0;
   int height_ = 0, width_ = 0;
   int hmax_ = 1, vmax_ = 1;
