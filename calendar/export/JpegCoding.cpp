@@ -134,6 +134,10 @@ inline void dctPass(float (&d)[8][8]) {
 
 }  // namespace
 
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// Built twice; processors with AVX2 take the wider version (the same arithmetic).
+__attribute__((target_clones("avx2", "default")))
+#endif
 void forwardDct(const float* samples, float* outTransposed, std::ptrdiff_t stride) {
   float a[8][8];
   // Columns first: the lanes are the columns, the rows their samples.
