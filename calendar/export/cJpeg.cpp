@@ -243,13 +243,35 @@ inline void toPlanes(const std::uint8_t* p, int step, int count, float* c0, floa
   }
 }
 
+// One block row of a component: each block's samples from the colour planes
+// (rows cw8 values long) with the component's weights, transformed and
+// quantised into the next places of out.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// Built twice; processors with AVX2 take the wider version (the same arithmetic).
+__attribute__((target_clones("avx2", "default")))
+#endif
+void codeBlockRow(const float* red, const float* green, const float* blue, int cw8, const float* weights,
+                  const int* from, const float* m, std::int16_t* out) {
+  const float kr = weights[0], kg = weights[1], kb = weights[2], off = weights[3];
+  alignas(32) float samples[64], dct[64];
+  for (int bx = 0; bx < cw8 / 8; ++bx, out += 64) {
+    for (int r = 0; r < 8; ++r) {
+      const std::size_t at = std::size_t(r) * std::size_t(cw8) + std::size_t(bx) * 8;
+      for (int c = 0; c < 8; ++c)
+        samples[r * 8 + c] = ((kr * red[at + c] + kg * green[at + c]) + kb * blue[at + c]) + off;
+    }
+    forwardDct(samples, dct);
+    quantise(dct, from, m, out);
+  }
+}
+
 }  // namespace
 
 void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
   // Components of the same sampled size are read together, eight padded rows
   // (one block row) at a time, so each size is scaled once.
   std::vector<std::uint8_t> rgbRow, sourceRow;
-  std::vector<float> planes, plane;
+  std::vector<float> planes;
   for (std::size_t first = 0; first < components_.size();) {
     const int cw = (components_[first].H * w + hmax_ - 1) / hmax_;
     const int ch = (components_[first].V * h + vmax_ - 1) / vmax_;
@@ -261,7 +283,6 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
     const std::size_t strip = std::size_t(cw8) * 8;  // values of one plane's strip
     rgbRow.resize(std::size_t(cw) * 3);
     planes.resize(strip * 3);  // red, green, blue of eight padded rows
-    plane.resize(strip);       // one component's samples of them
 
     // Rows of the picture: straight from its blue, green, red bytes when the
     // rectangle lies inside a true-colour picture, else read as red, green,
@@ -303,7 +324,6 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
     float* red = planes.data();
     float* green = red + strip;
     float* blue = green + strip;
-    alignas(16) float dct[64];
     for (int by = 0; by < ch8 / 8; ++by) {
       for (int r = 0; r < 8; ++r) {
         float* pr = red + std::size_t(r) * cw8;
@@ -329,12 +349,8 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
         std::fill(pb + cw, pb + cw8, pb[cw - 1]);
       }
       for (Work& wk : work) {
-        const float kr = wk.weights[0], kg = wk.weights[1], kb = wk.weights[2], off = wk.weights[3];
-        for (std::size_t i = 0; i < strip; ++i) plane[i] = ((kr * red[i] + kg * green[i]) + kb * blue[i]) + off;
-        for (int bx = 0; bx < cw8 / 8; ++bx, wk.out += 64) {
-          forwardDct(plane.data() + bx * 8, dct, cw8);
-          quantise(dct, wk.from, wk.m, wk.out);
-        }
+        codeBlockRow(red, green, blue, cw8, wk.weights, wk.from, wk.m, wk.out);
+        wk.out += strip;
       }
     }
     first = last;
