@@ -109,10 +109,11 @@ AreaStretcher::AreaStretcher(int srcW, int srcH, int dstW, int dstH, int step, R
   if (srcW % dstW == 0) colsUniform_ = srcW / dstW;
   if (colsUniform_ >= 1 && colsUniform_ <= 4 && srcH % dstH == 0) {
     const std::uint64_t a = std::uint64_t(area_);
-    if ((a & (a - 1)) == 0) {
+    if ((a & (a - 1)) == 0 && a <= 256) {  // sums of at most 256 bytes fit 16 bits
       shift_ = 0;
       while ((std::uint64_t(1) << shift_) < a) ++shift_;
       rowSums_.resize(std::size_t(srcW) * std::size_t(step));
+      neighbourSums_.resize(rowSums_.size());
     }
   }
   horiz_.resize(std::size_t(dstW) * 3);
@@ -174,18 +175,28 @@ const std::uint32_t* AreaStretcher::horizontal(int sourceRow) {
 
 namespace {
 
-// Target pixels of a whole-number reduction from sums of source rows: the
-// sum of k neighbours of every channel, divided by 2^shift with a half going
-// to the even neighbour (the usual bias).
+// Target pixels of a whole-number reduction from byte sums of K rows (step
+// values a pixel): each channel's sum over K neighbours, divided by 2^shift
+// with a half going to the even neighbour (the usual bias). Neighbour sums and division run over the whole row,
+// then every target takes its own three values.
 template <int K>
-void reduceAcross(const std::uint32_t* v, int step, int n, int shift, std::uint8_t* out) {
-  const std::uint32_t half = shift > 0 ? (1u << (shift - 1)) - 1 : 0;
-  for (int x = 0; x < n; ++x, v += K * step, out += 3) {
-    for (int c = 0; c < 3; ++c) {
-      std::uint32_t a = 0;
-      for (int j = 0; j < K; ++j) a += v[j * step + c];
-      out[c] = std::uint8_t(shift > 0 ? (a + half + ((a >> shift) & 1)) >> shift : a);
-    }
+void reduceAcross(const std::uint16_t* v, std::uint16_t* w, int step, int n, int shift, std::uint8_t* out) {
+  const std::size_t s = std::size_t(step);
+  const std::size_t count = std::size_t(n) * K * s - std::size_t(K - 1) * s;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint16_t a = v[i];
+    for (int j = 1; j < K; ++j) a = std::uint16_t(a + v[i + std::size_t(j) * s]);
+    w[i] = a;
+  }
+  if (shift > 0) {
+    const auto half = std::uint16_t((1u << (shift - 1)) - 1);
+    for (std::size_t i = 0; i < count; ++i) w[i] = std::uint16_t((w[i] + half + ((w[i] >> shift) & 1)) >> shift);
+  }
+  const std::size_t stride = std::size_t(K) * s;
+  for (int x = 0; x < n; ++x, w += stride, out += 3) {
+    out[0] = std::uint8_t(w[0]);
+    out[1] = std::uint8_t(w[1]);
+    out[2] = std::uint8_t(w[2]);
   }
 }
 
@@ -194,21 +205,22 @@ void reduceAcross(const std::uint32_t* v, int step, int n, int shift, std::uint8
 void AreaStretcher::wholeReductionRow(const Span& sp, std::uint8_t* out) {
   // Every weight is 1: sum the span's rows byte by byte first, then the
   // neighbours across.
-  std::uint32_t* v = rowSums_.data();
+  std::uint16_t* v = rowSums_.data();
   const std::size_t len = rowSums_.size();
   for (int k = 0; k < sp.count; ++k) {
     const std::uint8_t* p = source_(sp.first + k);
     if (k == 0) {
       for (std::size_t i = 0; i < len; ++i) v[i] = p[i];
     } else {
-      for (std::size_t i = 0; i < len; ++i) v[i] += p[i];
+      for (std::size_t i = 0; i < len; ++i) v[i] = std::uint16_t(v[i] + p[i]);
     }
   }
+  std::uint16_t* w = neighbourSums_.data();
   switch (colsUniform_) {
-    case 1: reduceAcross<1>(v, step_, dstW_, shift_, out); break;
-    case 2: reduceAcross<2>(v, step_, dstW_, shift_, out); break;
-    case 3: reduceAcross<3>(v, step_, dstW_, shift_, out); break;
-    default: reduceAcross<4>(v, step_, dstW_, shift_, out); break;
+    case 1: reduceAcross<1>(v, w, step_, dstW_, shift_, out); break;
+    case 2: reduceAcross<2>(v, w, step_, dstW_, shift_, out); break;
+    case 3: reduceAcross<3>(v, w, step_, dstW_, shift_, out); break;
+    default: reduceAcross<4>(v, w, step_, dstW_, shift_, out); break;
   }
 }
 

@@ -77,7 +77,8 @@ class AreaStretcher {
   int horizRow_ = -1;
   std::vector<double> acc_;
   int shift_ = -1;  // log2 of the area when every weight is 1 and the area a power of two
-  std::vector<std::uint32_t> rowSums_;  // byte sums of a span's rows (whole reductions)
+  // Whole reductions: byte sums of a span's rows, and of neighbours across.
+  std::vector<std::uint16_t> rowSums_, neighbourSums_;
 };
 
 // Scales a whole packed RGB picture (rows of 3 x srcW bytes) to dstW x dstH

@@ -311,7 +311,7 @@ TEST(CImage, GreyscaleResampleAndPaint) {
 TEST(AreaStretch, MatchesExactAreaAverages) {
   std::mt19937 rng(11);
   const int sizes[][4] = {{2, 1, 1, 1}, {4, 4, 2, 2}, {9, 6, 3, 2}, {8, 8, 2, 4}, {17, 9, 9, 5}, {1000, 3, 500, 1},
-                          {5, 5, 7, 3}, {3, 2, 8, 5}, {33, 9, 17, 5}, {12, 12, 4, 3}, {7, 1, 2, 1}};
+                          {5, 5, 7, 3}, {3, 2, 8, 5}, {33, 9, 17, 5}, {12, 12, 4, 3}, {7, 1, 2, 1}, {4, 64, 1, 1}, {2, 256, 1, 1}};
   for (const auto& sz : sizes) {
     const int sw = sz[0], sh = sz[1], dw = sz[2], dh = sz[3];
     for (int step : {3, 4}) {
