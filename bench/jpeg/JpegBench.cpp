@@ -111,7 +111,9 @@ int main() {
   jyx::cImage image;
   short bits = 0;
   image.CopyStdPicture(picture, bits);
-  const auto folder = std::filesystem::temp_directory_path();
+  // Files go to memory where the system offers it, so the disk does not count.
+  const auto folder =
+      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
   for (int i = 0; i < runs; ++i) std::filesystem::remove(folder / ("jyx_bench_jpeg" + std::to_string(i) + ".jpg"));
 
   jyx::cJpeg jpeg;

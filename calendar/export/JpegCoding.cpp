@@ -161,19 +161,24 @@ HuffmanSpec buildHuffmanTable(const std::array<std::uint32_t, 256>& counts) {
   freq[256] = 1;
   others.fill(-1);
 
+  // The symbols with a non-zero frequency, in increasing order.
+  std::vector<int> live;
+  for (int i = 0; i < n; ++i)
+    if (freq[i]) live.push_back(i);
   for (;;) {
     // The smallest non-zero frequency; among equals, the highest symbol.
     int v1 = -1, v2 = -1;
-    for (int i = 0; i < n; ++i)
-      if (freq[i] && (v1 < 0 || freq[i] <= freq[v1])) v1 = i;
-    for (int i = 0; i < n; ++i)
-      if (i != v1 && freq[i] && (v2 < 0 || freq[i] <= freq[v2])) v2 = i;
+    for (int i : live)
+      if (v1 < 0 || freq[i] <= freq[v1]) v1 = i;
+    for (int i : live)
+      if (i != v1 && (v2 < 0 || freq[i] <= freq[v2])) v2 = i;
     if (v2 < 0) {
       if (v1 >= 0) freq[v1] = 0;
       break;
     }
     freq[v1] += freq[v2];
     freq[v2] = 0;
+    live.erase(std::find(live.begin(), live.end(), v2));
     ++codeSize[v1];
     while (others[v1] >= 0) {
       v1 = others[v1];

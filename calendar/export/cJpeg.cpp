@@ -66,12 +66,11 @@ class cJpeg::BitWriter {
     if (out_.size() - pos_ < kWorstBlock)
       out_.resize(std::max({out_.capacity(), pos_ + 4096, out_.size() + out_.size() / 2}));
   }
-  // A symbol's code followed by extra bits; every symbol coded must have a code.
+  // A symbol's code followed by extra bits. Every symbol coded was counted
+  // when the tables were built, so it has a code.
   void code(const HuffmanCodes& table, std::size_t symbol, std::uint32_t extra = 0, int extraCount = 0) {
-    const int len = table.length[symbol];
-    if (len == 0) [[unlikely]]
-      throw JpegError(1, "Bad Huffman Table");
-    put((std::uint32_t(table.code[symbol]) << extraCount) | (extra & ((1u << extraCount) - 1)), len + extraCount);
+    put((std::uint32_t(table.code[symbol]) << extraCount) | (extra & ((1u << extraCount) - 1)),
+        table.length[symbol] + extraCount);
   }
   // count 1-27 bits.
   void put(std::uint32_t bits, int count) {
@@ -439,6 +438,8 @@ void cJpeg::gatherAndBuildTables(std::uint64_t& estimateBits) {
       const auto& counts = kind == 0 ? dcCount[std::size_t(k)] : acCount[std::size_t(k)];
       slot.spec = buildHuffmanTable(counts);
       slot.codes = assignHuffmanCodes(slot.spec, kind == 0 ? 11 : 255);
+      for (int sym = 0; sym < 256; ++sym)
+        if (counts[std::size_t(sym)] && !slot.codes.length[std::size_t(sym)]) throw JpegError(1, "Bad Huffman Table");
       for (int s = 0; s < 256; ++s)
         if (counts[std::size_t(s)])
           estimateBits += std::uint64_t(counts[std::size_t(s)]) *
