@@ -213,26 +213,26 @@ HuffmanSpec buildHuffmanTable(const std::array<std::uint32_t, 256>& counts) {
     bits[largest] -= 1;
   }
 
-  HuffmanSpec spec;
-  for (int i = 1; i <= 16; ++i) spec.bits[i] = std::uint8_t(bits[i]);
+  HuffmanSpec table;
+  for (int i = 1; i <= 16; ++i) table.bits[i] = std::uint8_t(bits[i]);
   for (int size = 1; size <= largest; ++size)
     for (int sym = 0; sym < 256; ++sym)
-      if (codeSize[sym] == size) spec.huffval.push_back(std::uint8_t(sym));
-  return spec;
+      if (codeSize[sym] == size) table.huffval.push_back(std::uint8_t(sym));
+  return table;
 }
 
-HuffmanCodes assignHuffmanCodes(const HuffmanSpec& spec, int maxSymbol) {
+HuffmanCodes assignHuffmanCodes(const HuffmanSpec& table, int maxSymbol) {
   const auto bad = [] { return JpegError(1, "Bad Huffman Table"); };
   int total = 0;
-  for (int len = 1; len <= 16; ++len) total += spec.bits[len];
-  if (total > 256 || total == 0 || std::size_t(total) > spec.huffval.size()) throw bad();
+  for (int len = 1; len <= 16; ++len) total += table.bits[len];
+  if (total > 256 || total == 0 || std::size_t(total) > table.huffval.size()) throw bad();
   HuffmanCodes out;
   std::array<bool, 256> seen{};
   unsigned code = 0;
   int k = 0;
   for (int len = 1; len <= 16; ++len) {
-    for (int i = 0; i < spec.bits[len]; ++i) {
-      const int sym = spec.huffval[std::size_t(k++)];
+    for (int i = 0; i < table.bits[len]; ++i) {
+      const int sym = table.huffval[std::size_t(k++)];
       if (sym > maxSymbol || seen[sym]) throw bad();
       if (code >= (1u << len) - 1) throw bad();  // would be all ones
       seen[sym] = true;

@@ -73,7 +73,7 @@ struct HuffmanCodes {
 // Raises error 1 "Bad Huffman Table" for a table that cannot be valid (more
 // than 256 codes, a symbol above maxSymbol or listed twice, an all-ones
 // code, no symbol at all).
-HuffmanCodes assignHuffmanCodes(const HuffmanSpec& spec, int maxSymbol);
+HuffmanCodes assignHuffmanCodes(const HuffmanSpec& table, int maxSymbol);
 
 // Groups components, given by their H x V products in order, into scans:
 // a group grows while its sum stays at most 10 and it has fewer than three

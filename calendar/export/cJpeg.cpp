@@ -436,8 +436,8 @@ void cJpeg::gatherAndBuildTables(std::uint64_t& estimateBits) {
     for (int kind = 0; kind < 2; ++kind) {
       HuffmanSlot& slot = kind == 0 ? dc_[std::size_t(k)] : ac_[std::size_t(k)];
       const auto& counts = kind == 0 ? dcCount[std::size_t(k)] : acCount[std::size_t(k)];
-      slot.spec = buildHuffmanTable(counts);
-      slot.codes = assignHuffmanCodes(slot.spec, kind == 0 ? 11 : 255);
+      slot.table = buildHuffmanTable(counts);
+      slot.codes = assignHuffmanCodes(slot.table, kind == 0 ? 11 : 255);
       for (int sym = 0; sym < 256; ++sym)
         if (counts[std::size_t(sym)] && !slot.codes.length[std::size_t(sym)]) throw JpegError(1, "Bad Huffman Table");
       for (int s = 0; s < 256; ++s)
@@ -529,12 +529,12 @@ int cJpeg::SaveFile(const std::string& FileName) {
 
   for (int slot = 0; slot < (colour ? 2 : 1); ++slot) {
     for (int kind = 0; kind < 2; ++kind) {
-      const HuffmanSpec& spec = (kind == 0 ? dc_ : ac_)[std::size_t(slot)].spec;
+      const HuffmanSpec& table = (kind == 0 ? dc_ : ac_)[std::size_t(slot)].table;
       putMarker(out, 0xC4);
-      put16(out, 19 + int(spec.huffval.size()));
+      put16(out, 19 + int(table.huffval.size()));
       out.push_back(std::uint8_t(kind * 16 + slot));
-      out.insert(out.end(), spec.bits.begin() + 1, spec.bits.end());
-      out.insert(out.end(), spec.huffval.begin(), spec.huffval.end());
+      out.insert(out.end(), table.bits.begin() + 1, table.bits.end());
+      out.insert(out.end(), table.huffval.begin(), table.huffval.end());
     }
   }
 

@@ -58,7 +58,7 @@ class cJpeg {
 
  private:
   struct HuffmanSlot {
-    HuffmanSpec spec;
+    HuffmanSpec table;
     HuffmanCodes codes;
   };
   // Output of the entropy coder: bytes with 0xFF stuffed, padded with ones.

@@ -29,70 +29,66 @@ void onMessage(j_common_ptr cinfo, int level) {
 
 }  // namespace
 
-DecodedJpeg DecodeJpeg(const std::string& fileBytes, bool asGrey) {
-  DecodedJpeg out;
+// Runs work on a decompressor reading fileBytes; an error of libjpeg ends it
+// and its message is returned (empty when all went well).
+template <class Work>
+std::string withDecompressor(const std::string& fileBytes, Work&& work) {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
   cinfo.err = jpeg_std_error(&err.base);
   err.base.error_exit = onError;
   err.base.emit_message = onMessage;
   if (setjmp(err.jump)) {
-    out.ok = false;
-    out.error = err.message;
     jpeg_destroy_decompress(&cinfo);
-    return out;
+    return err.message;
   }
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(fileBytes.data()), (unsigned long)fileBytes.size());
   jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = asGrey ? JCS_GRAYSCALE : (cinfo.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB);
-  jpeg_start_decompress(&cinfo);
-  out.width = int(cinfo.output_width);
-  out.height = int(cinfo.output_height);
-  out.components = cinfo.output_components;
-  out.pixels.resize(std::size_t(out.width) * out.height * out.components);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = out.pixels.data() + std::size_t(cinfo.output_scanline) * out.width * out.components;
-    jpeg_read_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_decompress(&cinfo);
+  work(cinfo);
   jpeg_destroy_decompress(&cinfo);
-  out.ok = true;
+  return {};
+}
+
+DecodedJpeg DecodeJpeg(const std::string& fileBytes, bool asGrey) {
+  DecodedJpeg out;
+  out.error = withDecompressor(fileBytes, [&](jpeg_decompress_struct& cinfo) {
+    cinfo.out_color_space = asGrey || cinfo.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    out.width = int(cinfo.output_width);
+    out.height = int(cinfo.output_height);
+    out.components = cinfo.output_components;
+    out.pixels.resize(std::size_t(out.width) * out.height * out.components);
+    while (cinfo.output_scanline < cinfo.output_height) {
+      JSAMPROW row = out.pixels.data() + std::size_t(cinfo.output_scanline) * out.width * out.components;
+      jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+  });
+  out.ok = out.error.empty();
   return out;
 }
 
 JpegCoefficients ReadJpegCoefficients(const std::string& fileBytes) {
   JpegCoefficients out;
-  jpeg_decompress_struct cinfo{};
-  ErrorManager err{};
-  cinfo.err = jpeg_std_error(&err.base);
-  err.base.error_exit = onError;
-  err.base.emit_message = onMessage;
-  if (setjmp(err.jump)) {
-    out.ok = false;
-    out.error = err.message;
-    jpeg_destroy_decompress(&cinfo);
-    return out;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(fileBytes.data()), (unsigned long)fileBytes.size());
-  jpeg_read_header(&cinfo, TRUE);
-  jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
-  for (int ci = 0; ci < cinfo.num_components; ++ci) {
-    jpeg_component_info* comp = &cinfo.comp_info[ci];
-    JpegCoefficients::Component& c = out.components.emplace_back();
-    c.blocksWide = int(comp->width_in_blocks);
-    c.blocksHigh = int(comp->height_in_blocks);
-    c.blocks.resize(std::size_t(c.blocksWide) * c.blocksHigh * 64);
-    for (int by = 0; by < c.blocksHigh; ++by) {
-      JBLOCKARRAY rows = (*cinfo.mem->access_virt_barray)((j_common_ptr)&cinfo, arrays[ci], JDIMENSION(by), 1, FALSE);
-      for (int bx = 0; bx < c.blocksWide; ++bx)
-        for (int k = 0; k < 64; ++k) c.blocks[(std::size_t(by) * c.blocksWide + bx) * 64 + k] = rows[0][bx][k];
+  out.error = withDecompressor(fileBytes, [&](jpeg_decompress_struct& cinfo) {
+    jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
+    out.components.resize(std::size_t(cinfo.num_components));
+    for (int ci = 0; ci < cinfo.num_components; ++ci) {
+      const jpeg_component_info* comp = &cinfo.comp_info[ci];
+      JpegCoefficients::Component& c = out.components[std::size_t(ci)];
+      c.blocksWide = int(comp->width_in_blocks);
+      c.blocksHigh = int(comp->height_in_blocks);
+      c.blocks.resize(std::size_t(c.blocksWide) * c.blocksHigh * 64);
+      for (int by = 0; by < c.blocksHigh; ++by) {
+        JBLOCKARRAY rows = (*cinfo.mem->access_virt_barray)((j_common_ptr)&cinfo, arrays[ci], JDIMENSION(by), 1, FALSE);
+        for (int bx = 0; bx < c.blocksWide; ++bx)
+          for (int k = 0; k < 64; ++k) c.blocks[(std::size_t(by) * c.blocksWide + bx) * 64 + k] = rows[0][bx][k];
+      }
     }
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  out.ok = true;
+    jpeg_finish_decompress(&cinfo);
+  });
+  out.ok = out.error.empty();
   return out;
 }
 

@@ -24,19 +24,22 @@ namespace {
 const std::vector<std::pair<int, int>> kSamplings = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 3}, {3, 1}, {2, 3}, {3, 2},
                                                      {3, 3}, {1, 4}, {4, 1}, {2, 4}, {4, 2}, {3, 4}, {4, 3}, {4, 4}};
 
-QImage smoothPicture(int w, int h) {
+// A picture whose pixel (x, y) is colour(x, y).
+template <class Colour>
+QImage pictureOf(int w, int h, Colour&& colour) {
   QImage q(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) q.setPixel(x, y, qRgb(60 + 3 * x + 2 * y, 90 + 2 * x + 3 * y, 200 - 2 * x - 2 * y));
+    for (int x = 0; x < w; ++x) q.setPixel(x, y, colour(x, y));
   return q;
+}
+
+QImage smoothPicture(int w, int h) {
+  return pictureOf(w, h, [](int x, int y) { return qRgb(60 + 3 * x + 2 * y, 90 + 2 * x + 3 * y, 200 - 2 * x - 2 * y); });
 }
 
 QImage noisePicture(int w, int h, unsigned seed) {
   std::mt19937 rng(seed);
-  QImage q(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) q.setPixel(x, y, qRgb(int(rng() % 256), int(rng() % 256), int(rng() % 256)));
-  return q;
+  return pictureOf(w, h, [&](int, int) { return qRgb(int(rng() % 256), int(rng() % 256), int(rng() % 256)); });
 }
 
 std::vector<std::uint8_t> rgbOf(const QImage& q) {
@@ -50,12 +53,10 @@ std::vector<std::uint8_t> rgbOf(const QImage& q) {
 }
 
 std::vector<std::uint8_t> lumaOf(const QImage& q) {
+  const auto rgb = rgbOf(q);
   std::vector<std::uint8_t> out;
-  for (int y = 0; y < q.height(); ++y)
-    for (int x = 0; x < q.width(); ++x) {
-      const QRgb c = q.pixel(x, y);
-      out.push_back(std::uint8_t(std::lround(0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c))));
-    }
+  for (std::size_t i = 0; i < rgb.size(); i += 3)
+    out.push_back(std::uint8_t(std::lround(0.299 * rgb[i] + 0.587 * rgb[i + 1] + 0.114 * rgb[i + 2])));
   return out;
 }
 

@@ -96,12 +96,12 @@ TEST(JpegHuffman, SmallTableByHand) {
   counts[0] = 5;
   counts[1] = 3;
   counts[2] = 1;
-  const HuffmanSpec spec = buildHuffmanTable(counts);
-  EXPECT_EQ(spec.bits[1], 1);
-  EXPECT_EQ(spec.bits[2], 1);
-  EXPECT_EQ(spec.bits[3], 1);
-  EXPECT_EQ(spec.huffval, (std::vector<std::uint8_t>{0, 1, 2}));
-  const HuffmanCodes codes = assignHuffmanCodes(spec, 255);
+  const HuffmanSpec table = buildHuffmanTable(counts);
+  EXPECT_EQ(table.bits[1], 1);
+  EXPECT_EQ(table.bits[2], 1);
+  EXPECT_EQ(table.bits[3], 1);
+  EXPECT_EQ(table.huffval, (std::vector<std::uint8_t>{0, 1, 2}));
+  const HuffmanCodes codes = assignHuffmanCodes(table, 255);
   EXPECT_EQ(codes.length[0], 1);
   EXPECT_EQ(codes.code[0], 0b0);
   EXPECT_EQ(codes.length[1], 2);
@@ -121,19 +121,19 @@ TEST(JpegHuffman, SmallTableByHand) {
 
 // Checks what every stored table must satisfy: at most 256 codes of 1-16 bits
 // that fit below the all-ones code of their length, each symbol once.
-void expectValidTable(const HuffmanSpec& spec, std::size_t symbols) {
+void expectValidTable(const HuffmanSpec& table, std::size_t symbols) {
   std::uint64_t kraft = 0;
   int total = 0;
   for (int len = 1; len <= 16; ++len) {
-    total += spec.bits[len];
-    kraft += std::uint64_t(spec.bits[len]) << (16 - len);
+    total += table.bits[len];
+    kraft += std::uint64_t(table.bits[len]) << (16 - len);
   }
   EXPECT_EQ(std::size_t(total), symbols);
-  EXPECT_EQ(spec.huffval.size(), symbols);
+  EXPECT_EQ(table.huffval.size(), symbols);
   EXPECT_LT(kraft, 1u << 16) << "a code would be all ones";
-  std::set<int> distinct(spec.huffval.begin(), spec.huffval.end());
+  std::set<int> distinct(table.huffval.begin(), table.huffval.end());
   EXPECT_EQ(distinct.size(), symbols);
-  EXPECT_NO_THROW(assignHuffmanCodes(spec, 255));
+  EXPECT_NO_THROW(assignHuffmanCodes(table, 255));
 }
 
 TEST(JpegHuffman, LongCodesAreLimitedToSixteenBits) {
@@ -146,11 +146,11 @@ TEST(JpegHuffman, LongCodesAreLimitedToSixteenBits) {
     a = b;
     b = c;
   }
-  const HuffmanSpec spec = buildHuffmanTable(counts);
-  expectValidTable(spec, 30);
+  const HuffmanSpec table = buildHuffmanTable(counts);
+  expectValidTable(table, 30);
   // The two most frequent symbols have the shortest codes.
-  EXPECT_EQ((std::set<int>{spec.huffval[0], spec.huffval[1]}), (std::set<int>{28, 29}));
-  EXPECT_GT(spec.bits[16], 0);
+  EXPECT_EQ((std::set<int>{table.huffval[0], table.huffval[1]}), (std::set<int>{28, 29}));
+  EXPECT_GT(table.bits[16], 0);
 
   // All 256 symbols equally often.
   counts.fill(3);
@@ -180,9 +180,9 @@ TEST(JpegHuffman, CodeAssignmentRefusesBadTables) {
       {"a symbol twice", twoOfTwo, {3, 3}, 255},
   };
   for (const Case& c : cases) {
-    HuffmanSpec spec{c.bits, c.huffval};
+    HuffmanSpec table{c.bits, c.huffval};
     try {
-      assignHuffmanCodes(spec, c.maxSymbol);
+      assignHuffmanCodes(table, c.maxSymbol);
       ADD_FAILURE() << "accepted " << c.what;
     } catch (const JpegError& e) {
       EXPECT_EQ(e.number(), 1) << c.what;
