@@ -1,7 +1,13 @@
-// JyxEph, the ephemeris pack.
-#include <QCoreApplication>
+// JyxEph, the ephemeris pack: writes its range file or the ephemeris text named
+// in EphSel.qzv into its own folder, as stored (enciphered), and ends. No window.
+#include "packs/PackServer.h"
+#include "platform/runtime/Files.h"
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+int main() {
+  try {
+    jyx::ServeEphemerisRequest(platform::ProgramFolder());
+  } catch (const std::exception&) {
+    return 1;
+  }
   return 0;
 }

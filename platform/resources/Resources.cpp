@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace platform {
@@ -19,6 +20,10 @@ const QHash<QString, QString>& nameIndex() {
 }  // namespace
 
 QString ResourcePath(std::string_view name) {
+  // A name in its stored letter case is found directly, without listing every
+  // resource (the ephemeris pack carries about two thousand).
+  const QString exact = QStringLiteral(":/res/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
+  if (!name.empty() && name.find('/') == std::string_view::npos && QFileInfo(exact).isFile()) return exact;
   QString key = QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
   auto it = nameIndex().constFind(key);
   if (it == nameIndex().constEnd()) return {};

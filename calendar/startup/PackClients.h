@@ -1,0 +1,61 @@
+// The calendar's side of the pack and help requests: it writes a request file
+// in the program folder, starts the pack there and waits for its end (at most
+// PackTimeoutMs(); a pack that hangs is ended), then uses the produced files.
+// No status comes back from a pack: a caller learns of success by finding the
+// produced file, so every failure (no pack, a pack that hangs or fails, a
+// refused name) ends as "no produced file" and the calendar carries on.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/engine/Ephemeris.h"
+#include "platform/process/Process.h"
+
+namespace jyx {
+
+// How long a request waits for its pack (15 s unless set otherwise).
+int PackTimeoutMs();
+void SetPackTimeoutMs(int milliseconds);
+
+// Writes the names, one a line, to ResSel.qzv, runs JyxRes and waits, then
+// leaves one empty line in ResSel.qzv. The produced file of each name
+// (PackFileName) then lies in the program folder; the caller uses and deletes
+// it. A name that could write outside the folder (a path separator, "..") is
+// left out of the request. A pack that did not end in time is ended and
+// whatever it had half written is deleted. Returns how the pack ran
+// (NotFound also when no name was left to ask for).
+platform::RunResult RequestPackResources(const std::vector<std::string>& ResourceRequestList);
+// The file a requested name produces in the program folder ("CRC-X.jpg" ->
+// <folder>/X.jpg, any other name itself).
+std::filesystem::path PackFileName(std::string_view requested);
+
+// Range mode: writes "1" to Eph-Range-Extract.qzv and runs JyxEph, which
+// writes Eph-Range.qzv and sets the mode file to "2". True when Eph-Range.qzv
+// lies in the program folder afterwards.
+bool RequestEphemerisRange();
+// Data mode: writes the name to EphSel.qzv, runs JyxEph and waits, leaves one
+// empty line in EphSel.qzv, reads the produced file whole and deletes it.
+// Nothing when the name is refused, the pack is missing, fails or does not end
+// in time, or produced no file.
+std::optional<std::string> RequestEphemerisResource(const std::string& resourceName);
+// The fetch the ephemeris loader is given: RequestEphemerisResource.
+EphemerisFetch PackEphemerisFetch();
+
+// Writes the page name as the only line of Help.qzv and starts JyxHelp
+// without waiting. Errors are ignored.
+void ShowHelpPage(const std::string& pageName);
+
+// Writes the calendar's own resource of that name (any letter case) as the
+// file at path, replacing it whole. False when there is no such resource or
+// the file could not be written.
+bool ExtractResFile(std::string_view resourceName, const std::filesystem::path& path);
+
+// Opens a web address in the default program. showCommand (0 normal,
+// 1 minimised, 2 maximised) is the caller's window state; the desktop decides
+// how the browser shows itself. True when the address was handed on.
+bool ShellOpen(std::string_view target, int showCommand);
+
+}  // namespace jyx

@@ -1,0 +1,65 @@
+#include "packs/PackServer.h"
+
+#include <string>
+
+#include "packs/PackProtocol.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx {
+
+namespace fs = std::filesystem;
+
+bool ExtractResource(std::string_view name, const fs::path& folder) {
+  if (!IsSafeFileName(name)) return false;
+  auto bytes = platform::ResourceBytes(name);
+  if (!bytes) return false;
+  return platform::WriteAllBytes(folder / std::string(name),
+                                 std::string_view(bytes->constData(), size_t(bytes->size())));
+}
+
+bool ExtractCipheredResource(std::string_view name, const fs::path& folder, std::unique_ptr<clsRC>& cipher) {
+  if (!IsServableName(name)) return false;
+  // A resource name never ends in blanks; the request line may.
+  auto bytes = platform::ResourceBytes(platform::RTrim(name));
+  if (!bytes) return false;
+  const fs::path source = folder / std::string(name);
+  const fs::path target = folder / ProducedFileName(name);
+  if (!platform::WriteAllBytes(source, std::string_view(bytes->constData(), size_t(bytes->size())))) {
+    platform::DeleteFile(source);
+    return false;
+  }
+  if (!cipher) cipher = std::make_unique<clsRC>();
+  cipher->DFile(source.string(), target.string(), std::string(kResourceKey));
+  platform::DeleteFile(source);
+  return platform::FileExists(target);
+}
+
+void ServeResourceRequest(const fs::path& folder) {
+  if (!GateOpen(folder)) return;
+  const fs::path request = folder / std::string(kResourceRequestFile);
+  if (FirstLineOf(request).empty()) return;
+  std::unique_ptr<clsRC> cipher;
+  for (const std::string& line : platform::LineReader::FromFile(request).readAllLines()) {
+    if (line.empty()) continue;  // an empty line after the first names nothing
+    if (IsEncipheredName(line))
+      ExtractCipheredResource(line, folder, cipher);
+    else
+      ExtractResource(line, folder);
+  }
+}
+
+void ServeEphemerisRequest(const fs::path& folder) {
+  if (!GateOpen(folder)) return;
+  const fs::path mode = folder / std::string(kEphemerisModeFile);
+  if (FirstItemOf(mode) == "1") {
+    ExtractResource(kEphemerisRangeFile, folder);
+    platform::WriteAllBytes(mode, "2\r\n");
+    return;
+  }
+  const std::string name = FirstLineOf(folder / std::string(kEphemerisRequestFile));
+  if (name.empty()) return;
+  ExtractResource(name, folder);
+}
+
+}  // namespace jyx

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "calendar/engine/Ephemeris.h"
+#include "calendar/startup/PackClients.h"
+#include "packs/PackFixtures.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+
+using namespace jyx;
+using packtest::FolderFiles;
+using Files = std::set<std::string>;
+
+namespace {
+std::string fixture(const std::string& relative) {
+  return platform::ReadAllBytes(std::filesystem::path(JYX_FIXTURE_DIR) / relative);
+}
+
+// Apparent geocentric tropical longitudes from Swiss Ephemeris (Moshier).
+std::array<double, 10> sweLongitudes(int y, int m, int d) {
+  static const int bodies[10] = {SE_SUN,     SE_MOON,   SE_MERCURY, SE_VENUS,  SE_MARS,
+                                 SE_JUPITER, SE_SATURN, SE_URANUS,  SE_NEPTUNE, SE_PLUTO};
+  std::array<double, 10> out{};
+  for (int k = 0; k < 10; ++k) {
+    double xx[6];
+    char serr[AS_MAXCH];
+    EXPECT_GE(swe_calc_ut(swe_julday(y, m, d, 0.0, SE_GREG_CAL), bodies[k], SEFLG_MOSEPH, xx, serr), 0);
+    out[k] = xx[0];
+  }
+  return out;
+}
+// Three decimals are stored, so a field is within 0.0005 degree; read back in
+// single precision it may be off by half a float step more (below 2e-5 at 360).
+constexpr double kStoredTolerance = 0.0005 + 2e-5;
+double angularDistance(double a, double b) {
+  double d = std::fabs(a - b);
+  return std::min(d, 360.0 - d);
+}
+
+class PackClients : public ::testing::Test {
+ protected:
+  void SetUp() override { packtest::OpenGate(folder); }
+  void TearDown() override { SetPackTimeoutMs(15000); }
+  testsupport::TempProgramFolder folder;
+};
+}  // namespace
+
+TEST_F(PackClients, ResourceRequestLeavesTheProducedFilesAndAnEmptyRequest) {
+  packtest::LinkProgramAs(folder, JYX_FIXTURE_JYXRES, "JyxRes");
+  const std::vector<std::string> names = {"Items.qzv", "ZC01.gif", "CRC-Texture-001.jpg", "CRC-chartwheel07.jpg  ",
+                                          "CRC-SolDstPerUsa.qzv"};
+  EXPECT_EQ(RequestPackResources(names), platform::RunResult::Finished);
+  EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
+  EXPECT_EQ(PackFileName("CRC-chartwheel07.jpg  "), folder.file("chartwheel07.jpg"));
+  EXPECT_EQ(platform::ReadAllBytes(PackFileName("CRC-Texture-001.jpg")), fixture("enciphered/Texture-001.jpg"));
+  EXPECT_EQ(platform::ReadAllBytes(PackFileName("Items.qzv")), fixture("Items.qzv"));
+  for (const auto& n : names) EXPECT_TRUE(platform::DeleteFile(PackFileName(n))) << n;  // the caller's part
+  EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv"}));
+}
+
+TEST_F(PackClients, ResourceRequestFailuresLeaveNoProducedFile) {
+  // Only names that stay in the folder are asked for.
+  folder.write("ResSel.qzv", "\r\n");
+  EXPECT_EQ(RequestPackResources({"../Items.qzv", "CRC-"}), platform::RunResult::NotFound);
+  EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
+  // No pack in the folder.
+  EXPECT_EQ(RequestPackResources({"Items.qzv"}), platform::RunResult::NotFound);
+  EXPECT_FALSE(platform::FileExists(folder.file("Items.qzv")));
+  EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
+  // A pack that hangs after writing half a file: ended, the half file deleted.
+  packtest::WriteScriptProgram(folder, "JyxRes", "printf half > Items.qzv; printf enc > CRC-Star-001.jpg; exec sleep 30");
+  SetPackTimeoutMs(500);
+  EXPECT_EQ(RequestPackResources({"Items.qzv", "CRC-Star-001.jpg"}), platform::RunResult::TimedOut);
+  EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv"}));
+  EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
+}
+
+TEST_F(PackClients, EphemerisRangeAndDataModes) {
+  folder.linkProgram("JyxEph");
+  ASSERT_TRUE(RequestEphemerisRange());
+  EXPECT_EQ(folder.read("Eph-Range-Extract.qzv"), "2\r\n");
+  auto range = ParseEphemerisRange(folder.read("Eph-Range.qzv"));
+  EXPECT_EQ((std::array{range.FirstYear, range.FirstMonth, range.LastYear, range.LastMonth}),
+            (std::array{1900, 1, 2050, 12}));
+
+  auto text = RequestEphemerisResource("Y2005.EPC");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(folder.read("EphSel.qzv"), "\r\n");
+  EXPECT_FALSE(platform::FileExists(folder.file("Y2005.EPC")));
+  EXPECT_EQ(platform::BaseProviderRc4(kEphKey, *text).substr(0, 6), "M   1 ");
+  EXPECT_FALSE(RequestEphemerisResource("Y2051.EPC").has_value());
+}
+
+TEST_F(PackClients, LoadEphMonthMarch2005MatchesSwissEphemeris) {
+  folder.linkProgram("JyxEph");
+  folder.write("Eph-Range-Extract.qzv", "2\r\n");
+  EphemerisLoader eph(PackEphemerisFetch());
+  eph.range = {1900, 1, 2050, 12};
+  ASSERT_EQ(eph.LoadEphMonth(2005, 3), EphLoadResult::Loaded);
+  EXPECT_EQ(eph.dataMissing, 0);
+  EXPECT_FALSE(platform::FileExists(folder.file("M2005-03.EPC")));
+  for (int day = 1; day <= 31; ++day) {
+    EXPECT_EQ(platform::Val(eph.EphRecords[day].substr(0, 5)), day);
+    const auto parsed = eph.ParseEphDay(day);
+    const auto expected = sweLongitudes(2005, 3, day);
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_LE(angularDistance(parsed[k], expected[k - 1]), kStoredTolerance) << "day " << day << " planet " << k;
+  }
+  EXPECT_TRUE(eph.EphRecords[32].empty());
+
+  ASSERT_EQ(eph.LoadEphYear(2005), EphLoadResult::Loaded);  // month records: the 15th at 0h UT
+  for (int m = 1; m <= 12; ++m) {
+    const auto expected = sweLongitudes(2005, m, 15);
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_LE(angularDistance(ReadEphField(eph.EphRecords[m], k), expected[k - 1]), kStoredTolerance)
+          << "month " << m << " planet " << k;
+  }
+}
+
+TEST_F(PackClients, EphemerisFailuresLeaveTheMonthWithoutData) {
+  EphemerisLoader eph(PackEphemerisFetch());
+  eph.range = {1900, 1, 2050, 12};
+  SetPackTimeoutMs(500);
+  struct Case { const char* what; const char* script; };
+  const Case cases[] = {
+      {"no pack", nullptr},
+      {"pack fails", "exit 3"},
+      {"pack hangs", "printf partial > M2005-03.EPC; exec sleep 30"},
+      {"no produced file", "exit 0"},
+      {"text that does not decipher", "printf 'not an ephemeris text' > M2005-03.EPC"},
+  };
+  for (const Case& c : cases) {
+    platform::DeleteFile(folder.file("JyxEph"));
+    if (c.script) packtest::WriteScriptProgram(folder, "JyxEph", c.script);
+    eph.EphRecords[5] = "stale record of another month";
+    EXPECT_EQ(eph.LoadEphMonth(2005, 3), EphLoadResult::NoData) << c.what;
+    EXPECT_EQ(eph.dataMissing, 1) << c.what;
+    EXPECT_TRUE(eph.EphRecords[5].empty()) << c.what;
+    EXPECT_FALSE(platform::FileExists(folder.file("M2005-03.EPC"))) << c.what;
+    EXPECT_EQ(folder.read("EphSel.qzv"), "\r\n") << c.what;
+  }
+}
+
+TEST_F(PackClients, EphemerisRequestNeverTouchesAFileOutsideTheFolder) {
+  folder.linkProgram("JyxEph");
+  const auto victim = folder.path().parent_path() / (folder.path().filename().string() + "-victim.EPC");
+  platform::WriteAllBytes(victim, "keep me");
+  EXPECT_FALSE(RequestEphemerisResource("../" + victim.filename().string()).has_value());
+  EXPECT_EQ(platform::ReadAllBytes(victim), "keep me");
+  platform::DeleteFile(victim);
+}
+
+TEST_F(PackClients, ShowHelpPageWritesTheRequestAndDoesNotWait) {
+  ShowHelpPage("Contents.htm");  // no viewer: nothing happens, nothing fails
+  EXPECT_EQ(folder.read("Help.qzv"), "Contents.htm\r\n");
+  packtest::WriteScriptProgram(folder, "JyxHelp", "cat Help.qzv > seen.txt");
+  ShowHelpPage("Entering-Birth-Data.htm");
+  for (int i = 0; i < 100 && folder.read("seen.txt").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(folder.read("seen.txt"), "Entering-Birth-Data.htm\r\n");
+}
+
+TEST_F(PackClients, ExtractResFileWritesTheOwnResourceWhole) {
+  folder.write("tmp", std::string(100, 'x'));
+  EXPECT_TRUE(ExtractResFile("NATAL-sample.QZV", folder.file("tmp")));
+  EXPECT_EQ(folder.read("tmp"), "Sun 10.5\r\nMoon 200.25\r\n");
+  EXPECT_FALSE(ExtractResFile("No-Such.qzv", folder.file("other")));
+  EXPECT_FALSE(platform::FileExists(folder.file("other")));
+}
+
+namespace {
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+};
+}  // namespace
+
+TEST_F(PackClients, ShellOpenHandsTheAddressOn) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("jyxtest"), &catcher, "open");
+  EXPECT_TRUE(ShellOpen("jyxtest://support/page", 0));
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_EQ(catcher.opened.front().toString(), QStringLiteral("jyxtest://support/page"));
+  EXPECT_FALSE(ShellOpen("", 1));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("jyxtest"));
+}
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int rc = RUN_ALL_TESTS();
+  swe_close();
+  return rc;
+}
+
+#include "PackClientsTest.moc"
