@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
@@ -42,6 +43,16 @@ void SetCursorPos(int x, int y) {
   QMouseEvent move(QEvent::MouseMove, local, QPointF(global), Qt::NoButton,
                    QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
   QApplication::sendEvent(target, &move);
+}
+
+void SetScreenPointer(const QImage& picture, int hotX, int hotY) {
+  ResetScreenPointer();
+  if (picture.isNull()) return;
+  QApplication::setOverrideCursor(QCursor(QPixmap::fromImage(picture), hotX, hotY));
+}
+
+void ResetScreenPointer() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 }  // namespace platform

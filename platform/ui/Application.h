@@ -1,5 +1,6 @@
 // Start-up of the window layer for a program.
 #pragma once
+#include <QImage>
 
 namespace platform {
 
@@ -25,5 +26,10 @@ void ShowTaskbar(bool show);
 // sends no real pointer event for it (offscreen tests), the control under
 // the new position receives a MouseMove as it would on a desktop.
 void SetCursorPos(int x, int y);
+
+// The mouse pointer over all windows of the program: a picture with its hot
+// spot, until ResetScreenPointer returns the ordinary arrow.
+void SetScreenPointer(const QImage& picture, int hotX, int hotY);
+void ResetScreenPointer();
 
 }  // namespace platform

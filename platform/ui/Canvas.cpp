@@ -184,30 +184,63 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Color> colo
   if (!start && !end) {
     p.drawEllipse(rect);
   } else {
-    double a = start.value_or(0.0), b = end.value_or(2 * kPi);
-    bool radiusA = a < 0, radiusB = b < 0;
-    a = std::fabs(a);
-    b = std::fabs(b);
-    double span = b - a;
+    double a = std::fabs(start.value_or(0.0)), b = std::fabs(end.value_or(2 * kPi));
+    bool radiusA = start && *start < 0, radiusB = end && *end < 0;
+    a = std::fmod(a, 2 * kPi);
+    double span = std::fmod(b - a, 2 * kPi);
     if (span <= 0) span += 2 * kPi;
-    int a16 = int(std::lround(a * 180.0 / kPi * 16.0));
-    int s16 = int(std::lround(span * 180.0 / kPi * 16.0));
-    if (s16 == 0) s16 = 1;
-    if (radiusA && radiusB) {
-      p.drawPie(rect, a16, s16);
-    } else {
-      p.drawArc(rect, a16, s16);
-      auto edge = [&](double ang) {
-        return QPoint(cx + PixelRound(rx * std::cos(ang)), cy - PixelRound(ry * std::sin(ang)));
-      };
-      if (radiusA) p.drawLine(QPoint(cx, cy), edge(a));
-      if (radiusB) p.drawLine(QPoint(cx, cy), edge(b));
+    if (radiusA && radiusB && filled) {
+      p.setPen(Qt::NoPen);
+      p.drawPie(rect, int(std::lround(a * 180.0 / kPi * 16.0)), std::max(1, int(std::lround(span * 180.0 / kPi * 16.0))));
     }
+    p.end();
+    arc(rect, cx, cy, a, span, c);
+    auto edge = [&](double ang) {
+      return QPoint(cx + PixelRound(rx * std::cos(ang)), cy - PixelRound(ry * std::sin(ang)));
+    };
+    unsigned rgb = ToQRgb(c);
+    auto radius = [&](double ang) {
+      QPoint e = edge(ang);
+      if (drawWidth_ <= 1)
+        lineSegment(cx, cy, e.x(), e.y(), rgb);
+      else
+        wideLine(cx, cy, e.x(), e.y(), c);
+    };
+    if (radiusA) radius(a);
+    if (radiusB) radius(a + span);
   }
   p.end();
   currentX_ = x;
   currentY_ = y;
   Changed();
+}
+
+// The pixels of the ellipse outline in `rect` (as a whole ellipse draws
+// them) whose direction from the centre lies on the arc from `a` through
+// `span` radians, counter-clockwise; half a pixel of slack at the ends so
+// an arc ending on an axis includes the axis pixel.
+void Canvas::arc(const QRect& rect, int cx, int cy, double a, double span, Color c) {
+  int m = drawWidth_ + 1;
+  QRect box = rect.adjusted(-m, -m, m + 1, m + 1);
+  QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  {
+    QPainter mp(&mask);
+    mp.translate(-box.topLeft());
+    mp.setPen(makePen(RGB(255, 255, 255), drawWidth_));
+    mp.setBrush(Qt::NoBrush);
+    mp.drawEllipse(rect);
+  }
+  double slack = 0.5 / std::max({rect.width() / 2.0, rect.height() / 2.0, 1.0});
+  unsigned rgb = ToQRgb(c);
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x) {
+      if (qAlpha(mask.pixel(x, y)) == 0) continue;
+      int px = box.x() + x, py = box.y() + y;
+      double ang = std::atan2(double(cy - py), double(px - cx));
+      double rel = std::fmod(ang - a + 4 * kPi, 2 * kPi);
+      if (rel <= span + slack || rel >= 2 * kPi - slack) plot(px, py, rgb);
+    }
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points) {

@@ -150,6 +150,7 @@ class Canvas {
   void lineSegment(int x1, int y1, int x2, int y2, unsigned rgb);
   void wideLine(int x1, int y1, int x2, int y2, Color c);
   void box(int x1, int y1, int x2, int y2, Color c);
+  void arc(const QRect& rect, int cx, int cy, double a, double span, Color c);
   QFont qfont() const;
 
   QImage image_;

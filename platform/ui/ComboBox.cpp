@@ -24,8 +24,7 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(paren
     if (!quiet_ && Click) Click();
   });
   setCurrentIndex(-1);
-  SetFont(font_);
-  applyColors();
+  StyleChanged();
 }
 
 void ComboBox::AddItem(std::string_view item, int index) {
@@ -118,42 +117,17 @@ void ComboBox::SetSelLength(int length) {
     e->setSelection(start, length);
 }
 
-void ComboBox::SetForeColor(Color c) {
-  foreColor_ = c;
-  applyColors();
-}
-
-void ComboBox::SetBackColor(Color c) {
-  backColor_ = c;
-  applyColors();
-}
-
-void ComboBox::applyColors() {
-  QPalette pal = palette();
-  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-    pal.setColor(role, ToQColor(foreColor_));
-  for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-    pal.setColor(role, ToQColor(backColor_));
-  setPalette(pal);
-  if (QLineEdit* e = lineEdit()) e->setPalette(pal);
-  // The open list keeps dark text so its entries read whatever the field shows.
-  QPalette listPal = view()->palette();
-  listPal.setColor(QPalette::Text, ToQColor(foreColor_));
-  view()->setPalette(listPal);
-  update();
-}
-
-void ComboBox::SetFont(const FontSpec& f) {
-  font_ = f;
-  setFont(MakeFont(f));
-  view()->setFont(MakeFont(f));
+void ComboBox::StyleChanged() {
+  ApplyTextStyle(this, *this);
+  if (QLineEdit* e = lineEdit()) ApplyTextStyle(e, *this);
+  ApplyTextStyle(view(), *this);
 }
 
 bool ComboBox::ListOpen() const { return view() && view()->isVisible(); }
 
 int ComboBox::ItemHeight() const {
   int h = view()->sizeHintForRow(0);
-  return h > 0 ? h : QFontMetrics(MakeFont(font_)).height();
+  return h > 0 ? h : QFontMetrics(MakeFont(Font())).height();
 }
 
 void ComboBox::showPopup() {

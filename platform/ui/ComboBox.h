@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/TextStyle.h"
 
 namespace platform {
 
 enum class ComboStyle { DropDownCombo = 0, DropDownList = 2 };
 
-class ComboBox : public Control<QComboBox> {
+class ComboBox : public Control<QComboBox>, public TextStyle {
  public:
   explicit ComboBox(QWidget* parent, ComboStyle style = ComboStyle::DropDownList);
 
@@ -51,13 +51,6 @@ class ComboBox : public Control<QComboBox> {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool s) { sorted_ = s; }
 
-  Color ForeColor() const { return foreColor_; }
-  void SetForeColor(Color c);
-  Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& f);
-
   // Opens or closes the drop-down list from code.
   void OpenList() { showPopup(); }
   void CloseList() { hidePopup(); }
@@ -67,15 +60,14 @@ class ComboBox : public Control<QComboBox> {
 
   void showPopup() override;
 
+ protected:
+  void StyleChanged() override;
+
  private:
-  void applyColors();
   ComboStyle style_;
   bool sorted_ = false;
   bool quiet_ = false;
   int newIndex_ = -1;
-  Color foreColor_ = RGB(0, 0, 0);
-  Color backColor_ = RGB(255, 255, 255);
-  FontSpec font_;
 };
 
 }  // namespace platform

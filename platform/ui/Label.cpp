@@ -7,7 +7,7 @@
 
 namespace platform {
 
-Label::Label(QWidget* parent) : Control<QWidget>(parent) {
+Label::Label(QWidget* parent) : Control<QWidget>(parent), TextStyle(RGB(240, 240, 240)) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TranslucentBackground, false);
 }
@@ -32,14 +32,6 @@ void Label::SetTransparent(bool t) {
   transparent_ = t;
   update();
 }
-void Label::SetBackColor(Color c) {
-  backColor_ = c;
-  update();
-}
-void Label::SetForeColor(Color c) {
-  foreColor_ = c;
-  update();
-}
 void Label::SetAlignment(platform::Alignment a) {
   alignment_ = a;
   update();
@@ -59,36 +51,10 @@ void Label::SetBorder(bool b) {
   fitSize();
   update();
 }
-void Label::SetFont(const FontSpec& f) {
-  font_ = f;
-  fitSize();
-  update();
-}
-void Label::SetFontName(std::string_view name) {
-  font_.Name = std::string(name);
-  SetFont(font_);
-}
-void Label::SetFontSize(double points) {
-  font_.Size = points;
-  SetFont(font_);
-}
-void Label::SetFontBold(bool b) {
-  font_.Bold = b;
-  SetFont(font_);
-}
-void Label::SetFontItalic(bool b) {
-  font_.Italic = b;
-  SetFont(font_);
-}
-void Label::SetFontUnderline(bool b) {
-  font_.Underline = b;
-  SetFont(font_);
-}
-
 void Label::fitSize() {
   if (!autoSize_ || fitting_) return;
   fitting_ = true;
-  QFontMetrics fm(MakeFont(font_));
+  QFontMetrics fm(MakeFont(Font()));
   int b = border_ ? 2 : 0;
   QString t = text();
   QRect r;
@@ -104,13 +70,13 @@ void Label::fitSize() {
 
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (!transparent_) p.fillRect(rect(), ToQColor(backColor_));
+  if (!transparent_) p.fillRect(rect(), ToQColor(BackColor()));
   int b = border_ ? 1 : 0;
   if (border_) {
     p.setPen(Qt::black);
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
-  p.setFont(MakeFont(font_));
+  p.setFont(MakeFont(Font()));
   int flags = Qt::AlignTop | Qt::TextWordWrap;
   if (autoSize_ && !wordWrap_) flags &= ~Qt::TextWordWrap;
   switch (alignment_) {
@@ -127,7 +93,7 @@ void Label::paintEvent(QPaintEvent*) {
     p.drawText(area.translated(1, 1), flags, t);
     p.setPen(QColor(128, 128, 128));
   } else {
-    p.setPen(ToQColor(foreColor_));
+    p.setPen(ToQColor(ForeColor()));
   }
   p.drawText(area, flags, t);
 }

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/UiTypes.h"
 
 namespace platform {
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
-class Label : public Control<QWidget> {
+class Label : public Control<QWidget>, public TextStyle {
  public:
   explicit Label(QWidget* parent);
 
@@ -24,10 +24,6 @@ class Label : public Control<QWidget> {
   // below; opaque fills the label in BackColor first.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool t);
-  Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);
-  Color ForeColor() const { return foreColor_; }
-  void SetForeColor(Color c);
   platform::Alignment Alignment() const { return alignment_; }
   void SetAlignment(platform::Alignment a);
   // Without AutoSize the text wraps at the label's width and is clipped to
@@ -42,32 +38,25 @@ class Label : public Control<QWidget> {
   bool Border() const { return border_; }
   void SetBorder(bool b);
 
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& f);
-  void SetFontName(std::string_view name);
-  void SetFontSize(double points);
-  void SetFontBold(bool b);
-  void SetFontItalic(bool b);
-  void SetFontUnderline(bool b);
-
  protected:
   void paintEvent(QPaintEvent*) override;
   void changeEvent(QEvent*) override;
   void GeometryChanged() override { fitSize(); }
+  void StyleChanged() override {
+    fitSize();
+    update();
+  }
 
  private:
   void fitSize();
   QString text() const;
   std::string caption_;
   bool transparent_ = true;
-  Color backColor_ = RGB(240, 240, 240);
-  Color foreColor_ = RGB(0, 0, 0);
   platform::Alignment alignment_ = platform::Alignment::Left;
   bool autoSize_ = false;
   bool wordWrap_ = false;
   bool border_ = false;
   bool fitting_ = false;
-  FontSpec font_;
 };
 
 }  // namespace platform

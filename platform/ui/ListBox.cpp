@@ -39,8 +39,7 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
   QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
     if (DblClick) DblClick();
   });
-  SetFont(font_);
-  applyColors();
+  StyleChanged();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
@@ -173,28 +172,9 @@ void ListBox::SetItemHeight(int pixels) {
   layoutColumns();
 }
 
-void ListBox::SetForeColor(Color c) {
-  foreColor_ = c;
-  applyColors();
-}
-
-void ListBox::SetBackColor(Color c) {
-  backColor_ = c;
-  applyColors();
-}
-
-void ListBox::applyColors() {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Text, ToQColor(foreColor_));
-  pal.setColor(QPalette::Base, ToQColor(backColor_));
-  pal.setColor(QPalette::Window, ToQColor(backColor_));
-  setPalette(pal);
-}
-
-void ListBox::SetFont(const FontSpec& f) {
-  font_ = f;
-  setFont(MakeFont(f));
-  if (!rowHeightSet_) rowHeight_ = QFontMetrics(MakeFont(f)).height();
+void ListBox::StyleChanged() {
+  ApplyTextStyle(this, *this);
+  if (!rowHeightSet_) rowHeight_ = QFontMetrics(MakeFont(Font())).height();
   doItemsLayout();
   layoutColumns();
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/TextStyle.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ namespace platform {
 // Ctrl extend the selection.
 enum class MultiSelect { None = 0, Simple = 1, Extended = 2 };
 
-class ListBox : public Control<QListWidget> {
+class ListBox : public Control<QListWidget>, public TextStyle {
  public:
   explicit ListBox(QWidget* parent);
 
@@ -55,20 +55,13 @@ class ListBox : public Control<QListWidget> {
   int ItemHeight() const { return rowHeight_; }
   void SetItemHeight(int pixels);
 
-  Color ForeColor() const { return foreColor_; }
-  void SetForeColor(Color c);
-  Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& f);
-
  protected:
   void GeometryChanged() override { layoutColumns(); }
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void StyleChanged() override;
 
  private:
-  void applyColors();
   void layoutColumns();
   bool sorted_ = false;
   bool quiet_ = false;
@@ -78,9 +71,6 @@ class ListBox : public Control<QListWidget> {
   int rowHeight_ = 0;
   bool rowHeightSet_ = false;
   platform::MultiSelect multi_ = platform::MultiSelect::None;
-  Color foreColor_ = RGB(0, 0, 0);
-  Color backColor_ = RGB(255, 255, 255);
-  FontSpec font_;
 };
 
 }  // namespace platform

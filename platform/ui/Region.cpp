@@ -1,6 +1,8 @@
 #include "platform/ui/Region.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
@@ -118,6 +120,13 @@ class WindowDrag : public QObject {
 void StartWindowDrag(QWidget* surface, std::function<void()> ended) {
   if (!surface || WindowDrag::active_) return;
   QWidget* window = surface->window();
+  // Wayland lets no program place its own windows: hand the move to the
+  // compositor (the place it ends at is not told back).
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (window->windowHandle()) window->windowHandle()->startSystemMove();
+    if (ended) ended();
+    return;
+  }
   QPoint offset = LastMouseGlobal().toPoint() - window->pos();
   auto* drag = new WindowDrag(window, offset, std::move(ended));
   WindowDrag::active_ = drag;

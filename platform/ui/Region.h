@@ -26,7 +26,8 @@ void ClearWidgetRegion(QWidget* widget);
 // mouse moves of the drag and its release go to no handler. The move is
 // done here rather than by the window manager, so it behaves the same on
 // every desktop and where no window manager runs (bare Xvfb), and its end
-// is known.
+// is known. (Under Wayland, where programs cannot place their windows, the
+// compositor moves it and `ended` runs at once.)
 void StartWindowDrag(QWidget* surface, std::function<void()> ended = {});
 bool WindowDragActive();
 

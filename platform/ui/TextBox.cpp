@@ -39,8 +39,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : Control<QPlainTextEdit>(pare
   QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (Change) Change();
   });
-  SetFont(font_);
-  applyColors();
+  StyleChanged();
 }
 
 std::string TextBox::Text() const {
@@ -91,28 +90,6 @@ void TextBox::SetScrollBars(platform::ScrollBars s) {
 }
 
 void TextBox::SetBorder(bool single) { setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
-
-void TextBox::SetForeColor(Color c) {
-  foreColor_ = c;
-  applyColors();
-}
-
-void TextBox::SetBackColor(Color c) {
-  backColor_ = c;
-  applyColors();
-}
-
-void TextBox::applyColors() {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Text, ToQColor(foreColor_));
-  pal.setColor(QPalette::Base, ToQColor(backColor_));
-  setPalette(pal);
-}
-
-void TextBox::SetFont(const FontSpec& f) {
-  font_ = f;
-  setFont(MakeFont(f));
-}
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
   bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

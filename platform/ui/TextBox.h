@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/TextStyle.h"
 
 namespace platform {
 
 enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
-class TextBox : public Control<QPlainTextEdit> {
+class TextBox : public Control<QPlainTextEdit>, public TextStyle {
  public:
   explicit TextBox(QWidget* parent, bool multiLine = false);
 
@@ -41,24 +41,14 @@ class TextBox : public Control<QPlainTextEdit> {
   void SetScrollBars(platform::ScrollBars s);
   void SetBorder(bool single);
 
-  Color ForeColor() const { return foreColor_; }
-  void SetForeColor(Color c);
-  Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& f);
-
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
+  void StyleChanged() override { ApplyTextStyle(this, *this); }
 
  private:
-  void applyColors();
   bool multiLine_;
   int maxLength_ = 0;
-  Color foreColor_ = RGB(0, 0, 0);
-  Color backColor_ = RGB(255, 255, 255);
-  FontSpec font_;
 };
 
 }  // namespace platform

@@ -195,6 +195,22 @@ TEST(Canvas, PieWithNegativeAnglesIsOutlinedAndFilled) {
                    {25, 20, kBlack}, {20, 15, kBlack}});
 }
 
+TEST(Canvas, ArcRunsCounterClockwiseFromStartToEnd) {
+  // The top-right quarter of a rounded frame: from 2 pi (right) to pi / 2 (up).
+  Canvas c(40, 40);
+  c.Circle(20, 20, 10, kBlack, 6.28318, 1.570795);
+  ExpectPixels(c, {{30, 20, kBlack}, {20, 10, kBlack}, {10, 20, kWhite}, {20, 30, kWhite}, {20, 20, kWhite}});
+  bool upperRight = false, otherQuarters = false;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      if (c.Point(x, y) != kBlack) continue;
+      if (x >= 20 && y <= 20) upperRight = true;
+      if (x < 19 || y > 21) otherQuarters = true;
+    }
+  EXPECT_TRUE(upperRight);
+  EXPECT_FALSE(otherQuarters);
+}
+
 TEST(Canvas, PolygonFillsInFillColorAndOutlinesInForeColor) {
   Canvas c(40, 40);
   c.SetForeColor(kBlack);

@@ -80,9 +80,26 @@ TEST(Screenshot, BorderlessRoundedWindowWithDrawingLabelsAndCombo) {
   form.Move(60, 60, 420, 300);
   form.SetBackColor(RGB(200, 200, 200));
   form.SetRoundRegion(0, 0, 420, 300, 60, 60);
+  // Nested rounded frames of straight sides and quarter arcs, wide pens.
+  auto frame = [&](int x1, int y1, int x2, int y2, int r, int width, Color c) {
+    form.SetDrawWidth(width);
+    form.Line(x1, y1 + r, x1, y2 - r, c);
+    form.Line(x2, y1 + r, x2, y2 - r, c);
+    form.Line(x1 + r, y1, x2 - r, y1, c);
+    form.Line(x1 + r, y2, x2 - r, y2, c);
+    form.Circle(x1 + r, y1 + r, r, c, 1.570795, 3.14159);
+    form.Circle(x2 - r, y1 + r, r, c, 6.28318, 1.570795);
+    form.Circle(x1 + r, y2 - r, r, c, 3.14159, 4.712385);
+    form.Circle(x2 - r, y2 - r, r, c, 4.712385, 6.28318);
+  };
+  frame(1, 1, 417, 297, 28, 3, Grey(120));
+  frame(3, 3, 415, 295, 28, 3, Grey(160));
+  frame(5, 5, 414, 294, 26, 2, Grey(190));
+  form.SetDrawWidth(1);
 
   auto* pic = new PictureBox(&form);
   pic->Move(20, 20, 240, 200);
+  pic->SetRoundRegion(0, 0, 240, 200, 30, 30);
   pic->SetBackColor(RGB(245, 245, 250));
   // A vertical grey ramp of filled bands, a box, a filled circle, a polygon
   // and printed text.
@@ -96,6 +113,8 @@ TEST(Screenshot, BorderlessRoundedWindowWithDrawingLabelsAndCombo) {
   pic->Circle(70, 110, 40, RGB(0, 0, 0));
   pic->SetFillColor(RGB(250, 130, 120));
   pic->Polygon({{140, 80}, {220, 80}, {180, 150}});
+  pic->SetFillColor(RGB(120, 160, 230));
+  pic->Circle(200, 60, 25, RGB(0, 0, 0), -0.5, -2.5);  // a filled wedge
   pic->Line(130, 170, 230, 170, RGB(50, 100, 160));
   pic->SetFont({"Verdana", 9, true});
   pic->SetForeColor(RGB(50, 50, 50));
@@ -138,10 +157,11 @@ TEST(Screenshot, BorderlessRoundedWindowWithDrawingLabelsAndCombo) {
   // What the screen shows: rounded corners cut away, the drawing inside.
   QRgb formBack = qRgb(200, 200, 200);
   EXPECT_NE(window.pixel(0, 0), formBack);
-  EXPECT_EQ(window.pixel(210, 5), formBack);
+  EXPECT_EQ(window.pixel(210, 10), formBack);
   EXPECT_EQ(window.pixel(20 + 70, 20 + 110), qRgb(80, 200, 80));
   EXPECT_EQ(window.pixel(20 + 180, 20 + 100), qRgb(250, 130, 120));
-  EXPECT_EQ(window.pixel(20 + 5, 20 + 1), qRgb(254, 254, 254));  // band 1 of the ramp
+  EXPECT_EQ(window.pixel(20 + 30, 20 + 1), qRgb(254, 254, 254));  // band 1 of the ramp
+  EXPECT_NE(window.pixel(20 + 1, 20 + 1), qRgb(254, 254, 254));   // the box's own corner cut off
 }
 
 int main(int argc, char** argv) {
