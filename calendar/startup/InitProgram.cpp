@@ -33,16 +33,12 @@ EphemerisRange readEphemerisRangeFile() {
   return ParseEphemerisRange(platform::ReadAllBytes(platform::DataPath(kEphemerisRangeFile)));
 }
 
-int loadNatalDataLines(std::array<std::string, 396>& lines) {
+CoefficientLoad loadNatalData(NatalCoefficients& table) {
   const auto scratch = platform::DataPath(kNatalDataScratch);
-  int count = 0;
-  if (ExtractResFile(kNatalDataResource, scratch)) {
-    platform::LineReader in = platform::LineReader::FromFile(scratch);
-    std::string line;
-    while (in.readLine(line) && count + 1 < int(lines.size())) lines[size_t(++count)] = line;
-  }
+  std::string bytes;
+  if (ExtractResFile(kNatalDataResource, scratch)) bytes = platform::ReadAllBytes(scratch);
   platform::DeleteFile(scratch);
-  return count;
+  return LoadNatalDataLines(bytes, table);
 }
 
 void loadStartupPictures(Program& program) {
@@ -143,7 +139,7 @@ void InitProgram(Program& program) {
   RequestPackResources({std::string(files::Items)});
   step();
 
-  program.NatalDataLineCount = loadNatalDataLines(program.NatalDataLines);
+  loadNatalData(program.Coefficients);
   step();
   step();
   step();

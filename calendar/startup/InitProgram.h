@@ -20,10 +20,10 @@ void setTodayTexts(CalendarDate& date);
 // read stay 0).
 EphemerisRange readEphemerisRangeFile();
 
-// The natal data resource as lines 1..395 of the table (lines past 395 are
-// not kept); returns the number of lines kept. The scratch copy
-// ED-Natal-Coded.qzv is deleted again.
-int loadNatalDataLines(std::array<std::string, 396>& lines);
+// The natal data resource, written to its scratch copy ED-Natal-Coded.qzv,
+// read whole and deleted again, loaded into the coefficient table (which a
+// missing or unusable table leaves as it was).
+CoefficientLoad loadNatalData(NatalCoefficients& table);
 
 // The own and pack pictures of the start-up, with their progress steps.
 void loadStartupPictures(Program& program);

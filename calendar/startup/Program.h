@@ -3,12 +3,12 @@
 // steps. main() makes one; the windows receive it by reference; a test makes
 // its own in a temporary program folder.
 #pragma once
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "calendar/engine/Ephemeris.h"
+#include "calendar/engine/NatalCoefficients.h"
 #include "calendar/startup/PictureTables.h"
 #include "calendar/startup/SharedState.h"
 
@@ -45,9 +45,9 @@ struct Program {
   // The ephemeris range and key are set at start-up; its texts come from the
   // ephemeris pack.
   EphemerisLoader ephemeris;
-  // The lines of the natal data resource, 1..395 (0 stays empty).
-  std::array<std::string, 396> NatalDataLines;
-  int NatalDataLineCount = 0;
+  // The coefficient table of the chart computation, loaded at start-up
+  // from the natal data resource.
+  NatalCoefficients Coefficients;
 
   IntroProgress intro;
   // No calendar window restores a dragged position at its first load.

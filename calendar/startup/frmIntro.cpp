@@ -1,8 +1,5 @@
 #include "calendar/startup/frmIntro.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QPixmap>
 #include <cstdlib>
 
 #include "calendar/startup/PackClients.h"
@@ -42,14 +39,8 @@ constexpr const char* kWebAddress = "www.solvane-calendar.example";
 void setProgramPointer() {
   auto bytes = platform::ResourceBytes(kCursor);
   if (!bytes || bytes->size() < 14) return;
-  QImage picture = platform::LoadPictureBytes(*bytes);
-  if (picture.isNull()) return;
   const auto* b = reinterpret_cast<const unsigned char*>(bytes->constData());
-  QApplication::setOverrideCursor(QCursor(QPixmap::fromImage(picture), b[10] | (b[11] << 8), b[12] | (b[13] << 8)));
-}
-
-void resetPointer() {
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  platform::SetScreenPointer(platform::LoadPictureBytes(*bytes), b[10] | (b[11] << 8), b[12] | (b[13] << 8));
 }
 }  // namespace
 
@@ -120,7 +111,7 @@ void frmIntro::Form_Load() {
   program_.intro.PicBar2 = nullptr;
   if (program_.frontWindow == this) program_.frontWindow = nullptr;
   UnloadForm();
-  resetPointer();
+  platform::ResetScreenPointer();
 }
 
 void StartCalendar(Program& program) {

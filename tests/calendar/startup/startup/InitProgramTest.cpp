@@ -53,6 +53,7 @@ TEST(InitProgram, FillsTablesPicturesRangeAndSwitchesFromThePacks) {
   EXPECT_EQ(p.app.words.CategoryNames[3], "Communication Mind");
   EXPECT_EQ(p.app.aspects.AspectAngles[5], 18000);
   EXPECT_NE(p.app.colors.RatingColors[1], 0);
+  EXPECT_TRUE(p.Coefficients.loaded);
 
   // The range as the ephemeris pack wrote it.
   const jyx::EphemerisRange& r = p.ephemeris.range;
@@ -115,6 +116,7 @@ TEST(InitProgram, WithoutPacksOrOutsideTheStartUpPhase) {
   EXPECT_EQ(program->app.tips.F1TipShown[1], 1);
   EXPECT_EQ(program->app.tips.HoverArea, 1);
   EXPECT_EQ(program->app.prefs.AstroViewOn, 1);
+  EXPECT_TRUE(program->Coefficients.loaded);  // the calendar's own resource
   EXPECT_FALSE(std::filesystem::exists(folder.file("tmp")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("ED-Natal-Coded.qzv")));
 }
