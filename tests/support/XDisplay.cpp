@@ -1,9 +1,12 @@
 #include "support/XDisplay.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +15,26 @@ namespace testsupport {
 namespace {
 pid_t privateServer = 0;
 
+// Whether the local X server of DISPLAY (":n" or ":n.s") accepts a
+// connection on its socket.
 bool displayReachable(const char* display) {
-  if (!display || !*display) return false;
-  if (display[0] != ':') return true;  // a remote display: trust it
+  if (!display || display[0] != ':') return false;
   std::string number(display + 1);
   number = number.substr(0, number.find('.'));
-  return access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) == 0;
+  const std::string path = "/tmp/.X11-unix/X" + number;
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return ok;
+}
+
+void stopServer(pid_t pid) {
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
 }
 
 // Xvfb picks a free display and writes its number to the pipe.
@@ -38,24 +55,34 @@ bool startPrivateXvfb() {
   const ssize_t n = read(fds[0], buf, sizeof buf - 1);
   close(fds[0]);
   if (n <= 0) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    stopServer(pid);
+    return false;
+  }
+  std::string number(buf, size_t(n));
+  const std::string display = ":" + number.substr(0, number.find('\n'));
+  // Servers started side by side may race for a display: use this one only
+  // once it answers.
+  for (int wait = 0; wait < 100 && !displayReachable(display.c_str()); ++wait) usleep(20000);
+  if (!displayReachable(display.c_str())) {
+    stopServer(pid);
     return false;
   }
   privateServer = pid;
-  std::string number(buf, size_t(n));
-  number = number.substr(0, number.find('\n'));
-  setenv("DISPLAY", (":" + number).c_str(), 1);
+  setenv("DISPLAY", display.c_str(), 1);
   return true;
 }
 }  // namespace
 
-bool EnsureXDisplay() { return displayReachable(std::getenv("DISPLAY")) || startPrivateXvfb(); }
+bool EnsureXDisplay() {
+  if (displayReachable(std::getenv("DISPLAY"))) return true;
+  for (int attempt = 0; attempt < 3; ++attempt)
+    if (startPrivateXvfb()) return true;
+  return false;
+}
 
 void StopPrivateXServer() {
   if (privateServer > 0) {
-    kill(privateServer, SIGTERM);
-    waitpid(privateServer, nullptr, 0);
+    stopServer(privateServer);
     privateServer = 0;
   }
 }

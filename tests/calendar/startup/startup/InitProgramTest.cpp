@@ -126,31 +126,28 @@ TEST(Fetchers, PicturesOfTheChosenStylesAndNothingForStylesSwitchedOff) {
   jyx::PictureTables p;
   jyx::initPictureNames(p);
   jyx::Preferences prefs;
-  prefs.WheelStyle = 6;
-  prefs.ZodiacStyle = 8;
-  prefs.PlanetGlyphStyle = 3;
-  jyx::FetchWheelPicture(prefs, p);
-  jyx::FetchZodiacPicture(prefs, p);
-  jyx::FetchPlanetPictures(prefs, p);
+  auto fetchStyles = [&](int wheel, int zodiac, int glyphs) {
+    prefs.WheelStyle = wheel;
+    prefs.ZodiacStyle = zodiac;
+    prefs.PlanetGlyphStyle = glyphs;
+    jyx::FetchWheelPicture(prefs, p);
+    jyx::FetchZodiacPicture(prefs, p);
+    jyx::FetchPlanetPictures(prefs, p);
+  };
+  fetchStyles(6, 8, 3);
   expectSize(p.WheelPicture, 245, 243);
   expectSize(p.ZodiacPicture, 245, 243);
   for (int planet = 1; planet <= 10; ++planet) expectSize(p.PlanetGlyphPictures[planet], 13, 13);
   EXPECT_EQ(fileNames(folder.path()),
             (std::vector<std::string>{"CheckMain.qzv", "JyxEph", "JyxRes", "ResSel.qzv"}));
 
-  prefs.PlanetGlyphStyle = 2;
-  jyx::FetchPlanetPictures(prefs, p);
+  fetchStyles(1, 1, 2);
   expectSize(p.PlanetGlyphPictures[10], 17, 17);
 
   // Zodiac and glyphs off, a damaged wheel style: the pictures are emptied
   // and the pack is not asked.
   std::filesystem::remove(folder.file("ResSel.qzv"));
-  prefs.WheelStyle = 9;
-  prefs.ZodiacStyle = 0;
-  prefs.PlanetGlyphStyle = 0;
-  jyx::FetchWheelPicture(prefs, p);
-  jyx::FetchZodiacPicture(prefs, p);
-  jyx::FetchPlanetPictures(prefs, p);
+  fetchStyles(9, 0, 0);
   EXPECT_TRUE(p.WheelPicture.isNull());
   EXPECT_TRUE(p.ZodiacPicture.isNull());
   EXPECT_TRUE(p.PlanetGlyphPictures[1].isNull());
