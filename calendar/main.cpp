@@ -1,13 +1,17 @@
-// JYX, the calendar program.
+// JYX, the calendar program. The splash runs the start-up and opens the
+// start view; the program ends only through ExitProgram.
 #include <QApplication>
-#include <QLabel>
+
+#include "calendar/startup/Program.h"
+#include "calendar/startup/frmIntro.h"
+#include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
+  platform::PrepareUi();
   QApplication app(argc, argv);
-  QLabel window(QStringLiteral("Solvane Calendar"));
-  window.setWindowTitle(QStringLiteral("Solvane Calendar"));
-  window.setAlignment(Qt::AlignCenter);
-  window.resize(640, 480);
-  window.show();
+  platform::InitUi();
+  QApplication::setQuitOnLastWindowClosed(false);
+  jyx::Program program;
+  jyx::StartCalendar(program);
   return app.exec();
 }

@@ -1,0 +1,151 @@
+#include "calendar/startup/InitProgram.h"
+
+#include "calendar/startup/IntroProgress.h"
+#include "calendar/startup/PackClients.h"
+#include "calendar/startup/SharedTables.h"
+#include "calendar/startup/Store.h"
+#include "packs/PackProtocol.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/Picture.h"
+
+namespace jyx {
+
+namespace {
+constexpr std::string_view kNatalDataResource = "ED-Natal-Coded";
+constexpr std::string_view kNatalDataScratch = "ED-Natal-Coded.qzv";
+
+// Takes the produced pictures of a request into holders 1, 2, ...
+template <size_t N>
+void takeInto(std::array<QImage, N>& holders, const std::vector<std::string>& names) {
+  for (size_t i = 0; i < names.size() && i + 1 < N; ++i) holders[i + 1] = takePackPicture(names[i]);
+}
+}  // namespace
+
+void setTodayTexts(CalendarDate& date) {
+  const platform::DateParts today = platform::Today();
+  date.TodayMonthText = std::to_string(today.month);
+  date.TodayYearText = std::to_string(today.year);
+  date.TodayShown = 0;
+}
+
+EphemerisRange readEphemerisRangeFile() {
+  return ParseEphemerisRange(platform::ReadAllBytes(platform::DataPath(kEphemerisRangeFile)));
+}
+
+CoefficientLoad loadNatalData(NatalCoefficients& table) {
+  const auto scratch = platform::DataPath(kNatalDataScratch);
+  std::string bytes;
+  if (ExtractResFile(kNatalDataResource, scratch)) bytes = platform::ReadAllBytes(scratch);
+  platform::DeleteFile(scratch);
+  return LoadNatalDataLines(bytes, table);
+}
+
+void loadStartupPictures(Program& program) {
+  PictureTables& p = program.pictures;
+  auto step = [&program] { IntroProgressStep(program); };
+
+  // The calendar's own data pictures, each through the scratch file.
+  struct OwnPicture {
+    const char* resource;
+    QImage PictureTables::*holder;
+  };
+  const OwnPicture own[] = {
+      {"FormSmallHeading05.jpg", &PictureTables::View1Picture6},
+      {"ImageListShowBut.gif", &PictureTables::View1Picture5},
+      {"Solvane-Calendar-Title-03.jpg", &PictureTables::View2Picture2},
+      {"PicCmboItemCat.jpg", &PictureTables::View1Picture4},
+      {"calendar2.gif", &PictureTables::View2Picture1},
+      {"calendar3.gif", &PictureTables::View1Picture2},
+      {"calvert.gif", &PictureTables::View1Picture3},
+      {"Agenda-Icon.gif", &PictureTables::View1HeadingPicture},
+      {"Mini-Wheel2f.jpg", &PictureTables::View2Picture3},
+      {"TitleMask.jpg", &PictureTables::HeadingPicture2},
+      {"TitleMask2.jpg", &PictureTables::HeadingPicture3},
+  };
+  for (size_t i = 0; i < std::size(own); ++i) {
+    p.*(own[i].holder) = loadOwnPicture(own[i].resource);
+    if (i >= 1) step();  // after pictures 2 to 11
+  }
+
+  // The calendar's own bitmaps, in three groups.
+  for (int planet = 1; planet <= 10; ++planet)
+    p.PlanetSymbolPictures[planet] = platform::LoadPictureResource("symbol2-" + pictureNameOfPlanet(planet));
+  step();
+  for (int planet = 1; planet <= 10; ++planet)
+    p.PlanetSymbolPictures2[planet] = platform::LoadPictureResource("symbol3-" + pictureNameOfPlanet(planet));
+  step();
+  const char* aspects[] = {"aspect1-conjunct", "aspect1-sextile", "aspect1-square", "aspect1-trine",
+                           "aspect1-opposite"};
+  for (int k = 1; k <= 5; ++k) p.AspectPictures[k] = platform::LoadPictureResource(aspects[k - 1]);
+  p.AspectPictures2[1] = platform::LoadPictureResource("aspect1-conjunct-red");
+  p.PrintPicture = platform::LoadPictureResource("opposite-arrows");
+  step();
+
+  // Pictures of the resource pack, five requests.
+  const std::vector<std::string> wheels = {"CRC-chartwheel07.jpg", "CRC-zodiac05.jpg"};
+  step();  // the request list is written
+  RequestPackResources(wheels);
+  step();  // the pack has run
+  step();  // the produced names lose their "CRC-"
+  takeInto(p.NameWheelPictures, wheels);
+  step();
+
+  std::vector<std::string> textures;
+  for (int t = 1; t <= 5; ++t) textures.push_back("CRC-Texture-00" + std::to_string(t) + ".jpg");
+  RequestPackResources(textures);
+  takeInto(p.TexturePictures, textures);
+
+  std::vector<std::string> stars;
+  for (int s = 1; s <= 4; ++s) stars.push_back("CRC-Star-00" + std::to_string(s) + ".jpg");
+  RequestPackResources(stars);
+  takeInto(p.HeadingPictures, stars);
+  step();
+
+  const std::vector<std::string> planets = planetPictureNames("CRC-plan", "-64px-01.jpg");
+  RequestPackResources(planets);
+  takeInto(p.PlanetInfoPictures, planets);
+  step();
+
+  const std::vector<std::string> symbols = planetPictureNames("CRC-symb", "-64px.jpg");
+  step();  // the names are set
+  step();  // the request list is written
+  RequestPackResources(symbols);
+  takeInto(p.PlanetInfoPictureVars, symbols);
+}
+
+void InitProgram(Program& program) {
+  AppState& app = program.app;
+  auto step = [&program] { IntroProgressStep(program); };
+
+  setTodayTexts(app.date);
+  initColorTables(app.colors);
+  initAspectDefinitions(app.aspects);
+  initPictureNames(program.pictures);
+  step();
+  step();
+  InitWordTables(app.words, app.people.EditPerson);
+  step();
+
+  // The ephemeris range: a pack that cannot run leaves no range file and the
+  // range reads as empty, so no month counts as available.
+  RequestEphemerisRange();
+  program.ephemeris.range = readEphemerisRangeFile();
+  program.ephemeris.EphKey = std::string(kEphKey);
+
+  loadStartupPictures(program);
+
+  // The item lists stay in the program folder for view 1 until the exit.
+  RequestPackResources({std::string(files::Items)});
+  step();
+
+  loadNatalData(program.Coefficients);
+  step();
+  step();
+  step();
+
+  loadF1TipRun(app);
+  loadChartWheel(app);
+}
+
+}  // namespace jyx

@@ -1,0 +1,119 @@
+#include "calendar/startup/PictureTables.h"
+
+#include <cstdio>
+
+#include "calendar/startup/PackClients.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Picture.h"
+
+namespace jyx {
+
+namespace {
+constexpr const char* kPlanetPictureNames[] = {"sun",     "moon",   "mercury", "venus",   "mars",
+                                               "jupiter", "saturn", "uranus",  "neptune", "pluto"};
+
+std::string twoDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
+}
+
+// Loads a file of the program folder as a picture and deletes it.
+QImage takeFile(const std::filesystem::path& path) {
+  QImage picture = platform::LoadPicture(path.string());
+  platform::DeleteFile(path);
+  return picture;
+}
+}  // namespace
+
+std::string pictureNameOfPlanet(int planet) {
+  if (planet < 1 || planet > 10) return {};
+  return kPlanetPictureNames[planet - 1];
+}
+
+std::vector<std::string> planetPictureNames(std::string_view prefix, std::string_view suffix) {
+  std::vector<std::string> names;
+  for (int planet = 1; planet <= 10; ++planet)
+    names.push_back(std::string(prefix) + twoDigits(planet) + "-" + pictureNameOfPlanet(planet) + std::string(suffix));
+  return names;
+}
+
+void initPictureNames(PictureTables& p) {
+  const char* wheels[] = {"CW07.jpg", "CW17.jpg", "CW20.jpg", "CW23.jpg", "CW15.jpg", "CW12.jpg"};
+  for (int s = 1; s <= 6; ++s) p.WheelPictureNames[s] = wheels[s - 1];
+  for (int s = 1; s <= 8; ++s) p.ZodiacPictureNames[s] = "ZC" + twoDigits(s) + ".gif";
+
+  // Style, glyph size and file type of the planet glyph sets.
+  struct GlyphSet {
+    int size;
+    const char* type;
+  };
+  const GlyphSet sets[] = {{15, ".gif"}, {17, ".gif"}, {13, ".gif"}, {13, ".gif"}, {15, ".bmp"}};
+  for (int s = 1; s <= 5; ++s)
+    for (int planet = 1; planet <= 10; ++planet)
+      p.PlanetGlyphNames[s][planet] = "PG" + twoDigits(s) + "-" + twoDigits(planet) + "-" +
+                                      std::to_string(sets[s - 1].size) + "x" + sets[s - 1].type;
+
+  for (int k = 1; k <= 5; ++k) p.AspectGlyphNames[k] = "AG01-" + twoDigits(k) + "-15x.bmp";
+  for (int sign = 1; sign <= 12; ++sign) p.SignGlyphNames[sign] = "SG01-" + twoDigits(sign) + "-15x.bmp";
+}
+
+int planetGlyphSize(const PictureTables& p, int style) {
+  if (style < 0 || style >= int(p.PlanetGlyphNames.size())) return 0;
+  const std::string& name = p.PlanetGlyphNames[style][1];
+  if (name.size() < 7) return 0;
+  return int(platform::Val(std::string_view(name).substr(name.size() - 7)));
+}
+
+QImage loadOwnPicture(std::string_view resourceName) {
+  const auto scratch = platform::DataPath("tmp");
+  if (!ExtractResFile(resourceName, scratch)) {
+    platform::DeleteFile(scratch);
+    return {};
+  }
+  return takeFile(scratch);
+}
+
+QImage takePackPicture(std::string_view requestedName) { return takeFile(PackFileName(requestedName)); }
+
+std::vector<QImage> fetchPackPictures(const std::vector<std::string>& names) {
+  std::vector<QImage> pictures(names.size());
+  std::vector<std::string> request;
+  for (const std::string& n : names)
+    if (!platform::Trim(n).empty()) request.push_back(n);
+  if (request.empty()) return pictures;
+  RequestPackResources(request);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!platform::Trim(names[i]).empty()) pictures[i] = takePackPicture(names[i]);
+  return pictures;
+}
+
+namespace {
+template <size_t N>
+const std::string& entryOf(const std::array<std::string, N>& table, int index) {
+  static const std::string none;
+  return index >= 0 && size_t(index) < N ? table[size_t(index)] : none;
+}
+}  // namespace
+
+void FetchWheelPicture(const Preferences& prefs, PictureTables& p) {
+  const std::string name = platform::Trim(entryOf(p.WheelPictureNames, prefs.WheelStyle));
+  p.WheelPicture = name.empty() ? QImage() : fetchPackPictures({"CRC-" + name})[0];
+}
+
+void FetchZodiacPicture(const Preferences& prefs, PictureTables& p) {
+  const std::string name = platform::Trim(entryOf(p.ZodiacPictureNames, prefs.ZodiacStyle));
+  p.ZodiacPicture = name.empty() ? QImage() : fetchPackPictures({name})[0];
+}
+
+void FetchPlanetPictures(const Preferences& prefs, PictureTables& p) {
+  std::vector<std::string> names(10);
+  const int style = prefs.PlanetGlyphStyle;
+  if (style >= 0 && style < int(p.PlanetGlyphNames.size()))
+    for (int planet = 1; planet <= 10; ++planet) names[size_t(planet - 1)] = p.PlanetGlyphNames[style][planet];
+  const std::vector<QImage> pictures = fetchPackPictures(names);
+  for (int planet = 1; planet <= 10; ++planet) p.PlanetGlyphPictures[planet] = pictures[size_t(planet - 1)];
+}
+
+}  // namespace jyx

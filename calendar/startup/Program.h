@@ -1,0 +1,74 @@
+// The calendar program as one owner: the shared state, the picture tables,
+// the ephemeris loader and what the start-up sequence keeps between its
+// steps. main() makes one; the windows receive it by reference; a test makes
+// its own in a temporary program folder.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calendar/engine/Ephemeris.h"
+#include "calendar/engine/NatalCoefficients.h"
+#include "calendar/startup/PictureTables.h"
+#include "calendar/startup/SharedState.h"
+
+namespace platform {
+class Canvas;
+class Form;
+class SingleInstance;
+}  // namespace platform
+
+namespace jyx {
+
+struct Program;
+
+// The splash's progress strip: its step counter and stage, and the strip
+// itself while the splash shows it (null otherwise: the steps still count).
+struct IntroProgress {
+  int IntroProgressCount = 0;
+  int IntroProgressStage = 1;
+  platform::Canvas* PicBar2 = nullptr;
+};
+
+// Opens the start view: 1 view 1, 2 view 2. Defaults to OpenStartView
+// (StartView.h); a test may put its own in front of it.
+using StartViewOpener = std::function<void(Program&, int view)>;
+
+struct Program {
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  AppState app;
+  PictureTables pictures;
+  // The ephemeris range and key are set at start-up; its texts come from the
+  // ephemeris pack.
+  EphemerisLoader ephemeris;
+  // The coefficient table of the chart computation, loaded at start-up
+  // from the natal data resource.
+  NatalCoefficients Coefficients;
+
+  IntroProgress intro;
+  // No calendar window restores a dragged position at its first load.
+  int RestoreWindowPos = 0;
+  // The splash's wait before the main window loads, in seconds.
+  double introWaitSeconds = 1.0;
+
+  StartViewOpener openStartView;
+  // The window a second start of the program brings to the front: the
+  // splash while it shows, then the open calendar window.
+  platform::Form* frontWindow = nullptr;
+  // The single-instance check: one running copy of this name per program
+  // folder.
+  std::string instanceName = "JYX";
+  std::unique_ptr<platform::SingleInstance> instance;
+
+  // The splash, the hidden main window (loaded for the whole run) and the
+  // start view's window.
+  std::unique_ptr<platform::Form> splash;
+  std::unique_ptr<platform::Form> mainWindow;
+  std::unique_ptr<platform::Form> startViewWindow;
+};
+
+}  // namespace jyx

@@ -1,0 +1,148 @@
+#include "calendar/startup/RestoreDefaultFiles.h"
+
+#include "calendar/startup/PackClients.h"
+#include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+
+namespace jyx {
+
+using namespace storedetail;
+using platform::DataPath;
+
+namespace {
+constexpr std::string_view kInstallCheck = "InstallCheck.qzv";
+constexpr std::string_view kNewNames = "NewNames.qzv";
+constexpr std::string_view kNewBirthData = "NewBirthData.qzv";
+constexpr std::string_view kNameImages = "NameImages";
+constexpr int kRecordLines = 16;
+
+// Writes the bytes of a default-file resource as its target file.
+void writeDefault(std::string_view resourceName) {
+  if (auto bytes = platform::ResourceBytes(resourceName))
+    platform::WriteAllBytes(DataPath(restoreTargetOf(resourceName)),
+                            std::string_view(bytes->constData(), size_t(bytes->size())));
+}
+}  // namespace
+
+const std::array<std::string_view, kRestoreCount + 1>& restoreTable() {
+  static const std::array<std::string_view, kRestoreCount + 1> table = {
+      "",
+      "BAS-ActiveCategoryEvent.qzv",
+      "BAS-ActiveData.qzv",
+      "BAS-ActiveEventNumber.qzv",
+      "BAS-ActiveSelectItem.qzv",
+      "BAS-ActiveSpecificEvent.qzv",
+      "BAS-BirthData.qzv",
+      "BAS-Cal1-SearchBarData.qzv",
+      "BAS-CmboItemCheck.qzv",
+      "BAS-Names.qzv",
+      "BAS-PlanData.qzv",
+      "BAS-Pref.qzv",
+      "BAS-RecentItems.qzv",
+      "BAS-RecentNames.qzv",
+      "BAS-SpecificEvents.qzv",
+      "BAS-TipCheckCalSmall.qzv",
+      "BAS-CityStates.qzv",
+      "BAS-Countries.qzv",
+      "BAS-CountriesUsingDst.qzv",
+      "BAS-Countries-Without-DST.qzv",
+      "BAS-Country-Codes.qzv",
+      "BAS-DST-Canada-Exceptions.qzv",
+      "BAS-Major-Countries.qzv",
+      "BAS-Nation-Codes.qzv",
+  };
+  return table;
+}
+
+std::string restoreTargetOf(std::string_view resourceName) {
+  return platform::Trim(resourceName.size() > 4 ? resourceName.substr(4) : std::string_view());
+}
+
+void tidyNamesFile() {
+  platform::LineWriter kept;
+  int count = 0;
+  for (const std::string& line : readLines(files::Names)) {
+    const std::string name = lineValue(line);
+    if (name.empty()) break;  // the empty value and everything after it go
+    kept.text(name);
+    ++count;
+  }
+  if (count > 0) rewriteThroughTmp(files::Names, kept);
+}
+
+void tidyBirthDataFile() {
+  const std::vector<std::string> lines = readLines(files::BirthData);
+  const size_t records = lines.size() / kRecordLines;
+  if (records == 0) return;
+  platform::LineWriter kept;
+  for (size_t i = 0; i < records * kRecordLines; ++i) kept.text(lineValue(lines[i]));
+  rewriteThroughTmp(files::BirthData, kept);
+}
+
+void importNewPersons(AppState& app) {
+  const std::vector<std::string> names = readLines(kNewNames);
+  const std::vector<std::string> records = readLines(kNewBirthData);
+  PeopleState& people = app.people;
+  for (size_t i = 0; i < names.size(); ++i) {
+    people.PersonBuffer.Name = lineValue(names[i]);
+    if (people.PersonBuffer.Name.empty()) break;
+    const size_t first = i * kRecordLines;
+    // A name whose record is missing or cut short invents no person.
+    if (first + kRecordLines > records.size()) break;
+    for (int n = 1; n <= PersonRecord::kFieldCount; ++n) people.EditPerson.field(n) = lineValue(records[first + n - 1]);
+    if (NameExistsInNames(app)) continue;
+    AppendBirthData(app);
+    platform::LineWriter name;
+    name.text(people.PersonBuffer.Name);
+    appendToFile(files::Names, name);
+  }
+}
+
+void RestoreDefaultFiles(Program& program) {
+  const auto& table = restoreTable();
+  program.intro.IntroProgressCount = 0;
+  for (int e = 1; e <= kRestoreKeepCount; ++e)
+    if (platform::FileLength(DataPath(restoreTargetOf(table[e]))) <= 0) writeDefault(table[e]);
+
+  tidyNamesFile();
+  tidyBirthDataFile();
+
+  if (!platform::FileExists(DataPath(kNewNames))) platform::WriteAllBytes(DataPath(kNewNames), "");
+  if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons(program.app);
+
+  const auto pictures = DataPath(kNameImages);
+  if (!platform::fs::is_directory(pictures)) platform::MakeFolder(pictures);
+
+  for (int e = kRestoreKeepCount + 1; e <= kRestoreCount; ++e) writeDefault(table[e]);
+
+  platform::LineWriter f1;
+  f1.text("1000000000");
+  writeFile(files::F1tipRun, f1);
+}
+
+bool firstRunPending() {
+  platform::LineReader in = platform::LineReader::FromFile(DataPath(kInstallCheck));
+  std::string first;
+  if (!in.readItem(first)) return true;
+  return platform::Val(first) == 0;
+}
+
+bool runFirstRunRestore(Program& program) {
+  const auto marker = DataPath(kInstallCheck);
+  if (platform::FileLength(marker) <= 0) {
+    platform::LineWriter pending;
+    pending.text("0");
+    writeFile(kInstallCheck, pending);
+  }
+  if (!firstRunPending()) return false;
+  RestoreDefaultFiles(program);
+  platform::LineWriter done;
+  done.number(1);
+  writeFile(kInstallCheck, done);
+  return true;
+}
+
+}  // namespace jyx

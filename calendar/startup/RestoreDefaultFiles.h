@@ -1,0 +1,48 @@
+// The first-run restore: writes the default data files the calendar carries
+// as its own "BAS-" resources, tidies the person files, imports the persons
+// handed over in NewNames.qzv / NewBirthData.qzv and creates the person
+// picture folder.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calendar/startup/Program.h"
+
+namespace jyx {
+
+// Resource names 1..23 of the default files ("BAS-" + the target file).
+// Entries 1-13 are written only when their file is missing or empty,
+// entries 14-23 every time.
+inline constexpr int kRestoreKeepCount = 13;
+inline constexpr int kRestoreCount = 23;
+const std::array<std::string_view, kRestoreCount + 1>& restoreTable();
+// The file a restore entry writes: the resource name without "BAS-", trimmed.
+std::string restoreTargetOf(std::string_view resourceName);
+
+// Names.qzv keeps its names up to the first empty line; nothing changes when
+// it has none before that. NamesTmp.qzv stays.
+void tidyNamesFile();
+// BirthData.qzv keeps its complete 16-line records; a last record cut short
+// and blank lines at the end are dropped. Nothing changes when it holds no
+// complete record. BirthDataTmp.qzv stays.
+void tidyBirthDataFile();
+// Appends the persons of NewNames.qzv (one name a line, up to the first
+// empty line) with their records from NewBirthData.qzv (16 lines each, in
+// the same order) to BirthData.qzv and Names.qzv, skipping persons already
+// in Names.qzv. The import stops at the first name without a complete
+// record. Both files are left as they are.
+void importNewPersons(AppState& app);
+
+// The whole restore, in order.
+void RestoreDefaultFiles(Program& program);
+
+// The first-run marker InstallCheck.qzv: pending when it is missing, empty,
+// or its first value reads as 0.
+bool firstRunPending();
+// The main window's step: an empty marker gets "0"; when the restore is
+// pending it runs and only then is " 1 " written, so a restore that is cut
+// short runs again at the next start. True when the restore ran.
+bool runFirstRunRestore(Program& program);
+
+}  // namespace jyx

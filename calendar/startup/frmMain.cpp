@@ -1,0 +1,54 @@
+#include "calendar/startup/frmMain.h"
+
+#include "calendar/startup/InitProgram.h"
+#include "calendar/startup/IntroProgress.h"
+#include "calendar/startup/RestoreDefaultFiles.h"
+#include "calendar/startup/StartView.h"
+#include "calendar/startup/Store.h"
+#include "packs/PackProtocol.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx {
+
+frmMain::frmMain(Program& program) : Form(platform::FormBorder::None, false), program_(program) {
+  Load = [this] { Form_Load(); };
+}
+
+void frmMain::Form_Load() {
+  AppState& app = program_.app;
+  hide();
+  Move(0, 0, platform::ScreenWidth(), platform::ScreenHeight());
+
+  // From now on the packs serve requests.
+  platform::LineWriter gate;
+  gate.text("1");
+  platform::WriteAllBytes(platform::DataPath(kGateFile), gate.bytes());
+
+  runFirstRunRestore(program_);
+
+  app.view.StartupPhase = 1;
+  app.view.FirstShow = 1;
+  LoadPreferences(app);
+  InitProgram(program_);
+  app.view.SkipFirstBuild = 0;
+  loadCmboItemCheck(app);
+  LoadActiveData(app);
+
+  // The person as it was when the run began (Monthnumber and DST unused).
+  PeopleState& people = app.people;
+  for (int n = 1; n <= PersonRecord::kFieldCount; ++n)
+    if (n != 3 && n != 15) people.SavedPerson.field(n) = people.CurrentPerson.field(n);
+  people.CompareOriginalName = people.CurrentPerson.Name;
+
+  LoadActiveCategoryEvent(app);
+  IntroProgressStep(program_);
+  LoadActiveSpecificEvent(app);
+  LoadPlanData(app);
+  LoadRecentNamesSort(app);
+  program_.RestoreWindowPos = 0;
+
+  const int view = chooseStartView(app);
+  program_.openStartView(program_, view);
+}
+
+}  // namespace jyx

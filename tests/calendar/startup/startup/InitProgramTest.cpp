@@ -1,0 +1,155 @@
+// The start-up initialiser against the built packs, the picture tables and
+// the fetchers of the chosen styles.
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+#include "calendar/startup/InitProgram.h"
+#include "calendar/startup/PictureTables.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+
+using startuptest::fileNames;
+using startuptest::makeProgram;
+using startuptest::ProgramFolder;
+
+namespace {
+void expectSize(const QImage& picture, int width, int height) {
+  EXPECT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), width);
+  EXPECT_EQ(picture.height(), height);
+}
+}  // namespace
+
+TEST(PictureNames, TablesAsTheFetchersAskForThem) {
+  jyx::PictureTables p;
+  jyx::initPictureNames(p);
+  EXPECT_EQ(p.WheelPictureNames[1], "CW07.jpg");
+  EXPECT_EQ(p.WheelPictureNames[5], "CW15.jpg");
+  EXPECT_EQ(p.WheelPictureNames[6], "CW12.jpg");
+  EXPECT_EQ(p.WheelPictureNames[7], "");
+  EXPECT_EQ(p.ZodiacPictureNames[8], "ZC08.gif");
+  EXPECT_EQ(p.PlanetGlyphNames[1][1], "PG01-01-15x.gif");
+  EXPECT_EQ(p.PlanetGlyphNames[2][10], "PG02-10-17x.gif");
+  EXPECT_EQ(p.PlanetGlyphNames[5][3], "PG05-03-15x.bmp");
+  EXPECT_EQ(p.AspectGlyphNames[5], "AG01-05-15x.bmp");
+  EXPECT_EQ(p.SignGlyphNames[12], "SG01-12-15x.bmp");
+  const int sizes[] = {0, 15, 17, 13, 13, 15};
+  for (int style = 0; style <= 5; ++style) EXPECT_EQ(jyx::planetGlyphSize(p, style), sizes[style]) << style;
+  EXPECT_EQ(jyx::planetPictureNames("CRC-plan", "-64px-01.jpg")[9], "CRC-plan10-pluto-64px-01.jpg");
+}
+
+TEST(InitProgram, FillsTablesPicturesRangeAndSwitchesFromThePacks) {
+  ProgramFolder folder(true);
+  auto program = makeProgram();
+  jyx::Program& p = *program;
+  p.app.view.StartupPhase = 1;
+  p.app.prefs.AstroViewOn = 1;  // Pref.qzv's value counts for nothing without ChartWheel.qzv
+  jyx::InitProgram(p);
+
+  EXPECT_EQ(p.intro.IntroProgressCount, jyx::kInitProgramSteps);
+  const platform::DateParts today = platform::Today();
+  EXPECT_EQ(p.app.date.TodayMonthText, std::to_string(today.month));
+  EXPECT_EQ(p.app.date.TodayYearText, std::to_string(today.year));
+  EXPECT_EQ(p.app.words.CategoryNames[3], "Communication Mind");
+  EXPECT_EQ(p.app.aspects.AspectAngles[5], 18000);
+  EXPECT_NE(p.app.colors.RatingColors[1], 0);
+  EXPECT_TRUE(p.Coefficients.loaded);
+
+  // The range as the ephemeris pack wrote it.
+  const jyx::EphemerisRange& r = p.ephemeris.range;
+  EXPECT_GE(r.FirstYear, 1900);
+  EXPECT_TRUE(r.FirstMonth >= 1 && r.FirstMonth <= 12 && r.LastMonth >= 1 && r.LastMonth <= 12);
+  EXPECT_GT(r.LastYear, r.FirstYear);
+  EXPECT_EQ(r.LastYear, jyx::readEphemerisRangeFile().LastYear);
+  EXPECT_EQ(p.ephemeris.EphKey, "VTHB8MXRN3PDCY614970");
+
+  const jyx::PictureTables& pic = p.pictures;
+  expectSize(pic.View1Picture6, 351, 21);
+  expectSize(pic.View1Picture5, 61, 21);
+  expectSize(pic.View2Picture2, 351, 21);
+  expectSize(pic.View1Picture4, 165, 22);
+  expectSize(pic.View2Picture1, 37, 18);
+  expectSize(pic.View1HeadingPicture, 29, 14);
+  expectSize(pic.View2Picture3, 105, 63);
+  expectSize(pic.HeadingPicture3, 322, 4);
+  for (int planet = 1; planet <= 10; ++planet) {
+    SCOPED_TRACE(planet);
+    expectSize(pic.PlanetSymbolPictures[planet], 21, 21);
+    expectSize(pic.PlanetSymbolPictures2[planet], 21, 19);
+    EXPECT_FALSE(pic.PlanetInfoPictures[planet].isNull());
+    EXPECT_FALSE(pic.PlanetInfoPictureVars[planet].isNull());
+  }
+  expectSize(pic.AspectPictures[4], 21, 19);
+  expectSize(pic.AspectPictures2[1], 21, 19);
+  expectSize(pic.PrintPicture, 16, 16);
+  expectSize(pic.NameWheelPictures[2], 228, 182);
+  EXPECT_TRUE(pic.NameWheelPictures[3].isNull());
+  for (int t = 1; t <= 5; ++t) expectSize(pic.TexturePictures[t], 256, 256);
+  for (int s = 1; s <= 4; ++s) expectSize(pic.HeadingPictures[s], 256, 128);
+
+  // Every produced and scratch file is gone again; the item lists, the range
+  // and the switch files stay.
+  EXPECT_EQ(fileNames(folder.path()),
+            (std::vector<std::string>{"ChartWheel.qzv", "CheckMain.qzv", "Eph-Range-Extract.qzv", "Eph-Range.qzv",
+                                      "F1tipRun.qzv", "Items.qzv", "JyxEph", "JyxRes", "ResSel.qzv"}));
+  EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
+  EXPECT_EQ(folder.read("F1tipRun.qzv"), "0000000000\r\n");
+  EXPECT_EQ(folder.read("ChartWheel.qzv"), " 0 \r\n");
+  EXPECT_EQ(p.app.tips.F1TipShown[1], 0);
+  EXPECT_EQ(p.app.tips.F1TipFlags[1], 1);
+  EXPECT_EQ(p.app.prefs.AstroViewOn, 0);
+  EXPECT_GT(platform::FileLength(folder.file("Items.qzv")), 0);
+}
+
+TEST(InitProgram, WithoutPacksOrOutsideTheStartUpPhase) {
+  ProgramFolder folder(false);
+  folder.write("F1tipRun.qzv", "1000000000\r\n");
+  folder.write("ChartWheel.qzv", " 1 \r\n");
+  auto program = makeProgram();
+  jyx::InitProgram(*program);  // StartupPhase 0: no step counts
+
+  EXPECT_EQ(program->intro.IntroProgressCount, 0);
+  EXPECT_EQ(program->ephemeris.range.FirstYear, 0);  // no pack, no month available
+  EXPECT_EQ(program->ephemeris.range.LastYear, 0);
+  EXPECT_FALSE(program->pictures.View1Picture6.isNull());  // own pictures still load
+  EXPECT_TRUE(program->pictures.TexturePictures[1].isNull());
+  EXPECT_EQ(program->app.tips.F1TipShown[1], 1);
+  EXPECT_EQ(program->app.tips.HoverArea, 1);
+  EXPECT_EQ(program->app.prefs.AstroViewOn, 1);
+  EXPECT_TRUE(program->Coefficients.loaded);  // the calendar's own resource
+  EXPECT_FALSE(std::filesystem::exists(folder.file("tmp")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("ED-Natal-Coded.qzv")));
+}
+
+TEST(Fetchers, PicturesOfTheChosenStylesAndNothingForStylesSwitchedOff) {
+  ProgramFolder folder(true);
+  jyx::PictureTables p;
+  jyx::initPictureNames(p);
+  jyx::Preferences prefs;
+  auto fetchStyles = [&](int wheel, int zodiac, int glyphs) {
+    prefs.WheelStyle = wheel;
+    prefs.ZodiacStyle = zodiac;
+    prefs.PlanetGlyphStyle = glyphs;
+    jyx::FetchWheelPicture(prefs, p);
+    jyx::FetchZodiacPicture(prefs, p);
+    jyx::FetchPlanetPictures(prefs, p);
+  };
+  fetchStyles(6, 8, 3);
+  expectSize(p.WheelPicture, 245, 243);
+  expectSize(p.ZodiacPicture, 245, 243);
+  for (int planet = 1; planet <= 10; ++planet) expectSize(p.PlanetGlyphPictures[planet], 13, 13);
+  EXPECT_EQ(fileNames(folder.path()),
+            (std::vector<std::string>{"CheckMain.qzv", "JyxEph", "JyxRes", "ResSel.qzv"}));
+
+  fetchStyles(1, 1, 2);
+  expectSize(p.PlanetGlyphPictures[10], 17, 17);
+
+  // Zodiac and glyphs off, a damaged wheel style: the pictures are emptied
+  // and the pack is not asked.
+  std::filesystem::remove(folder.file("ResSel.qzv"));
+  fetchStyles(9, 0, 0);
+  EXPECT_TRUE(p.WheelPicture.isNull());
+  EXPECT_TRUE(p.ZodiacPicture.isNull());
+  EXPECT_TRUE(p.PlanetGlyphPictures[1].isNull());
+  EXPECT_FALSE(std::filesystem::exists(folder.file("ResSel.qzv")));
+}

@@ -1,0 +1,66 @@
+// The built calendar itself: a start in an empty program folder, then a
+// second start while the first runs, which must end at once and write
+// nothing.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "StartupFixture.h"
+
+using startuptest::ProgramFolder;
+
+namespace {
+// Every file with its content and modification time.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> snapshot(
+    const testsupport::TempProgramFolder& folder) {
+  std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+    if (e.is_regular_file())
+      files[e.path().filename().string()] = {folder.read(e.path().filename().string()), e.last_write_time()};
+  return files;
+}
+
+QProcess* startCalendar(const testsupport::TempProgramFolder& folder, QObject* parent) {
+  auto* jyx = new QProcess(parent);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  jyx->setProcessEnvironment(env);
+  jyx->setWorkingDirectory("/");  // no path depends on the current folder
+  jyx->start(QString::fromStdString(folder.file("JYX").string()), {});
+  return jyx;
+}
+}  // namespace
+
+TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
+  ProgramFolder folder(false);
+  folder.linkProgram("JYX");
+  folder.linkProgram("JyxRes");
+  folder.linkProgram("JyxEph");
+
+  QObject owner;
+  QProcess* first = startCalendar(folder, &owner);
+  ASSERT_TRUE(first->waitForStarted(5000));
+  // The last file the start-up writes before the start view opens.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(folder.file("RecentNamesSort.qzv")) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(std::filesystem::exists(folder.file("RecentNamesSort.qzv")));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
+  EXPECT_EQ(folder.read("CheckMain.qzv"), "1\r\n");
+  EXPECT_TRUE(std::filesystem::exists(folder.file("Items.qzv")));
+
+  const auto before = snapshot(folder);
+  QProcess* second = startCalendar(folder, &owner);
+  ASSERT_TRUE(second->waitForFinished(10000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_TRUE(before == snapshot(folder));
+  EXPECT_EQ(first->state(), QProcess::Running);
+
+  first->kill();
+  first->waitForFinished(5000);
+}
