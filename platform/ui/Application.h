@@ -1,0 +1,35 @@
+// Start-up of the window layer for a program.
+#pragma once
+#include <QImage>
+
+namespace platform {
+
+// Call first thing in main(), before the QApplication exists: one device
+// pixel per pixel (no high-DPI scaling) and fonts at 96 DPI whatever the
+// screen.
+void PrepareUi();
+
+// Call once the QApplication exists: the same look on every desktop (the
+// Fusion style) and the default font of controls (MS Sans Serif 8).
+void InitUi();
+
+// The synthetic Windows+M that minimised the other programs' windows at
+// start-up: a no-op here, as this program does not reach into other
+// programs' windows on a Linux desktop.
+void MinimizeOtherWindows();
+
+// Showing or hiding the desktop's taskbar: a no-op here, as the taskbar
+// belongs to the desktop environment, not to this program.
+void ShowTaskbar(bool show);
+
+// Moves the mouse pointer to a screen position (pixels). Where the platform
+// sends no real pointer event for it (offscreen tests), the control under
+// the new position receives a MouseMove as it would on a desktop.
+void SetCursorPos(int x, int y);
+
+// The mouse pointer over all windows of the program: a picture with its hot
+// spot, until ResetScreenPointer returns the ordinary arrow.
+void SetScreenPointer(const QImage& picture, int hotX, int hotY);
+void ResetScreenPointer();
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/ui/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent), style_(style) {
+  passEventsToBase_ = true;
+  clickOnRelease_ = false;
+  setEditable(style == ComboStyle::DropDownCombo);
+  setInsertPolicy(QComboBox::NoInsert);
+  setFocusPolicy(Qt::StrongFocus);
+  setMaxVisibleItems(8);
+  if (QLineEdit* edit = lineEdit()) {
+    setCompleter(nullptr);
+    edit->setMouseTracking(true);
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
+      if (Change) Change();
+    });
+  }
+  QObject::connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
+    if (!quiet_ && Click) Click();
+  });
+  setCurrentIndex(-1);
+  StyleChanged();
+}
+
+void ComboBox::AddItem(std::string_view item, int index) {
+  QString text = FromBytes(item);
+  int at = index < 0 || index > count() ? count() : index;
+  if (sorted_) {
+    at = 0;
+    while (at < count() && QString::compare(itemText(at), text, Qt::CaseInsensitive) <= 0) ++at;
+  }
+  int before = currentIndex();
+  QString shown = isEditable() ? currentText() : QString();
+  quiet_ = true;
+  insertItem(at, text);
+  // Adding an entry selects nothing; the editable field keeps its text.
+  if (before < 0) {
+    setCurrentIndex(-1);
+    if (isEditable()) lineEdit()->setText(shown);
+  }
+  quiet_ = false;
+  newIndex_ = at;
+}
+
+void ComboBox::RemoveItem(int index) {
+  if (index < 0 || index >= count()) return;
+  quiet_ = true;
+  removeItem(index);
+  quiet_ = false;
+}
+
+void ComboBox::Clear() {
+  quiet_ = true;
+  clear();
+  if (isEditable()) lineEdit()->clear();
+  quiet_ = false;
+}
+
+std::string ComboBox::List(int index) const {
+  if (index < 0 || index >= count()) return {};
+  return ToBytes(itemText(index));
+}
+
+void ComboBox::SetListIndex(int index) {
+  if (index < -1 || index >= count()) return;
+  if (index == currentIndex()) return;
+  quiet_ = true;
+  setCurrentIndex(index);
+  if (index < 0 && isEditable()) lineEdit()->clear();
+  quiet_ = false;
+  if (index >= 0 && Click) Click();
+}
+
+std::string ComboBox::Text() const { return ToBytes(currentText()); }
+
+void ComboBox::SetText(std::string_view text) {
+  QString t = FromBytes(text);
+  if (isEditable()) {
+    if (lineEdit()->text() == t) return;
+    lineEdit()->setText(t);
+    if (Change) Change();
+    return;
+  }
+  // A drop-down list shows only its entries: the text chooses one.
+  int i = findText(t, Qt::MatchFixedString);
+  if (i >= 0) SetListIndex(i);
+}
+
+int ComboBox::SelStart() const {
+  if (!isEditable()) return 0;
+  QLineEdit* e = lineEdit();
+  return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+int ComboBox::SelLength() const {
+  if (!isEditable()) return 0;
+  return int(lineEdit()->selectedText().size());
+}
+
+void ComboBox::SetSelStart(int start) {
+  if (!isEditable()) return;
+  lineEdit()->setCursorPosition(std::max(0, start));
+}
+
+void ComboBox::SetSelLength(int length) {
+  if (!isEditable()) return;
+  QLineEdit* e = lineEdit();
+  int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+  if (length <= 0)
+    e->setCursorPosition(start);
+  else
+    e->setSelection(start, length);
+}
+
+void ComboBox::StyleChanged() {
+  ApplyTextStyle(this, *this);
+  if (QLineEdit* e = lineEdit()) ApplyTextStyle(e, *this);
+  ApplyTextStyle(view(), *this);
+}
+
+bool ComboBox::ListOpen() const { return view() && view()->isVisible(); }
+
+int ComboBox::ItemHeight() const {
+  int h = view()->sizeHintForRow(0);
+  return h > 0 ? h : QFontMetrics(MakeFont(Font())).height();
+}
+
+void ComboBox::showPopup() {
+  QPointer<ComboBox> alive(this);
+  if (DropDown) DropDown();
+  if (!alive) return;
+  QComboBox::showPopup();
+}
+
+}  // namespace platform

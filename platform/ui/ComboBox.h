@@ -1,0 +1,73 @@
+// ComboBox: a drop-down list, or an editable field with a drop-down list.
+//
+// Events besides the control events: Click when an entry is chosen (by the
+// user, or by SetListIndex with a new index), Change when the text of an
+// editable combo is typed or set by SetText (choosing an entry is a Click
+// only), DropDown just before the list opens.
+#pragma once
+#include <QComboBox>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/TextStyle.h"
+
+namespace platform {
+
+enum class ComboStyle { DropDownCombo = 0, DropDownList = 2 };
+
+class ComboBox : public Control<QComboBox>, public TextStyle {
+ public:
+  explicit ComboBox(QWidget* parent, ComboStyle style = ComboStyle::DropDownList);
+
+  std::function<void()> Change, DropDown;
+
+  ComboStyle Style() const { return style_; }
+
+  // Adds an entry at the end, at `index`, or in its sorted place when Sorted.
+  void AddItem(std::string_view item, int index = -1);
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const { return count(); }
+  std::string List(int index) const;
+  // The index of the last entry added (its sorted place when Sorted).
+  int NewIndex() const { return newIndex_; }
+
+  // Selected entry, -1 for none.
+  int ListIndex() const { return currentIndex(); }
+  void SetListIndex(int index);
+
+  // The text shown (the editable field, or the chosen entry).
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // Selection within the editable field.
+  int SelStart() const;
+  int SelLength() const;
+  void SetSelStart(int start);
+  void SetSelLength(int length);
+
+  // Entries kept in order ignoring letter case.
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool s) { sorted_ = s; }
+
+  // Opens or closes the drop-down list from code.
+  void OpenList() { showPopup(); }
+  void CloseList() { hidePopup(); }
+  bool ListOpen() const;
+  // Height of one entry of the list in pixels.
+  int ItemHeight() const;
+
+  void showPopup() override;
+
+ protected:
+  void StyleChanged() override;
+
+ private:
+  ComboStyle style_;
+  bool sorted_ = false;
+  bool quiet_ = false;
+  int newIndex_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+// Controls: the events every control raises and the placing properties they
+// share, on top of a Qt widget.
+//
+// Events are public std::function members named as the handlers read:
+//   pic.MouseDown = [&](int Button, int Shift, float X, float Y) { ... };
+// Button is 1 left, 2 right, 4 middle (a set of them for MouseMove: the
+// buttons held); Shift is 1 Shift, 2 Ctrl, 4 Alt; X and Y are pixels of the
+// control's drawing area. The control pressed keeps the mouse until the
+// button is released (its MouseMove and MouseUp come to it even outside);
+// every control tracks the mouse, so MouseMove arrives with no button held.
+// Click follows MouseUp of a left press released over the control.
+// KeyDown/KeyUp get the key number (37-40 arrows, 112 F1, 13 Enter, ...)
+// by reference; KeyPress gets the character code by reference, and setting
+// it to 0 drops the character (text boxes and combos).
+#pragma once
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "platform/ui/UiTypes.h"
+
+namespace platform {
+
+// A container whose drawing area starts inside a border: its children and
+// its event coordinates are placed from the inside corner.
+class ClientArea {
+ public:
+  virtual ~ClientArea() = default;
+  virtual QPoint ClientOffset() const = 0;
+};
+
+QPoint ClientOffsetOf(const QWidget* container);
+
+// Where the mouse was at the last mouse event any control received, in
+// screen pixels (the start of a window drag).
+QPointF LastMouseGlobal();
+void NoteMouseGlobal(const QPointF& p);
+
+struct ControlEvents {
+  std::function<void(int Button, int Shift, float X, float Y)> MouseDown, MouseMove, MouseUp;
+  std::function<void()> Click, DblClick, GotFocus, LostFocus;
+  std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
+  std::function<void(int& KeyAscii)> KeyPress;
+};
+
+// Runs the events of ControlEvents from the widget's Qt events. Base is the
+// Qt widget class; text controls let Base handle keys and mouse as well.
+template <class Base>
+class Control : public Base, public ControlEvents {
+ public:
+  template <class... A>
+  explicit Control(A&&... a) : Base(std::forward<A>(a)...) {
+    this->setMouseTracking(true);
+  }
+
+  // Place in a control array (0 when the control is in none).
+  int Index() const { return index_; }
+  void SetIndex(int i) { index_ = i; }
+
+  // Place and size in pixels of the container's drawing area.
+  int Left() const { return this->x() - ClientOffsetOf(this->parentWidget()).x(); }
+  int Top() const { return this->y() - ClientOffsetOf(this->parentWidget()).y(); }
+  int Width() const { return this->width(); }
+  int Height() const { return this->height(); }
+  void SetLeft(int l) { Move(l, Top(), Width(), Height()); }
+  void SetTop(int t) { Move(Left(), t, Width(), Height()); }
+  void SetWidth(int w) { Move(Left(), Top(), w, Height()); }
+  void SetHeight(int h) { Move(Left(), Top(), Width(), h); }
+  void Move(int left, int top, int width, int height) {
+    QPoint o = ClientOffsetOf(this->parentWidget());
+    this->setGeometry(left + o.x(), top + o.y(), width < 0 ? 0 : width, height < 0 ? 0 : height);
+    GeometryChanged();
+  }
+  void Move(int left, int top) { Move(left, top, Width(), Height()); }
+
+  // The control's own Visible and Enabled settings (a hidden container
+  // hides its controls without changing theirs).
+  bool Visible() const { return !this->isHidden(); }
+  void SetVisible(bool v) { this->setVisible(v); }
+  bool Enabled() const {
+    return this->parentWidget() ? this->isEnabledTo(this->parentWidget()) : this->isEnabled();
+  }
+  void SetEnabled(bool e) { this->setEnabled(e); }
+
+  // Repaints at once.
+  void Refresh() { this->repaint(); }
+  void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+  // 0 brings the control to the front of its siblings, 1 sends it back.
+  void ZOrder(int position = 0) {
+    if (position == 0)
+      this->raise();
+    else
+      this->lower();
+  }
+  void SetToolTipText(std::string_view text) { this->setToolTip(FromBytes(text)); }
+
+ protected:
+  // Runs at once when Move changes the place or size, also while the
+  // control is hidden (Qt delays its resize event until it shows).
+  virtual void GeometryChanged() {}
+
+  // Text controls (combos, text and list boxes) also hand the events to Qt.
+  bool passEventsToBase_ = false;
+  // Click on a left press released over the control (list controls raise
+  // Click on a new selection instead).
+  bool clickOnRelease_ = true;
+
+  QPointF eventPos(const QPointF& p) const { return p - QPointF(ClientOffsetOf(this)); }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    QPointer<QWidget> alive(this);
+    NoteMouseGlobal(e->globalPosition());
+    int b = ButtonsOf(e->button());
+    if (b == LeftButton) leftPressed_ = true;
+    QPointF p = eventPos(e->position());
+    if (MouseDown && b) MouseDown(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
+    if (alive && passEventsToBase_) Base::mousePressEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    QPointer<QWidget> alive(this);
+    NoteMouseGlobal(e->globalPosition());
+    QPointF p = eventPos(e->position());
+    if (MouseMove) MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
+    if (alive && passEventsToBase_) Base::mouseMoveEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QPointer<QWidget> alive(this);
+    int b = ButtonsOf(e->button());
+    QPointF p = eventPos(e->position());
+    bool click = clickOnRelease_ && b == LeftButton && leftPressed_ &&
+                 this->rect().contains(e->position().toPoint());
+    if (b == LeftButton) leftPressed_ = false;
+    if (MouseUp && b) MouseUp(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
+    if (alive && passEventsToBase_) Base::mouseReleaseEvent(e);
+    if (alive && click && Click) Click();
+  }
+  // The second press of a double click raises DblClick where the control
+  // handles it, else an ordinary MouseDown.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (DblClick) {
+      QPointer<QWidget> alive(this);
+      if (ButtonsOf(e->button()) == LeftButton) leftPressed_ = false;
+      DblClick();
+      if (alive && passEventsToBase_) Base::mouseDoubleClickEvent(e);
+      return;
+    }
+    mousePressEvent(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    QPointer<QWidget> alive(this);
+    int code = KeyCodeOf(e->key());
+    if (KeyDown && code) KeyDown(code, ShiftOf(e->modifiers()));
+    if (!alive) return;
+    int ascii = asciiOf(e);
+    if (KeyPress && ascii) {
+      KeyPress(ascii);
+      if (!alive) return;
+      if (ascii == 0) return;  // the handler dropped the character
+    }
+    if (passEventsToBase_)
+      Base::keyPressEvent(e);
+    else
+      e->accept();
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if (e->isAutoRepeat()) return;
+    QPointer<QWidget> alive(this);
+    int code = KeyCodeOf(e->key());
+    if (KeyUp && code) KeyUp(code, ShiftOf(e->modifiers()));
+    if (!alive) return;
+    if (passEventsToBase_)
+      Base::keyReleaseEvent(e);
+    else
+      e->accept();
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    Base::focusInEvent(e);
+    if (GotFocus) GotFocus();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Base::focusOutEvent(e);
+    if (LostFocus) LostFocus();
+  }
+
+  static int asciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+      case Qt::Key_Return: case Qt::Key_Enter: return 13;
+      case Qt::Key_Backspace: return 8;
+      case Qt::Key_Escape: return 27;
+      case Qt::Key_Tab: return 9;
+      default: break;
+    }
+    QString t = e->text();
+    if (t.isEmpty()) return 0;
+    std::string b = ToBytes(t.left(1));
+    return b.empty() ? 0 : (unsigned char)b[0];
+  }
+
+ private:
+  int index_ = 0;
+  bool leftPressed_ = false;
+};
+
+}  // namespace platform

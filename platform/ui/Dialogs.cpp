@@ -1,0 +1,130 @@
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <vector>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiTypes.h"
+
+namespace platform {
+
+namespace {
+MessageBoxAnswerer gMessageAnswerer;
+FileDialogAnswerer gFileAnswerer;
+PrinterDialogAnswerer gPrinterAnswerer;
+
+std::vector<std::string> SplitBars(std::string_view s) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= s.size(); ++i)
+    if (i == s.size() || s[i] == '|') {
+      parts.emplace_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+  return parts;
+}
+}  // namespace
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { gMessageAnswerer = std::move(answerer); }
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) { gFileAnswerer = std::move(answerer); }
+void SetPrinterDialogAnswerer(PrinterDialogAnswerer answerer) { gPrinterAnswerer = std::move(answerer); }
+
+int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
+  MessageBoxRequest req{std::string(prompt), buttons, std::string(title)};
+  if (gMessageAnswerer) return gMessageAnswerer(req);
+
+  QMessageBox box(QApplication::activeWindow());
+  QString text;
+  auto lines = SplitLines(prompt);
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + FromBytes(lines[i]);
+  box.setText(text);
+  box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : FromBytes(title));
+  switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  switch (buttons & 0x0F) {
+    case vbOKCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case vbYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
+      break;
+  }
+  int r = box.exec();
+  switch (r) {
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    case QMessageBox::Cancel: return vbCancel;
+    default: return vbOK;
+  }
+}
+
+std::string QtFileFilter(std::string_view filter) {
+  auto parts = SplitBars(filter);
+  std::string out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns = parts[i + 1];
+    for (char& c : patterns)
+      if (c == ';') c = ' ';
+    std::string desc = parts[i];
+    // Qt reads the patterns from the last bracket group: add it unless the
+    // description already ends with exactly these patterns.
+    std::string group = "(" + patterns + ")";
+    bool named = desc.size() >= group.size() && desc.compare(desc.size() - group.size(), group.size(), group) == 0;
+    if (!named) desc += " " + group;
+    if (!out.empty()) out += ";;";
+    out += desc;
+  }
+  return out;
+}
+
+FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
+  if (gFileAnswerer) return gFileAnswerer(req);
+  QFileDialog dlg(owner, FromBytes(req.Title));
+  dlg.setAcceptMode(req.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(req.Save ? QFileDialog::AnyFile
+                           : (req.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+  if (!req.OverwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  QStringList filters = QString::fromStdString(QtFileFilter(req.Filter)).split(";;", Qt::SkipEmptyParts);
+  if (!filters.isEmpty()) {
+    dlg.setNameFilters(filters);
+    int i = std::clamp(req.FilterIndex, 1, int(filters.size())) - 1;
+    dlg.selectNameFilter(filters[i]);
+  }
+  if (!req.InitDir.empty()) dlg.setDirectory(FromBytes(req.InitDir));
+  if (!req.FileName.empty()) dlg.selectFile(FromBytes(req.FileName));
+  if (!req.DefaultExt.empty()) dlg.setDefaultSuffix(FromBytes(req.DefaultExt));
+  FileDialogResult result;
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
+  QString path = dlg.selectedFiles().first();
+  result.Ok = true;
+  result.FileName = ToBytes(path);
+  result.FileTitle = ToBytes(QFileInfo(path).fileName());
+  result.FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
+  if (result.FilterIndex < 1) result.FilterIndex = 1;
+  return result;
+}
+
+bool ShowPrinterDialog(QPrinter& printer, QWidget* owner) {
+  if (gPrinterAnswerer) return gPrinterAnswerer(printer);
+  QPrintDialog dlg(&printer, owner);
+  return dlg.exec() == QDialog::Accepted;
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "platform/ui/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "platform/ui/Region.h"
+
+namespace platform {
+
+Form::Form(FormBorder border, bool showInTaskbar)
+    : Control<QWidget>(nullptr), Canvas(0, 0), border_(border), inTaskbar_(showInTaskbar) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFocusPolicy(Qt::StrongFocus);
+  applyFlags();
+  Canvas::SetBackColor(RGB(240, 240, 240));
+}
+
+Form::~Form() = default;
+
+void Form::applyFlags() {
+  Qt::WindowFlags f = inTaskbar_ ? Qt::Window : Qt::Tool;
+  switch (border_) {
+    case FormBorder::None:
+      f |= Qt::FramelessWindowHint;
+      break;
+    case FormBorder::FixedSingle:
+      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+      break;
+    case FormBorder::Sizable:
+      break;
+  }
+  bool shown = isVisible();
+  setWindowFlags(f);
+  if (border_ == FormBorder::FixedSingle && width() > 0) setFixedSize(size());
+  if (shown) show();
+}
+
+void Form::SetBorder(FormBorder border) {
+  border_ = border;
+  if (border != FormBorder::FixedSingle) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  applyFlags();
+}
+
+void Form::SetShowInTaskbar(bool show) {
+  inTaskbar_ = show;
+  applyFlags();
+}
+
+void Form::LoadForm() {
+  if (loaded_) return;
+  loaded_ = true;
+  if (Load) Load();
+}
+
+void Form::Show() {
+  QPointer<Form> alive(this);
+  LoadForm();
+  if (!alive || !loaded_) return;
+  show();
+}
+
+void Form::UnloadForm() {
+  if (unloading_) return;
+  unloading_ = true;
+  QPointer<Form> alive(this);
+  if (loaded_ && Unload) Unload();
+  if (!alive) return;
+  loaded_ = false;
+  unloading_ = false;
+  hide();
+}
+
+platform::WindowState Form::WindowState() const {
+  if (isMinimized()) return platform::WindowState::Minimized;
+  if (isMaximized()) return platform::WindowState::Maximized;
+  return platform::WindowState::Normal;
+}
+
+void Form::SetWindowState(platform::WindowState s) {
+  Qt::WindowStates st = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (s == platform::WindowState::Minimized) st |= Qt::WindowMinimized;
+  if (s == platform::WindowState::Maximized) st |= Qt::WindowMaximized;
+  setWindowState(st);
+}
+
+void Form::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  LoadForm();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Form::Move(int left, int top, int w, int h) {
+  move(left, top);
+  if (border_ == FormBorder::FixedSingle)
+    setFixedSize(std::max(w, 0), std::max(h, 0));
+  else
+    resize(std::max(w, 0), std::max(h, 0));
+  GeometryChanged();
+}
+
+void Form::GeometryChanged() { ResizeCanvas(width(), height()); }
+
+void Form::SetRoundRegion(int x1, int y1, int x2, int y2, int cw, int ch) {
+  SetWidgetRegion(this, RoundRectRegion(x1, y1, x2, y2, cw, ch));
+}
+
+void Form::ClearRegion() { ClearWidgetRegion(this); }
+
+void Form::StartDrag(std::function<void()> ended) { StartWindowDrag(this, std::move(ended)); }
+
+void Form::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, Image());
+}
+
+void Form::resizeEvent(QResizeEvent*) {
+  ResizeCanvas(width(), height());
+  if (Resize) Resize();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  // The close box unloads the form; the form object itself stays.
+  e->ignore();
+  UnloadForm();
+}
+
+void Form::changeEvent(QEvent* e) {
+  Control<QWidget>::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && Activate) Activate();
+}
+
+int ScreenWidth() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 1024;
+}
+
+int ScreenHeight() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 768;
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+// Form: a top-level window of the program. A form is drawable like a picture
+// box (it is a Canvas) and holds the controls built in its Load event.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
+
+namespace platform {
+
+enum class FormBorder {
+  None,         // borderless, no title bar (moved by dragging its background)
+  FixedSingle,  // title bar and close box, fixed size
+  Sizable,      // ordinary resizable window
+};
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+class Form : public Control<QWidget>, public Canvas {
+ public:
+  explicit Form(FormBorder border = FormBorder::Sizable, bool showInTaskbar = true);
+  ~Form() override;
+
+  // Events of the form itself (besides the control events).
+  std::function<void()> Load;    // runs once when the form is first shown or loaded
+  std::function<void()> Unload;  // runs when the form is unloaded (also by its close box)
+  std::function<void()> Activate;
+  std::function<void()> Resize;
+
+  // Runs Load unless the form is loaded already.
+  void LoadForm();
+  bool IsLoaded() const { return loaded_; }
+  // Loads the form when needed and shows it.
+  void Show();
+  void Hide() { hide(); }
+  // Runs Unload, hides the form and marks it not loaded (its controls stay;
+  // the next LoadForm runs Load again).
+  void UnloadForm();
+
+  std::string Caption() const { return ToBytes(windowTitle()); }
+  void SetCaption(std::string_view caption) { setWindowTitle(FromBytes(caption)); }
+
+  FormBorder Border() const { return border_; }
+  void SetBorder(FormBorder border);
+  bool ShowInTaskbar() const { return inTaskbar_; }
+  void SetShowInTaskbar(bool show);
+
+  platform::WindowState WindowState() const;
+  void SetWindowState(platform::WindowState state);
+  // Restores a minimised window and brings it to the front with the focus.
+  void BringToFront();
+
+  // Place and size in pixels (the window's outside for a borderless form;
+  // the inside below the title bar otherwise).
+  void Move(int left, int top, int width, int height);
+  void Move(int left, int top) { move(left, top); }
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+
+  // The same in twips (15 a pixel), as the window's own size and place are
+  // given; values convert to the nearest pixel.
+  int LeftTwips() const { return PixelsToTwips(x()); }
+  int TopTwips() const { return PixelsToTwips(y()); }
+  int WidthTwips() const { return PixelsToTwips(width()); }
+  int HeightTwips() const { return PixelsToTwips(height()); }
+  void SetLeftTwips(double t) { move(TwipsToPixels(t), y()); }
+  void SetTopTwips(double t) { move(x(), TwipsToPixels(t)); }
+  void SetWidthTwips(double t) { Move(x(), y(), TwipsToPixels(t), height()); }
+  void SetHeightTwips(double t) { Move(x(), y(), width(), TwipsToPixels(t)); }
+  void MoveTwips(double left, double top, double width, double height) {
+    Move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+  }
+
+  // Rounded window region in the form's pixels (see RoundRectRegion).
+  void SetRoundRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+  void ClearRegion();
+
+  // Drags the form with the mouse from a MouseDown/MouseMove handler of the
+  // form or of any control on it; `ended` runs when the button is released.
+  void StartDrag(std::function<void()> ended = {});
+
+  void Changed() override { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent*) override;
+  void changeEvent(QEvent*) override;
+  void GeometryChanged() override;
+
+ private:
+  void applyFlags();
+  FormBorder border_;
+  bool inTaskbar_;
+  bool loaded_ = false;
+  bool unloading_ = false;
+};
+
+// The screen the windows are placed on, in pixels and twips.
+int ScreenWidth();
+int ScreenHeight();
+inline int ScreenWidthTwips() { return PixelsToTwips(ScreenWidth()); }
+inline int ScreenHeightTwips() { return PixelsToTwips(ScreenHeight()); }
+
+}  // namespace platform

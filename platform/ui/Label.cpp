@@ -1,0 +1,106 @@
+#include "platform/ui/Label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+Label::Label(QWidget* parent) : Control<QWidget>(parent), TextStyle(RGB(240, 240, 240)) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+QString Label::text() const {
+  QString s;
+  auto lines = SplitLines(caption_);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) s += QChar('\n');
+    s += FromBytes(lines[i]);
+  }
+  return s;
+}
+
+void Label::SetCaption(std::string_view caption) {
+  caption_ = std::string(caption);
+  fitSize();
+  update();
+}
+
+void Label::SetTransparent(bool t) {
+  transparent_ = t;
+  update();
+}
+void Label::SetAlignment(platform::Alignment a) {
+  alignment_ = a;
+  update();
+}
+void Label::SetAutoSize(bool a) {
+  autoSize_ = a;
+  fitSize();
+  update();
+}
+void Label::SetWordWrap(bool w) {
+  wordWrap_ = w;
+  fitSize();
+  update();
+}
+void Label::SetBorder(bool b) {
+  border_ = b;
+  fitSize();
+  update();
+}
+void Label::fitSize() {
+  if (!autoSize_ || fitting_) return;
+  fitting_ = true;
+  QFontMetrics fm(MakeFont(Font()));
+  int b = border_ ? 2 : 0;
+  QString t = text();
+  QRect r;
+  if (wordWrap_)
+    r = fm.boundingRect(QRect(0, 0, std::max(1, width() - b), 100000), Qt::TextWordWrap, t);
+  else
+    r = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, t);
+  int w = wordWrap_ ? width() : r.width() + b;
+  int h = std::max(r.height(), fm.height()) + b;
+  resize(w, h);
+  fitting_ = false;
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!transparent_) p.fillRect(rect(), ToQColor(BackColor()));
+  int b = border_ ? 1 : 0;
+  if (border_) {
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+  }
+  p.setFont(MakeFont(Font()));
+  int flags = Qt::AlignTop | Qt::TextWordWrap;
+  if (autoSize_ && !wordWrap_) flags &= ~Qt::TextWordWrap;
+  switch (alignment_) {
+    case platform::Alignment::Left: flags |= Qt::AlignLeft; break;
+    case platform::Alignment::Right: flags |= Qt::AlignRight; break;
+    case platform::Alignment::Center: flags |= Qt::AlignHCenter; break;
+  }
+  QRect area = rect().adjusted(b, b, -b, -b);
+  p.setClipRect(area);
+  QString t = text();
+  if (!isEnabled()) {
+    // Disabled: grey text with a white shadow one pixel down and right.
+    p.setPen(Qt::white);
+    p.drawText(area.translated(1, 1), flags, t);
+    p.setPen(QColor(128, 128, 128));
+  } else {
+    p.setPen(ToQColor(ForeColor()));
+  }
+  p.drawText(area, flags, t);
+}
+
+void Label::changeEvent(QEvent* e) {
+  Control<QWidget>::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) update();
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// ListBox: a list of text entries, one or more columns, single or multiple
+// selection.
+//
+// Events besides the control events: Click when the selection changes (by
+// the user, or by SetListIndex with a new index) and when an entry is
+// clicked again; DblClick on a double click of an entry.
+#pragma once
+#include <QListWidget>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/TextStyle.h"
+
+namespace platform {
+
+// None: one entry; Simple: a click toggles an entry; Extended: Shift and
+// Ctrl extend the selection.
+enum class MultiSelect { None = 0, Simple = 1, Extended = 2 };
+
+class ListBox : public Control<QListWidget>, public TextStyle {
+ public:
+  explicit ListBox(QWidget* parent);
+
+  void AddItem(std::string_view item, int index = -1);
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const { return count(); }
+  std::string List(int index) const;
+  void SetList(int index, std::string_view text);
+  int NewIndex() const { return newIndex_; }
+
+  // The entry with the focus (the selected one in a single-selection list),
+  // -1 for none.
+  int ListIndex() const { return currentRow(); }
+  void SetListIndex(int index);
+  std::string Text() const;
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelCount() const { return int(selectedItems().size()); }
+
+  // Entries kept in order ignoring letter case (set before adding).
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool s) { sorted_ = s; }
+  platform::MultiSelect MultiSelect() const { return multi_; }
+  void SetMultiSelect(platform::MultiSelect m);
+  // 0: one column scrolling down; n >= 1: entries run down in columns of
+  // width Width / n and the list scrolls sideways.
+  int Columns() const { return columns_; }
+  void SetColumns(int n);
+  // First entry shown at the top.
+  int TopIndex() const;
+  void SetTopIndex(int index);
+  // Height of every entry in pixels (the font's line height by default).
+  int ItemHeight() const { return rowHeight_; }
+  void SetItemHeight(int pixels);
+
+ protected:
+  void GeometryChanged() override { layoutColumns(); }
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void StyleChanged() override;
+
+ private:
+  void layoutColumns();
+  bool sorted_ = false;
+  bool quiet_ = false;
+  bool changedInPress_ = false;
+  int newIndex_ = -1;
+  int columns_ = 0;
+  int rowHeight_ = 0;
+  bool rowHeightSet_ = false;
+  platform::MultiSelect multi_ = platform::MultiSelect::None;
+};
+
+}  // namespace platform

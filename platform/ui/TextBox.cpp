@@ -1,0 +1,120 @@
+#include "platform/ui/TextBox.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+namespace {
+QString Joined(std::string_view bytes, bool multiLine) {
+  QString s;
+  auto lines = SplitLines(bytes);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) s += multiLine ? QChar('\n') : QChar(' ');
+    s += FromBytes(lines[i]);
+  }
+  return s;
+}
+}  // namespace
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : Control<QPlainTextEdit>(parent), multiLine_(multiLine) {
+  passEventsToBase_ = true;
+  clickOnRelease_ = true;
+  setTabChangesFocus(true);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
+  document()->setDocumentMargin(1);
+  if (!multiLine) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (Change) Change();
+  });
+  StyleChanged();
+}
+
+std::string TextBox::Text() const {
+  QString t = toPlainText();
+  t.replace(QChar('\n'), QStringLiteral("\r\n"));
+  return ToBytes(t);
+}
+
+void TextBox::SetText(std::string_view text) {
+  QString t = Joined(text, multiLine_);
+  if (t == toPlainText()) return;
+  setPlainText(t);
+}
+
+int TextBox::SelStart() const { return textCursor().selectionStart(); }
+int TextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+
+std::string TextBox::SelText() const {
+  QString t = textCursor().selectedText();
+  t.replace(QChar(0x2029), QStringLiteral("\r\n"));
+  return ToBytes(t);
+}
+
+void TextBox::SetSelStart(int start) {
+  QTextCursor c = textCursor();
+  int n = int(toPlainText().size());
+  c.setPosition(std::clamp(start, 0, n));
+  setTextCursor(c);
+}
+
+void TextBox::SetSelLength(int length) {
+  QTextCursor c = textCursor();
+  int start = c.selectionStart();
+  int n = int(toPlainText().size());
+  c.setPosition(start);
+  c.setPosition(std::clamp(start + std::max(length, 0), 0, n), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+void TextBox::SetSelText(std::string_view text) { textCursor().insertText(Joined(text, multiLine_)); }
+
+void TextBox::SetScrollBars(platform::ScrollBars s) {
+  bool v = s == platform::ScrollBars::Vertical || s == platform::ScrollBars::Both;
+  bool h = s == platform::ScrollBars::Horizontal || s == platform::ScrollBars::Both;
+  setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  if (multiLine_) setLineWrapMode(h ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextBox::SetBorder(bool single) { setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
+  bool full = maxLength_ > 0 && typing && !textCursor().hasSelection() && toPlainText().size() >= maxLength_;
+  if ((enter && !multiLine_) || full) {
+    // The key events still run; the field takes no new line or character.
+    passEventsToBase_ = false;
+    Control<QPlainTextEdit>::keyPressEvent(e);
+    passEventsToBase_ = true;
+    return;
+  }
+  Control<QPlainTextEdit>::keyPressEvent(e);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  QString t = source->text();
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!multiLine_) t.replace(QChar('\n'), QChar(' '));
+  if (maxLength_ > 0) {
+    int room = maxLength_ - int(toPlainText().size()) + SelLength();
+    t = t.left(std::max(room, 0));
+  }
+  textCursor().insertText(t);
+}
+
+}  // namespace platform

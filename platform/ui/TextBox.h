@@ -1,0 +1,54 @@
+// TextBox: a text field, single- or multi-line.
+//
+// Change runs whenever the text changes, typed or set by SetText. Line
+// breaks of a multi-line text read and write as CR LF.
+#pragma once
+#include <QPlainTextEdit>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/TextStyle.h"
+
+namespace platform {
+
+enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
+class TextBox : public Control<QPlainTextEdit>, public TextStyle {
+ public:
+  explicit TextBox(QWidget* parent, bool multiLine = false);
+
+  std::function<void()> Change;
+
+  bool MultiLine() const { return multiLine_; }
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // Selection and caret, in characters (a line break counts one).
+  int SelStart() const;
+  int SelLength() const;
+  std::string SelText() const;
+  void SetSelStart(int start);
+  void SetSelLength(int length);
+  void SetSelText(std::string_view text);
+
+  // Locked: the text can be read and selected, not changed.
+  bool Locked() const { return isReadOnly(); }
+  void SetLocked(bool l) { setReadOnly(l); }
+  // Most characters the user can type (0: no limit).
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n) { maxLength_ = n; }
+  void SetScrollBars(platform::ScrollBars s);
+  void SetBorder(bool single);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void StyleChanged() override { ApplyTextStyle(this, *this); }
+
+ private:
+  bool multiLine_;
+  int maxLength_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+// Regions, labels and the other controls, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Region.h"
+#include "platform/ui/Waits.h"
+
+using namespace platform;
+
+TEST(Region, RoundedCornersExcludeTheRightAndBottomEdges) {
+  QRegion r = RoundRectRegion(0, 0, 654, 260, 60, 60);
+  struct Case {
+    int x, y;
+    bool inside;
+  };
+  const Case cases[] = {
+      {0, 0, false},     {653, 0, false},   {0, 259, false},   {653, 259, false},
+      {30, 30, true},    {327, 0, true},    {0, 130, true},    {653, 130, true},
+      {327, 259, true},  {654, 130, false}, {327, 260, false}, {25, 0, true},
+      {24, 0, false},    {628, 0, true},    {629, 0, false},   {0, 25, true},
+      {0, 24, false},    {628, 259, true},  {629, 259, false}, {9, 9, true},
+      {8, 8, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(r.contains(QPoint(c.x, c.y)), c.inside) << c.x << "," << c.y;
+  EXPECT_EQ(r.boundingRect(), QRect(0, 0, 654, 260));
+}
+
+TEST(Region, EmptyAndSmallRectangles) {
+  EXPECT_TRUE(RoundRectRegion(0, 0, 654, 0, 60, 60).isEmpty());
+  // An unroll step 20 pixels high: the corner ellipse shrinks to the height.
+  QRegion low = RoundRectRegion(0, 0, 654, 20, 60, 60);
+  EXPECT_TRUE(low.contains(QPoint(327, 0)));
+  EXPECT_TRUE(low.contains(QPoint(327, 19)));
+  EXPECT_FALSE(low.contains(QPoint(0, 10)) && low.contains(QPoint(0, 0)));
+  EXPECT_FALSE(low.contains(QPoint(327, 20)));
+  // Insets on both sides, as the unrolling windows take them.
+  QRegion inset = RoundRectRegion(11, 0, 654 - 22, 100, 60, 60);
+  EXPECT_FALSE(inset.contains(QPoint(10, 50)));
+  EXPECT_TRUE(inset.contains(QPoint(11, 50)));
+  EXPECT_TRUE(inset.contains(QPoint(631, 50)));
+  EXPECT_FALSE(inset.contains(QPoint(632, 50)));
+}
+
+TEST(Region, ClipsWhatTheWindowShows) {
+  Form form(FormBorder::None, false);
+  form.Move(0, 0, 100, 80);
+  form.SetBackColor(RGB(255, 0, 0));
+  auto* box = new PictureBox(&form);
+  box->Move(10, 10, 60, 40);
+  box->SetBackColor(RGB(0, 0, 255));
+  box->SetRoundRegion(0, 0, 60, 40, 20, 20);
+  form.Show();
+  QImage shown = GrabDisplayed(&form);
+  EXPECT_EQ(FromQRgb(shown.pixel(10, 10)), RGB(255, 0, 0));  // box corner cut: form shows
+  EXPECT_EQ(FromQRgb(shown.pixel(40, 30)), RGB(0, 0, 255));
+  EXPECT_EQ(FromQRgb(shown.pixel(69, 30)), RGB(0, 0, 255));  // right edge column
+}
+
+TEST(Fonts, WindowsNamesMapToInstalledFamiliesAt96Dpi) {
+  EXPECT_EQ(MapFontFamily("Arial"), "Liberation Sans");
+  EXPECT_EQ(MapFontFamily("arial"), "Liberation Sans");
+  EXPECT_EQ(MapFontFamily("Times New Roman"), "Liberation Serif");
+  EXPECT_EQ(MapFontFamily("Courier"), "Liberation Mono");
+  EXPECT_EQ(MapFontFamily("Verdana"), "DejaVu Sans");
+  EXPECT_EQ(MapFontFamily("Tahoma"), "DejaVu Sans Condensed");
+  EXPECT_EQ(MapFontFamily("MS Sans Serif"), "DejaVu Sans Condensed");
+  EXPECT_EQ(FontPixelSize(9), 12);
+  EXPECT_EQ(FontPixelSize(8.25), 11);
+  EXPECT_EQ(FontPixelSize(12), 16);
+  // The mapped families are installed (no silent fallback to another font).
+  for (const char* name : {"Arial", "Times New Roman", "Courier", "Verdana", "Tahoma"}) {
+    QFontInfo info(MakeFont({name, 10}));
+    EXPECT_EQ(info.family(), MapFontFamily(name)) << name;
+  }
+}
+
+TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
+  Form form(FormBorder::None, false);
+  form.Move(0, 0, 200, 60);
+  form.SetBackColor(RGB(0, 128, 0));
+  auto* left = new Label(&form);
+  left->Move(0, 0, 100, 20);
+  left->SetFont({"Arial", 12, true});
+  left->SetCaption("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII");  // longer than the label
+  auto* right = new Label(&form);
+  right->Move(0, 30, 200, 20);
+  right->SetAlignment(Alignment::Right);
+  right->SetCaption("x");
+  right->SetTransparent(false);
+  right->SetBackColor(RGB(255, 255, 255));
+  form.Show();
+  QImage img = GrabDisplayed(&form);
+  auto inkIn = [&](int x1, int y1, int x2, int y2, QRgb bg) {
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (img.pixel(x, y) != bg) return true;
+    return false;
+  };
+  QRgb green = qRgb(0, 128, 0), white = qRgb(255, 255, 255);
+  EXPECT_TRUE(inkIn(0, 0, 100, 20, green));      // transparent: green around the text
+  EXPECT_EQ(img.pixel(99, 19), green);
+  EXPECT_FALSE(inkIn(100, 0, 200, 28, green));   // clipped at its width (wraps below its height)
+  EXPECT_TRUE(inkIn(170, 30, 200, 50, white));   // right aligned
+  EXPECT_FALSE(inkIn(0, 30, 150, 50, white));
+
+  // Disabled: the caption turns grey.
+  left->SetEnabled(false);
+  left->SetForeColor(RGB(0, 0, 255));
+  img = GrabDisplayed(&form);
+  bool blue = false, grey = false;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 100; ++x) {
+      QColor c(img.pixel(x, y));
+      if (c.blue() > 200 && c.red() < 50) blue = true;
+      if (c.red() == 128 && c.green() == 128 && c.blue() == 128) grey = true;
+    }
+  EXPECT_FALSE(blue);
+  EXPECT_TRUE(grey);
+}
+
+TEST(Label, AutoSizeFitsTheText) {
+  Label l(nullptr);
+  l.SetFont({"Arial", 9});
+  l.SetAutoSize(true);
+  l.SetCaption("Short");
+  int w1 = l.Width();
+  l.SetCaption("A much longer caption");
+  EXPECT_GT(l.Width(), w1);
+  int h1 = l.Height();
+  l.SetCaption("Two\r\nlines");
+  EXPECT_GT(l.Height(), h1);
+}
+
+TEST(Waits, WaitsFollowTheMonotonicClock) {
+  double t0 = Clock();
+  WaitWithEvents(0.03);
+  double t1 = Clock();
+  EXPECT_GE(t1 - t0, 0.03);
+  WaitWithoutInput(0.02);
+  EXPECT_GE(Clock() - t1, 0.02);
+  int ran = 0;
+  QTimer::singleShot(0, [&] { ++ran; });
+  DoEvents();
+  EXPECT_EQ(ran, 1);
+}

@@ -1,0 +1,418 @@
+// Combo, list and text boxes, scroll bars, shapes, image controls and lists,
+// dialogs answered by the test, block transfers, pictures, single instance.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Blit.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/SingleInstance.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Waits.h"
+
+using namespace platform;
+
+namespace {
+QImage Solid(int w, int h, Color c) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(ToQColor(c));
+  return img;
+}
+}  // namespace
+
+TEST(ComboBox, ChangeIsApartFromClick) {
+  Form form;
+  form.Move(0, 0, 200, 100);
+  auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+  combo->Move(10, 10, 150, 22);
+  std::vector<std::string> events;
+  combo->Click = [&] { events.push_back("Click " + combo->Text()); };
+  combo->Change = [&] { events.push_back("Change " + combo->Text()); };
+  combo->DropDown = [&] { events.push_back("DropDown"); };
+  combo->SetSorted(true);
+  for (const char* s : {"bravo", "Alpha", "charlie"}) combo->AddItem(s);
+  EXPECT_EQ(combo->ListIndex(), -1);  // adding selects nothing
+  EXPECT_EQ(combo->List(0), "Alpha");
+  EXPECT_EQ(combo->List(1), "bravo");
+  EXPECT_EQ(combo->NewIndex(), 2);
+  EXPECT_TRUE(events.empty());
+
+  form.Show();
+  combo->SetFocus();
+  QTest::keyClicks(combo, "br");  // typing: Change per key, no Click
+  EXPECT_EQ(combo->Text(), "br");
+  combo->SetSelStart(0);
+  combo->SetSelLength(1);
+  EXPECT_EQ(combo->SelLength(), 1);
+  combo->SetListIndex(2);  // choosing an entry: Click only
+  combo->SetText("zulu");  // text set by code: Change
+  combo->OpenList();
+  EXPECT_TRUE(combo->ListOpen());
+  combo->CloseList();
+  std::vector<std::string> expected = {"Change b", "Change br", "Click charlie", "Change zulu", "DropDown"};
+  EXPECT_EQ(events, expected);
+  EXPECT_GT(combo->ItemHeight(), 8);
+}
+
+TEST(ComboBox, DropDownListTextColourCanHideAndShowTheEntry) {
+  Form form;
+  form.Move(0, 0, 200, 60);
+  auto* combo = new ComboBox(&form);
+  combo->Move(10, 10, 165, 22);
+  combo->SetFont({"Arial", 10, true});
+  combo->SetBackColor(RGB(245, 245, 247));
+  combo->AddItem(" Energy Self");
+  combo->SetListIndex(0);
+  auto dark = [&] {
+    QImage img = GrabDisplayed(combo);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width() - 25; ++x)
+        if (qGray(img.pixel(x, y)) < 100) ++n;
+    return n;
+  };
+  form.Show();
+  combo->SetForeColor(RGB(245, 245, 247));  // text in the back colour: reads as empty
+  int hidden = dark();
+  combo->SetForeColor(RGB(50, 50, 50));
+  EXPECT_GT(dark(), hidden + 20);
+}
+
+TEST(ListBox, SortedIgnoringCaseMultiSelectColumnsAndTopIndex) {
+  Form form;
+  form.Move(0, 0, 300, 200);
+  auto* list = new ListBox(&form);
+  list->Move(0, 0, 240, 100);
+  list->SetFont({"Arial", 9});
+  list->SetSorted(true);
+  for (const char* s : {"delta", "Bravo", "alpha", "Charlie"}) list->AddItem(s);
+  EXPECT_EQ(list->List(0), "alpha");
+  EXPECT_EQ(list->List(1), "Bravo");
+  EXPECT_EQ(list->List(2), "Charlie");
+  EXPECT_EQ(list->List(3), "delta");
+
+  int clicks = 0;
+  list->Click = [&] { ++clicks; };
+  list->SetListIndex(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list->Text(), "Charlie");
+
+  list->SetMultiSelect(MultiSelect::Extended);
+  list->SetSelected(0, true);
+  list->SetSelected(3, true);
+  EXPECT_TRUE(list->Selected(3));
+  EXPECT_EQ(list->SelCount(), 3);
+
+  list->SetItemHeight(16);
+  EXPECT_EQ(list->ItemHeight(), 16);
+  list->Clear();
+  list->SetSorted(false);
+  for (int i = 0; i < 30; ++i) list->AddItem("Item " + std::to_string(i));
+  form.Show();
+  DoEvents();
+  list->SetTopIndex(10);
+  DoEvents();
+  EXPECT_EQ(list->TopIndex(), 10);
+  QRect r10 = list->visualItemRect(list->item(10));
+  QRect r11 = list->visualItemRect(list->item(11));
+  EXPECT_EQ(r11.top() - r10.top(), 16);
+
+  // Three columns: entries run down the first column, then the second.
+  list->SetTopIndex(0);
+  list->SetColumns(3);
+  DoEvents();
+  QRect first = list->visualItemRect(list->item(0));
+  int perColumn = 0;
+  while (perColumn < 30 && list->visualItemRect(list->item(perColumn)).left() == first.left()) ++perColumn;
+  ASSERT_LT(perColumn, 30);
+  QRect nextColumn = list->visualItemRect(list->item(perColumn));
+  EXPECT_EQ(nextColumn.top(), first.top());
+  EXPECT_NEAR(nextColumn.left() - first.left(), list->viewport()->width() / 3, 1);
+}
+
+TEST(TextBox, MultiLineTextAndChange) {
+  Form form;
+  form.Move(0, 0, 200, 120);
+  auto* text = new TextBox(&form, true);
+  text->Move(0, 0, 180, 100);
+  int changes = 0;
+  text->Change = [&] { ++changes; };
+  text->SetText("first\r\nsecond");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(text->Text(), "first\r\nsecond");
+  form.Show();
+  text->SetFocus();
+  text->SetSelStart(5);
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClicks(text, "x");
+  EXPECT_EQ(text->Text(), "first\r\nx\r\nsecond");
+  EXPECT_EQ(changes, 3);
+
+  auto* single = new TextBox(&form, false);
+  single->Move(0, 100, 100, 20);
+  single->SetMaxLength(3);
+  int enterKeys = 0;
+  single->KeyDown = [&](int& k, int) { enterKeys += k == 13; };
+  single->SetFocus();
+  QTest::keyClicks(single, "abcd");
+  QTest::keyClick(single, Qt::Key_Return);
+  EXPECT_EQ(single->Text(), "abc");
+  EXPECT_EQ(enterKeys, 1);
+}
+
+TEST(ScrollBar, ChangeFollowsTheValue) {
+  ScrollBar bar(nullptr, Qt::Vertical);
+  bar.SetMin(1);
+  bar.SetMax(31);
+  bar.SetLargeChange(7);
+  int changes = 0;
+  bar.Change = [&] { ++changes; };
+  bar.SetValue(5);
+  EXPECT_EQ(bar.Value(), 5);
+  EXPECT_EQ(changes, 1);
+  bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(bar.Value(), 12);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(ShapeAndImage, DrawOverTheContainerAndLetMouseThrough) {
+  Form form(FormBorder::None);
+  form.Move(0, 0, 100, 100);
+  form.SetBackColor(RGB(255, 255, 255));
+  auto* box = new PictureBox(&form);
+  box->Move(0, 0, 100, 100);
+  box->SetBackColor(RGB(255, 255, 255));
+  auto* shape = new Shape(box);
+  shape->Move(10, 10, 20, 10);
+  shape->SetBorderColor(RGB(255, 0, 0));
+  auto* image = new ImageControl(box);
+  image->Move(50, 50, 10, 10);
+  image->SetStretch(true);
+  QImage two(2, 1, QImage::Format_RGB32);
+  two.setPixel(0, 0, qRgb(0, 0, 255));
+  two.setPixel(1, 0, qRgb(0, 255, 0));
+  image->SetPicture(two);
+  int downs = 0;
+  box->MouseDown = [&](int, int, float, float) { ++downs; };
+  form.Show();
+  QImage img = GrabDisplayed(&form);
+  EXPECT_EQ(FromQRgb(img.pixel(10, 10)), RGB(255, 0, 0));
+  EXPECT_EQ(FromQRgb(img.pixel(29, 19)), RGB(255, 0, 0));
+  EXPECT_EQ(FromQRgb(img.pixel(20, 15)), RGB(255, 255, 255));
+  EXPECT_EQ(FromQRgb(img.pixel(30, 15)), RGB(255, 255, 255));
+  EXPECT_EQ(FromQRgb(img.pixel(52, 55)), RGB(0, 0, 255));  // stretched left half
+  EXPECT_EQ(FromQRgb(img.pixel(57, 55)), RGB(0, 255, 0));
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(15, 15));
+  EXPECT_EQ(downs, 1);  // the shape let the press through to the box
+  image->SetStretch(false);
+  EXPECT_EQ(image->Width(), 2);
+}
+
+TEST(ImageList, DrawsWithWhiteTransparent) {
+  ImageList list;
+  QImage glyph = Solid(3, 3, RGB(255, 255, 255));
+  glyph.setPixel(1, 1, qRgb(200, 0, 0));
+  EXPECT_EQ(list.Add(glyph), 1);
+  EXPECT_EQ(list.Add(Solid(6, 6, RGB(0, 0, 200))), 2);  // scaled to the list's size
+  EXPECT_EQ(list.ImageWidth(), 3);
+  Canvas c(10, 10);
+  c.SetBackColor(RGB(0, 255, 0));
+  list.Draw(c, 1, 4, 4);
+  EXPECT_EQ(c.Point(4, 4), RGB(0, 255, 0));
+  EXPECT_EQ(c.Point(5, 5), RGB(200, 0, 0));
+  list.Draw(c, 1, 0, 0, false);
+  EXPECT_EQ(c.Point(0, 0), RGB(255, 255, 255));
+  list.Draw(c, 2, 7, 7);
+  EXPECT_EQ(c.Point(9, 9), RGB(0, 0, 200));
+  list.Clear();
+  list.Add(Solid(5, 5, RGB(1, 2, 3)));
+  EXPECT_EQ(list.ImageWidth(), 5);
+}
+
+TEST(Dialogs, AnsweredWithoutAPerson) {
+  std::vector<MessageBoxRequest> asked;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+    asked.push_back(r);
+    return r.Buttons & vbYesNo ? vbNo : vbOK;
+  });
+  EXPECT_EQ(MsgBox("Name Already Exists!"), vbOK);
+  EXPECT_EQ(MsgBox("Delete?", vbYesNo + vbQuestion, "Delete"), vbNo);
+  SetMessageBoxAnswerer(nullptr);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].Prompt, "Delete?");
+  EXPECT_EQ(asked[1].Title, "Delete");
+  EXPECT_EQ(asked[1].Buttons, vbYesNo + vbQuestion);
+
+  SetFileDialogAnswerer([](const FileDialogRequest& r) {
+    FileDialogResult res;
+    res.Ok = r.Save;
+    res.FileName = r.InitDir + "/" + r.FileName + "." + r.DefaultExt;
+    return res;
+  });
+  FileDialogRequest save;
+  save.Save = true;
+  save.InitDir = "/tmp";
+  save.FileName = "Style1";
+  save.DefaultExt = "jpg";
+  FileDialogResult res = ShowFileDialog(save);
+  EXPECT_TRUE(res.Ok);
+  EXPECT_EQ(res.FileName, "/tmp/Style1.jpg");
+  EXPECT_FALSE(ShowFileDialog(FileDialogRequest{}).Ok);
+  SetFileDialogAnswerer(nullptr);
+
+  SetPrinterDialogAnswerer([](QPrinter& p) {
+    p.setPageOrientation(QPageLayout::Landscape);
+    return true;
+  });
+  QPrinter printer;
+  EXPECT_TRUE(ShowPrinterDialog(printer));
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+  SetPrinterDialogAnswerer(nullptr);
+
+  EXPECT_EQ(QtFileFilter("JPEG Files (*.jpg)|*.jpg|All Files|*.*"), "JPEG Files (*.jpg);;All Files (*.*)");
+  EXPECT_EQ(QtFileFilter("Pictures|*.bmp;*.jpg"), "Pictures (*.bmp *.jpg)");
+}
+
+TEST(Blit, CopyStretchParallelogramAndBlend) {
+  QImage src(2, 2, QImage::Format_RGB32);
+  src.setPixel(0, 0, qRgb(255, 0, 0));
+  src.setPixel(1, 0, qRgb(0, 255, 0));
+  src.setPixel(0, 1, qRgb(0, 0, 255));
+  src.setPixel(1, 1, qRgb(255, 255, 255));
+  const Color R = RGB(255, 0, 0), G = RGB(0, 255, 0), B = RGB(0, 0, 255), W = RGB(255, 255, 255),
+              K = RGB(0, 0, 0);
+
+  QImage dst = Solid(8, 8, K);
+  BitBlt(dst, 6, 6, 2, 2, src, 0, 0);
+  EXPECT_EQ(GetPixel(dst, 7, 6), G);
+  EXPECT_EQ(GetPixel(dst, 8, 6), -1);
+  BitBlt(dst, 6, 6, 1, 1, src, 1, 0, RasterOp::SrcInvert);  // red XOR green
+  EXPECT_EQ(GetPixel(dst, 6, 6), RGB(255, 255, 0));
+
+  dst = Solid(8, 8, K);
+  StretchBlt(dst, 0, 0, 4, 4, src, 0, 0, 2, 2);
+  EXPECT_EQ(GetPixel(dst, 1, 1), R);
+  EXPECT_EQ(GetPixel(dst, 2, 1), G);
+  EXPECT_EQ(GetPixel(dst, 3, 3), W);
+  // A negative source width runs leftwards from its start column; a negative
+  // destination width mirrors the same way.
+  StretchBlt(dst, 4, 0, 2, 2, src, 2, 0, -2, 2);
+  EXPECT_EQ(GetPixel(dst, 4, 0), G);
+  EXPECT_EQ(GetPixel(dst, 5, 0), R);
+  EXPECT_EQ(GetPixel(dst, 4, 1), W);
+  QImage mirrored = Solid(4, 4, K);
+  StretchBlt(mirrored, 2, 0, -2, 2, src, 0, 0, 2, 2);
+  EXPECT_EQ(GetPixel(mirrored, 0, 0), G);
+  EXPECT_EQ(GetPixel(mirrored, 1, 0), R);
+  EXPECT_EQ(GetPixel(mirrored, 2, 0), K);
+  QImage smooth = Solid(4, 4, K);
+  StretchBlt(smooth, 0, 0, 4, 4, Solid(2, 2, RGB(90, 90, 90)), 0, 0, 2, 2, StretchMode::Halftone);
+  EXPECT_EQ(GetPixel(smooth, 3, 3), Grey(90));
+
+  // Mirror: top-left -> (2, 0), top-right -> (0, 0), bottom-left -> (2, 2).
+  dst = Solid(4, 4, K);
+  QPoint mirror[3] = {{2, 0}, {0, 0}, {2, 2}};
+  PlgBlt(dst, mirror, src, 0, 0, 2, 2);
+  EXPECT_EQ(GetPixel(dst, 0, 0), G);
+  EXPECT_EQ(GetPixel(dst, 1, 0), R);
+  EXPECT_EQ(GetPixel(dst, 0, 1), W);
+  EXPECT_EQ(GetPixel(dst, 1, 1), B);
+  // Quarter turn clockwise: top-left -> (2, 0), top-right -> (2, 2), bottom-left -> (0, 0).
+  dst = Solid(4, 4, K);
+  QPoint turn[3] = {{2, 0}, {2, 2}, {0, 0}};
+  PlgBlt(dst, turn, src, 0, 0, 2, 2);
+  EXPECT_EQ(GetPixel(dst, 1, 0), R);
+  EXPECT_EQ(GetPixel(dst, 1, 1), G);
+  EXPECT_EQ(GetPixel(dst, 0, 0), B);
+  EXPECT_EQ(GetPixel(dst, 0, 1), W);
+  EXPECT_EQ(GetPixel(dst, 2, 0), K);
+
+  // Constant alpha 145 of 255: white over black gives 145, black over white 110.
+  dst = Solid(2, 1, K);
+  dst.setPixel(1, 0, qRgb(255, 255, 255));
+  QImage overlay = Solid(2, 1, W);
+  overlay.setPixel(1, 0, qRgb(0, 0, 0));
+  AlphaBlend(dst, 0, 0, 2, 1, overlay, 0, 0, 2, 1, 255 - 110);
+  EXPECT_EQ(GetPixel(dst, 0, 0), Grey(145));
+  EXPECT_EQ(GetPixel(dst, 1, 0), Grey(110));
+}
+
+TEST(Picture, LoadsBmpGifJpegAndSavesBmp) {
+  QTemporaryDir dir;
+  std::string bmp = (dir.path() + "/p.bmp").toStdString();
+  QImage img = Solid(3, 2, RGB(10, 20, 30));
+  img.setPixel(2, 1, qRgb(200, 100, 50));
+  ASSERT_TRUE(SavePicture(img, bmp));
+  QImage back = LoadPicture(bmp);
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(GetPixel(back, 0, 0), RGB(10, 20, 30));
+  EXPECT_EQ(GetPixel(back, 2, 1), RGB(200, 100, 50));
+  QFile f(QString::fromStdString(bmp));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray head = f.read(30);
+  EXPECT_EQ(head.left(2), "BM");
+  EXPECT_EQ(int(head[28]), 24);  // bits per pixel
+
+  // A 2 x 1 GIF: red, blue.
+  const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x01, 0x00, 0xf0,
+                               0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0xff, 0x21, 0xf9, 0x04,
+                               0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x02,
+                               0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x0a, 0x00, 0x3b};
+  QImage g = LoadPictureBytes(QByteArray(reinterpret_cast<const char*>(gif), sizeof gif));
+  ASSERT_EQ(g.size(), QSize(2, 1));
+  EXPECT_EQ(GetPixel(g, 0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(g, 1, 0), RGB(0, 0, 255));
+
+  QString jpg = dir.path() + "/p.jpg";
+  ASSERT_TRUE(Solid(16, 16, RGB(40, 160, 220)).save(jpg, "JPEG", 95));
+  QImage j = LoadPicture(jpg.toStdString());
+  ASSERT_EQ(j.size(), QSize(16, 16));
+  EXPECT_NEAR(RedOf(GetPixel(j, 8, 8)), 40, 4);
+  EXPECT_NEAR(BlueOf(GetPixel(j, 8, 8)), 220, 4);
+  EXPECT_TRUE(LoadPicture(dir.path().toStdString() + "/missing.bmp").isNull());
+}
+
+TEST(SingleInstance, ASecondCopyActivatesTheFirst) {
+  SingleInstance first("ui-test");
+  ASSERT_TRUE(first.IsFirst());
+  int activated = 0;
+  first.Activate = [&] { ++activated; };
+  SingleInstance second("ui-test");
+  EXPECT_FALSE(second.IsFirst());
+  for (int i = 0; i < 50 && activated == 0; ++i) WaitWithEvents(0.01);
+  EXPECT_EQ(activated, 1);
+}
+
+TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {
+  Form form(FormBorder::None);
+  form.Move(40, 30, 100, 100);
+  auto* box = new PictureBox(&form);
+  box->Move(10, 10, 50, 50);
+  float gx = -1, gy = -1;
+  box->MouseMove = [&](int, int, float x, float y) {
+    gx = x;
+    gy = y;
+  };
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QPoint global = box->mapToGlobal(QPoint(7, 9));
+  SetCursorPos(global.x(), global.y());
+  EXPECT_EQ(gx, 7);
+  EXPECT_EQ(gy, 9);
+}
