@@ -1,0 +1,123 @@
+#include "NatalInput.h"
+
+#include "calendar/engine/ChartPositions.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+
+namespace jyx {
+
+using platform::Trim;
+using platform::Val;
+
+namespace {
+
+// The number of a text with `letter` replaced by a decimal point.
+float numberAround(const std::string& text, char letter) {
+  std::string t = text;
+  for (char& c : t)
+    if (c == letter) c = '.';
+  return (float)Val(t);
+}
+
+// The day before (year, month, day) into the chart date.
+void chartDayBefore(EngineState& s, float year, float month, float day) {
+  s.Chart.ChartYear = year;
+  s.Chart.ChartMonth = month;
+  s.Chart.ChartDay = day;
+  StepDateBack(s.Chart.ChartYear, s.Chart.ChartMonth, s.Chart.ChartDay);
+}
+
+}  // namespace
+
+int BirthDataKnownOf(const BirthFields& person) {
+  std::string country = Trim(person.Country);
+  return !country.empty() && country[0] == '>' ? 0 : 1;
+}
+
+void NormaliseMinutes(BirthFields& person) {
+  if (person.Min.empty() || person.Min == "0") person.Min = "00";
+}
+
+void SetChartPlace(EngineState& s, const BirthFields& person) {
+  if (s.BirthDataKnown == 0) {
+    s.Chart.ChartLatitude = 40;
+    s.Chart.ChartLongitude = 75;
+    s.Chart.ChartZone = 5;
+    return;
+  }
+  if (person.Lat.find('N') != std::string::npos) s.Chart.ChartLatitude = numberAround(person.Lat, 'N');
+  if (person.Lat.find('S') != std::string::npos) s.Chart.ChartLatitude = -numberAround(person.Lat, 'S');
+  if (person.Long.find('W') != std::string::npos) s.Chart.ChartLongitude = numberAround(person.Long, 'W');
+  if (person.Long.find('E') != std::string::npos) s.Chart.ChartLongitude = -numberAround(person.Long, 'E');
+  s.Chart.ChartZone = (float)Val(person.TZ);
+}
+
+float ClockChartTime(const std::string& hour, const std::string& minutes, const std::string& ampm) {
+  std::string text = Trim(hour + "." + minutes + " " + ampm);
+  if (text.rfind("12", 0) == 0 && ampm == "AM") return (float)Val("00." + Trim(minutes));
+  return (float)Val(text);
+}
+
+float DaylightSavingStep(EngineState& s, float h, int dst, const BirthFields& person) {
+  s.RollBackPending = 0;
+  bool flip = false;
+  if (dst == 1) {
+    flip = h == 12;
+    s.DstHour = flip ? 11 : h - 1;
+  } else {
+    flip = h == 12 || h == 1;
+    s.DstHour = h == 12 ? 10 : (h == 1 ? 11 : h - 2);
+  }
+  if (flip) {
+    const std::string upper = platform::UpperCase(person.AmPm);
+    if (upper == "PM") {
+      s.AdjustedAmPm = "AM";  // the noon hour goes back into the morning
+    } else if (upper == "AM") {
+      s.AdjustedAmPm = "PM";  // the midnight hour goes back into the evening before
+      s.RollBackPending = 1;
+    }
+  }
+  return ClockChartTime(Trim(platform::StrSingle(s.DstHour)), person.Min, person.AmPm);
+}
+
+bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
+  s.BirthDataKnown = BirthDataKnownOf(person);
+  s.Chart.ChartYear = (float)Val(person.Year);
+  s.Chart.ChartMonth = (float)Val(person.Monthnumber);
+  s.Chart.ChartDay = (float)Val(person.Day);
+  NormaliseMinutes(person);
+
+  if (s.BirthDataKnown == 1) {
+    s.Chart.ChartTime = ClockChartTime(person.Hour, person.Min, person.AmPm);
+    s.AdjustedAmPm = person.AmPm;
+    // Only one and two hours of daylight saving exist; other values are
+    // taken as none.
+    const int dst = (int)Val(person.DST);
+    if (dst == 1 || dst == 2) {
+      s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
+      s.Chart.ChartAmPm = s.AdjustedAmPm;
+      if (s.RollBackPending == 1) RollBackBirthDate(s, person);
+      s.RollBackPending = 0;
+    }
+    s.Chart.ChartAmPm = s.AdjustedAmPm;
+  } else {
+    s.Chart.ChartTime = 12;
+    s.Chart.ChartAmPm = "PM";
+  }
+  SetChartPlace(s, person);
+
+  const bool computed = ComputeChartPositions(s);
+  s.NatalText = s.ChartMarkers;
+  for (int p = 1; p <= 11; ++p) s.NatalPositions[p] = s.NatalResult[p];
+  return computed;
+}
+
+void RollBackBirthDate(EngineState& s, const BirthFields& person) {
+  chartDayBefore(s, (float)Val(person.Year), (float)Val(person.Monthnumber), (float)Val(person.Day));
+}
+
+void RollBackDate(EngineState& s) {
+  chartDayBefore(s, (float)s.ProgressedYear, (float)s.ProgressedMonth, (float)s.ProgressedDay);
+}
+
+}  // namespace jyx

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "calendar/engine/ChartPositions.h"
+#include "calendar/engine/NatalInput.h"
+#include "tests/calendar/engine/EngineTestSupport.h"
+
+using namespace jyx;
+
+namespace {
+
+BirthFields person(const char* year, const char* month, const char* day, const char* hour, const char* min,
+                   const char* ampm, const char* dst) {
+  BirthFields p;
+  p.Year = year, p.Monthnumber = month, p.Day = day, p.Hour = hour, p.Min = min, p.AmPm = ampm, p.DST = dst;
+  p.Country = "United States", p.Lat = "45N30", p.Long = "75W00", p.TZ = "5";
+  return p;
+}
+
+EngineState engine() {
+  EngineState s;
+  s.Coefficients = enginetest::CommittedTable();
+  return s;
+}
+
+}  // namespace
+
+TEST(ComputeNatalPositions, ClockTimeAndDaylightSavingStep) {
+  struct Case {
+    BirthFields p;
+    float time;
+    const char* ampm;
+    float y, m, d;
+  } cases[] = {
+      {person("1977", "5", "3", "7", "05", "AM", "0 Hr"), 7.05f, "AM", 1977, 5, 3},
+      {person("1977", "5", "3", "12", "10", "AM", "0 Hr."), 0.10f, "AM", 1977, 5, 3},
+      {person("1977", "5", "3", "12", "10", "PM", "0 Hr"), 12.10f, "PM", 1977, 5, 3},
+      {person("1977", "5", "3", "1", "30", "AM", "1 Hr"), 0.30f, "AM", 1977, 5, 3},
+      {person("1977", "5", "3", "12", "45", "PM", "1 Hr"), 11.45f, "AM", 1977, 5, 3},
+      {person("2000", "3", "1", "12", "30", "AM", "1 Hr"), 11.30f, "PM", 2000, 2, 29},
+      {person("2001", "3", "1", "12", "30", "AM", "1 Hr"), 11.30f, "PM", 2001, 2, 28},
+      {person("2001", "5", "1", "12", "30", "AM", "1 Hr."), 11.30f, "PM", 2001, 4, 30},
+      {person("2001", "1", "1", "1", "15", "AM", "2 Hr."), 11.15f, "PM", 2000, 12, 31},
+      {person("2001", "1", "1", "1", "15", "PM", "2 Hr."), 11.15f, "AM", 2001, 1, 1},
+      {person("2001", "1", "1", "2", "40", "AM", "2 Hr."), 0.40f, "AM", 2001, 1, 1},
+      {person("2001", "1", "1", "12", "20", "PM", "2 Hr."), 10.20f, "AM", 2001, 1, 1},
+      // 1 January 1900 goes back to 31 December 1899, not 1900.
+      {person("1900", "1", "1", "12", "30", "AM", "1 Hr"), 11.30f, "PM", 1899, 12, 31},
+  };
+  for (Case& c : cases) {
+    EngineState s = engine();
+    EXPECT_TRUE(ComputeNatalPositions(s, c.p));
+    const std::string what = c.p.Year + "-" + c.p.Monthnumber + "-" + c.p.Day + " " + c.p.Hour + "." + c.p.Min +
+                             " " + c.p.AmPm + " " + c.p.DST;
+    EXPECT_FLOAT_EQ(s.Chart.ChartTime, c.time) << what;
+    EXPECT_EQ(s.Chart.ChartAmPm, c.ampm) << what;
+    EXPECT_EQ(s.Chart.ChartYear, c.y) << what;
+    EXPECT_EQ(s.Chart.ChartMonth, c.m) << what;
+    EXPECT_EQ(s.Chart.ChartDay, c.d) << what;
+    EXPECT_EQ(s.RollBackPending, 0) << what;
+    EXPECT_EQ(s.BirthDataKnown, 1);
+  }
+}
+
+TEST(ComputeNatalPositions, ResultIsCopiedIntoNatalPositionsAndText) {
+  EngineState s = engine();
+  BirthFields p = person("1977", "5", "3", "7", "05", "AM", "0 Hr");
+  ComputeNatalPositions(s, p);
+  PositionArray direct{};
+  std::string markers;
+  ComputeChartPositions(s.Coefficients, s.Chart, direct, markers);
+  for (int i = 1; i <= 11; ++i) {
+    EXPECT_EQ(s.NatalPositions[i], direct[i]);
+    EXPECT_EQ(s.NatalResult[i], direct[i]);
+  }
+  EXPECT_EQ(s.NatalText, markers);
+  EXPECT_NEAR(s.NatalPositions[Sun], 42.93, 0.02);  // 3 May 1977, 12:05 UT
+}
+
+TEST(ComputeNatalPositions, MinutesAreNormalisedInThePerson) {
+  for (const char* min : {"", "0"}) {
+    EngineState s = engine();
+    BirthFields p = person("1977", "5", "3", "7", min, "PM", "0 Hr");
+    ComputeNatalPositions(s, p);
+    EXPECT_EQ(p.Min, "00");
+    EXPECT_FLOAT_EQ(s.Chart.ChartTime, 7.0f);
+  }
+}
+
+TEST(ComputeNatalPositions, WithoutBirthDataTheChartIsNoonAtZone5) {
+  EngineState s = engine();
+  BirthFields p = person("1985", "11", "30", "3", "17", "AM", "2 Hr");
+  p.Country = "  >Unknown";
+  p.TZ = "-10";
+  p.Lat = "12S00";
+  ComputeNatalPositions(s, p);
+  EXPECT_EQ(s.BirthDataKnown, 0);
+  EXPECT_FLOAT_EQ(s.Chart.ChartTime, 12.0f);
+  EXPECT_EQ(s.Chart.ChartAmPm, "PM");
+  EXPECT_EQ(s.Chart.ChartZone, 5.0f);
+  EXPECT_EQ(s.Chart.ChartLatitude, 40.0f);
+  EXPECT_EQ(s.Chart.ChartLongitude, 75.0f);
+  EXPECT_EQ(s.Chart.ChartDay, 30.0f);
+}
+
+TEST(ComputeNatalPositions, PlaceAndZoneFields) {
+  struct Case {
+    const char *lat, *lon, *tz;
+    float latitude, longitude, zone;
+  } cases[] = {
+      {"45N30", "75W00", "5", 45.30f, 75.0f, 5},
+      {"33S52", "151E12", "-10", -33.52f, -151.12f, -10},
+      {"33N3", "0W5", "0", 33.3f, 0.5f, 0},
+      {"??", "x", "3.5", 7.0f, 8.0f, 3.5f},  // no letters: the last values stay
+  };
+  for (const Case& c : cases) {
+    EngineState s = engine();
+    s.Chart.ChartLatitude = 7, s.Chart.ChartLongitude = 8;
+    BirthFields p = person("1990", "6", "1", "9", "00", "AM", "0 Hr");
+    p.Lat = c.lat, p.Long = c.lon, p.TZ = c.tz;
+    ComputeNatalPositions(s, p);
+    EXPECT_FLOAT_EQ(s.Chart.ChartLatitude, c.latitude) << c.lat;
+    EXPECT_FLOAT_EQ(s.Chart.ChartLongitude, c.longitude) << c.lon;
+    EXPECT_FLOAT_EQ(s.Chart.ChartZone, c.zone) << c.tz;
+  }
+}
+
+TEST(RollBack, OverMonthAndYearEnds) {
+  struct Case {
+    int y, m, d;
+    float ey, em, ed;
+  } cases[] = {
+      {2001, 6, 15, 2001, 6, 14}, {2001, 6, 1, 2001, 5, 31}, {2000, 3, 1, 2000, 2, 29},
+      {1900, 3, 1, 1900, 2, 28},  {2001, 1, 1, 2000, 12, 31}, {1900, 1, 1, 1899, 12, 31},
+  };
+  for (const Case& c : cases) {
+    EngineState s = engine();
+    s.ProgressedYear = c.y, s.ProgressedMonth = c.m, s.ProgressedDay = c.d;
+    RollBackDate(s);
+    EXPECT_EQ(s.Chart.ChartYear, c.ey) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(s.Chart.ChartMonth, c.em);
+    EXPECT_EQ(s.Chart.ChartDay, c.ed);
+    EngineState b = engine();
+    BirthFields p = person(std::to_string(c.y).c_str(), std::to_string(c.m).c_str(), std::to_string(c.d).c_str(),
+                           "1", "00", "AM", "0 Hr");
+    RollBackBirthDate(b, p);
+    EXPECT_EQ(b.Chart.ChartYear, c.ey);
+    EXPECT_EQ(b.Chart.ChartMonth, c.em);
+    EXPECT_EQ(b.Chart.ChartDay, c.ed);
+  }
+}
