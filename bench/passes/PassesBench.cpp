@@ -29,6 +29,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
+#include "support/TempProgramFolder.h"
 
 namespace {
 
@@ -69,15 +70,10 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51;
 
   namespace fs = std::filesystem;
-  std::string templ = (fs::temp_directory_path() / "jyx-bench-passes-XXXXXX").string();
-  if (!mkdtemp(templ.data())) return 1;
-  const fs::path folder = templ;
-  std::error_code ec;
-  fs::create_hard_link(fs::path(JYX_PROGRAM_FOLDER) / "JyxEph", folder / "JyxEph", ec);
-  if (ec) fs::copy_file(fs::path(JYX_PROGRAM_FOLDER) / "JyxEph", folder / "JyxEph");
-  platform::SetProgramFolder(folder);
-  platform::WriteAllBytes(folder / "CheckMain.qzv", "1\r\n");
-  platform::WriteAllBytes(folder / "Eph-Range-Extract.qzv", "2\r\n");
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxEph");
+  folder.write("CheckMain.qzv", "1\r\n");
+  folder.write("Eph-Range-Extract.qzv", "2\r\n");
 
   // The calendar's tables and a person born 14 May 1968, 7:05 AM, 45N30 73W35.
   jyx::AppState state;
@@ -153,7 +149,6 @@ int main(int argc, char** argv) {
            jyx::DrawDayBoxesCal1(ctx, dayBoxes.list);
          }));
   report("View 2 month of ten categories, texts held in memory", timeRuns(runs, monthGrid));
-  fs::remove_all(folder, ec);
   if (failures) {
     std::fprintf(stderr, "%d loads found no data\n", failures);
     return 1;

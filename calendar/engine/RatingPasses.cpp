@@ -4,26 +4,18 @@
 
 namespace jyx {
 
+namespace {
+CellPaint withHalves(int fill, SplitClasses split) {
+  return fill == 4 ? CellPaint{fill, split.favourable, split.challenging} : CellPaint{fill, 0, 0};
+}
+}  // namespace
+
 CellPaint DayCell(int favourable, int challenging) {
-  CellPaint p;
-  p.fill = DayClass(favourable, challenging);
-  if (p.fill == 4) {
-    const SplitClasses split = DaySplitClasses(favourable, challenging);
-    p.favourable = split.favourable;
-    p.challenging = split.challenging;
-  }
-  return p;
+  return withHalves(DayClass(favourable, challenging), DaySplitClasses(favourable, challenging));
 }
 
 CellPaint MonthBarCell(float favourable, float challenging) {
-  CellPaint p;
-  p.fill = MonthClass(favourable, challenging);
-  if (p.fill == 4) {
-    const SplitClasses split = MonthSplitClasses(favourable, challenging);
-    p.favourable = split.favourable;
-    p.challenging = split.challenging;
-  }
-  return p;
+  return withHalves(MonthClass(favourable, challenging), MonthSplitClasses(favourable, challenging));
 }
 
 namespace {
