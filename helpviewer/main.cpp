@@ -1,12 +1,66 @@
-// JyxHelp, the help viewer.
+// JyxHelp, the help viewer: shows the help page the calendar asked for in
+// Help.qzv. One copy runs at a time; a second start brings it to the front.
 #include <QApplication>
-#include <QTextBrowser>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "helpviewer/JyxHelpBrowser.h"
+#include "helpviewer/SingleInstance.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/Application.h"
+
+namespace {
+int gSignalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  char c = 1;
+  [[maybe_unused]] auto n = ::write(gSignalPipe[0], &c, 1);
+}
+
+// A request to end (the session closing, a kill) closes the windows the way
+// their close boxes do, so the request file is cleared as on every close.
+void closeWindowsOnTerminate(QApplication& app) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+    char c;
+    [[maybe_unused]] auto n = ::read(gSignalPipe[1], &c, 1);
+    app.closeAllWindows();
+    jyx::QuitWhenNoWindowShown();
+  });
+  struct sigaction sa = {};
+  sa.sa_handler = onTerminate;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGHUP, &sa, nullptr);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+  platform::PrepareUi();
   QApplication app(argc, argv);
-  QTextBrowser browser;
-  browser.setWindowTitle(QStringLiteral("Solvane Calendar Help"));
-  browser.resize(800, 600);
-  browser.show();
+  QCoreApplication::setApplicationName(QStringLiteral("JyxHelp"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("2007.02.0002"));
+  platform::InitUi();
+  app.setQuitOnLastWindowClosed(false);
+  closeWindowsOnTerminate(app);
+
+  // Another copy of this program folder runs: it comes to the front, and
+  // this copy ends without reading or writing the request.
+  jyx::SingleInstance instance(jyx::SingleInstanceKey(QStringLiteral("JyxHelp"), platform::ProgramFolder()));
+  if (!instance.claim()) {
+    instance.notifyRunning();
+    return 0;
+  }
+
+  jyx::JyxHelpBrowser viewer;
+  QObject::connect(&instance, &jyx::SingleInstance::activationRequested, &viewer,
+                   [&viewer] { viewer.BringToFront(); });
+  viewer.Show();
+  instance.listen();
   return app.exec();
 }

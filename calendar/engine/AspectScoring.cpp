@@ -114,20 +114,24 @@ void ScoreDayAspects(EngineState& s) {
   s.DayScores(s.RatingCategory, s.WorkDay, 2) = (int)platform::RoundHalfEven(sums.C);
 }
 
+// Month weights: w = |3 - o|; hard aspects to natal Mars weigh one more.
+static void weighMonth(int kind, int N, float o, bool favourableConjunction, Sums& m) {
+  const float w = std::fabs(3 - o);
+  if (kind == Conjunction) {
+    if (favourableConjunction) m.F += w;
+    else m.C += w;
+  } else if (kind == Sextile || kind == Trine) {
+    m.F += w;
+  } else {
+    m.C += w;
+    if (N == Mars) m.C += 1;
+  }
+}
+
 void ScoreLTTMonthAspects(EngineState& s) {
   Sums sums;
-  auto weigh = [](int T, int kind, int N, float o, Sums& m) {
-    const float w = std::fabs(3 - o);
-    if (kind == Conjunction) {
-      if (T == Neptune) m.F += w;
-      else m.C += w;
-    } else if (kind == Sextile || kind == Trine) {
-      m.F += w;
-    } else {
-      m.C += w;
-      if (N == Mars) m.C += 1;
-    }
-  };
+  // A transit conjunction is challenging but from Neptune.
+  auto weigh = [](int T, int kind, int N, float o, Sums& m) { weighMonth(kind, N, o, T == Neptune, m); };
   keepAndWeigh(
       s, s.LTTAspects, s.WorkMonth, 7, std::min(10, s.CategoryCodeCount), [](int T) { return T < Saturn; }, weigh,
       sums);
@@ -137,18 +141,8 @@ void ScoreLTTMonthAspects(EngineState& s) {
 
 void ScoreLTPMonthAspects(EngineState& s) {
   Sums sums;
-  auto weigh = [](int, int kind, int N, float o, Sums& m) {
-    const float w = std::fabs(3 - o);
-    if (kind == Conjunction) {
-      if (N == Mars) m.C += w;
-      else m.F += w;
-    } else if (kind == Sextile || kind == Trine) {
-      m.F += w;
-    } else {
-      m.C += w;
-      if (N == Mars) m.C += 1;
-    }
-  };
+  // A progressed conjunction is favourable but to natal Mars.
+  auto weigh = [](int, int kind, int N, float o, Sums& m) { weighMonth(kind, N, o, N != Mars, m); };
   keepAndWeigh(
       s, s.LTPAspects, s.WorkMonth, 1, s.CategoryCodeCount, [](int) { return false; }, weigh, sums);
   s.LTPScores(s.RatingCategory, s.WorkMonth, 1) = sums.F;

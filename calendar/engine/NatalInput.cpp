@@ -95,7 +95,6 @@ bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
     const int dst = (int)Val(person.DST);
     if (dst == 1 || dst == 2) {
       s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
-      s.Chart.ChartAmPm = s.AdjustedAmPm;
       if (s.RollBackPending == 1) RollBackBirthDate(s, person);
       s.RollBackPending = 0;
     }

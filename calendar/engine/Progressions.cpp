@@ -1,6 +1,7 @@
 #include "Progressions.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "calendar/engine/ChartPositions.h"
 #include "calendar/engine/NatalInput.h"
@@ -27,7 +28,6 @@ void PrepareBirthTime(EngineState& s, const BirthFields& person) {
   const int dst = (int)Val(person.DST);
   if (s.BirthDataKnown == 1 && (dst == 1 || dst == 2)) {
     s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
-    s.Chart.ChartAmPm = s.AdjustedAmPm;
     // The time went back over midnight: the chart date given becomes the
     // day before it.
     if (s.RollBackPending == 1) StepDateBack(s.Chart.ChartYear, s.Chart.ChartMonth, s.Chart.ChartDay);

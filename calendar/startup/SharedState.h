@@ -11,6 +11,12 @@
 
 #include "calendar/engine/AspectDefinitions.h"
 
+namespace platform {
+class Canvas;
+class PictureBox;
+class Label;
+}  // namespace platform
+
 namespace jyx {
 
 // A colour value as the windows use it: red + 256 green + 65536 blue.
@@ -110,6 +116,116 @@ struct TipState {
   int TipPending = 0;
   int TipHover = 0;
   std::string TipName;
+  float TipPointerX = 0;    // pointer x over view 1's background
+  float TipAnchorTop = 0;   // pointer y, or the Top of the hovered day box
+  int TipBoxTop = 0;        // place and size of the tip box about to be drawn;
+  int TipBoxLeft = 0;       // after some tips the place of a following note
+  int TipBoxHeight = 0;
+  int TipBoxWidth = 0;
+  int TipCheckTop = 0;      // place of the check box inside the tip box
+  int TipCheckLeft = 0;
+  int TipSchemeIndex = 0;   // colour scheme 1..4 of the last tip box, 0 before
+  ColorValue TipBackColor = 0;
+  int TipCheckDown = 0;     // 1 between a press on a check box and its release
+};
+
+// Key code stored by a window's key handler just before its F1 toggle runs.
+struct InputState {
+  int LastKey = 0;
+};
+
+// The shared paint parameters. A caller sets what a painter reads just
+// before the call; several painters leave members changed (the colours,
+// GradientPos, PaintColor) and the next caller sets again what it needs.
+struct PaintParams {
+  platform::Canvas* PaintTarget = nullptr;      // the box the painters draw on
+  platform::Label* PaintCaption = nullptr;      // caption label of a button
+  platform::PictureBox* PaintTarget2 = nullptr; // the tip box being shown
+  platform::PictureBox* PaintTarget2Check = nullptr;  // its check box
+  platform::Canvas* PaintTarget3 = nullptr;     // options-menu entry with a check box
+  int GradientScheme = 0;
+  int GradientFromGrey = 0;
+  int GradientToGrey = 0;
+  int GradientFromRed = 0;
+  int GradientFromGreen = 0;
+  int GradientFromBlue = 0;
+  int GradientToRed = 0;
+  int GradientToGreen = 0;
+  int GradientToBlue = 0;
+  int GradientSwapRed = 0;
+  int GradientSwapGreen = 0;
+  int GradientSwapBlue = 0;
+  int Gradient2FromRed = 0;
+  int Gradient2FromGreen = 0;
+  int Gradient2FromBlue = 0;
+  int Gradient2ToRed = 0;
+  int Gradient2ToGreen = 0;
+  int Gradient2ToBlue = 0;
+  int Gradient2SwapRed = 0;
+  int Gradient2SwapGreen = 0;
+  int Gradient2SwapBlue = 0;
+  int GradientStart = 0;
+  int GradientEnd = 0;
+  int GradientLength = 0;
+  int GradientOffsetX = 0;
+  int GradientOffsetY = 0;
+  int GradientWidth = 0;
+  int PaintHeight = 0;
+  int GradientStep = 1;
+  int GradientReverse = 0;
+  int GradientPos = 0;
+  ColorValue PaintColor = 0;
+  int RegionCornerSize = 0;
+};
+
+// Lit and pressed flags of the button painters, set by the windows'
+// handlers before a painter call.
+struct ButtonStates {
+  int ButtonHighlighted = 0;
+  int ButtonPressed = 0;
+  int ViewSizeButtonHover = 0;
+  int ViewSizeButtonDown = 0;
+  int MenuButtonFace = 0;    // top of the caption label; 0 = 4
+  int CaptionLeftAlign = 0;
+  int ButtonIndex = 0;       // category-selector button 1..12
+  std::array<ColorValue, 6> CatSelButtonColors{};  // strip colours 1..4
+  int MenuButtonHover = 0;
+  int ExitButtonHover = 0;
+  int CalendarButtonDown = 0;
+  int YearArrowNext = 0;
+  int MonthArrowNext = 0;
+  int TextArrowNext = 0;
+  int AgendaNavHover = 0;
+  int TextNavDown = 0;
+  int ScrollArrowDown = 0;
+  int ScrollHover = 0;
+  int ScrollButtonDown = 0;
+  int ScrollArrowDown2 = 0;
+  int ScrollHover2 = 0;
+  int ScrollButtonDown2 = 0;
+  int TextExitHover = 0;
+  int TextExitDown = 0;
+};
+
+// What the chart-wheel painters and view 2's handlers share.
+struct WheelState {
+  int WheelCenterX = 122;
+  int WheelCenterY = 121;
+  int WheelShowsDay = 0;         // the weekday-letter row is current
+  int WheelShowsDayAspects = 0;  // the day-number row is current
+  int WheelShowsMoonDay = 0;     // the moon-phase row is current
+  int GlyphSize = 0;
+  int GlyphOffset = 0;
+  int GlyphRadius = 6;
+};
+
+// The aspect that view 2's cell inspector shows on the chart wheel.
+struct ShownAspect {
+  int ShownPlanet = 0;
+  float ShownLongitude = 0;
+  int ShownAspectKind = 0;
+  int ShownAspectSlot = 0;  // 1..3 within the cell
+  int RuleException = 0;    // 1: a conjunction with Mars, drawn as an opposition
 };
 
 // Recent persons and recent items (newest first) and their sort switches.
@@ -226,6 +342,11 @@ struct AppState {
   Preferences prefs;
   BackgroundState background;
   TipState tips;
+  InputState input;
+  PaintParams paint;
+  ButtonStates buttons;
+  WheelState wheel;
+  ShownAspect shown;
   PeopleState people;
   RecentLists recent;
   ItemSelection items;

@@ -78,6 +78,7 @@ void Canvas::fillRectPixels(int x1, int y1, int x2, int y2, unsigned rgb) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, image_.width() - 1);
   y2 = std::min(y2, image_.height() - 1);
+  if (x1 > x2 || y1 > y2) return;  // wholly outside the canvas
   for (int y = y1; y <= y2; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     std::fill(row + x1, row + x2 + 1, rgb);

@@ -82,7 +82,11 @@ class WindowDrag : public QObject {
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(e);
         NoteMouseGlobal(m->globalPosition());
-        if (window_) window_->move(m->globalPosition().toPoint() - offset_);
+        if (window_) {
+          QPoint global = m->globalPosition().toPoint();
+          QWidget* parent = window_->isWindow() ? nullptr : window_->parentWidget();
+          window_->move(parent ? parent->mapFromGlobal(global) - offset_ : global - offset_);
+        }
         return true;
       }
       case QEvent::MouseButtonRelease: {
@@ -134,5 +138,15 @@ void StartWindowDrag(QWidget* surface, std::function<void()> ended) {
 }
 
 bool WindowDragActive() { return WindowDrag::active_ != nullptr; }
+
+void StartControlDrag(QWidget* control, std::function<void()> ended) {
+  if (!control || WindowDrag::active_) return;
+  QWidget* parent = control->parentWidget();
+  if (!parent) return StartWindowDrag(control, std::move(ended));
+  QPoint offset = parent->mapFromGlobal(LastMouseGlobal().toPoint()) - control->pos();
+  auto* drag = new WindowDrag(control, offset, std::move(ended));
+  WindowDrag::active_ = drag;
+  qApp->installEventFilter(drag);
+}
 
 }  // namespace platform

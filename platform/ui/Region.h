@@ -31,4 +31,8 @@ void ClearWidgetRegion(QWidget* widget);
 void StartWindowDrag(QWidget* surface, std::function<void()> ended = {});
 bool WindowDragActive();
 
+// Moves a control inside its parent with the mouse until the left button
+// is released (a tip box dragged within its panel), like StartWindowDrag.
+void StartControlDrag(QWidget* control, std::function<void()> ended = {});
+
 }  // namespace platform

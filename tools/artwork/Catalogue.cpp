@@ -26,6 +26,9 @@ std::vector<Picture> build() {
   add(list, {"Intro-Background.jpg", jyx, Type::Jpeg, 400, 300, SplashBackground, 90});
   add(list, {"TLLOGOT-35.GIF", jyx, Type::Gif, 330, 46, Logo});
   add(list, {"ARROW01", jyx, Type::Cursor, 32, 32, ArrowCursor});
+  // JyxHelp: the About box's logo and its light-grey marble background.
+  add(list, {"TLLOGOT-35.GIF", Place::JyxHelp, Type::Gif, 330, 46, Logo});
+  add(list, {"About-Marble.jpg", Place::JyxHelp, Type::Jpeg, 400, 300, AboutMarble, 90, true});
   // JYX: the pictures of its own data resources.
   add(list, {"FormSmallHeading05.jpg", jyx, Type::Jpeg, 351, 21, HeadingStrip, 92, true});
   add(list, {"ImageListShowBut.gif", jyx, Type::Gif, 61, 21, ListButton});
@@ -108,6 +111,7 @@ QString PlaceFolder(const QString& root, Place place) {
     case Place::Jyx: return root + "/JYX";
     case Place::JyxRes: return root + "/JyxRes";
     case Place::JyxResEnciphered: return root + "/JyxRes/enciphered";
+    case Place::JyxHelp: return root + "/JyxHelp";
   }
   return root;
 }

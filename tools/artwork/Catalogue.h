@@ -13,7 +13,7 @@ enum class Type { Jpeg, Gif, Bmp, Cursor };
 
 // JYX's own resources; JyxRes's plain resources; the plain sources of the
 // resources JyxRes carries enciphered (its build enciphers that folder).
-enum class Place { Jyx, JyxRes, JyxResEnciphered };
+enum class Place { Jyx, JyxRes, JyxResEnciphered, JyxHelp };
 
 struct Picture {
   QString name;  // file name, which is the resource name

@@ -189,7 +189,9 @@ bool WriteGif(const QImage& source, const QString& path) {
 }
 
 bool WriteJpeg(const QImage& source, const QString& path, int quality, bool fullChroma) {
-  const QImage image = source.convertToFormat(QImage::Format_RGB888);
+  // A grey-scale picture is written as a one-component JPEG.
+  const bool grey = source.format() == QImage::Format_Grayscale8;
+  const QImage image = grey ? source : source.convertToFormat(QImage::Format_RGB888);
   const QByteArray name = QFile::encodeName(path);
   FILE* out = std::fopen(name.constData(), "wb");
   if (!out) return false;
@@ -200,12 +202,12 @@ bool WriteJpeg(const QImage& source, const QString& path, int quality, bool full
   jpeg_stdio_dest(&info, out);
   info.image_width = JDIMENSION(image.width());
   info.image_height = JDIMENSION(image.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   info.optimize_coding = TRUE;
-  if (fullChroma)
+  if (fullChroma && !grey)
     for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {

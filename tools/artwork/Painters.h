@@ -35,6 +35,7 @@ QImage StarTexture(int n);
 QImage TitleMask();   // 322 x 36
 QImage TitleMask2();  // 322 x 4
 QImage SplashBackground();  // 400 x 300
+QImage AboutMarble();       // 400 x 300, grey scale
 QImage Logo();              // 330 x 46
 QImage HeadingStrip();      // 351 x 21, view 1
 QImage TitleStrip();        // 351 x 21, view 2

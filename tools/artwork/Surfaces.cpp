@@ -160,6 +160,19 @@ void mark(QPainter& p, QPointF c, double r) {
 
 }  // namespace
 
+QImage AboutMarble() {
+  // Light-grey marble: soft clouds crossed by a few thin darker veins.
+  const TileNoise clouds(400, 300, 5, 4242);
+  const TileNoise veins(400, 300, 3, 4343);
+  return perPixel(400, 300, [&](int x, int y) {
+    const double n = clouds.fbm(x, y, 5);
+    const double v = 0.5 + 0.5 * std::sin(kTwoPi * (x / 400.0 + 0.6 * y / 300.0) + veins.fbm(x, y, 4) * 10.0);
+    const int grey = int(std::lround(226 + 22 * n - 34 * std::pow(v, 24.0)));
+    const int g = std::clamp(grey, 0, 255);
+    return qRgb(g, g, g);
+  }).convertToFormat(QImage::Format_Grayscale8);
+}
+
 QImage SplashBackground() {
   QImage image = perPixel(400, 300, [](int, int y) { return splashGround(y); });
   QPainter p(&image);

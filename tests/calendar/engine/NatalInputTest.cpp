@@ -10,17 +10,10 @@ namespace {
 
 BirthFields person(const char* year, const char* month, const char* day, const char* hour, const char* min,
                    const char* ampm, const char* dst) {
-  BirthFields p;
-  p.Year = year, p.Monthnumber = month, p.Day = day, p.Hour = hour, p.Min = min, p.AmPm = ampm, p.DST = dst;
-  p.Country = "United States", p.Lat = "45N30", p.Long = "75W00", p.TZ = "5";
-  return p;
+  return enginetest::MakePerson(year, month, day, hour, min, ampm, dst);
 }
 
-EngineState engine() {
-  EngineState s;
-  s.Coefficients = enginetest::CommittedTable();
-  return s;
-}
+EngineState engine() { return enginetest::MakeEngine(); }
 
 }  // namespace
 
@@ -140,8 +133,8 @@ TEST(RollBack, OverMonthAndYearEnds) {
     EXPECT_EQ(s.Chart.ChartMonth, c.em);
     EXPECT_EQ(s.Chart.ChartDay, c.ed);
     EngineState b = engine();
-    BirthFields p = person(std::to_string(c.y).c_str(), std::to_string(c.m).c_str(), std::to_string(c.d).c_str(),
-                           "1", "00", "AM", "0 Hr");
+    BirthFields p = enginetest::MakePerson(std::to_string(c.y), std::to_string(c.m), std::to_string(c.d), "1", "00",
+                                           "AM", "0 Hr");
     RollBackBirthDate(b, p);
     EXPECT_EQ(b.Chart.ChartYear, c.ey);
     EXPECT_EQ(b.Chart.ChartMonth, c.em);

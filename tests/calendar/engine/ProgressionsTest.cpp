@@ -11,18 +11,10 @@ using namespace jyx;
 namespace {
 
 BirthFields person(int y, int m, int d, const char* hour, const char* min, const char* ampm, const char* dst) {
-  BirthFields p;
-  p.Year = std::to_string(y), p.Monthnumber = std::to_string(m), p.Day = std::to_string(d);
-  p.Hour = hour, p.Min = min, p.AmPm = ampm, p.DST = dst;
-  p.Country = "Canada", p.Lat = "45N30", p.Long = "75W00", p.TZ = "0";
-  return p;
+  return enginetest::MakePerson(std::to_string(y), std::to_string(m), std::to_string(d), hour, min, ampm, dst, "0");
 }
 
-EngineState engine() {
-  EngineState s;
-  s.Coefficients = enginetest::CommittedTable();
-  return s;
-}
+EngineState engine() { return enginetest::MakeEngine(); }
 
 PositionArray chartAt(int y, int m, int d, float time, const char* ampm) {
   ChartInputs in;

@@ -95,6 +95,15 @@ TEST(Canvas, FilledBoxCoversTheWholeRectangleInTheLineColour) {
     }
 }
 
+TEST(Canvas, FilledBoxWhollyOutsideTheCanvasDrawsNothing) {
+  Canvas c(6, 6);
+  c.Line(-9, 1, -2, 4, kRed, LineMode::BoxFill);
+  c.Line(1, 7, 4, 12, kRed, LineMode::BoxFill);
+  c.Line(-3, -3, 0, 0, kRed, LineMode::BoxFill);  // reaches the corner pixel
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(c.Point(x, y), x == 0 && y == 0 ? kRed : kWhite) << x << "," << y;
+}
+
 TEST(Canvas, FractionalCoordinatesRoundHalfToEvenInEveryPrimitive) {
   EXPECT_EQ(PixelRound(0.5), 0);
   EXPECT_EQ(PixelRound(1.5), 2);

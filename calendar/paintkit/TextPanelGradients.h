@@ -1,0 +1,46 @@
+// The gradients and the bevel of view 1's centre panel: the heading bands of
+// the interpretation and agenda screens, the grey and lilac bands of those
+// screens and of the vertical day list, and the raised two-pixel bevel.
+#pragma once
+#include "calendar/paintkit/PaintBasics.h"
+#include "calendar/startup/SharedState.h"
+#include "platform/ui/Canvas.h"
+
+namespace jyx {
+
+// View 1's three screens inside its centre panel and the flags that say
+// which of them is open. View 1 keeps one and hands it to the painters.
+struct TextPanels {
+  platform::Canvas* PicCalText = nullptr;
+  platform::Canvas* PicCalAgenda = nullptr;
+  platform::Canvas* PicCalVertScreen = nullptr;
+  int TextPanelOpen = 0;  // 1 while the text panel is open
+  int AgendaMode = 0;     // 1 while the agenda panel is shown
+  int VertListOn = 0;     // 1 while the vertical day list is shown
+};
+
+// Start and end colour of a DrawTextGradient scheme (0 .. 7); false for
+// any other scheme.
+bool TextGradientScheme(int scheme, Rgb& from, Rgb& to);
+
+// Heading band of the shown day or month: scheme 0 grey-blue, 1..7 the
+// colour class fading from white. The colours go to the second gradient
+// set (exchanged there when GradientReverse is 1). Paints on the text panel
+// when it is open and again on the agenda panel when that is shown;
+// positions 0 .. length rounded (inclusive), stripes `step` wide.
+void DrawTextGradient(AppState& app, TextPanels& view1, int scheme, float x, float y, float length, int height,
+                      int step);
+
+// Grey and lilac bands: the scheme sets the shared start and end colour (or
+// keeps what the caller set); reverse 1 exchanges them. Paints on one panel
+// only, the text panel, else the agenda panel, else the day list; a stripe
+// is drawn only for positions below length.
+void DrawScreenGradient(AppState& app, TextPanels& view1, int scheme, float x, float y, float length, int height,
+                        int reverse, int step);
+
+// Raised bevel two pixels wide around the whole box; leaves the greys of
+// its inner ring (160, 235) in GradientFromGrey / GradientToGrey. The box is
+// not refreshed.
+void DrawBevelBorder(AppState& app, platform::Canvas& box);
+
+}  // namespace jyx

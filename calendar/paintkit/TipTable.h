@@ -1,0 +1,75 @@
+// The tip balloons' fixed table (number, window, place, size, check box,
+// text and the place left for a following note), their colour schemes and
+// the placing rules. Pure: no window needed.
+#pragma once
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "calendar/paintkit/PaintBasics.h"
+
+namespace jyx {
+
+enum class TipWindow { View1, View2, ByActiveView };
+
+// A top that differs by view 1's size: Main, Enhanced, Full.
+struct ModeTop {
+  int main = 0, enhanced = 0, full = 0;
+  int at(int viewMode) const { return viewMode == 0 ? main : viewMode == 1 ? enhanced : full; }
+};
+
+struct TipSpec {
+  int number = 0;  // index of the tip's flag in TipChecked
+  std::string_view name;
+  TipWindow window = TipWindow::View1;
+  ModeTop top;  // unused for the tips placed by a rule
+  int left = 0;
+  int width = 0, height = 0;
+  int checkTop = 0, checkLeft = 0;
+  std::array<std::string_view, 3> lines{};
+  int lineCount = 0;
+  bool hasNotePlace = false;  // a following note goes to noteTop / noteLeft
+  ModeTop noteTop;
+  int noteLeft = 0;
+};
+
+// The entry of a tip name, or nullptr for a name that is no tip.
+const TipSpec* FindTip(std::string_view name);
+// The number of a tip name (its flag in TipChecked), 0 for no tip.
+int TipNumber(std::string_view name);
+// Every tip of the table, in number order.
+std::span<const TipSpec> AllTips();
+
+// The text lines of a tip for view 1's size (the view-size button's tip
+// names the size it switches to).
+std::array<std::string_view, 3> TipLines(const TipSpec& tip, int viewMode);
+
+// Where each text line is printed in the tip box (CurrentX, CurrentY).
+struct TipTextPlace {
+  int x = 0, y = 0;
+};
+std::array<TipTextPlace, 3> TipTextPlaces(const TipSpec& tip);
+
+// The colours of a tip box scheme 1..4.
+struct TipScheme {
+  Rgb gradientEnd, frame2, frame3, frame4, back;
+};
+TipScheme TipSchemeColors(int scheme);
+// The scheme after `current`: 1, 2, 3, 4, 1, ... (0 before the first tip).
+int NextTipScheme(int current);
+
+// Top of the day-box tip for a day box whose Top is `anchorTop`.
+int DayBoxTipTop(float anchorTop);
+
+// The place of the background tip. `anchorTop` is the pointer y (limited to
+// 320 and stored back when the tip stands above the pointer); `boxHeight`
+// and `boxWidth` are the tip box's size before this tip. No value: the tip
+// does not fit above the bottom of the background panel and is not shown.
+struct TipPlace {
+  int top = 0, left = 0;
+};
+std::optional<TipPlace> BackgroundTipPlace(float& anchorTop, float pointerX, int boxHeight, int boxWidth,
+                                           int picture1Height);
+
+}  // namespace jyx

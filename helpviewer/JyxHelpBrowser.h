@@ -1,0 +1,93 @@
+// The help viewer's window: six buttons above a browser that shows the help
+// pages the viewer carries.
+#pragma once
+#include <QColor>
+#include <QPushButton>
+#include <QRect>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Form.h"
+
+namespace jyx {
+
+class FrmAbout;
+
+// Where everything stands, in pixels (15 twips a pixel, halves to even).
+struct HelpWindowLayout {
+  QRect frame;                    // the window with its title bar and borders
+  QSize client;                   // the inside of the window
+  QRect browser;                  // WebBrowser1, inside the window
+  std::array<QRect, 6> buttons;   // Back, Next, Home, Index, About, Close
+};
+HelpWindowLayout ComputeHelpWindowLayout();
+
+// A text browser that takes every page and picture from the viewer's own
+// resources, by name in any letter case.
+class HelpTextBrowser : public QTextBrowser {
+  Q_OBJECT
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// Ends the program once none of its windows is shown any more (the viewer
+// and its About box close in either order).
+void QuitWhenNoWindowShown();
+
+class JyxHelpBrowser : public platform::Form {
+ public:
+  JyxHelpBrowser();
+  ~JyxHelpBrowser() override;
+
+  // Builds the window, reads the request and shows the home page.
+  void Form_Load();
+  // Clears the request.
+  void Form_Unload();
+
+  void cmdBack_Click();
+  void cmdNext_Click();
+  void cmdHome_Click();
+  void cmdIndex_Click();
+  void cmdAbout_Click();
+  void cmdClose_Click();
+
+  // Brings the window (or, when it is closed, the About box) to the front,
+  // showing the page it shows.
+  void BringToFront();
+
+  const std::string& homePage() const { return HomePage; }
+  const QUrl& pageAddress() const { return PageAddress; }
+  QTextBrowser* browser() const { return WebBrowser1; }
+  QPushButton* button(int index) const { return buttons_[size_t(index)]; }
+  FrmAbout* aboutBox() const { return about_.get(); }
+
+  // Opens a web address in the default browser; replaced by tests so that
+  // nothing really opens.
+  std::function<bool(const std::string&)> openWebAddress;
+
+ private:
+  void goTo(const std::string& page);
+  void onAnchorClicked(const QUrl& link);
+
+  std::string HomePage;
+  QUrl PageAddress;
+  const QColor ButtonColor{225, 225, 230};
+
+  HelpTextBrowser* WebBrowser1 = nullptr;
+  QPushButton* cmdBack = nullptr;
+  QPushButton* cmdNext = nullptr;
+  QPushButton* cmdHome = nullptr;
+  QPushButton* cmdIndex = nullptr;
+  QPushButton* cmdAbout = nullptr;
+  QPushButton* cmdClose = nullptr;
+  std::array<QPushButton*, 6> buttons_{};
+  std::unique_ptr<FrmAbout> about_;
+};
+
+}  // namespace jyx

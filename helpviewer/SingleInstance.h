@@ -1,0 +1,43 @@
+// One running viewer per program folder. The first copy holds a lock and
+// listens on a local socket; a later copy finds the lock taken, asks the
+// running copy to come to the front and ends.
+#pragma once
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+namespace jyx {
+
+// The name under which the copies of one program folder meet.
+QString SingleInstanceKey(const QString& programName, const std::filesystem::path& programFolder);
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+ public:
+  explicit SingleInstance(QString key, QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  // True when no other copy runs: this copy then holds the lock until it is
+  // destroyed.
+  bool claim();
+  // Starts taking the messages of later copies (once there is a window to
+  // bring to the front). Later copies wait for it a while.
+  void listen();
+  // Asks the running copy to come to the front; true when it took the
+  // message. Waits at most timeoutMs for a copy that is still starting.
+  bool notifyRunning(int timeoutMs = 5000);
+
+ signals:
+  void activationRequested();
+
+ private:
+  void onNewConnection();
+  QString key_;
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer server_;
+};
+
+}  // namespace jyx

@@ -1,0 +1,282 @@
+// Tip balloons: placing rules, colour schemes, the tip box, the check box
+// and the tip-check store.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <filesystem>
+#include <ostream>
+
+#include "PaintkitTestUtil.h"
+#include "calendar/paintkit/PaintBasics.h"
+#include "calendar/paintkit/TipTable.h"
+#include "calendar/paintkit/Tips.h"
+#include "platform/runtime/Files.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using namespace paintkit_test;
+
+namespace {
+
+// The two calendar windows' background panels with their tip boxes.
+struct TipFixture {
+  explicit TipFixture(AppState& app) {
+    for (int w : {1, 2}) {
+      TipBoxControls& c = w == 1 ? tips.View1 : tips.View2;
+      auto* panel = new platform::PictureBox(&host);
+      panel->Move(0, 0, 450, w == 1 ? 500 : 535);
+      c.Picture1 = panel;
+      c.PicToolTip = new platform::PictureBox(panel);
+      c.PicTipCheck = new platform::PictureBox(c.PicToolTip);
+      SetupTipBox(app, tips, w);
+    }
+    tips.NoteDelay = 0;
+  }
+  QWidget host;
+  TipWindows tips;
+};
+
+int lineCount(const std::string& bytes) {
+  int n = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); ++i)
+    if (bytes[i] == '\r' && bytes[i + 1] == '\n') ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(TipTable, NumbersNamesAndTexts) {
+  EXPECT_EQ(TipNumber("PicDayBox"), 1);
+  EXPECT_EQ(TipNumber("Background"), 2);
+  EXPECT_EQ(TipNumber("TipNote"), 40);
+  EXPECT_EQ(TipNumber("AW-PlanetBox"), 49);
+  EXPECT_EQ(TipNumber("NoSuchTip"), 0);
+  EXPECT_EQ(AllTips().size(), 39u);
+  for (int free : {7, 8, 9, 22, 35, 36, 37, 38, 39, 44, 50})
+    for (const TipSpec& t : AllTips()) EXPECT_NE(t.number, free) << t.name;
+  const TipSpec* m2 = FindTip("PicM2");
+  ASSERT_NE(m2, nullptr);
+  EXPECT_EQ(TipLines(*m2, 0)[0], "TIP:  Click for Full View.");
+  EXPECT_EQ(TipLines(*m2, 1)[0], "TIP:  Click for Main View.");
+  EXPECT_EQ(TipLines(*m2, 2)[0], "TIP:  Click for Main View.");
+  EXPECT_EQ(FindTip("AW-Pic2MoonAsp")->lines[2], "Gray Bar:    Transiting Moon Aspects Off.");
+}
+
+TEST(TipTable, PlacesBySizeOfView1) {
+  const TipSpec* monthSel = FindTip("MonthSel");
+  const TipSpec* calendar = FindTip("PicCalendar");
+  const TipSpec* combo = FindTip("PicComboItem");
+  EXPECT_EQ(monthSel->top.at(2), 334);  // Full: 334, the others 422
+  EXPECT_EQ(calendar->top.at(2), 422);
+  EXPECT_EQ(monthSel->top.at(1), 422);
+  EXPECT_EQ(calendar->top.at(1), 422);
+  EXPECT_EQ(calendar->top.at(0), 334);
+  EXPECT_EQ(combo->top.at(1), 494);
+  EXPECT_EQ(monthSel->noteTop.at(1), 390);
+  EXPECT_EQ(monthSel->noteTop.at(2), 302);
+  EXPECT_EQ(DayBoxTipTop(100), 131);
+}
+
+TEST(TipTable, BackgroundPlaceRules) {
+  // Before any other tip the box has its design size, 104 x 28.
+  struct Case {
+    float anchor, pointerX;
+    int top, left;
+  };
+  for (Case c : {Case{21, 10, 25, 5}, Case{27, 60, 25, 90}, Case{100, 52, 71, 48}, Case{10, 0, -19, 5},
+                 Case{400, 10, 291, 5}}) {
+    float anchor = c.anchor;
+    auto place = BackgroundTipPlace(anchor, c.pointerX, 28, 104, 500);
+    ASSERT_TRUE(place.has_value()) << c.anchor;
+    EXPECT_EQ(place->top, c.top) << c.anchor;
+    EXPECT_EQ(place->left, c.left) << c.anchor;
+  }
+  float anchor = 400;
+  BackgroundTipPlace(anchor, 10, 28, 104, 500);
+  EXPECT_EQ(anchor, 320);  // the limited value is kept
+  anchor = 470;            // too close to the bottom: not shown
+  EXPECT_FALSE(BackgroundTipPlace(anchor, 10, 28, 104, 500).has_value());
+}
+
+TEST(TipTable, SchemesRotateYellowTealBlueLilac) {
+  EXPECT_EQ(NextTipScheme(0), 1);
+  EXPECT_EQ(NextTipScheme(3), 4);
+  EXPECT_EQ(NextTipScheme(4), 1);
+  EXPECT_EQ(TipSchemeColors(1).back, (Rgb{255, 250, 190}));
+  EXPECT_EQ(TipSchemeColors(4).frame2, (Rgb{210, 130, 220}));
+}
+
+TEST(Tips, ShowTipPaintsPlacesAndRotatesAcrossWindows) {
+  AppState app = makeApp();
+  TipFixture f(app);
+  app.prefs.ViewMode = 0;
+  ShowTip(app, f.tips, "PicCalendar");
+  platform::PictureBox& box = *f.tips.View1.PicToolTip;
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(box.Top(), 334);
+  EXPECT_EQ(box.Left(), 70);
+  EXPECT_EQ(box.Width(), 320);
+  EXPECT_EQ(box.Height(), 40);
+  EXPECT_EQ(app.tips.TipSchemeIndex, 1);
+  EXPECT_EQ(app.tips.TipBackColor, RgbColor(255, 250, 190));
+  // The frames from the top edge inwards, then the gradient from white.
+  EXPECT_EQ(px(box, 160, 0), (Px{200, 200, 200}));
+  EXPECT_EQ(px(box, 160, 1), (Px{185, 180, 50}));
+  EXPECT_EQ(px(box, 160, 2), (Px{225, 220, 130}));
+  EXPECT_EQ(px(box, 160, 3), (Px{235, 230, 170}));
+  EXPECT_EQ(px(box, 160, 5), (Px{255, 250, 190}));  // innermost line: the back colour
+  EXPECT_EQ(px(box, 160, 6), px(GradientColor({255, 255, 255}, {245, 240, 170}, 40, 6)));
+  EXPECT_FALSE(box.mask().contains(QPoint(0, 0)));   // rounded corner
+  // The check box: 13 x 13 one pixel below its place, outlined, back colour inside.
+  platform::PictureBox& check = *f.tips.View1.PicTipCheck;
+  EXPECT_EQ(check.Left(), 285);
+  EXPECT_EQ(check.Top(), 14);
+  EXPECT_EQ(check.Width(), 13);
+  EXPECT_EQ(px(check, 0, 0), (Px{80, 60, 40}));
+  EXPECT_EQ(px(check, 6, 6), (Px{255, 250, 190}));
+  // The place left for a note.
+  EXPECT_EQ(app.tips.TipBoxTop, 300);
+  EXPECT_EQ(app.tips.TipBoxLeft, 95);
+
+  ShowTip(app, f.tips, "AW-PicYearNext");  // view 2's box, next scheme
+  EXPECT_TRUE(f.tips.View2.PicToolTip->Visible());
+  EXPECT_EQ(f.tips.View2.PicToolTip->Top(), 354);
+  EXPECT_EQ(app.tips.TipSchemeIndex, 2);
+  app.tips.TipAnchorTop = 100;
+  ShowTip(app, f.tips, "PicDayBox");
+  EXPECT_EQ(box.Top(), 131);
+  EXPECT_EQ(box.Left(), 48);
+  EXPECT_EQ(app.tips.TipSchemeIndex, 3);
+  // A note stands where the day tip stood, in the next scheme.
+  ShowTip(app, f.tips, "TipNote");
+  EXPECT_EQ(box.Top(), 131);
+  EXPECT_EQ(box.Width(), 338);
+  EXPECT_EQ(app.tips.TipSchemeIndex, 4);
+  ShowTip(app, f.tips, "PicRecentName");
+  EXPECT_EQ(app.tips.TipSchemeIndex, 1);
+  // With view 2 active the note goes to view 2's box.
+  app.prefs.View2Active = 1;
+  f.tips.View2.PicToolTip->SetVisible(false);
+  ShowTip(app, f.tips, "AW-PlanetBox");
+  ShowTip(app, f.tips, "TipNote");
+  EXPECT_EQ(f.tips.View2.PicToolTip->Top(), 41);
+  EXPECT_EQ(f.tips.View2.PicToolTip->Left(), 20);
+  EXPECT_EQ(f.tips.View2.PicToolTip->Height(), 74);
+}
+
+TEST(Tips, BackgroundTipFollowsThePointerOrStaysAway) {
+  AppState app = makeApp();
+  TipFixture f(app);
+  platform::PictureBox& box = *f.tips.View1.PicToolTip;
+  app.tips.TipAnchorTop = 24;
+  app.tips.TipPointerX = 60;
+  ShowTip(app, f.tips, "Background");
+  EXPECT_EQ(box.Top(), 25);
+  EXPECT_EQ(box.Left(), 90);
+  EXPECT_EQ(box.Width(), 340);
+  // Now the box is 340 x 74: the pointer low on the panel cannot take it.
+  app.tips.TipAnchorTop = 420;
+  app.tips.TipPending = 1;
+  ShowTip(app, f.tips, "Background");
+  EXPECT_EQ(box.Top(), 25);  // left as it was
+  EXPECT_EQ(app.tips.TipPending, 0);
+  EXPECT_EQ(app.tips.TipBoxTop, 500 - 130);
+  EXPECT_EQ(app.tips.TipBoxLeft, 48);
+  app.tips.TipAnchorTop = 300;
+  ShowTip(app, f.tips, "Background");
+  EXPECT_EQ(box.Top(), 300 - 75);
+  EXPECT_EQ(box.Left(), 5);
+}
+
+TEST(Tips, RequestProtocolAreasPendingAndTickedTips) {
+  AppState app = makeApp();
+  TipFixture f(app);
+  platform::PictureBox& box = *f.tips.View1.PicToolTip;
+  RequestTip(app, f.tips, 1, "PicMonthNext", 1, 0);  // tips off: nothing
+  EXPECT_FALSE(box.Visible());
+  app.tips.TipsOn = 1;
+  RequestTip(app, f.tips, 1, "PicMonthNext", 1, 0);
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(app.tips.TipSchemeIndex, 1);
+  RequestTip(app, f.tips, 1, "PicMonthNext", 1, 0);  // same area: asked once
+  EXPECT_EQ(app.tips.TipSchemeIndex, 1);
+  app.tips.TipChecked[14] = 1;
+  RequestTip(app, f.tips, 1, "PicMonthBack", 2, 0);  // ticked: the box goes
+  EXPECT_FALSE(box.Visible());
+  EXPECT_EQ(app.tips.TipName, "PicMonthBack");
+  RequestTip(app, f.tips, 1, "PicTextNext", 10, 1);
+  EXPECT_TRUE(box.Visible());
+  EXPECT_EQ(app.tips.TipHover, 1);
+}
+
+TEST(Tips, TickingStoresFiftyOneLinesAndShowsTheNote) {
+  testsupport::TempProgramFolder folder;
+  folder.write("TipCheckCalSmall.qzv", " 1 \r\n 0 \r\n");  // short, whatever it held
+  AppState app = makeApp();
+  app.tips.TipsOn = 1;
+  TipFixture f(app);
+  app.tips.TipAnchorTop = 100;
+  app.tips.TipName = "PicDayBox";
+  app.tips.TipHover = 0;
+  ShowTip(app, f.tips, "PicDayBox");
+  platform::PictureBox& check = *f.tips.View1.PicTipCheck;
+  PicTipCheck_MouseDown(app, f.tips, f.tips.View1);
+  EXPECT_EQ(px(check, 6, 6), (Px{85, 250, 195}));
+  EXPECT_EQ(px(check, 5, 10), (Px{0, 0, 0}));  // the tick
+  PicTipCheck_MouseUp(app, f.tips, f.tips.View1);
+  EXPECT_EQ(app.tips.TipChecked[1], 1);
+  const std::string file = folder.read("TipCheckCalSmall.qzv");
+  EXPECT_EQ(lineCount(file), 51);
+  EXPECT_EQ(file.substr(0, 10), " 1 \r\n 1 \r\n");
+  // The note replaced the tip at the day tip's place.
+  EXPECT_EQ(app.tips.TipName, "TipNote");
+  EXPECT_TRUE(f.tips.View1.PicToolTip->Visible());
+  EXPECT_EQ(f.tips.View1.PicToolTip->Top(), 131);
+  EXPECT_EQ(f.tips.View1.PicToolTip->Width(), 338);
+  // Ticking the note itself sets flag 40 and hides the box.
+  PicTipCheck_MouseDown(app, f.tips, f.tips.View1);
+  PicTipCheck_MouseUp(app, f.tips, f.tips.View1);
+  EXPECT_EQ(app.tips.TipChecked[40], 1);
+  EXPECT_FALSE(f.tips.View1.PicToolTip->Visible());
+  EXPECT_EQ(lineCount(folder.read("TipCheckCalSmall.qzv")), 51);
+}
+
+TEST(Tips, TickWithoutNoteAndTheCheckBoxFaces) {
+  testsupport::TempProgramFolder folder;
+  AppState app = makeApp();
+  TipFixture f(app);
+  app.tips.TipName = "PicTextNext";
+  app.tips.TipHover = 1;
+  ShowTip(app, f.tips, "PicTextNext");
+  platform::PictureBox& check = *f.tips.View1.PicTipCheck;
+  PicTipCheck_MouseMove(app, f.tips, f.tips.View1);  // lit, no tick
+  EXPECT_EQ(px(check, 6, 6), (Px{215, 210, 255}));
+  EXPECT_EQ(px(check, 5, 10), (Px{215, 210, 255}));
+  PicTipCheck_MouseDown(app, f.tips, f.tips.View1);
+  PicTipCheck_MouseUp(app, f.tips, f.tips.View1);
+  EXPECT_EQ(app.tips.TipChecked[20], 1);
+  EXPECT_EQ(app.tips.TipName, "PicTextNext");  // no note follows
+  EXPECT_EQ(px(check, 5, 10), (Px{0, 0, 0}));  // the ticked tip stays with its tick
+  // Moving over the tip box puts the face back; the tick goes.
+  PicToolTip_MouseMove(app, f.tips, f.tips.View1, 0);
+  EXPECT_EQ(px(check, 5, 10), px(app.tips.TipBackColor));
+  EXPECT_EQ(px(check, 0, 0), (Px{80, 60, 40}));  // the outline is never painted over
+  // The ticked day tip keeps its tick on the face.
+  app.tips.TipName = "PicDayBox";
+  app.tips.TipChecked[1] = 1;
+  DrawTipCheckBox(app, f.tips.View1);
+  EXPECT_EQ(px(check, 5, 10), (Px{0, 0, 0}));
+}
+
+TEST(Tips, SaveTipCheckIntoAFolderThatCannotBeWrittenGoesOn) {
+  testsupport::TempProgramFolder folder;
+  // A folder in place of the file: it cannot be written, whoever runs.
+  std::filesystem::create_directory(folder.file("TipCheckCalSmall.qzv"));
+  AppState app = makeApp();
+  SaveTipCheck(app, "PicCalendar");
+  EXPECT_EQ(app.tips.TipChecked[12], 1);  // the tick holds for the run
+  SaveTipCheck(app, "Nonsense");           // no flag for a name that is no tip
+  int set = 0;
+  for (int n = 0; n <= 50; ++n) set += app.tips.TipChecked[size_t(n)];
+  EXPECT_EQ(set, 1);
+}

@@ -1,0 +1,101 @@
+// The built JyxHelp in a temporary program folder: it runs as one copy per
+// folder, a second start ends at once without touching the request, and
+// closing leaves one empty line in Help.qzv.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+
+#include "helpviewer/SingleInstance.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+
+namespace {
+void StartViewer(QProcess& p, const testsupport::TempProgramFolder& folder) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.setProgram(QString::fromStdString(folder.file("JyxHelp").string()));
+  p.setWorkingDirectory("/");  // the viewer finds its folder by itself
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start();
+  ASSERT_TRUE(p.waitForStarted(5000));
+}
+
+// Ends the viewer the way a session end does and waits for it.
+void EndViewer(QProcess& p) {
+  ::kill(pid_t(p.processId()), SIGTERM);
+  ASSERT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+}
+
+// Waits until the viewer of the folder answers as the running copy.
+bool WaitUntilRunning(const testsupport::TempProgramFolder& folder) {
+  SingleInstance probe(SingleInstanceKey("JyxHelp", folder.path()));
+  return probe.notifyRunning(10000);
+}
+}  // namespace
+
+TEST(HelpProgram, SecondStartEndsAndClosingClearsTheRequest) {
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  folder.write("Help.qzv", "Entering-Birth-Data.htm\r\n");
+
+  QProcess first;
+  StartViewer(first, folder);
+  ASSERT_TRUE(WaitUntilRunning(folder));
+  EXPECT_EQ(first.state(), QProcess::Running);
+  // Reading the request does not clear it; only closing does.
+  EXPECT_EQ(folder.read("Help.qzv"), "Entering-Birth-Data.htm\r\n");
+
+  // The calendar asks for another page and starts a second copy.
+  folder.write("Help.qzv", "Basic-Items-View.htm\r\n");
+  QProcess second;
+  StartViewer(second, folder);
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(folder.read("Help.qzv"), "Basic-Items-View.htm\r\n");  // untouched
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  // Ending the viewer closes its window the way the close box does.
+  EndViewer(first);
+  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+
+  // With the first gone, a new start is the running copy again.
+  QProcess third;
+  StartViewer(third, folder);
+  EXPECT_TRUE(WaitUntilRunning(folder));
+  EndViewer(third);
+  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+}
+
+TEST(HelpProgram, StartsWithoutARequestFileAndLeavesOneEmptyLine) {
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  QProcess viewer;
+  StartViewer(viewer, folder);
+  ASSERT_TRUE(WaitUntilRunning(folder));
+  EndViewer(viewer);
+  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+}
+
+TEST(HelpProgram, CopyLeftBehindByACrashDoesNotBlockTheNextStart) {
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  QProcess crashed;
+  StartViewer(crashed, folder);
+  ASSERT_TRUE(WaitUntilRunning(folder));
+  crashed.kill();  // no chance to clean up its lock or socket
+  ASSERT_TRUE(crashed.waitForFinished(10000));
+
+  folder.write("Help.qzv", "FAQ.htm\r\n");
+  QProcess next;
+  StartViewer(next, folder);
+  EXPECT_TRUE(WaitUntilRunning(folder));
+  EXPECT_EQ(next.state(), QProcess::Running);
+  EndViewer(next);
+  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+}

@@ -1,0 +1,154 @@
+// Screenshots of the help viewer on a real X server (the suite runs under
+// xvfb-run): the contents page and the About box, saved as PNG files in the
+// build folder, and the built program showing the page it was asked for.
+// Skips when no X server is reachable.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "helpviewer/FrmAbout.h"
+#include "helpviewer/JyxHelpBrowser.h"
+#include "helpviewer/SingleInstance.h"
+#include "platform/ui/Application.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+
+namespace {
+bool gHaveX = false;
+
+// Whether the local X server of DISPLAY (":n" or ":n.s") accepts a connection.
+bool DisplayReachable(const char* display) {
+  if (!display || display[0] != ':') return false;
+  std::string n(display + 1);
+  n = n.substr(0, n.find('.'));
+  const std::string path = "/tmp/.X11-unix/X" + n;
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  ::close(fd);
+  return ok;
+}
+
+QImage GrabScreen() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage GrabWidget(QWidget* w) { return GrabScreen().copy(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())); }
+
+int CountColor(const QImage& img, QRgb c) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) == c) ++n;
+  return n;
+}
+
+QString Save(const QImage& img, const char* name) {
+  QDir().mkpath(JYX_SCREENSHOT_DIR);
+  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name;
+  img.save(path);
+  std::printf("screenshot: %s\n", path.toUtf8().constData());
+  return path;
+}
+
+const QRgb kHeading = qRgb(110, 70, 140);    // page headings
+const QRgb kDarkGreen = qRgb(95, 220, 95);   // the colour table of the Colors page
+}  // namespace
+
+TEST(HelpScreenshot, ContentsPageAndAboutBox) {
+  if (!gHaveX) GTEST_SKIP() << "no X server reachable";
+  testsupport::TempProgramFolder folder;
+  folder.write("Help.qzv", "\r\n");
+  JyxHelpBrowser viewer;
+  viewer.openWebAddress = [](const std::string&) { return true; };
+  viewer.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  QTest::qWait(300);
+
+  const QImage page = GrabWidget(&viewer);
+  ASSERT_FALSE(Save(page, "helpviewer-contents.png").isEmpty());
+  EXPECT_EQ(page.pixel(420, 10), qRgb(225, 225, 230));  // the window beside the buttons
+  EXPECT_GT(CountColor(page.copy(ComputeHelpWindowLayout().browser), kHeading), 20);
+  EXPECT_GT(CountColor(page.copy(ComputeHelpWindowLayout().browser), qRgb(255, 255, 255)), 100000);
+
+  viewer.cmdAbout_Click();
+  FrmAbout* about = viewer.aboutBox();
+  ASSERT_NE(about, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+  QTest::qWait(300);
+  const QImage box = GrabWidget(about);
+  Save(box, "helpviewer-about.png");
+  EXPECT_EQ(box.pixel(310, 210), qRgb(50, 50, 50));     // Close button frame
+  EXPECT_EQ(box.pixel(315, 212), qRgb(255, 255, 255));  // top of its gradient
+  EXPECT_GT(CountColor(box.copy(146, 80, 250, 35), qRgb(160, 100, 190)), 20);
+  const QRgb marble = box.pixel(20, 240);
+  EXPECT_EQ(qRed(marble), qBlue(marble));
+  EXPECT_GT(qRed(marble), 180);
+
+  about->UnloadForm();
+  viewer.UnloadForm();
+  QTest::qWait(100);
+}
+
+TEST(HelpScreenshot, BuiltViewerShowsTheRequestedPage) {
+  if (!gHaveX) GTEST_SKIP() << "no X server reachable";
+  // Colors shows its colour table; the contents page has none.
+  for (const char* request : {"colors.htm\r\n", "No-Such-Page.htm\r\n"}) {
+    const bool colors = request[0] == 'c';
+    testsupport::TempProgramFolder folder;
+    folder.linkProgram("JyxHelp");
+    folder.write("Help.qzv", request);
+    QProcess viewer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    viewer.setProcessEnvironment(env);
+    viewer.setProgram(QString::fromStdString(folder.file("JyxHelp").string()));
+    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer.start();
+    ASSERT_TRUE(viewer.waitForStarted(5000));
+    SingleInstance probe(SingleInstanceKey("JyxHelp", folder.path()));
+    ASSERT_TRUE(probe.notifyRunning(10000));
+
+    // Wait until the page is drawn (its heading shows), then look.
+    QImage shot;
+    QDeadlineTimer deadline(10000);
+    do {
+      QTest::qWait(100);
+      shot = GrabScreen();
+    } while (CountColor(shot, kHeading) < 20 && !deadline.hasExpired());
+    EXPECT_GE(CountColor(shot, kHeading), 20) << request;
+    EXPECT_EQ(CountColor(shot, kDarkGreen) > 50, colors) << request;
+    if (colors) Save(shot, "helpviewer-program-colors.png");
+
+    ::kill(pid_t(viewer.processId()), SIGTERM);
+    ASSERT_TRUE(viewer.waitForFinished(10000));
+    EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+  }
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  gHaveX = DisplayReachable(std::getenv("DISPLAY"));
+  if (!gHaveX) return RUN_ALL_TESTS();
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  platform::PrepareUi();
+  QApplication app(argc, argv);
+  platform::InitUi();
+  app.setQuitOnLastWindowClosed(false);
+  return RUN_ALL_TESTS();
+}
