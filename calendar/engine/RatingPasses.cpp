@@ -1,5 +1,7 @@
 #include "calendar/engine/RatingPasses.h"
 
+#include <algorithm>
+
 #include "calendar/engine/AspectSearch.h"
 
 namespace jyx {
@@ -87,8 +89,20 @@ void ForgetDays(EngineState& s, int c, int days) {
   }
 }
 
-bool RateMonthDaysCal1(EngineState& s, const PassInputs& in, const MonthToRate& m, DayPaints& out) {
+namespace {
+// The month as the tables can hold it: days 0..31; false for a category
+// outside 1..10, which no table has a row for.
+bool usableMonth(const MonthToRate& given, MonthToRate& m) {
+  m = given;
+  m.days = std::clamp(m.days, 0, 31);
+  return m.category >= 1 && m.category <= 10;
+}
+}  // namespace
+
+bool RateMonthDaysCal1(EngineState& s, const PassInputs& in, const MonthToRate& given, DayPaints& out) {
   out = {};
+  MonthToRate m;
+  if (!usableMonth(given, m)) return false;
   const int c = m.category;
   s.RatingCategory = c;
   loadCodes(s, in, 0);
@@ -114,9 +128,11 @@ bool RateMonthDaysCal1(EngineState& s, const PassInputs& in, const MonthToRate& 
   return true;
 }
 
-bool RateMultiViewDaysCal2(EngineState& s, const PassInputs& in, const MonthToRate& m, DayPaints& out,
+bool RateMultiViewDaysCal2(EngineState& s, const PassInputs& in, const MonthToRate& given, DayPaints& out,
                            const std::function<void(int day)>& afterDay) {
   out = {};
+  MonthToRate m;
+  if (!usableMonth(given, m)) return false;
   const int c = m.category;
   s.RatingCategory = c;
   if (!EphRecordsUsable(*in.eph)) {
@@ -161,6 +177,8 @@ bool YearViewMonthShown(const EphemerisRange& range, int year, int month) {
 
 void RateAgendaDays(EngineState& s, int c, int days, int twoPlusAspectsOnly, DayPaints& out) {
   out = {};
+  if (c < 1 || c > 10) return;
+  days = std::clamp(days, 0, 31);
   for (int d = 1; d <= days; ++d) {
     if (s.DayRatings(c, d) == 0) continue;  // the month was not rated
     if (twoPlusAspectsOnly == 1 && s.DailyAspects(c, d, 1, 6) < 2) {

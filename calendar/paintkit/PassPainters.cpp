@@ -1,5 +1,6 @@
 #include "calendar/paintkit/PassPainters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -97,6 +98,9 @@ void paintMoon(Canvas& c, int phase, double x, double y, double radius, double d
   }
 }
 
+// Days of a month as the tables hold them.
+int monthDays(int days) { return std::clamp(days, 0, 31); }
+
 Canvas* boxAt(const BoxList& boxes, int i) { return i >= 0 && i < (int)boxes.size() ? boxes[i] : nullptr; }
 
 }  // namespace
@@ -126,6 +130,7 @@ BirthFields BirthFieldsOf(const PersonRecord& p) {
 
 void PaintDayBoxesCal1(const BoxList& PicDayBox, const DayPaints& paints, const MoonPhaseTable& phases, int days,
                        const ColorTables& colors) {
+  days = monthDays(days);
   const Color grey = RGB(130, 130, 130), edge = RGB(50, 50, 50);
   for (int d = 1; d <= days; ++d) {
     Canvas* box = boxAt(PicDayBox, d);
@@ -166,6 +171,7 @@ void PaintProgressCell(Canvas& row, int category, int day, const ColorTables& co
 
 void PaintMultiViewDayRow(Canvas& row, const DayPaints& paints, int year, int month, int days,
                           const WordTables& words, const ColorTables& colors) {
+  days = monthDays(days);
   const Color grey = RGB(150, 150, 150);
   for (int d = 1; d <= days; ++d) {
     const CellPaint& p = paints[d];
@@ -188,6 +194,7 @@ void PaintMultiViewDayRow(Canvas& row, const DayPaints& paints, int year, int mo
 }
 
 void PaintMoonRow(Canvas& PicMoonphase, const MoonPhaseTable& phases, int days) {
+  days = monthDays(days);
   for (int d = 1; d <= days; ++d) paintMoon(PicMoonphase, phases[d], 14 * d - 7, 9.5, 5, 14 * d - 5, 4, 1.2);
 }
 
@@ -220,6 +227,8 @@ void PaintPanelBoxesCal2(const BoxList& boxes, const std::array<CellPaint, 11>& 
 
 void PaintQuadMonthDays(Canvas& tile, const DayPaints& paints, const MoonPhaseTable& phases, int days,
                         int firstWeekday, const ColorTables& colors) {
+  days = monthDays(days);
+  firstWeekday = std::clamp(firstWeekday, 1, 7);
   tile.SetForeColor(kBlack);
   tile.SetFont({"Arial", 7, false, false});
   const Color grey = RGB(190, 190, 190);
@@ -257,6 +266,7 @@ void PaintQuadMonthDays(Canvas& tile, const DayPaints& paints, const MoonPhaseTa
 }
 
 void PaintYearViewMonth(Canvas& picture, int month, const DayPaints& paints, int days, const ColorTables& colors) {
+  days = monthDays(days);
   const Color grey = RGB(190, 190, 190);
   const int y1 = 17 * month - 17, y2 = 17 * month;
   for (int d = 1; d <= days; ++d) {
@@ -277,7 +287,7 @@ void PaintCalDayRange(Canvas& strip, Canvas& moon, const DayPaints& paints, cons
                       int month, int days, const WordTables& words, const ColorTables& colors,
                       const std::function<bool(int day)>& hasNote) {
   const int W = strip.ScaleWidth(), H = strip.ScaleHeight();
-  const int N = days, X = 10 * N;
+  const int N = monthDays(days), X = 10 * N;
   const Color grey150 = RGB(150, 150, 150), grey180 = RGB(180, 180, 180);
   auto weekdayName = [&](int d) -> const std::string& { return words.WeekdayNames[platform::Weekday(year, month, d)]; };
 

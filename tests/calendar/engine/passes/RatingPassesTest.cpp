@@ -348,3 +348,15 @@ TEST(LongTermCal2, PanelOfTheDisplayedMonth) {
   EXPECT_FALSE(RateLTTMonthsCal2(w.engine, w.inputs(), 2012, 3));  // outside the range
   for (int c = 1; c <= 10; ++c) EXPECT_EQ(w.engine.LTTRatings(c, 3), 0) << c;
 }
+
+TEST(DayPassCal1, NoCategoryOrTooManyDaysStayInsideTheTables) {
+  World w;
+  w.pack.putMonth(2005, 1, passtest::januaryDays());
+  DayPaints paints;
+  EXPECT_FALSE(RateDayBoxesCal1(w.engine, w.inputs(), {2005, 1, 31, 0}, paints));  // no item chosen yet
+  EXPECT_EQ(paints[1].fill, 0);
+  EXPECT_TRUE(w.pack.asked.empty());
+  ASSERT_TRUE(RateDayBoxesCal1(w.engine, w.inputs(), {2005, 1, 45, 1}, paints));
+  EXPECT_EQ(w.engine.WorkDay, 32);
+  EXPECT_EQ(paints[31].fill, 4);
+}
