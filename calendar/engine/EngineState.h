@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "calendar/engine/AspectDefinitions.h"
 #include "calendar/engine/NatalCoefficients.h"
 
 namespace jyx {
@@ -20,12 +21,6 @@ enum Planet { Sun = 1, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Nept
 
 // Aspect kinds 1..5.
 enum AspectKind { Conjunction = 1, Sextile, Square, Trine, Opposition };
-
-// The exact angle and the orb of every aspect kind, in hundredths of a degree.
-struct AspectDefinitions {
-  std::array<int, 6> AspectAngles{0, 0, 6000, 9000, 12000, 18000};
-  std::array<int, 6> AspectOrbs{0, 300, 300, 300, 300, 300};
-};
 
 // The shared inputs of ComputeChartPositions.
 struct ChartInputs {

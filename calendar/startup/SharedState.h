@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/engine/AspectDefinitions.h"
+
 namespace platform {
 class Canvas;
 class PictureBox;
@@ -333,13 +335,6 @@ struct ColorTables {
   std::array<int, 6> GradientEndGreen{};
   std::array<int, 6> GradientEndBlue{};
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
-};
-
-// Exact angle and orb of each aspect kind, in hundredths of a degree.
-struct AspectDefinitions {
-  std::array<int, 6> AspectAngles{};  // kind 1..5
-  std::array<int, 6> AspectOrbs{};    // kind 1..5
-  float Pi = 3.141593f;
 };
 
 // The owner of the shared state of the calendar program.
