@@ -133,7 +133,7 @@ void DrawWheelAspectArc(AppState& app, ChartWheelBox& box, Longitudes natal) {
   platform::Canvas* c = begin(app, box);
   if (!c) return;
   WedgeArc w = AspectWedge(longitudeOf(natal, app.date.SelectedCategory), app.shown.ShownLongitude,
-                           app.aspects.Pi);
+                           app.engine.Aspects.Pi);
   // A pie is drawn with both angles negative; 0 cannot carry the sign, so
   // it is given as the full turn, which lies at the same place.
   auto pieAngle = [](double a) { return -(a == 0 ? 2 * std::numbers::pi : a); };

@@ -652,7 +652,6 @@ void DrawMultiViewLTPCal2(PassContext& ctx, const BoxList& PictureMulti3) {
 void DrawNatalAstroData(PassContext& ctx, Canvas& PicAstroDatahead, Canvas& PicListNatAstro, int AstroDataShown) {
   PaintNatalAstroData(PicAstroDatahead, PicListNatAstro, AstroDataShown, ctx.engine.NatalResult,
                       ctx.engine.BirthDataKnown, ctx.app.people.CurrentPerson, ctx.app.words, ctx.app.colors);
-  if (AstroDataShown == 2) ctx.app.people.BirthDataKnown = ctx.engine.BirthDataKnown;
 }
 
 }  // namespace jyx

@@ -120,7 +120,7 @@ void InitProgram(Program& program) {
 
   setTodayTexts(app.date);
   initColorTables(app.colors);
-  initAspectDefinitions(app.aspects);
+  initAspectDefinitions(app.engine.Aspects);
   initPictureNames(program.pictures);
   step();
   step();
@@ -139,7 +139,7 @@ void InitProgram(Program& program) {
   RequestPackResources({std::string(files::Items)});
   step();
 
-  loadNatalData(program.Coefficients);
+  loadNatalData(program.app.engine.Coefficients);
   step();
   step();
   step();

@@ -60,7 +60,7 @@ void LoadActiveData(AppState& app) {
   std::vector<std::string> lines = readLines(files::ActiveData);
   for (int n = 1; n <= PersonRecord::kFieldCount && n <= (int)lines.size(); ++n)
     p.field(n) = lineValue(lines[n - 1]);
-  app.people.BirthDataKnown = (!p.Country.empty() && p.Country[0] == '>') ? 0 : 1;
+  app.engine.BirthDataKnown = (!p.Country.empty() && p.Country[0] == '>') ? 0 : 1;
   fillMonthname(p);
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "calendar/engine/Ephemeris.h"
-#include "calendar/engine/NatalCoefficients.h"
 #include "calendar/startup/PictureTables.h"
 #include "calendar/startup/SharedState.h"
 
@@ -45,9 +44,6 @@ struct Program {
   // The ephemeris range and key are set at start-up; its texts come from the
   // ephemeris pack.
   EphemerisLoader ephemeris;
-  // The coefficient table of the chart computation, loaded at start-up
-  // from the natal data resource.
-  NatalCoefficients Coefficients;
 
   IntroProgress intro;
   // No calendar window restores a dragged position at its first load.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calendar/engine/AspectDefinitions.h"
+#include "calendar/engine/EngineState.h"
 
 namespace platform {
 class Canvas;
@@ -68,7 +69,6 @@ struct PeopleState {
   std::string NameText;
   std::string PreviousName;
   std::string CompareOriginalName;
-  int BirthDataKnown = 0;  // 0 when Country begins with ">"
   int LookupFound = 0;     // result of the last list lookup
 };
 
@@ -354,7 +354,9 @@ struct AppState {
   ViewState view;
   WordTables words;
   ColorTables colors;
-  AspectDefinitions aspects;
+  // The engine's state: aspect definitions, coefficient table, natal and
+  // moving positions, the rating tables, BirthDataKnown.
+  EngineState engine;
 };
 
 }  // namespace jyx

@@ -525,7 +525,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
   AppState app;
   initColorTables(app.colors);
-  initAspectDefinitions(app.aspects);
+  initAspectDefinitions(app.engine.Aspects);
   wheels(app, out, artwork);
   buttons(app, out);
   tipsAndBoxes(app, out, artwork);

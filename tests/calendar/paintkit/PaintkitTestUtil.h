@@ -9,7 +9,7 @@ namespace paintkit_test {
 inline jyx::AppState makeApp() {
   jyx::AppState app;
   jyx::initColorTables(app.colors);
-  jyx::initAspectDefinitions(app.aspects);
+  jyx::initAspectDefinitions(app.engine.Aspects);
   return app;
 }
 

@@ -99,7 +99,7 @@ inline std::map<int, Positions> januaryDays() {
 // Shared state, engine and ephemeris of one test.
 struct World {
   jyx::AppState app;
-  jyx::EngineState engine;
+  jyx::EngineState& engine = app.engine;
   FakePack pack;
   jyx::EphemerisLoader eph;
 

@@ -415,12 +415,10 @@ TEST(NatalList, ThePersonChoosersCallReadsTheNatalResult) {
   PassWorld w;
   for (int n = 1; n <= 10; ++n) w.engine.NatalResult[n] = 30.0f * (n - 1) + 5;
   w.engine.BirthDataKnown = 1;
-  w.app.people.BirthDataKnown = 1;
   w.app.people.CurrentPerson.Country = ">";
   auto head = canvas(324, 22, RGB(208, 208, 255));
   auto list = canvas(324, 152, RGB(208, 213, 255));
   DrawNatalAstroData(w.ctx, *head, *list, 2);
   EXPECT_EQ(list->Point(322, 27), RGB(171, 227, 130)) << "the Moon at 35 degrees: earth";
   EXPECT_EQ(w.engine.BirthDataKnown, 0);
-  EXPECT_EQ(w.app.people.BirthDataKnown, 0);
 }

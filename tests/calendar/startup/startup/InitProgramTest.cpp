@@ -51,9 +51,9 @@ TEST(InitProgram, FillsTablesPicturesRangeAndSwitchesFromThePacks) {
   EXPECT_EQ(p.app.date.TodayMonthText, std::to_string(today.month));
   EXPECT_EQ(p.app.date.TodayYearText, std::to_string(today.year));
   EXPECT_EQ(p.app.words.CategoryNames[3], "Communication Mind");
-  EXPECT_EQ(p.app.aspects.AspectAngles[5], 18000);
+  EXPECT_EQ(p.app.engine.Aspects.AspectAngles[5], 18000);
   EXPECT_NE(p.app.colors.RatingColors[1], 0);
-  EXPECT_TRUE(p.Coefficients.loaded);
+  EXPECT_TRUE(p.app.engine.Coefficients.loaded);
 
   // The range as the ephemeris pack wrote it.
   const jyx::EphemerisRange& r = p.ephemeris.range;
@@ -116,7 +116,7 @@ TEST(InitProgram, WithoutPacksOrOutsideTheStartUpPhase) {
   EXPECT_EQ(program->app.tips.F1TipShown[1], 1);
   EXPECT_EQ(program->app.tips.HoverArea, 1);
   EXPECT_EQ(program->app.prefs.AstroViewOn, 1);
-  EXPECT_TRUE(program->Coefficients.loaded);  // the calendar's own resource
+  EXPECT_TRUE(program->app.engine.Coefficients.loaded);  // the calendar's own resource
   EXPECT_FALSE(std::filesystem::exists(folder.file("tmp")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("ED-Natal-Coded.qzv")));
 }

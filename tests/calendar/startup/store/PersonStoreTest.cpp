@@ -33,7 +33,7 @@ TEST(PersonStore, ActiveDataRoundTripsByteForByte) {
   AppState again;
   LoadActiveData(again);
   EXPECT_EQ(again.people.CurrentPerson, app.people.CurrentPerson);
-  EXPECT_EQ(again.people.BirthDataKnown, 1);
+  EXPECT_EQ(again.engine.BirthDataKnown, 1);
   SaveActiveData(again);
   EXPECT_EQ(folder.read("ActiveData.qzv"), bytes);
 }
@@ -48,7 +48,7 @@ TEST(PersonStore, LoadActiveDataFillsMonthnameAndKeepsWhatTheFileLacks) {
   folder.write("ActiveData.qzv", recordText(p));
   LoadActiveData(app);
   EXPECT_EQ(app.people.CurrentPerson.Monthname, "Nov");
-  EXPECT_EQ(app.people.BirthDataKnown, 0);
+  EXPECT_EQ(app.engine.BirthDataKnown, 0);
 
   // A month number outside 1-12 leaves Monthname empty.
   p.Monthnumber = "13";
@@ -63,7 +63,7 @@ TEST(PersonStore, LoadActiveDataFillsMonthnameAndKeepsWhatTheFileLacks) {
   EXPECT_EQ(app.people.CurrentPerson.Name, "New Person");
   EXPECT_EQ(app.people.CurrentPerson.Monthnumber, "3");
   EXPECT_EQ(app.people.CurrentPerson.City, "Washington");
-  EXPECT_EQ(app.people.BirthDataKnown, 1);
+  EXPECT_EQ(app.engine.BirthDataKnown, 1);
 
   platform::DeleteFile(folder.file("ActiveData.qzv"));
   LoadActiveData(app);
