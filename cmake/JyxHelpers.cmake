@@ -44,3 +44,19 @@ function(jyx_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype"
     TIMEOUT 600)
 endfunction()
+
+# The library of one calendar folder: every .cpp below the folder goes into
+# jyx_<folder>, which links the engine, the window layer and LIBS. A folder
+# without sources yet gives an empty interface library.
+function(jyx_calendar_library folder)
+  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+  set(target jyx_${folder})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(_src)
+    add_library(${target} STATIC ${_src})
+    target_link_libraries(${target} PUBLIC jyx_engine jyx_ui ${L_LIBS})
+    jyx_qt_pch(${target})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+endfunction()
