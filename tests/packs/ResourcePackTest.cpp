@@ -114,6 +114,6 @@ TEST_F(ResourcePack, RealPackServesEveryFileItCarries) {
   ASSERT_EQ(std::system(("\"" + real.file("JyxRes").string() + "\"").c_str()), 0);
   for (const auto& w : wanted) {
     EXPECT_EQ(real.read(jyx::ProducedFileName(w.first)), platform::ReadAllBytes(w.second)) << w.first;
-    if (jyx::IsEncipheredName(w.first)) EXPECT_FALSE(platform::FileExists(real.file(w.first))) << w.first;
+    if (jyx::IsEncipheredName(w.first)) { EXPECT_FALSE(platform::FileExists(real.file(w.first))) << w.first; }
   }
 }

@@ -181,7 +181,7 @@ TEST(FindBirthDST, UnitedStatesAndCanada) {
     EXPECT_EQ(p.DST, c.dst) << what;
     EXPECT_EQ(r.DstFound, std::string(c.dst) == "1 Hr" ? 1 : 0) << what;
     EXPECT_EQ(r.DstRuleFlag, c.flag) << what;
-    if (*c.flag) EXPECT_EQ(r.DstPlaceListed, c.listed) << what;
+    if (*c.flag) { EXPECT_EQ(r.DstPlaceListed, c.listed) << what; }
   }
   for (const char* f : {"SolDstPerUsa.qzv", "SolDstCurPusa.qzv", "SolDstUsaEx.qzv", "SolDstPerCan.qzv",
                         "SolDstCurPcan.qzv"})

@@ -144,7 +144,7 @@ TEST(PlaceDataLint, CityListsInTheirColumns) {
           EXPECT_TRUE(heads.insert(f.city.substr(0, 14)).second) << "same first 14 letters: " << l;
         }
       }
-      if (!full) EXPECT_LE(b.lines.size(), 34u);
+      if (!full) { EXPECT_LE(b.lines.size(), 34u); }
     }
     EXPECT_EQ(seen.size(), full ? 183u : 34u);
   }
@@ -198,5 +198,5 @@ TEST(PlaceDataLint, DaylightSavingTablesAgreeWithTheStates) {
   for (const auto& c : platform::LineReader(SourceResource("JYX/BAS-Countries-Without-DST.qzv")).readAllItems())
     without.insert(Trim(c));
   for (const auto& line : Lines("JyxRes/enciphered/SolDstTzPeriods.qzv"))
-    if (!line.empty() && line[0] == '>') EXPECT_TRUE(without.count(line.substr(1))) << line;
+    if (!line.empty() && line[0] == '>') { EXPECT_TRUE(without.count(line.substr(1))) << line; }
 }

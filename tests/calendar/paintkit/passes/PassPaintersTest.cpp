@@ -164,7 +164,7 @@ TEST(DayGridCal2, CellsSeparatorsClosingLineAndMoonRow) {
   for (int c = 1; c <= 10; ++c) {
     w.engine.RatingCategory = c;
     DrawMultiViewDaysCal2(w.ctx, rows.list, moon.get(), &window);
-    if (c < 10) EXPECT_FALSE(window.isEnabled());
+    if (c < 10) { EXPECT_FALSE(window.isEnabled()); }
   }
   EXPECT_TRUE(window.isEnabled());
 
