@@ -3,6 +3,7 @@
 #include "calendar/birthdata/DstFinder.h"
 #include "platform/runtime/Files.h"
 #include "tools/dst/DstTables.h"
+#include "support/TzdataVersion.h"
 
 using namespace dst;
 
@@ -57,6 +58,9 @@ void ExpectTableAgreesWithZone(const std::string& table, const char* zoneName) {
 }  // namespace
 
 TEST(DstGenerator, ReproducesTheCommittedTables) {
+  if (testsupport::InstalledTzdataVersion() != testsupport::CommittedTzdataVersion())
+    GTEST_SKIP() << "the tables were made from tzdata " << testsupport::CommittedTzdataVersion() << ", this machine has "
+                 << testsupport::InstalledTzdataVersion() << ": regenerate them and review the difference";
   std::string error;
   const places::Inputs in = places::Inputs::Defaults();
   auto pm = places::BuildPlaceModel(in, error);

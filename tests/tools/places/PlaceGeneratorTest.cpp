@@ -2,11 +2,15 @@
 
 #include "platform/runtime/Files.h"
 #include "tools/places/AsciiFold.h"
+#include "support/TzdataVersion.h"
 #include "tools/places/PlaceData.h"
 
 using namespace places;
 
 TEST(PlaceGenerator, ReproducesTheCommittedTables) {
+  if (testsupport::InstalledTzdataVersion() != testsupport::CommittedTzdataVersion())
+    GTEST_SKIP() << "the tables were made from tzdata " << testsupport::CommittedTzdataVersion() << ", this machine has "
+                 << testsupport::InstalledTzdataVersion() << ": regenerate them and review the difference";
   std::string error;
   const Inputs in = Inputs::Defaults();
   auto model = BuildPlaceModel(in, error);
