@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "helpviewer/JyxHelpBrowser.h"
-#include "helpviewer/SingleInstance.h"
+#include "platform/ui/SingleInstance.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
 
@@ -51,14 +51,14 @@ int main(int argc, char** argv) {
 
   // Another copy of this program folder runs: it comes to the front, and
   // this copy ends without reading or writing the request.
-  jyx::SingleInstance instance(jyx::SingleInstanceKey(QStringLiteral("JyxHelp"), platform::ProgramFolder()));
+  platform::SingleInstance instance(platform::SingleInstanceKey(QStringLiteral("JyxHelp"), platform::ProgramFolder()));
   if (!instance.claim()) {
     instance.notifyRunning();
     return 0;
   }
 
   jyx::JyxHelpBrowser viewer;
-  QObject::connect(&instance, &jyx::SingleInstance::activationRequested, &viewer,
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &viewer,
                    [&viewer] { viewer.BringToFront(); });
   viewer.Show();
   instance.listen();

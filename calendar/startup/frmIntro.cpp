@@ -55,11 +55,17 @@ frmIntro::frmIntro(Program& program) : Form(platform::FormBorder::None, false), 
 }
 
 void frmIntro::ActivatePrevInstance() {
-  program_.instance = std::make_unique<platform::SingleInstance>(QString::fromStdString(program_.instanceName));
-  if (!program_.instance->IsFirst()) std::_Exit(0);
-  program_.instance->Activate = [this] {
-    if (program_.frontWindow) program_.frontWindow->BringToFront();
-  };
+  program_.instance = std::make_unique<platform::SingleInstance>(
+      platform::SingleInstanceKey(QString::fromStdString(program_.instanceName), platform::ProgramFolder()));
+  if (!program_.instance->claim()) {
+    program_.instance->notifyRunning();
+    std::_Exit(0);
+  }
+  QObject::connect(program_.instance.get(), &platform::SingleInstance::activationRequested, program_.instance.get(),
+                   [this] {
+                     if (program_.frontWindow) program_.frontWindow->BringToFront();
+                   });
+  program_.instance->listen();
 }
 
 void frmIntro::printAt(int x, int y, const platform::FontSpec& font, platform::Color color, std::string_view text,

@@ -1,35 +1,43 @@
-// The single-instance check: a second copy of a program asks the running
-// copy to come to the front and ends.
+// One running copy of a program per program folder. The first copy holds a
+// lock and listens on a local socket; a later copy finds the lock taken, asks
+// the running copy to come to the front and ends.
 #pragma once
+#include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <filesystem>
 #include <memory>
-
-class QLocalServer;
 
 namespace platform {
 
+// The name under which the copies of one program folder meet.
+QString SingleInstanceKey(const QString& programName, const std::filesystem::path& programFolder);
+
 class SingleInstance : public QObject {
+  Q_OBJECT
  public:
-  // Looks for a running copy of the program `name` (per user and program
-  // folder, on a local socket). When one answers, it is asked to come to
-  // the front and IsFirst() is false: the caller ends. Otherwise this copy
-  // becomes the running one and listens for later copies.
-  explicit SingleInstance(const QString& name);
+  explicit SingleInstance(QString key, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  bool IsFirst() const { return first_; }
-  // Runs in the running copy when a later copy starts (bring the main
-  // window to the front here).
-  std::function<void()> Activate;
+  // True when no other copy runs: this copy then holds the lock until it is
+  // destroyed.
+  bool claim();
+  // Starts taking the messages of later copies (once there is a window to
+  // bring to the front). Later copies wait for it a while.
+  void listen();
+  // Asks the running copy to come to the front; true when it took the
+  // message. Waits at most timeoutMs for a copy that is still starting.
+  bool notifyRunning(int timeoutMs = 5000);
 
-  // The local socket name used for `name`.
-  static QString SocketName(const QString& name);
+ signals:
+  void activationRequested();
 
  private:
-  bool first_ = true;
-  std::unique_ptr<QLocalServer> server_;
+  void onNewConnection();
+  QString key_;
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer server_;
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "helpviewer/FrmAbout.h"
 #include "helpviewer/JyxHelpBrowser.h"
-#include "helpviewer/SingleInstance.h"
+#include "platform/ui/SingleInstance.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -176,17 +176,17 @@ TEST(HelpWindow, AboutOpensOneBoxThatOutlivesTheViewer) {
 
 TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {
   Viewer v("Colors.htm\r\n");
-  const QString key = SingleInstanceKey("JyxHelp", v.folder.path());
-  SingleInstance first(key);
+  const QString key = platform::SingleInstanceKey("JyxHelp", v.folder.path());
+  platform::SingleInstance first(key);
   ASSERT_TRUE(first.claim());
   first.listen();
-  QObject::connect(&first, &SingleInstance::activationRequested, &v.window, [&v] { v.window.BringToFront(); });
+  QObject::connect(&first, &platform::SingleInstance::activationRequested, &v.window, [&v] { v.window.BringToFront(); });
   v.window.showMinimized();
   QApplication::processEvents();
   ASSERT_TRUE(v.window.isMinimized());
 
   // The second copy finds the first, tells it, and is told to end.
-  SingleInstance second(key);
+  platform::SingleInstance second(key);
   EXPECT_FALSE(second.claim());
   EXPECT_TRUE(second.notifyRunning(2000));
   QTRY_VERIFY_WITH_TIMEOUT(!v.window.isMinimized(), 3000);
@@ -194,6 +194,6 @@ TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {
   EXPECT_EQ(v.shown(), "qrc:/res/Colors.htm");  // the page it showed
   // Another program folder has its own copy.
   testsupport::TempProgramFolder other;
-  SingleInstance elsewhere(SingleInstanceKey("JyxHelp", other.path()));
+  platform::SingleInstance elsewhere(platform::SingleInstanceKey("JyxHelp", other.path()));
   EXPECT_TRUE(elsewhere.claim());
 }

@@ -7,10 +7,8 @@
 #include <QProcessEnvironment>
 #include <csignal>
 
-#include "helpviewer/SingleInstance.h"
+#include "platform/ui/SingleInstance.h"
 #include "support/TempProgramFolder.h"
-
-using namespace jyx;
 
 namespace {
 void StartViewer(QProcess& p, const testsupport::TempProgramFolder& folder) {
@@ -33,7 +31,7 @@ void EndViewer(QProcess& p) {
 
 // Waits until the viewer of the folder answers as the running copy.
 bool WaitUntilRunning(const testsupport::TempProgramFolder& folder) {
-  SingleInstance probe(SingleInstanceKey("JyxHelp", folder.path()));
+  platform::SingleInstance probe(platform::SingleInstanceKey("JyxHelp", folder.path()));
   return probe.notifyRunning(10000);
 }
 }  // namespace

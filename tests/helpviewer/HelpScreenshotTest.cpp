@@ -1,7 +1,8 @@
 // Screenshots of the help viewer on a real X server (the suite runs under
-// xvfb-run): the contents page and the About box, saved as PNG files in the
-// build folder, and the built program showing the page it was asked for.
-// Skips when no X server is reachable.
+// xvfb-run, or a private Xvfb): the contents page and the About box, saved as
+// PNG files in the build folder, and the built program showing the page it
+// was asked for.
+// Skips when no X server can be had.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,36 +14,18 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "helpviewer/FrmAbout.h"
 #include "helpviewer/JyxHelpBrowser.h"
-#include "helpviewer/SingleInstance.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/SingleInstance.h"
 #include "support/TempProgramFolder.h"
+#include "support/XDisplay.h"
 
 using namespace jyx;
 
 namespace {
 bool gHaveX = false;
-
-// Whether the local X server of DISPLAY (":n" or ":n.s") accepts a connection.
-bool DisplayReachable(const char* display) {
-  if (!display || display[0] != ':') return false;
-  std::string n(display + 1);
-  n = n.substr(0, n.find('.'));
-  const std::string path = "/tmp/.X11-unix/X" + n;
-  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  ::close(fd);
-  return ok;
-}
 
 QImage GrabScreen() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -121,7 +104,7 @@ TEST(HelpScreenshot, BuiltViewerShowsTheRequestedPage) {
     viewer.setProcessChannelMode(QProcess::ForwardedChannels);
     viewer.start();
     ASSERT_TRUE(viewer.waitForStarted(5000));
-    SingleInstance probe(SingleInstanceKey("JyxHelp", folder.path()));
+    platform::SingleInstance probe(platform::SingleInstanceKey("JyxHelp", folder.path()));
     ASSERT_TRUE(probe.notifyRunning(10000));
 
     // Wait until the page is drawn (its heading shows), then look.
@@ -143,12 +126,17 @@ TEST(HelpScreenshot, BuiltViewerShowsTheRequestedPage) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  gHaveX = DisplayReachable(std::getenv("DISPLAY"));
+  gHaveX = testsupport::EnsureXDisplay();
   if (!gHaveX) return RUN_ALL_TESTS();
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  app.setQuitOnLastWindowClosed(false);
-  return RUN_ALL_TESTS();
+  int rc;
+  {
+    QApplication app(argc, argv);
+    platform::InitUi();
+    app.setQuitOnLastWindowClosed(false);
+    rc = RUN_ALL_TESTS();
+  }
+  testsupport::StopPrivateXServer();
+  return rc;
 }

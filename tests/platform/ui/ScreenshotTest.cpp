@@ -9,11 +9,8 @@
 #include <QDir>
 #include <QScreen>
 #include <QTest>
-#include <csignal>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
@@ -21,55 +18,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Waits.h"
+#include "support/XDisplay.h"
 
 using namespace platform;
 
 namespace {
 bool gHaveX = false;
-pid_t gXvfb = 0;
-
-// Starts Xvfb on a free display number (it writes the number to a pipe).
-bool StartXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    close(fds[0]);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           (char*)nullptr);
-    _exit(127);
-  }
-  close(fds[1]);
-  char buf[32] = {};
-  ssize_t n = read(fds[0], buf, sizeof buf - 1);
-  close(fds[0]);
-  if (n <= 0) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    return false;
-  }
-  gXvfb = pid;
-  std::string display = ":" + std::string(buf, strnlen(buf, sizeof buf)).substr(0, std::string(buf).find('\n'));
-  setenv("DISPLAY", display.c_str(), 1);
-  return true;
-}
-
-// Whether the X server of DISPLAY (":n" or ":n.s") has its local socket.
-bool DisplayReachable(const char* display) {
-  if (!display || display[0] != ':') return display && *display;  // remote: trust it
-  std::string n(display + 1);
-  n = n.substr(0, n.find('.'));
-  return access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) == 0;
-}
-
-void StopXvfb() {
-  if (gXvfb > 0) {
-    kill(gXvfb, SIGTERM);
-    waitpid(gXvfb, nullptr, 0);
-  }
-}
 }  // namespace
 
 TEST(Screenshot, BorderlessRoundedWindowWithDrawingLabelsAndCombo) {
@@ -166,8 +120,7 @@ TEST(Screenshot, BorderlessRoundedWindowWithDrawingLabelsAndCombo) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  const char* display = std::getenv("DISPLAY");
-  gHaveX = DisplayReachable(display) || StartXvfb();
+  gHaveX = testsupport::EnsureXDisplay();
   if (!gHaveX) return RUN_ALL_TESTS();
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   PrepareUi();
@@ -177,6 +130,6 @@ int main(int argc, char** argv) {
     InitUi();
     rc = RUN_ALL_TESTS();
   }
-  StopXvfb();
+  testsupport::StopPrivateXServer();
   return rc;
 }

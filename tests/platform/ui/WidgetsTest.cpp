@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocalServer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -388,14 +389,25 @@ TEST(Picture, LoadsBmpGifJpegAndSavesBmp) {
   EXPECT_TRUE(LoadPicture(dir.path().toStdString() + "/missing.bmp").isNull());
 }
 
-TEST(SingleInstance, ASecondCopyActivatesTheFirst) {
-  SingleInstance first("ui-test");
-  ASSERT_TRUE(first.IsFirst());
+TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
+  QTemporaryDir dir;
+  const QString key = SingleInstanceKey("ui-test", dir.path().toStdString());
+  // A socket left by a copy that ended without cleaning up does not hold
+  // the next copy back.
+  QLocalServer stale;
+  QLocalServer::removeServer(key);
+  ASSERT_TRUE(stale.listen(key));
+  stale.close();
+
+  SingleInstance first(key);
+  ASSERT_TRUE(first.claim());
+  first.listen();
   int activated = 0;
-  first.Activate = [&] { ++activated; };
-  SingleInstance second("ui-test");
-  EXPECT_FALSE(second.IsFirst());
-  for (int i = 0; i < 50 && activated == 0; ++i) WaitWithEvents(0.01);
+  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
+  SingleInstance second(key);
+  EXPECT_FALSE(second.claim());
+  EXPECT_TRUE(second.notifyRunning(2000));
+  for (int i = 0; i < 100 && activated == 0; ++i) WaitWithEvents(0.01);
   EXPECT_EQ(activated, 1);
 }
 

@@ -152,7 +152,7 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
 
   // A later copy brings the calendar window forward.
   program->startViewWindow->SetWindowState(platform::WindowState::Minimized);
-  program->instance->Activate();
+  emit program->instance->activationRequested();
   EXPECT_EQ(program->startViewWindow->WindowState(), platform::WindowState::Normal);
 
   // Exit: the button ends the process after saving, in this order.
