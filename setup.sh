@@ -12,16 +12,29 @@ packages=(cmake ninja-build g++ pkg-config ccache
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick iso-codes tzdata)
 
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The place and daylight-saving tables were generated from the tz database
+# release named in tools/tzfile/TZDATA_VERSION; the tests that regenerate
+# them run only against that release, so the test set-up brings tzdata up to
+# Debian's current one.
+if [ "$mode" = test ]; then
+  tz_release=$(head -1 /usr/share/zoneinfo/tzdata.zi 2>/dev/null | sed 's/^# version //')
+  if [ "$tz_release" != "$(cat "$here/tools/tzfile/TZDATA_VERSION")" ]; then
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --only-upgrade tzdata
+  fi
 fi
 
 jobs=$(nproc)
