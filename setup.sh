@@ -10,7 +10,7 @@ build=${JYX_BUILD_DIR:-$here/build}
 packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth imagemagick iso-codes tzdata)
+  xvfb imagemagick iso-codes tzdata)
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
@@ -44,9 +44,9 @@ cmake --build "$build" -j "$jobs"
 case "$mode" in
   test)
     cd "$build"
-    # Window tests run offscreen; the few that take screenshots need an X
-    # server, so the suite runs under a private Xvfb.
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"
+    # Window tests run offscreen; the few that take screenshots start an Xvfb
+    # of their own.
+    ctest --output-on-failure -j "$jobs"
     ;;
   run)
     owner=${SUDO_USER:-$(id -un)}

@@ -1,8 +1,7 @@
-// Screenshots of the help viewer on a real X server (the suite runs under
-// xvfb-run, or a private Xvfb): the contents page and the About box, saved as
-// PNG files in the build folder, and the built program showing the page it
-// was asked for.
-// Skips when no X server can be had.
+// Screenshots of the help viewer on a real X server (a private Xvfb of its
+// own): the contents page and the About box, saved as PNG files in the build
+// folder, and the built program showing the page it was asked for. Skips when
+// no X server can be had.
 #include <gtest/gtest.h>
 
 #include <QApplication>

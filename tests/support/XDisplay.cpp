@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -44,6 +45,8 @@ bool startPrivateXvfb() {
   const pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
+    // The server ends with the test program, even when the test crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
@@ -74,10 +77,11 @@ bool startPrivateXvfb() {
 }  // namespace
 
 bool EnsureXDisplay() {
-  if (displayReachable(std::getenv("DISPLAY"))) return true;
+  // A screen of its own: ctest runs the screenshot tests side by side, and on
+  // a shared screen one test's window can cover what another grabs.
   for (int attempt = 0; attempt < 3; ++attempt)
     if (startPrivateXvfb()) return true;
-  return false;
+  return displayReachable(std::getenv("DISPLAY"));
 }
 
 void StopPrivateXServer() {

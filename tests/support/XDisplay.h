@@ -1,6 +1,6 @@
-// An X server for the screenshot tests: the one of DISPLAY when its socket
-// is there (the suite runs under xvfb-run), else a private Xvfb started for
-// the test program and stopped at its end.
+// An X server for the screenshot tests: a private Xvfb started for the test
+// program and stopped at its end, so that no other test's window shares its
+// screen; the server of DISPLAY only when no Xvfb can be started.
 #pragma once
 
 namespace testsupport {

@@ -1,8 +1,7 @@
 // A borderless rounded test window on a real X server, saved as a PNG:
 // a picture box with drawing, labels and a combo box.
 //
-// Uses the X server of DISPLAY (the suite runs under xvfb-run), or starts a
-// private Xvfb when DISPLAY is unset; skips only when no X server can be had.
+// Runs on a private Xvfb of its own; skips only when no X server can be had.
 #include <gtest/gtest.h>
 
 #include <QApplication>
