@@ -9,6 +9,7 @@
 
 #include "calendar/engine/Ephemeris.h"
 #include "calendar/startup/PictureTables.h"
+#include "calendar/startup/ProgramWindows.h"
 #include "calendar/startup/SharedState.h"
 
 namespace platform {
@@ -52,6 +53,8 @@ struct Program {
   double introWaitSeconds = 1.0;
 
   StartViewOpener openStartView;
+  // How one window opens another (stand-ins until a window registers).
+  ProgramWindows windows;
   // The window a second start of the program brings to the front: the
   // splash while it shows, then the open calendar window.
   platform::Form* frontWindow = nullptr;

@@ -108,6 +108,20 @@ TEST(StartView, RuleOfThePreferences) {
   }
 }
 
+TEST(ProgramWindows, AnEntryNobodyFilledInRecordsTheCallAndARegisteredOneIsCalled) {
+  jyx::Program program;
+  program.windows.openView2(program);
+  program.windows.openPersonChooser(program, 1);
+  program.windows.showNamesList(program, true);
+  EXPECT_EQ(program.windows.standInCalls,
+            (std::vector<std::string>{"openView2", "openPersonChooser 1", "showNamesList 1"}));
+  int opened = 0;
+  program.windows.openExportView1 = [&](jyx::Program&) { ++opened; };
+  program.windows.openExportView1(program);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(program.windows.standInCalls.size(), 3u);
+}
+
 TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   ProgramFolder folder(true);
   std::filesystem::remove(folder.file("CheckMain.qzv"));  // the start opens the gate itself

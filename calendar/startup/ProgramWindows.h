@@ -1,0 +1,47 @@
+// The one way a window opens a window of another folder. Program owns one
+// ProgramWindows; each window library fills in its own entries when the
+// program starts (main.cpp calls every library's Register function), and a
+// test fills in what it links. An entry nobody filled in is a stand-in: it
+// opens nothing and records the call in `standInCalls`, so a test sees that
+// the window was asked for.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace jyx {
+
+struct Program;
+
+struct ProgramWindows {
+  ProgramWindows();
+
+  // View 1 (frmCalendarSmall) and view 2 (frmCalendar2).
+  std::function<void(Program&)> openView1;
+  std::function<void(Program&)> openView2;
+  // Rebuild the open calendar window after another window changed the
+  // current person or what the calendar shows (view 1 or 2).
+  std::function<void(Program&, int view)> rebuildView;
+
+  // The person chooser (frmName), opened from the view named by returnView.
+  std::function<void(Program&, int returnView)> openPersonChooser;
+  // The birth-data window (frmEditName): editMode 0 a new person, 1 edit the
+  // current one.
+  std::function<void(Program&, int editMode)> openBirthData;
+  // The names list (frmNameList) and person picture (frmNameImage) side
+  // windows: shown or hidden.
+  std::function<void(Program&, bool show)> showNamesList;
+  std::function<void(Program&, bool show)> showNamePicture;
+
+  // The export windows of view 1 (frmFile) and view 2 (frmFile2).
+  std::function<void(Program&)> openExportView1;
+  std::function<void(Program&)> openExportView2;
+  // The print dialogs of view 1 (frmPrintFile) and view 2 (frmPrintFile2).
+  std::function<void(Program&)> openPrintView1;
+  std::function<void(Program&)> openPrintView2;
+
+  // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...
+  std::vector<std::string> standInCalls;
+};
+
+}  // namespace jyx
