@@ -15,21 +15,28 @@ frmMain::frmMain(Program& program) : Form(platform::FormBorder::None, false), pr
 }
 
 void frmMain::Form_Load() {
-  AppState& app = program_.app;
   hide();
   Move(0, 0, platform::ScreenWidth(), platform::ScreenHeight());
+  LoadStartupState(program_);
+  program_.RestoreWindowPos = 0;
+  const int view = chooseStartView(program_.app);
+  program_.openStartView(program_, view);
+}
+
+void LoadStartupState(Program& program) {
+  AppState& app = program.app;
 
   // From now on the packs serve requests.
   platform::LineWriter gate;
   gate.text("1");
   platform::WriteAllBytes(platform::DataPath(kGateFile), gate.bytes());
 
-  runFirstRunRestore(program_);
+  runFirstRunRestore(program);
 
   app.view.StartupPhase = 1;
   app.view.FirstShow = 1;
   LoadPreferences(app);
-  InitProgram(program_);
+  InitProgram(program);
   app.view.SkipFirstBuild = 0;
   loadCmboItemCheck(app);
   LoadActiveData(app);
@@ -41,14 +48,10 @@ void frmMain::Form_Load() {
   people.CompareOriginalName = people.CurrentPerson.Name;
 
   LoadActiveCategoryEvent(app);
-  IntroProgressStep(program_);
+  IntroProgressStep(program);
   LoadActiveSpecificEvent(app);
   LoadPlanData(app);
   LoadRecentNamesSort(app);
-  program_.RestoreWindowPos = 0;
-
-  const int view = chooseStartView(app);
-  program_.openStartView(program_, view);
 }
 
 }  // namespace jyx

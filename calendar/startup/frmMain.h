@@ -17,4 +17,10 @@ class frmMain : public platform::Form {
   Program& program_;
 };
 
+// What the main window's load does before the start view opens: opens the
+// gate of the packs, runs the first-run restore, reads the preferences, runs
+// the initialiser and loads the current person and the saved selections.
+// Window tests call it to stand where the start view would open.
+void LoadStartupState(Program& program);
+
 }  // namespace jyx

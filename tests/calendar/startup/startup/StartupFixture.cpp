@@ -1,9 +1,9 @@
 #include "StartupFixture.h"
 
 #include <algorithm>
-#include <unistd.h>
 
 #include "platform/resources/Resources.h"
+#include "support/WindowTest.h"
 
 namespace startuptest {
 
@@ -15,9 +15,7 @@ ProgramFolder::ProgramFolder(bool withPacks) {
 }
 
 std::unique_ptr<jyx::Program> makeProgram(double introWaitSeconds) {
-  static int made = 0;
-  auto program = std::make_unique<jyx::Program>();
-  program->instanceName = "JYX-test-" + std::to_string(getpid()) + "-" + std::to_string(++made);
+  auto program = testsupport::makeTestProgram();
   program->introWaitSeconds = introWaitSeconds;
   return program;
 }

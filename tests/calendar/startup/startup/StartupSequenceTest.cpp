@@ -17,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/WindowTest.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -120,6 +121,17 @@ TEST(ProgramWindows, AnEntryNobodyFilledInRecordsTheCallAndARegisteredOneIsCalle
   program.windows.openExportView1(program);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(program.windows.standInCalls.size(), 3u);
+}
+
+TEST(WindowTestSupport, ALoadedProgramHoldsTheFirstRunPersonAndOpensNoWindow) {
+  testsupport::WindowTestFolder folder;
+  auto program = testsupport::makeLoadedProgram();
+  EXPECT_FALSE(program->app.people.CurrentPerson.Name.empty());
+  EXPECT_TRUE(program->app.engine.Coefficients.loaded);
+  EXPECT_GE(program->ephemeris.range.FirstYear, 1900);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("Names.qzv")));
+  EXPECT_EQ(program->startViewWindow, nullptr);
+  EXPECT_TRUE(program->windows.standInCalls.empty());
 }
 
 TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
