@@ -2,16 +2,20 @@
 // start view; the program ends only through ExitProgram.
 #include <QApplication>
 
+#include "calendar/export/ExportWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 int main(int argc, char** argv) {
   platform::PrepareUi();
   QApplication app(argc, argv);
   platform::InitUi();
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::SetApplicationTitle("Solvane Calendar");
   jyx::Program program;
+  jyx::RegisterExportWindows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }
