@@ -82,7 +82,9 @@ void frmFile::Form_Load() {
   }
   MoveTwips(at.Left, at.Top, 10000, 8000);
 
-  PicFrmFileBase->Move(0, 0, 10000, 8000);
+  // The base covers the whole inside of the window (its size is given in
+  // twips: 15 a pixel).
+  PicFrmFileBase->Move(0, 0, width(), height());
   PicFrmFileBase->SetBackColor(kWindowGrey);
   PicFrmFileBase->show();
   PicFileStyleBase->Move(20, 20, 430, 460);

@@ -71,7 +71,9 @@ void frmFile2::Form_Load() {
   }
   MoveTwips(at.Left, at.Top, 12000, 8600);
 
-  PicFrmFileBase->Move(0, 0, 12000, 8600);
+  // The base covers the whole inside of the window (its size is given in
+  // twips: 15 a pixel).
+  PicFrmFileBase->Move(0, 0, width(), height());
   PicFrmFileBase->SetBackColor(kWindowGrey);
   PicFrmFileBase->show();
   Shape1->Move(1, 1, 772, 332);

@@ -23,6 +23,9 @@ using View2Export = ExportFixture;
 TEST_F(View2Export, SinglePictureFromTheCalendarArea) {
   View2StandIn view(0, 150);
   jyx::frmFile2& w = openView2(view);
+  EXPECT_EQ(w.width(), 800);  // 12000 x 8600 twips
+  EXPECT_EQ(w.height(), 573);
+  EXPECT_EQ(w.PicFrmFileBase->Height(), 573);
   const platform::PictureBox& p = w.PicFileStyle(1);
   EXPECT_TRUE(p.Visible());
   EXPECT_FALSE(w.PicMulti->Visible());

@@ -56,6 +56,11 @@ TEST_F(View1Export, MainSizeComposesStyleOneFromTheView) {
   View1StandIn view;
   const QImage headingBefore = view.PicHeading->Image().copy();
   jyx::frmFile& w = openView1(view, 0);
+  // 10000 x 8000 twips, the base panel covering the inside.
+  EXPECT_EQ(w.width(), 667);
+  EXPECT_EQ(w.height(), 533);
+  EXPECT_EQ(w.PicFrmFileBase->Width(), 667);
+  EXPECT_EQ(w.PicFrmFileBase->Height(), 533);
   for (int n = 1; n <= 12; ++n) {
     EXPECT_EQ(w.Button[n]->Visible(), n < 4 || n > 6) << n;
     EXPECT_TRUE(w.Button[n]->Enabled()) << n;
