@@ -33,6 +33,15 @@ std::string ReadBytes(const std::string& path) {
   return s.str();
 }
 
+QImage ReferenceFace(jyx::AppState& app, void (*face)(jyx::AppState&), const std::string& caption) {
+  platform::Canvas c(130, 22);
+  app.paint.PaintTarget = &c;
+  app.exporting.skin.CaptionText = caption;
+  face(app);
+  app.paint.PaintTarget = nullptr;
+  return c.Image();
+}
+
 JpegFrame ParseJpegFrame(const std::string& b) {
   JpegFrame f;
   for (std::size_t i = 0; i + 1 < b.size(); ++i) {
