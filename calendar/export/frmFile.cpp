@@ -1,6 +1,7 @@
 #include "calendar/export/frmFile.h"
 
 #include "calendar/export/ExportSave.h"
+#include "calendar/export/ExportWindowParts.h"
 #include "calendar/paintkit/PaintBasics.h"
 #include "calendar/startup/ExitProgram.h"
 #include "platform/ui/ScreenCopy.h"
@@ -9,9 +10,6 @@ namespace jyx {
 
 namespace {
 
-constexpr platform::Color kWindowGrey = platform::RGB(210, 210, 210);
-constexpr platform::Color kPanelGrey = platform::RGB(230, 230, 230);
-constexpr platform::Color kFrameGrey = platform::RGB(110, 110, 110);
 constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
 constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 constexpr platform::Color kBand = platform::RGB(235, 235, 250);
@@ -25,12 +23,6 @@ platform::PictureBox* calendarBox(const View1ExportSource& s) {
   if (s.VertListOn == 1) return s.PicCalVertScreen;
   if (s.QuadViewOn == 1) return s.PicCalQuad;
   return s.PicCal1;
-}
-
-// A box with a one-pixel frame on its outermost pixels.
-void frameBox(platform::PictureBox& box, platform::Color back, platform::Color frame) {
-  box.SetBackColor(back);
-  box.Line(0, 0, box.ScaleWidth() - 1, box.ScaleHeight() - 1, frame, platform::LineMode::Box);
 }
 
 }  // namespace
@@ -49,17 +41,9 @@ frmFile::frmFile(Program& program, View1ExportSource source)
   PicMenuBase = new platform::PictureBox(PicFrmFileBase);
   PicFileStyleHead = new platform::PictureBox(PicMenuBase);
   PicArrow = new platform::PictureBox(PicMenuBase);
-  for (const ExportButtonSpec& spec : View1ExportButtons()) {
-    auto* b = new platform::PictureBox(PicMenuBase);
-    b->setObjectName(spec.Name);
-    Button[spec.Number] = b;
-    buttons_.Add(spec.Number, b, spec.NormalCaption, spec.LitCaption);
-    const int n = spec.Number;
-    b->MouseMove = [this, n](int, int, float, float) { Button_MouseMove(n); };
-    b->MouseDown = [this, n](int, int, float, float) { Button_MouseDown(n); };
-    b->MouseUp = [this, n](int, int, float, float) { Button_MouseUp(n); };
-  }
-  Button[8]->SetToolTipText(kPrintOutputTip);
+  MakeExportButtons(buttons_, View1ExportButtons(), PicMenuBase, Button,
+                    {[this](int n) { Button_MouseMove(n); }, [this](int n) { Button_MouseDown(n); },
+                     [this](int n) { Button_MouseUp(n); }});
   PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
   PicFrmFileBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
   PicFileStyleBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
@@ -71,24 +55,9 @@ frmFile::frmFile(Program& program, View1ExportSource source)
 frmFile::~frmFile() = default;
 
 void frmFile::Form_Load() {
-  app_.buttons.ButtonHighlighted = 0;
-  hide();
-  SetCaption("");
-  SetBackColor(kWindowGrey);
-  TwipPlace at{(platform::ScreenWidthTwips() - 10000) / 2, (platform::ScreenHeightTwips() - 8000) / 2};
-  if (source_.frmCalendarSmall) {
-    const platform::Form& v = *source_.frmCalendarSmall;
-    at = CentreOn(v.LeftTwips(), v.TopTwips(), v.WidthTwips(), v.HeightTwips(), 10000, 8000);
-  }
-  MoveTwips(at.Left, at.Top, 10000, 8000);
-
-  // The base covers the whole inside of the window (its size is given in
-  // twips: 15 a pixel).
-  PicFrmFileBase->Move(0, 0, width(), height());
-  PicFrmFileBase->SetBackColor(kWindowGrey);
-  PicFrmFileBase->show();
+  SetUpExportWindow(app_, *this, source_.frmCalendarSmall, 10000, 8000, *PicFrmFileBase);
   PicFileStyleBase->Move(20, 20, 430, 460);
-  frameBox(*PicFileStyleBase, kWhite, kFrameGrey);
+  FrameBox(*PicFileStyleBase, kWhite, kExportFrameGrey);
   PicFileStyleBase->show();
 
   // What view 1 shows now, read before it hides.
@@ -107,16 +76,9 @@ void frmFile::Form_Load() {
   for (int n : StylesComposed(app_.prefs.ViewMode, source_.QuadViewOn)) compose(n);
 
   PicMenuBase->Move(470, 20, 170, 460);
-  frameBox(*PicMenuBase, kPanelGrey, kFrameGrey);
+  FrameBox(*PicMenuBase, kExportPanelGrey, kExportFrameGrey);
   PicMenuBase->show();
-  PicFileStyleHead->Move(0, 30, 140, 22);
-  frameBox(*PicFileStyleHead, platform::RGB(230, 255, 250), kFrameGrey);
-  PicFileStyleHead->SetFont({"Verdana", 9, true});
-  PicFileStyleHead->SetForeColor(kFrameGrey);
-  PicFileStyleHead->SetCurrentX(12);
-  PicFileStyleHead->SetCurrentY(3);
-  PicFileStyleHead->Print(kFileOutputHeading);
-  PicFileStyleHead->show();
+  DrawFileOutputHeading(*PicFileStyleHead, 30, 140);
   app_.exporting.ExportArrowShown = 1;
   PicArrow->Move(15, 90, 22, 22);
   drawArrowAt(90);
@@ -126,7 +88,7 @@ void frmFile::Form_Load() {
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11}) {
     const ButtonState st = View1ButtonState(n, app_.prefs.ViewMode, source_.QuadViewOn);
     platform::PictureBox* b = Button[n];
-    b->Move(40, View1ExportButtons()[n - 1].Top, 130, 22);
+    PlaceExportButton(*b, View1ExportButtons(), n, 40);
     SkinnedButton* sb = buttons_.Find(n);
     sb->HoverFlag = 0;
     buttons_.DrawNormal(*sb, !st.Enabled);
@@ -234,7 +196,7 @@ void frmFile::showOnly(int n) {
 
 void frmFile::drawArrowAt(int top) {
   PicArrow->Move(15, top, 22, 22);
-  PicArrow->SetBackColor(kPanelGrey);
+  PicArrow->SetBackColor(kExportPanelGrey);
   DrawArrow(app_, *PicArrow);
 }
 

@@ -1,21 +1,14 @@
 #include "calendar/export/frmFile2.h"
 
 #include "calendar/export/ExportSave.h"
+#include "calendar/export/ExportWindowParts.h"
 #include "calendar/startup/ExitProgram.h"
 #include "platform/ui/ScreenCopy.h"
 
 namespace jyx {
 
 namespace {
-constexpr platform::Color kWindowGrey = platform::RGB(210, 210, 210);
-constexpr platform::Color kPanelGrey = platform::RGB(230, 230, 230);
-constexpr platform::Color kFrameGrey = platform::RGB(110, 110, 110);
 constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
-
-void frameBox(platform::PictureBox& box, platform::Color back, platform::Color frame) {
-  box.SetBackColor(back);
-  box.Line(0, 0, box.ScaleWidth() - 1, box.ScaleHeight() - 1, frame, platform::LineMode::Box);
-}
 }  // namespace
 
 frmFile2::frmFile2(Program& program, View2ExportSource source)
@@ -36,17 +29,9 @@ frmFile2::frmFile2(Program& program, View2ExportSource source)
   VScroll1->hide();
   PicMenuBase = new platform::PictureBox(PicFrmFileBase);
   PicFileStyleHead = new platform::PictureBox(PicMenuBase);
-  for (const ExportButtonSpec& spec : View2ExportButtons()) {
-    auto* b = new platform::PictureBox(PicMenuBase);
-    b->setObjectName(spec.Name);
-    Button[spec.Number] = b;
-    buttons_.Add(spec.Number, b, spec.NormalCaption, spec.LitCaption);
-    const int n = spec.Number;
-    b->MouseMove = [this, n](int, int, float, float) { Button_MouseMove(n); };
-    b->MouseDown = [this, n](int, int, float, float) { Button_MouseDown(n); };
-    b->MouseUp = [this, n](int, int, float, float) { Button_MouseUp(n); };
-  }
-  Button[8]->SetToolTipText(kPrintOutputTip);
+  MakeExportButtons(buttons_, View2ExportButtons(), PicMenuBase, Button,
+                    {[this](int n) { Button_MouseMove(n); }, [this](int n) { Button_MouseDown(n); },
+                     [this](int n) { Button_MouseUp(n); }});
   PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
   PicFrmFileBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
   PicFileStyleBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
@@ -60,22 +45,7 @@ frmFile2::frmFile2(Program& program, View2ExportSource source)
 frmFile2::~frmFile2() = default;
 
 void frmFile2::Form_Load() {
-  app_.buttons.ButtonHighlighted = 0;
-  hide();
-  SetCaption("");
-  SetBackColor(kWindowGrey);
-  TwipPlace at{(platform::ScreenWidthTwips() - 12000) / 2, (platform::ScreenHeightTwips() - 8600) / 2};
-  if (source_.frmCalendar2) {
-    const platform::Form& v = *source_.frmCalendar2;
-    at = CentreOn(v.LeftTwips(), v.TopTwips(), v.WidthTwips(), v.HeightTwips(), 12000, 8600);
-  }
-  MoveTwips(at.Left, at.Top, 12000, 8600);
-
-  // The base covers the whole inside of the window (its size is given in
-  // twips: 15 a pixel).
-  PicFrmFileBase->Move(0, 0, width(), height());
-  PicFrmFileBase->SetBackColor(kWindowGrey);
-  PicFrmFileBase->show();
+  SetUpExportWindow(app_, *this, source_.frmCalendar2, 12000, 8600, *PicFrmFileBase);
   Shape1->Move(1, 1, 772, 332);
   Shape1->SetBorderColor(platform::RGB(100, 100, 100));
   Shape1->show();
@@ -87,21 +57,13 @@ void frmFile2::Form_Load() {
   if (copies == 0) composeSingle();
 
   PicMenuBase->Move(413, 350, 360, 170);
-  frameBox(*PicMenuBase, kPanelGrey, kFrameGrey);
+  FrameBox(*PicMenuBase, kExportPanelGrey, kExportFrameGrey);
   PicMenuBase->show();
-  PicFileStyleHead->Move(0, 20, 170, 22);
-  frameBox(*PicFileStyleHead, platform::RGB(230, 255, 250), kFrameGrey);
-  PicFileStyleHead->SetFont({"Verdana", 9, true});
-  PicFileStyleHead->SetForeColor(kFrameGrey);
-  PicFileStyleHead->SetCurrentX(12);
-  PicFileStyleHead->SetCurrentY(3);
-  PicFileStyleHead->Print(kFileOutputHeading);
-  PicFileStyleHead->show();
+  DrawFileOutputHeading(*PicFileStyleHead, 20, 170);
   app_.exporting.HoverButton = 0;
   for (int n : {7, 8, 9, 10, 12, 11}) {
     platform::PictureBox* b = Button[n];
-    for (const ExportButtonSpec& spec : View2ExportButtons())
-      if (spec.Number == n) b->Move(230, spec.Top, 130, 22);
+    PlaceExportButton(*b, View2ExportButtons(), n, 230);
     SkinnedButton* sb = buttons_.Find(n);
     sb->HoverFlag = 0;
     buttons_.DrawNormal(*sb);

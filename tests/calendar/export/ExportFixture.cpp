@@ -42,6 +42,27 @@ QImage ReferenceFace(jyx::AppState& app, void (*face)(jyx::AppState&), const std
   return c.Image();
 }
 
+void CheckButtonFaces(jyx::AppState& app, platform::Form& window, std::span<const jyx::ExportButtonSpec> specs,
+                      const std::array<platform::PictureBox*, 13>& Button) {
+  for (const jyx::ExportButtonSpec& b : specs) {
+    SCOPED_TRACE(b.Name);
+    platform::PictureBox& box = *Button[b.Number];
+    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));
+    MoveOver(&box);
+    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::MouseOver, b.LitCaption));
+    EXPECT_EQ(app.exporting.HoverButton, b.Number);
+    Press(&box);
+    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonDown, b.LitCaption));
+    if (b.Number >= 10) continue;  // Cancel, Close and Exit leave the window
+    Release(&box);
+    if (b.Number <= 6)
+      EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::MouseOver, b.LitCaption));
+    else
+      EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));
+    if (b.Number == 8) window.Show();  // back from the print dialog
+  }
+}
+
 JpegFrame ParseJpegFrame(const std::string& b) {
   JpegFrame f;
   for (std::size_t i = 0; i + 1 < b.size(); ++i) {

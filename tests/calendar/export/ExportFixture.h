@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ struct JpegFrame {
   int scans = 0;
 };
 JpegFrame ParseJpegFrame(const std::string& bytes);
+
+// Each button through the pointer: the normal face with the normal caption
+// after the load, lit and pressed with the lit caption, and after the
+// release of a button whose action leaves the window open either lit (a
+// style button) or normal again (Save, Print, Help). Cancel, Close and Exit
+// are pressed, not released.
+void CheckButtonFaces(jyx::AppState& app, platform::Form& window, std::span<const jyx::ExportButtonSpec> specs,
+                      const std::array<platform::PictureBox*, 13>& Button);
 
 struct ExportFixture : testing::Test {
   testsupport::WindowTestFolder folder;

@@ -153,18 +153,5 @@ TEST_F(View2Export, PrintHidesTheWindowAndExitStartsViewTwoNextTime) {
 TEST_F(View2Export, ButtonsThatLeaveTheWindowOpenReturnToNormal) {
   View2StandIn view(0, 150);
   jyx::frmFile2& w = openView2(view);
-  jyx::AppState& app = program->app;
-  for (const jyx::ExportButtonSpec& b : jyx::View2ExportButtons()) {
-    SCOPED_TRACE(b.Name);
-    platform::PictureBox& box = *w.Button[b.Number];
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));
-    MoveOver(&box);
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::MouseOver, b.LitCaption));
-    Press(&box);
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonDown, b.LitCaption));
-    if (b.Number >= 10) continue;
-    Release(&box);
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));
-    if (b.Number == 8) w.Show();
-  }
+  CheckButtonFaces(program->app, w, jyx::View2ExportButtons(), w.Button);
 }

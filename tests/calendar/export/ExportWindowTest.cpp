@@ -55,24 +55,7 @@ std::vector<std::uint8_t> rgbOf(const QImage& img) {
 TEST_F(View1Export, EveryButtonsFacesThroughHoverPressAndRelease) {
   View1StandIn view;
   jyx::frmFile& w = openView1(view, 2);
-  jyx::AppState& app = program->app;
-  for (const jyx::ExportButtonSpec& b : jyx::View1ExportButtons()) {
-    SCOPED_TRACE(b.Name);
-    platform::PictureBox& box = *w.Button[b.Number];
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));
-    MoveOver(&box);
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::MouseOver, b.LitCaption));
-    EXPECT_EQ(app.exporting.HoverButton, b.Number);
-    Press(&box);
-    EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonDown, b.LitCaption));
-    if (b.Number >= 10) continue;  // Cancel, Close and Exit leave the window
-    Release(&box);
-    if (b.Number <= 6)
-      EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::MouseOver, b.LitCaption));
-    else
-      EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));
-    if (b.Number == 8) w.Show();  // back from the print dialog
-  }
+  CheckButtonFaces(program->app, w, jyx::View1ExportButtons(), w.Button);
 }
 
 // Main size, no quad view: buttons 1-3, style 1 chosen and shown, arrow at

@@ -1,0 +1,59 @@
+#include "calendar/export/ExportWindowParts.h"
+
+namespace jyx {
+
+void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonSpec> specs, QWidget* parent,
+                       std::array<platform::PictureBox*, 13>& Button, const ExportButtonHandlers& handlers) {
+  for (const ExportButtonSpec& spec : specs) {
+    auto* b = new platform::PictureBox(parent);
+    b->setObjectName(spec.Name);
+    Button[spec.Number] = b;
+    set.Add(spec.Number, b, spec.NormalCaption, spec.LitCaption);
+    const int n = spec.Number;
+    b->MouseMove = [h = handlers.MouseMove, n](int, int, float, float) { h(n); };
+    b->MouseDown = [h = handlers.MouseDown, n](int, int, float, float) { h(n); };
+    b->MouseUp = [h = handlers.MouseUp, n](int, int, float, float) { h(n); };
+    if (n == 8) b->SetToolTipText(kPrintOutputTip);
+  }
+}
+
+void SetUpExportWindow(AppState& app, platform::Form& window, const platform::Form* view, int widthTwips,
+                       int heightTwips, platform::PictureBox& PicFrmFileBase) {
+  app.buttons.ButtonHighlighted = 0;
+  window.hide();
+  window.SetCaption("");
+  window.SetBackColor(kExportWindowGrey);
+  TwipPlace at{(platform::ScreenWidthTwips() - widthTwips) / 2, (platform::ScreenHeightTwips() - heightTwips) / 2};
+  if (view)
+    at = CentreOn(view->LeftTwips(), view->TopTwips(), view->WidthTwips(), view->HeightTwips(), widthTwips,
+                  heightTwips);
+  window.MoveTwips(at.Left, at.Top, widthTwips, heightTwips);
+  // The base covers the whole inside of the window.
+  PicFrmFileBase.Move(0, 0, window.width(), window.height());
+  PicFrmFileBase.SetBackColor(kExportWindowGrey);
+  PicFrmFileBase.show();
+}
+
+void FrameBox(platform::PictureBox& box, platform::Color back, platform::Color frame) {
+  box.SetBackColor(back);
+  box.Line(0, 0, box.ScaleWidth() - 1, box.ScaleHeight() - 1, frame, platform::LineMode::Box);
+}
+
+void DrawFileOutputHeading(platform::PictureBox& head, int top, int width) {
+  head.Move(0, top, width, 22);
+  FrameBox(head, platform::RGB(230, 255, 250), kExportFrameGrey);
+  head.SetFont({"Verdana", 9, true});
+  head.SetForeColor(kExportFrameGrey);
+  head.SetCurrentX(12);
+  head.SetCurrentY(3);
+  head.Print(kFileOutputHeading);
+  head.show();
+}
+
+void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonSpec> specs, int number,
+                       int left) {
+  for (const ExportButtonSpec& spec : specs)
+    if (spec.Number == number) button.Move(left, spec.Top, 130, 22);
+}
+
+}  // namespace jyx
