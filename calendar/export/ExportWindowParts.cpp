@@ -56,4 +56,28 @@ void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButto
     if (spec.Number == number) button.Move(left, spec.Top, 130, 22);
 }
 
+void RunMenuAction(SkinnedButtonSet& set, int number, const ExportMenuActions& a) {
+  switch (number) {
+    case 7:
+      a.Save();
+      set.EndAction(7);
+      break;
+    case 8:
+      set.EndAction(8);
+      a.Print();
+      break;
+    case 9:  // Help: no page is named for these windows
+      set.EndAction(9);
+      break;
+    case 10: case 11:
+      a.Back();
+      break;
+    case 12:
+      a.Exit();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace jyx

@@ -29,6 +29,22 @@ struct ExportButtonHandlers {
 void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonSpec> specs, QWidget* parent,
                        std::array<platform::PictureBox*, 13>& Button, const ExportButtonHandlers& handlers);
 
+// Makes the buttons of an export window and routes the pointer events of
+// the buttons, the menu panel and the backgrounds, and the load and unload,
+// to the window's handlers.
+template <class Window>
+void WireExportWindow(Window& w, SkinnedButtonSet& set, std::span<const ExportButtonSpec> specs) {
+  MakeExportButtons(set, specs, w.PicMenuBase, w.Button,
+                    {[&w](int n) { w.Button_MouseMove(n); }, [&w](int n) { w.Button_MouseDown(n); },
+                     [&w](int n) { w.Button_MouseUp(n); }});
+  w.PicMenuBase->MouseMove = [&w](int, int, float, float) { w.PicMenuBase_MouseMove(); };
+  w.PicFrmFileBase->MouseMove = [&w](int, int, float, float) { w.Background_MouseMove(); };
+  w.PicFileStyleBase->MouseMove = [&w](int, int, float, float) { w.Background_MouseMove(); };
+  w.MouseMove = [&w](int, int, float, float) { w.Background_MouseMove(); };
+  w.Load = [&w] { w.Form_Load(); };
+  w.Unload = [&w] { w.Form_Unload(); };
+}
+
 // The load's first steps: ButtonHighlighted 0, the window hidden, without a
 // title text, grey, widthTwips x heightTwips centred on the view's window
 // (on the screen when there is none), the base panel covering the inside.
@@ -41,6 +57,15 @@ void FrameBox(platform::PictureBox& box, platform::Color back, platform::Color f
 // The heading box: light cyan, framed, "          File Output" at (12, 3)
 // in Verdana 9 bold, grey.
 void DrawFileOutputHeading(platform::PictureBox& PicFileStyleHead, int top, int width);
+
+// The actions of the menu buttons 7 to 12 of both export windows.
+struct ExportMenuActions {
+  std::function<void()> Save, Print, Back, Exit;
+};
+// After the release drew button `number` lit: Save, Print and Help act
+// and return the button to normal (Print after the normal face); Cancel
+// and Close go back to the view; Exit ends the program.
+void RunMenuAction(SkinnedButtonSet& set, int number, const ExportMenuActions& actions);
 
 // Places button `number` of `specs` at (left, its top), 130 x 22.
 void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonSpec> specs, int number,

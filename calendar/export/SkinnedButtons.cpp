@@ -216,4 +216,12 @@ void SkinnedButtonSet::ButtonsOff() {
     }
 }
 
+bool SkinnedButtonSet::MenuPanelHover() {
+  if (app_.exporting.PanelHoverCleared == 1) return false;
+  app_.exporting.PanelHoverCleared = 1;
+  app_.exporting.HoverButton = 0;
+  ButtonsOff();
+  return true;
+}
+
 }  // namespace jyx

@@ -96,6 +96,10 @@ class SkinnedButtonSet {
   void EndAction(int number);
   // Every lit button except HoverButton back to its normal face.
   void ButtonsOff();
+  // The pointer on the export windows' menu-panel background: the first
+  // time since a button or base panel was hovered, HoverButton 0 and every
+  // lit button back to normal (true); afterwards nothing (false).
+  bool MenuPanelHover();
 
  private:
   void paint(SkinnedButton& b, void (*face)(AppState&), const std::string& caption);

@@ -41,15 +41,7 @@ frmFile::frmFile(Program& program, View1ExportSource source)
   PicMenuBase = new platform::PictureBox(PicFrmFileBase);
   PicFileStyleHead = new platform::PictureBox(PicMenuBase);
   PicArrow = new platform::PictureBox(PicMenuBase);
-  MakeExportButtons(buttons_, View1ExportButtons(), PicMenuBase, Button,
-                    {[this](int n) { Button_MouseMove(n); }, [this](int n) { Button_MouseDown(n); },
-                     [this](int n) { Button_MouseUp(n); }});
-  PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
-  PicFrmFileBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
-  PicFileStyleBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
-  MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
-  Load = [this] { Form_Load(); };
-  Unload = [this] { Form_Unload(); };
+  WireExportWindow(*this, buttons_, View1ExportButtons());
 }
 
 frmFile::~frmFile() = default;
@@ -211,38 +203,17 @@ void frmFile::Button_MouseDown(int number) { buttons_.Press(number); }
 
 void frmFile::Button_MouseUp(int number) {
   buttons_.Release(number);
-  switch (number) {
-    case 1: case 2: case 3: case 4: case 5: case 6:
-      ChooseStyle(number);
-      break;
-    case 7:
-      CmdSave_Click();
-      buttons_.EndAction(7);
-      break;
-    case 8:
-      buttons_.EndAction(8);
-      ButPrintOutput_Click();
-      break;
-    case 9:  // Help: no page is named for this window
-      buttons_.EndAction(9);
-      break;
-    case 10: case 11:
-      UnloadForm();
-      break;
-    case 12:
-      CmdExit_Click();
-      break;
-    default:
-      break;
+  if (number <= 6) {
+    ChooseStyle(number);  // the style button stays lit
+    return;
   }
+  RunMenuAction(buttons_, number,
+                {[this] { CmdSave_Click(); }, [this] { ButPrintOutput_Click(); }, [this] { UnloadForm(); },
+                 [this] { CmdExit_Click(); }});
 }
 
 void frmFile::PicMenuBase_MouseMove() {
-  if (app_.exporting.PanelHoverCleared == 1) return;
-  app_.exporting.PanelHoverCleared = 1;
-  app_.exporting.HoverButton = 0;
-  buttons_.ButtonsOff();
-  showOnly(app_.exporting.ExportStyle);
+  if (buttons_.MenuPanelHover()) showOnly(app_.exporting.ExportStyle);
 }
 
 void frmFile::Background_MouseMove() { app_.exporting.PanelHoverCleared = 0; }

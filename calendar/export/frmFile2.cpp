@@ -29,17 +29,9 @@ frmFile2::frmFile2(Program& program, View2ExportSource source)
   VScroll1->hide();
   PicMenuBase = new platform::PictureBox(PicFrmFileBase);
   PicFileStyleHead = new platform::PictureBox(PicMenuBase);
-  MakeExportButtons(buttons_, View2ExportButtons(), PicMenuBase, Button,
-                    {[this](int n) { Button_MouseMove(n); }, [this](int n) { Button_MouseDown(n); },
-                     [this](int n) { Button_MouseUp(n); }});
-  PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
-  PicFrmFileBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
-  PicFileStyleBase->MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
-  MouseMove = [this](int, int, float, float) { Background_MouseMove(); };
+  WireExportWindow(*this, buttons_, View2ExportButtons());
   VScroll1->Change = [this] { VScroll1_Change(); };
   VScroll1->Scroll = [this] { VScroll1_Change(); };
-  Load = [this] { Form_Load(); };
-  Unload = [this] { Form_Unload(); };
 }
 
 frmFile2::~frmFile2() = default;
@@ -160,35 +152,13 @@ void frmFile2::Button_MouseDown(int number) { buttons_.Press(number); }
 
 void frmFile2::Button_MouseUp(int number) {
   buttons_.Release(number);
-  switch (number) {
-    case 7:
-      CmdSave_Click();
-      buttons_.EndAction(7);
-      break;
-    case 8:
-      buttons_.EndAction(8);
-      ButPrintOutput_Click();
-      break;
-    case 9:
-      buttons_.EndAction(9);
-      break;
-    case 10: case 11:
-      backToView2(true);
-      break;
-    case 12:
-      CmdExit_Click();
-      break;
-    default:
-      break;
-  }
+  RunMenuAction(buttons_, number,
+                {[this] { CmdSave_Click(); }, [this] { ButPrintOutput_Click(); }, [this] { backToView2(true); },
+                 [this] { CmdExit_Click(); }});
 }
 
 void frmFile2::PicMenuBase_MouseMove() {
-  if (app_.exporting.PanelHoverCleared == 1) return;
-  app_.exporting.PanelHoverCleared = 1;
-  app_.exporting.HoverButton = 0;
-  buttons_.ButtonsOff();
-  PicFileStyle(1).SetVisible(app_.exporting.View2ShownStyle == 1);
+  if (buttons_.MenuPanelHover()) PicFileStyle(1).SetVisible(app_.exporting.View2ShownStyle == 1);
 }
 
 void frmFile2::Background_MouseMove() { app_.exporting.PanelHoverCleared = 0; }
