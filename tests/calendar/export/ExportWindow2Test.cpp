@@ -155,3 +155,25 @@ TEST_F(View2Export, ButtonsThatLeaveTheWindowOpenReturnToNormal) {
   jyx::frmFile2& w = openView2(view);
   CheckButtonFaces(program->app, w, jyx::View2ExportButtons(), w.Button);
 }
+
+// Before a view publishes its boxes the windows still open, with empty
+// pictures, save an empty picture without a JPEG and close again.
+TEST_F(View2Export, WindowsOpenWithoutAPublishedView) {
+  program->app.prefs.ViewMode = 2;
+  program->windows.openExportView1(*program);
+  auto& w1 = static_cast<jyx::frmFile&>(*program->app.exporting.ExportWindow1);
+  EXPECT_TRUE(w1.isVisible());
+  EXPECT_EQ(w1.PicFileStyle(1).Width(), 0);
+  fileAnswer = folder.path().string() + "/nothing.jpg";
+  ClickOn(w1.Button[7]);
+  EXPECT_FALSE(fs::exists(fileAnswer));
+  ClickOn(w1.Button[10]);
+  EXPECT_FALSE(w1.IsLoaded());
+
+  program->windows.openExportView2(*program);
+  auto& w2 = static_cast<jyx::frmFile2&>(*program->app.exporting.ExportWindow2);
+  EXPECT_TRUE(w2.isVisible());
+  EXPECT_FALSE(w2.VScroll1->Visible());
+  ClickOn(w2.Button[11]);
+  EXPECT_FALSE(w2.IsLoaded());
+}
