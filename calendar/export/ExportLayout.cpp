@@ -104,8 +104,8 @@ std::vector<int> StylesComposed(int ViewMode, int QuadViewOn) {
   return {1, 2, 3, 4, 5, 6};
 }
 
-const std::array<ExportButtonSpec, 12>& View1ExportButtons() {
-  static const std::array<ExportButtonSpec, 12> table{{
+const std::array<ExportButtonEntry, 12>& View1ExportButtons() {
+  static const std::array<ExportButtonEntry, 12> table{{
       {1, "cmdFileStyle01", 90, "Style  1", "Style  1"},
       {2, "cmdFileStyle02", 111, "Style  2", "Style  2"},
       {3, "cmdFileStyle03", 132, "Style  3", "Style  3"},
@@ -122,8 +122,8 @@ const std::array<ExportButtonSpec, 12>& View1ExportButtons() {
   return table;
 }
 
-const std::array<ExportButtonSpec, 6>& View2ExportButtons() {
-  static const std::array<ExportButtonSpec, 6> table{{
+const std::array<ExportButtonEntry, 6>& View2ExportButtons() {
+  static const std::array<ExportButtonEntry, 6> table{{
       {7, "CmdSave", 20, "Save", "Save File"},
       {8, "ButPrintOutput", 41, "Print", "Print Output"},
       {9, "CmdHelp", 62, "Help", "Help"},

@@ -69,15 +69,15 @@ std::vector<int> StylesComposed(int ViewMode, int QuadViewOn);
 
 // Button numbers of view 1's export window in the order ButtonsOff visits
 // them, with captions and places.
-struct ExportButtonSpec {
+struct ExportButtonEntry {
   int Number;
   const char* Name;
   int Top;
   const char* NormalCaption;
   const char* LitCaption;
 };
-const std::array<ExportButtonSpec, 12>& View1ExportButtons();
-const std::array<ExportButtonSpec, 6>& View2ExportButtons();
+const std::array<ExportButtonEntry, 12>& View1ExportButtons();
+const std::array<ExportButtonEntry, 6>& View2ExportButtons();
 
 // Shown and enabled state of button 1..12 for a view-1 size and quad view.
 struct ButtonState {

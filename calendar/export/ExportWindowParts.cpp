@@ -2,14 +2,14 @@
 
 namespace jyx {
 
-void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonSpec> specs, QWidget* parent,
+void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonEntry> entries, QWidget* parent,
                        std::array<platform::PictureBox*, 13>& Button, const ExportButtonHandlers& handlers) {
-  for (const ExportButtonSpec& spec : specs) {
+  for (const ExportButtonEntry& entry : entries) {
     auto* b = new platform::PictureBox(parent);
-    b->setObjectName(spec.Name);
-    Button[spec.Number] = b;
-    set.Add(spec.Number, b, spec.NormalCaption, spec.LitCaption);
-    const int n = spec.Number;
+    b->setObjectName(entry.Name);
+    Button[entry.Number] = b;
+    set.Add(entry.Number, b, entry.NormalCaption, entry.LitCaption);
+    const int n = entry.Number;
     b->MouseMove = [h = handlers.MouseMove, n](int, int, float, float) { h(n); };
     b->MouseDown = [h = handlers.MouseDown, n](int, int, float, float) { h(n); };
     b->MouseUp = [h = handlers.MouseUp, n](int, int, float, float) { h(n); };
@@ -50,10 +50,10 @@ void DrawFileOutputHeading(platform::PictureBox& head, int top, int width) {
   head.show();
 }
 
-void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonSpec> specs, int number,
+void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonEntry> entries, int number,
                        int left) {
-  for (const ExportButtonSpec& spec : specs)
-    if (spec.Number == number) button.Move(left, spec.Top, 130, 22);
+  for (const ExportButtonEntry& entry : entries)
+    if (entry.Number == number) button.Move(left, entry.Top, 130, 22);
 }
 
 void RunMenuAction(SkinnedButtonSet& set, int number, const ExportMenuActions& a) {

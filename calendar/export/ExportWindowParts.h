@@ -23,18 +23,18 @@ struct ExportButtonHandlers {
   std::function<void(int number)> MouseMove, MouseDown, MouseUp;
 };
 
-// Makes the buttons of `specs` on `parent` (hidden until the load shows
+// Makes the buttons of `entries` on `parent` (hidden until the load shows
 // them), enters them in `set` and `Button` by number and routes their
 // pointer events; ButPrintOutput gets its tool tip.
-void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonSpec> specs, QWidget* parent,
+void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonEntry> entries, QWidget* parent,
                        std::array<platform::PictureBox*, 13>& Button, const ExportButtonHandlers& handlers);
 
 // Makes the buttons of an export window and routes the pointer events of
 // the buttons, the menu panel and the backgrounds, and the load and unload,
 // to the window's handlers.
 template <class Window>
-void WireExportWindow(Window& w, SkinnedButtonSet& set, std::span<const ExportButtonSpec> specs) {
-  MakeExportButtons(set, specs, w.PicMenuBase, w.Button,
+void WireExportWindow(Window& w, SkinnedButtonSet& set, std::span<const ExportButtonEntry> entries) {
+  MakeExportButtons(set, entries, w.PicMenuBase, w.Button,
                     {[&w](int n) { w.Button_MouseMove(n); }, [&w](int n) { w.Button_MouseDown(n); },
                      [&w](int n) { w.Button_MouseUp(n); }});
   w.PicMenuBase->MouseMove = [&w](int, int, float, float) { w.PicMenuBase_MouseMove(); };
@@ -67,8 +67,8 @@ struct ExportMenuActions {
 // and Close go back to the view; Exit ends the program.
 void RunMenuAction(SkinnedButtonSet& set, int number, const ExportMenuActions& actions);
 
-// Places button `number` of `specs` at (left, its top), 130 x 22.
-void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonSpec> specs, int number,
+// Places button `number` of `entries` at (left, its top), 130 x 22.
+void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonEntry> entries, int number,
                        int left);
 
 }  // namespace jyx

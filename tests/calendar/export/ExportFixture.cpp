@@ -42,9 +42,9 @@ QImage ReferenceFace(jyx::AppState& app, void (*face)(jyx::AppState&), const std
   return c.Image();
 }
 
-void CheckButtonFaces(jyx::AppState& app, platform::Form& window, std::span<const jyx::ExportButtonSpec> specs,
+void CheckButtonFaces(jyx::AppState& app, platform::Form& window, std::span<const jyx::ExportButtonEntry> entries,
                       const std::array<platform::PictureBox*, 13>& Button) {
-  for (const jyx::ExportButtonSpec& b : specs) {
+  for (const jyx::ExportButtonEntry& b : entries) {
     SCOPED_TRACE(b.Name);
     platform::PictureBox& box = *Button[b.Number];
     EXPECT_EQ(box.Image(), ReferenceFace(app, &jyx::ButtonUp, b.NormalCaption));

@@ -46,7 +46,7 @@ JpegFrame ParseJpegFrame(const std::string& bytes);
 // release of a button whose action leaves the window open either lit (a
 // style button) or normal again (Save, Print, Help). Cancel, Close and Exit
 // are pressed, not released.
-void CheckButtonFaces(jyx::AppState& app, platform::Form& window, std::span<const jyx::ExportButtonSpec> specs,
+void CheckButtonFaces(jyx::AppState& app, platform::Form& window, std::span<const jyx::ExportButtonEntry> entries,
                       const std::array<platform::PictureBox*, 13>& Button);
 
 struct ExportFixture : testing::Test {
