@@ -5,6 +5,7 @@
 #include "calendar/export/ExportWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   platform::SetApplicationTitle("Solvane Calendar");
   jyx::Program program;
+  jyx::RegisterView1Windows(program);
   jyx::RegisterExportWindows(program);
   jyx::StartCalendar(program);
   return app.exec();

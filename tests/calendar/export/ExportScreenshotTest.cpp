@@ -12,6 +12,7 @@
 #include "calendar/export/fSaveJPG.h"
 #include "calendar/export/frmFile.h"
 #include "calendar/export/frmFile2.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Modal.h"
@@ -95,6 +96,23 @@ TEST_F(Screens, View1MainAndFullQuad) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(w.Button[6]->Visible());
   }
+}
+
+// From the real view 1 in its Full size, through its File button.
+TEST_F(Screens, View1FullFromTheRealView) {
+  jyx::RegisterView1Windows(*program);
+  program->app.prefs.ViewMode = 2;
+  program->windows.openView1(*program);
+  jyx::frmCalendarSmall* v = jyx::OpenView1Window(*program);
+  ASSERT_NE(v, nullptr);
+  QTest::qWaitForWindowExposed(v);
+  v->MenuButton_MouseDown(2, 2, 1);
+  v->MenuButton_MouseUp(2, 2, 1);
+  auto& w = static_cast<jyx::frmFile&>(*program->app.exporting.ExportWindow1);
+  QTest::mouseMove(w.Button[5], QPoint(30, 10));
+  const QImage shot = shoot(w, "export-view1-real-full");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(w.PicFileStyle(5).isVisible());
 }
 
 TEST_F(Screens, View2SingleAndMulti) {
