@@ -254,8 +254,8 @@ TEST(FindBirthDST, ListedCountriesThatKeptDaylightSaving) {
 TEST(FindBirthDST, PlacesOnAnotherClockThanTheirState) {
   PlaceFolder pf;
   const FinderCase cases[] = {
-      // Indiana: Indianapolis time kept no daylight saving 1971-2005 (the
-      // rows above); the Chicago-time corners and the Louisville-time places did.
+      // Indiana: Indianapolis time kept no daylight saving 1971-2005 (see the
+      // U.S. cases); the Chicago-time corners and the Louisville-time places did.
       {"U.S.A.", "IN", "Gary", "1990", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
       {"U.S.A.", "IN", "Gary", "1990", 1, 15, 3, "PM", 0, "0 Hr", "", 0},
       {"U.S.A.", "IN", "GARY", "1960", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
