@@ -66,7 +66,6 @@ bool ExceptionListNames(const std::string& listBytes, std::string_view city, std
 std::optional<std::string> TzPeriodDst(const std::string& tableBytes, std::string_view country,
                                        const DstBirthFields& person);
 
-
 // The key of a place in the places' tz-period table: the country code of the
 // city lists, the state code and the city in capitals ("USA IN GARY").
 inline std::string PlaceKey(std::string_view countryCode, std::string_view state, std::string_view city) {
