@@ -59,6 +59,10 @@ class StartViewWindow : public platform::Form {
 }  // namespace
 
 void OpenStartView(Program& program, int view) {
+  if (view == 2) {
+    program.windows.openView2(program);
+    return;
+  }
   auto window = std::make_unique<StartViewWindow>(program);
   window->Show();
   program.frontWindow = window.get();
