@@ -580,11 +580,13 @@ void frmCalendar2::LoadPhaseNamesAndLongTerm() {
   LstEditRecentNames->SetForeColor(RGB(70, 70, 70));
   LstEditRecentNames->SetFont(Arial(10));
   LstEditRecentNames->SetMultiSelect(platform::MultiSelect::Extended);
+  LstEditRecentNames->SetItemHeight(a.recent.RecentNameRowHeight);
   LstEditRecentNames->hide();
   LstNamesDB->Move(G + 285, 59, a.recent.RecentNamesWidth - 1, 16);
   LstNamesDB->SetBackColor(RGB(225, 230, 255));
   LstNamesDB->SetForeColor(RGB(70, 70, 90));
   LstNamesDB->SetFont(Arial(10));
+  LstNamesDB->SetItemHeight(a.recent.RecentNameRowHeight);
   LstNamesDB->hide();
   loadRecentNames(a);
   a.view2Cursor.RecentNamesShown = a.recent.RecentNamesCount;
@@ -623,6 +625,8 @@ void frmCalendar2::LoadPhaseWheelBox() {
   PicWheelAV1->Move(a.view2.View2GridLeft, 90, 245, 243);
   PicWheelAV1->SetFillStyle(platform::FillStyle::Transparent);
   PicWheelAV1->hide();
+  // In front of the planet name column and the left of the headings.
+  PicWheelAV1->raise();
   PicMultiBak->show();
   PicMultiBak->Refresh();
   platform::DoEvents();

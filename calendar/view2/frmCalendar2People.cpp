@@ -19,6 +19,7 @@ void ComputeCurrentNatalPositions(AppState& app);
 void frmCalendar2::enterArea(int topic, int area) {
   Picture1->SetFocus();
   F1HoverControl(app(), f1Box_, F1Window::View2, f1Geometry(), topic, area);
+  PicMisc->raise();
 }
 
 // ---- Name label and recent-names popup ----
