@@ -143,6 +143,7 @@ frmCalendar2::frmCalendar2(Program& program)
 
   Load = [this] { Form_Load(); };
   wireEvents();
+  wireHousekeeping();
 }
 
 frmCalendar2::~frmCalendar2() = default;

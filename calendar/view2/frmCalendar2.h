@@ -348,6 +348,9 @@ class frmCalendar2 : public platform::Form {
   void openNamesList();
   void openRecentEditor();
   void wireEvents();
+  void wireHousekeeping();
+  enum class CategorySource { PlanetBox, Symbol };
+  void showCategoryPanel(int k, CategorySource source);
 
   PassContext passContext();
 

@@ -537,3 +537,38 @@ TEST_F(View2Fixture, DamagedStylesAreClampedWhenViewTwoOpens) {
   EXPECT_EQ(app().prefs.WheelStyle, 1);
   EXPECT_EQ(app().prefs.AspectStyle, 3);
 }
+
+TEST_F(View2Fixture, HousekeepingClosesPanelsAndWritesTheCaptionForms) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.lblMultiCategory_MouseMove(2, 0, 0, 5, 5);
+  ASSERT_TRUE(v.PicXtraItems->Visible());
+  // The moon header: everything closes, the caption takes the year first.
+  v.PicMoonHead->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(v.PicXtraItems->Visible());
+  EXPECT_FALSE(v.PicMenu->Visible());
+  EXPECT_EQ(v.CalMonth2->Caption(), "2007 August");
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);
+  // The date caption itself writes the month first again.
+  v.PicCalMonth2_MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August  2007");
+  // The planet boxes react even while a build runs; the labels do not.
+  a.view.Busy = 1;
+  v.lblMultiCategory_MouseMove(5, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);
+  v.PlanetBox(4).MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 4);
+  EXPECT_TRUE(v.PlanetBox2->Visible());
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 3, 3), a.colors.CategoryColors[4]);
+  a.view.Busy = 0;
+  // The wheel strip picks the planet under the pointer; a separator row
+  // keeps the last one.
+  struct Case {
+    float y;
+    int category;
+  };
+  for (Case c : {Case{10, 1}, Case{40, 1}, Case{165, 9}, Case{195, 10}}) {
+    v.PicVerticalPlanets_MouseMove(0, 0, 5, c.y);
+    EXPECT_EQ(a.date.SelectedCategory, c.category) << c.y;
+  }
+}
