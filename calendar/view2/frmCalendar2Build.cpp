@@ -161,8 +161,8 @@ void frmCalendar2::MultiViewSetup() {
   const int G = a.view2.View2GridLeft, x0 = G + 285;
   for (platform::PictureBox* end : {PicCalEnd, PicCalEnd2}) {
     end->hide();
-    end->SetWidth(0);
     end->Cls();
+    end->SetWidth(0);
   }
   for (int i = 1; i <= 10; ++i) PictureMulti3(i).hide();
   const int n = a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
@@ -251,8 +251,6 @@ void frmCalendar2::MultiViewSetup() {
     Frame(row, 0, 0, width - 1, 20);
     row.hide();
   }
-  PicCalEnd->Cls();
-  PicCalEnd->SetWidth(0);
   PicCalEnd->hide();
   const EndBlock end = MonthEndBlock(G, n);
   PicCalEnd->Move(end.left, 68, end.width, 265);
@@ -266,8 +264,8 @@ void frmCalendar2::MultiViewSetupLT() {
   PicLTback->hide();
   for (platform::PictureBox* end : {PicCalEnd, PicCalEnd2}) {
     end->hide();
-    end->SetWidth(0);
     end->Cls();
+    end->SetWidth(0);
   }
   for (int i = 1; i <= 10; ++i) {
     PictureMulti2(i).hide();

@@ -572,3 +572,20 @@ TEST_F(View2Fixture, HousekeepingClosesPanelsAndWritesTheCaptionForms) {
     EXPECT_EQ(a.date.SelectedCategory, c.category) << c.y;
   }
 }
+
+TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty) {
+  // Copies held from earlier in the run whose files are gone: the window
+  // opens with empty slots.
+  app().view2.CopyCount = 2;
+  frmCalendar2& v = open();
+  EXPECT_EQ(app().view.Busy, 0);
+  EXPECT_TRUE(v.PicCopy(1).Picture().isNull());
+  EXPECT_TRUE(v.PicCopy(2).Picture().isNull());
+  // A bitmap that cannot be written (a folder stands in its place): the
+  // copy is not kept.
+  ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy3.bmp")));
+  v.Option_MouseDown(9, 1, 0, 20, 10);
+  v.Option_MouseUp(9, 1, 0, 20, 10);
+  EXPECT_EQ(app().view2.CopyCount, 2);
+  EXPECT_TRUE(v.PicCopy(3).Picture().isNull());
+}
