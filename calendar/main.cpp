@@ -4,6 +4,7 @@
 
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   platform::InitUi();
   QApplication::setQuitOnLastWindowClosed(false);
   jyx::Program program;
+  jyx::RegisterView1Windows(program);
   jyx::RegisterView2Windows(program);
   jyx::StartCalendar(program);
   return app.exec();

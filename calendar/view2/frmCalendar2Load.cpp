@@ -101,7 +101,7 @@ void frmCalendar2::LoadPhaseCopies() {
 
 void frmCalendar2::LoadPhasePlacement() {
   AppState& a = app();
-  WindowPositions& pos = a.windowPos;
+  WindowPositions& pos = a.places;
   a.view2.View2Width = 800;
   Picture1->hide();
   Picture1->Move(0, 0, a.view2.View2Width, 540);
@@ -115,8 +115,8 @@ void frmCalendar2::LoadPhasePlacement() {
     }
   };
   savedPlace();
-  if (program_.RestoreWindowPos == 1) {
-    program_.RestoreWindowPos = 0;
+  if (program_.app.places.RestoreWindowPos == 1) {
+    program_.app.places.RestoreWindowPos = 0;
     SetTopTwips(pos.View1Top);
     SetLeftTwips(pos.View1Left);
   } else {
@@ -746,7 +746,7 @@ void frmCalendar2::LoadPhasePersonPicture() {
   a.view2Cursor.NamePicturePath =
       (platform::ProgramFolder() / "NameImages" / ("SCF-" + a.people.CurrentPerson.Name + ".bmp")).string();
   a.view2Cursor.NameBeforeEdit = a.people.CurrentPerson.Name;
-  WindowPositions& pos = a.windowPos;
+  WindowPositions& pos = a.places;
   if (pos.NamePicturePlaced == 0) {
     pos.NamePicturePlaced = 1;
     SetLeftTwips(LeftTwips() + 1600);

@@ -340,8 +340,8 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
       ComputeCurrentNatalPositions(a);
       a.view.WindowOpenFlags[2] = 1;
       a.view.ReturnView = 2;
-      a.windowPos.View1Top = TopTwips();
-      a.windowPos.View1Left = LeftTwips();
+      a.places.View1Top = TopTwips();
+      a.places.View1Left = LeftTwips();
       SaveActiveData(a);
       SavePlanData(a);
       SavePreferences(a);
@@ -366,7 +366,7 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
       a.prefs.View2Active = 0;
       a.prefs.StartView = 1;
       a.view.ActiveWindow = 1;
-      program_.RestoreWindowPos = 0;
+      program_.app.places.RestoreWindowPos = 0;
       SavePlanData(a);
       SavePreferences(a);
       a.view.FirstShow = 1;
@@ -400,11 +400,11 @@ void frmCalendar2::Form_MouseDown(int, int, float, float) {
 void frmCalendar2::Form_MouseMove(int Button, int, float, float) {
   AppState& a = app();
   if (Button == 1) StartDrag([this, &a] {
-      a.windowPos.View1Top = TopTwips();
-      a.windowPos.View1Left = LeftTwips();
+      a.places.View1Top = TopTwips();
+      a.places.View1Left = LeftTwips();
     });
-  a.windowPos.View1Top = TopTwips();
-  a.windowPos.View1Left = LeftTwips();
+  a.places.View1Top = TopTwips();
+  a.places.View1Left = LeftTwips();
 }
 
 void frmCalendar2::Picture1_MouseMove(int Button, int, float, float Y) {
@@ -427,10 +427,10 @@ void frmCalendar2::Picture1_MouseMove(int Button, int, float, float Y) {
   a.view2Buttons.YearArrowDown2 = 0;
   if (a.prefs.AstroViewOn == 1) PicWheelOptions->show();
   if (Button == 1) {
-    a.windowPos.View2PosSaved = 1;
+    a.places.View2PosSaved = 1;
     StartDrag([this, &a] {
-      a.windowPos.View2Top = a.windowPos.View1Top = TopTwips();
-      a.windowPos.View2Left = a.windowPos.View1Left = LeftTwips();
+      a.places.View2Top = a.places.View1Top = TopTwips();
+      a.places.View2Left = a.places.View1Left = LeftTwips();
     });
   }
   View2Buttons& f = a.view2Buttons;
