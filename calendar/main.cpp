@@ -6,6 +6,7 @@
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   platform::SetApplicationTitle("Solvane Calendar");
   jyx::Program program;
   jyx::RegisterView1Windows(program);
+  jyx::RegisterView2Windows(program);
   jyx::RegisterExportWindows(program);
   jyx::StartCalendar(program);
   return app.exec();

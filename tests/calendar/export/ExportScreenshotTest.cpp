@@ -13,6 +13,7 @@
 #include "calendar/export/frmFile.h"
 #include "calendar/export/frmFile2.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Modal.h"
@@ -113,6 +114,27 @@ TEST_F(Screens, View1FullFromTheRealView) {
   const QImage shot = shoot(w, "export-view1-real-full");
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(w.PicFileStyle(5).isVisible());
+}
+
+// From the real view 2 with two calendar copies, through its File button.
+TEST_F(Screens, View2MultiFromTheRealView) {
+  jyx::RegisterView2Windows(*program);
+  program->app.date.DisplayedYear = 2007;
+  program->app.date.DisplayedMonth = 8;
+  program->app.prefs.AstroViewOn = 0;
+  jyx::frmCalendar2* v = jyx::OpenView2(*program);
+  ASSERT_NE(v, nullptr);
+  QTest::qWaitForWindowExposed(v);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(v->PicButtonCopy, Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(program->app.view2.CopyCount, 2);
+  v->MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
+  v->MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
+  auto& w = static_cast<jyx::frmFile2&>(*program->app.exporting.ExportWindow2);
+  const QImage shot = shoot(w, "export-view2-real-multi");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(w.PicMulti->isVisible());
+  w.close();
+  jyx::CloseView2(*program);
 }
 
 TEST_F(Screens, View2SingleAndMulti) {
