@@ -3,7 +3,9 @@
 // The seam with the views: each view publishes its boxes by setting
 //   program.app.exporting.View1Source = [this] { View1ExportSource s; s.PicCal1 = PicCal1; ...; return s; };
 //   program.app.exporting.View2Source = [this] { View2ExportSource s; ...; s.CopyCount = CopyCount; return s; };
-// when it loads; its File button then calls program.windows.openExportView1
+// (view 1 and view 2 do so in PublishView1ExportSource and
+// PublishView2ExportSource, from their Register functions); the File
+// button then calls program.windows.openExportView1
 // (or 2) and hides itself afterwards. The opener asks the view for its
 // boxes at that moment, makes a fresh window, composes its pictures while
 // the view is still on screen and shows it. The open window stays in
