@@ -55,6 +55,19 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e) {
   if (alive) changedInPress_ = true;
 }
 
+// Taking the focus chooses no entry: the view would make its first entry
+// current, which reads as a pick.
+void ListBox::focusInEvent(QFocusEvent* e) {
+  const int before = currentRow();
+  quiet_ = true;
+  Control<QListWidget>::focusInEvent(e);
+  if (before < 0 && currentRow() >= 0) {
+    setCurrentRow(-1);
+    clearSelection();
+  }
+  quiet_ = false;
+}
+
 void ListBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;
