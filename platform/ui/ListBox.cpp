@@ -159,7 +159,9 @@ void ListBox::layoutColumns() {
   setWrapping(true);
   setResizeMode(QListView::Adjust);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  int inner = viewport()->width() > 0 ? viewport()->width() : width() - 2 * frameWidth();
+  // From the list's own width: the viewport of a list not yet shown still
+  // has Qt's default size.
+  int inner = width() - 2 * frameWidth();
   setGridSize(QSize(std::max(1, inner / columns_), std::max(1, rowHeight_)));
 }
 

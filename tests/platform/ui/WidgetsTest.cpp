@@ -106,6 +106,24 @@ TEST(ListBox, TakingTheFocusPicksNoEntry) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(ListBox, ColumnsOfAListLaidOutWhileHiddenShareItsWidth) {
+  Form form;
+  form.Move(0, 0, 300, 200);
+  auto* list = new ListBox(&form);
+  list->SetVisible(false);
+  list->Move(10, 10, 220, 100);
+  list->SetColumns(2);
+  for (int i = 0; i < 20; ++i) list->AddItem("entry " + std::to_string(i));
+  form.Show();
+  list->SetVisible(true);
+  QApplication::processEvents();
+  int secondColumn = -1;
+  for (int i = 0; i < list->ListCount() && secondColumn < 0; ++i)
+    if (list->visualItemRect(list->item(i)).left() > 0) secondColumn = list->visualItemRect(list->item(i)).left();
+  EXPECT_GE(secondColumn, 100);
+  EXPECT_LE(secondColumn, 110);
+}
+
 TEST(ComboBox, DropDownListTextColourCanHideAndShowTheEntry) {
   Form form;
   form.Move(0, 0, 200, 60);
