@@ -117,6 +117,11 @@ void frmEditName::NextStep() {
   app.buttons.ButtonPressed = 0;
   if (b.EditStep == 0) {
     const std::string name = Trim(TxtName->Text());
+    // A person without a name could be stored and never be found again.
+    if (name.empty()) {
+      TxtName->SetFocus();
+      return;
+    }
     if (b.EditMode == "New Name") people.EditPerson.Name = TxtName->Text();
     if (b.EditMode == "Edit Name") CmdDone->SetVisible(true);
     // The stored names are compared trimmed, so "Ann " cannot join "Ann";
