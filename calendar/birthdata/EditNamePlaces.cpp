@@ -432,33 +432,18 @@ void frmEditName::ListCities_Click() {
 }
 
 void frmEditName::CmboCities_Click() {
-  if (CmboCities->ListIndex() < 0) return;
-  BirthEntryState& b = app.birth;
-  PersonRecord& e = app.people.EditPerson;
-  b.EditStep = 10;
-  const std::string entry = Trim(CmboCities->Text());
-  HideAll(CmdExpandListCity, CmdAddCity, ListExpandCities, ListCities, CmboCities);
-  b.SelectedCityEntry = entry;
-  const size_t comma = entry.find(',');
-  b.CityEntryState = comma == std::string::npos ? "" : Trim(entry.substr(comma + 1));
-  e.City = b.SelectedCityEntry;
-  e.State = b.CityEntryState;
-  if (!FindCityData()) {
-    FindandListCities();
-    b.EditStep = 9;
-    return;
-  }
-  runDstFinder();
-  showDstRow();
-  if (b.EditMode == "Edit Name") CmdDone->SetVisible(true);
+  if (CmboCities->ListIndex() >= 0) pickListedCity(Trim(CmboCities->Text()));
 }
 
 void frmEditName::ListExpandCities_Click() {
-  if (ListExpandCities->ListIndex() < 0) return;
+  if (ListExpandCities->ListIndex() >= 0) pickListedCity(Trim(ListExpandCities->Text()));
+}
+
+// A pick in the full or the expanded city list: "City,  ST" or "City".
+void frmEditName::pickListedCity(const std::string& entry) {
   BirthEntryState& b = app.birth;
   PersonRecord& e = app.people.EditPerson;
   b.EditStep = 10;
-  const std::string entry = Trim(ListExpandCities->Text());
   HideAll(CmdExpandListCity, CmdAddCity, ListExpandCities, ListCities, CmboCities);
   b.SelectedCityEntry = entry;
   const size_t comma = entry.find(',');
@@ -510,14 +495,7 @@ void frmEditName::lblAddCity_MouseUp() {
 void frmEditName::txtAddCity_Change() {
   if (changing_) return;
   BirthEntryState& b = app.birth;
-  const std::string t = txtAddCity->Text();
-  const std::string w = FilterCityText(t);
-  if (w != t) {
-    changing_ = true;
-    txtAddCity->SetText(w);
-    changing_ = false;
-  }
-  txtAddCity->SetSelStart(int(w.size()));
+  const std::string w = applyFilter(*txtAddCity, FilterCityText);
   if (!CityTextComplete(w)) {
     b.PlaceEntryStage = 0;
   } else {
@@ -550,39 +528,29 @@ void frmEditName::DegreeKeyPress(platform::ComboBox& box, int& KeyAscii) {
 
 void frmEditName::CmboDegree_Change() {
   if (inComboCheck_) return;
-  const std::string t = CmboDegree->Text();
-  const std::string w = CheckDegreeText(app.birth.PlaceEntryStage, t);
-  if (w != t) {
-    inComboCheck_ = true;
-    CmboDegree->SetText(w);
-    inComboCheck_ = false;
-    CmboDegree->SetFocus();
-  }
+  applyCheck(*CmboDegree, CheckDegreeText(app.birth.PlaceEntryStage, CmboDegree->Text()));
+}
+
+// Writes what a box's checks leave of its typed text and keeps the focus
+// there.
+void frmEditName::applyCheck(platform::ComboBox& box, const std::string& checked) {
+  if (checked == box.Text()) return;
+  inComboCheck_ = true;
+  box.SetText(checked);
+  inComboCheck_ = false;
+  box.SetFocus();
 }
 
 void frmEditName::CmboMinute_Change() {
   if (inComboCheck_) return;
-  const std::string t = CmboMinute->Text();
-  const std::string w = CheckMinuteText(t);
-  if (w != t) {
-    inComboCheck_ = true;
-    CmboMinute->SetText(w);
-    inComboCheck_ = false;
-    CmboMinute->SetFocus();
-  }
+  applyCheck(*CmboMinute, CheckMinuteText(CmboMinute->Text()));
 }
 
 void frmEditName::CmboNSEW_Change() {
   if (inComboCheck_) return;
   const int stage = app.birth.PlaceEntryStage;
-  const std::string t = CmboNSEW->Text();
-  const std::string w = CheckHemisphereText(stage, t);
-  if (w != t) {
-    inComboCheck_ = true;
-    CmboNSEW->SetText(w);
-    inComboCheck_ = false;
-    CmboNSEW->SetFocus();
-  }
+  const std::string w = CheckHemisphereText(stage, CmboNSEW->Text());
+  applyCheck(*CmboNSEW, w);
   if ((stage == kLatitudeStage || stage == kLongitudeStage) && !w.empty() && !Trim(CmboDegree->Text()).empty() &&
       !Trim(CmboMinute->Text()).empty())
     bringUpArrow(531, 351);

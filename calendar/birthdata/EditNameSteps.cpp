@@ -79,29 +79,33 @@ void frmEditName::TxtName_Change() {
   if (changing_) return;
   b.EditStep = 0;
   b.NameFormDirty = 0;
-  const std::string t = TxtName->Text();
-  const std::string w = FilterNameText(t);
-  if (w != t) {
-    changing_ = true;
-    TxtName->SetText(w);
-    changing_ = false;
-  }
-  TxtName->SetSelStart(int(w.size()));
-  if (Trim(w).empty()) {
-    CmdBack->SetEnabled(false);
-    lblBack->SetEnabled(false);
-    CmdNext->SetEnabled(false);
-    lblNext->SetEnabled(false);
-    PicArrow->SetVisible(false);
-    if (w.size() < t.size() && t.find("  ") != std::string::npos) PicYears->SetVisible(false);
-    return;
-  }
+  if (TxtName->Text().find("  ") != std::string::npos) PicYears->SetVisible(false);
+  const std::string w = applyFilter(*TxtName, FilterNameText);
+  const bool named = !Trim(w).empty();
   CmdBack->SetEnabled(false);
   lblBack->SetEnabled(false);
-  CmdNext->SetEnabled(true);
-  lblNext->SetEnabled(true);
+  CmdNext->SetEnabled(named);
+  lblNext->SetEnabled(named);
+  if (!named) {
+    PicArrow->SetVisible(false);
+    return;
+  }
   b.NameFormDirty = 1;
   if (b.EditMode == "Edit Name") CmdDone->SetVisible(true);
+}
+
+// Writes what the box's rule leaves of its text (the box's change handling
+// is not run again for it) and puts the caret at the end.
+std::string frmEditName::applyFilter(platform::TextBox& box, std::string (*rule)(std::string_view)) {
+  const std::string t = box.Text();
+  const std::string w = rule(t);
+  if (w != t) {
+    changing_ = true;
+    box.SetText(w);
+    changing_ = false;
+  }
+  box.SetSelStart(int(w.size()));
+  return w;
 }
 
 void frmEditName::TxtName_GotFocus() {
@@ -262,10 +266,17 @@ void frmEditName::drawMonthCell(int month, bool lit, int width, int height, int 
 }
 
 void frmEditName::DayStep() {
-  BirthEntryState& b = app.birth;
-  PersonRecord& e = app.people.EditPerson;
   PicMonths->SetVisible(false);
   CmdDone->SetVisible(false);
+  showDayGrid(false);
+}
+
+// The day step's grid for the month held ("Jan" when none). A blank day is
+// lit as 1 only on the way back; the entered day, not the day held from an
+// earlier month, is cut to the month's days.
+void frmEditName::showDayGrid(bool dayDefault) {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
   if (Trim(e.Monthname).empty()) {
     e.Monthname = kDefaultMonthname;
     e.Monthnumber = kDefaultMonthnumber;
@@ -274,10 +285,10 @@ void frmEditName::DayStep() {
   showValue(*PicBirthMonthData, e.Monthname, 6, 3, 10);
   PicBirthDayHead->SetVisible(true);
   drawDayGrid();
+  if (Trim(e.Day).empty() && dayDefault) e.Day = kDefaultDay;
   if (Trim(e.Day).empty()) {
     b.PickerDay = 1;
   } else {
-    // The entered day, not the day held from an earlier month, is clamped.
     e.Day = ClampDayText(e.Day, b.DaysInPickerMonth);
     b.PickerDay = NumberOf(e.Day);
     drawDayCell(b.PickerDay, true);
@@ -701,19 +712,7 @@ void frmEditName::lblBack_MouseUp() {
     }
     case 3:
       hide({PicMonths, PicTimeOfBirth, PicArrow, PicTimeOfBirth2, PicBirthDayData});
-      if (Trim(e.Monthname).empty()) {
-        e.Monthname = kDefaultMonthname;
-        e.Monthnumber = kDefaultMonthnumber;
-        b.PickerMonth = 1;
-      }
-      showValue(*PicBirthMonthData, e.Monthname, 6, 3, 10);
-      PicBirthDayHead->SetVisible(true);
-      drawDayGrid();
-      if (Trim(e.Day).empty()) e.Day = kDefaultDay;
-      e.Day = ClampDayText(e.Day, b.DaysInPickerMonth);
-      b.PickerDay = NumberOf(e.Day);
-      drawDayCell(b.PickerDay, true);
-      PicCalendar->SetVisible(true);
+      showDayGrid(true);
       CmdDone->SetVisible(false);
       break;
     case 4:

@@ -253,6 +253,7 @@ void frmEditName::buildControls() {
   PicNameHead->Click = focusName;
   PicHeading->Click = focusName;
   Picture1->KeyPress = [focusName](int&) { focusName(); };
+  Picture1->KeyDown = [focusName](int&, int) { focusName(); };
   PicHeading->MouseDown = [this](int, int, float, float) { HeadingTitle(); };
 
   TxtName->Change = [this] { TxtName_Change(); };
@@ -695,6 +696,8 @@ void frmEditName::lblDone_MouseUp() {
   }
   SaveActiveData(app);
   CapitalizeNamesFile(app);
+  // The person picture window, while shown, shows the person now current.
+  if (app.prefs.NamePictureShown == 1 && program.windows.showNamePicture) program.windows.showNamePicture(program, true);
   leaveToChooser();
 }
 

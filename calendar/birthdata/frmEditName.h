@@ -184,6 +184,10 @@ class frmEditName : public platform::Form {
   void buildControls();
   void drawPickersAhead();
   void fillCountryLists();
+  void showDayGrid(bool dayDefault);
+  std::string applyFilter(platform::TextBox& box, std::string (*rule)(std::string_view));
+  void applyCheck(platform::ComboBox& box, const std::string& checked);
+  void pickListedCity(const std::string& entry);
   void drawYearPage();
   void drawYearCell(int column, int row, bool lit);
   void drawMonthLabels();

@@ -191,10 +191,7 @@ TEST(EditNameLists, TheStateOfATypedPlace) {
   EditNameFixture fx;
   frmEditName& f = fx.open(0);
   fx.walkToCountry("Jo Fenn");
-  ASSERT_TRUE(fx.pick(*f.ListCountries, "U.S.A."));
-  f.lblAddCity_MouseUp();
-  f.txtAddCity->SetText("Smalltown");
-  f.PicArrow_MouseUp();
+  fx.typePlace("U.S.A.", "Smalltown");
   ASSERT_EQ(f.app.birth.PlaceEntryStage, 2);
   // Next without a state asks for it again.
   f.NextStep();

@@ -91,17 +91,26 @@ bool EditNameFixture::pick(platform::ComboBox& box, const std::string& text) {
   return false;
 }
 
-void EditNameFixture::walkToCountry(const std::string& name) {
+void EditNameFixture::walkToCountry(const std::string& name, int year, int month, int day, int hour, int minute,
+                                    bool pm) {
   jyx::frmEditName& f = form();
   typeName(name);
   f.NextStep();
-  pickYear(1977);
-  pickMonth(7);
-  pickDay(7);
+  pickYear(year);
+  pickMonth(month);
+  pickDay(day);
   f.PicArrow_MouseUp();
-  pickHour(7);
-  pickMinute(0);
-  pickAmPm(false);
+  pickHour(hour);
+  pickMinute(minute);
+  pickAmPm(pm);
+}
+
+void EditNameFixture::typePlace(const std::string& country, const std::string& city) {
+  jyx::frmEditName& f = form();
+  pick(*f.ListCountries, country);
+  f.lblAddCity_MouseUp();
+  f.txtAddCity->SetText(city);
+  f.PicArrow_MouseUp();
 }
 
 std::vector<std::string> EditNameFixture::leftoverCityLists() const {

@@ -30,8 +30,13 @@ struct EditNameFixture {
   // Presses the entry of a list whose trimmed text begins with `text`.
   bool pick(platform::ListBox& list, const std::string& text);
   bool pick(platform::ComboBox& box, const std::string& text);
-  // Runs the whole date and time: the name, 1977 July 7, 7:00 AM.
-  void walkToCountry(const std::string& name);
+  // Runs the name, the date and the time through the grids to the country
+  // step (1977 July 7, 7:00 AM unless told otherwise).
+  void walkToCountry(const std::string& name, int year = 1977, int month = 7, int day = 7, int hour = 7,
+                     int minute = 0, bool pm = false);
+  // At the country step: picks the country, presses Add City, types the
+  // city and confirms it with the arrow.
+  void typePlace(const std::string& country, const std::string& city);
   // Files of the program folder with any leftover city list.
   std::vector<std::string> leftoverCityLists() const;
 

@@ -4,6 +4,8 @@
 // steps, the daylight-saving row, stepping back, and the mended faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EditNameFixture.h"
 #include "calendar/birthdata/Places.h"
 #include "platform/runtime/Files.h"
@@ -94,6 +96,8 @@ TEST(EditNameWindow, DoneAtTheTimeQuestionStoresAPersonWithoutBirthTimeOrPlace) 
   EXPECT_EQ(fx.program->app.view.ActiveWindow, 3);
   EXPECT_EQ(fx.program->windows.standInCalls.back(), "openPersonChooser 0");
   EXPECT_EQ(jyx::OpenBirthDataWindow(*fx.program), nullptr);
+  // The person picture window was not shown, so it is not asked for.
+  for (const std::string& call : fx.program->windows.standInCalls) EXPECT_EQ(call.find("showNamePicture"), std::string::npos);
 }
 
 TEST(EditNameWindow, AStoredNameIsRefusedAlsoWithATrailingBlank) {
@@ -143,15 +147,7 @@ TEST(EditNameWindow, AnEditedPersonKeepsItsNameButCannotTakeAnothers) {
 TEST(EditNameWindow, AnArizonaCityIn1970HasNoDaylightSaving) {
   EditNameFixture fx;
   frmEditName& f = fx.open(0);
-  fx.typeName("Dana Reyes");
-  f.NextStep();
-  fx.pickYear(1970);
-  fx.pickMonth(7);
-  fx.pickDay(1);
-  f.PicArrow_MouseUp();
-  fx.pickHour(3);
-  fx.pickMinute(0);
-  fx.pickAmPm(true);
+  fx.walkToCountry("Dana Reyes", 1970, 7, 1, 3, 0, true);
   ASSERT_EQ(f.app.birth.EditStep, 8);
   EXPECT_TRUE(f.ListCountries->isVisible());
   EXPECT_TRUE(f.ListNations->isVisible());
@@ -216,7 +212,10 @@ TEST(EditNameWindow, ACanadianCityThroughChangeReplacesTheRecordInPlace) {
   EXPECT_EQ(fx.messages.size(), 2u);
 
   const jyx::PersonRecord e = f.app.people.EditPerson;
+  fx.program->app.prefs.NamePictureShown = 1;
   f.lblDone_MouseUp();
+  const auto& calls = fx.program->windows.standInCalls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "showNamePicture 1"), calls.end());
   const std::string oldRecord = Record({"Marianne Holloway", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.",
                                         "DC", "Washington", "38N53", "77W00", "5", "1 Hr"});
   const std::string newRecord = Record({"Marianne Holloway", "1977", "7", "Jul", "7", "7", "00", "AM", "Canada",
@@ -398,10 +397,7 @@ TEST(EditNameWindowFaults, ANewPersonDoesNotTakeTheShownPersonsPlace) {
   EditNameFixture fx;
   frmEditName& f = fx.open(0);
   fx.walkToCountry("Ivo Marsh");
-  ASSERT_TRUE(fx.pick(*f.ListCountries, "U.S.A."));
-  f.lblAddCity_MouseUp();
-  f.txtAddCity->SetText("Smalltown");
-  f.PicArrow_MouseUp();  // the typed city is taken; the state is asked
+  fx.typePlace("U.S.A.", "Smalltown");  // the typed city is taken; the state is asked
   EXPECT_EQ(f.app.people.EditPerson.City, "Smalltown");
   EXPECT_TRUE(f.cmboState->isVisible());
   EXPECT_GT(f.cmboState->ListCount(), 40);
@@ -458,15 +454,7 @@ TEST(EditNameWindowFaults, AHeldCityTheListLacksKeepsTheCityStep) {
 TEST(EditNameWindowFaults, TheDaylightSavingNoteFollowsTheLatestPick) {
   EditNameFixture fx;
   frmEditName& f = fx.open(0);
-  fx.typeName("Noor Hale");
-  f.NextStep();
-  fx.pickYear(1990);
-  fx.pickMonth(7);
-  fx.pickDay(1);
-  f.PicArrow_MouseUp();
-  fx.pickHour(3);
-  fx.pickMinute(0);
-  fx.pickAmPm(true);
+  fx.walkToCountry("Noor Hale", 1990, 7, 1, 3, 0, true);
   ASSERT_TRUE(fx.pick(*f.ListCountries, "Canada"));
   ASSERT_TRUE(fx.pick(*f.CmboCities, "Thunder Bay,  ONT"));
   EXPECT_TRUE(f.PicBirthDSTComment->isVisible());
@@ -483,10 +471,7 @@ TEST(EditNameWindowFaults, CancelDropsAHalfTypedPlaceForTheNextOpening) {
   EditNameFixture fx;
   frmEditName& f = fx.open(0);
   fx.walkToCountry("Pia Lund");
-  ASSERT_TRUE(fx.pick(*f.ListCountries, "India"));
-  f.lblAddCity_MouseUp();
-  f.txtAddCity->SetText("Hill Station");
-  f.PicArrow_MouseUp();
+  fx.typePlace("India", "Hill Station");
   ASSERT_EQ(f.app.birth.PlaceEntryStage, 3);
   ASSERT_EQ(f.app.birth.AddCityMode, 1);
   const std::string birthBefore = fx.folder.read("BirthData.qzv");
