@@ -42,20 +42,27 @@ void frmEditName::CountryStep() {
   ShowAll(ListNations, ListCountries, CmdExpandListCountry);
 }
 
+// A typed place taken into the person is dropped for the place the person
+// had: only an edited person has a place of its own to return to.
+void frmEditName::dropTypedPlace() {
+  BirthEntryState& b = app.birth;
+  if (b.PlaceEntryStarted != 1) return;
+  PersonRecord& e = app.people.EditPerson;
+  const bool editing = b.EditMode == "Edit Name";
+  b.PlaceEntryStarted = 0;
+  e.City = editing ? app.people.SavedPerson.City : "";
+  e.State = editing ? app.people.SavedPerson.State : "";
+  b.PlaceEntryStage = 0;
+  showPlaceLine(PlaceLine(e.City, e.State));
+}
+
 void frmEditName::CityStep() {
   BirthEntryState& b = app.birth;
   PersonRecord& e = app.people.EditPerson;
   const PersonRecord& saved = app.people.SavedPerson;
-  // Only an edited person has a place of its own to return to.
   const bool editing = b.EditMode == "Edit Name";
   CmdDone->SetVisible(false);
-  if (b.PlaceEntryStarted == 1) {
-    b.PlaceEntryStarted = 0;
-    e.City = editing ? saved.City : "";
-    e.State = editing ? saved.State : "";
-    b.PlaceEntryStage = 0;
-    showPlaceLine(PlaceLine(e.City, e.State));
-  }
+  dropTypedPlace();
   if (Trim(e.Country).empty()) {
     b.EditStep = 7;
     NextStep();

@@ -668,13 +668,7 @@ void frmEditName::lblBack_MouseUp() {
   // Leaving the place steps: the typed place is dropped.
   auto settlePlace = [&] {
     if (b.PlaceEntryStage <= 0 && Trim(e.City).empty() && editing) e.City = saved.City;
-    if (b.PlaceEntryStarted == 1) {
-      b.PlaceEntryStarted = 0;
-      e.City = editing ? saved.City : "";
-      e.State = editing ? saved.State : "";
-      b.PlaceEntryStage = 0;
-      showPlaceLine(PlaceLine(e.City, e.State));
-    }
+    dropTypedPlace();
   };
   switch (b.EditStep) {
     case 0: {

@@ -188,6 +188,7 @@ class frmEditName : public platform::Form {
   std::string applyFilter(platform::TextBox& box, std::string (*rule)(std::string_view));
   void applyCheck(platform::ComboBox& box, const std::string& checked);
   void pickListedCity(const std::string& entry);
+  void dropTypedPlace();
   void drawYearPage();
   void drawYearCell(int column, int row, bool lit);
   void drawMonthLabels();

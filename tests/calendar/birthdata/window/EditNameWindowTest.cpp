@@ -438,7 +438,7 @@ TEST(EditNameWindowFaults, AHeldCityTheListLacksKeepsTheCityStep) {
   struct Case {
     std::string city;
   };
-  for (const Case c : {Case{"Nowhereville"}, Case{""}}) {
+  for (const Case& c : {Case{"Nowhereville"}, Case{""}}) {
     EditNameFixture fx;
     fx.program->app.people.CurrentPerson.City = c.city;
     frmEditName& f = fx.open(1);
