@@ -404,14 +404,14 @@ void frmEditName::Form_Unload() {
   ComputeNatalPositions(app.engine, person);
   app.people.CurrentPerson.Min = person.Min;
   app.view.ActiveWindow = 3;
+  if (closed) closed();
 }
 
 void frmEditName::leaveToChooser() {
-  UnloadForm();
+  Program& p = program;
   const int returnView = app.view.ReturnView;
-  auto done = closed;
-  if (program.windows.openPersonChooser) program.windows.openPersonChooser(program, returnView);
-  if (done) done();
+  UnloadForm();
+  if (p.windows.openPersonChooser) p.windows.openPersonChooser(p, returnView);
 }
 
 // ---- Window region and frames ----
