@@ -314,11 +314,11 @@ void frmEditName::Form_Load() {
   SetBackColor(RGB(200, 200, 200));
   Picture1->SetVisible(false);
   Picture1->Move(0, 0, kWidth, kFullHeight);
-  // Over the chooser: the window that opened it stands where the chooser was.
+  // Over the person chooser, which stands at the calendar's recorded place.
   int left = (platform::ScreenWidth() - kWidth) / 2, top = (platform::ScreenHeight() - kFullHeight) / 2;
-  if (program.frontWindow && program.frontWindow != this) {
-    left = program.frontWindow->Left();
-    top = program.frontWindow->Top();
+  if (app.places.View1Top != 0 || app.places.View1Left != 0) {
+    left = platform::TwipsToPixels(app.places.View1Left);
+    top = platform::TwipsToPixels(app.places.View1Top);
   }
   Move(left, top, kWidth, kFullHeight);
 
