@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   platform::WriteAllBytes(folder / "CheckMain.qzv", "1\r\n");  // the packs serve while the calendar runs
   const jyx::PackRequest pack = [](const std::string& name) { jyx::RequestPackResources({name}); };
 
-  std::vector<double> list, lookup, dst, total;
+  std::vector<double> list, lookup, dst, pick, total;
   for (int i = 0; i < picks; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
     const jyx::CityListing cities = jyx::ListCities("USA", pack);
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     list.push_back(Ms(t0, t1));
     lookup.push_back(Ms(t1, t2));
     dst.push_back(Ms(t2, t3));
+    pick.push_back(Ms(t1, t3));
     total.push_back(Ms(t0, t3));
   }
   fs::remove_all(folder);
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
   report("city list fetch and list", list);
   report("FindCityData", lookup);
   report("FindBirthDST", dst);
-  report("whole pick", total);
-  std::printf("goal: whole pick under 100 ms\n");
+  report("pick (lookup and DST)", pick);
+  report("list and pick", total);
+  std::printf("goal: list and pick under 100 ms\n");
   return 0;
 }
