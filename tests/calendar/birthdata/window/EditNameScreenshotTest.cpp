@@ -9,9 +9,8 @@
 #include <QScreen>
 
 #include "EditNameFixture.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
-#include "support/XDisplay.h"
+#include "support/WindowTestMain.h"
 
 using editnametest::EditNameFixture;
 
@@ -121,18 +120,4 @@ TEST(EditNameScreenshot, EachStep) {
   EXPECT_EQ(f.lblBirthCityXHead->Caption(), "Time Zone");
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

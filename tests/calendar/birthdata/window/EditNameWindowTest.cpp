@@ -9,6 +9,7 @@
 #include "EditNameFixture.h"
 #include "calendar/birthdata/Places.h"
 #include "platform/runtime/Files.h"
+#include "support/WindowTestMain.h"
 
 using editnametest::EditNameFixture;
 using jyx::frmEditName;
@@ -487,3 +488,5 @@ TEST(EditNameWindowFaults, CancelDropsAHalfTypedPlaceForTheNextOpening) {
   EXPECT_EQ(g.app.birth.EditStep, 10);
   EXPECT_EQ(g.app.people.EditPerson.City, "Washington");
 }
+
+int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }
