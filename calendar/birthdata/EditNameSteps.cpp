@@ -457,6 +457,7 @@ void frmEditName::PicYears_MouseDown(float X, float Y) {
   b.EditStep = 1;
   // A press past the last grid line picks nothing.
   const auto year = YearAt(X, Y, b.PickerPageStart);
+  gridPressHit_ = year.has_value();
   if (!year) return;
   if (b.YearCellColumn >= 0) drawYearCell(b.YearCellColumn, b.YearCellRow, false);
   b.PickerYear = *year;
@@ -467,7 +468,7 @@ void frmEditName::PicYears_MouseDown(float X, float Y) {
 }
 
 void frmEditName::PicYears_MouseUp() {
-  if (Trim(app.people.EditPerson.Year).empty()) return;
+  if (!gridPressHit_) return;
   NextPart2();
 }
 
@@ -496,6 +497,7 @@ void frmEditName::PicMonths_MouseDown(float X, float Y) {
   PersonRecord& e = app.people.EditPerson;
   b.EditStep = 2;
   const auto month = MonthAt(X, Y);
+  gridPressHit_ = month.has_value();
   if (!month) return;
   const int held = NumberOf(e.Monthnumber);
   if (held >= 1 && held <= 12) drawMonthCell(held, false, 42, 23, 44);
@@ -508,7 +510,7 @@ void frmEditName::PicMonths_MouseDown(float X, float Y) {
 void frmEditName::PicMonths_MouseUp() {
   BirthEntryState& b = app.birth;
   PersonRecord& e = app.people.EditPerson;
-  if (Trim(e.Monthnumber).empty()) return;
+  if (!gridPressHit_) return;
   b.EditStep = 3;
   PicMonths->SetVisible(false);
   showValue(*PicBirthMonthData, e.Monthname, 6, 3, 10);
@@ -600,6 +602,7 @@ void frmEditName::PicArrow_MouseUp() {
 void frmEditName::PicHours_MouseDown(float X, float Y) {
   BirthEntryState& b = app.birth;
   const auto hour = HourAt(X, Y);
+  gridPressHit_ = hour.has_value();
   if (!hour) return;
   drawHourCell(NumberOf(app.people.EditPerson.Hour), false);
   drawHourCell(*hour, true);
@@ -608,13 +611,14 @@ void frmEditName::PicHours_MouseDown(float X, float Y) {
 }
 
 void frmEditName::PicHours_MouseUp() {
-  if (Trim(app.people.EditPerson.Hour).empty()) return;
+  if (!gridPressHit_) return;
   app.birth.EditStep = 6;
   MinuteStep();
 }
 
 void frmEditName::PicMinutes_MouseDown(float X, float Y) {
   const auto minute = MinuteAt(X, Y);
+  gridPressHit_ = minute.has_value();
   if (!minute) return;
   drawMinuteCell(*minute);
   app.birth.PickerMinute = *minute;
@@ -623,7 +627,7 @@ void frmEditName::PicMinutes_MouseDown(float X, float Y) {
 
 void frmEditName::PicMinutes_MouseUp() {
   PersonRecord& e = app.people.EditPerson;
-  if (Trim(e.Min).empty()) return;
+  if (!gridPressHit_) return;
   app.birth.EditStep = 7;
   PicMinutes->SetVisible(false);
   PicBirthMinuteHead->SetVisible(true);

@@ -215,6 +215,8 @@ class frmEditName : public platform::Form {
   void rollShut();
   void leaveToChooser();
   bool inComboCheck_ = false;
+  // The last press on a grid met a cell: only then does the release move on.
+  bool gridPressHit_ = false;
   bool changing_ = false;
 };
 

@@ -381,6 +381,15 @@ TEST(EditNameWindowFaults, PressesBeyondTheGridCellsWriteNothing) {
   EXPECT_EQ(f.app.people.EditPerson.Monthnumber, "");
   EXPECT_EQ(f.app.birth.EditStep, 2);
   fx.pickMonth(2);
+  // Back on the month grid with February held: a press off the cells does
+  // not move on either.
+  f.lblBack_MouseUp();
+  ASSERT_EQ(f.app.birth.EditStep, 2);
+  f.PicMonths_MouseDown(88, 10);
+  f.PicMonths_MouseUp();
+  EXPECT_EQ(f.app.birth.EditStep, 2);
+  EXPECT_EQ(f.app.people.EditPerson.Monthnumber, "2");
+  fx.pickMonth(2);
   fx.pickDay(3);
   f.PicArrow_MouseUp();
   f.PicHours_MouseDown(40, 150);
