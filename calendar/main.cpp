@@ -2,6 +2,7 @@
 // start view; the program ends only through ExitProgram.
 #include <QApplication>
 
+#include "calendar/birthdata/frmEditName.h"
 #include "calendar/export/ExportWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   jyx::RegisterView1Windows(program);
   jyx::RegisterView2Windows(program);
   jyx::RegisterExportWindows(program);
+  jyx::RegisterBirthDataWindows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }
