@@ -363,31 +363,96 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, flo
 // panels back, and the drag of the borderless window.
 void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
   AppState& a = app();
-  if (Button == 1 && a.view.Busy == 0) {
+  View1Mode& m = a.view1;
+  CentrePanelState& c = a.centre;
+  PicImageListShow->SetVisible(false);
+  if (Button == 1) {
+    // The canvas drag: the place is kept for every load of view 1 in the run.
+    a.places.View1PosSaved = 1;
     StartDrag([this] {
       AppState& s = app();
-      s.places.View1PosSaved = 1;
       s.places.View1DragTop = TopTwips();
       s.places.View1DragLeft = LeftTwips();
-      s.places.View1Top = TopTwips();
-      s.places.View1Left = LeftTwips();
     });
     return;
   }
-  PicFormControl->SetVisible(view1::FormControlZone(Y));
-  if (a.view.Busy == 1) return;
-  a.tips.HoverArea = 0;
-  HidePopups();
-  a.view1.HoverButton = 0;
-  Menu2ButtonsOff();
-  Menu3ButtonsOff();
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   PicTextItem->SetVisible(false);
-  a.view1.LegendBoxIndex = 0;
+  PicText->SetVisible(false);
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  m.MouseHeld = 0;
+  HidePopups();
+  Picture2->SetEnabled(true);
   ShowButtons();
+  PicEmptyBox1->SetVisible(false);
+  PicFormControl->SetVisible(view1::FormControlZone(Y));
+  if (c.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
+    return;
+  }
+  if (a.prefs.ViewMode > 0 && (c.AgendaMode == 1 || c.AgendaOpen == 1)) {
+    PicLTBase->SetVisible(true);
+    PicEmptyBox1->SetVisible(false);
+  }
+  PicTip(1).SetVisible(false);
+  PicTip(2).SetVisible(false);
+  if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  if (m.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
+  if (m.ItemCatComboOpen == 1) return;
+  if (c.CentrePanelOpen == 0) {
+    if (a.prefs.ViewMode == 1)
+      for (PB* b : {PicSearchBar, PicMenu4, PicMenuDate}) b->SetVisible(true);
+    if (a.prefs.ViewMode == 2) {
+      PicSearchBar->SetVisible(false);
+      PicMenu5->SetVisible(true);
+      PicMenuDate->SetVisible(true);
+    }
+  } else {
+    for (PB* b : {PicEmptyBox1, PicMenuBar, PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  }
+  m.HoverButton = 0;
+  Menu3ButtonsOff();
+  Menu2ButtonsOff();
+  Menu4ButtonsOff();
+  if (a.view.Busy == 1 || m.CompareOn == 1) return;
+  PicMsg->SetVisible(false);
+  PicBackgdMenu->SetVisible(false);
+  if (c.TextPanelOpen == 1 || c.VertListOn == 1 || c.AgendaOpen == 1 || c.AgendaMode == 1) return;
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  a.paint.PaintTarget = PicDateExit;
+  RangeExitOff(a);
+  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  CurrentButtonHover = 0;
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
+    MonthHLoff(a);
+  }
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  m.LegendBoxIndex = 0;
 }
 
 void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
+
+// Keys on the background: with tips on, any key closes the help box; F2
+// shows or hides the person picture window.
+void frmCalendarSmall::Picture1_KeyUp(int& KeyCode, int) {
+  AppState& a = app();
+  if (a.tips.TipsOn == 1) {
+    PicMisc->SetVisible(false);
+    a.tips.F1TipContext = 0;
+    a.tips.HoverArea = 0;
+    a.tips.F1TipShown[1] = 0;
+    return;
+  }
+  a.input.LastKey = KeyCode;
+  if (KeyCode == 113) {
+    a.prefs.NamePictureShown = a.prefs.NamePictureShown == 1 ? 0 : 1;
+    program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+  }
+}
 
 // The drawn scroll bar of the day list: a held arrow steps at once, after
 // 0.2 s and then every 0.12 s; the thumb stays between the arrows.
@@ -490,6 +555,7 @@ void frmCalendarSmall::BindHandlers() {
   PicFormControlBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseUp(i, b, s, x, y); };
   Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+  Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
   for (PB* exit : {PicTextExit, PicAgendaExit, PicCalVertExit})
     exit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
   PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
@@ -498,6 +564,56 @@ void frmCalendarSmall::BindHandlers() {
   PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
   PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
   PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
+  // Lit faces of the date bar's buttons while the pointer is over them.
+  auto monthHover = [this](int next) {
+    AppState& a = app();
+    if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+    for (int k = 0; k < 2; ++k) {
+      a.buttons.MonthArrowNext = k;
+      a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
+      if (k == next) MonthHLon(a); else MonthHLoff(a);
+    }
+  };
+  PicMonthBack->MouseMove = [monthHover](int, int, float, float) { monthHover(0); };
+  PicMonthNext->MouseMove = [monthHover](int, int, float, float) { monthHover(1); };
+  auto yearHover = [this](int next) {
+    AppState& a = app();
+    if (YearArrowDown == 1) return;
+    for (int k = 0; k < 2; ++k) {
+      a.buttons.YearArrowNext = k;
+      a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
+      if (k == next) YearHLon(a); else YearHLoff(a);
+    }
+  };
+  PicYearBack->MouseMove = [yearHover](int, int, float, float) { yearHover(0); };
+  PicYearNext->MouseMove = [yearHover](int, int, float, float) { yearHover(1); };
+  auto currentHover = [this](int, int, float, float) {
+    AppState& a = app();
+    if (CalendarIconDown == 1 || CurrentButtonHover == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+    CurrentButtonHover = 1;
+    PaintCurrentButton(platform::Color(a.colors.HoverColor));
+  };
+  PicCurrent->MouseMove = currentHover;
+  PicCalendar->MouseMove = currentHover;
+  PicDateExit->MouseMove = [this](int, int, float, float) {
+    app().paint.PaintTarget = PicDateExit;
+    RangeExitOn(app());
+  };
+  PicRangeExit->MouseMove = [this](int, int, float, float) {
+    app().paint.PaintTarget = PicRangeExit;
+    RangeExitOn(app());
+  };
+  auto barHover = [this](bool menu) {
+    AppState& a = app();
+    HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+    (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
+    HLon(a, *CmdMenu, *CmdExit);
+  };
+  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true); };
+  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false); };
+  PicCalVertIcon->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
+  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
+  PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
   PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };

@@ -76,8 +76,14 @@ void frmCalendarSmall::RedisplayAfterDateChange() {
     Create_Calendar1();
     return;
   }
-  const int month = a.date.DisplayedMonth;
-  lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear));
+  RedrawDayList();
+}
+
+void frmCalendarSmall::RedrawDayList() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
+  lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[size_t(month)], a.date.DisplayedYear));
   lblCalVertMonth->SetVisible(true);
   a.view.Busy = 1;
   Create_Calendar1();
@@ -93,6 +99,98 @@ void frmCalendarSmall::RedisplayAfterDateChange() {
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
   c.TextPanelOpen = 1;
   Picture2->SetEnabled(false);
+}
+
+// Opens the day list from its icon (left button), from the month's first day.
+void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  CalendarIconDown = 0;
+  PaintCurrentButton(RGB(195, 240, 245));
+  a.view1.ViewModeChanged = 0;
+  if (a.prefs.ViewMode == 0) PicLTBase->SetVisible(false);
+  if (a.prefs.ViewMode > 0)
+    for (PB* b : {PicLTBase, PicSearchBar, PicMenu4}) b->SetVisible(false);
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = 1;
+  if (Button == 1) {
+    c.CentrePanelLevel = 1;
+    PicToolTip->SetVisible(false);
+    lblSpecific->SetForeColor(RGB(120, 120, 120));
+    a.tips.TipPending = 0;
+    c.VertListOn = 1;
+    a.paint.PaintTarget = this;
+    PicScrollBut->SetTop(22);
+    c.ScrollOffset = -1;
+    PicCalVert2->SetTop(-1);
+    c.VertListTop = -1;
+    PicCalVertScreen->SetVisible(true);
+    PicCalVertScreen->raise();
+    PicCalVertExit->SetVisible(true);
+    PicVertBackMonth->SetVisible(true);
+    PicVertNextMonth->SetVisible(true);
+    if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
+    if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
+    PicCal1->SetVisible(false);
+    // Only the path that opens the list disables the side panels.
+    if (a.prefs.ViewMode == 2) {
+      ListItems->SetEnabled(false);
+      PicCatSelBase->SetEnabled(false);
+      picItemBase->SetEnabled(false);
+    }
+  }
+  if (a.prefs.ViewMode < 2) PicEmptyBox1->SetVisible(false);
+  if (a.prefs.ViewMode > 0) PicLTBase->SetVisible(true);
+  c.LTTTextShown = c.LTPTextShown = c.LTTMonthPicked = c.LTPMonthPicked = 0;
+}
+
+// A day clicked in the list: its text (left) or its agenda (right).
+void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const int day = view1::DayListDayAt(c.VertListDay, a.date.DaysInMonth, Y);
+  if (day == 0) return;
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = day;
+  c.CentrePanelOpen = 1;
+  c.LTTTextShown = c.LTPTextShown = c.LTTMonthPicked = c.LTPMonthPicked = 0;
+  if (Button != 1 && Button != 2) return;
+  c.CentrePanelOpen = 2;
+  c.CentrePanelLevel = 2;
+  c.VertListOn = 1;
+  PicCalVertScreen->SetVisible(false);
+  if (a.prefs.ViewMode > 0) PicLTBase->SetVisible(true);
+  if (a.prefs.ViewMode == 2) {
+    ListItems->SetEnabled(false);
+    PicCatSelBase->SetEnabled(false);
+    picItemBase->SetEnabled(false);
+  }
+  lblName->SetForeColor(RGB(120, 120, 120));
+  a.paint.PaintTarget = this;
+  if (Button == 1) {
+    PicCalAgenda->SetVisible(false);
+    PicTextItem->SetVisible(false);
+    c.AgendaMode = 0;
+    Picture2->SetEnabled(false);
+    c.TextPanelOpen = 1;
+    c.TextScreenNumber = 1;
+    PicCalText->Cls();
+    PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+    PicCalText->SetBackColor(RGB(250, 250, 250));
+    PicCalText->SetVisible(true);
+    PicCalText->raise();
+    for (PB* b : {PicTextExit, PicTextBackDay, PicTextNextDay}) b->SetVisible(true);
+    if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  } else {
+    lblSpecific->SetForeColor(RGB(120, 120, 120));
+    c.AgendaMode = 1;
+    PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+    PicCalAgenda->SetVisible(true);
+    PicCalAgenda->raise();
+    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+  }
+  a.buttons.TextExitDown = 0;
 }
 
 void frmCalendarSmall::PicMonthBack_MouseDown(int Button, int, float, float) { StepMonth(-1, Button); }
@@ -485,6 +583,7 @@ void frmCalendarSmall::CentrePanelExit() {
   PicCalText->SetVisible(false);
   PicCalAgenda->SetVisible(false);
   PicCalVertScreen->SetVisible(false);
+  PicCal1->SetVisible(true);
   c = CentrePanelState{};
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));

@@ -286,6 +286,13 @@ int YearRowAt(float y) {
   return 0;
 }
 
+int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y) {
+  if (days < 1 || days > 31) return 0;
+  for (int d = 1; d < days; ++d)
+    if (VertListDay[size_t(d)] <= y && y < VertListDay[size_t(d + 1)]) return d;
+  return y >= VertListDay[size_t(days)] ? days : 0;
+}
+
 bool FormControlZone(float y) { return y >= 0 && y < 23; }
 
 int ClampThumbTop(int top, int trackHeight) {

@@ -176,6 +176,10 @@ int LongTermColumnAt(float x);
 // The year overview's row under y (17m - 15 <= y <= 17m - 1), 0 in the two
 // top pixel rows of a row and outside.
 int YearRowAt(float y);
+// The day of the vertical day list under y: the day whose block (from
+// VertListDay[d] to the next block) holds y, the last day from its block
+// on; 0 above the first block (a click there opens nothing).
+int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y);
 // The window-control strip shows while the pointer is within the top 23
 // pixels of the window.
 bool FormControlZone(float y);

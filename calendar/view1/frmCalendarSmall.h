@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/PaintBasics.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
@@ -139,7 +140,13 @@ class frmCalendarSmall : public platform::Form {
   void PicFormControlBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);
   void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture1_KeyUp(int& KeyCode, int Shift);
   void CentrePanelExit();
+  // The vertical day list: opened from its date-bar icon, redrawn for a new
+  // month while open, a day clicked in it.
+  void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);
+  void RedrawDayList();
+  void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollArrow_MouseUp();
@@ -407,6 +414,11 @@ class frmCalendarSmall : public platform::Form {
   void SwitchSize(int Button);
   void CloseOverviewRestore();
   void QuadNavigatorCaptions();
+  void QuadNavigatorStep(int delta);
+  // A horizontal gradient at each end of a strip (DrawHorizGradX, scheme 0,
+  // bands of 2): the left one from the end colour, the right one to it.
+  void TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y, int width, int height);
+  void FillItemLists();
   void PaintDrawnCloseFace(PB* box);
   void SaveShownAgendaNote();
 

@@ -300,3 +300,12 @@ TEST(OverviewGradient, BandsFadeFromTheStartColourAndCloseTheLength) {
   EXPECT_EQ(OverviewGradientBands(5, 103.5f, 66, 0, 2)[0].x1, 104);
   EXPECT_TRUE(OverviewGradientBands(6, 0, 66, 0, 2).empty());
 }
+
+TEST(HitTests, DayListBlocks) {
+  std::array<int, 33> top{};
+  for (int d = 1; d <= 30; ++d) top[size_t(d)] = 3 + 24 * (d - 1);  // two lines a day
+  for (auto [y, day] : {std::pair{0.0f, 0}, {2.9f, 0}, {3.0f, 1}, {26.9f, 1}, {27.0f, 2}, {675.0f, 29}, {698.9f, 29},
+                        {699.0f, 30}, {5000.0f, 30}})
+    EXPECT_EQ(DayListDayAt(top, 30, y), day) << y;
+  EXPECT_EQ(DayListDayAt(top, 0, 10), 0);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <filesystem>
 #include <set>
 
@@ -405,4 +406,76 @@ TEST_F(View1Test, ItemListsHoldTheCurrentSectionWithTheirCategories) {
   EXPECT_EQ(w.CmboItem->List(0).back(), ' ');
   EXPECT_EQ(w.CmboCategory->ListCount(), 12);
   EXPECT_EQ(w.CmboCategory->List(0).front(), ' ');
+}
+
+TEST_F(View1Test, ABuildAskedForDuringABuildReturnsAtOnce) {
+  frmCalendarSmall& w = open(0);
+  // A timer fires inside the build's event passes (the reveal's waits) and
+  // asks for a second build, as the names list window would.
+  int nestedBusy = -1;
+  QTimer::singleShot(0, [&] {
+    w.Create_Calendar1();
+    nestedBusy = app().view.Busy;  // still the first build's
+  });
+  app().view.FirstShow = 1;
+  app().view.Busy = 1;
+  w.Create_Calendar1();
+  EXPECT_EQ(nestedBusy, 1);
+  EXPECT_EQ(app().view.Busy, 0);
+}
+
+TEST_F(View1Test, LeftOverButtonFlagsDoNotPaintTheFirstFacesPressed) {
+  app().buttons.ButtonPressed = 1;
+  app().buttons.ButtonHighlighted = 1;
+  frmCalendarSmall& w = open(2);
+  for (platform::PictureBox* face : {w.CmdName, w.CmdOptions, w.CmdQuad, w.CmdCompare, w.CmdSearchItemOK}) {
+    EXPECT_NE(face->Point(5, 12), RGB(85, 250, 195));
+    EXPECT_NE(face->Point(5, 12), platform::Color(app().colors.HoverColor));
+  }
+  EXPECT_EQ(app().buttons.ButtonPressed, 0);
+}
+
+TEST_F(View1Test, F2ShowsOrHidesThePersonPictureUnlessTipsAreOn) {
+  frmCalendarSmall& w = open(0);
+  app().tips.TipsOn = 0;
+  app().prefs.NamePictureShown = 0;
+  int key = 113;
+  w.Picture1_KeyUp(key, 0);
+  EXPECT_EQ(app().prefs.NamePictureShown, 1);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+  EXPECT_EQ(app().input.LastKey, 113);
+  app().tips.TipsOn = 1;
+  w.Picture1_KeyUp(key, 0);
+  EXPECT_EQ(app().prefs.NamePictureShown, 1);  // with tips on a key only closes the help box
+}
+
+TEST_F(View1Test, DayListOpensFromItsIconAndIsRedrawnByMonthSteps) {
+  frmCalendarSmall& w = open(2);
+  int draws = 0, texts = 0;
+  w.hooks.DrawCalVertList = [&](frmCalendarSmall& f) {
+    ++draws;
+    for (int d = 1; d <= 31; ++d) f.app().centre.VertListDay[size_t(d)] = 3 + 12 * (d - 1);
+  };
+  w.hooks.ShowCalTextDay = [&](frmCalendarSmall&) { ++texts; };
+  // A right click on the icon opens nothing and leaves the lists usable.
+  w.PicCalVertIcon_MouseUp(2, 0, 0, 0);
+  EXPECT_EQ(app().centre.VertListOn, 0);
+  EXPECT_TRUE(w.ListItems->isEnabled());
+  w.PicCalVertIcon_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(app().centre.VertListOn, 1);
+  EXPECT_TRUE(w.PicCalVertScreen->Visible());
+  EXPECT_FALSE(w.PicCal1->Visible());
+  EXPECT_FALSE(w.ListItems->isEnabled());
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(w.lblCalVertMonth->Caption(), "SEPTEMBER  2007    ");
+  EXPECT_EQ(app().centre.VertListTop, -1);
+  // Above the first block: nothing; a day's block opens its text.
+  w.PicCalVert2_MouseUp(1, 0, 0, 1);
+  EXPECT_EQ(texts, 0);
+  w.PicCalVert2_MouseUp(1, 0, 0, 3 + 12 * 4 + 5);
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(app().date.SelectedDay, 5);
+  EXPECT_EQ(app().centre.CentrePanelOpen, 2);
 }
