@@ -175,12 +175,7 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
     Picture2->SetEnabled(false);
     c.TextPanelOpen = 1;
     c.TextScreenNumber = 1;
-    PicCalText->Cls();
-    PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-    PicCalText->SetBackColor(RGB(250, 250, 250));
-    PicCalText->SetVisible(true);
-    PicCalText->raise();
-    for (PB* b : {PicTextExit, PicTextBackDay, PicTextNextDay}) b->SetVisible(true);
+    OpenTextPanel(true);
     if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
   } else {
     lblSpecific->SetForeColor(RGB(120, 120, 120));
@@ -550,15 +545,7 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
       PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
       PicLTBase->SetVisible(true);
     }
-    PicCalText->Cls();
-    PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-    PicCalText->SetBackColor(RGB(250, 250, 250));
-    PicCalText->SetBorderStyle(platform::BorderStyle::None);
-    PicCalText->SetVisible(true);
-    PicCalText->raise();
-    PicTextExit->SetVisible(true);
-    PicTextBackDay->SetVisible(true);
-    PicTextNextDay->SetVisible(true);
+    OpenTextPanel(true);
     if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
   } else {
     c.AgendaMode = 1;
@@ -573,6 +560,20 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
     if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
   }
   a.buttons.TextExitDown = 0;
+}
+
+// The text screen over the month grid, cleared, with its exit and (for a
+// day's text) the day-step buttons.
+void frmCalendarSmall::OpenTextPanel(bool daySteps) {
+  PicCalText->Cls();
+  PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+  PicCalText->SetBackColor(RGB(250, 250, 250));
+  PicCalText->SetBorderStyle(platform::BorderStyle::None);
+  PicCalText->SetVisible(true);
+  PicCalText->raise();
+  PicTextExit->SetVisible(true);
+  PicTextBackDay->SetVisible(daySteps);
+  PicTextNextDay->SetVisible(daySteps);
 }
 
 // Closes the open centre-panel screen and gives the lists back.
@@ -666,14 +667,7 @@ void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, 
   c.CentrePanelOpen = 1;
   c.TextPanelOpen = 1;
   c.TextScreenNumber = 1;
-  PicCalText->Cls();
-  PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-  PicCalText->SetBackColor(RGB(250, 250, 250));
-  PicCalText->SetVisible(true);
-  PicCalText->raise();
-  PicTextExit->SetVisible(true);
-  PicTextBackDay->SetVisible(false);
-  PicTextNextDay->SetVisible(false);
+  OpenTextPanel(false);
   auto& show = transits ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTPMonth;
   if (show) show(*this);
   a.buttons.TextExitDown = 0;

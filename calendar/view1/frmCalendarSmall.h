@@ -142,6 +142,7 @@ class frmCalendarSmall : public platform::Form {
   void Picture1_MouseDown(int Button, int Shift, float X, float Y);
   void Picture1_KeyUp(int& KeyCode, int Shift);
   void CentrePanelExit();
+  void OpenTextPanel(bool daySteps);
   // The vertical day list: opened from its date-bar icon, redrawn for a new
   // month while open, a day clicked in it.
   void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);
