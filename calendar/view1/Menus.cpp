@@ -556,8 +556,11 @@ void frmCalendarSmall::BindHandlers() {
   Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
-  for (PB* exit : {PicTextExit, PicAgendaExit, PicCalVertExit})
-    exit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  for (PB* exit : {PicTextExit, PicAgendaExit})
+    exit->MouseUp = [this](int, int, float, float) { TextOrAgendaExit(); };
+  PicCalVertExit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  PicTextBack->MouseUp = [this](int, int, float, float) { TextPage(-1); };
+  PicTextNext->MouseUp = [this](int, int, float, float) { TextPage(+1); };
   PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
   PicTextNextDay->MouseDown = [this](int b, int s, float x, float y) { PicTextNextDay_MouseDown(b, s, x, y); };
   PicAgendaBack->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBack_MouseDown(b, s, x, y); };

@@ -1,6 +1,8 @@
 // View 1 through time: month and year steps, today, the month strip, the
 // date-bar exit, the view-size switch, the day boxes, the long-term bars
 // and the day steps of the centre-panel screens.
+#include <algorithm>
+
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
@@ -574,6 +576,53 @@ void frmCalendarSmall::OpenTextPanel(bool daySteps) {
   PicTextExit->SetVisible(true);
   PicTextBackDay->SetVisible(daySteps);
   PicTextNextDay->SetVisible(daySteps);
+}
+
+void frmCalendarSmall::TextPage(int delta) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const EngineState& e = a.engine;
+  const int category = a.date.SelectedCategory >= 1 && a.date.SelectedCategory <= 10 ? a.date.SelectedCategory : 1;
+  const bool ltt = c.LTTTextShown == 1, ltp = c.LTPTextShown == 1;
+  if (ltt) a.date.SelectedDay = c.LTTMonthPicked;
+  if (ltp) a.date.SelectedDay = c.LTPMonthPicked;
+  const int cell = a.date.SelectedDay;
+  if ((ltt || ltp) ? (cell < 1 || cell > 12) : (cell < 1 || cell > 31)) return;
+  if (!(ltt || ltp) && c.CentrePanelOpen == 0) return;
+  if ((ltt || ltp) && a.prefs.ViewMode == 0) return;
+  const float count = ltt ? e.LTTAspects(category, cell, 1, 6)
+                          : (ltp ? e.LTPAspects(category, cell, 1, 6) : e.DailyAspects(category, cell, 1, 6));
+  c.TextScreenNumber = view1::TextScreenStep(c.TextScreenNumber, int(count), delta);
+  const bool summary = c.TextScreenNumber == 1;
+  auto& show = ltt ? (summary ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTTInfluences)
+                   : ltp ? (summary ? hooks.ShowCalTextLTPMonth : hooks.ShowCalTextLTPInfluences)
+                         : (summary ? hooks.ShowCalTextDay : hooks.ShowCalTextDayInfluences);
+  if (show) show(*this);
+}
+
+// The exit of a day text or agenda: opened from the day list, the list comes
+// back; else the centre panel closes.
+void frmCalendarSmall::TextOrAgendaExit() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (c.VertListOn != 1) return CentrePanelExit();
+  SaveShownAgendaNote();
+  PicCalText->SetVisible(false);
+  PicCalAgenda->SetVisible(false);
+  c.TextPanelOpen = 0;
+  c.AgendaMode = 0;
+  c.AgendaOpen = 0;
+  c.TextScreenNumber = 0;
+  c.LTTTextShown = c.LTPTextShown = 0;
+  c.CentrePanelLevel = std::max(0, c.CentrePanelLevel - 1);
+  c.CentrePanelOpen = std::max(0, c.CentrePanelOpen - 1);
+  lblName->SetForeColor(RGB(90, 90, 90));
+  lblSpecific->SetForeColor(RGB(120, 120, 120));
+  PicCalVertScreen->SetVisible(true);
+  PicCalVertScreen->raise();
+  if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
+  if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
+  PicCal1->SetVisible(false);
 }
 
 // Closes the open centre-panel screen and gives the lists back.

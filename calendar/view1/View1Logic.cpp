@@ -152,6 +152,14 @@ DayStepResult DayStep(const EphemerisRange& range, int year, int month, int day,
   return r;
 }
 
+int TextScreenStep(int screen, int aspectCount, int delta) {
+  const int last = std::clamp(aspectCount, 0, 3) + 1;
+  screen += delta;
+  if (screen < 1) return last;
+  if (screen > last) return 1;
+  return screen;
+}
+
 int QuadFirstMonthOf(int month) { return month <= 4 ? 1 : (month <= 8 ? 5 : 9); }
 int QuadPageOf(int quadFirstMonth) { return quadFirstMonth < 5 ? 1 : (quadFirstMonth <= 8 ? 2 : 3); }
 

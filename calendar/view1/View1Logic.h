@@ -98,6 +98,10 @@ struct DayStepResult {
 };
 DayStepResult DayStep(const EphemerisRange& range, int year, int month, int day, int delta);
 
+// The text screens: screen 1 the summary, 2..n+1 one per stored aspect
+// (n 0..3). A step (delta -1 / +1) wraps round at both ends.
+int TextScreenStep(int screen, int aspectCount, int delta);
+
 // Quad pages: the first month (1, 5, 9) of the page that holds `month`, and
 // the page number 1..3 of a first month.
 int QuadFirstMonthOf(int month);

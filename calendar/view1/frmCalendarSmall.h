@@ -44,6 +44,10 @@ struct View1Hooks {
   std::function<void(frmCalendarSmall&)> ShowCalTextLTTMonth;
   std::function<void(frmCalendarSmall&)> ShowCalTextLTPMonth;
   std::function<void(frmCalendarSmall&)> ShowCalAgenda;
+  // The aspect screens 2.. of a day or month text (TextScreenNumber).
+  std::function<void(frmCalendarSmall&)> ShowCalTextDayInfluences;
+  std::function<void(frmCalendarSmall&)> ShowCalTextLTTInfluences;
+  std::function<void(frmCalendarSmall&)> ShowCalTextLTPInfluences;
   std::function<void(frmCalendarSmall&)> DrawCalVertList;
   std::function<void(frmCalendarSmall&)> ShowCalVertScreen;
   // Saves the shown day's changed agenda note (through its Tmp copy) before
@@ -143,6 +147,9 @@ class frmCalendarSmall : public platform::Form {
   void Picture1_KeyUp(int& KeyCode, int Shift);
   void CentrePanelExit();
   void OpenTextPanel(bool daySteps);
+  void TextOrAgendaExit();
+  // Pages the open text (delta -1 / +1), wrapping round its screens.
+  void TextPage(int delta);
   // The vertical day list: opened from its date-bar icon, redrawn for a new
   // month while open, a day clicked in it.
   void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);

@@ -309,3 +309,12 @@ TEST(HitTests, DayListBlocks) {
     EXPECT_EQ(DayListDayAt(top, 30, y), day) << y;
   EXPECT_EQ(DayListDayAt(top, 0, 10), 0);
 }
+
+TEST(TextScreens, PagingWrapsRoundTheStoredAspects) {
+  struct Case {
+    int screen, count, delta, to;
+  };
+  for (Case c : {Case{1, 0, +1, 1}, {1, 0, -1, 1}, {1, 3, +1, 2}, {4, 3, +1, 1}, {1, 3, -1, 4}, {2, 1, +1, 1},
+                 {1, 7, -1, 4}})
+    EXPECT_EQ(TextScreenStep(c.screen, c.count, c.delta), c.to) << c.screen << " " << c.count << " " << c.delta;
+}

@@ -479,3 +479,38 @@ TEST_F(View1Test, DayListOpensFromItsIconAndIsRedrawnByMonthSteps) {
   EXPECT_EQ(app().date.SelectedDay, 5);
   EXPECT_EQ(app().centre.CentrePanelOpen, 2);
 }
+
+TEST_F(View1Test, TextPagingShowsTheAspectScreensInTurn) {
+  frmCalendarSmall& w = open(0);
+  std::vector<int> shown;
+  w.hooks.ShowCalTextDay = [&](frmCalendarSmall& f) { shown.push_back(f.app().centre.TextScreenNumber); };
+  w.hooks.ShowCalTextDayInfluences = w.hooks.ShowCalTextDay;
+  w.PicDayBox_MouseUp(10, 1, 0, 5, 5);
+  const int n = int(app().engine.DailyAspects(app().items.CurrentCategory, 10, 1, 6));
+  for (int k = 0; k <= n; ++k) w.TextPage(+1);
+  ASSERT_EQ(int(shown.size()), n + 2);
+  EXPECT_EQ(shown.front(), 1);
+  EXPECT_EQ(shown.back(), 1);  // round to the summary
+  w.TextPage(-1);
+  EXPECT_EQ(shown.back(), n + 1);
+}
+
+TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
+  frmCalendarSmall& w = open(1);
+  int listShows = 0;
+  w.hooks.DrawCalVertList = [&](frmCalendarSmall& f) {
+    for (int d = 1; d <= 31; ++d) f.app().centre.VertListDay[size_t(d)] = 3 + 12 * (d - 1);
+  };
+  w.hooks.ShowCalVertScreen = [&](frmCalendarSmall&) { ++listShows; };
+  w.PicCalVertIcon_MouseUp(1, 0, 0, 0);
+  w.PicCalVert2_MouseUp(1, 0, 0, 20);
+  EXPECT_TRUE(w.PicCalText->Visible());
+  w.TextOrAgendaExit();
+  EXPECT_FALSE(w.PicCalText->Visible());
+  EXPECT_TRUE(w.PicCalVertScreen->Visible());
+  EXPECT_EQ(listShows, 2);
+  EXPECT_EQ(app().centre.VertListOn, 1);
+  w.CentrePanelExit();  // the list's own exit: the grid is back
+  EXPECT_TRUE(w.PicCal1->Visible());
+  EXPECT_EQ(app().centre.VertListOn, 0);
+}
