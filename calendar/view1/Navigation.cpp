@@ -420,6 +420,8 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   if (mode == 2) PicEmptyBox1->SetVisible(true);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
+  a.paint.PaintTarget = this;
+  AskTip("PicM2", 10, 0);
 }
 
 void frmCalendarSmall::PicM2_MouseUp(int Button, int, float, float) { SwitchSize(Button); }
@@ -502,6 +504,15 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
   if (Index != m.LegendBoxIndex || m.LegendKind != 0) {
+    if (a.tips.TipsOn == 1) {
+      PicToolTip->SetVisible(false);
+      if (a.tips.TipChecked[1] == 0) {
+        a.tips.TipName = "PicDayBox";
+        a.tips.TipHover = 0;
+        a.paint.PaintTarget = this;
+        ShowTip(a, CalendarTipWindows(), "PicDayBox");
+      }
+    }
     if (hooks.PicTextItemFill) hooks.PicTextItemFill(*this, a.items.CurrentCategory, Index);
   }
   m.LegendBoxIndex = Index;
@@ -676,6 +687,15 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
   a.date.SelectedCategory = a.items.CurrentCategory;
   const int kind = transits ? 1 : 2;
   if (Index != m.LegendBoxIndex || m.LegendKind != kind) {
+    if (a.tips.TipsOn == 1) {
+      PicToolTip->SetVisible(false);
+      if (a.tips.TipChecked[transits ? 33 : 34] == 0) {
+        a.tips.TipName = transits ? "PicLTTmonth" : "PicLTPmonth";
+        a.tips.TipHover = 0;
+        a.paint.PaintTarget = this;
+        ShowTip(a, CalendarTipWindows(), a.tips.TipName);
+      }
+    }
     auto& fill = transits ? hooks.PicTextItemFillLTT : hooks.PicTextItemFillLTP;
     if (fill) fill(*this, a.items.CurrentCategory, Index);
   }

@@ -87,10 +87,24 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                      static_cast<QWidget*>(CmdMore)})
     w->hide();
   BindHandlers();
+  CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
+  SetupTipBox(app(), CalendarTipWindows(), 1);
   for (auto& install : installers()) install(*this);
 }
 
-frmCalendarSmall::~frmCalendarSmall() = default;
+frmCalendarSmall::~frmCalendarSmall() {
+  TipBoxControls& mine = CalendarTipWindows().View1;
+  if (mine.PicToolTip == PicToolTip) mine = {};
+}
+
+TipWindows& CalendarTipWindows() {
+  static TipWindows tips;
+  return tips;
+}
+
+void frmCalendarSmall::AskTip(std::string_view name, int area, int tipHover) {
+  RequestTip(app(), CalendarTipWindows(), 1, name, area, tipHover);
+}
 
 void frmCalendarSmall::Form_Load() {
   AppState& a = app();

@@ -16,6 +16,7 @@
 
 #include "calendar/paintkit/PaintBasics.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
@@ -97,6 +98,8 @@ class frmCalendarSmall : public platform::Form {
   void Menu4ButtonsOff();
   // Closes the popups, legends and help boxes that the hovers close.
   void HidePopups();
+  // Asks for a tip balloon of this window by the request protocol.
+  void AskTip(std::string_view name, int area, int tipHover);
   // The end of a program run from view 1: the place and preferences are
   // recorded, the agenda note saved, then ExitProgram.
   void ExitFromView1();
@@ -361,6 +364,7 @@ class frmCalendarSmall : public platform::Form {
   platform::ControlArray<LB> lblCatSel;
   // Tip balloon and F1 box.
   PB* PicToolTip = new PB(Picture1);
+  PB* PicTipCheck = new PB(PicToolTip);
   PB* PicMisc = new PB(Picture1);
   PB* PicMsg = new PB(Picture1);
   PB* PicText = new PB(Picture1);
@@ -434,6 +438,10 @@ class frmCalendarSmall : public platform::Form {
   PassContext passContext_;
   bool building_ = false;
 };
+
+// The tip boxes of the calendar windows, kept for the run (view 1 fills its
+// entry while a view-1 window exists).
+TipWindows& CalendarTipWindows();
 
 // View 1's entries of program.windows: openView1 (a fresh window each time)
 // and rebuildView for view 1 (other views are passed on to the previous

@@ -514,3 +514,18 @@ TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
   EXPECT_TRUE(w.PicCal1->Visible());
   EXPECT_EQ(app().centre.VertListOn, 0);
 }
+
+TEST_F(View1Test, DayBoxTipShowsUntilItIsTickedOff) {
+  frmCalendarSmall& w = open(0);
+  app().tips.TipsOn = 1;
+  app().tips.TipChecked[1] = 0;
+  w.PicDayBox_MouseMove(3, 0, 0, 5, 5);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(app().tips.TipName, "PicDayBox");
+  app().tips.TipChecked[1] = 1;
+  w.PicDayBox_MouseMove(4, 0, 0, 5, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  app().tips.TipsOn = 0;
+  w.PicDayBox_MouseMove(5, 0, 0, 5, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+}
