@@ -436,18 +436,13 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
 
 void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
 
-// Keys on the background: with tips on, any key closes the help box; F2
-// shows or hides the person picture window.
+// Keys on the background: F1 toggles the help box (with tips on, any key
+// switches the help off); F2 shows or hides the person picture window.
 void frmCalendarSmall::Picture1_KeyUp(int& KeyCode, int) {
   AppState& a = app();
-  if (a.tips.TipsOn == 1) {
-    PicMisc->SetVisible(false);
-    a.tips.F1TipContext = 0;
-    a.tips.HoverArea = 0;
-    a.tips.F1TipShown[1] = 0;
-    return;
-  }
-  a.input.LastKey = KeyCode;
+  const bool tipsOn = a.tips.TipsOn == 1;
+  F1KeyUp(a, f1Box_, F1Window::View1, f1Geometry(), KeyCode);
+  if (tipsOn) return;
   if (KeyCode == 113) {
     a.prefs.NamePictureShown = a.prefs.NamePictureShown == 1 ? 0 : 1;
     program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
@@ -620,6 +615,17 @@ void frmCalendarSmall::BindHandlers() {
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
   PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };
+  // F1 topics of the header labels and the Compare button.
+  lblName->MouseMove = [this](int, int, float, float) {
+    F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);
+    lblName->SetToolTipText(app().tips.TipsOn == 1 ? "" : "  Current Name  (Press F1 for Tip)  ");
+    Picture1->SetFocus();
+  };
+  lblSpecific->MouseMove = [this](int, int, float, float) {
+    F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 8, 8);
+    lblSpecific->SetToolTipText(app().tips.TipsOn == 1 ? "" : "  Current Item  (Press F1 for Tip)  ");
+    Picture1->SetFocus();
+  };
   // Pickers: the header labels, the combos, the selector and the list.
   lblName->MouseUp = [this](int, int, float, float) {
     if (app().view.Busy == 0 && hooks.OpenRecentNames) hooks.OpenRecentNames(*this);

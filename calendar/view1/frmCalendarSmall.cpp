@@ -87,6 +87,8 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                      static_cast<QWidget*>(CmdMore)})
     w->hide();
   BindHandlers();
+  f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};
+  SetupF1Box(f1Box_, F1Window::View1);
   CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
   SetupTipBox(app(), CalendarTipWindows(), 1);
   for (auto& install : installers()) install(*this);
@@ -100,6 +102,13 @@ frmCalendarSmall::~frmCalendarSmall() {
 TipWindows& CalendarTipWindows() {
   static TipWindows tips;
   return tips;
+}
+
+F1Geometry frmCalendarSmall::f1Geometry() const {
+  F1Geometry g;
+  g.RecentNamesWidth = program_.app.recent.RecentNamesWidth;
+  g.RecentItemsWidth = program_.app.recent.RecentItemsWidth;
+  return g;
 }
 
 void frmCalendarSmall::AskTip(std::string_view name, int area, int tipHover) {

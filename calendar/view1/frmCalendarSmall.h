@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/F1Help.h"
 #include "calendar/paintkit/PaintBasics.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/Tips.h"
@@ -98,6 +99,10 @@ class frmCalendarSmall : public platform::Form {
   void Menu4ButtonsOff();
   // Closes the popups, legends and help boxes that the hovers close.
   void HidePopups();
+  // The F1 help box of this window and what places it (the pickers' hovers
+  // use them too).
+  F1Box& f1Box() { return f1Box_; }
+  F1Geometry f1Geometry() const;
   // Asks for a tip balloon of this window by the request protocol.
   void AskTip(std::string_view name, int area, int tipHover);
   // The end of a program run from view 1: the place and preferences are
@@ -366,6 +371,8 @@ class frmCalendarSmall : public platform::Form {
   PB* PicToolTip = new PB(Picture1);
   PB* PicTipCheck = new PB(PicToolTip);
   PB* PicMisc = new PB(Picture1);
+  LB* lblPicMisc1a = new LB(PicMisc);
+  LB* lblPicMisc1b = new LB(PicMisc);
   PB* PicMsg = new PB(Picture1);
   PB* PicText = new PB(Picture1);
 
@@ -437,6 +444,7 @@ class frmCalendarSmall : public platform::Form {
   Program& program_;
   PassContext passContext_;
   bool building_ = false;
+  F1Box f1Box_;
 };
 
 // The tip boxes of the calendar windows, kept for the run (view 1 fills its

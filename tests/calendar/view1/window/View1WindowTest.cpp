@@ -435,18 +435,29 @@ TEST_F(View1Test, LeftOverButtonFlagsDoNotPaintTheFirstFacesPressed) {
   EXPECT_EQ(app().buttons.ButtonPressed, 0);
 }
 
-TEST_F(View1Test, F2ShowsOrHidesThePersonPictureUnlessTipsAreOn) {
+TEST_F(View1Test, F1TogglesTheHelpBoxAndF2ThePersonPicture) {
   frmCalendarSmall& w = open(0);
   app().tips.TipsOn = 0;
+  app().tips.F1TipShown[1] = 0;
   app().prefs.NamePictureShown = 0;
-  int key = 113;
+  // Over the name label the F1 key opens the box of topic 7.
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(app().tips.F1TipContext, 7);
+  int key = 112;
+  w.Picture1_KeyUp(key, 0);
+  EXPECT_EQ(app().tips.F1TipShown[1], 1);
+  EXPECT_TRUE(w.PicMisc->Visible());
+  EXPECT_EQ(app().input.LastKey, 112);
+  key = 113;
   w.Picture1_KeyUp(key, 0);
   EXPECT_EQ(app().prefs.NamePictureShown, 1);
   EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
-  EXPECT_EQ(app().input.LastKey, 113);
+  // With tips on a key only switches the help off.
   app().tips.TipsOn = 1;
   w.Picture1_KeyUp(key, 0);
-  EXPECT_EQ(app().prefs.NamePictureShown, 1);  // with tips on a key only closes the help box
+  EXPECT_EQ(app().prefs.NamePictureShown, 1);
+  EXPECT_EQ(app().tips.F1TipShown[1], 0);
+  EXPECT_FALSE(w.PicMisc->Visible());
 }
 
 TEST_F(View1Test, DayListOpensFromItsIconAndIsRedrawnByMonthSteps) {
