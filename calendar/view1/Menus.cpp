@@ -551,8 +551,18 @@ void frmCalendarSmall::BindHandlers() {
   Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
-  for (PB* exit : {PicTextExit, PicAgendaExit})
-    exit->MouseUp = [this](int, int, float, float) { TextOrAgendaExit(); };
+  PicTextExit->MouseUp = [this](int, int, float, float) { TextOrAgendaExit(); };
+  PicAgendaExit->MouseUp = [this](int, int, float, float) { AgendaExit(); };
+  PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
+  PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
+  PicAgendaBut->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
+  PicAgendaIcon->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
+  PicCalDayRange->MouseDown = [this](int b, int s, float x, float y) { PicCalDayRange_MouseDown(b, s, x, y); };
+  TxtAgenda->Change = [this] {
+    // A note holds at most 1500 characters.
+    const std::string t = TxtAgenda->Text();
+    if (t.size() > 1500) TxtAgenda->SetText(t.substr(0, 1500));
+  };
   PicCalVertExit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
   PicTextBack->MouseUp = [this](int, int, float, float) { TextPage(-1); };
   PicTextNext->MouseUp = [this](int, int, float, float) { TextPage(+1); };

@@ -24,11 +24,6 @@ void frmCalendarSmall::SetMonthCaption() {
   lblMonthSel->SetCaption(m >= 1 && m <= 12 ? view1::MonthSelCaption(a.words.MonthNames[m]) : "");
 }
 
-// The agenda's changed note is saved before the agenda leaves its day.
-void frmCalendarSmall::SaveShownAgendaNote() {
-  if (app().centre.AgendaMode == 1 && hooks.SaveAgendaNote) hooks.SaveAgendaNote(*this);
-}
-
 // A month step from the date bar or the grid's caption (delta -1 / +1).
 void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   AppState& a = app();
@@ -185,6 +180,7 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
     PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
     PicCalAgenda->SetVisible(true);
     PicCalAgenda->raise();
+    LoadShownAgendaNote();
     if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
   }
   a.buttons.TextExitDown = 0;
@@ -570,6 +566,7 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
     PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
     PicCalAgenda->SetVisible(true);
     PicCalAgenda->raise();
+    LoadShownAgendaNote();
     if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
   }
   a.buttons.TextExitDown = 0;
@@ -780,16 +777,6 @@ void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
 void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
   if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
-}
-void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) {
-  if (app().view.Busy == 1) return;
-  SaveShownAgendaNote();
-  if (StepDay(*this, app(), program_.ephemeris.range, -1) && hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
-}
-void frmCalendarSmall::PicAgendaNext_MouseDown(int, int, float, float) {
-  if (app().view.Busy == 1) return;
-  SaveShownAgendaNote();
-  if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
 }
 void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {
   app().centre.VertListOn = 1;

@@ -27,6 +27,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/TextBox.h"
 
 namespace jyx {
 
@@ -52,8 +53,7 @@ struct View1Hooks {
   std::function<void(frmCalendarSmall&)> ShowCalTextLTPInfluences;
   std::function<void(frmCalendarSmall&)> DrawCalVertList;
   std::function<void(frmCalendarSmall&)> ShowCalVertScreen;
-  // Saves the shown day's changed agenda note (through its Tmp copy) before
-  // the agenda leaves that day; a note erased to blanks is deleted.
+  // Called after the shown day's agenda note was saved or deleted.
   std::function<void(frmCalendarSmall&)> SaveAgendaNote;
   // The pickers: recent names and items, the names and items databases,
   // the item search box, the item and category combos, the category
@@ -171,7 +171,19 @@ class frmCalendarSmall : public platform::Form {
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaArrow_MouseDown(int delta);
   void PicVertBackMonth_MouseDown(int Button, int Shift, float X, float Y);
+  // The agenda: opened from the date bar on day 1, its month arrows, its
+  // day strip (left: show the day, right: delete the day's note) and exit.
+  void PicAgendaBut_MouseUp(int Button, int Shift, float X, float Y);
+  void PicAgendaArrow_MouseUp(int delta);
+  void PicCalDayRange_MouseDown(int Button, int Shift, float X, float Y);
+  void AgendaExit();
+  // Writes the shown day's note when it differs from the day's file (through
+  // its Tmp copy); a note of blanks only deletes the day's file.
+  void SaveShownAgendaNote();
+  // Puts the shown day's note into TxtAgenda.
+  void LoadShownAgendaNote();
   void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
 
   // What the export window takes of view 1: the window and its boxes.
@@ -239,6 +251,7 @@ class frmCalendarSmall : public platform::Form {
   PB* PicAgendaNext = new PB(PicCalAgenda);
   PB* PicAgendaExit = new PB(PicCalAgenda);
   PB* PicCalDayRange = new PB(PicCalAgenda);
+  platform::TextBox* TxtAgenda = new platform::TextBox(PicCalAgenda, true);
   PB* PicAgendaMoon = new PB(PicCalAgenda);
   // Overviews.
   PB* PicCalQuad = new PB(Picture1);
@@ -382,6 +395,7 @@ class frmCalendarSmall : public platform::Form {
   int CalendarIconDown = 0;
   int CurrentButtonHover = 0;
   int ScrollArrowHeld = 0;
+  int AgendaArrowAccepted = 0;
   int LastLTTransitBar = 0;
   // Hover flags of the menu buttons by group (2: PicMenu2, 3: PicMenu5,
   // 4: the search buttons), button 1.. of the group.
@@ -439,7 +453,6 @@ class frmCalendarSmall : public platform::Form {
   void TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y, int width, int height);
   void FillItemLists();
   void PaintDrawnCloseFace(PB* box);
-  void SaveShownAgendaNote();
 
   Program& program_;
   PassContext passContext_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 
+#include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -286,18 +287,56 @@ TEST_F(View1Test, DayBoxHoverFillsTheLegendOncePerBoxAndClicksOpenTheScreens) {
   EXPECT_EQ(app().centre.AgendaMode, 1);
 }
 
-TEST_F(View1Test, TheAgendaNoteIsSavedBeforeTheAgendaLeavesItsDay) {
+TEST_F(View1Test, AgendaNotesAreKeptWhenTheAgendaLeavesTheirDayAndBlankNotesGo) {
   frmCalendarSmall& w = open(0);
-  int saves = 0;
-  w.hooks.SaveAgendaNote = [&](frmCalendarSmall&) { ++saves; };
+  auto note = [&](int y, int m, int d) { return platform::ReadAllBytes(jyx::AgendaNotePath(y, m, d)); };
+  auto exists = [&](int y, int m, int d) { return std::filesystem::exists(jyx::AgendaNotePath(y, m, d)); };
+  int saved = 0;
+  w.hooks.SaveAgendaNote = [&](frmCalendarSmall&) { ++saved; };
+  // A right click on day 8 opens its agenda; a right click on day 9 keeps
+  // day 8's note.
   w.PicDayBox_MouseUp(8, 2, 0, 10, 10);
-  EXPECT_EQ(saves, 0);  // opening the agenda saves nothing
-  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);  // a right click on another day
-  EXPECT_EQ(saves, 1);
-  w.PicMonthNext_MouseDown(1, 0, 0, 0);  // a month step
-  EXPECT_EQ(saves, 2);
-  w.CentrePanelExit();  // leaving the agenda
-  EXPECT_EQ(saves, 3);
+  EXPECT_EQ(w.TxtAgenda->Text(), "");
+  w.TxtAgenda->SetText("Dentist at 10");
+  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);
+  EXPECT_EQ(note(2007, 8, 8), "Dentist at 10\r\n");
+  EXPECT_EQ(saved, 1);
+  // Unchanged: nothing written.
+  w.PicDayBox_MouseUp(8, 2, 0, 10, 10);
+  EXPECT_EQ(w.TxtAgenda->Text(), "Dentist at 10");
+  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);
+  EXPECT_EQ(saved, 1);
+  // A month step of the agenda keeps day 9's note.
+  w.TxtAgenda->SetText("Call Anna");
+  w.PicAgendaArrow_MouseDown(+1);
+  w.PicAgendaArrow_MouseUp(+1);
+  EXPECT_EQ(note(2007, 8, 9), "Call Anna\r\n");
+  EXPECT_EQ(app().date.DisplayedMonth, 9);
+  EXPECT_EQ(app().centre.AgendaMode, 1);
+  // Back in August, day 8 in the strip (cell 8: x 70..79), erased to blanks
+  // and closed: its file goes.
+  w.PicAgendaArrow_MouseDown(-1);
+  w.PicAgendaArrow_MouseUp(-1);
+  w.PicCalDayRange_MouseDown(1, 0, 75, 10);
+  EXPECT_EQ(app().date.SelectedDay, 8);
+  EXPECT_EQ(w.TxtAgenda->Text(), "Dentist at 10");
+  w.TxtAgenda->SetText("   ");
+  w.AgendaExit();
+  EXPECT_FALSE(exists(2007, 8, 8));
+  EXPECT_TRUE(exists(2007, 8, 9));
+  EXPECT_EQ(app().centre.AgendaMode, 0);
+  EXPECT_FALSE(w.PicCalAgenda->Visible());
+  // A right click in the strip deletes that day's note.
+  w.PicAgendaBut_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().date.SelectedDay, 1);
+  w.PicCalDayRange_MouseDown(2, 0, 85, 10);
+  EXPECT_FALSE(exists(2007, 8, 9));
+  // Past the last day's cell: nothing.
+  w.PicCalDayRange_MouseDown(2, 0, 315, 10);
+  EXPECT_EQ(app().date.SelectedDay, 9);
+  // A note longer than 1500 characters is cut.
+  w.TxtAgenda->SetText(std::string(1600, 'a'));
+  EXPECT_EQ(w.TxtAgenda->Text().size(), 1500u);
 }
 
 TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
