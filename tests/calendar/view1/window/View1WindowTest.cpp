@@ -579,3 +579,47 @@ TEST_F(View1Test, DayBoxTipShowsUntilItIsTickedOff) {
   w.PicDayBox_MouseMove(5, 0, 0, 5, 5);
   EXPECT_FALSE(w.PicToolTip->Visible());
 }
+
+TEST_F(View1Test, ItemLinesOutsideTheTenCategoriesAreSkippedAndAnEmptyListNamesNoSection) {
+  std::string items;
+  for (int n = 1; n <= 12; ++n) items += "List " + std::to_string(n) + "\r\n";
+  items += "-----\r\nList 2 \r\n04 Love, and more\r\n00 Nothing\r\n11 Too far\r\n10 Career\r\n-----\r\n";
+  folder.write("Items.qzv", items);
+  folder.write("ActiveCategoryEvent.qzv", "List 2\r\n");
+  frmCalendarSmall& w = open(0);
+  ASSERT_EQ(app().itemCodes.ItemListCount, 2);
+  EXPECT_EQ(w.CmboItem->List(0), "Love, and more ");  // whole lines, never split at a comma
+  EXPECT_EQ(w.CmboItem->List(1), "Career ");
+  EXPECT_EQ(app().itemCodes.ItemCodes, (std::vector<int>{0, 4, 10}));
+  EXPECT_EQ(w.CmboCategory->List(1), " List 2");
+
+  folder.write("ActiveCategoryEvent.qzv", "\r\n");
+  frmCalendarSmall& again = open(0);
+  EXPECT_EQ(app().itemCodes.ItemListCount, 0);
+  EXPECT_EQ(again.ListItems->ListCount(), 0);
+}
+
+TEST_F(View1Test, AClickOnTheYearOverviewBeforeARowWasLitOpensNothing) {
+  frmCalendarSmall& w = open(0);
+  w.lblCmdYear_MouseUp(1, 0, 0, 0);
+  app().view1.YearHoverMonth = 0;
+  w.PicCalYearMonth_MouseUp(1, 0, 100, 1);
+  EXPECT_EQ(app().view1.YearViewOn, 1);
+  EXPECT_TRUE(w.PicCalYear->Visible());
+}
+
+TEST_F(View1Test, TheChoosersReturnRecomputesTheLongTermBars) {
+  frmCalendarSmall& w = open(1);
+  app().view1.LongTermSkip = 1;
+  app().view1.LongTermRedraw = 0;
+  app().view1.ReturnFromChooser = 1;
+  w.PicLTTmonth(6).Line(0, 0, 24, 23, RGB(1, 2, 3), platform::LineMode::BoxFill);  // the previous person's bar
+  program->windows.rebuildView(*program, 1);
+  EXPECT_NE(w.PicLTTmonth(6).Point(12, 6), RGB(1, 2, 3));  // painted anew
+  EXPECT_EQ(app().view1.LongTermRedraw, 0);
+  EXPECT_EQ(app().view1.ReturnFromChooser, 0);
+  EXPECT_TRUE(w.PicLTBak->Visible());
+  // Other views are passed on to their own entry.
+  program->windows.rebuildView(*program, 2);
+  EXPECT_EQ(program->windows.standInCalls.back(), "rebuildView 2");
+}
