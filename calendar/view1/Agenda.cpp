@@ -85,12 +85,8 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   c.TextPanelOpen = 0;
   c.AgendaMode = 1;
   c.AgendaOpen = 1;
-  PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-  PicCalAgenda->SetVisible(true);
-  PicCalAgenda->raise();
   PicAgendaExit->SetVisible(true);
-  LoadShownAgendaNote();
-  if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+  OpenAgendaPanel();
   a.buttons.TextExitDown = 0;
   PicAgendaBut->SetBackColor(RGB(195, 240, 245));
   PicAgendaBut->Line(0, 0, 42, 21, 0, LineMode::Box);
@@ -152,10 +148,7 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   c.AgendaOpen = 1;
   c.AgendaDay = std::min(c.AgendaDay, a.date.DaysInMonth);
   a.date.SelectedDay = c.AgendaDay > 0 ? c.AgendaDay : 1;
-  PicCalAgenda->SetVisible(true);
-  PicCalAgenda->raise();
-  LoadShownAgendaNote();
-  if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+  OpenAgendaPanel();
   a.buttons.TextExitDown = 0;
 }
 

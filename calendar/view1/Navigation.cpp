@@ -177,11 +177,7 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
   } else {
     lblSpecific->SetForeColor(RGB(120, 120, 120));
     c.AgendaMode = 1;
-    PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-    PicCalAgenda->SetVisible(true);
-    PicCalAgenda->raise();
-    LoadShownAgendaNote();
-    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+    OpenAgendaPanel();
   }
   a.buttons.TextExitDown = 0;
 }
@@ -563,13 +559,18 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
     if (a.prefs.ViewMode == 0) PicEmptyBox1->SetVisible(false);
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
     a.paint.PaintTarget = this;
-    PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-    PicCalAgenda->SetVisible(true);
-    PicCalAgenda->raise();
-    LoadShownAgendaNote();
-    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+    OpenAgendaPanel();
   }
   a.buttons.TextExitDown = 0;
+}
+
+// The agenda over the month grid, showing the day SelectedDay.
+void frmCalendarSmall::OpenAgendaPanel() {
+  PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+  PicCalAgenda->SetVisible(true);
+  PicCalAgenda->raise();
+  LoadShownAgendaNote();
+  if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
 }
 
 // The text screen over the month grid, cleared, with its exit and (for a

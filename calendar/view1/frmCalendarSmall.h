@@ -155,6 +155,7 @@ class frmCalendarSmall : public platform::Form {
   void Picture1_KeyUp(int& KeyCode, int Shift);
   void CentrePanelExit();
   void OpenTextPanel(bool daySteps);
+  void OpenAgendaPanel();
   void TextOrAgendaExit();
   // Pages the open text (delta -1 / +1), wrapping round its screens.
   void TextPage(int delta);
