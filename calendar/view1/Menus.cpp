@@ -188,12 +188,12 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       Menu2Hover[1] = 0;
       PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
       hide();
-      program_.windows.openPersonChooser(program_, 1);
+      LeaveFor([this] { program_.windows.openPersonChooser(program_, 1); });
       break;
     }
     case 2:  // File: the export window, view 1 hidden
-      program_.windows.openExportView1(program_);
       hide();
+      LeaveFor([this] { program_.windows.openExportView1(program_); });
       a.view1.HoverButton = 0;
       Menu2ButtonsOff();
       break;
@@ -209,7 +209,7 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       Menu2Hover[3] = 0;
       PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
       hide();
-      program_.windows.openView2(program_);
+      LeaveFor([this] { program_.windows.openView2(program_); });
       break;
     }
     case 4:  // Help
@@ -248,6 +248,19 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       ExitFromView1();
       break;
   }
+}
+
+// Opens another window for which view 1 was hidden. While that window is
+// still a stand-in (it opens nothing), view 1 shows again, so the user is
+// never left without a window.
+void frmCalendarSmall::LeaveFor(const std::function<void()>& open) {
+  const size_t before = program_.windows.standInCalls.size();
+  open();
+  if (program_.windows.standInCalls.size() == before) return;
+  AppState& a = app();
+  a.view.Busy = 0;
+  a.view.ActiveWindow = 1;
+  show();
 }
 
 void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, float, float) {

@@ -983,7 +983,16 @@ void frmCalendarSmall::LoadCompletion() {
   }
   ResetProgramPointer();
   Create_Calendar1();
-  // The side windows.
+  // The side windows. The person picture window is placed beside view 1
+  // the first time it shows in a run (400 twips above, 3620 twips left of
+  // view 1's corner); later it shows where it was left.
+  if (a.prefs.NamePictureShown == 1 && a.places.NamePicturePlaced == 0) {
+    a.places.NamePicturePlaced = 1;
+    a.places.NamePictureTop = a.places.View1Top - 400;
+    a.places.NamePictureLeft = a.places.View1Left - 3620;
+    a.places.View1TopOffset = 400;
+    a.places.View1LeftOffset = 3620;
+  }
   program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
   if (a.prefs.NamesListShown == 1) program_.windows.showNamesList(program_, true);
 }

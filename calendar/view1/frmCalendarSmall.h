@@ -454,6 +454,7 @@ class frmCalendarSmall : public platform::Form {
   void TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y, int width, int height);
   void FillItemLists();
   void PaintDrawnCloseFace(PB* box);
+  void LeaveFor(const std::function<void()>& open);
 
   Program& program_;
   PassContext passContext_;

@@ -367,8 +367,10 @@ TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   EXPECT_EQ(file("Help.qzv"), "Contents.htm\r\n");
 }
 
-TEST_F(View1Test, BasicSavesTheSelectionsAndAsksForView2) {
+TEST_F(View1Test, BasicSavesTheSelectionsAndOpensView2) {
   frmCalendarSmall& w = open(0);
+  int view2 = 0;
+  program->windows.openView2 = [&](jyx::Program&) { ++view2; };
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
   w.MenuButton_MouseUp(2, 3, 1);
   EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 9\r\n");
@@ -376,17 +378,19 @@ TEST_F(View1Test, BasicSavesTheSelectionsAndAsksForView2) {
   EXPECT_EQ(file("CmboItemCheck.qzv"), " 0 \r\nCommunication\r\n");
   const std::string pref = file("Pref.qzv");
   EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 0 \r\n");  // StartView 1, View2Active 0, Main
+  EXPECT_EQ(view2, 1);
   EXPECT_FALSE(w.isVisible());
-  ASSERT_FALSE(program->windows.standInCalls.empty());
-  EXPECT_EQ(program->windows.standInCalls.back(), "openView2");
 }
 
 TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   frmCalendarSmall& w = open(0);
+  std::vector<std::string> opened;
+  program->windows.openPersonChooser = [&](jyx::Program&, int from) { opened.push_back("chooser " + std::to_string(from)); };
+  program->windows.openExportView1 = [&](jyx::Program&) { opened.push_back("export"); };
   w.MenuButton_MouseUp(2, 1, 1);
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(program->windows.standInCalls.back(), "openPersonChooser 1");
   EXPECT_EQ(app().view.ActiveWindow, 3);
+  EXPECT_EQ(app().view.Busy, 1);
   // The chooser's OK rebuilds view 1 through the program's entry.
   app().view1.ReturnFromChooser = 1;
   program->windows.rebuildView(*program, 1);
@@ -394,7 +398,21 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   EXPECT_EQ(app().view.Busy, 0);
   EXPECT_EQ(app().view1.ReturnFromChooser, 0);
   w.MenuButton_MouseUp(2, 2, 1);
-  EXPECT_EQ(program->windows.standInCalls.back(), "openExportView1");
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(opened, (std::vector<std::string>{"chooser 1", "export"}));
+}
+
+TEST_F(View1Test, AWindowThatIsStillAStandInLeavesView1Shown) {
+  frmCalendarSmall& w = open(0);
+  for (int command : {1, 2, 3}) {
+    w.MenuButton_MouseUp(2, command, 1);
+    EXPECT_TRUE(w.isVisible()) << command;
+    EXPECT_EQ(app().view.Busy, 0) << command;
+  }
+  const auto& calls = program->windows.standInCalls;
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+            (std::vector<std::string>{"openPersonChooser 1", "openExportView1", "openView2"}));
 }
 
 TEST_F(View1Test, ExitRestoresAnOpenOverviewsMonthAndSavesTheFiles) {
@@ -622,4 +640,19 @@ TEST_F(View1Test, TheChoosersReturnRecomputesTheLongTermBars) {
   // Other views are passed on to their own entry.
   program->windows.rebuildView(*program, 2);
   EXPECT_EQ(program->windows.standInCalls.back(), "rebuildView 2");
+}
+
+TEST_F(View1Test, ThePersonPictureIsPlacedBesideView1OnlyTheFirstTime) {
+  app().prefs.NamePictureShown = 1;
+  frmCalendarSmall& w = open(0);
+  EXPECT_EQ(app().places.NamePicturePlaced, 1);
+  EXPECT_EQ(app().places.NamePictureTop, w.TopTwips() - 400);
+  EXPECT_EQ(app().places.NamePictureLeft, w.LeftTwips() - 3620);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+  app().places.NamePictureTop = 123;  // moved by the user
+  open(1);
+  EXPECT_EQ(app().places.NamePictureTop, 123);
+  app().prefs.NamePictureShown = 0;
+  open(0);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 0");
 }
