@@ -2,6 +2,8 @@
 // per size, the buttons' lit and pressed faces, the commands (person
 // chooser, export, view 2, help, exit), the window-control strip, the drag
 // of the borderless window, and the binding of every handler.
+#include <cmath>
+
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
@@ -12,6 +14,7 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "platform/ui/Waits.h"
 
 namespace jyx {
 
@@ -462,29 +465,58 @@ void frmCalendarSmall::Picture1_KeyUp(int& KeyCode, int) {
   }
 }
 
-// The drawn scroll bar of the day list: a held arrow steps at once, after
-// 0.2 s and then every 0.12 s; the thumb stays between the arrows.
-void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) {
-  AppState& a = app();
-  a.buttons.ScrollArrowDown = 0;
-  a.paint.PaintTarget = PicScrollUp;
-  ScrollHL(a);
-  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() - 3, PicScrollVertBar->Height()));
+// The drawn scroll bar of the day list: the thumb's place moves the list
+// picture; a held arrow steps at once, after 0.2 s and then every 0.12 s
+// (letting pending events run, so its release is seen); the thumb stays
+// between the arrows.
+void frmCalendarSmall::ApplyThumbPosition() {
+  CentrePanelState& c = app().centre;
+  c.ScrollOffset = float(PicScrollBut->Top() - 22) * c.ScrollRatio;
+  PicCalVert2->SetTop(int(-c.ScrollOffset - 1));
+  c.VertListTop = int(std::lround(-c.ScrollOffset - 1));
 }
 
-void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) {
+void frmCalendarSmall::ScrollArrowPress(int direction) {
   AppState& a = app();
-  a.buttons.ScrollArrowDown = 1;
-  a.paint.PaintTarget = PicScrollDown;
+  if (direction < 0) HideButtons();
+  a.buttons.ScrollButtonDown = 1;
+  a.buttons.ScrollHover = 0;
+  a.buttons.ScrollArrowDown = direction > 0 ? 1 : 0;
+  a.paint.PaintTarget = direction > 0 ? PicScrollDown : PicScrollUp;
   ScrollHL(a);
-  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 3, PicScrollVertBar->Height()));
+  ScrollArrowHeld = 1;
+  auto step = [&] {
+    PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 6 * direction, PicScrollVertBar->Height()));
+    ApplyThumbPosition();
+  };
+  const double start = platform::Clock();
+  for (double at : view1::AutoRepeatSchedule(3600)) {
+    while (platform::Clock() < start + at && ScrollArrowHeld == 1) platform::WaitWithEvents(0.005);
+    if (at > 0 && ScrollArrowHeld != 1) break;
+    step();
+    if (ScrollArrowHeld != 1) break;
+  }
+  ScrollArrowHeld = 0;
 }
 
-void frmCalendarSmall::PicScrollArrow_MouseUp() { ScrollArrowHeld = 0; }
+void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) { ScrollArrowPress(-1); }
+void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollArrowPress(+1); }
 
-void frmCalendarSmall::PicScrollBut_MouseMove(int Button, int, float, float Y) {
-  if (Button != 1) return;
-  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + int(Y) - 10, PicScrollVertBar->Height()));
+void frmCalendarSmall::PicScrollArrow_MouseUp() {
+  ScrollArrowHeld = 0;
+  app().buttons.ScrollButtonDown = 0;
+}
+
+void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
+  if (ThumbDragActive != 1 || X <= -20 || X >= 30 || int(std::lround(Y)) == ThumbStopY) return;
+  const int top = PicScrollBut->Top();
+  int moved = top;
+  if (Y > ThumbDragStartY + 1) moved = top + 1;
+  else if (Y < ThumbDragStartY - 1) moved = top - 1;
+  const int clamped = view1::ClampThumbTop(moved, PicScrollVertBar->Height());
+  if (clamped != moved) ThumbStopY = int(std::lround(Y));
+  PicScrollBut->SetTop(clamped);
+  ApplyThumbPosition();
 }
 
 void frmCalendarSmall::BindHandlers() {
@@ -638,6 +670,13 @@ void frmCalendarSmall::BindHandlers() {
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
   PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };
+  PicScrollBut->MouseDown = [this](int, int, float, float y) {
+    ThumbDragActive = 1;
+    ThumbDragStartY = int(std::lround(y));
+  };
+  PicScrollBut->MouseUp = [this](int, int, float, float) { ThumbDragActive = 0; };
+  PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
   // F1 topics of the header labels and the Compare button.
   lblName->MouseMove = [this](int, int, float, float) {
     F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);

@@ -304,7 +304,7 @@ int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y) {
 bool FormControlZone(float y) { return y >= 0 && y < 23; }
 
 int ClampThumbTop(int top, int trackHeight) {
-  const int lowest = trackHeight - 42;
+  const int lowest = trackHeight - 44;
   if (top > lowest) top = lowest;
   if (top < 22) top = 22;
   return top;

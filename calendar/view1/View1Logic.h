@@ -190,7 +190,7 @@ bool FormControlZone(float y);
 
 // ---- Drawn scroll bar ----
 
-// The thumb's top in its track: clamped to 22 .. trackHeight - 42 (between
+// The thumb's top in its track: clamped to 22 .. trackHeight - 44 (between
 // the two arrows).
 int ClampThumbTop(int top, int trackHeight);
 // The times (seconds after the press) at which a held scroll arrow steps:

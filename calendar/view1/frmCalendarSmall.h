@@ -168,6 +168,9 @@ class frmCalendarSmall : public platform::Form {
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollArrow_MouseUp();
   void PicScrollBut_MouseMove(int Button, int Shift, float X, float Y);
+  // The list picture follows the thumb; a held arrow steps on its schedule.
+  void ApplyThumbPosition();
+  void ScrollArrowPress(int direction);
   void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaBack_MouseDown(int Button, int Shift, float X, float Y);
@@ -396,6 +399,9 @@ class frmCalendarSmall : public platform::Form {
   int CalendarIconDown = 0;
   int CurrentButtonHover = 0;
   int ScrollArrowHeld = 0;
+  int ThumbDragActive = 0;
+  int ThumbDragStartY = 0;
+  int ThumbStopY = -1000;
   int AgendaArrowAccepted = 0;
   int LastLTTransitBar = 0;
   // Hover flags of the menu buttons by group (2: PicMenu2, 3: PicMenu5,

@@ -274,7 +274,7 @@ TEST(HitTests, ExclusiveBounds) {
 }
 
 TEST(ScrollBar, ThumbClampAndHeldArrowSchedule) {
-  for (auto [top, out] : {std::pair{0, 22}, {22, 22}, {100, 100}, {163, 163}, {164, 163}, {400, 163}})
+  for (auto [top, out] : {std::pair{0, 22}, {22, 22}, {100, 100}, {161, 161}, {162, 161}, {400, 161}})
     EXPECT_EQ(ClampThumbTop(top, 205), out) << top;
   const std::vector<double> t = AutoRepeatSchedule(0.6);
   ASSERT_EQ(t.size(), 5u);

@@ -656,3 +656,32 @@ TEST_F(View1Test, ThePersonPictureIsPlacedBesideView1OnlyTheFirstTime) {
   open(0);
   EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 0");
 }
+
+TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
+  frmCalendarSmall& w = open(0);
+  app().centre.ScrollRatio = 2.0f;
+  // A press released at once: one step of 6 pixels.
+  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollDown_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicScrollBut->Top(), 28);
+  EXPECT_EQ(w.PicCalVert2->Top(), -13);  // offset (28 - 22) x 2, one above
+  EXPECT_EQ(app().centre.VertListTop, -13);
+  // Held for about half a second: the steps at 0, 0.2, 0.32 and 0.44 s (the
+  // exact schedule is a table of the logic test; a loaded machine may
+  // deliver the release a little late).
+  QTimer::singleShot(500, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollDown_MouseDown(1, 0, 0, 0);
+  EXPECT_GE(w.PicScrollBut->Top(), 28 + 4 * 6);
+  EXPECT_LE(w.PicScrollBut->Top(), 28 + 6 * 6);
+  EXPECT_EQ(w.PicScrollBut->Top() % 6, 28 % 6);
+  // The thumb stops above the down arrow, and below the up arrow.
+  w.PicScrollBut->SetTop(158);
+  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollDown_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicScrollBut->Top(), 161);
+  w.PicScrollBut->SetTop(25);
+  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollUp_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicScrollBut->Top(), 22);
+  EXPECT_EQ(app().centre.VertListTop, -1);
+}
