@@ -70,6 +70,11 @@ bool startPrivateXvfb() {
     stopServer(pid);
     return false;
   }
+  // A server that lost the race ends at once, while the winner's socket
+  // answers: use the display only while this server is still running (the
+  // other test ends its own server when it finishes).
+  usleep(100000);
+  if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
   privateServer = pid;
   setenv("DISPLAY", display.c_str(), 1);
   return true;
