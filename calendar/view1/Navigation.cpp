@@ -88,14 +88,20 @@ void frmCalendarSmall::RedrawDayList() {
   c.TextPanelOpen = 0;
   c.VertListOn = 1;
   a.paint.PaintTarget = this;
-  PicScrollBut->SetTop(22);
-  c.ScrollOffset = -1;
-  PicCalVert2->SetTop(-1);
-  c.VertListTop = -1;
+  ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
   c.TextPanelOpen = 1;
   Picture2->SetEnabled(false);
+}
+
+// The list from its first day: the thumb at the top of its track.
+void frmCalendarSmall::ResetDayListScroll() {
+  CentrePanelState& c = app().centre;
+  PicScrollBut->SetTop(22);
+  c.ScrollOffset = -1;
+  PicCalVert2->SetTop(-1);
+  c.VertListTop = -1;
 }
 
 // Opens the day list from its icon (left button), from the month's first day.
@@ -118,10 +124,7 @@ void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
     a.tips.TipPending = 0;
     c.VertListOn = 1;
     a.paint.PaintTarget = this;
-    PicScrollBut->SetTop(22);
-    c.ScrollOffset = -1;
-    PicCalVert2->SetTop(-1);
-    c.VertListTop = -1;
+    ResetDayListScroll();
     PicCalVertScreen->SetVisible(true);
     PicCalVertScreen->raise();
     PicCalVertExit->SetVisible(true);

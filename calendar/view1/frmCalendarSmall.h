@@ -170,6 +170,7 @@ class frmCalendarSmall : public platform::Form {
   void PicScrollBut_MouseMove(int Button, int Shift, float X, float Y);
   // The list picture follows the thumb; a held arrow steps on its schedule.
   void ApplyThumbPosition();
+  void ResetDayListScroll();
   void ScrollArrowPress(int direction);
   void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
