@@ -677,6 +677,14 @@ void frmCalendarSmall::BindHandlers() {
   PicScrollBut->MouseUp = [this](int, int, float, float) { ThumbDragActive = 0; };
   PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
   PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  // The calendar panels: the pointer leaves the F1 topics behind.
+  for (PB* panel : {PicCal1, PicCalCenter, PicCalBak})
+    panel->MouseMove = [this](int, int, float, float) {
+      AppState& a = app();
+      a.tips.F1TipContext = 0;
+      a.tips.HoverArea = 0;
+      PicMisc->SetVisible(false);
+    };
   // F1 topics of the header labels and the Compare button.
   lblName->MouseMove = [this](int, int, float, float) {
     F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);

@@ -505,6 +505,10 @@ TEST_F(View1Test, F1TogglesTheHelpBoxAndF2ThePersonPicture) {
   EXPECT_EQ(app().tips.F1TipShown[1], 1);
   EXPECT_TRUE(w.PicMisc->Visible());
   EXPECT_EQ(app().input.LastKey, 112);
+  // Over the month grid the topic is left behind and the box closes.
+  w.PicCal1->MouseMove(0, 0, 100, 100);
+  EXPECT_EQ(app().tips.F1TipContext, 0);
+  EXPECT_FALSE(w.PicMisc->Visible());
   key = 113;
   w.Picture1_KeyUp(key, 0);
   EXPECT_EQ(app().prefs.NamePictureShown, 1);
