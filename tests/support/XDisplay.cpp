@@ -70,9 +70,9 @@ bool startPrivateXvfb() {
     stopServer(pid);
     return false;
   }
-  // A server that lost the race ends at once, while the winner's socket
-  // answers: use the display only while this server is still running (the
-  // other test ends its own server when it finishes).
+  // A server that lost the race for its display ends at once ("server
+  // already running"), and the socket that answered is another test's,
+  // which goes away with that test: take the display only while ours runs.
   usleep(100000);
   if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
   privateServer = pid;
