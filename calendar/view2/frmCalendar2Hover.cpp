@@ -104,6 +104,15 @@ void frmCalendar2::wireHousekeeping() {
   };
 }
 
+void frmCalendar2::fillCategoryPanel(int k) {
+  PlanetPics->show();
+  ImgPlanet->SetPicture(program_.pictures.PlanetInfoPictures[k]);
+  if (app().prefs.AstroViewOn == 1) ImgSymbol->SetPicture(program_.pictures.PlanetInfoPictureVars[k]);
+  ShowCategoryInfo(k);
+  PicXtraItems->show();
+  ShowXtraItems(k);
+}
+
 void frmCalendar2::showCategoryPanel(int k, CategorySource source) {
   AppState& a = app();
   View2Cursor& c = a.view2Cursor;
@@ -133,12 +142,7 @@ void frmCalendar2::showCategoryPanel(int k, CategorySource source) {
     PicWheelAV1->Cls();
     DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
   }
-  PlanetPics->show();
-  ImgPlanet->SetPicture(program_.pictures.PlanetInfoPictures[k]);
-  if (a.prefs.AstroViewOn == 1) ImgSymbol->SetPicture(program_.pictures.PlanetInfoPictureVars[k]);
-  ShowCategoryInfo(k);
-  PicXtraItems->show();
-  ShowXtraItems(k);
+  fillCategoryPanel(k);
   if (source == CategorySource::PlanetBox) {
     PlanetBox(k).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
     RequestTip(a, View2TipWindows(), 2, "AW-PlanetBox", 32, 0);

@@ -589,3 +589,46 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
   EXPECT_EQ(app().view2.CopyCount, 2);
   EXPECT_TRUE(v.PicCopy(3).Picture().isNull());
 }
+
+TEST_F(View2Fixture, MonthStripsOfAShortAndALongMonth) {
+  // October 2007 starts on a Monday: Saturday 6 and Monday 8 open and close
+  // the weekend with a black line and a grey one beside it.
+  frmCalendar2& v = open({.year = 2007, .month = 10});
+  const platform::Color black = platform::RGB(0, 0, 0), grey = platform::RGB(150, 150, 150);
+  for (int d : {6, 8}) {
+    EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * d - 14, 10), black) << d;
+    EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * d - 13, 10), grey) << d;
+    EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * d - 14, 10), black) << d;
+    EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * d - 13, 10), grey) << d;
+  }
+  // Day 1: black on the number strip, no grey line after it.
+  EXPECT_EQ(PixelOf(*v.PicDayNumber, 0, 10), black);
+  EXPECT_EQ(PixelOf(*v.PicDayNumber, 1, 3), platform::RGB(250, 250, 250));
+  // The weekend days are tinted, weekdays not.
+  EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * 7 - 7, 20), platform::RGB(240, 220, 255));
+  EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * 7 - 7, 2), platform::RGB(215, 215, 255));
+  EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * 3 - 7, 2), platform::RGB(215, 230, 250));
+  EXPECT_EQ(v.PicDayNumber->Width(), 435);
+  // February 2007: 28 days.
+  frmCalendar2& f = open({.year = 2007, .month = 2});
+  EXPECT_EQ(app().date.DaysInMonth, 28);
+  EXPECT_EQ(f.PicDayNumber->Width(), 393);
+  EXPECT_EQ(f.PictureMulti2(10).Width(), 393);
+  EXPECT_EQ(f.PicCalEnd->Left(), 697);
+  EXPECT_EQ(f.PicCalEnd->Width(), 81);
+  EXPECT_EQ(PixelOf(*f.PicMoonphase, 392, 10), black);  // the frame's right side
+}
+
+TEST_F(View2Fixture, EachOpeningShowsTheNextTexture) {
+  app().prefs.FixedTextureOn = 0;
+  app().background.BackgroundTexture = 4;
+  open();
+  EXPECT_EQ(app().background.BackgroundTexture, 5);
+  EXPECT_EQ(app().background.TextureName, "Texture-005");
+  open();
+  EXPECT_EQ(app().background.BackgroundTexture, 1);
+  app().prefs.FixedTextureOn = 1;
+  app().prefs.SavedTexture = "Texture-003";
+  open();
+  EXPECT_EQ(app().background.BackgroundTexture, 3);
+}
