@@ -8,6 +8,7 @@
 
 #include "View2Fixture.h"
 #include "calendar/startup/PackClients.h"
+#include "calendar/startup/StartView.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view2/View2Rules.h"
 #include "platform/runtime/Dates.h"
@@ -631,4 +632,16 @@ TEST_F(View2Fixture, EachOpeningShowsTheNextTexture) {
   app().prefs.SavedTexture = "Texture-003";
   open();
   EXPECT_EQ(app().background.BackgroundTexture, 3);
+}
+
+TEST_F(View2Fixture, TheStartViewOpensViewTwo) {
+  app().date.DisplayedYearText = " 2007";
+  app().date.DisplayedMonthText = " 8";
+  jyx::OpenStartView(*program, 2);
+  frmCalendar2* v = jyx::OpenView2Window(*program);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(program->frontWindow, v);
+  EXPECT_EQ(app().view.ActiveWindow, 2);
+  EXPECT_EQ(app().view.Busy, 0);
 }
