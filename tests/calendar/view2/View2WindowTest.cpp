@@ -645,3 +645,38 @@ TEST_F(View2Fixture, TheStartViewOpensViewTwo) {
   EXPECT_EQ(app().view.ActiveWindow, 2);
   EXPECT_EQ(app().view.Busy, 0);
 }
+
+TEST_F(View2Fixture, PlacesAfterTheChooserAndAfterADrag) {
+  jyx::WindowPositions& p = app().places;
+  p.RestoreWindowPos = 1;
+  p.View1Top = 1500;
+  p.View1Left = 3000;
+  frmCalendar2& v = open();
+  EXPECT_EQ(v.Top(), 100);
+  EXPECT_EQ(v.Left(), 200);
+  EXPECT_EQ(p.RestoreWindowPos, 0);
+  // A place dragged earlier in the run wins over both.
+  p.View2PosSaved = 1;
+  p.View2Top = 600;
+  p.View2Left = 900;
+  p.RestoreWindowPos = 1;
+  frmCalendar2& w2 = open();
+  EXPECT_EQ(w2.Top(), 40);
+  EXPECT_EQ(w2.Left(), 60);
+  EXPECT_EQ(p.View1Top, 600);
+  EXPECT_EQ(p.View1Left, 900);
+}
+
+TEST_F(View2Fixture, ThePersonPictureWindowIsPlacedOncePerRun) {
+  frmCalendar2& v = open({.namePicture = 1});
+  const jyx::WindowPositions& p = app().places;
+  const int centredLeft = platform::ScreenWidthTwips() / 2 - 6000;
+  EXPECT_NEAR(v.LeftTwips(), centredLeft + 1600, 15);
+  EXPECT_EQ(p.NamePicturePlaced, 1);
+  EXPECT_EQ(p.NamePictureTop, v.TopTwips() - 400);
+  EXPECT_EQ(p.NamePictureLeft, v.LeftTwips() - 3620);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+  // The next opening in the run does not move view 2 again.
+  frmCalendar2& again = open({.namePicture = 1});
+  EXPECT_NEAR(again.LeftTwips(), centredLeft, 15);
+}
