@@ -98,6 +98,12 @@ void frmCalendar2::wireHousekeeping() {
     PicImageListShow->SetToolTipText(
         "  Left-Click/Right-Click to show/hide Names Pictures and Database Sidebar  ");
   };
+  // F1 over the name label, the popup and the lists (they give Picture1
+  // the focus) toggles the help box of the topic the last hover set.
+  Picture1->KeyUp = [this](int& key, int) {
+    F1KeyUp(app(), f1Box_, F1Window::View2, f1Geometry(), key);
+    PicMisc->raise();
+  };
   PicButtonCopy->KeyDown = [this](int& key, int) {
     F1KeyDownView2(app(), f1Box_, f1Geometry(), key);
     PicMisc->raise();

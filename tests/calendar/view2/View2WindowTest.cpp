@@ -680,3 +680,19 @@ TEST_F(View2Fixture, ThePersonPictureWindowIsPlacedOncePerRun) {
   frmCalendar2& again = open({.namePicture = 1});
   EXPECT_NEAR(again.LeftTwips(), centredLeft, 15);
 }
+
+TEST_F(View2Fixture, F1TogglesTheHelpBoxOfTheLastTopicWhileTipsAreOff) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  a.tips.TipsOn = 0;
+  a.tips.F1TipFlags[1] = 1;  // the box has been offered before
+  a.tips.F1TipShown[1] = 0;
+  v.lblName_MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.tips.F1TipContext, 1);
+  EXPECT_FALSE(v.PicMisc->Visible());
+  int f1 = 112;
+  v.Picture1->KeyUp(f1, 0);
+  EXPECT_TRUE(v.PicMisc->Visible());
+  v.Picture1->KeyUp(f1, 0);
+  EXPECT_FALSE(v.PicMisc->Visible());
+}
