@@ -70,9 +70,10 @@ bool startPrivateXvfb() {
     stopServer(pid);
     return false;
   }
-  // The display may answer from another test's server while ours, having
-  // lost the race for that number, is ending: use it only while ours runs.
-  usleep(150000);
+  // A server that lost the race for its display ends at once ("server
+  // already running"), and the socket that answered is another test's,
+  // which goes away with that test: take the display only while ours runs.
+  usleep(100000);
   if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
   privateServer = pid;
   setenv("DISPLAY", display.c_str(), 1);
@@ -83,7 +84,7 @@ bool startPrivateXvfb() {
 bool EnsureXDisplay() {
   // A screen of its own: ctest runs the screenshot tests side by side, and on
   // a shared screen one test's window can cover what another grabs.
-  for (int attempt = 0; attempt < 5; ++attempt)
+  for (int attempt = 0; attempt < 3; ++attempt)
     if (startPrivateXvfb()) return true;
   return displayReachable(std::getenv("DISPLAY"));
 }
