@@ -647,24 +647,29 @@ TEST_F(View2Fixture, TheStartViewOpensViewTwo) {
 }
 
 TEST_F(View2Fixture, PlacesAfterTheChooserAndAfterADrag) {
+  struct Case {
+    int restore, dragged;
+    int view1Top, view1Left, view2Top, view2Left;
+    int wantTop, wantLeft;  // pixels
+  };
+  // After the chooser the window opens at the calendar's place; a place
+  // dragged earlier in the run wins over it.
+  const Case cases[] = {{1, 0, 1500, 3000, 0, 0, 100, 200}, {1, 1, 1500, 3000, 600, 900, 40, 60}};
   jyx::WindowPositions& p = app().places;
-  p.RestoreWindowPos = 1;
-  p.View1Top = 1500;
-  p.View1Left = 3000;
-  frmCalendar2& v = open();
-  EXPECT_EQ(v.Top(), 100);
-  EXPECT_EQ(v.Left(), 200);
-  EXPECT_EQ(p.RestoreWindowPos, 0);
-  // A place dragged earlier in the run wins over both.
-  p.View2PosSaved = 1;
-  p.View2Top = 600;
-  p.View2Left = 900;
-  p.RestoreWindowPos = 1;
-  frmCalendar2& w2 = open();
-  EXPECT_EQ(w2.Top(), 40);
-  EXPECT_EQ(w2.Left(), 60);
-  EXPECT_EQ(p.View1Top, 600);
-  EXPECT_EQ(p.View1Left, 900);
+  for (const Case& c : cases) {
+    p.RestoreWindowPos = c.restore;
+    p.View2PosSaved = c.dragged;
+    p.View1Top = c.view1Top;
+    p.View1Left = c.view1Left;
+    p.View2Top = c.view2Top;
+    p.View2Left = c.view2Left;
+    frmCalendar2& v = open();
+    EXPECT_EQ(v.Top(), c.wantTop);
+    EXPECT_EQ(v.Left(), c.wantLeft);
+    EXPECT_EQ(p.RestoreWindowPos, 0);
+    EXPECT_EQ(p.View1Top, v.TopTwips());
+    EXPECT_EQ(p.View1Left, v.LeftTwips());
+  }
 }
 
 TEST_F(View2Fixture, ThePersonPictureWindowIsPlacedOncePerRun) {
