@@ -14,11 +14,10 @@
 #include "calendar/export/frmFile2.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Modal.h"
 #include "support/WindowTest.h"
-#include "support/XDisplay.h"
+#include "support/WindowTestMain.h"
 
 using namespace exporttest;
 
@@ -177,18 +176,6 @@ TEST_F(Screens, JpegSettings) {
 }
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::SetApplicationTitle("Solvane Calendar");
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
+  platform::SetApplicationTitle("Solvane Calendar");
+  return testsupport::RunScreenshotTests(argc, argv, haveX);
 }
