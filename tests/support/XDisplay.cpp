@@ -48,11 +48,10 @@ std::string displayNumber(const char* display) {
   return number;
 }
 
-bool alive(pid_t pid) { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
-
-void stopServer(pid_t pid) {
+// Our child, not yet reaped: ends it and reaps it.
+void stopServer(pid_t pid, int* status = nullptr) {
   kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  waitpid(pid, status, 0);
 }
 
 enum class Start { Ok, Failed, NoXvfb };
@@ -85,14 +84,14 @@ Start startPrivateXvfb() {
   close(fds[0]);
   const std::string display = ":" + text.substr(0, text.find('\n'));
   if (displayNumber(display.c_str()).empty()) {
+    // The pipe closed without a number: the server has ended (or ends now).
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 127)
-      return Start::NoXvfb;
-    stopServer(pid);
-    return Start::Failed;
+    stopServer(pid, &status);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 127 ? Start::NoXvfb : Start::Failed;
   }
   // Use the display only once our own server answers on it.
-  for (int wait = 0; wait < 250 && alive(pid); ++wait) {
+  for (int wait = 0; wait < 250; ++wait) {
+    if (waitpid(pid, nullptr, WNOHANG) != 0) return Start::Failed;  // it ended (and is reaped)
     if (XDisplayServerProcess(display.c_str()) == pid) {
       privateServer = pid;
       setenv("DISPLAY", display.c_str(), 1);
@@ -117,7 +116,7 @@ int XDisplayServerProcess(const char* display) {
   return onPath != 0 ? onPath : onAbstract;
 }
 
-int PrivateXServerProcess() { return alive(privateServer) ? privateServer : 0; }
+int PrivateXServerProcess() { return privateServer; }
 
 bool EnsureXDisplay() {
   // A screen of its own: ctest runs the screenshot tests side by side, and on

@@ -11,7 +11,7 @@ bool EnsureXDisplay();
 // Stops the private Xvfb, if one was started.
 void StopPrivateXServer();
 
-// The process of the private Xvfb (0 when none runs).
+// The process of the private Xvfb (0 when none was started).
 int PrivateXServerProcess();
 // The process that answers on the socket of a local display (":n" or
 // ":n.s"): 0 when none answers, -1 when the socket and the abstract socket of
