@@ -65,11 +65,13 @@ bool cImage::Create(int lWidth, int lHeight, short iBitCount) {
   // No context for another depth: the old width, height and depth stay.
   if (!isPaletteDepth(iBitCount) && iBitCount != 24) return false;
   header_ = BitmapInfoHeader{};
-  // The section cannot be made for an empty or oversized picture. Both sizes
-  // are ints, so the product stays well inside 64 bits.
+  // The section cannot be made for an empty or oversized picture (more than
+  // 2^31 - 1 bytes; compared before multiplying, as 3 x 2^31 rows of 2^31
+  // lines would pass even 64 bits).
   if (lWidth <= 0 || lHeight <= 0) return false;
-  const long long bytes = scanLineBytes(lWidth, iBitCount) * lHeight;
-  if (bytes > 0x7FFFFFFFLL) return false;
+  const long long row = scanLineBytes(lWidth, iBitCount);
+  if (row > 0x7FFFFFFFLL / lHeight) return false;
+  const long long bytes = row * lHeight;
   if (iBitCount != 24) {
     const int n = (1 << iBitCount) - 1;
     for (int i = 0; i <= n; ++i) {

@@ -1,7 +1,8 @@
 // cImage with arbitrary sizes and depths: Create, the transformations, the
 // copies from another picture at any offset, and painting anywhere. Pictures
 // that would take more than 16 MB are only asked to be made (which must
-// refuse what cannot be held before allocating), not filled or transformed.
+// refuse what cannot be held before allocating), or left out when they could
+// be held; they are not filled or transformed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QImage>
@@ -17,14 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Sizes: small ones mostly, any int sometimes.
   auto extent = [&] { return in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 40) : in.ConsumeIntegral<int>(); };
   auto small = [](int w, int h, int bits) {
-    return w > 0 && h > 0 && scanLineBytes(w, bits) * h <= (16 << 20) && (long long)w * h <= (4 << 20);
+    return w > 0 && h > 0 && scanLineBytes(w, bits) <= (16 << 20) / h && w <= (4 << 20) / h;
   };
 
   const int w = extent(), h = extent();
   const short bits = depth();
   scanLineBytes(w, bits);
   cImage img;
-  const bool made = small(w, h, bits) ? img.Create(w, h, bits) : (cImage().Create(w, h, bits), false);
+  // Sizes past 2^31 - 1 bytes (or not above 0) must be refused before any
+  // allocation; sizes between 16 MB and that are left out (they would be made).
+  const bool unholdable = w <= 0 || h <= 0 || scanLineBytes(w, bits) > 0x7FFFFFFFLL / h;
+  if (unholdable && cImage().Create(w, h, bits)) __builtin_trap();
+  const bool made = small(w, h, bits) && img.Create(w, h, bits);
   if (made) {
     std::uint8_t* p = img.DIBitsPtr();
     const std::size_t bytes = std::size_t(img.BytesPerScanLine()) * img.Height();

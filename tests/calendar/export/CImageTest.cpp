@@ -315,6 +315,7 @@ TEST(CImage, SizesNoPictureHolds) {
       {2147483647, 1, 24, 6442450944LL, false},
       {2147483647, 1, 1, 268435456LL, true},     // 256 MB: held
       {2147483647, 2147483647, 8, 2147483648LL, false},
+      {2147483647, 2147483647, 24, 6442450944LL, false},  // rows x lines pass even 64 bits
       {715827882, 1, 24, 2147483648LL, false},   // one row just past 2^31 - 1 bytes
       {4, 536870912, 24, 12, false},             // 12 x 2^29 bytes
       {0, 5, 24, 0, false},
