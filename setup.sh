@@ -13,7 +13,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
   xvfb imagemagick iso-codes tzdata)
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
-[ "$mode" = test ] && packages+=(clang libclang-rt-dev)
+if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
