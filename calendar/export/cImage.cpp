@@ -181,12 +181,15 @@ void cImage::transferFrom(const PixelView& src, int srcLeft, int srcTop) {
     }
     if (same) {
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) setPixelValue(x, y, std::uint32_t(readIndex(src, srcLeft + x, srcTop + y)));
+        for (int x = 0; x < w; ++x)
+          setPixelValue(x, y,
+                        std::uint32_t(readIndex(src, ShiftedCoordinate(srcLeft, x), ShiftedCoordinate(srcTop, y))));
       return;
     }
   }
   std::vector<std::uint8_t> rgb(std::size_t(w) * h * 3);
-  for (int y = 0; y < h; ++y) readRgbRow(src, srcTop + y, srcLeft, w, rgb.data() + std::size_t(y) * w * 3);
+  for (int y = 0; y < h; ++y)
+    readRgbRow(src, ShiftedCoordinate(srcTop, y), srcLeft, w, rgb.data() + std::size_t(y) * w * 3);
   writeRgbRows(rgb.data());
 }
 
@@ -244,12 +247,12 @@ void cImage::PaintHDC(QImage& lHDC, int lDestLeft, int lDestTop, std::uint32_t e
   const int w = header_.width, h = header_.height;
   std::vector<std::uint8_t> rgb(std::size_t(w) * 3);
   for (int y = 0; y < h; ++y) {
-    const int dy = lDestTop + y;
+    const int dy = ShiftedCoordinate(lDestTop, y);
     if (dy < 0 || dy >= lHDC.height()) continue;
     readRgbRow(me, y, 0, w, rgb.data());
     auto* line = reinterpret_cast<QRgb*>(lHDC.scanLine(dy));
     for (int x = 0; x < w; ++x) {
-      const int dx = lDestLeft + x;
+      const int dx = ShiftedCoordinate(lDestLeft, x);
       if (dx < 0 || dx >= lHDC.width()) continue;
       const std::uint32_t s = qRgb(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]) & 0xFFFFFF;
       const std::uint32_t d = line[dx];

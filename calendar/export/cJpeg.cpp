@@ -300,12 +300,12 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
     // blue (black outside). At full size they are used as they are; any
     // other size is stretched.
     const bool direct = (view.bitCount == 24 || view.bitCount == 32) && left >= 0 && top >= 0 &&
-                        left + w <= view.width && top + h <= view.height;
+                        (long long)left + w <= view.width && (long long)top + h <= view.height;
     const int step = direct ? view.bitCount / 8 : 3;
     sourceRow.resize(direct ? 0 : std::size_t(w) * 3);
     const auto readSource = [&](int y) -> const std::uint8_t* {
       if (direct) return view.row(top + y) + std::size_t(left) * step;
-      readRgbRow(view, top + y, left, w, sourceRow.data());
+      readRgbRow(view, ShiftedCoordinate(top, y), left, w, sourceRow.data());
       return sourceRow.data();
     };
     std::unique_ptr<AreaStretcher> stretcher;

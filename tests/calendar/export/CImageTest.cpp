@@ -356,6 +356,34 @@ TEST(CImage, SizesNoPictureHolds) {
   }
 }
 
+// Copies from, and paints to, rectangles near the int limits: the pixels
+// lie outside the picture (copied black, nothing painted), no coordinate
+// overflows.
+TEST(CImage, OffsetsNearTheIntLimitsLieOutside) {
+  QImage source(4, 3, QImage::Format_RGB32);
+  source.fill(qRgb(9, 8, 7));
+  QImage indexed(4, 3, QImage::Format_Indexed8);
+  indexed.setColorCount(2);
+  indexed.setColor(0, qRgb(0, 0, 0));
+  indexed.setColor(1, qRgb(255, 255, 255));
+  indexed.fill(1);
+  const int big = 2147483647, low = -2147483647 - 1;
+  for (const auto& [left, top] : {std::pair{big, 0}, std::pair{0, big}, std::pair{big - 1, big - 2},
+                                  std::pair{low, low}, std::pair{low, 0}}) {
+    SCOPED_TRACE(std::to_string(left) + ", " + std::to_string(top));
+    cImage copy;
+    ASSERT_TRUE(copy.CopyHDC(source, 3, 3, 24, left, top));
+    EXPECT_EQ(rgbAt(copy, 2, 2), 0u);
+    ASSERT_TRUE(copy.CopyHDC(indexed, 3, 3, 0, left, top));
+    EXPECT_EQ(indexAt(copy, 2, 2), 0);
+    QImage target(5, 5, QImage::Format_RGB32);
+    target.fill(qRgb(1, 2, 3));
+    copy.PaintHDC(target, left, top, SrcCopy);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x) ASSERT_EQ(target.pixel(x, y), qRgb(1, 2, 3)) << x << "," << y;
+  }
+}
+
 // Area averaging against a plain rational computation, with halves going to
 // the even neighbour, for reductions, enlargements and uneven ratios, with
 // pixels 3 and 4 bytes apart.

@@ -402,6 +402,23 @@ TEST(CJpeg, SidesBeyond65500AreRefused) {
   }
 }
 
+// A rectangle near the int limits lies outside the picture: it samples as
+// black, with no coordinate overflowing.
+TEST(CJpeg, RectanglesNearTheIntLimitsSampleBlack) {
+  const QImage picture = smoothPicture(9, 9);
+  for (const auto& [left, top] : {std::pair{2147483647, 0}, std::pair{0, 2147483647},
+                                  std::pair{2147483640, 2147483640}, std::pair{-2147483647 - 1, 0}}) {
+    cJpeg j;
+    j.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+    ASSERT_EQ(j.SampleHDC(picture, 9, 9, left, top), 0) << left << ", " << top;
+    cJpeg black;
+    black.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+    ASSERT_EQ(black.SampleHDC(QImage(9, 9, QImage::Format_RGB32), 9, 9, 100, 100), 0);
+    for (std::size_t c = 0; c < 3; ++c)
+      EXPECT_EQ(j.components()[c].coefficients, black.components()[c].coefficients) << left << ", " << top;
+  }
+}
+
 TEST(CJpeg, CommentSegments) {
   TempProgramFolder folder;
   cJpeg j;
