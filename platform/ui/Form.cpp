@@ -28,8 +28,9 @@ void Form::applyFlags() {
       f |= Qt::FramelessWindowHint;
       break;
     case FormBorder::FixedSingle:
+      // A fixed dialog: its title bar carries the close box only.
       f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-           Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+           Qt::MSWindowsFixedSizeDialogHint;
       break;
     case FormBorder::Sizable:
       break;

@@ -164,3 +164,11 @@ TEST(Waits, APassWithoutInputRunsTimersAndPaints) {
   EXPECT_EQ(timers, 1);
   EXPECT_EQ(GrabDisplayed(box).pixel(5, 5) & 0xFFFFFF, 0x008000u);
 }
+
+TEST(Form, AFixedDialogHasACloseBoxAndNoMinimiseButton) {
+  platform::Form dialog(platform::FormBorder::FixedSingle, false);
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
