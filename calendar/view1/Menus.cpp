@@ -321,6 +321,68 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
   }
 }
 
+// The date bar back to normal: exits, size button, icon buttons, month box,
+// arrows, the lit month cell.
+void frmCalendarSmall::DateBarReset() {
+  AppState& a = app();
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  if (a.buttons.ViewSizeButtonHover == 1) {
+    a.buttons.ViewSizeButtonHover = 0;
+    a.paint.PaintTarget = PicM2;
+    PicBut(a);
+  }
+  for (auto [box, back] : {std::pair{PicButCalVert, RGB(190, 225, 255)}, {PicAgendaBut, RGB(195, 240, 245)},
+                           {PicCurrent, RGB(195, 240, 245)}}) {
+    box->SetBackColor(back);
+    box->Line(0, 0, box->Width() - 1, box->Height() - 1, 0, LineMode::Box);
+  }
+  CurrentButtonHover = 0;
+  a.paint.PaintTarget = PicDateExit;
+  RangeExitOff(a);
+  PicMonthSel->SetBackColor(RGB(195, 245, 235));
+  PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
+  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
+    MonthHLoff(a);
+  }
+}
+
+// The menu base: the full reset of the menu area.
+void frmCalendarSmall::PicMenuBase_MouseMove() {
+  AppState& a = app();
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  for (QWidget* w : {static_cast<QWidget*>(PicMisc), static_cast<QWidget*>(PicImageListShow),
+                     static_cast<QWidget*>(lblHeading2b), static_cast<QWidget*>(PicHeading2)})
+    w->hide();
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+    return;
+  }
+  if (a.prefs.ViewMode > 0 && (a.centre.AgendaMode == 1 || a.centre.AgendaOpen == 1)) {
+    PicLTBase->SetVisible(true);
+    PicEmptyBox1->SetVisible(false);
+  }
+  if (a.view1.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  if (a.view1.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
+  a.view1.HoverButton = 0;
+  a.buttons.ButtonPressed = 0;
+  Menu2ButtonsOff();
+  Menu3ButtonsOff();
+  Menu4ButtonsOff();
+  ShowButtons();
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  PicBackgdMenu->SetVisible(false);
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  DateBarReset();
+}
+
 // Compact menu bar: Exit and Menu.
 void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
   AppState& a = app();
@@ -678,6 +740,40 @@ void frmCalendarSmall::BindHandlers() {
   PicScrollBut->MouseUp = [this](int, int, float, float) { ThumbDragActive = 0; };
   PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
   PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  // The menu panels' backgrounds return their lit buttons to normal.
+  PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
+  PicMenuDate->MouseMove = [this](int, int, float, float) {
+    if (app().centre.VertListOn == 1) return;
+    lblHeading2b->SetVisible(false);
+    PicHeading2->SetVisible(false);
+    app().tips.TipPending = 0;
+    PicToolTip->SetVisible(false);
+    DateBarReset();
+  };
+  PicMenu2->MouseMove = [this](int, int, float, float) {
+    AppState& a = app();
+    if (a.view1.CompareOn == 1) {
+      PicEmptyBox1->SetVisible(true);
+      PicMisc->SetVisible(false);
+      a.tips.F1TipContext = 0;
+      a.tips.HoverArea = 0;
+      return;
+    }
+    a.view1.HoverButton = 0;
+    Menu2ButtonsOff();
+    Menu4ButtonsOff();
+  };
+  PicMenuBar->MouseMove = [this](int, int, float, float) {
+    AppState& a = app();
+    a.tips.TipPending = 0;
+    PicToolTip->SetVisible(false);
+    a.paint.PaintTarget = PicItemCat;
+    a.paint.GradientWidth = PicItemCat->Width();
+    a.paint.PaintHeight = PicItemCat->Height();
+    ButVG1(a);
+    HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  };
   // The calendar panels: the pointer leaves the F1 topics behind.
   for (PB* panel : {PicCal1, PicCalCenter, PicCalBak})
     panel->MouseMove = [this](int, int, float, float) {

@@ -278,7 +278,7 @@ PanelVisibility HideButtonsTable(int viewMode, int menuBarMode, bool dayListOpen
   }
   v.PicMenuBar = v.PicMenuBase = v.PicMenu4 = S::Hide;
   if (main) v.PicSearchBar = S::Hide;
-  if (!dayListOpen) v.PicMenuDate = S::Hide;
+  v.PicMenuDate = dayListOpen ? S::Show : S::Hide;  // the list keeps its date bar
   return v;
 }
 

@@ -99,6 +99,10 @@ class frmCalendarSmall : public platform::Form {
   void Menu4ButtonsOff();
   // Closes the popups, legends and help boxes that the hovers close.
   void HidePopups();
+  // Hovers of the menu area: the full reset over the menu base, the date
+  // bar's reset.
+  void PicMenuBase_MouseMove();
+  void DateBarReset();
   // The F1 help box of this window and what places it (the pickers' hovers
   // use them too).
   F1Box& f1Box() { return f1Box_; }

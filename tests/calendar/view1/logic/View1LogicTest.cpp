@@ -256,7 +256,7 @@ TEST(MenuPanels, ShowAndHideTables) {
   EXPECT_EQ(v.PicMenuDate, S::Hide);
   EXPECT_EQ(v.PicSearchBar, S::Hide);
   v = HideButtonsTable(2, 1, true);
-  EXPECT_EQ(v.PicMenuDate, S::Leave);  // the day list keeps its date bar
+  EXPECT_EQ(v.PicMenuDate, S::Show);  // the day list keeps its date bar
   EXPECT_EQ(v.PicSearchBar, S::Leave);
   EXPECT_EQ(v.PicMenuBase, S::Hide);
 }

@@ -689,3 +689,16 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
   EXPECT_EQ(w.PicScrollBut->Top(), 22);
   EXPECT_EQ(app().centre.VertListTop, -1);
 }
+
+TEST_F(View1Test, TheMenuBaseHoverReturnsLitButtonsToNormal) {
+  frmCalendarSmall& w = open(1);
+  w.MenuButton_MouseMove(2, 4);  // Help lit
+  EXPECT_EQ(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
+  w.PicM2_MouseMove(0, 0, 5, 5);  // the size button lit
+  EXPECT_EQ(app().buttons.ViewSizeButtonHover, 1);
+  w.PicMenuBase_MouseMove();
+  EXPECT_NE(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
+  EXPECT_EQ(w.Menu2Hover[4], 0);
+  EXPECT_EQ(app().buttons.ViewSizeButtonHover, 0);
+  EXPECT_EQ(w.PicMonthSel->Point(5, 18), RGB(195, 245, 235));
+}
