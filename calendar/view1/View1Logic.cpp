@@ -223,7 +223,7 @@ int TodayFrameDay(int shownYear, int shownMonth, int todayYear, int todayMonth, 
   return todayDay;
 }
 
-int NumberOf(std::string_view text) { return int(platform::CIntHalfEven(platform::Val(platform::Trim(text)))); }
+int NumberOf(std::string_view text) { return platform::CIntIfHeld(platform::Val(platform::Trim(text))).value_or(0); }
 
 DisplayDate CheckedDisplayDate(const EphemerisRange& range, std::string_view yearText, std::string_view monthText,
                                int todayYear, int todayMonth) {

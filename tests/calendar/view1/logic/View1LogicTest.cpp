@@ -213,7 +213,9 @@ TEST(Restore, DisplayDateAndSelectionFilesAreChecked) {
   };
   const Case cases[] = {{"2007", " 3", 2007, 3, false},   {" 2007 ", " 7 ", 2007, 7, false},
                         {"2007", "13", 2026, 12, true},   {"2007", "0", 2026, 12, true},
-                        {"1850", "3", 2026, 12, true},    {"", "", 2026, 12, true}};
+                        {"1850", "3", 2026, 12, true},    {"", "", 2026, 12, true},
+                        // A month no int holds is no month, not its low 32 bits (3).
+                        {"2007", "4294967299", 2026, 12, true}};
   for (const Case& c : cases) {
     const DisplayDate d = CheckedDisplayDate(kShipped, c.year, c.month, 2026, 12);
     EXPECT_EQ(d.year, c.toYear) << c.year << "/" << c.month;
