@@ -218,7 +218,10 @@ QImage Logo() {
 
 namespace {
 
-void strip(QImage& image, QColor from, QColor to, QColor text, QColor shadow, QColor glyphs) {
+// The name strip: the mark, "Solvane Calendar" and the twelve sign glyphs,
+// laid out from x `left`, glyphs `pitch` apart.
+void strip(QImage& image, QColor from, QColor to, QColor text, QColor shadow, QColor glyphs, double left = 0,
+           double signsAt = 186, double pitch = 13.5, double glyph = 11) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   const QLinearGradient ground = Ramp(QPointF(0, 0), QPointF(image.width(), 0), from, to);
@@ -227,14 +230,14 @@ void strip(QImage& image, QColor from, QColor to, QColor text, QColor shadow, QC
   sheen.setColorAt(0, QColor(255, 255, 255, 70));
   sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
   p.fillRect(image.rect(), sheen);
-  mark(p, QPointF(12, 10.5), 7.5);
+  mark(p, QPointF(left + 12, 10.5), 7.5);
   QPainterPath title = TextPath("Solvane Calendar", Face::SansBold, 13);
-  title.translate(26, 15);
+  title.translate(left + 26, 15);
   FillPath(p, title.translated(1, 1), shadow);
   FillPath(p, title, text);
   for (int s = 1; s <= 12; ++s) {
-    const double x = 186 + (s - 1) * 13.5;
-    FillPath(p, SignPath(s, QRectF(x, 5, 11, 11), Face::Sans), glyphs);
+    const double x = left + signsAt + (s - 1) * pitch;
+    FillPath(p, SignPath(s, QRectF(x, 5 + (11 - glyph) / 2, glyph, glyph), Face::Sans), glyphs);
   }
 }
 
@@ -247,10 +250,12 @@ QImage HeadingStrip() {
   return image;
 }
 
+// View 2 shows this picture from x 58 in a box 286 wide: the strip's
+// content lies in that window.
 QImage TitleStrip() {
   QImage image = Canvas(351, 21);
   strip(image, QColor(62, 80, 140), QColor(150, 170, 215), QColor(250, 250, 255), QColor(20, 30, 70, 160),
-        QColor(205, 215, 245));
+        QColor(205, 215, 245), 58, 158, 10.5, 9.5);
   return image;
 }
 
