@@ -499,6 +499,15 @@ struct View2Cursor {
   int GlyphSize2 = 0;
 };
 
+// View 2's cell inspector: working values of the detail drawings and the
+// progression box whose category information is shown.
+struct InspectorState {
+  float AspectWeight = 0;          // weight of the aspect block being drawn
+  float CellFavourableScore = 0;   // scores of the cell or row being drawn
+  float CellChallengingScore = 0;
+  int LastLTPRow = 0;              // progression box row last shown (0 none)
+};
+
 // The owner of the shared state of the calendar program.
 struct AppState {
   Preferences prefs;
@@ -526,6 +535,7 @@ struct AppState {
   View2Layout view2;
   View2Buttons view2Buttons;
   View2Cursor view2Cursor;
+  InspectorState inspector;
 };
 
 }  // namespace jyx
