@@ -299,6 +299,7 @@ class frmCalendar2 : public platform::Form {
   void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLThead_MouseMove(int Button, int Shift, float X, float Y);
   void Form_KeyDown(int& KeyCode, int Shift);
 
   // Set when the window is to be closed (Name, Main): the holder lets it go

@@ -152,6 +152,7 @@ void frmCalendar2::wireEvents() {
   PicDayLetter->KeyDown = [this](int& k, int s) { PicDayLetter_KeyDown(k, s); };
   PicDayNumber->MouseMove = bind3(&frmCalendar2::PicDayNumber_MouseMove);
   PicMoonphase->MouseMove = bind3(&frmCalendar2::PicMoonphase_MouseMove);
+  PicLThead->MouseMove = bind3(&frmCalendar2::PicLThead_MouseMove);
   PicDayNumber->KeyDown = [this](int& k, int s) { PicDayNumber_KeyDown(k, s); };
   PicMoonphase->KeyDown = [this](int& k, int s) { PicMoonphase_KeyDown(k, s); };
   PicDayLetter->MouseDown = bind3(&frmCalendar2::PicDayLetter_MouseDown);

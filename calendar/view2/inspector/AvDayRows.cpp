@@ -39,7 +39,7 @@ void drawAspectBlock(AppState& app, AvDayBoxes& boxes, int r, int x0, const Cell
   P.Line(x0 + 41, top + 1, x0 + 41, bottom, RGB(100, 100, 100));
   const std::string orb = OrbText(a.orb);
   PrintAt(P, x0 + 46, top + 1, orb, Arial(8), RGB(90, 90, 90));
-  PrintAt(P, x0 + 46 + P.TextWidth(orb), top + 1, "\xC2\xB0", Arial(8), kBlack);
+  PrintAt(P, x0 + 46 + P.TextWidth(orb), top + 1, "\xB0", Arial(8), kBlack);  // the degree sign
   const double w = ClampedAspectWeight(a.orb);
   app.inspector.AspectWeight = static_cast<float>(w);
   FillBox(P, x0 + 76, top, x0 + 91, bottom, RGB(240, 240, 240));
@@ -118,6 +118,9 @@ void DrawAvDayRows(AppState& app, AvDayBoxes& boxes, DayDetailRow row, int day) 
   if (P) {
     P->Cls();
     P->show();
+    // The panel lies over the rating and score boxes it overlaps, so its own
+    // rating column stays readable.
+    P->raise();
   }
   // The wheel: the day's planets, the aspects of the row, the natal spokes.
   std::array<ElementAspects, 11> byCategory{};

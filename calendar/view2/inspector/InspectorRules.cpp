@@ -170,6 +170,17 @@ std::string OrbText(float orb) {
   return s;
 }
 
+std::string HeadingTipText(double x, double y, const std::string& monthName, const std::string& yearText,
+                           const std::array<std::string, 6>& headings, const std::string& current) {
+  // Zones are tested in order; a later match replaces an earlier one.
+  std::string text = current;
+  if (y > 0 && y < 23) text = "  " + headings[0] + " " + monthName + " " + yearText + "  ";
+  if (y > 22 && y < 46) text = "  " + headings[1] + "  ";
+  if (y > 45 && x > 0 && x < 15) text = "  " + headings[2] + "  ";
+  if (y > 45 && x > 14 && x < 31) text = "  " + headings[3] + "  ";
+  return text;
+}
+
 int ClampCursorDay(int day, int daysInMonth) {
   if (daysInMonth < 1) return 1;
   return std::clamp(day, 1, daysInMonth);

@@ -5,6 +5,7 @@
 // keyboard cursor's steps and pointer targets. One set of grid constants
 // serves the hit tests and the key targets.
 #pragma once
+#include <array>
 #include <string>
 
 namespace jyx::view2 {
@@ -83,6 +84,13 @@ int BackingHeight2(int count);
 // The orb written as a plain number: "2.5", "0.25", "0" (single precision,
 // no trailing zeros, at most seven significant digits).
 std::string OrbText(float orb);
+
+// The tooltip of the long-term panel's heading box for the pointer at
+// (x, y): the month zone, the "LT" zone, and the "T" and "P" columns. The
+// texts are the heading words 0..3 (in that order) with two blanks either
+// side; outside every zone the current text stays.
+std::string HeadingTipText(double x, double y, const std::string& monthName, const std::string& yearText,
+                           const std::array<std::string, 6>& headings, const std::string& current);
 
 // ---- Keyboard cursor ----
 constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyF1 = 112;

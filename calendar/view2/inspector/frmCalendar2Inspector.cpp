@@ -268,6 +268,14 @@ void frmCalendar2::PicLTPmonth_MouseMove(int Index, int, int, float, float) {
   if (a.tips.TipsOn == 1) RequestTip(a, View2TipWindows(), 2, "AW-PictureMulti2", 30, 0);
 }
 
+void frmCalendar2::PicLThead_MouseMove(int, int, float X, float Y) {
+  const AppState& a = app();
+  const int m = a.date.DisplayedMonth;
+  PicLThead->SetToolTipText(view2::HeadingTipText(X, Y, m >= 1 && m <= 12 ? a.words.MonthNames[size_t(m)] : "",
+                                                  a.date.DisplayedYearText, a.words.LTHeadings,
+                                                  PicLThead->toolTip().toStdString()));
+}
+
 // ---- Presses ----
 
 void frmCalendar2::PictureMulti2_MouseDown(int, int Button, int, float, float) {

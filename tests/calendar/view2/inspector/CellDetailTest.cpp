@@ -155,8 +155,12 @@ TEST_F(CellDetailPanel, ClassFourHalvesAndBars) {
     EXPECT_EQ(boxes.lblDayColorMeaning1->Caption(), c.line1);
     PictureBox& bars = *boxes.PicMixedRate;
     // Bars of 10 pixels a point, cut by the box's edge.
-    if (c.F > 0) EXPECT_EQ(at(bars, std::min(10 * c.F - 2, 50), 10), ratingColor(c.upper));
-    if (c.C > 0) EXPECT_EQ(at(bars, std::min(10 * c.C - 2, 50), 30), ratingColor(c.lower));
+    if (c.F > 0) {
+      EXPECT_EQ(at(bars, std::min(10 * c.F - 2, 50), 10), ratingColor(c.upper));
+    }
+    if (c.C > 0) {
+      EXPECT_EQ(at(bars, std::min(10 * c.C - 2, 50), 30), ratingColor(c.lower));
+    }
     if (c.F == 0 && c.C == 0) {
       EXPECT_EQ(boxes.lblDayColorMeaning2->Caption(), "");
       EXPECT_EQ(at(bars, 10, 10), RGB(255, 255, 255));  // no bars

@@ -268,5 +268,20 @@ TEST(InspectorKeys, PointerTargetsFallInsideTheirCells) {
   }
 }
 
+TEST(InspectorHeadingTips, ZonesOfTheLongTermHeading) {
+  const std::array<std::string, 6> words = {"Long Term Influences in", "Long Term Influences",
+                                            "Outer Planet Transits", "Progressions", "", ""};
+  struct Case {
+    double x, y;
+    const char* text;
+  };
+  for (const Case& c : {Case{5, 1, "  Long Term Influences in March  2009  "}, Case{20, 22, "  Long Term Influences in March  2009  "},
+                        Case{5, 23, "  Long Term Influences  "}, Case{5, 45, "  Long Term Influences  "},
+                        Case{1, 46, "  Outer Planet Transits  "}, Case{14, 50, "  Outer Planet Transits  "},
+                        Case{15, 50, "  Progressions  "}, Case{30, 64, "  Progressions  "},
+                        Case{31, 50, "kept"}, Case{0, 50, "kept"}, Case{10, 0, "kept"}})
+    EXPECT_EQ(HeadingTipText(c.x, c.y, "March", " 2009", words, "kept"), c.text) << c.x << "," << c.y;
+}
+
 }  // namespace
 }  // namespace jyx::view2

@@ -60,7 +60,9 @@ TEST_F(InspectorScreenshot, DailyCellsInBothViews) {
     v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);
     const QImage shot = shoot(v, astro ? "view2-inspector-daily-astro" : "view2-inspector-daily-basic");
     const int rating = a.engine.DayRatings(c, d);
-    if (rating != 4) EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(a.colors.RatingColors[rating]));
+    if (rating != 4) {
+      EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(a.colors.RatingColors[rating]));
+    }
     EXPECT_EQ(shot.pixel(at(v.PicDayAspectView, 84, 25)), qRgb(0, 0, 0));
     EXPECT_TRUE(v.PicDayAspectView->isVisible());
     jyx::CloseView2(*program);
@@ -74,8 +76,9 @@ TEST_F(InspectorScreenshot, LongTermCellsAndPanelBoxes) {
     v.PictureMulti2_MouseMove(4, 0, 0, float(19 * 3 - 9), 5);
     const QImage shot = shoot(v, "view2-inspector-lt-transit");
     const int rating = app().engine.LTTRatings(4, 3);
-    if (rating >= 1 && rating <= 7 && rating != 4)
+    if (rating >= 1 && rating <= 7 && rating != 4) {
       EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
+    }
     v.PictureMulti3_MouseMove(5, 0, 0, float(19 * 6 - 9), 5);
     shoot(v, "view2-inspector-lt-progression");
     EXPECT_EQ(v.CalMonth2->Caption(), "2007 June");
@@ -86,8 +89,9 @@ TEST_F(InspectorScreenshot, LongTermCellsAndPanelBoxes) {
   v.PicLTTmonth_MouseMove(6, 0, 0, 5, 5);
   const QImage shot = shoot(v, "view2-inspector-panel-ltt");
   const int rating = app().engine.LTTRatings(6, 8);
-  if (rating >= 1 && rating <= 7 && rating != 4)
+  if (rating >= 1 && rating <= 7 && rating != 4) {
     EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
+  }
 }
 
 TEST_F(InspectorScreenshot, DayRows) {
@@ -97,18 +101,26 @@ TEST_F(InspectorScreenshot, DayRows) {
   QImage shot = shoot(v, "view2-dayrow-weekday");
   for (int r = 1; r <= 10; ++r) {
     const int rating = a.engine.DayRatings(r, 10);
-    if (rating != 4) EXPECT_EQ(shot.pixel(at(v.PicAvData, 556, 17 * r - 8)), rgbOf(a.colors.RatingColors[rating])) << r;
+    if (rating != 4) {
+      EXPECT_EQ(shot.pixel(at(v.PicAvData, 556, 17 * r - 8)), rgbOf(a.colors.RatingColors[rating])) << r;
+    }
   }
   v.PicMoonphase_MouseMove(0, 0, float(14 * 10 - 7), 5);
   shot = shoot(v, "view2-dayrow-moon");
   EXPECT_EQ(shot.pixel(at(v.PicAvData, 600, 40)), qRgb(190, 196, 221));
+  EXPECT_EQ(shot.pixel(at(v.PicAvData, 700, 150)), qRgb(190, 196, 221));
 }
 
 TEST_F(InspectorScreenshot, KeyboardHelpBox) {
   jyx::frmCalendar2& v = open();
   jyx::AppState& a = app();
   a.tips.TipsOn = 0;
+  a.tips.F1TipShown[1] = 0;  // the box starts switched off
+  // The real pointer rests on the cell, so no move from elsewhere clears the topic.
+  v.MovePointerTo(v2::MonthCellTarget(5, 3));
+  for (int i = 0; i < 10; ++i) platform::WaitWithEvents(0.01);
   v.PictureMulti2_MouseMove(3, 0, 0, float(14 * 5 - 7), 5);
+  ASSERT_EQ(a.tips.F1TipContext, 5);
   int key = v2::kKeyF1;
   v.PictureMulti2_KeyDown(3, key, 0);
   EXPECT_TRUE(v.PicMisc->isVisible());

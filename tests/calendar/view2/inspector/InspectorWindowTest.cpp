@@ -187,3 +187,44 @@ TEST_F(View2Fixture, RightClicksOnTheDayRowsToggleActive) {
   v.PicDayLetter_MouseDown(2, 0, 5, 5);
   EXPECT_EQ(a.prefs.ActivePlanetsOnly, before);
 }
+
+TEST_F(View2Fixture, LongTermHeadingTipsFollowThePointer) {
+  frmCalendar2& v = open();
+  v.PicLThead_MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(v.PicLThead->toolTip().toStdString(), "  Long Term Influences in August  2007  ");
+  v.PicLThead_MouseMove(0, 0, 20, 50);
+  EXPECT_EQ(v.PicLThead->toolTip().toStdString(), "  Progressions  ");
+  v.PicLThead_MouseMove(0, 0, 40, 50);  // outside every zone: kept
+  EXPECT_EQ(v.PicLThead->toolTip().toStdString(), "  Progressions  ");
+}
+
+TEST_F(View2Fixture, PressTogglesReachPrefAndChartWheelOnExit) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  const int active = a.prefs.ActivePlanetsOnly;
+  // A left press on a long-term progression box turns the Astro View on and
+  // rebuilds the wheel's base; a right press on the weekday letters then
+  // toggles Active.
+  v.PicLTPmonth_MouseDown(3, 1, 0, 5, 5);
+  ASSERT_EQ(a.prefs.AstroViewOn, 1);
+  v.PicDayLetter_MouseDown(2, 0, 5, 5);
+  ASSERT_EQ(a.prefs.ActivePlanetsOnly, 1 - active);
+  EXPECT_EXIT(
+      {
+        v.MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::Quit, 1, 0, 20, 10);
+        v.MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::Quit, 1, 0, 20, 10);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::string pref = fileBytes("Pref.qzv");
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < pref.size();) {
+    const size_t end = pref.find("\r\n", start);
+    lines.push_back(pref.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  ASSERT_GE(lines.size(), 16u);
+  EXPECT_EQ(lines[11], " 1 ");                                  // AstroViewOn
+  EXPECT_EQ(lines[15], " " + std::to_string(1 - active) + " ");  // ActivePlanetsOnly
+  EXPECT_EQ(fileBytes("ChartWheel.qzv"), " 1 \r\n");
+}
