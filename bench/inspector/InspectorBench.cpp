@@ -1,8 +1,8 @@
 // Times the cell inspector of view 2 as a user meets it (goal: each under
 // 16 ms, one frame):
 // - DrawCellDetail for a daily cell with three aspect rows in the Astro View;
-// - DrawAvDayRows for a day of the weekday-letter row with the most aspects
-//   of the month (up to 30 blocks);
+// - DrawAvDayRows for the day of the weekday-letter row with the most
+//   aspects of the month, and for that day loaded with 30 entries;
 // - one arrow key on the grid with its detail (the key's 0.01 s wait for
 //   pending events included, and given apart).
 // Prints the median, the fastest and the slowest of the runs.
@@ -16,34 +16,14 @@
 #include <functional>
 #include <vector>
 
+#include "bench/BenchFigures.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 #include "support/WindowTest.h"
 
-namespace {
-
-struct Figures {
-  double median = 0, fastest = 0, slowest = 0;
-};
-
-Figures timeRuns(int runs, const std::function<void()>& run) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    run();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char* what, const Figures& f, double goal) {
-  std::printf("%-44s median %7.2f ms  fastest %7.2f  slowest %7.2f", what, f.median, f.fastest, f.slowest);
-  if (goal > 0) std::printf("  (goal %.0f ms: %s)", goal, f.median < goal ? "met" : "missed");
-  std::printf("\n");
-}
-
-}  // namespace
+using bench::Figures;
+using bench::print;
+using bench::timeRuns;
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -78,14 +58,27 @@ int main(int argc, char** argv) {
   std::printf("cell (%d, %d) with %d aspects; day %d with %d aspects\n", bestC, bestD, most, bestDay, mostDay);
 
   print("DrawCellDetail, daily, Astro View",
-        timeRuns(50, [&] { w->DrawCellDetail(jyx::view2::CellDataSet::Daily, bestC, bestD); }), 16);
+        timeRuns(50, {}, [&] { w->DrawCellDetail(jyx::view2::CellDataSet::Daily, bestC, bestD); }), 16);
   a.wheel.WheelShowsDay = 1;
   print("DrawAvDayRows, weekday-letter row",
-        timeRuns(50, [&] { w->DrawDayDetail(jyx::view2::DayDetailRow::Letter, bestDay); }), 16);
+        timeRuns(50, {}, [&] { w->DrawDayDetail(jyx::view2::DayDetailRow::Letter, bestDay); }), 16);
+  // The most a day can hold: three aspects of planets 1..6 in every row.
+  for (int r = 1; r <= 10; ++r) {
+    for (int s = 1; s <= 3; ++s) {
+      a.engine.DailyAspects(r, bestDay, s, 1) = float(s + 1);
+      a.engine.DailyAspects(r, bestDay, s, 2) = float(s);
+      a.engine.DailyAspects(r, bestDay, s, 3) = float(r);
+      a.engine.DailyAspects(r, bestDay, s, 4) = 0.5f * s;
+      a.engine.DailyAspects(r, bestDay, s, 5) = 30.f * s + r;
+    }
+    a.engine.DailyAspects(r, bestDay, 1, 6) = 3;
+  }
+  print("DrawAvDayRows, weekday-letter row, 30 entries",
+        timeRuns(50, {}, [&] { w->DrawDayDetail(jyx::view2::DayDetailRow::Letter, bestDay); }), 16);
   a.wheel.WheelShowsDay = 0;
   w->PictureMulti2_MouseMove(bestC, 0, 0, float(14 * bestD - 7), 5);
   int key = 39;
-  const Figures step = timeRuns(30, [&] {
+  const Figures step = timeRuns(30, {}, [&] {
     a.view2Cursor.CursorDayPrev = bestD - 1;
     w->PictureMulti2_KeyDown(bestC, key, 0);
   });

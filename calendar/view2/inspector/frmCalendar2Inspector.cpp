@@ -213,60 +213,40 @@ void frmCalendar2::PictureMulti3_MouseMove(int Index, int, int, float X, float) 
 
 // ---- Long-term panel boxes (the month grid's long-term column) ----
 
-void frmCalendar2::PicLTTmonth_MouseMove(int Index, int, int, float, float) {
-  AppState& a = app();
+// The two boxes of a category in the long-term column share one handler:
+// each keeps its own row guard and clears the other's.
+static void panelBoxMove(frmCalendar2& f, int Index, bool progression) {
+  AppState& a = f.app();
   View2Cursor& c = a.view2Cursor;
-  a.inspector.LastLTPRow = 0;
+  (progression ? c.LastDetailRow : a.inspector.LastLTPRow) = 0;
   if (a.view.Busy == 1) return;
-  a.view2Buttons.ButtonIndex = Index;
-  ClearRecentNameData();
-  HideButtons();
-  PicWheelOptions->hide();
-  PicXtraItems->hide();
-  if (Index != c.LastDetailRow) {
-    c.LastDetailRow = Index;
-    ShowCategoryInfo(Index);
-    PicXtraItems->show();
-    ShowXtraItems(Index);
-    if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
+  if (!progression) a.view2Buttons.ButtonIndex = Index;
+  f.ClearRecentNameData();
+  f.HideButtons();
+  f.PicWheelOptions->hide();
+  f.PicXtraItems->hide();
+  int& guard = progression ? a.inspector.LastLTPRow : c.LastDetailRow;
+  if (Index != guard) {
+    guard = Index;
+    a.view2Buttons.ButtonIndex = Index;
+    f.ShowCategoryInfo(Index);
+    f.PicXtraItems->show();
+    f.ShowXtraItems(Index);
+    if (a.prefs.AstroViewOn == 1) f.PicWheelAV1->Cls();
   }
   // The box under the pointer is drawn, not a category another handler left.
   a.date.SelectedCategory = clampCategory(Index);
-  PicMonthSelect->hide();
-  PicYearSelect->hide();
-  for (platform::PictureBox* p : {SymbolPic3, PlanetBox2, PicText, PicDayColorMeaning, PicMixedRate}) p->show();
-  PicMixedRate->Cls();
+  f.PicMonthSelect->hide();
+  f.PicYearSelect->hide();
+  for (platform::PictureBox* p : {f.SymbolPic3, f.PlanetBox2, f.PicText, f.PicDayColorMeaning, f.PicMixedRate}) p->show();
+  f.PicMixedRate->Cls();
   c.CursorMonth = a.date.DisplayedMonth;
-  DrawCellDetail(CellDataSet::LTTBox, a.date.SelectedCategory, c.CursorMonth);
+  f.DrawCellDetail(progression ? CellDataSet::LTPBox : CellDataSet::LTTBox, a.date.SelectedCategory, c.CursorMonth);
   if (a.tips.TipsOn == 1) RequestTip(a, View2TipWindows(), 2, "AW-PictureMulti2", 30, 0);
 }
 
-void frmCalendar2::PicLTPmonth_MouseMove(int Index, int, int, float, float) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  c.LastDetailRow = 0;
-  if (a.view.Busy == 1) return;
-  ClearRecentNameData();
-  HideButtons();
-  PicWheelOptions->hide();
-  PicXtraItems->hide();
-  if (Index != a.inspector.LastLTPRow) {
-    a.inspector.LastLTPRow = Index;
-    a.view2Buttons.ButtonIndex = Index;
-    ShowCategoryInfo(Index);
-    PicXtraItems->show();
-    ShowXtraItems(Index);
-    if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
-  }
-  a.date.SelectedCategory = clampCategory(Index);
-  PicMonthSelect->hide();
-  PicYearSelect->hide();
-  for (platform::PictureBox* p : {SymbolPic3, PlanetBox2, PicText, PicDayColorMeaning, PicMixedRate}) p->show();
-  PicMixedRate->Cls();
-  c.CursorMonth = a.date.DisplayedMonth;
-  DrawCellDetail(CellDataSet::LTPBox, a.date.SelectedCategory, c.CursorMonth);
-  if (a.tips.TipsOn == 1) RequestTip(a, View2TipWindows(), 2, "AW-PictureMulti2", 30, 0);
-}
+void frmCalendar2::PicLTTmonth_MouseMove(int Index, int, int, float, float) { panelBoxMove(*this, Index, false); }
+void frmCalendar2::PicLTPmonth_MouseMove(int Index, int, int, float, float) { panelBoxMove(*this, Index, true); }
 
 void frmCalendar2::PicLThead_MouseMove(int, int, float X, float Y) {
   const AppState& a = app();
@@ -326,93 +306,58 @@ void frmCalendar2::PicMoonphase_MouseDown(int Button, int, float, float) {
 
 // ---- Day rows: pointer ----
 
-void frmCalendar2::PicDayLetter_MouseMove(int, int, float X, float) {
-  AppState& a = app();
+// The three day rows' pointer handlers: one frame, the row's own flag
+// marking the arrival.
+enum class DayRowKind { Number, Letter, Moon };
+
+static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
+  AppState& a = f.app();
   View2Cursor& c = a.view2Cursor;
   if (a.view.Busy == 1) return;
-  PicDayLetter->SetFocus();
-  if (c.View2KeyNavigation == 1) return;
+  platform::PictureBox* row = kind == DayRowKind::Number   ? f.PicDayNumber
+                              : kind == DayRowKind::Letter ? f.PicDayLetter
+                                                           : f.PicMoonphase;
+  row->SetFocus();
+  // The day-number row goes on while a key step works.
+  if (kind != DayRowKind::Number && c.View2KeyNavigation == 1) return;
   c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
   a.tips.HoverArea = 0;
-  a.input.LastKey = 0;
-  LstEditRecentNames->hide();
-  LstNamesDB->hide();
-  if (a.prefs.AstroViewOn == 0) PicMisc->hide();
-  for (platform::PictureBox* p : {PicAVBak1, PicAVBak2, PicGlyphHide1, PicRecentNames1}) p->hide();
-  if (a.wheel.WheelShowsDay == 0) {
-    HideButtons();
-    HideAspectBoxes();
-    ClearRecentNameData();
-    HidePlanetInfo();
-    a.wheel.WheelShowsDay = 1;
-    a.wheel.WheelShowsMoonDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
-    for (platform::PictureBox* p : {PicXtraItems, PlanetPics, PicMonthSelect, PicYearSelect}) p->hide();
+  if (kind != DayRowKind::Number) a.input.LastKey = 0;
+  if (kind == DayRowKind::Moon) c.LastDetailRow = 0;
+  f.LstEditRecentNames->hide();
+  f.LstNamesDB->hide();
+  if (a.prefs.AstroViewOn == 0) f.PicMisc->hide();
+  for (platform::PictureBox* p : {f.PicAVBak1, f.PicAVBak2, f.PicGlyphHide1, f.PicRecentNames1}) p->hide();
+  if (kind == DayRowKind::Number) f.PicAvData->hide();
+  int& own = kind == DayRowKind::Number   ? a.wheel.WheelShowsDayAspects
+             : kind == DayRowKind::Letter ? a.wheel.WheelShowsDay
+                                          : a.wheel.WheelShowsMoonDay;
+  if (own == 0) {
+    f.HideButtons();
+    f.HideAspectBoxes();
+    f.ClearRecentNameData();
+    f.HidePlanetInfo();
   }
+  if (kind == DayRowKind::Number && a.prefs.AstroViewOn == 0) return;
+  if (own == 0) {
+    a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = c.AstroDayShown = 0;
+    own = 1;
+    for (platform::PictureBox* p : {f.PicXtraItems, f.PlanetPics, f.PicMonthSelect, f.PicYearSelect}) p->hide();
+  }
+  if (kind == DayRowKind::Moon) a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
   if (a.prefs.AstroViewOn == 0 || a.prefs.LongTermView != 0) return;
   const int d = view2::DayUnderPointer(X, a.date.DaysInMonth);
   if (d == 0) return;
-  a.date.SelectedDay = c.CursorDay = d;
-  DrawDayDetail(DayDetailRow::Letter, d);
+  if (kind != DayRowKind::Number) a.date.SelectedDay = c.CursorDay = d;
+  f.DrawDayDetail(kind == DayRowKind::Number   ? DayDetailRow::Number
+                  : kind == DayRowKind::Letter ? DayDetailRow::Letter
+                                               : DayDetailRow::Moon,
+                  d);
 }
 
-void frmCalendar2::PicMoonphase_MouseMove(int, int, float X, float) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  if (a.view.Busy == 1) return;
-  PicMoonphase->SetFocus();
-  if (c.View2KeyNavigation == 1) return;
-  c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
-  a.tips.HoverArea = 0;
-  a.input.LastKey = 0;
-  c.LastDetailRow = 0;
-  LstEditRecentNames->hide();
-  LstNamesDB->hide();
-  if (a.prefs.AstroViewOn == 0) PicMisc->hide();
-  for (platform::PictureBox* p : {PicAVBak1, PicAVBak2, PicGlyphHide1, PicRecentNames1}) p->hide();
-  if (a.wheel.WheelShowsMoonDay == 0) {
-    HideButtons();
-    HideAspectBoxes();
-    ClearRecentNameData();
-    HidePlanetInfo();
-    for (platform::PictureBox* p : {PicXtraItems, PlanetPics, PicMonthSelect, PicYearSelect}) p->hide();
-  }
-  a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
-  a.wheel.WheelShowsMoonDay = 1;
-  if (a.prefs.AstroViewOn == 0 || a.prefs.LongTermView != 0) return;
-  const int d = view2::DayUnderPointer(X, a.date.DaysInMonth);
-  if (d == 0) return;
-  a.date.SelectedDay = c.CursorDay = d;
-  DrawDayDetail(DayDetailRow::Moon, d);
-}
-
-void frmCalendar2::PicDayNumber_MouseMove(int, int, float X, float) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  if (a.view.Busy == 1) return;
-  PicDayNumber->SetFocus();
-  c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
-  a.tips.HoverArea = 0;
-  LstEditRecentNames->hide();
-  LstNamesDB->hide();
-  if (a.prefs.AstroViewOn == 0) PicMisc->hide();
-  for (platform::PictureBox* p : {PicAVBak1, PicAVBak2, PicGlyphHide1, PicRecentNames1, PicAvData}) p->hide();
-  if (a.wheel.WheelShowsDayAspects == 0) {
-    HideButtons();
-    HideAspectBoxes();
-    ClearRecentNameData();
-    HidePlanetInfo();
-  }
-  if (a.prefs.AstroViewOn == 0) return;
-  if (a.wheel.WheelShowsDayAspects == 0) {
-    a.wheel.WheelShowsDayAspects = 1;
-    a.wheel.WheelShowsDay = a.wheel.WheelShowsMoonDay = c.AstroDayShown = 0;
-    for (platform::PictureBox* p : {PicAvData, PicXtraItems, PlanetPics, PicMonthSelect, PicYearSelect}) p->hide();
-  }
-  if (a.prefs.LongTermView != 0) return;
-  const int d = view2::DayUnderPointer(X, a.date.DaysInMonth);
-  if (d == 0) return;
-  DrawDayDetail(DayDetailRow::Number, d);
-}
+void frmCalendar2::PicDayLetter_MouseMove(int, int, float X, float) { dayRowMove(*this, DayRowKind::Letter, X); }
+void frmCalendar2::PicMoonphase_MouseMove(int, int, float X, float) { dayRowMove(*this, DayRowKind::Moon, X); }
+void frmCalendar2::PicDayNumber_MouseMove(int, int, float X, float) { dayRowMove(*this, DayRowKind::Number, X); }
 
 // ---- Keyboard cursor ----
 
@@ -524,20 +469,16 @@ void frmCalendar2::PictureMulti3_KeyDown(int Index, int& KeyCode, int) {
   c.View2KeyNavigation = 0;
 }
 
-namespace {
-enum class RowKind { Number, Letter, Moon };
-}
-
 // The three day rows share one frame; the row's own flag decides whether a
 // key acts.
-static void dayRowKey(frmCalendar2& f, RowKind kind, int key) {
+static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
   AppState& a = f.app();
   View2Cursor& c = a.view2Cursor;
   if (a.prefs.AstroViewOn == 0) return;
-  platform::WaitWithEvents(kind == RowKind::Number ? kGridKeyWait : kRowKeyWait);
+  platform::WaitWithEvents(kind == DayRowKind::Number ? kGridKeyWait : kRowKeyWait);
   if (a.view.Busy == 1 || c.View2KeyNavigation == 1) return;
-  const int ownFlag = kind == RowKind::Number   ? a.wheel.WheelShowsDayAspects
-                      : kind == RowKind::Letter ? a.wheel.WheelShowsDay
+  const int ownFlag = kind == DayRowKind::Number   ? a.wheel.WheelShowsDayAspects
+                      : kind == DayRowKind::Letter ? a.wheel.WheelShowsDay
                                                 : a.wheel.WheelShowsMoonDay;
   if (ownFlag != 1) {
     c.View2KeyNavigation = 0;
@@ -548,12 +489,12 @@ static void dayRowKey(frmCalendar2& f, RowKind kind, int key) {
   if (a.prefs.LongTermView != 0) return;
   if (c.View2HoverRow > 0) c.View2HoverRow = 0;
   c.View2KeyNavigation = 1;
-  if (kind != RowKind::Number) f.PicMixedRate->show();
+  if (kind != DayRowKind::Number) f.PicMixedRate->show();
   int day = c.CursorDay;
   const KeyOutcome out = view2::DayRowKey(key, day, a.date.DaysInMonth);
   c.CursorDay = day;
   using T = view2::DayRowTarget;
-  const T own = kind == RowKind::Number ? T::Number : kind == RowKind::Letter ? T::Letter : T::Moon;
+  const T own = kind == DayRowKind::Number ? T::Number : kind == DayRowKind::Letter ? T::Letter : T::Moon;
   if (out == KeyOutcome::Moved) {
     c.View2DetailShown = 1;
     f.MovePointerTo(view2::DayRowCellTarget(c.CursorDay, own));
@@ -562,10 +503,10 @@ static void dayRowKey(frmCalendar2& f, RowKind kind, int key) {
     c.CursorDayPrev = view2::ClampCursorDay(c.CursorDay, a.date.DaysInMonth);
     a.engine.WorkDay = c.CursorDay;
   };
-  if (out == KeyOutcome::RowDown && kind != RowKind::Moon) {
+  if (out == KeyOutcome::RowDown && kind != DayRowKind::Moon) {
     c.View2DetailShown = 1;
     follow();
-    if (kind == RowKind::Number) {
+    if (kind == DayRowKind::Number) {
       f.MovePointerTo(view2::DayRowCellTarget(c.CursorDay, T::Letter));
       a.wheel.WheelShowsDay = 1;
       a.wheel.WheelShowsDayAspects = 0;
@@ -576,7 +517,7 @@ static void dayRowKey(frmCalendar2& f, RowKind kind, int key) {
       a.wheel.WheelShowsMoonDay = 1;
       f.PicMoonphase->SetFocus();
     }
-  } else if (out == KeyOutcome::RowUp && kind == RowKind::Letter) {
+  } else if (out == KeyOutcome::RowUp && kind == DayRowKind::Letter) {
     c.View2DetailShown = 1;
     f.MovePointerTo(view2::DayRowCellTarget(c.CursorDay, T::Number));
     a.wheel.WheelShowsDay = 0;
@@ -586,7 +527,7 @@ static void dayRowKey(frmCalendar2& f, RowKind kind, int key) {
     f.PicMixedRate->hide();
     f.PicAvData->hide();
     f.HideAspectBoxes();
-  } else if ((out == KeyOutcome::RowUp || out == KeyOutcome::RowDown) && kind == RowKind::Moon) {
+  } else if ((out == KeyOutcome::RowUp || out == KeyOutcome::RowDown) && kind == DayRowKind::Moon) {
     // Up and Down aim at the grid cursor's column.
     c.View2DetailShown = 1;
     const int column = view2::ClampCursorDay(c.CursorDayPrev, a.date.DaysInMonth);
@@ -608,16 +549,16 @@ static void dayRowKey(frmCalendar2& f, RowKind kind, int key) {
     // Left, Right, Up on the day-number row and any other key: the day's detail.
     follow();
     a.date.SelectedDay = c.CursorDay;
-    f.DrawDayDetail(kind == RowKind::Number ? DayDetailRow::Number
-                    : kind == RowKind::Letter ? DayDetailRow::Letter
+    f.DrawDayDetail(kind == DayRowKind::Number ? DayDetailRow::Number
+                    : kind == DayRowKind::Letter ? DayDetailRow::Letter
                                               : DayDetailRow::Moon,
                     c.CursorDay);
   }
   c.View2KeyNavigation = 0;
 }
 
-void frmCalendar2::PicDayLetter_KeyDown(int& KeyCode, int) { dayRowKey(*this, RowKind::Letter, KeyCode); }
-void frmCalendar2::PicDayNumber_KeyDown(int& KeyCode, int) { dayRowKey(*this, RowKind::Number, KeyCode); }
-void frmCalendar2::PicMoonphase_KeyDown(int& KeyCode, int) { dayRowKey(*this, RowKind::Moon, KeyCode); }
+void frmCalendar2::PicDayLetter_KeyDown(int& KeyCode, int) { dayRowKey(*this, DayRowKind::Letter, KeyCode); }
+void frmCalendar2::PicDayNumber_KeyDown(int& KeyCode, int) { dayRowKey(*this, DayRowKind::Number, KeyCode); }
+void frmCalendar2::PicMoonphase_KeyDown(int& KeyCode, int) { dayRowKey(*this, DayRowKind::Moon, KeyCode); }
 
 }  // namespace jyx
