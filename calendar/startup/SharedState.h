@@ -7,6 +7,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ namespace platform {
 class Canvas;
 class PictureBox;
 class Label;
+class Form;
 }  // namespace platform
 
 namespace jyx {
@@ -338,6 +341,59 @@ struct ColorTables {
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
 };
 
+// ---- Birth-data entry (frmEditName) ----------------------------------------
+// The wizard's program-wide state: it outlives the window (the window's load
+// resets what must not carry over from one opening to the next).
+struct BirthEntryState {
+  int EditStep = 0;            // 0 name .. 11 end
+  std::string EditMode;        // "New Name" or "Edit Name"
+  int NameFormDirty = 0;       // 1 while the name box holds an accepted name
+  int NewNameSaved = 0;        // 1: Done stored a new record
+  int SkipYearReveal = 0;      // 1 while Back rebuilds the year step
+  // Typed birth place: 0 none (a listed city), 1 city typed, 2 state,
+  // 3 latitude, 4 longitude, 5 zone, 6 daylight saving, 7 complete.
+  int PlaceEntryStage = 0;
+  int AddCityMode = 0;         // 1 from Add City on
+  int PlaceEntryStarted = 0;   // 1 once a typed place was taken into EditPerson
+  int CountryHasStates = 0;
+  int CountryListExpanded = 0;
+  int CityListExpanded = 0;
+  int DSTChangeCount = 0;      // Change button: 0 note first, 1..3 "0 Hr." .. "2 Hr."
+  std::string CountryName;     // chosen birth country and its code
+  std::string CountryCode;
+  std::string SelectedCityEntry;
+  std::string CityEntryState;
+  std::string PlaceText;
+  std::string CityLatText, CityLongText, CityZoneText;
+  // Picker state of the grids.
+  int PickerYearPage = 2;      // 1..3: 1900, 1950, 2000
+  int PickerPageStart = 1950;
+  int PickerYear = 1950;
+  int YearCellColumn = -1;     // highlighted year cell, -1 none
+  int YearCellRow = -1;
+  int PickerMonth = 1;
+  int PickerDay = 1;
+  int DaysInPickerMonth = 31;
+  int PickerDayPressed = 0;
+  int PickerHour = 1;
+  int PickerMinute = 0;
+  int PickerAmPm = 1;          // 1 AM, 2 PM
+  // The arrow button.
+  int ArrowButtonHover = 0;
+  int ArrowButtonDown = 0;
+  int ArrowDirection = 1;      // 1 points right
+  // Lit flags of the window's buttons.
+  int DoneHover = 0, CancelHover = 0, HelpButtonHover = 0, NextHover = 0, BackHover = 0;
+  int DSTChangeHover = 0, CityOnlineHover = 0, ExpandCountryHover = 0, ExpandCityHover = 0,
+      AddCityHover = 0;
+  int HeadingTitleFlag = 0;    // heading background last shown, 1..4
+  // Results of the daylight-saving finder for the note under the DST value.
+  long DstFound = 0;
+  std::string DstRuleFlag;
+  long DstPlaceListed = 0;
+  std::string DstStateName;
+};
+
 // ---- View 1 (frmCalendarSmall): its modes, one-shot build requests, the
 // centre panel, the current item list's category codes and the calendar
 // windows' places. ----
@@ -398,6 +454,7 @@ struct CentrePanelState {
   float ScrollOffset = -1;
   float ScrollRatio = 0;
   std::array<int, 33> VertListDay{};  // y of the first line of day 1..31
+  int AgendaDay = 0;         // the day picked in the agenda's day strip
 };
 
 // The category number (1..10) of each entry of the current item list; the
@@ -508,6 +565,79 @@ struct InspectorState {
   int LastLTPRow = 0;              // progression box row last shown (0 none)
 };
 
+// ---- Picture export (the export windows of both views) and the skinned
+// buttons that the export windows and the print dialogs share.
+
+// What the face painters read just before they print a caption or frame.
+struct SkinnedButtonParams {
+  ColorValue ButtonFrameColor = RgbColor(110, 110, 110);
+  int CaptionX = 12;
+  int CaptionY = 4;
+  int CaptionXOverride = 0;  // one-shot caption x for the next caption; 0 none
+  int CaptionBold = 1;
+  std::string CaptionFont = "Verdana";
+  int CaptionSize = 8;
+  ColorValue CaptionColor = RgbColor(110, 110, 110);
+  std::string CaptionText;
+  int CaptionGreyOnce = 0;  // one-shot grey caption (view 1's export window)
+};
+
+// The picture box whose picture Save writes and the print dialogs print.
+struct OutputPictureInfo {
+  platform::PictureBox* OutputPicture = nullptr;
+};
+
+// View 1's boxes as the export window of view 1 reads them. View 1 fills
+// one when its File button opens the export window (see ExportState).
+struct View1ExportSource {
+  platform::Form* frmCalendarSmall = nullptr;
+  platform::PictureBox* Picture2 = nullptr;
+  platform::PictureBox* PicHeading = nullptr;
+  platform::PictureBox* PicName = nullptr;
+  platform::PictureBox* PicCalCenter = nullptr;
+  platform::PictureBox* PicCal1 = nullptr;
+  platform::PictureBox* PicCalQuad = nullptr;
+  platform::PictureBox* PicCalVertScreen = nullptr;
+  platform::PictureBox* PicLTBase = nullptr;
+  platform::PictureBox* PicLTBak = nullptr;
+  int VertListOn = 0;
+  int QuadViewOn = 0;
+  int QuadSavedYear = 0;   // the displayed year and month when the quad view opened
+  int QuadSavedMonth = 0;
+  std::function<void()> ShowView;      // show view 1 again as it was (not rebuilt)
+  std::function<void()> UnloadView;    // unload view 1 (Exit)
+  std::function<void()> EndQuadView;   // view 1 clears its quad-view flag (Exit)
+};
+
+// View 2's boxes as the export window of view 2 reads them.
+struct View2ExportSource {
+  platform::Form* frmCalendar2 = nullptr;
+  platform::PictureBox* Picture1 = nullptr;
+  platform::PictureBox* PicMultiCal = nullptr;
+  int CopyCount = 0;
+  std::function<void()> ShowView;
+  std::function<void()> UnloadView;
+};
+
+// The export windows' program-wide state. The views publish their boxes
+// through View1Source / View2Source (set when the view loads; the export
+// window calls it each time it opens). The open export window itself is
+// kept here so that the print dialogs can show it again.
+struct ExportState {
+  OutputPictureInfo output;
+  int ExportStyle = 0;
+  int ExportArrowShown = 0;
+  std::string OutputPictureName;
+  int PanelHoverCleared = 0;
+  int HoverButton = 0;
+  int View2ShownStyle = 0;
+  SkinnedButtonParams skin;
+  std::function<View1ExportSource()> View1Source;
+  std::function<View2ExportSource()> View2Source;
+  std::shared_ptr<platform::Form> ExportWindow1;  // frmFile of the last opening
+  std::shared_ptr<platform::Form> ExportWindow2;  // frmFile2
+};
+
 // The owner of the shared state of the calendar program.
 struct AppState {
   Preferences prefs;
@@ -536,6 +666,9 @@ struct AppState {
   View2Buttons view2Buttons;
   View2Cursor view2Cursor;
   InspectorState inspector;
+  // Picture export: output picture, chosen style, hover flags, skinned buttons.
+  ExportState exporting;
+  BirthEntryState birth;
 };
 
 }  // namespace jyx
