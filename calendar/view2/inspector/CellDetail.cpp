@@ -183,6 +183,13 @@ std::string DayRowCaption(const AppState& app, int day) {
   return DayCaption(app.view2Cursor.MonthCaption, day, app.date.DisplayedYear);
 }
 
+std::string DayRowEntryCaption(const AppState& app, bool moonRow) {
+  const int year = app.date.DisplayedYear;
+  if (app.prefs.LongTermView == 1) return YearCaption(year);
+  if (moonRow) return YearCaption(year) + " " + app.view2Cursor.MonthCaption;
+  return app.view2Cursor.MonthCaption + " " + (year < 0 ? std::to_string(year) : " " + std::to_string(year));
+}
+
 void DrawCellDetail(AppState& app, CellDetailBoxes& boxes, CellDataSet set, int c, int d) {
   const bool astro = app.prefs.AstroViewOn == 1;
   const bool rowsOn = app.prefs.View2HoverDetail == 1;

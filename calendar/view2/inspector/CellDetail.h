@@ -80,5 +80,8 @@ void DrawAvDayRows(AppState& app, AvDayBoxes& boxes, DayDetailRow row, int day);
 // The caption of a day row or daily cell: the day caption in the month
 // view, the year alone in the long-term view.
 std::string DayRowCaption(const AppState& app, int day);
+// The caption as the pointer enters the weekday-letter row ("March  2009")
+// or the moon-phase row ("2009 March"); the bare year in the long-term view.
+std::string DayRowEntryCaption(const AppState& app, bool moonRow);
 
 }  // namespace jyx::view2

@@ -342,7 +342,16 @@ static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
   if (own == 0) {
     a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = c.AstroDayShown = 0;
     own = 1;
+    if (kind != DayRowKind::Number)
+      f.CalMonth2->SetCaption(view2::DayRowEntryCaption(a, kind == DayRowKind::Moon));
     for (platform::PictureBox* p : {f.PicXtraItems, f.PlanetPics, f.PicMonthSelect, f.PicYearSelect}) p->hide();
+    if (kind != DayRowKind::Number && a.prefs.AspectStyle == 1) {
+      // The inner disc becomes part of the wheel's resting picture; the
+      // drawing is cleared first so that no cell's overlay is kept with it.
+      f.PicWheelAV1->Cls();
+      DrawWheelInnerCircle(a, f.wheelBox(), 35);
+      f.PicWheelAV1->SetPictureFromImage();
+    }
   }
   if (kind == DayRowKind::Moon) a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
   if (a.prefs.AstroViewOn == 0 || a.prefs.LongTermView != 0) return;

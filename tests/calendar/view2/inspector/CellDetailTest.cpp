@@ -315,7 +315,10 @@ TEST_F(AvDayPanel, AspectStyleZeroDrawsNoBlocksButTheMoonCover) {
 }
 
 TEST_F(AvDayPanel, CaptionIsTheYearAloneInTheLongTermView) {
+  EXPECT_EQ(DayRowEntryCaption(app, false), "March  2009");
+  EXPECT_EQ(DayRowEntryCaption(app, true), "2009 March");
   app.prefs.LongTermView = 1;
+  EXPECT_EQ(DayRowEntryCaption(app, true), "2009");
   DrawAvDayRows(app, av, DayDetailRow::Letter, 12);
   EXPECT_EQ(av.CalMonth2->Caption(), "2009");
 }
