@@ -4,6 +4,7 @@
 // their target and the detail is drawn by the key, not by the move that
 // follows; presses toggle Active.
 #include <QCursor>
+#include <QImage>
 #include <QPoint>
 
 #include "../View2Fixture.h"
@@ -227,4 +228,30 @@ TEST_F(View2Fixture, PressTogglesReachPrefAndChartWheelOnExit) {
   EXPECT_EQ(lines[11], " 1 ");                                  // AstroViewOn
   EXPECT_EQ(lines[15], " " + std::to_string(1 - active) + " ");  // ActivePlanetsOnly
   EXPECT_EQ(fileBytes("ChartWheel.qzv"), " 1 \r\n");
+}
+
+TEST_F(View2Fixture, DayRowEntryKeepsTheDiscButNoCellOverlayInTheWheelPicture) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  a.prefs.AspectStyle = 1;
+  a.prefs.ActivePlanetsOnly = 0;
+  v.RebuildWheelBase();
+  const QImage before = v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32);
+  int c = 0, d = 0;
+  ASSERT_TRUE(findDailyCell(a, 1, c, d));
+  v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);  // the cell's overlay on the wheel
+  ASSERT_NE(v.PicWheelAV1->Image().convertToFormat(QImage::Format_RGB32), before);
+  v.PicDayLetter_MouseMove(0, 0, float(14 * a.date.DaysInMonth), 5);  // enters, on no day
+  EXPECT_EQ(v.CalMonth2->Caption(), "August  2007");
+  const QImage after = v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(after.size(), before.size());
+  int changedOutsideDisc = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      const int dx = x - a.wheel.WheelCenterX, dy = y - a.wheel.WheelCenterY;
+      if (dx * dx + dy * dy <= 37 * 37) continue;
+      changedOutsideDisc += after.pixel(x, y) != before.pixel(x, y);
+    }
+  EXPECT_EQ(changedOutsideDisc, 0);
+  EXPECT_EQ(after.pixel(a.wheel.WheelCenterX, a.wheel.WheelCenterY), qRgb(245, 245, 245));
 }
