@@ -92,6 +92,21 @@ void frmCalendar2::ToggleActivePlanets(bool hideOptions) {
 
 // ---- Category grid: pointer ----
 
+// The month under the pointer in a long-term grid row: the caption "2007
+// April" and the cell of the hovered row.
+static void longTermMonthMove(frmCalendar2& f, CellDataSet set, int Index, float X) {
+  AppState& a = f.app();
+  View2Cursor& c = a.view2Cursor;
+  const int m = view2::MonthUnderPointer(X);
+  if (m == 0) return;
+  f.PicMixedRate->Cls();
+  c.CursorColumn = c.CursorMonth = m;
+  c.MonthCaption = a.words.MonthNames[size_t(m)];
+  f.CalMonth2->SetCaption(view2::YearCaption(a.date.DisplayedYear) + " " + a.words.MonthNames[size_t(m)]);
+  a.date.SelectedCategory = clampCategory(Index);
+  f.DrawCellDetail(set, a.date.SelectedCategory, m);
+}
+
 void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) {
   AppState& a = app();
   View2Cursor& c = a.view2Cursor;
@@ -162,15 +177,7 @@ void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) 
       ShowCategoryInfo(Index);
       if (astro) PicWheelAV1->Cls();
     }
-    const int m = view2::MonthUnderPointer(X);
-    if (m > 0) {
-      PicMixedRate->Cls();
-      c.CursorColumn = c.CursorMonth = m;
-      c.MonthCaption = a.words.MonthNames[size_t(m)];
-      CalMonth2->SetCaption(view2::YearCaption(a.date.DisplayedYear) + " " + a.words.MonthNames[size_t(m)]);
-      a.date.SelectedCategory = clampCategory(Index);
-      DrawCellDetail(CellDataSet::LTTGrid, a.date.SelectedCategory, m);
-    }
+    longTermMonthMove(*this, CellDataSet::LTTGrid, Index, X);
   }
   if (a.tips.TipsOn == 1) RequestTip(a, View2TipWindows(), 2, "AW-PictureMulti2", 30, 0);
 }
@@ -199,15 +206,7 @@ void frmCalendar2::PictureMulti3_MouseMove(int Index, int, int, float X, float) 
     ShowXtraItems(Index);
     if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
   }
-  const int m = view2::MonthUnderPointer(X);
-  if (m > 0) {
-    PicMixedRate->Cls();
-    c.CursorColumn = c.CursorMonth = m;
-    c.MonthCaption = a.words.MonthNames[size_t(m)];
-    CalMonth2->SetCaption(view2::YearCaption(a.date.DisplayedYear) + " " + a.words.MonthNames[size_t(m)]);
-    a.date.SelectedCategory = clampCategory(Index);
-    DrawCellDetail(CellDataSet::LTPGrid, a.date.SelectedCategory, m);
-  }
+  longTermMonthMove(*this, CellDataSet::LTPGrid, Index, X);
   if (a.tips.TipsOn == 1) RequestTip(a, View2TipWindows(), 2, "AW-PictureMulti2", 30, 0);
 }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Waits.h"
-#include "support/XDisplay.h"
+#include "support/WindowTestMain.h"
 
 using namespace view2test;
 namespace v2 = jyx::view2;
@@ -146,18 +146,4 @@ TEST_F(InspectorScreenshot, KeyStepWithRealPointerMotion) {
   EXPECT_EQ(v.CalMonth2->Caption(), "August 5,  2007");
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }
