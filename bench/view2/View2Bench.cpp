@@ -17,35 +17,14 @@
 #include <functional>
 #include <vector>
 
+#include "bench/BenchFigures.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 #include "support/WindowTest.h"
 
-namespace {
-
-struct Figures {
-  double median = 0, fastest = 0, slowest = 0;
-};
-
-Figures timeRuns(int runs, const std::function<void()>& prepare, const std::function<void()>& run) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    if (prepare) prepare();
-    const auto t0 = std::chrono::steady_clock::now();
-    run();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char* what, const Figures& f, double goal) {
-  std::printf("%-40s median %8.1f ms  fastest %8.1f  slowest %8.1f", what, f.median, f.fastest, f.slowest);
-  if (goal > 0) std::printf("  (goal %.0f ms: %s)", goal, f.median < goal ? "met" : "missed");
-  std::printf("\n");
-}
-
-}  // namespace
+using bench::Figures;
+using bench::print;
+using bench::timeRuns;
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

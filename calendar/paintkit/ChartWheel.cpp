@@ -235,12 +235,17 @@ void DrawWheelDayAll(AppState& app, ChartWheelBox& box, Longitudes natal) {
 
 namespace {
 
-void setShown(AppState& app, int slot, const WheelAspect& a) {
+// The shown aspect and its rule exception: a conjunction with Mars as the
+// moving or natal planet, or for the long-term transits every conjunction
+// except Neptune's.
+void setShown(AppState& app, int slot, const WheelAspect& a, bool longTermTransit = false) {
   app.shown.ShownAspectSlot = slot;
   app.shown.ShownPlanet = a.planet;
   app.shown.ShownAspectKind = a.kind;
   app.shown.ShownLongitude = a.longitude;
-  app.shown.RuleException = a.kind == 1 && (a.planet == 5 || app.date.SelectedCategory == 5) ? 1 : 0;
+  const bool exception =
+      longTermTransit ? a.planet != 9 : (a.planet == 5 || app.date.SelectedCategory == 5);
+  app.shown.RuleException = a.kind == 1 && exception ? 1 : 0;
 }
 
 void aspectMark(AppState& app, ChartWheelBox& box, Longitudes natal) {
@@ -256,16 +261,17 @@ void DrawWheelOverlay(AppState& app, ChartWheelBox& box, WheelElement element, L
                       Longitudes moving, const ElementAspects& aspects) {
   const bool all = app.prefs.ActivePlanetsOnly == 0;
   const int n = std::min(aspects.count, 3);
+  const bool longTermTransit = element == WheelElement::LongTermCell || element == WheelElement::LTTMonthBox;
   auto perAspect = [&](auto&& draw) {
     for (int h = 1; h <= n; ++h) {
-      setShown(app, h, aspects.slot[size_t(h)]);
-      draw();
+      setShown(app, h, aspects.slot[size_t(h)], longTermTransit);
+      draw(h);
     }
   };
   switch (element) {
     case WheelElement::DailyCell:
       if (all) DrawWheelDayAspects(app, box, moving);
-      perAspect([&] {
+      perAspect([&](int) {
         aspectMark(app, box, natal);
         DrawWheelDayTransits(app, box);
         DrawWheelNatalSpoke(app, box, natal);
@@ -275,11 +281,12 @@ void DrawWheelOverlay(AppState& app, ChartWheelBox& box, WheelElement element, L
       break;
     case WheelElement::LongTermCell:
       if (all) DrawWheelLTTCellAspects(app, box, moving);
-      perAspect([&] {
+      perAspect([&](int) {
         aspectMark(app, box, natal);
         DrawWheelDayTransits(app, box);
         DrawWheelNatalSpoke(app, box, natal);
       });
+      if (n == 0) DrawWheelNatalSpoke(app, box, natal);
       break;
     case WheelElement::LTTMonthBox:
       if (n == 0) {
@@ -288,24 +295,34 @@ void DrawWheelOverlay(AppState& app, ChartWheelBox& box, WheelElement element, L
         break;
       }
       if (all) DrawWheelLTTAspects(app, box, moving);
-      perAspect([&] {
+      perAspect([&](int h) {
         aspectMark(app, box, natal);
-        DrawWheelNatalSpoke(app, box, natal);
-        DrawWheelLTTTransits(app, box);
+        if (h == 3) {  // the third row draws the transit before the spoke
+          DrawWheelLTTTransits(app, box);
+          DrawWheelNatalSpoke(app, box, natal);
+        } else {
+          DrawWheelNatalSpoke(app, box, natal);
+          DrawWheelLTTTransits(app, box);
+        }
       });
       break;
     case WheelElement::LTPMonthBox:
       if (all) DrawWheelLTPAspects(app, box, moving);
-      perAspect([&] {
-        aspectMark(app, box, natal);
-        DrawWheelLTPPositions(app, box);
+      perAspect([&](int h) {
+        if (h == 2) {  // the second row draws the position before the aspect
+          DrawWheelLTPPositions(app, box);
+          aspectMark(app, box, natal);
+        } else {
+          aspectMark(app, box, natal);
+          DrawWheelLTPPositions(app, box);
+        }
         DrawWheelNatalSpoke(app, box, natal);
       });
       if (n == 0) DrawWheelNatalSpoke(app, box, natal);
       break;
     case WheelElement::ProgressionCell:
       if (all) DrawWheelLTPAspects(app, box, moving);
-      perAspect([&] {
+      perAspect([&](int) {
         DrawWheelLTPPositions(app, box);
         DrawWheelNatalSpoke(app, box, natal);
         aspectMark(app, box, natal);
@@ -332,7 +349,10 @@ void DrawWheelDayRowOverlay(AppState& app, ChartWheelBox& box, Longitudes natal,
     for (int q = 1; q <= 10 && size_t(q) < byCategory.size(); ++q) {
       const ElementAspects& e = byCategory[size_t(q)];
       for (int h = 1; h <= std::min(e.count, 3); ++h) {
-        if (e.slot[size_t(h)].planet >= 7) continue;
+        const int p = e.slot[size_t(h)].planet;
+        // The weekday-letter row draws the aspects of planets 1..6, the
+        // moon-phase row only the Moon's.
+        if (app.wheel.WheelShowsMoonDay == 1 ? p != 2 : p >= 7) continue;
         app.date.SelectedCategory = q;
         setShown(app, h, e.slot[size_t(h)]);
         DrawWheelDayAll(app, box, natal);

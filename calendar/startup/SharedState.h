@@ -556,6 +556,15 @@ struct View2Cursor {
   int GlyphSize2 = 0;
 };
 
+// View 2's cell inspector: working values of the detail drawings and the
+// progression box whose category information is shown.
+struct InspectorState {
+  float AspectWeight = 0;          // weight of the aspect block being drawn
+  float CellFavourableScore = 0;   // scores of the cell or row being drawn
+  float CellChallengingScore = 0;
+  int LastLTPRow = 0;              // progression box row last shown (0 none)
+};
+
 // ---- Picture export (the export windows of both views) and the skinned
 // buttons that the export windows and the print dialogs share.
 
@@ -656,6 +665,7 @@ struct AppState {
   View2Layout view2;
   View2Buttons view2Buttons;
   View2Cursor view2Cursor;
+  InspectorState inspector;
   // Picture export: output picture, chosen style, hover flags, skinned buttons.
   ExportState exporting;
   BirthEntryState birth;

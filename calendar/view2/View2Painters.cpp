@@ -206,6 +206,19 @@ void DrawHorizGradient6(AppState& app, Canvas& obj, int Cn, int X1, int Y1, int 
     obj.Line(X1 + W2, Y1, X1 + W2 + Stp - WC, Y1 + h, RGB(e.r, e.g, e.b), LineMode::BoxFill);
 }
 
+void DrawHorizGradient5(AppState& app, Canvas& obj, int Cn, int X1, int Y1, int W2, int h, int Stp, int WC) {
+  if (Cn < 1 || Cn > 5 || W2 < 1 || Stp < 1) return;
+  const ColorTables& c = app.colors;
+  const Rgb3 s{c.GradientEndRed[Cn], c.GradientEndGreen[Cn], c.GradientEndBlue[Cn]};
+  const Rgb3 e{c.GradientStartRed[Cn], c.GradientStartGreen[Cn], c.GradientStartBlue[Cn]};
+  platform::Color last = RGB(s.r, s.g, s.b);
+  for (int x = 0; x < W2; x += Stp) {
+    last = RGB(ramp(s.r, e.r, x, W2), ramp(s.g, e.g, x, W2), ramp(s.b, e.b, x, W2));
+    obj.Line(X1 + x, Y1, X1 + x + Stp, Y1 + h, last, LineMode::BoxFill);
+  }
+  obj.Line(X1 + W2, Y1, X1 + W2 + Stp - WC, Y1 + h, last, LineMode::BoxFill);
+}
+
 void DrawVertGradient(Canvas& target, int W, int H, int X1, int Y1, int Rv, int Stp) {
   if (H <= 0 || Stp < 1) return;
   for (int y = 0; y <= H; y += Stp) {

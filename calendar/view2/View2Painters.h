@@ -61,6 +61,11 @@ void DrawHorizGradient2(platform::Canvas& obj, int Cn, int X1, int Y1, int W, in
 // first call for the Moon turns its band colour to grey 215 for the run.
 void DrawPlanetHorizGradient(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv,
                              int Stp);
+// DrawHorizGradient5: the end colour of preset pair Cn (1..5) to its start
+// colour, a box every Stp pixels for x < W2, then a closing box of Stp - WC
+// pixels in the last colour computed.
+void DrawHorizGradient5(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W2, int h, int Stp,
+                        int WC);
 // DrawHorizGradient6: the start colour of planet Cn to its band colour,
 // with the closing box when x reaches W2 exactly (trim WC).
 void DrawHorizGradient6(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W2, int h, int Stp,

@@ -161,21 +161,6 @@ F1Geometry frmCalendar2::f1Geometry() const {
 
 PassContext frmCalendar2::passContext() { return PassContext{program_.app, program_.app.engine, program_.ephemeris}; }
 
-// ---- The inspector's handlers: the cell inspector fills these in ----
-void frmCalendar2::PictureMulti2_MouseMove(int, int, int, float, float) {}
-void frmCalendar2::PictureMulti2_MouseDown(int, int, int, float, float) {}
-void frmCalendar2::PictureMulti2_KeyDown(int, int&, int) {}
-void frmCalendar2::PictureMulti3_MouseMove(int, int, int, float, float) {}
-void frmCalendar2::PictureMulti3_MouseDown(int, int, int, float, float) {}
-void frmCalendar2::PictureMulti3_KeyDown(int, int&, int) {}
-void frmCalendar2::PicDayLetter_MouseMove(int, int, float, float) {}
-void frmCalendar2::PicDayNumber_MouseMove(int, int, float, float) {}
-void frmCalendar2::PicMoonphase_MouseMove(int, int, float, float) {}
-void frmCalendar2::PicDayLetter_KeyDown(int&, int) {}
-void frmCalendar2::PicLTTmonth_MouseMove(int, int, int, float, float) {}
-void frmCalendar2::PicLTPmonth_MouseMove(int, int, int, float, float) {}
-void frmCalendar2::PicLTTmonth_MouseDown(int, int, int, float, float) {}
-void frmCalendar2::PicLTPmonth_MouseDown(int, int, int, float, float) {}
 void frmCalendar2::Form_KeyDown(int&, int) {}
 
 // ---- The holder of the open view-2 window ----

@@ -15,6 +15,7 @@
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
+#include "calendar/view2/inspector/CellDetail.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ImageControl.h"
@@ -76,6 +77,18 @@ class frmCalendar2 : public platform::Form {
   ChartWheelBox& wheelBox() { return wheelBox_; }
   BoxList gridRows() const { return BoxesOf(PictureMulti2, 10); }
   BoxList progressionRows() const { return BoxesOf(PictureMulti3, 10); }
+
+  // ---- The cell inspector (inspector/frmCalendar2Inspector.cpp) ----
+  view2::CellDetailBoxes cellDetailBoxes();
+  view2::AvDayBoxes avDayBoxes();
+  // Moves the mouse pointer to a point in client pixels of the window.
+  void MovePointerTo(view2::PointerTarget target);
+  // The detail panel of a cell and the day rows' details.
+  void DrawCellDetail(view2::CellDataSet set, int c, int d);
+  void DrawDayDetail(view2::DayDetailRow row, int day);
+  // The right press of the day rows, grids and boxes: toggles Active and
+  // rebuilds the wheel.
+  void ToggleActivePlanets(bool hideOptions);
 
   // ---- Controls (named as the window names them) ----
   platform::PictureBox* Picture1;
@@ -278,10 +291,15 @@ class frmCalendar2 : public platform::Form {
   void PicDayNumber_MouseMove(int Button, int Shift, float X, float Y);
   void PicMoonphase_MouseMove(int Button, int Shift, float X, float Y);
   void PicDayLetter_KeyDown(int& KeyCode, int Shift);
+  void PicDayNumber_KeyDown(int& KeyCode, int Shift);
+  void PicMoonphase_KeyDown(int& KeyCode, int Shift);
+  void PicDayLetter_MouseDown(int Button, int Shift, float X, float Y);
+  void PicMoonphase_MouseDown(int Button, int Shift, float X, float Y);
   void PicLTTmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLThead_MouseMove(int Button, int Shift, float X, float Y);
   void Form_KeyDown(int& KeyCode, int Shift);
 
   // Set when the window is to be closed (Name, Main): the holder lets it go

@@ -152,6 +152,11 @@ void frmCalendar2::wireEvents() {
   PicDayLetter->KeyDown = [this](int& k, int s) { PicDayLetter_KeyDown(k, s); };
   PicDayNumber->MouseMove = bind3(&frmCalendar2::PicDayNumber_MouseMove);
   PicMoonphase->MouseMove = bind3(&frmCalendar2::PicMoonphase_MouseMove);
+  PicLThead->MouseMove = bind3(&frmCalendar2::PicLThead_MouseMove);
+  PicDayNumber->KeyDown = [this](int& k, int s) { PicDayNumber_KeyDown(k, s); };
+  PicMoonphase->KeyDown = [this](int& k, int s) { PicMoonphase_KeyDown(k, s); };
+  PicDayLetter->MouseDown = bind3(&frmCalendar2::PicDayLetter_MouseDown);
+  PicMoonphase->MouseDown = bind3(&frmCalendar2::PicMoonphase_MouseDown);
   PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTTmonth_MouseMove(i, b, s, x, y); };
   PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseMove(i, b, s, x, y); };
   PicLTTmonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicLTTmonth_MouseDown(i, b, s, x, y); };

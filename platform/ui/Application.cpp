@@ -34,15 +34,19 @@ void ShowTaskbar(bool) {}
 
 void SetCursorPos(int x, int y) {
   QCursor::setPos(x, y);
+  // A window system (and the offscreen platform's own cursor) queues the
+  // move itself; only the minimal platform needs one posted.
   QString platformName = QGuiApplication::platformName();
-  if (platformName != QLatin1String("offscreen") && platformName != QLatin1String("minimal")) return;
+  if (platformName != QLatin1String("minimal")) return;
   QPoint global(x, y);
   QWidget* target = QApplication::widgetAt(global);
   if (!target) return;
+  // Posted, as a real one arrives: after the handler that moved the pointer
+  // has returned, once.
   QPointF local = target->mapFromGlobal(QPointF(global));
-  QMouseEvent move(QEvent::MouseMove, local, QPointF(global), Qt::NoButton,
-                   QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
-  QApplication::sendEvent(target, &move);
+  QApplication::postEvent(target, new QMouseEvent(QEvent::MouseMove, local, QPointF(global), Qt::NoButton,
+                                                  QGuiApplication::mouseButtons(),
+                                                  QGuiApplication::keyboardModifiers()));
 }
 
 void SetScreenPointer(const QImage& picture, int hotX, int hotY) {

@@ -23,8 +23,9 @@ void MinimizeOtherWindows();
 void ShowTaskbar(bool show);
 
 // Moves the mouse pointer to a screen position (pixels). Where the platform
-// sends no real pointer event for it (offscreen tests), the control under
-// the new position receives a MouseMove as it would on a desktop.
+// sends no real pointer event for it (offscreen tests), one MouseMove is
+// posted to the control under the new position: it arrives after the caller
+// has returned, as it would on a desktop.
 void SetCursorPos(int x, int y);
 
 // The mouse pointer over all windows of the program: a picture with its hot

@@ -273,6 +273,62 @@ TEST_F(WheelPaint, DailyCellOverlayInActiveModeStaggersBySlot) {
   EXPECT_EQ(app.shown.ShownAspectSlot, 3);
 }
 
+TEST_F(WheelPaint, LongTermTransitConjunctionsAreExceptionsExceptNeptunes) {
+  auto natal = natalAt({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  std::array<float, 11> month{};
+  app.prefs.ActivePlanetsOnly = 1;
+  app.prefs.AspectStyle = 2;
+  struct Case {
+    WheelElement element;
+    int category, planet, kind, exception;
+  };
+  for (const Case& c : {Case{WheelElement::LongTermCell, 3, 7, 1, 1}, Case{WheelElement::LongTermCell, 5, 9, 1, 0},
+                        Case{WheelElement::LTTMonthBox, 2, 10, 1, 1}, Case{WheelElement::LTTMonthBox, 2, 9, 1, 0},
+                        Case{WheelElement::LTTMonthBox, 2, 8, 3, 0}, Case{WheelElement::DailyCell, 3, 4, 1, 0},
+                        Case{WheelElement::DailyCell, 5, 4, 1, 1}, Case{WheelElement::LTPMonthBox, 3, 5, 1, 1}}) {
+    app.date.SelectedCategory = c.category;
+    ElementAspects cell;
+    cell.count = 1;
+    cell.slot[1] = {c.planet, c.kind, 200};
+    DrawWheelOverlay(app, box, c.element, natal, month, cell);
+    EXPECT_EQ(app.shown.RuleException, c.exception)
+        << static_cast<int>(c.element) << " planet " << c.planet << " kind " << c.kind;
+  }
+}
+
+TEST_F(WheelPaint, LongTermCellWithoutAspectsStillGetsItsNatalSpoke) {
+  auto natal = natalAt({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  std::array<float, 11> month{};
+  app.prefs.ActivePlanetsOnly = 1;
+  app.date.SelectedCategory = 4;
+  const WheelPoint spokeMarker = PointOnWheel(122, 121, 40, 62);
+  const Px before = pixelAt(*canvas, spokeMarker);
+  DrawWheelOverlay(app, box, WheelElement::LongTermCell, natal, month, ElementAspects{});
+  EXPECT_NE(before, px(app.colors.CategoryColors[4]));
+  EXPECT_EQ(pixelAt(*canvas, spokeMarker), px(app.colors.CategoryColors[4]));
+}
+
+TEST_F(WheelPaint, MoonPhaseRowDrawsOnlyTheMoonsAspects) {
+  auto natal = natalAt({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  std::array<float, 11> day{};
+  app.prefs.AspectStyle = 2;
+  app.prefs.ActivePlanetsOnly = 1;
+  std::array<ElementAspects, 11> byCategory{};
+  byCategory[1].count = 2;
+  byCategory[1].slot[1] = {2, 3, 100};
+  byCategory[1].slot[2] = {4, 2, 150};
+  byCategory[6].count = 1;
+  byCategory[6].slot[1] = {6, 4, 250};
+  app.wheel.WheelShowsMoonDay = 1;
+  app.shown.ShownPlanet = 0;
+  DrawWheelDayRowOverlay(app, box, natal, day, byCategory);
+  EXPECT_EQ(app.shown.ShownPlanet, 2);  // the last aspect drawn is the Moon's
+  app.wheel.WheelShowsMoonDay = 0;
+  app.wheel.WheelShowsDay = 1;
+  DrawWheelDayRowOverlay(app, box, natal, day, byCategory);
+  EXPECT_EQ(app.shown.ShownPlanet, 6);
+}
+
 TEST(NameWheel, CentredOnTheBoxItDrawsOnWhicheverWindowIsActive) {
   AppState app = makeApp();
   QImage page1(228, 182, QImage::Format_RGB32), page2(228, 182, QImage::Format_RGB32);

@@ -477,7 +477,18 @@ TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QPoint global = box->mapToGlobal(QPoint(7, 9));
+  int moves = 0;
+  box->MouseMove = [&](int, int, float x, float y) {
+    gx = x;
+    gy = y;
+    ++moves;
+  };
   SetCursorPos(global.x(), global.y());
+  // The move arrives after the caller has returned, not inside it.
+  EXPECT_EQ(moves, 0);
+  DoEvents();
   EXPECT_EQ(gx, 7);
   EXPECT_EQ(gy, 9);
+  DoEvents();
+  EXPECT_EQ(moves, 1);
 }

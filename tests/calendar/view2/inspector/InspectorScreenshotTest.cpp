@@ -1,0 +1,149 @@
+// The cell inspector on a real X server of its own: the detail panel of each
+// data set, the day rows' data panel, the F1 box of the keyboard topic, saved
+// as PNGs with sampled pixels checked; and a key step whose pointer move
+// comes from the X server itself.
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "../View2Fixture.h"
+#include "calendar/view2/inspector/InspectorRules.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Waits.h"
+#include "support/WindowTestMain.h"
+
+using namespace view2test;
+namespace v2 = jyx::view2;
+
+namespace {
+bool haveX = false;
+
+QImage shoot(jyx::frmCalendar2& w, const char* name) {
+  for (int i = 0; i < 5; ++i) platform::DoEvents();
+  QImage shot = platform::GrabDisplayed(&w).convertToFormat(QImage::Format_RGB32);
+  QDir().mkpath(JYX_SCREENSHOT_DIR);
+  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name + ".png";
+  EXPECT_TRUE(shot.save(path));
+  std::printf("screenshot: %s\n", path.toUtf8().constData());
+  return shot;
+}
+
+QPoint at(QWidget* control, int x, int y) { return control->mapTo(control->window(), QPoint(x, y)); }
+QRgb rgbOf(jyx::ColorValue c) { return qRgb(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)); }
+
+// The first daily cell with at least n aspects.
+bool findCell(const jyx::AppState& a, int n, int& c, int& d) {
+  for (c = 1; c <= 10; ++c)
+    for (d = 1; d <= a.date.DaysInMonth; ++d)
+      if (int(a.engine.DailyAspects(c, d, 1, 6)) >= n) return true;
+  return false;
+}
+}  // namespace
+
+class InspectorScreenshot : public View2Fixture {
+ protected:
+  void SetUp() override {
+    if (!haveX) GTEST_SKIP() << "no X server could be had";
+    View2Fixture::SetUp();
+  }
+};
+
+TEST_F(InspectorScreenshot, DailyCellsInBothViews) {
+  for (int astro : {1, 0}) {
+    jyx::frmCalendar2& v = open({.astro = astro});
+    jyx::AppState& a = app();
+    int c = 0, d = 0;
+    ASSERT_TRUE(findCell(a, 2, c, d) || findCell(a, 1, c, d));
+    v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);
+    const QImage shot = shoot(v, astro ? "view2-inspector-daily-astro" : "view2-inspector-daily-basic");
+    const int rating = a.engine.DayRatings(c, d);
+    if (rating != 4) {
+      EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(a.colors.RatingColors[rating]));
+    }
+    EXPECT_EQ(shot.pixel(at(v.PicDayAspectView, 84, 25)), qRgb(0, 0, 0));
+    EXPECT_TRUE(v.PicDayAspectView->isVisible());
+    jyx::CloseView2(*program);
+    platform::DoEvents();
+  }
+}
+
+TEST_F(InspectorScreenshot, LongTermCellsAndPanelBoxes) {
+  {
+    jyx::frmCalendar2& v = open({.astro = 1, .longTerm = 1});
+    v.PictureMulti2_MouseMove(4, 0, 0, float(19 * 3 - 9), 5);
+    const QImage shot = shoot(v, "view2-inspector-lt-transit");
+    const int rating = app().engine.LTTRatings(4, 3);
+    if (rating >= 1 && rating <= 7 && rating != 4) {
+      EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
+    }
+    v.PictureMulti3_MouseMove(5, 0, 0, float(19 * 6 - 9), 5);
+    shoot(v, "view2-inspector-lt-progression");
+    EXPECT_EQ(v.CalMonth2->Caption(), "2007 June");
+    jyx::CloseView2(*program);
+    platform::DoEvents();
+  }
+  jyx::frmCalendar2& v = open({.astro = 1});
+  v.PicLTTmonth_MouseMove(6, 0, 0, 5, 5);
+  const QImage shot = shoot(v, "view2-inspector-panel-ltt");
+  const int rating = app().engine.LTTRatings(6, 8);
+  if (rating >= 1 && rating <= 7 && rating != 4) {
+    EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
+  }
+}
+
+TEST_F(InspectorScreenshot, DayRows) {
+  jyx::frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  v.PicDayLetter_MouseMove(0, 0, float(14 * 10 - 7), 5);
+  QImage shot = shoot(v, "view2-dayrow-weekday");
+  for (int r = 1; r <= 10; ++r) {
+    const int rating = a.engine.DayRatings(r, 10);
+    if (rating != 4) {
+      EXPECT_EQ(shot.pixel(at(v.PicAvData, 556, 17 * r - 8)), rgbOf(a.colors.RatingColors[rating])) << r;
+    }
+  }
+  v.PicMoonphase_MouseMove(0, 0, float(14 * 10 - 7), 5);
+  shot = shoot(v, "view2-dayrow-moon");
+  EXPECT_EQ(shot.pixel(at(v.PicAvData, 600, 40)), qRgb(190, 196, 221));
+  EXPECT_EQ(shot.pixel(at(v.PicAvData, 700, 150)), qRgb(190, 196, 221));
+}
+
+TEST_F(InspectorScreenshot, KeyboardHelpBox) {
+  jyx::frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  a.tips.TipsOn = 0;
+  a.tips.F1TipShown[1] = 0;  // the box starts switched off
+  // The real pointer rests on the cell, so no move from elsewhere clears the topic.
+  v.MovePointerTo(v2::MonthCellTarget(5, 3));
+  for (int i = 0; i < 10; ++i) platform::WaitWithEvents(0.01);
+  v.PictureMulti2_MouseMove(3, 0, 0, float(14 * 5 - 7), 5);
+  ASSERT_EQ(a.tips.F1TipContext, 5);
+  int key = v2::kKeyF1;
+  v.PictureMulti2_KeyDown(3, key, 0);
+  EXPECT_TRUE(v.PicMisc->isVisible());
+  shoot(v, "view2-keyboard-f1");
+  v.PictureMulti2_KeyDown(3, key, 0);
+  EXPECT_FALSE(v.PicMisc->isVisible());
+  EXPECT_EQ(a.tips.F1TipContext, 0);
+}
+
+TEST_F(InspectorScreenshot, KeyStepWithRealPointerMotion) {
+  jyx::frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  for (int i = 0; i < 5; ++i) platform::DoEvents();
+  v.PictureMulti2_MouseMove(3, 0, 0, float(14 * 5 - 7), 5);
+  int key = v2::kKeyDown;
+  v.PictureMulti2_KeyDown(3, key, 0);
+  EXPECT_EQ(v.mapFromGlobal(QCursor::pos()), QPoint(300 + 14 * 5, 122 + 80));
+  // The X server's move reaches row 4, a row other than the one drawn
+  // last: its handler takes the row and draws the cell.
+  for (int i = 0; i < 40 && a.view2Cursor.LastDetailRow != 4; ++i) platform::WaitWithEvents(0.01);
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 4);
+  EXPECT_EQ(a.view2Cursor.View2DetailShown, 0);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August 5,  2007");
+}
+
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

@@ -1,0 +1,257 @@
+// The cell inspector on view 2, offscreen, in a temporary program folder
+// with the built packs: pointer moves over the grids, the panel boxes and
+// the day rows draw what the engine's tables hold; keys move the pointer to
+// their target and the detail is drawn by the key, not by the move that
+// follows; presses toggle Active.
+#include <QCursor>
+#include <QImage>
+#include <QPoint>
+
+#include "../View2Fixture.h"
+#include "calendar/view2/inspector/InspectorRules.h"
+#include "platform/ui/Waits.h"
+
+using namespace view2test;
+using jyx::frmCalendar2;
+namespace v2 = jyx::view2;
+
+namespace {
+
+// The first cell (category, day) of the month with at least `n` aspects.
+bool findDailyCell(const jyx::AppState& a, int n, int& c, int& d) {
+  for (c = 1; c <= 10; ++c)
+    for (d = 1; d <= a.date.DaysInMonth; ++d)
+      if (int(a.engine.DailyAspects(c, d, 1, 6)) >= n) return true;
+  return false;
+}
+
+QPoint clientPoint(frmCalendar2& w) { return w.mapFromGlobal(QCursor::pos()); }
+
+// The colour an aspect row's swatch must show for the cell's first aspect.
+jyx::ColorValue swatchOf(const jyx::AppState& a, v2::CellDataSet set, const v2::CellContent& cell, int s) {
+  const auto& r = cell.rows[size_t(s)];
+  return a.colors.AspectColors[size_t(v2::RowColourIndex(r.kind, v2::IsRuleException(set, r.kind, r.planet, r.natal)))];
+}
+
+}  // namespace
+
+TEST_F(View2Fixture, GridMoveDrawsTheEngineCellAndItsRating) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  int c = 0, d = 0;
+  ASSERT_TRUE(findDailyCell(a, 1, c, d));
+  v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);
+  const v2::CellContent cell = v2::CellContentOf(a.engine, v2::CellDataSet::Daily, c, d);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August " + std::to_string(d) + ",  2007");
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, d);
+  EXPECT_EQ(a.date.SelectedCategory, c);
+  EXPECT_TRUE(v.PicDayAspectView->Visible());
+  EXPECT_EQ(PixelOf(*v.PicDayAspectView, 5, 14), swatchOf(a, v2::CellDataSet::Daily, cell, 1));
+  const v2::RatingBoxLook look = v2::RatingBoxFor(v2::CellDataSet::Daily, cell.rating, cell.favourable, cell.challenging);
+  EXPECT_EQ(v.lblDayColorMeaning1->Caption(), look.line1);
+  EXPECT_EQ(v.lblDayColorMeaning2->Caption(), look.line2);
+  EXPECT_EQ(v.PicAVBak1->Height(), v2::BackingHeight1(cell.count));
+  // A pointer past the last day draws nothing new.
+  v.PictureMulti2_MouseMove(c, 0, 0, float(14 * a.date.DaysInMonth), 5);
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, d);
+}
+
+TEST_F(View2Fixture, ArrowKeysMovePointerAndDrawTheDetailWithinTheKey) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.PictureMulti2_MouseMove(3, 0, 0, float(14 * 5 - 7), 5);
+  int key = v2::kKeyRight;
+  v.PictureMulti2_KeyDown(3, key, 0);
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, 6);
+  EXPECT_EQ(a.view2Cursor.CursorDay, 6);
+  EXPECT_EQ(a.view2Cursor.View2DetailShown, 1);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August 6,  2007");
+  EXPECT_EQ(clientPoint(v), QPoint(300 + 14 * 6, 122 + 20 * 3));
+  // The move that follows lands on row 3 and leaves the key's drawing.
+  platform::DoEvents();
+  EXPECT_EQ(v.CalMonth2->Caption(), "August 6,  2007");
+  key = v2::kKeyDown;
+  v.PictureMulti2_KeyDown(3, key, 0);
+  EXPECT_EQ(a.date.SelectedCategory, 4);
+  EXPECT_EQ(clientPoint(v), QPoint(300 + 14 * 6, 122 + 20 * 4));
+  // The last day stops the cursor; a day left from a longer month is clamped.
+  platform::DoEvents();  // the Down key's move first
+  a.view2Cursor.CursorDayPrev = 40;
+  key = v2::kKeyRight;
+  v.PictureMulti2_KeyDown(4, key, 0);
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, a.date.DaysInMonth);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August 31,  2007");
+}
+
+TEST_F(View2Fixture, UpFromRowOneHandsTheCursorToTheMoonRow) {
+  for (int astro : {0, 1}) {
+    frmCalendar2& v = open({.astro = astro});
+    jyx::AppState& a = app();
+    v.PictureMulti2_MouseMove(1, 0, 0, float(14 * 9 - 7), 5);
+    int key = v2::kKeyUp;
+    v.PictureMulti2_KeyDown(1, key, 0);
+    EXPECT_EQ(a.wheel.WheelShowsMoonDay, 1) << astro;
+    EXPECT_EQ(a.view2Cursor.AstroDayShown, 0) << astro;
+    EXPECT_EQ(a.view2Cursor.CursorDay, 9) << astro;
+    EXPECT_EQ(clientPoint(v), QPoint(300 + 14 * 9, astro ? 122 : 142)) << astro;
+    jyx::CloseView2(*program);
+    platform::DoEvents();
+  }
+}
+
+TEST_F(View2Fixture, KeysReturnWhileBusyAndDoNothingOutsideTheGrid) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.PictureMulti2_MouseMove(2, 0, 0, float(14 * 4 - 7), 5);
+  a.view.Busy = 1;
+  int key = v2::kKeyRight;
+  v.PictureMulti2_KeyDown(2, key, 0);
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, 4);
+  a.view.Busy = 0;
+  a.view2Cursor.AstroDayShown = 0;
+  v.PictureMulti2_KeyDown(2, key, 0);
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, 4);
+}
+
+TEST_F(View2Fixture, LongTermGridMovesKeysAndTheProgressionHandOver) {
+  frmCalendar2& v = open({.longTerm = 1});
+  jyx::AppState& a = app();
+  v.PictureMulti2_MouseMove(2, 0, 0, float(19 * 4 - 9), 5);
+  EXPECT_EQ(v.CalMonth2->Caption(), "2007 April");
+  EXPECT_EQ(a.view2Cursor.CursorMonth, 4);
+  const v2::CellContent cell = v2::CellContentOf(a.engine, v2::CellDataSet::LTTGrid, 2, 4);
+  const v2::RatingBoxLook look = v2::RatingBoxFor(v2::CellDataSet::LTTGrid, cell.rating, cell.favourable, cell.challenging);
+  EXPECT_EQ(v.lblDayColorMeaning1->Caption(), look.line1);
+  a.view2Cursor.CursorColumn = 12;
+  int key = v2::kKeyRight;
+  v.PictureMulti2_KeyDown(2, key, 0);
+  EXPECT_EQ(a.view2Cursor.CellDetailLTP, 1);
+  EXPECT_EQ(a.view2Cursor.CursorColumn, 1);
+  EXPECT_EQ(clientPoint(v), QPoint(551, 122 + 40));
+  platform::DoEvents();
+  key = v2::kKeyRight;
+  v.PictureMulti3_KeyDown(2, key, 0);
+  EXPECT_EQ(a.view2Cursor.CursorMonth, 2);
+  EXPECT_EQ(v.CalMonth2->Caption(), "2007");
+  EXPECT_EQ(clientPoint(v), QPoint(533 + 19 * 2, 122 + 40));
+  platform::DoEvents();
+  a.view2Cursor.CursorColumn = 1;
+  key = v2::kKeyLeft;
+  v.PictureMulti3_KeyDown(2, key, 0);
+  EXPECT_EQ(a.view2Cursor.CellDetailLTP, 0);
+  EXPECT_EQ(a.view2Cursor.CursorColumn, 12);
+  EXPECT_EQ(clientPoint(v), QPoint(525, 122 + 40));
+}
+
+TEST_F(View2Fixture, DayRowsDrawTheDataPanelFromTheDayTables) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  v.PicDayLetter_MouseMove(0, 0, float(14 * 3 - 7), 5);
+  EXPECT_EQ(a.wheel.WheelShowsDay, 1);
+  EXPECT_EQ(a.date.SelectedDay, 3);
+  EXPECT_TRUE(v.PicAvData->Visible());
+  for (int r = 1; r <= 10; ++r) {
+    const int rating = a.engine.DayRatings(r, 3);
+    if (rating == 4) continue;  // halves depend on the scores
+    EXPECT_EQ(PixelOf(*v.PicAvData, 556, 17 * r - 8), a.colors.RatingColors[size_t(rating)]) << r;
+  }
+  // Keys step the day; the long-term view leaves the day rows alone.
+  int key = v2::kKeyRight;
+  v.PicDayLetter_KeyDown(key, 0);
+  EXPECT_EQ(a.view2Cursor.CursorDay, 4);
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, 4);
+  EXPECT_EQ(clientPoint(v), QPoint(300 + 14 * 4, 102));
+  key = v2::kKeyDown;
+  v.PicDayLetter_KeyDown(key, 0);
+  EXPECT_EQ(a.wheel.WheelShowsMoonDay, 1);
+  EXPECT_EQ(clientPoint(v), QPoint(300 + 14 * 4, 122));
+  platform::DoEvents();
+  key = v2::kKeyDown;
+  v.PicMoonphase_KeyDown(key, 0);
+  EXPECT_EQ(a.view2Cursor.AstroDayShown, 1);
+  EXPECT_EQ(a.date.SelectedCategory, 1);
+  EXPECT_EQ(clientPoint(v), QPoint(300 + 14 * 4, 142));
+}
+
+TEST_F(View2Fixture, RightClicksOnTheDayRowsToggleActive) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  const int before = a.prefs.ActivePlanetsOnly;
+  v.PicDayLetter_MouseDown(2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, 1 - before);
+  EXPECT_EQ(a.wheel.WheelShowsDay, 0);
+  v.PicMoonphase_MouseDown(2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, before);
+  v.PicDayLetter_MouseDown(1, 0, 5, 5);  // the left button does nothing
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, before);
+  a.prefs.AstroViewOn = 0;
+  v.PicDayLetter_MouseDown(2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, before);
+}
+
+TEST_F(View2Fixture, LongTermHeadingTipsFollowThePointer) {
+  frmCalendar2& v = open();
+  v.PicLThead_MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(v.PicLThead->toolTip().toStdString(), "  Long Term Influences in August  2007  ");
+  v.PicLThead_MouseMove(0, 0, 20, 50);
+  EXPECT_EQ(v.PicLThead->toolTip().toStdString(), "  Progressions  ");
+  v.PicLThead_MouseMove(0, 0, 40, 50);  // outside every zone: kept
+  EXPECT_EQ(v.PicLThead->toolTip().toStdString(), "  Progressions  ");
+}
+
+TEST_F(View2Fixture, PressTogglesReachPrefAndChartWheelOnExit) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  const int active = a.prefs.ActivePlanetsOnly;
+  // A left press on a long-term progression box turns the Astro View on and
+  // rebuilds the wheel's base; a right press on the weekday letters then
+  // toggles Active.
+  v.PicLTPmonth_MouseDown(3, 1, 0, 5, 5);
+  ASSERT_EQ(a.prefs.AstroViewOn, 1);
+  v.PicDayLetter_MouseDown(2, 0, 5, 5);
+  ASSERT_EQ(a.prefs.ActivePlanetsOnly, 1 - active);
+  EXPECT_EXIT(
+      {
+        v.MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::Quit, 1, 0, 20, 10);
+        v.MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::Quit, 1, 0, 20, 10);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::string pref = fileBytes("Pref.qzv");
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < pref.size();) {
+    const size_t end = pref.find("\r\n", start);
+    lines.push_back(pref.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  ASSERT_GE(lines.size(), 16u);
+  EXPECT_EQ(lines[11], " 1 ");                                  // AstroViewOn
+  EXPECT_EQ(lines[15], " " + std::to_string(1 - active) + " ");  // ActivePlanetsOnly
+  EXPECT_EQ(fileBytes("ChartWheel.qzv"), " 1 \r\n");
+}
+
+TEST_F(View2Fixture, DayRowEntryKeepsTheDiscButNoCellOverlayInTheWheelPicture) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  a.prefs.AspectStyle = 1;
+  a.prefs.ActivePlanetsOnly = 0;
+  v.RebuildWheelBase();
+  const QImage before = v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32);
+  int c = 0, d = 0;
+  ASSERT_TRUE(findDailyCell(a, 1, c, d));
+  v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);  // the cell's overlay on the wheel
+  ASSERT_NE(v.PicWheelAV1->Image().convertToFormat(QImage::Format_RGB32), before);
+  v.PicDayLetter_MouseMove(0, 0, float(14 * a.date.DaysInMonth), 5);  // enters, on no day
+  EXPECT_EQ(v.CalMonth2->Caption(), "August  2007");
+  const QImage after = v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(after.size(), before.size());
+  int changedOutsideDisc = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      const int dx = x - a.wheel.WheelCenterX, dy = y - a.wheel.WheelCenterY;
+      if (dx * dx + dy * dy <= 37 * 37) continue;
+      changedOutsideDisc += after.pixel(x, y) != before.pixel(x, y);
+    }
+  EXPECT_EQ(changedOutsideDisc, 0);
+  EXPECT_EQ(after.pixel(a.wheel.WheelCenterX, a.wheel.WheelCenterY), qRgb(245, 245, 245));
+}
