@@ -2,6 +2,7 @@
 // start view; the program ends only through ExitProgram.
 #include <QApplication>
 
+#include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "platform/ui/Application.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   platform::InitUi();
   QApplication::setQuitOnLastWindowClosed(false);
   jyx::Program program;
+  jyx::RegisterPeopleWindows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }

@@ -337,6 +337,40 @@ struct ColorTables {
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
 };
 
+// ---- People windows: the person chooser, the names list, the person picture
+// What the chooser, the names list and the picture window keep for the whole
+// run, and what the calendar windows and the birth-data window read of it.
+struct PeopleWindowState {
+  int AstroDataShown = 0;      // chooser's natal display: 0 hidden, 1 page 1, 2 page 2
+  int PersonPicked = 0;        // a person was chosen in the chooser's names box
+  int NewNameSaved = 0;        // the birth-data entry stored a new person
+  int NameTyped = 0;           // the names box was typed in since the last pick
+  int TypedNameMatch = 0;      // the typed text names a listed person
+  int AutoCompleteLength = 0;  // length of the typed part before the last completion
+  int ChooserPosSaved = 0;     // the chooser was dragged in this run
+  int ChooserTop = 0;          // its place after the last drag (twips)
+  int ChooserLeft = 0;
+  int View1Top = 0;            // the calendar window's saved place (twips)
+  int View1Left = 0;
+  int NameWindowClosed = 0;    // the next calendar build closes the chooser
+  int ReturnFromChooser = 0;   // the next view-1 build shows view 1 again
+  int PersonChanged = 0;       // another person was made current from a list
+  int NamePicturePlaced = 0;   // the picture window was placed in this run
+  int NameOrder = 0;           // 1: names listed as Last, First
+  int HeadingTitleFlag = 0;    // heading texture shown last (1..4)
+  int HoverButton = 0;         // chooser button under the pointer (1..6)
+  int NewNameHover = 0;        // lit flags of the chooser's six buttons
+  int EditNameHover = 0;
+  int DeleteNameHover = 0;
+  int AstroDataHover = 0;
+  int CancelHover = 0;
+  int OKHover = 0;
+  int ChooserShownTop = 0;     // where the chooser stood as it handed over to
+  int ChooserShownLeft = 0;    // the birth-data window (twips)
+  std::string NameBeforeEdit;
+  std::string NamePicturePath;
+};
+
 // The owner of the shared state of the calendar program.
 struct AppState {
   Preferences prefs;
@@ -357,6 +391,7 @@ struct AppState {
   // The engine's state: aspect definitions, coefficient table, natal and
   // moving positions, the rating tables, BirthDataKnown.
   EngineState engine;
+  PeopleWindowState peopleWindows;
 };
 
 }  // namespace jyx
