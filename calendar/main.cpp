@@ -5,6 +5,7 @@
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   jyx::Program program;
   jyx::RegisterPeopleWindows(program);
+  jyx::RegisterView1Windows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }

@@ -52,20 +52,20 @@ BirthLines MakeBirthLines(const PersonRecord& p, const WordTables& words) {
   return b;
 }
 
-ChooserPlacement PlaceChooser(const PeopleWindowState& s, int returnView, int viewMode, int widthTwips,
-                              int heightTwips, int currentLeftTwips) {
+ChooserPlacement PlaceChooser(const PeopleWindowState& s, const WindowPositions& places, int returnView,
+                              int viewMode, int widthTwips, int heightTwips, int currentLeftTwips) {
   const double W = widthTwips, H = heightTwips;
   if (s.ChooserPosSaved == 1) return {true, s.ChooserTop, s.ChooserLeft};
   auto round = [](double v) { return int(platform::CIntHalfEven(v)); };
   if (returnView == 1) {
     int left = currentLeftTwips;
     if (viewMode == 0 || viewMode == 1)
-      left = round(s.View1Left - W / 5);
+      left = round(places.View1Left - W / 5);
     else if (viewMode == 2)
-      left = round(s.View1Left + W / 9);
-    return {true, round(s.View1Top + H / 5), left};
+      left = round(places.View1Left + W / 9);
+    return {true, round(places.View1Top + H / 5), left};
   }
-  if (returnView == 2) return {true, round(s.View1Top + H / 5), round(s.View1Left + W / 9)};
+  if (returnView == 2) return {true, round(places.View1Top + H / 5), round(places.View1Left + W / 9)};
   return {};
 }
 

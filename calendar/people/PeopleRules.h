@@ -33,8 +33,8 @@ struct ChooserPlacement {
 // once dragged; else H / 5 below the calendar's top and, from view 1, W / 5
 // left of it (Main, Enhanced) or W / 9 right of it (Full); from view 2 W / 9
 // right. Any other view (or view size) leaves the window (or its left) as it is.
-ChooserPlacement PlaceChooser(const PeopleWindowState& s, int returnView, int viewMode, int widthTwips,
-                              int heightTwips, int currentLeftTwips);
+ChooserPlacement PlaceChooser(const PeopleWindowState& s, const WindowPositions& places, int returnView,
+                              int viewMode, int widthTwips, int heightTwips, int currentLeftTwips);
 
 // ---- Rolls --------------------------------------------------------------
 

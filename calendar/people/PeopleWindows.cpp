@@ -62,7 +62,7 @@ void PeopleWindows::ShowNamePictureWindow(bool show) {
     return;
   }
   frmNameImage& w = NamePicture();
-  PeopleWindowState& s = program.app.peopleWindows;
+  WindowPositions& s = program.app.places;
   // Placed once a run beside the calendar window (its place in View1Top and
   // View1Left); after that it stays where the user drags it.
   if (s.NamePicturePlaced == 0) {

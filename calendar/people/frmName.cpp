@@ -123,7 +123,7 @@ void frmName::Form_Load() {
   Picture1->Move(0, 0, kWidth, kFullHeight);
   Move(Left(), Top(), kWidth, kFullHeight);
   const ChooserPlacement place =
-      PlaceChooser(w, app_.view.ReturnView, app_.prefs.ViewMode, WidthTwips(), HeightTwips(), LeftTwips());
+      PlaceChooser(w, app_.places, app_.view.ReturnView, app_.prefs.ViewMode, WidthTwips(), HeightTwips(), LeftTwips());
   if (place.Moves) {
     SetTopTwips(place.TopTwips);
     SetLeftTwips(place.LeftTwips);
@@ -362,8 +362,8 @@ void frmName::Picture1_MouseMove(int Button, int, float, float) {
     w.ChooserPosSaved = 1;
     StartDrag([this] {
       PeopleWindowState& s = app_.peopleWindows;
-      s.ChooserTop = s.View1Top = TopTwips();
-      s.ChooserLeft = s.View1Left = LeftTwips();
+      s.ChooserTop = app_.places.View1Top = TopTwips();
+      s.ChooserLeft = app_.places.View1Left = LeftTwips();
     });
     Refresh();
   }
@@ -563,12 +563,12 @@ void frmName::returnToView(bool cancelled) {
   PeopleWindowState& w = app_.peopleWindows;
   const int view = app_.view.ReturnView;
   if (view != 1 && view != 2) return;
-  if (view == 1) w.ReturnFromChooser = 1;
+  if (view == 1) app_.view1.ReturnFromChooser = 1;
   w.PersonChanged = 0;
   app_.view.Busy = 1;
   app_.view.ActiveWindow = view;
-  if (cancelled) w.NameWindowClosed = 1;
-  program_.RestoreWindowPos = 1;
+  if (cancelled) app_.view1.NameWindowClosed = 1;
+  app_.places.RestoreWindowPos = 1;
   if (view == 1)
     program_.windows.rebuildView(program_, 1);
   else

@@ -94,6 +94,11 @@ void frmNameList::pick() {
   pushRecentName(app_, people.CurrentPerson.Name);
   loadRecentNames(app_);
 
+  // View 1's larger sizes recompute their long-term bars for the new person.
+  if (app_.prefs.ViewMode > 0) {
+    app_.view1.LongTermRedraw = 1;
+    app_.view1.LongTermSkip = 0;
+  }
   const int view = app_.view.ActiveWindow;
   if (view == 2) w.PersonChanged = 0;
   if (view == 1 || view == 2) program_.windows.rebuildView(program_, view);

@@ -106,12 +106,13 @@ TEST(ChooserPlacement, ByReturnViewViewSizeAndDrag) {
   };
   for (const Case& c : cases) {
     PeopleWindowState s;
-    s.View1Top = 3000;
-    s.View1Left = 6000;
+    WindowPositions places;
+    places.View1Top = 3000;
+    places.View1Left = 6000;
     s.ChooserPosSaved = c.dragged;
     s.ChooserTop = 150;
     s.ChooserLeft = 300;
-    const ChooserPlacement p = PlaceChooser(s, c.returnView, c.viewMode, 9810, 6630, 777);
+    const ChooserPlacement p = PlaceChooser(s, places, c.returnView, c.viewMode, 9810, 6630, 777);
     EXPECT_EQ(p.Moves, c.moves) << c.dragged << c.returnView << c.viewMode;
     if (!c.moves) continue;
     EXPECT_EQ(p.TopTwips, c.top) << c.dragged << c.returnView << c.viewMode;

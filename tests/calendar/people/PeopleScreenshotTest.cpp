@@ -50,8 +50,8 @@ class PeopleScreenshot : public ::testing::Test {
     people = &RegisterPeopleWindows(*program);
     people->RollStepWait = 0;
     // The calendar window stood at (300, 200) pixels.
-    program->app.peopleWindows.View1Top = 200 * 15;
-    program->app.peopleWindows.View1Left = 300 * 15;
+    program->app.places.View1Top = 200 * 15;
+    program->app.places.View1Left = 300 * 15;
     root = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixel(1270, 1010);
   }
   testsupport::WindowTestFolder folder;

@@ -114,11 +114,11 @@ TEST_F(PeopleWindowsTest, PickThenOkSavesTheChoiceAndReturnsToView1) {
   EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
   EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
   EXPECT_EQ(people->Chooser(), nullptr);
-  EXPECT_EQ(app->peopleWindows.ReturnFromChooser, 1);
+  EXPECT_EQ(app->view1.ReturnFromChooser, 1);
   EXPECT_EQ(app->peopleWindows.PersonPicked, 0);
   EXPECT_EQ(app->people.PreviousName, "Theo Brandvold");
   EXPECT_EQ(app->view.Busy, 1);  // the rebuild of view 1 clears it
-  EXPECT_EQ(program->RestoreWindowPos, 1);
+  EXPECT_EQ(app->places.RestoreWindowPos, 1);
 
   // A person not yet listed goes first.
   app->view.Busy = 0;
@@ -152,7 +152,7 @@ TEST_F(PeopleWindowsTest, CancelRestoresThePersonCurrentAtTheOpening) {
   release(f, 5);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
   EXPECT_EQ(folder.read("ActiveData.qzv"), kMarianne);
-  EXPECT_EQ(app->peopleWindows.NameWindowClosed, 1);
+  EXPECT_EQ(app->view1.NameWindowClosed, 1);
   EXPECT_EQ(app->peopleWindows.PersonPicked, 0);
   EXPECT_EQ(app->view.ActiveWindow, 2);
   EXPECT_EQ(calls(), (std::vector<std::string>{"openView2"}));
@@ -322,6 +322,21 @@ TEST_F(PeopleWindowsTest, ShowAstroDataThreeTimes) {
   EXPECT_GT(printed, 200);
 }
 
+TEST_F(PeopleWindowsTest, HeadingTexturesTakeTurnsOneToFour) {
+  frmName& f = open(1);
+  std::vector<int> shown{app->peopleWindows.HeadingTitleFlag};
+  for (int i = 0; i < 4; ++i) {
+    f.PicHeading_MouseDown(platform::LeftButton, 0, 5, 5);
+    shown.push_back(app->peopleWindows.HeadingTitleFlag);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 1}));
+  // Below the bands and right of the title the texture shows untouched.
+  const QImage& texture = program->pictures.HeadingPictures[1];
+  ASSERT_FALSE(texture.isNull());
+  EXPECT_EQ(f.PicHeading->Point(300, 70) & 0xFFFFFF,
+            platform::FromQRgb(texture.pixel(300 % texture.width(), 70 % texture.height())));
+}
+
 TEST_F(PeopleWindowsTest, ButtonFacesNormalLitAndPressed) {
   frmName& f = open(1);
   // The load's face: white back, gradient from row 2, dark outline.
@@ -467,7 +482,7 @@ TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   app->prefs.NamePictureShown = 1;
   people->ShowNamePictureWindow(true);
   frmNameImage& w = people->NamePicture();
-  EXPECT_EQ(app->peopleWindows.NamePicturePlaced, 1);
+  EXPECT_EQ(app->places.NamePicturePlaced, 1);
   w.ImgNameImageFace_MouseUp(platform::RightButton, 0, 5, 5);
   EXPECT_EQ(opened, (std::vector<std::string>{kPictureGalleryAddress}));
   EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
