@@ -7,6 +7,7 @@
 #include "calendar/paintkit/NameWheel.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/WindowGradient.h"
+#include "calendar/people/PanelPainting.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Store.h"
@@ -130,8 +131,7 @@ void frmName::Form_Load() {
   }
 
   // 4. Background and frame.
-  TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(app_.background.BackgroundTexture) %
-                                                             program_.pictures.TexturePictures.size()]);
+  TilePicture(*Picture1, CurrentTexture(program_));
   app_.paint.RegionCornerSize = 60;
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
   DrawPanelFrame(*Picture1, kWidth, kClosedHeight);
@@ -441,8 +441,7 @@ void frmName::astroDataRelease() {
   PeopleWindowState& w = app_.peopleWindows;
   if (++w.AstroDataShown > 2) w.AstroDataShown = 0;
   lblAstroData->SetCaption(AstroDataCaption(app_.words, w.AstroDataShown));
-  const QImage& texture = program_.pictures.TexturePictures[size_t(app_.background.BackgroundTexture) %
-                                                            program_.pictures.TexturePictures.size()];
+  const QImage& texture = CurrentTexture(program_);
   if (w.AstroDataShown == 1) {
     drawNatalData();
     for (int h : AstroRollOpenHeights()) {

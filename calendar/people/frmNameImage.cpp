@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "calendar/paintkit/Borders.h"
+#include "calendar/people/PanelPainting.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Store.h"
@@ -56,15 +56,7 @@ void frmNameImage::Create() {
   PicNameImage->SetDrawWidth(1);
   PicNameImage->SetVisible(false);
 
-  app_.paint.PaintTarget = PicNameImage;
-  const auto& textures = program_.pictures.TexturePictures;
-  TilePicture(*PicNameImage, textures[size_t(app_.background.BackgroundTexture) % textures.size()]);
-  app_.paint.RegionCornerSize = 60;
-  PicNameImage->SetRoundRegion(0, 0, W, H, 60, 60);
-  DrawPanelFrame(*PicNameImage, W, H);
-  PicNameImage->SetDrawWidth(1);
-  PicNameImage->SetRoundRegion(0, 0, W, H, 60, 60);
-  SetRoundRegion(0, 0, W, H, 60, 60);
+  PaintSidePanel(program_, *this, *PicNameImage, W, H);
 
   ImgNameImageFace->Move(30, 30, 71, 81);
   ImgNameImageFace->SetStretch(true);

@@ -1,6 +1,6 @@
 #include "calendar/people/frmNameList.h"
 
-#include "calendar/paintkit/Borders.h"
+#include "calendar/people/PanelPainting.h"
 #include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
@@ -36,15 +36,7 @@ void frmNameList::Create() {
   PicNameList->SetBorderStyle(platform::BorderStyle::None);
   PicNameList->SetVisible(true);
 
-  app_.paint.PaintTarget = PicNameList;
-  const auto& textures = program_.pictures.TexturePictures;
-  TilePicture(*PicNameList, textures[size_t(app_.background.BackgroundTexture) % textures.size()]);
-  app_.paint.RegionCornerSize = 60;
-  PicNameList->SetRoundRegion(0, 0, W, H, 60, 60);
-  DrawPanelFrame(*PicNameList, W, H);
-  PicNameList->SetDrawWidth(1);
-  PicNameList->SetRoundRegion(0, 0, W, H, 60, 60);
-  SetRoundRegion(0, 0, W, H, 60, 60);
+  PaintSidePanel(program_, *this, *PicNameList, W, H);
 
   LstNamesDBsidebar->Move(30, 30, 206, 316);
   LstNamesDBsidebar->SetForeColor(RGB(80, 80, 80));
