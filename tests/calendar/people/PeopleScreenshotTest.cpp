@@ -17,7 +17,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "support/XDisplay.h"
+#include "support/ScreenshotMain.h"
 
 using namespace jyx;
 
@@ -133,18 +133,4 @@ TEST_F(PeopleScreenshot, PersonPicture) {
   EXPECT_TRUE(near(shot.pixel(30 + 35, 30 + 40), qRgb(40, 90, 200), 8));
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

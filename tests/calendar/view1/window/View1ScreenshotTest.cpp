@@ -15,7 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "support/XDisplay.h"
+#include "support/ScreenshotMain.h"
 
 using jyx::frmCalendarSmall;
 
@@ -147,18 +147,4 @@ TEST_F(View1Shots, OptionsMenu) {
   EXPECT_EQ(at(shot, w, &w.PicBackgdMenuBut(3), 0, 10), rgb(50, 50, 50));
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

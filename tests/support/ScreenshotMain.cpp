@@ -1,0 +1,29 @@
+#include "support/ScreenshotMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/ui/Application.h"
+#include "support/XDisplay.h"
+
+namespace testsupport {
+
+int RunScreenshotTests(int argc, char** argv, bool& haveX) {
+  testing::InitGoogleTest(&argc, argv);
+  haveX = EnsureXDisplay();
+  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  platform::PrepareUi();
+  int rc;
+  {
+    QApplication app(argc, argv);
+    platform::InitUi();
+    QApplication::setQuitOnLastWindowClosed(false);
+    rc = RUN_ALL_TESTS();
+  }
+  StopPrivateXServer();
+  return rc;
+}
+
+}  // namespace testsupport
