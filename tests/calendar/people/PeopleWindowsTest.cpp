@@ -473,6 +473,22 @@ TEST_F(PeopleWindowsTest, PictureChosenThroughTheFileDialog) {
   EXPECT_EQ(folder.read("Names-Images-List.qzv"), "Marianne Holloway\r\n");
 }
 
+TEST_F(PeopleWindowsTest, APictureThatCannotBeSavedIsNotListed) {
+  // A file stands where the pictures' folder should be: no picture can be
+  // saved, so the name is not listed either.
+  fs::remove_all(folder.file("NameImages"));
+  folder.write("NameImages", "not a folder");
+  QImage source(10, 10, QImage::Format_RGB32);
+  source.fill(qRgb(1, 2, 3));
+  const std::string path = (folder.path() / "face.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(source, path));
+  platform::SetFileDialogAnswerer(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{true, path, "face.bmp", 1}; });
+  people->NamePicture().ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
+  EXPECT_EQ(folder.read("NameImages"), "not a folder");
+}
+
 TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   std::vector<std::string> opened;
   platform::SetWebAddressAnswerer([&](std::string_view a) {
