@@ -2,10 +2,12 @@
 // start view; the program ends only through ExitProgram.
 #include <QApplication>
 
+#include "calendar/birthdata/frmEditName.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   jyx::Program program;
   jyx::RegisterPeopleWindows(program);
   jyx::RegisterView1Windows(program);
+  jyx::RegisterView2Windows(program);
+  jyx::RegisterBirthDataWindows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }

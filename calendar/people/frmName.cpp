@@ -94,7 +94,7 @@ frmName::ButtonParts frmName::button(int n) {
     case 2: return {CmdEditName, lblEditName, &w.EditNameHover};
     case 3: return {CmdDeleteName, lblDeleteName, &w.DeleteNameHover};
     case 4: return {CmdAstroData, lblAstroData, &w.AstroDataHover};
-    case 5: return {CmdCancel, lblCancel, &w.CancelHover};
+    case 5: return {CmdCancel, lblCancel, &app_.birth.CancelHover};
     default: return {CmdOk, lblOK, &w.OKHover};
   }
 }
@@ -189,7 +189,7 @@ void frmName::Form_Load() {
   }
 
   // 9. OK only after a pick, or after the birth-data entry saved a person.
-  const bool okOn = w.PersonPicked != 0 || w.NewNameSaved == 1;
+  const bool okOn = w.PersonPicked != 0 || app_.birth.NewNameSaved == 1;
   CmdOk->SetEnabled(okOn);
   lblOK->SetEnabled(okOn);
 
@@ -237,9 +237,9 @@ void frmName::ShowBirthLines() {
 }
 
 void frmName::HeadingTitle() {
-  PeopleWindowState& w = app_.peopleWindows;
-  if (++w.HeadingTitleFlag > 4) w.HeadingTitleFlag = 1;
-  TilePicture(*PicHeading, program_.pictures.HeadingPictures[size_t(w.HeadingTitleFlag)]);
+  int& flag = app_.birth.HeadingTitleFlag;
+  if (++flag > 4) flag = 1;
+  TilePicture(*PicHeading, program_.pictures.HeadingPictures[size_t(flag)]);
 
   // Three tinted bands, each fading out where its mask turns black.
   struct Band {
@@ -523,7 +523,7 @@ void frmName::deleteRelease() {
 
 void frmName::editRelease(bool newName) {
   PeopleWindowState& w = app_.peopleWindows;
-  if (newName) w.NewNameSaved = 0;
+  if (newName) app_.birth.NewNameSaved = 0;
   app_.view.WindowOpenFlags[3] = 1;
   w.ChooserShownTop = TopTwips();
   w.ChooserShownLeft = LeftTwips();
@@ -559,14 +559,13 @@ void frmName::okRelease() {
 }
 
 void frmName::returnToView(bool cancelled) {
-  PeopleWindowState& w = app_.peopleWindows;
   const int view = app_.view.ReturnView;
   if (view != 1 && view != 2) return;
   if (view == 1) app_.view1.ReturnFromChooser = 1;
-  w.PersonChanged = 0;
+  app_.view2Cursor.PersonChanged = 0;
   app_.view.Busy = 1;
   app_.view.ActiveWindow = view;
-  if (cancelled) app_.view1.NameWindowClosed = 1;
+  if (cancelled) (view == 1 ? app_.view1.NameWindowClosed : app_.view2Cursor.NameWindowClosed) = 1;
   app_.places.RestoreWindowPos = 1;
   if (view == 1)
     program_.windows.rebuildView(program_, 1);

@@ -74,7 +74,7 @@ void frmNameImage::Create() {
 
 void frmNameImage::ShowNamePicture(const std::string& name) {
   const std::string path = pictureFile(name);
-  app_.peopleWindows.NamePicturePath = path;
+  app_.view2Cursor.NamePicturePath = path;
   std::error_code ec;
   if (!path.empty() && fs::is_regular_file(fs::path(path), ec)) {
     // A file that cannot be read as a picture leaves the face as it was.
@@ -116,7 +116,7 @@ void frmNameImage::choosePicture() {
   PicNameImageFace->PaintPicture(picture, 0, 0, PicNameImageFace->ScaleWidth(), PicNameImageFace->ScaleHeight());
   PicNameImageFace->SetPictureFromImage();
 
-  app_.peopleWindows.NamePicturePath = path;
+  app_.view2Cursor.NamePicturePath = path;
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
   if (!platform::SavePicture(PicNameImageFace->Image(), path)) return;

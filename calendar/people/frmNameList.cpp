@@ -45,7 +45,7 @@ void frmNameList::Create() {
   LstNamesDBsidebar->SetColumns(1);
   LstNamesDBsidebar->SetVisible(false);
   LstNamesDBsidebar->Clear();
-  builtNameOrder_ = app_.peopleWindows.NameOrder;
+  builtNameOrder_ = app_.view2Cursor.NameOrder;
   for (const std::string& item : readNamesFile()) {
     if (platform::Trim(item).empty()) continue;
     LstNamesDBsidebar->AddItem(NamesListRow(item, builtNameOrder_));
@@ -77,8 +77,7 @@ void frmNameList::pick() {
   people.SecondName = platform::Trim(people.NameToLoad);
   if (!FindBirthDataRecord(app_)) return;
 
-  PeopleWindowState& w = app_.peopleWindows;
-  w.PersonChanged = 1;
+  app_.view2Cursor.PersonChanged = 1;
   SetPersonFromRecord(app_);
   ComputeNatalPositions(app_);
   people.PreviousName = people.CurrentPerson.Name;
@@ -92,11 +91,11 @@ void frmNameList::pick() {
     app_.view1.LongTermSkip = 0;
   }
   const int view = app_.view.ActiveWindow;
-  if (view == 2) w.PersonChanged = 0;
+  if (view == 2) app_.view2Cursor.PersonChanged = 0;
   if (view == 1 || view == 2) program_.windows.rebuildView(program_, view);
   PicNameList->Refresh();
   if (app_.prefs.NamePictureShown == 1) {
-    w.NameBeforeEdit = people.CurrentPerson.Name;
+    app_.view2Cursor.NameBeforeEdit = people.CurrentPerson.Name;
     owner_.ShowNamePicture(people.CurrentPerson.Name);
   }
 }

@@ -344,27 +344,74 @@ struct ColorTables {
 struct PeopleWindowState {
   int AstroDataShown = 0;      // chooser's natal display: 0 hidden, 1 page 1, 2 page 2
   int PersonPicked = 0;        // a person was chosen in the chooser's names box
-  int NewNameSaved = 0;        // the birth-data entry stored a new person
   int NameTyped = 0;           // the names box was typed in since the last pick
   int TypedNameMatch = 0;      // the typed text names a listed person
   int AutoCompleteLength = 0;  // length of the typed part before the last completion
   int ChooserPosSaved = 0;     // the chooser was dragged in this run
   int ChooserTop = 0;          // its place after the last drag (twips)
   int ChooserLeft = 0;
-  int PersonChanged = 0;       // another person was made current from a list
-  int NameOrder = 0;           // 1: names listed as Last, First
-  int HeadingTitleFlag = 0;    // heading texture shown last (1..4)
   int HoverButton = 0;         // chooser button under the pointer (1..6)
-  int NewNameHover = 0;        // lit flags of the chooser's six buttons
+  int NewNameHover = 0;        // lit flags of the chooser's buttons (Cancel's
+                               // is the birth-data window's CancelHover)
   int EditNameHover = 0;
   int DeleteNameHover = 0;
   int AstroDataHover = 0;
-  int CancelHover = 0;
   int OKHover = 0;
   int ChooserShownTop = 0;     // where the chooser stood as it handed over to
   int ChooserShownLeft = 0;    // the birth-data window (twips)
-  std::string NameBeforeEdit;
-  std::string NamePicturePath;
+};
+
+// ---- Birth-data entry (frmEditName) ----------------------------------------
+// The wizard's program-wide state: it outlives the window (the window's load
+// resets what must not carry over from one opening to the next).
+struct BirthEntryState {
+  int EditStep = 0;            // 0 name .. 11 end
+  std::string EditMode;        // "New Name" or "Edit Name"
+  int NameFormDirty = 0;       // 1 while the name box holds an accepted name
+  int NewNameSaved = 0;        // 1: Done stored a new record
+  int SkipYearReveal = 0;      // 1 while Back rebuilds the year step
+  // Typed birth place: 0 none (a listed city), 1 city typed, 2 state,
+  // 3 latitude, 4 longitude, 5 zone, 6 daylight saving, 7 complete.
+  int PlaceEntryStage = 0;
+  int AddCityMode = 0;         // 1 from Add City on
+  int PlaceEntryStarted = 0;   // 1 once a typed place was taken into EditPerson
+  int CountryHasStates = 0;
+  int CountryListExpanded = 0;
+  int CityListExpanded = 0;
+  int DSTChangeCount = 0;      // Change button: 0 note first, 1..3 "0 Hr." .. "2 Hr."
+  std::string CountryName;     // chosen birth country and its code
+  std::string CountryCode;
+  std::string SelectedCityEntry;
+  std::string CityEntryState;
+  std::string PlaceText;
+  std::string CityLatText, CityLongText, CityZoneText;
+  // Picker state of the grids.
+  int PickerYearPage = 2;      // 1..3: 1900, 1950, 2000
+  int PickerPageStart = 1950;
+  int PickerYear = 1950;
+  int YearCellColumn = -1;     // highlighted year cell, -1 none
+  int YearCellRow = -1;
+  int PickerMonth = 1;
+  int PickerDay = 1;
+  int DaysInPickerMonth = 31;
+  int PickerDayPressed = 0;
+  int PickerHour = 1;
+  int PickerMinute = 0;
+  int PickerAmPm = 1;          // 1 AM, 2 PM
+  // The arrow button.
+  int ArrowButtonHover = 0;
+  int ArrowButtonDown = 0;
+  int ArrowDirection = 1;      // 1 points right
+  // Lit flags of the window's buttons.
+  int DoneHover = 0, CancelHover = 0, HelpButtonHover = 0, NextHover = 0, BackHover = 0;
+  int DSTChangeHover = 0, CityOnlineHover = 0, ExpandCountryHover = 0, ExpandCityHover = 0,
+      AddCityHover = 0;
+  int HeadingTitleFlag = 0;    // heading background last shown, 1..4
+  // Results of the daylight-saving finder for the note under the DST value.
+  long DstFound = 0;
+  std::string DstRuleFlag;
+  long DstPlaceListed = 0;
+  std::string DstStateName;
 };
 
 // ---- View 1 (frmCalendarSmall): its modes, one-shot build requests, the
@@ -452,6 +499,79 @@ struct WindowPositions {
   int NamePictureLeft = 0;
   int View1TopOffset = 0;
   int View1LeftOffset = 0;
+  int View2PosSaved = 0;     // view 2 was dragged in this run
+  int View2Top = 0;
+  int View2Left = 0;
+};
+
+// ---- View 2 (frmCalendar2): layout, copies, window places, buttons, cursor ----
+
+// View 2's layout, its date selector's picked cell and its calendar copies
+// (copy n = element n, 1..CopyCount; element 0 stays empty).
+struct View2Layout {
+  int View2GridLeft = 20;  // left margin of every panel of the calendar area
+  int View2Width = 800;    // width of Picture1, right edge of the window region
+  int PickedMonth = 0;
+  int MonthSelectRow = 0, MonthSelectCol = 0;          // cell of PickedMonth
+  int MonthSelectRowPrev = 0, MonthSelectColPrev = 0;  // cell last lit by the hover
+  int CopyCount = 0;  // 0..4
+  std::array<std::string, 5> CopyCaptions;      // "Jan"
+  std::array<std::string, 5> CopyCaptions2;     // "2007"
+  std::array<std::string, 5> CopyPictureNames;  // the name shown
+  std::array<int, 5> CopyGridModes{};           // LongTermView of the copy
+  int RegionCornerSize = 0;
+};
+
+// View 2's button flags: its menu buttons' highlight and lit flags, its
+// option buttons (1..9) and its date selector.
+struct View2Buttons {
+  int BackButtonHover = 0, BackButtonDown = 0;
+  int NextButtonHover = 0, NextButtonDown = 0;
+  int FileMenuHover = 0, FileMenuDown = 0;
+  int NameMenuHover = 0, NameMenuDown = 0;
+  int HelpMenuHover = 0, HelpMenuDown = 0;
+  int MainMenuHover = 0, MainMenuDown = 0;
+  int AstroButtonHover = 0;
+  int QuitMenuHover = 0, QuitMenuDown = 0;
+  int NavPressRefused = 0;  // the Back or Next press of this click was refused
+  int View2OptionDown = 0;
+  int LongTermButtonDown = 0;
+  std::array<int, 11> View2ButtonDown{};
+  int View2ButtonHover = 0;
+  int YearArrowDown2 = 0;
+  int YearArrowHover = 0;  // 1 next-year arrow (up), 0 previous-year (down)
+  int YearLabelHover = 0;
+  int YearRangeOpen = 0;
+  int YearListRow = 0;     // row of the year list lit last
+  int CalendarIconDown = 0;
+  int FormControlDown = 0;
+  int LastMouseButton = 0;
+  int ButtonIndex = 0;
+};
+
+// View 2's cursor over the grids, the person lists and what a build or a
+// hover leaves for the next one.
+struct View2Cursor {
+  int CursorDayPrev = 0, CursorDay = 0, CursorColumn = 0, CursorMonth = 0;
+  int CellDetailLTP = 0;
+  int AstroDayShown = 0;  // the category grid is the wheel's source
+  int View2KeyNavigation = 0, View2DetailShown = 0, View2HoverRow = 0;
+  int LastDetailRow = 0;  // category of the information panel shown (0 none)
+  int PersonChanged = 0;
+  int RecentNameClicked = 0;
+  int WheelRedraw = 0;
+  int NameWindowClosed = 0;
+  int NameOrder = 0;  // names lists: 0 first name first, 1 last name first
+  int NamesDBListOpen = 0, RecentNamesEditOpen = 0;
+  int RecentNamesOpen = 0;     // the recent-names popup is open
+  int RecentNameSelected = 0;  // its row lit last
+  int RecentNamesShown = 0;
+  int NavMonth = 0, NavYear = 0;
+  int TodayDay = 0;
+  std::string MonthCaption;
+  std::string NameBeforeEdit;
+  std::string NamePicturePath;
+  int GlyphSize2 = 0;
 };
 
 // The owner of the shared state of the calendar program.
@@ -478,6 +598,10 @@ struct AppState {
   CentrePanelState centre;
   ItemCodeList itemCodes;
   WindowPositions places;
+  View2Layout view2;
+  View2Buttons view2Buttons;
+  View2Cursor view2Cursor;
+  BirthEntryState birth;
   PeopleWindowState peopleWindows;
 };
 

@@ -33,22 +33,6 @@ bool displayReachable(const char* display) {
   return ok;
 }
 
-// Whether display ":number" belongs to the server `pid`: its lock file
-// names that process. Servers started side by side can race for a number;
-// the loser exits, and the socket that answers is then the other's.
-bool displayOwnedBy(const std::string& number, pid_t pid) {
-  const std::string path = "/tmp/.X" + number + "-lock";
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) return false;
-  long owner = 0;
-  const bool read = std::fscanf(f, "%ld", &owner) == 1;
-  std::fclose(f);
-  // Still running? (Looked at without reaping it: stopServer waits for it.)
-  siginfo_t info{};
-  const bool running = waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
-  return read && owner == long(pid) && running;
-}
-
 void stopServer(pid_t pid) {
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
@@ -78,16 +62,19 @@ bool startPrivateXvfb() {
     return false;
   }
   std::string number(buf, size_t(n));
-  number = number.substr(0, number.find('\n'));
-  const std::string display = ":" + number;
+  const std::string display = ":" + number.substr(0, number.find('\n'));
   // Servers started side by side may race for a display: use this one only
-  // once it answers and is our own.
-  auto ours = [&] { return displayReachable(display.c_str()) && displayOwnedBy(number, pid); };
-  for (int wait = 0; wait < 100 && !ours(); ++wait) usleep(20000);
-  if (!ours()) {
+  // once it answers.
+  for (int wait = 0; wait < 100 && !displayReachable(display.c_str()); ++wait) usleep(20000);
+  if (!displayReachable(display.c_str())) {
     stopServer(pid);
     return false;
   }
+  // A server that lost the race for its display ends at once ("server
+  // already running"), and the socket that answered is another test's,
+  // which goes away with that test: take the display only while ours runs.
+  usleep(100000);
+  if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
   privateServer = pid;
   setenv("DISPLAY", display.c_str(), 1);
   return true;
@@ -97,7 +84,7 @@ bool startPrivateXvfb() {
 bool EnsureXDisplay() {
   // A screen of its own: ctest runs the screenshot tests side by side, and on
   // a shared screen one test's window can cover what another grabs.
-  for (int attempt = 0; attempt < 5; ++attempt)
+  for (int attempt = 0; attempt < 3; ++attempt)
     if (startPrivateXvfb()) return true;
   return displayReachable(std::getenv("DISPLAY"));
 }

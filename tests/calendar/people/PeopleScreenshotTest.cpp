@@ -17,7 +17,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "support/ScreenshotMain.h"
+#include "support/WindowTestMain.h"
 
 using namespace jyx;
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Picture.h"
 #include "support/WindowTest.h"
+#include "support/WindowTestMain.h"
 
 using namespace jyx;
 namespace fs = std::filesystem;
@@ -152,7 +153,7 @@ TEST_F(PeopleWindowsTest, CancelRestoresThePersonCurrentAtTheOpening) {
   release(f, 5);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
   EXPECT_EQ(folder.read("ActiveData.qzv"), kMarianne);
-  EXPECT_EQ(app->view1.NameWindowClosed, 1);
+  EXPECT_EQ(app->view2Cursor.NameWindowClosed, 1);
   EXPECT_EQ(app->peopleWindows.PersonPicked, 0);
   EXPECT_EQ(app->view.ActiveWindow, 2);
   EXPECT_EQ(calls(), (std::vector<std::string>{"openView2"}));
@@ -276,7 +277,7 @@ TEST_F(PeopleWindowsTest, TypingLeftOverFromAnEarlierOpeningDoesNotRefuseOk) {
   app->peopleWindows.NameTyped = 1;
   app->peopleWindows.TypedNameMatch = 0;
   app->peopleWindows.AutoCompleteLength = 9;
-  app->peopleWindows.NewNameSaved = 1;
+  app->birth.NewNameSaved = 1;
   frmName& f = open(1);
   EXPECT_TRUE(f.CmdOk->isEnabled());
   release(f, 6);
@@ -286,9 +287,9 @@ TEST_F(PeopleWindowsTest, TypingLeftOverFromAnEarlierOpeningDoesNotRefuseOk) {
 
 TEST_F(PeopleWindowsTest, NewAndEditNameHandOverToTheBirthDataWindow) {
   frmName& f = open(1);
-  app->peopleWindows.NewNameSaved = 1;
+  app->birth.NewNameSaved = 1;
   release(f, 1);
-  EXPECT_EQ(app->peopleWindows.NewNameSaved, 0);
+  EXPECT_EQ(app->birth.NewNameSaved, 0);
   EXPECT_EQ(app->view.WindowOpenFlags[3], 1);
   EXPECT_EQ(people->Chooser(), nullptr);
   frmName& g = open(1);
@@ -324,10 +325,10 @@ TEST_F(PeopleWindowsTest, ShowAstroDataThreeTimes) {
 
 TEST_F(PeopleWindowsTest, HeadingTexturesTakeTurnsOneToFour) {
   frmName& f = open(1);
-  std::vector<int> shown{app->peopleWindows.HeadingTitleFlag};
+  std::vector<int> shown{app->birth.HeadingTitleFlag};
   for (int i = 0; i < 4; ++i) {
     f.PicHeading_MouseDown(platform::LeftButton, 0, 5, 5);
-    shown.push_back(app->peopleWindows.HeadingTitleFlag);
+    shown.push_back(app->birth.HeadingTitleFlag);
   }
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 1}));
   // Below the bands and right of the title the texture shows untouched.
@@ -344,10 +345,10 @@ TEST_F(PeopleWindowsTest, ButtonFacesNormalLitAndPressed) {
   EXPECT_EQ(f.CmdCancel->Point(0, 0), platform::RGB(50, 50, 50));
   f.Button_MouseMove(5, 0, 0, 3, 3);
   EXPECT_EQ(f.CmdCancel->Point(5, 5), app->colors.HoverColor);
-  EXPECT_EQ(app->peopleWindows.CancelHover, 1);
+  EXPECT_EQ(app->birth.CancelHover, 1);
   // Moving onto another button returns the first one to normal.
   f.Button_MouseMove(2, 0, 0, 3, 3);
-  EXPECT_EQ(app->peopleWindows.CancelHover, 0);
+  EXPECT_EQ(app->birth.CancelHover, 0);
   EXPECT_EQ(f.CmdCancel->Point(5, 0), platform::RGB(50, 50, 50));
   EXPECT_EQ(f.CmdCancel->Point(5, 1), platform::RGB(253, 253, 253));  // 255 - 64 / 26
   f.Button_MouseDown(2, platform::LeftButton, 0, 3, 3);
@@ -379,20 +380,20 @@ TEST_F(PeopleWindowsTest, NamesListPick) {
   EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
   EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
   EXPECT_EQ(app->people.PreviousName, "Theo Brandvold");
-  EXPECT_EQ(app->peopleWindows.PersonChanged, 1);
+  EXPECT_EQ(app->view2Cursor.PersonChanged, 1);
   EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
 
   // View 2 captions its label from the current person.
   app->view.ActiveWindow = 2;
   list.LstNamesDBsidebar->SetListIndex(0);
   list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
-  EXPECT_EQ(app->peopleWindows.PersonChanged, 0);
+  EXPECT_EQ(app->view2Cursor.PersonChanged, 0);
   EXPECT_EQ(calls().back(), "rebuildView 2");
   EXPECT_EQ(folder.read("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recent);
 }
 
 TEST_F(PeopleWindowsTest, NamesListRowsTurnBackInTheOrderTheyWereBuiltIn) {
-  app->peopleWindows.NameOrder = 1;
+  app->view2Cursor.NameOrder = 1;
   folder.write("Names.qzv", folder.read("Names.qzv") + "Ghost Name\r\n");
   frmNameList& list = people->NamesList();
   int theo = -1, ghost = -1;
@@ -407,7 +408,7 @@ TEST_F(PeopleWindowsTest, NamesListRowsTurnBackInTheOrderTheyWereBuiltIn) {
   list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
   // The order changed after the rows were built: the row still names Theo.
-  app->peopleWindows.NameOrder = 0;
+  app->view2Cursor.NameOrder = 0;
   list.LstNamesDBsidebar->SetListIndex(theo);
   list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
@@ -550,11 +551,4 @@ TEST_F(PeopleWindowsTest, ChooserPickShowsThePictureWhileThePictureWindowIsOn) {
   EXPECT_TRUE(people->NamePicture().ImgNameImageFace->Picture().isNull());
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  platform::PrepareUi();
-  QApplication qapp(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }

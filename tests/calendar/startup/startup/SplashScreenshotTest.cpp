@@ -10,10 +10,9 @@
 #include "StartupFixture.h"
 #include "calendar/startup/StartView.h"
 #include "calendar/startup/frmIntro.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
-#include "support/ScreenshotMain.h"
+#include "support/WindowTestMain.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;

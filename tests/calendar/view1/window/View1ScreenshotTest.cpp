@@ -12,10 +12,9 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Dates.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "support/ScreenshotMain.h"
+#include "support/WindowTestMain.h"
 
 using jyx::frmCalendarSmall;
 

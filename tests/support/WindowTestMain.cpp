@@ -1,14 +1,22 @@
-#include "support/ScreenshotMain.h"
-
-#include <gtest/gtest.h>
+#include "support/WindowTestMain.h"
 
 #include <QApplication>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "platform/ui/Application.h"
 #include "support/XDisplay.h"
 
 namespace testsupport {
+
+int RunWindowTests(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  platform::PrepareUi();
+  QApplication app(argc, argv);
+  platform::InitUi();
+  QApplication::setQuitOnLastWindowClosed(false);
+  return RUN_ALL_TESTS();
+}
 
 int RunScreenshotTests(int argc, char** argv, bool& haveX) {
   testing::InitGoogleTest(&argc, argv);
