@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/birthdata/frmEditName.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
@@ -283,6 +284,23 @@ TEST_F(PeopleWindowsTest, TypingLeftOverFromAnEarlierOpeningDoesNotRefuseOk) {
   release(f, 6);
   EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+}
+
+TEST_F(PeopleWindowsTest, NewNameHandsOverToTheBirthDataWindowWhoseCancelReopensTheChooser) {
+  RegisterBirthDataWindows(*program);
+  frmName& f = open(1);
+  pick(f, "Theo Brandvold");
+  release(f, 1);
+  EXPECT_EQ(people->Chooser(), nullptr);
+  frmEditName* entry = OpenBirthDataWindow(*program);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(app->birth.EditMode, "New Name");
+  entry->lblCancel_MouseUp();
+  // A fresh chooser for the same view, still holding the pick: OK is on.
+  ASSERT_NE(people->Chooser(), nullptr);
+  EXPECT_EQ(app->view.ReturnView, 1);
+  EXPECT_TRUE(people->Chooser()->CmdOk->isEnabled());
+  EXPECT_EQ(people->Chooser()->CmboName->Text(), "Theo Brandvold");
 }
 
 TEST_F(PeopleWindowsTest, NewAndEditNameHandOverToTheBirthDataWindow) {
