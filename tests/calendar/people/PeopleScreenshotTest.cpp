@@ -54,6 +54,18 @@ class PeopleScreenshot : public ::testing::Test {
     program->app.places.View1Left = 300 * 15;
     root = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixel(1270, 1010);
   }
+  // A side window's screenshot, saved; its cut corners show the screen
+  // behind and its outer frame line is grey 120.
+  QImage grabSideWindow(QWidget* w, QSize size, const char* name) {
+    const QImage shot = grab(w);
+    EXPECT_EQ(shot.size(), size);
+    save(shot, name);
+    EXPECT_EQ(shot.pixel(0, 0), root);
+    EXPECT_EQ(shot.pixel(size.width() - 1, size.height() - 1), root);
+    EXPECT_TRUE(near(shot.pixel(130, 1), qRgb(120, 120, 120)));
+    return shot;
+  }
+
   testsupport::WindowTestFolder folder;
   std::unique_ptr<Program> program;
   PeopleWindows* people = nullptr;
@@ -100,12 +112,7 @@ TEST_F(PeopleScreenshot, NamesList) {
   people->ShowNamesList(true);
   frmNameList& w = people->NamesList();
   EXPECT_EQ(w.pos(), QPoint(53, 347));
-  const QImage shot = grab(&w);
-  ASSERT_EQ(shot.size(), QSize(267, 376));
-  save(shot, "people-nameslist");
-  EXPECT_EQ(shot.pixel(0, 0), root);
-  EXPECT_EQ(shot.pixel(266, 375), root);
-  EXPECT_TRUE(near(shot.pixel(130, 1), qRgb(120, 120, 120)));
+  const QImage shot = grabSideWindow(&w, QSize(267, 376), "people-nameslist");
   EXPECT_TRUE(near(shot.pixel(30 + 200, 30 + 310), qRgb(225, 230, 250)));
 }
 
@@ -122,12 +129,7 @@ TEST_F(PeopleScreenshot, PersonPicture) {
   frmNameImage& w = people->NamePicture();
   // 400 twips above and 3620 twips left of the calendar.
   EXPECT_EQ(w.pos(), QPoint(300 - 241, 200 - 27));
-  const QImage shot = grab(&w);
-  ASSERT_EQ(shot.size(), QSize(267, 310));
-  save(shot, "people-picture");
-  EXPECT_EQ(shot.pixel(0, 0), root);
-  EXPECT_EQ(shot.pixel(266, 309), root);
-  EXPECT_TRUE(near(shot.pixel(130, 1), qRgb(120, 120, 120)));
+  const QImage shot = grabSideWindow(&w, QSize(267, 310), "people-picture");
   // The face, stretched to 71 x 81 inside its border.
   EXPECT_TRUE(near(shot.pixel(30 + 5, 30 + 40), qRgb(230, 120, 40), 8));
   EXPECT_TRUE(near(shot.pixel(30 + 35, 30 + 40), qRgb(40, 90, 200), 8));
