@@ -58,6 +58,9 @@ class PeopleWindowsTest : public ::testing::Test {
     app = &program->app;
   }
   void TearDown() override {
+    // Windows closed during the test go while the program they point into
+    // still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetMessageBoxAnswerer(nullptr);
     platform::SetFileDialogAnswerer(nullptr);
     platform::SetWebAddressAnswerer(nullptr);
