@@ -4,6 +4,7 @@
 
 #include "calendar/birthdata/frmEditName.h"
 #include "calendar/export/ExportWindows.h"
+#include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   platform::SetApplicationTitle("Solvane Calendar");
   jyx::Program program;
+  jyx::RegisterPeopleWindows(program);
   jyx::RegisterView1Windows(program);
   jyx::RegisterView2Windows(program);
   jyx::RegisterExportWindows(program);

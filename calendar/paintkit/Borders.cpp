@@ -85,6 +85,15 @@ void ChangeBkgd(AppState& app, platform::Canvas& Picture1, TexturePictureSet Tex
   tileTexture(app, Picture1, TexturePictures);
 }
 
+void DrawPanelFrame(platform::Canvas& target, int W, int H) {
+  target.SetDrawWidth(3);
+  DrawRoundRect(target, 1, 1, W - 3, H - 3, 28, grey(120));
+  target.SetDrawWidth(3);
+  DrawRoundRect(target, 3, 3, W - 5, H - 5, 28, grey(160));
+  target.SetDrawWidth(2);
+  DrawRoundRect(target, 5, 5, W - 6, H - 6, 26, grey(190));
+}
+
 void DrawBkgd(AppState& app, platform::PictureBox& Picture1, platform::PictureBox* PicNameImage,
               platform::PictureBox* PicNameList, TexturePictureSet TexturePictures) {
   auto frame = [&app](platform::PictureBox& canvas) {
@@ -92,12 +101,7 @@ void DrawBkgd(AppState& app, platform::PictureBox& Picture1, platform::PictureBo
     app.paint.PaintTarget = &canvas;
     app.paint.RegionCornerSize = 60;
     canvas.SetRoundRegion(0, 0, W, H, 60, 60);
-    canvas.SetDrawWidth(3);
-    DrawRoundRect(canvas, 1, 1, W - 3, H - 3, 28, grey(120));
-    canvas.SetDrawWidth(3);
-    DrawRoundRect(canvas, 3, 3, W - 5, H - 5, 28, grey(160));
-    canvas.SetDrawWidth(2);
-    DrawRoundRect(canvas, 5, 5, W - 6, H - 6, 26, grey(190));
+    DrawPanelFrame(canvas, W, H);
     canvas.SetRoundRegion(0, 0, W, H, app.paint.RegionCornerSize, app.paint.RegionCornerSize);
   };
   tileTexture(app, Picture1, TexturePictures);

@@ -25,6 +25,12 @@ void Scroll3Dup(platform::Canvas& target);
 void DrawRoundRect(platform::Canvas& target, float x1, float y1, float x2, float y2, float radius,
                    ColorValue color);
 
+// The three nested rounded frames of a panel W x H (the calendar's, the
+// chooser's, the side windows'): width 3 grey 120 from (1, 1) to (W - 3,
+// H - 3) radius 28; width 3 grey 160 inset 3/5 radius 28; width 2 grey 190
+// from (5, 5) to (W - 6, H - 6) radius 26. DrawWidth is left at 2.
+void DrawPanelFrame(platform::Canvas& target, int W, int H);
+
 // Tiles the picture over the target, column by column from the left, each
 // column from the top, at its natural size. A picture without size paints
 // nothing.

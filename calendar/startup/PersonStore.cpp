@@ -80,9 +80,13 @@ bool LoadBirthDataByName(AppState& app) {
     found = true;
     break;
   }
+  // A name without a record would pair that name with the fields of the
+  // person current before: nothing is filled in or saved then, and the
+  // caller decides whom to keep.
+  if (!found) return false;
   fillMonthname(cur);
   SaveActiveData(app);
-  return found;
+  return true;
 }
 
 bool FindBirthDataRecord(AppState& app) {

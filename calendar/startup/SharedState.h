@@ -341,6 +341,29 @@ struct ColorTables {
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
 };
 
+// ---- People windows: the person chooser, the names list, the person picture
+// What the chooser, the names list and the picture window keep for the whole
+// run, and what the calendar windows and the birth-data window read of it.
+struct PeopleWindowState {
+  int AstroDataShown = 0;      // chooser's natal display: 0 hidden, 1 page 1, 2 page 2
+  int PersonPicked = 0;        // a person was chosen in the chooser's names box
+  int NameTyped = 0;           // the names box was typed in since the last pick
+  int TypedNameMatch = 0;      // the typed text names a listed person
+  int AutoCompleteLength = 0;  // length of the typed part before the last completion
+  int ChooserPosSaved = 0;     // the chooser was dragged in this run
+  int ChooserTop = 0;          // its place after the last drag (twips)
+  int ChooserLeft = 0;
+  int HoverButton = 0;         // chooser button under the pointer (1..6)
+  int NewNameHover = 0;        // lit flags of the chooser's buttons (Cancel's
+                               // is the birth-data window's CancelHover)
+  int EditNameHover = 0;
+  int DeleteNameHover = 0;
+  int AstroDataHover = 0;
+  int OKHover = 0;
+  int ChooserShownTop = 0;     // where the chooser stood as it handed over to
+  int ChooserShownLeft = 0;    // the birth-data window (twips)
+};
+
 // ---- Birth-data entry (frmEditName) ----------------------------------------
 // The wizard's program-wide state: it outlives the window (the window's load
 // resets what must not carry over from one opening to the next).
@@ -547,7 +570,6 @@ struct View2Cursor {
   int RecentNamesOpen = 0;     // the recent-names popup is open
   int RecentNameSelected = 0;  // its row lit last
   int RecentNamesShown = 0;
-  int AstroDataShown = 0;
   int NavMonth = 0, NavYear = 0;
   int TodayDay = 0;
   std::string MonthCaption;
@@ -669,6 +691,7 @@ struct AppState {
   // Picture export: output picture, chosen style, hover flags, skinned buttons.
   ExportState exporting;
   BirthEntryState birth;
+  PeopleWindowState peopleWindows;
 };
 
 }  // namespace jyx

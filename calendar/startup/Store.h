@@ -56,8 +56,8 @@ void LoadActiveData(AppState& app);
 // ActiveData.qzv anew: the fifteen fields of CurrentPerson and the separator.
 void SaveActiveData(AppState& app);
 // Copies fields 2-15 of the first record named exactly CurrentPerson.Name
-// into CurrentPerson (nothing on a miss), fills an empty Monthname, then
-// saves ActiveData.qzv. True when a record was found.
+// into CurrentPerson, fills an empty Monthname, then saves ActiveData.qzv.
+// On a miss nothing changes and nothing is saved. True when found.
 bool LoadBirthDataByName(AppState& app);
 // Looks up the record named NameToLoad (trimmed). Found: the record is in
 // PersonBuffer and the result is true. Not found: PersonBuffer is left as it

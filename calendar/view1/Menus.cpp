@@ -186,6 +186,8 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       a.view.WindowOpenFlags[1] = 1;
       a.view.ReturnView = 1;
       a.view.ActiveWindow = 3;
+      a.peopleWindows.PersonPicked = 0;
+      a.peopleWindows.AstroDataShown = 0;
       a.view.Busy = 1;
       a.places.View1Top = TopTwips();
       a.places.View1Left = LeftTwips();

@@ -350,7 +350,7 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
       SaveActiveData(a);
       SavePlanData(a);
       SavePreferences(a);
-      a.view2Cursor.AstroDataShown = 0;
+      a.peopleWindows.AstroDataShown = 0;
       a.view.Busy = 1;
       program_.windows.openPersonChooser(program_, 2);
       CloseView2(program_);

@@ -37,7 +37,14 @@ bool StartProgram(std::string_view programName) {
   return QProcess::startDetached(path, {}, QString::fromStdString(ProgramFolder().string()));
 }
 
+namespace {
+WebAddressAnswerer gWebAnswerer;
+}
+
+void SetWebAddressAnswerer(WebAddressAnswerer answerer) { gWebAnswerer = std::move(answerer); }
+
 bool OpenWebAddress(std::string_view address) {
+  if (gWebAnswerer) return gWebAnswerer(address);
   return QDesktopServices::openUrl(QUrl(QString::fromUtf8(address.data(), qsizetype(address.size()))));
 }
 

@@ -1,5 +1,6 @@
 // Starting the other programs of the program folder, and opening web pages.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ RunResult RunProgramAndWait(std::string_view programName, int timeoutMs = 30000)
 bool StartProgram(std::string_view programName);
 // Opens an address in the default browser.
 bool OpenWebAddress(std::string_view address);
+// While set, OpenWebAddress opens nothing and returns what the answerer
+// says (a test sees the address asked for); nullptr restores the browser.
+using WebAddressAnswerer = std::function<bool(std::string_view address)>;
+void SetWebAddressAnswerer(WebAddressAnswerer answerer);
 
 }  // namespace platform

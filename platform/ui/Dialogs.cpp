@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -70,6 +71,11 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
       box.setEscapeButton(QMessageBox::Ok);
       break;
   }
+  if (buttons & vbDefaultButton2) {
+    const auto second = (buttons & 0x0F) == vbYesNo ? QMessageBox::No
+                        : (buttons & 0x0F) == vbOKCancel ? QMessageBox::Cancel : QMessageBox::Ok;
+    box.setDefaultButton(second);
+  }
   int r = box.exec();
   switch (r) {
     case QMessageBox::Yes: return vbYes;
@@ -107,6 +113,9 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
   if (!req.OverwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   QStringList filters = QString::fromStdString(QtFileFilter(req.Filter)).split(";;", Qt::SkipEmptyParts);
+  // Patterns match names in any letter case (*.jpg also lists PHOTO.JPG),
+  // as on the desktop the filters were written for.
+  dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
   if (!filters.isEmpty()) {
     dlg.setNameFilters(filters);
     int i = std::clamp(req.FilterIndex, 1, int(filters.size())) - 1;

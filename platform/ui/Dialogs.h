@@ -14,6 +14,8 @@ namespace platform {
 enum MsgBoxStyle : int {
   vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
   vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+  // The button that Enter chooses (the first one unless given).
+  vbDefaultButton1 = 0, vbDefaultButton2 = 256,
 };
 // The button chosen.
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <string>
+#include <vector>
 
 #include "platform/process/Process.h"
 #include "platform/runtime/Files.h"
@@ -24,6 +26,18 @@ TEST(Process, RunsInTheProgramFolderAndTimesOut) {
   folder.write("hang", "#!/bin/sh\nexec sleep 30\n");
   std::filesystem::permissions(folder.file("hang"), std::filesystem::perms::owner_all);
   EXPECT_EQ(RunProgramAndWait("hang", 300), RunResult::TimedOut);
+}
+
+TEST(Process, WebAddressAnswererSeesTheAddressAndNoBrowserStarts) {
+  std::vector<std::string> asked;
+  SetWebAddressAnswerer([&](std::string_view address) {
+    asked.emplace_back(address);
+    return false;
+  });
+  EXPECT_FALSE(OpenWebAddress("https://example.org/a b"));
+  SetWebAddressAnswerer(nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "https://example.org/a b");
 }
 
 int main(int argc, char** argv) {

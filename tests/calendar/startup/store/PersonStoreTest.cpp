@@ -117,17 +117,20 @@ TEST(PersonStore, FindBirthDataRecordReportsAMissAndChangesNothing) {
   EXPECT_EQ(app.people.CurrentPerson, person("Bob Ray", "1980"));
 }
 
-TEST(PersonStore, LoadBirthDataByNameMatchesExactlyAndSaves) {
+TEST(PersonStore, LoadBirthDataByNameMatchesExactlyAndSavesOnlyAFoundPerson) {
   TempProgramFolder folder;
   PersonRecord stored = person("Ann Lee", "1970");
   stored.Monthname = "";
   stored.Monthnumber = "2";
   folder.write("BirthData.qzv", recordText(person("Bob Ray")) + recordText(stored));
+  folder.write("ActiveData.qzv", recordText(person("Bob Ray")));
   AppState app;
+  // Another letter case is a miss: the name is not paired with the fields
+  // held before, and ActiveData.qzv keeps the person saved last.
   app.people.CurrentPerson = person("ann lee", "1999");
   EXPECT_FALSE(LoadBirthDataByName(app));
   EXPECT_EQ(app.people.CurrentPerson, person("ann lee", "1999"));
-  EXPECT_EQ(folder.read("ActiveData.qzv"), recordText(person("ann lee", "1999")));
+  EXPECT_EQ(folder.read("ActiveData.qzv"), recordText(person("Bob Ray")));
 
   app.people.CurrentPerson.Name = "Ann Lee";
   EXPECT_TRUE(LoadBirthDataByName(app));

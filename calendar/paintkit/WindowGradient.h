@@ -1,0 +1,22 @@
+// The vertical gradient with which the person chooser and the birth-data
+// window paint their button faces: a colour scheme, a rectangle of the
+// target and bands `step` pixels high.
+#pragma once
+#include "calendar/startup/SharedState.h"
+#include "platform/ui/Canvas.h"
+
+namespace jyx {
+
+// Fills (left, top) - (left + width, top + height + step) of the target with
+// bands from the scheme's start colour at the top to its end colour at row
+// `height`: for i = 0, step, 2 step ... while i <= height each channel is
+// start + (end - start) / height x i, rounded to the nearest (a half to
+// even). Scheme 0 is the grey ramp GradientFromGrey -> GradientToGrey;
+// 1..4 are fixed colour pairs; any other scheme keeps the start colour of the
+// last gradient and ends in white. With reverse 1 the two colours swap. The
+// colours are left in the shared start and end colour. A height or step
+// below 1 paints nothing.
+void DrawVertGradient1(AppState& app, platform::Canvas& target, int scheme, float left, float top, float width,
+                       int height, int reverse, int step);
+
+}  // namespace jyx

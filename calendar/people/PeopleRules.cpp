@@ -1,0 +1,155 @@
+#include "calendar/people/PeopleRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "calendar/engine/TextHelpers.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+
+namespace jyx {
+
+using platform::LTrim;
+using platform::Trim;
+
+namespace {
+
+// The number a text begins with (0 when it begins with none).
+double LeadingNumber(std::string_view text) { return platform::Val(text); }
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower((unsigned char)c));
+  return out;
+}
+
+bool BeginsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
+
+}  // namespace
+
+BirthLines MakeBirthLines(const PersonRecord& p, const WordTables& words) {
+  BirthLines b;
+  const double month = LeadingNumber(p.Monthnumber);
+  std::string monthText;
+  if (month >= 1 && month < 13) monthText = words.MonthNames[int(month)].substr(0, 3);
+  b.DateLine = monthText + " " + p.Day + ", " + p.Year;
+
+  std::string minutes = Trim(p.Min);
+  if (LeadingNumber(minutes) < 10 && minutes.size() == 1) minutes = "0" + minutes;
+  std::string time = p.Hour + ":" + minutes + " " + p.AmPm;
+  if (time == "12:00 PM") time = words.NameCaptions[7];
+  if (time == "12:00 AM") time = words.NameCaptions[8];
+  b.TimeLine = LeadingNumber(p.DST) != 0 ? time + "  minus " + p.DST + " DST" : time;
+  b.Line1 = b.DateLine + "  " + b.TimeLine;
+
+  b.BirthDataKnown = BeginsWith(LTrim(p.Country), '>') ? 0 : 1;
+  if (b.BirthDataKnown == 1) {
+    b.PlaceLine = BeginsWith(LTrim(p.State), '>') ? p.City + ", " + p.Country
+                                                  : p.City + ", " + p.State + " " + p.Country;
+    b.ZoneLine = p.Lat + "  " + p.Long + " TZ: " + p.TZ;
+    b.Line2 = b.PlaceLine + "  " + b.ZoneLine;
+  }
+  return b;
+}
+
+ChooserPlacement PlaceChooser(const PeopleWindowState& s, const WindowPositions& places, int returnView,
+                              int viewMode, int widthTwips, int heightTwips, int currentLeftTwips) {
+  const double W = widthTwips, H = heightTwips;
+  if (s.ChooserPosSaved == 1) return {true, s.ChooserTop, s.ChooserLeft};
+  auto round = [](double v) { return int(platform::CIntHalfEven(v)); };
+  if (returnView == 1) {
+    int left = currentLeftTwips;
+    if (viewMode == 0 || viewMode == 1)
+      left = round(places.View1Left - W / 5);
+    else if (viewMode == 2)
+      left = round(places.View1Left + W / 9);
+    return {true, round(places.View1Top + H / 5), left};
+  }
+  if (returnView == 2) return {true, round(places.View1Top + H / 5), round(places.View1Left + W / 9)};
+  return {};
+}
+
+std::vector<RegionStep> RevealSteps(int width, int visible) {
+  std::vector<RegionStep> steps;
+  for (int s = 0; s <= 100; s += 10) {
+    const int inset = s == 0 ? 11 : s == 10 ? 8 : s == 20 ? 2 : 0;
+    steps.push_back({inset, width - 2 * inset, int(platform::CIntHalfEven(s / 100.0 * visible))});
+  }
+  return steps;
+}
+
+std::vector<int> AstroRollOpenHeights() {
+  std::vector<int> h;
+  for (int p = 60; p <= 100; p += 5) h.push_back(int(platform::CIntHalfEven(p / 100.0 * 442)));
+  return h;
+}
+
+std::vector<int> AstroRollShutHeights() {
+  std::vector<int> h = AstroRollOpenHeights();
+  std::reverse(h.begin(), h.end());
+  return h;
+}
+
+std::string AstroDataCaption(const WordTables& words, int astroDataShown) {
+  switch (astroDataShown) {
+    case 1: return words.NameCaptions[12];
+    case 2: return words.NameCaptions[13];
+    default: return words.NameCaptions[4];
+  }
+}
+
+NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
+                                int keyCode) {
+  constexpr int kBackspace = 8, kDelete = 46, kShift = 16, kEnter = 13;
+  NamesBoxKeyResult result;
+  s.NameTyped = 1;
+  if (keyCode == kBackspace || keyCode == kDelete) {
+    if (!box.Text.empty()) {
+      const int keep = std::max(0, s.AutoCompleteLength);
+      if (int(box.Text.size()) > keep) box.Text.resize(keep);
+      box.SelStart = int(box.Text.size());
+      box.SelLength = 0;
+    }
+  } else if (keyCode != kShift) {
+    s.AutoCompleteLength = int(box.Text.size());
+    const std::string typed = Lower(box.Text);
+    for (const std::string& name : list) {
+      if (Lower(name.substr(0, s.AutoCompleteLength)) != typed) continue;
+      box.Text = name;
+      box.SelStart = s.AutoCompleteLength;
+      box.SelLength = int(name.size()) - s.AutoCompleteLength;
+      break;
+    }
+  }
+  if (!box.Text.empty()) {
+    s.TypedNameMatch = 0;
+    const std::string wanted = Lower(Trim(box.Text));
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (Lower(Trim(list[i])) != wanted) continue;
+      result.MatchIndex = int(i);
+      s.TypedNameMatch = 1;
+      break;
+    }
+  }
+  result.RunOk = keyCode == kEnter && s.TypedNameMatch == 1;
+  return result;
+}
+
+std::string NamesListRow(std::string_view item, int nameOrder) {
+  const std::string name = CapitalizeName(Trim(item));
+  return " " + Trim(nameOrder == 1 ? NameLastFirst(name) : NameFirstLast(name));
+}
+
+std::string NameOfNamesListRow(std::string_view row, int builtNameOrder) {
+  const std::string text = Trim(row);
+  return Trim(builtNameOrder == 1 ? NameFirstLast(text) : text);
+}
+
+std::string NamePictureFile(const std::string& programFolder, std::string_view name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return {};
+  std::string folder = programFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder + "NameImages/SCF-" + std::string(name) + ".bmp";
+}
+
+}  // namespace jyx

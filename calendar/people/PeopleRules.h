@@ -1,0 +1,91 @@
+// The decisions of the people windows, free of any window: the birth-data
+// lines, where the chooser opens, the heights of its rolls, the names box's
+// completion, the names list's rows, and the person picture's file.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/startup/SharedState.h"
+
+namespace jyx {
+
+// ---- Birth-data lines ---------------------------------------------------
+
+// The chooser's two lines of a person: date and time; place and zone.
+struct BirthLines {
+  std::string DateLine, TimeLine, PlaceLine, ZoneLine;
+  int BirthDataKnown = 1;  // 0: no birth place (Country begins with ">")
+  std::string Line1;       // date, two blanks, time
+  std::string Line2;       // place, two blanks, zone (empty when not known)
+};
+// NameCaptions 7 and 8 give "Noon" and "Midnt". A Monthnumber outside 1..12
+// has no month name: the date line then begins with an empty name.
+BirthLines MakeBirthLines(const PersonRecord& p, const WordTables& words);
+
+// ---- Where the chooser opens ----------------------------------------------
+
+struct ChooserPlacement {
+  bool Moves = false;  // false: the window keeps its place
+  int TopTwips = 0, LeftTwips = 0;
+};
+// The chooser of `widthTwips` x `heightTwips`: at the place of its last drag
+// once dragged; else H / 5 below the calendar's top and, from view 1, W / 5
+// left of it (Main, Enhanced) or W / 9 right of it (Full); from view 2 W / 9
+// right. Any other view (or view size) leaves the window (or its left) as it is.
+ChooserPlacement PlaceChooser(const PeopleWindowState& s, const WindowPositions& places, int returnView,
+                              int viewMode, int widthTwips, int heightTwips, int currentLeftTwips);
+
+// ---- Rolls --------------------------------------------------------------
+
+struct RegionStep {
+  int Left = 0, Right = 0, Height = 0;  // region (Left, 0) - (Right, Height)
+  bool operator==(const RegionStep&) const = default;
+};
+// The load's reveal over `visible` rows of a window `width` wide: eleven
+// steps of 10 %, the sides taken in by 11, 8 and 2 pixels (twice on the
+// right) in the first three.
+std::vector<RegionStep> RevealSteps(int width, int visible);
+// Show Astro Data's rolls of the 442-row panel: open 60 % .. 100 % in steps
+// of 5 (265 .. 442), shut the same heights backwards.
+std::vector<int> AstroRollOpenHeights();
+std::vector<int> AstroRollShutHeights();
+// The caption of Show Astro Data for a state 0, 1, 2 (NameCaptions 4, 12, 13).
+std::string AstroDataCaption(const WordTables& words, int astroDataShown);
+
+// ---- Names box ------------------------------------------------------------
+
+// The names box's text and selection and the state its key rule keeps.
+struct NamesBoxText {
+  std::string Text;
+  int SelStart = 0, SelLength = 0;
+};
+struct NamesBoxKeyResult {
+  int MatchIndex = -1;  // listed name the text now names (its Click runs), -1 none
+  bool RunOk = false;   // Enter on a listed name: OK runs
+};
+// The completion of one key release in the box whose sorted list is `list`:
+// Backspace (8) and Delete (46) take the text back to its typed part; any
+// other key but Shift (16) completes it to the first listed name beginning
+// with it (ignoring case) and selects the completed tail; then the text is
+// matched against the list (trimmed, ignoring case). Sets LastKey-like
+// state in `s`: NameTyped, TypedNameMatch, AutoCompleteLength.
+NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
+                                int keyCode);
+
+// ---- Names list -----------------------------------------------------------
+
+// A row of the names list: one blank and the item trimmed and capitalised,
+// as Last, First Middle when `nameOrder` is 1, else as First Middle Last.
+std::string NamesListRow(std::string_view item, int nameOrder);
+// The stored name a row stands for, read in the order the rows were built in.
+std::string NameOfNamesListRow(std::string_view row, int builtNameOrder);
+
+// ---- Person picture -----------------------------------------------------
+
+// The picture file of a person: <folder>/NameImages/SCF-<Name>.bmp. Empty
+// for a name that would lead out of that folder (a path separator, or an
+// empty name).
+std::string NamePictureFile(const std::string& programFolder, std::string_view name);
+
+}  // namespace jyx

@@ -1,0 +1,88 @@
+#include "calendar/people/PeopleWindows.h"
+
+#include "calendar/people/frmName.h"
+#include "calendar/people/frmNameImage.h"
+#include "calendar/people/frmNameList.h"
+
+namespace jyx {
+
+PeopleWindows::PeopleWindows(Program& p) : program(p) {}
+
+PeopleWindows::~PeopleWindows() = default;
+
+frmName& PeopleWindows::OpenPersonChooser(int returnView) {
+  // The chooser closed last is no longer running any of its handlers here.
+  if (retired_) retired_.release()->deleteLater();
+  if (chooser_) CloseChooser();
+  if (retired_) retired_.release()->deleteLater();
+  program.app.view.ReturnView = returnView;
+  chooser_ = std::make_unique<frmName>(program, *this);
+  chooser_->RollStepWait = RollStepWait;
+  chooser_->LoadForm();
+  chooser_->Show();
+  return *chooser_;
+}
+
+void PeopleWindows::CloseChooser() {
+  if (!chooser_) return;
+  chooser_->UnloadForm();
+  chooser_->Hide();
+  // The closing handler may still be running on the window: it goes at the
+  // next opening.
+  retired_ = std::move(chooser_);
+}
+
+frmNameList& PeopleWindows::NamesList() {
+  if (!namesList_) {
+    namesList_ = std::make_unique<frmNameList>(program, *this);
+    namesList_->Create();
+  }
+  return *namesList_;
+}
+
+frmNameImage& PeopleWindows::NamePicture() {
+  if (!namePicture_) {
+    namePicture_ = std::make_unique<frmNameImage>(program);
+    namePicture_->Create();
+  }
+  return *namePicture_;
+}
+
+void PeopleWindows::ShowNamesList(bool show) {
+  if (!show) {
+    if (namesList_) namesList_->Hide();
+    return;
+  }
+  NamesList().Show();
+}
+
+void PeopleWindows::ShowNamePictureWindow(bool show) {
+  if (!show) {
+    if (namePicture_) namePicture_->Hide();
+    return;
+  }
+  frmNameImage& w = NamePicture();
+  WindowPositions& s = program.app.places;
+  // Placed once a run beside the calendar window (its place in View1Top and
+  // View1Left); after that it stays where the user drags it.
+  if (s.NamePicturePlaced == 0) {
+    s.NamePicturePlaced = 1;
+    w.SetTopTwips(s.View1Top - 400);
+    w.SetLeftTwips(s.View1Left - 3620);
+  }
+  ShowNamePicture(program.app.people.CurrentPerson.Name);
+  w.Show();
+}
+
+void PeopleWindows::ShowNamePicture(const std::string& name) { NamePicture().ShowNamePicture(name); }
+
+PeopleWindows& RegisterPeopleWindows(Program& program) {
+  auto owner = std::make_shared<PeopleWindows>(program);
+  ProgramWindows& w = program.windows;
+  w.openPersonChooser = [owner](Program&, int returnView) { owner->OpenPersonChooser(returnView); };
+  w.showNamesList = [owner](Program&, bool show) { owner->ShowNamesList(show); };
+  w.showNamePicture = [owner](Program&, bool show) { owner->ShowNamePictureWindow(show); };
+  return *owner;
+}
+
+}  // namespace jyx

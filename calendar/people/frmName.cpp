@@ -1,0 +1,577 @@
+#include "calendar/people/frmName.h"
+
+#include "calendar/engine/TextHelpers.h"
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/CurrentNatal.h"
+#include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/NameWheel.h"
+#include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/WindowGradient.h"
+#include "calendar/people/PanelPainting.h"
+#include "calendar/people/PeopleRules.h"
+#include "calendar/people/PeopleWindows.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/BusyPointer.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Waits.h"
+
+namespace jyx {
+
+using platform::RGB;
+using platform::Trim;
+
+namespace {
+
+constexpr int kWidth = 654;
+constexpr int kFullHeight = 442;
+constexpr int kClosedHeight = 260;
+constexpr int kButtonTops[7] = {0, 36, 61, 86, 111, 136, 161};
+
+const platform::FontSpec kArial10Bold{"Arial", 10, true};
+
+// The chooser's copy of the calendar's wait before each roll step.
+void rollWait(double seconds) {
+  if (seconds > 0) platform::WaitWithoutInput(seconds);
+}
+
+}  // namespace
+
+frmName::frmName(Program& program, PeopleWindows& owner)
+    : Form(platform::FormBorder::None, false), program_(program), app_(program.app), owner_(owner) {
+  SetCaption("Solvane Calendar");
+  Picture1 = new platform::PictureBox(this);
+  PicHeading = new platform::PictureBox(Picture1);
+  CmboName = new platform::ComboBox(Picture1, platform::ComboStyle::DropDownCombo);
+  PicBirth1 = new platform::PictureBox(Picture1);
+  lblBirth1 = new platform::Label(PicBirth1);
+  PicBirth2 = new platform::PictureBox(Picture1);
+  lblBirth2 = new platform::Label(PicBirth2);
+  auto makeButton = [&](platform::PictureBox*& box, platform::Label*& label) {
+    box = new platform::PictureBox(Picture1);
+    label = new platform::Label(box);
+  };
+  makeButton(CmdNewName, lblNewName);
+  makeButton(CmdEditName, lblEditName);
+  makeButton(CmdDeleteName, lblDeleteName);
+  makeButton(CmdAstroData, lblAstroData);
+  makeButton(CmdCancel, lblCancel);
+  makeButton(CmdOk, lblOK);
+  PicAstroDatahead = new platform::PictureBox(Picture1);
+  PicListNatAstro = new platform::PictureBox(Picture1);
+  PicWheelName1 = new platform::PictureBox(Picture1);
+  LstSearchItems = new platform::ListBox(Picture1);
+  LstSearchItems->SetSorted(true);
+  LstSearchItems->SetVisible(false);
+
+  // Design places and colours of the natal controls (shown by Show Astro Data).
+  PicAstroDatahead->Move(36, 225, 324, 22);
+  PicAstroDatahead->SetBackColor(RGB(208, 208, 255));
+  PicListNatAstro->Move(36, 254, 324, 152);
+  PicListNatAstro->SetBackColor(RGB(208, 213, 255));
+  PicListNatAstro->SetFont({"Arial", 8.25, true});
+  PicWheelName1->Move(390, 225, 228, 182);
+  for (auto* w : {PicAstroDatahead, PicListNatAstro, PicWheelName1}) w->SetVisible(false);
+  CmboName->SetSorted(true);
+
+  Load = [this] { Form_Load(); };
+  Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
+  PicHeading->MouseDown = [this](int b, int s, float x, float y) { PicHeading_MouseDown(b, s, x, y); };
+  CmboName->KeyUp = [this](int& k, int s) { CmboName_KeyUp(k, s); };
+  CmboName->Click = [this] { CmboName_Click(); };
+  for (int n = 1; n <= 6; ++n) {
+    platform::Label* l = button(n).label;
+    l->MouseDown = [this, n](int b, int s, float x, float y) { Button_MouseDown(n, b, s, x, y); };
+    l->MouseMove = [this, n](int b, int s, float x, float y) { Button_MouseMove(n, b, s, x, y); };
+    l->MouseUp = [this, n](int b, int s, float x, float y) { Button_MouseUp(n, b, s, x, y); };
+  }
+}
+
+frmName::ButtonParts frmName::button(int n) {
+  PeopleWindowState& w = app_.peopleWindows;
+  switch (n) {
+    case 1: return {CmdNewName, lblNewName, &w.NewNameHover};
+    case 2: return {CmdEditName, lblEditName, &w.EditNameHover};
+    case 3: return {CmdDeleteName, lblDeleteName, &w.DeleteNameHover};
+    case 4: return {CmdAstroData, lblAstroData, &w.AstroDataHover};
+    case 5: return {CmdCancel, lblCancel, &app_.birth.CancelHover};
+    default: return {CmdOk, lblOK, &w.OKHover};
+  }
+}
+
+void frmName::setRegion(int height) {
+  regionHeight_ = height;
+  SetRoundRegion(0, 0, kWidth, height, 60, 60);
+  Picture1->SetRoundRegion(0, 0, kWidth, height, 60, 60);
+}
+
+void frmName::Form_Load() {
+  PeopleWindowState& w = app_.peopleWindows;
+  // 1. Built hidden and disabled.
+  app_.view.ActiveWindow = 3;
+  app_.view.Busy = 1;
+  SetEnabled(false);
+  Hide();
+  SetBackColor(platform::Grey(200));
+  Picture1->SetVisible(false);
+  // What the names box remembers of an earlier opening goes: OK after New
+  // Name must not act on a typed text of the last opening.
+  w.NameTyped = 0;
+  w.TypedNameMatch = 0;
+  w.AutoCompleteLength = 0;
+
+  // 2. Size, 3. placement.
+  Picture1->Move(0, 0, kWidth, kFullHeight);
+  Move(Left(), Top(), kWidth, kFullHeight);
+  const ChooserPlacement place =
+      PlaceChooser(w, app_.places, app_.view.ReturnView, app_.prefs.ViewMode, WidthTwips(), HeightTwips(), LeftTwips());
+  if (place.Moves) {
+    SetTopTwips(place.TopTwips);
+    SetLeftTwips(place.LeftTwips);
+  }
+
+  // 4. Background and frame.
+  TilePicture(*Picture1, CurrentTexture(program_));
+  app_.paint.RegionCornerSize = 60;
+  Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
+  DrawPanelFrame(*Picture1, kWidth, kClosedHeight);
+  Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
+  Picture1->SetVisible(true);
+  SetEnabled(true);
+  Show();
+  Picture1->SetDrawWidth(1);
+
+  // 5. Heading.
+  PicHeading->Move(36, 36, 324, 80);
+  PicHeading->SetAppearance(platform::Appearance::ThreeD);
+  PicHeading->SetBorderStyle(platform::BorderStyle::Single);
+  HeadingTitle();
+
+  // 6. Names box.
+  CmboName->Move(36, 132, 324, CmboName->Height());
+  CmboName->SetFont(kArial10Bold);
+  CmboName->SetForeColor(RGB(25, 25, 25));
+  CmboName->SetBackColor(RGB(224, 224, 255));
+  CmboName->Clear();
+  FillNameCombo(app_, [this](const std::string& name) { CmboName->AddItem(name); });
+  CmboName->SetText(app_.people.CurrentPerson.Name);
+
+  // 7. Line boxes.
+  PicBirth1->Move(36, 163, 324, 25);
+  PicBirth1->SetBackColor(RGB(192, 224, 255));
+  lblBirth1->Move(6, 3, 348, 25);
+  PicBirth2->Move(36, 187, 324, 25);
+  PicBirth2->SetBackColor(RGB(245, 240, 190));
+  lblBirth2->Move(6, 3, 349, 25);
+  for (platform::Label* l : {lblBirth1, lblBirth2}) {
+    l->SetFont(kArial10Bold);
+    l->SetForeColor(RGB(25, 25, 25));
+  }
+  PicBirth1->SetVisible(true);
+  PicBirth2->SetVisible(true);
+
+  // 8. Buttons: the load's own face (gradient from row 2 on white).
+  for (int n = 1; n <= 6; ++n) {
+    ButtonParts b = button(n);
+    b.box->Move(480, kButtonTops[n], 140, 26);
+    b.box->SetBackColor(RGB(255, 255, 255));
+    b.box->SetBorderStyle(platform::BorderStyle::None);
+    app_.paint.GradientFromGrey = 255;
+    app_.paint.GradientToGrey = 191;
+    DrawVertGradient1(app_, *b.box, 0, 0, 2, 140, 24, 0, 1);
+    b.box->Line(0, 0, 139, 25, RGB(50, 50, 50), platform::LineMode::Box);
+    b.box->Refresh();
+    b.box->SetVisible(true);
+    b.label->Move(0, 5, 140, 24);
+    b.label->SetFont(kArial10Bold);
+    b.label->SetForeColor(RGB(60, 60, 60));
+    b.label->SetCaption(app_.words.NameCaptions[size_t(n)]);
+  }
+
+  // 9. OK only after a pick, or after the birth-data entry saved a person.
+  const bool okOn = w.PersonPicked != 0 || app_.birth.NewNameSaved == 1;
+  CmdOk->SetEnabled(okOn);
+  lblOK->SetEnabled(okOn);
+
+  // 10.-12.
+  app_.people.PreviousName = app_.people.CurrentPerson.Name;
+  ShowBirthLines();
+  computeNatal();
+  w.AstroDataShown = 0;
+  showNatalControls(false);
+
+  // 13. Reveal.
+  SetBackColor(platform::Grey(200));
+  Picture1->SetVisible(true);
+  app_.paint.RegionCornerSize = 60;
+  for (const RegionStep& s : RevealSteps(kWidth, kClosedHeight)) {
+    rollWait(RollStepWait);
+    regionHeight_ = s.Height;
+    SetRoundRegion(s.Left, 0, s.Right, s.Height, 60, 60);
+    Show();
+    Refresh();
+  }
+  regionHeight_ = kClosedHeight;
+  SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
+
+  // 14.
+  showNatalControls(false);
+  SetEnabled(true);
+  app_.view.Busy = 0;
+}
+
+void frmName::ShowBirthLines() {
+  const BirthLines b = MakeBirthLines(app_.people.CurrentPerson, app_.words);
+  PersonDateLine = b.DateLine;
+  PersonTimeLine = b.TimeLine;
+  lblBirth1->SetCaption(b.Line1);
+  app_.engine.BirthDataKnown = b.BirthDataKnown;
+  if (b.BirthDataKnown == 1) {
+    PersonPlaceLine = b.PlaceLine;
+    PersonZoneLine = b.ZoneLine;
+    lblBirth2->SetCaption(b.Line2);
+    PicBirth2->SetVisible(true);
+  } else {
+    PicBirth2->SetVisible(false);
+  }
+}
+
+void frmName::HeadingTitle() {
+  int& flag = app_.birth.HeadingTitleFlag;
+  if (++flag > 4) flag = 1;
+  TilePicture(*PicHeading, program_.pictures.HeadingPictures[size_t(flag)]);
+
+  // Three tinted bands, each fading out where its mask turns black.
+  struct Band {
+    int height;
+    const QImage* mask;
+    platform::Color color;
+    int y;
+  };
+  const Band bands[3] = {
+      {32, &program_.pictures.HeadingPicture2, RGB(120, 140, 150), 10},
+      {2, &program_.pictures.HeadingPicture3, RGB(255, 255, 255), 10},
+      {2, &program_.pictures.HeadingPicture3, RGB(70, 90, 110), 40},
+  };
+  for (const Band& band : bands) {
+    platform::SetBusyPointer();
+    platform::Canvas mask(322, band.height), overlay(322, band.height);
+    mask.SetBackColor(RGB(0, 0, 0));
+    if (!band.mask->isNull()) mask.PaintPicture(*band.mask, 0, 0);
+    overlay.Line(0, 0, 322, band.height + 1, band.color, platform::LineMode::BoxFill);
+    BlendByMask({PicHeading, 0, band.y, &overlay, 0, 0, overlay.ScaleWidth(), overlay.ScaleHeight(), &mask, 0, 0});
+    PicHeading->Refresh();
+    platform::ResetBusyPointer();
+  }
+
+  // The embossed title: grey and black copies under a white one.
+  PicHeading->SetFont({"Arial", 16, false});
+  PicHeading->SetFontTransparent(true);
+  struct Copy {
+    int x, y;
+    platform::Color color;
+  };
+  for (const Copy& c : {Copy{19, 16, RGB(130, 130, 130)}, Copy{18, 17, RGB(120, 120, 120)},
+                        Copy{17, 16, RGB(0, 0, 0)}, Copy{16, 15, RGB(255, 255, 255)}}) {
+    PicHeading->SetCurrentX(c.x);
+    PicHeading->SetCurrentY(c.y);
+    PicHeading->SetForeColor(c.color);
+    PicHeading->Print(app_.words.NameCaptions[11]);
+  }
+  PicHeading->Refresh();
+}
+
+void frmName::PaintChooserButton() {
+  platform::PictureBox* box = static_cast<platform::PictureBox*>(app_.paint.PaintTarget);
+  if (!box) return;
+  const int W = box->ScaleWidth(), H = box->ScaleHeight();
+  const ButtonStates& b = app_.buttons;
+  if (b.ButtonPressed == 1) {
+    box->SetBackColor(app_.colors.PressedColor);
+  } else if (b.ButtonHighlighted == 1) {
+    box->SetBackColor(app_.colors.HoverColor);
+  } else {
+    app_.paint.GradientFromGrey = 255;
+    app_.paint.GradientToGrey = 191;
+    DrawVertGradient1(app_, *box, 0, 0, 0, W, H, 0, 1);
+  }
+  box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
+  if (platform::Label* caption = app_.paint.PaintCaption) {
+    caption->Move(0, 5, W, H);
+    caption->SetAlignment(platform::Alignment::Left);
+    caption->SetFont(kArial10Bold);
+    caption->SetForeColor(RGB(90, 90, 90));
+    caption->SetVisible(true);
+  }
+}
+
+void frmName::paintButton(int n, int highlighted) {
+  ButtonParts b = button(n);
+  app_.paint.PaintTarget = b.box;
+  app_.paint.PaintCaption = b.label;
+  app_.buttons.ButtonHighlighted = highlighted;
+  PaintChooserButton();
+}
+
+void frmName::MenuButtonsOff() {
+  for (int n = 1; n <= 6; ++n) {
+    ButtonParts b = button(n);
+    if (*b.lit != 1 || app_.peopleWindows.HoverButton == n) continue;
+    *b.lit = 0;
+    paintButton(n, 0);
+  }
+}
+
+void frmName::Button_MouseDown(int n, int, int, float, float) {
+  if (app_.view.Busy == 1) return;
+  app_.buttons.ButtonPressed = 1;
+  paintButton(n, app_.buttons.ButtonHighlighted);
+}
+
+void frmName::Button_MouseMove(int n, int, int, float, float) {
+  if (app_.view.Busy == 1 || app_.buttons.ButtonPressed == 1 || *button(n).lit == 1) return;
+  *button(n).lit = 1;
+  paintButton(n, 1);
+  app_.peopleWindows.HoverButton = n;
+  MenuButtonsOff();
+}
+
+void frmName::Button_MouseUp(int n, int, int, float, float) {
+  if (app_.view.Busy == 1) return;
+  if (n == 5) app_.peopleWindows.PersonPicked = 0;
+  if (n != 3) {
+    app_.buttons.ButtonPressed = 0;
+    *button(n).lit = 1;
+    paintButton(n, 1);
+    button(n).box->Refresh();
+  }
+  switch (n) {
+    case 1: editRelease(true); break;
+    case 2: editRelease(false); break;
+    case 3: deleteRelease(); break;
+    case 4: astroDataRelease(); break;
+    case 5: cancelRelease(); break;
+    default: okRelease(); break;
+  }
+}
+
+void frmName::Picture1_MouseMove(int Button, int, float, float) {
+  if (app_.view.Busy == 1) return;
+  PeopleWindowState& w = app_.peopleWindows;
+  if (Button == platform::LeftButton) {
+    w.ChooserPosSaved = 1;
+    StartDrag([this] {
+      PeopleWindowState& s = app_.peopleWindows;
+      s.ChooserTop = app_.places.View1Top = TopTwips();
+      s.ChooserLeft = app_.places.View1Left = LeftTwips();
+    });
+    Refresh();
+  }
+  w.HoverButton = 0;
+  MenuButtonsOff();
+}
+
+void frmName::PicHeading_MouseDown(int, int, float, float) { HeadingTitle(); }
+
+void frmName::CmboName_KeyUp(int KeyCode, int) {
+  PeopleWindowState& w = app_.peopleWindows;
+  app_.input.LastKey = KeyCode;
+  std::vector<std::string> list;
+  for (int i = 0; i < CmboName->ListCount(); ++i) list.push_back(CmboName->List(i));
+  NamesBoxText box{CmboName->Text(), CmboName->SelStart(), CmboName->SelLength()};
+  const std::string before = box.Text;
+  const NamesBoxKeyResult r = NamesBoxKeyUp(w, box, list, KeyCode);
+  if (box.Text != before) CmboName->SetText(box.Text);
+  CmboName->SetSelStart(box.SelStart);
+  CmboName->SetSelLength(box.SelLength);
+  if (r.MatchIndex >= 0) {
+    CmboName_Click();
+    w.NameTyped = 1;
+    w.TypedNameMatch = 1;
+  }
+  if (r.RunOk) Button_MouseUp(6, platform::LeftButton, 0, 0, 0);
+}
+
+void frmName::CmboName_Click() {
+  PeopleWindowState& w = app_.peopleWindows;
+  w.NameTyped = 0;
+  if (app_.view.Busy == 1) return;
+  const std::string name = Trim(CmboName->Text());
+  if (name == Trim(app_.people.CurrentPerson.Name)) return;
+  HeadingTitle();
+  if (!makeCurrent(name)) return;
+  ShowBirthLines();
+  computeNatal();
+  drawNatalData();
+  w.PersonPicked = 1;
+  CmdOk->SetEnabled(true);
+  lblOK->SetEnabled(true);
+  showPicture();
+}
+
+bool frmName::makeCurrent(const std::string& name) {
+  PersonRecord before = app_.people.CurrentPerson;
+  app_.people.CurrentPerson.Name = name;
+  if (LoadBirthDataByName(app_)) return true;
+  app_.people.CurrentPerson = before;
+  return false;
+}
+
+void frmName::computeNatal() { ComputeNatalPositions(app_); }
+
+void frmName::drawNatalData() {
+  const int shown = app_.peopleWindows.AstroDataShown;
+  if (shown != 0) {
+    PassContext ctx{app_, app_.engine, program_.ephemeris};
+    DrawNatalAstroData(ctx, *PicAstroDatahead, *PicListNatAstro, shown);
+    DrawNameWheel(app_, *PicWheelName1, program_.pictures.NameWheelPictures, app_.engine.NatalPositions, shown);
+  }
+  showNatalControls(shown != 0);
+}
+
+void frmName::showNatalControls(bool shown) {
+  for (auto* c : {PicAstroDatahead, PicListNatAstro, PicWheelName1}) c->SetVisible(shown);
+}
+
+void frmName::showPicture() {
+  if (app_.prefs.NamePictureShown == 1) owner_.ShowNamePicture(app_.people.CurrentPerson.Name);
+}
+
+void frmName::astroDataRelease() {
+  PeopleWindowState& w = app_.peopleWindows;
+  if (++w.AstroDataShown > 2) w.AstroDataShown = 0;
+  lblAstroData->SetCaption(AstroDataCaption(app_.words, w.AstroDataShown));
+  const QImage& texture = CurrentTexture(program_);
+  if (w.AstroDataShown == 1) {
+    drawNatalData();
+    for (int h : AstroRollOpenHeights()) {
+      rollWait(RollStepWait);
+      Refresh();
+      setRegion(h);
+      TilePicture(*Picture1, texture);
+      DrawPanelFrame(*Picture1, kWidth, h);
+    }
+    setRegion(kFullHeight);
+    DrawPanelFrame(*Picture1, kWidth, kFullHeight);
+    showNatalControls(true);
+    lblAstroData->SetCaption(app_.words.NameCaptions[12]);
+  } else if (w.AstroDataShown == 2) {
+    drawNatalData();
+    lblAstroData->SetCaption(app_.words.NameCaptions[13]);
+  } else {
+    for (int h : AstroRollShutHeights()) {
+      rollWait(RollStepWait);
+      setRegion(h);
+      DrawPanelFrame(*Picture1, kWidth, h);
+      Refresh();
+    }
+    setRegion(kClosedHeight);
+    DrawPanelFrame(*Picture1, kWidth, kClosedHeight);
+    showNatalControls(false);
+  }
+  Picture1->SetDrawWidth(1);
+}
+
+void frmName::cancelRelease() {
+  // A previous person that is gone (deleted since the chooser opened) has
+  // no record: the person current now stays.
+  makeCurrent(app_.people.PreviousName);
+  CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
+  ShowBirthLines();
+  computeNatal();
+  PicListNatAstro->SetVisible(false);
+  PicWheelName1->SetVisible(false);
+  showPicture();
+  returnToView(true);
+}
+
+void frmName::deleteRelease() {
+  PeopleWindowState& w = app_.peopleWindows;
+  CmdDeleteName->SetEnabled(false);
+  const std::string name = app_.people.CurrentPerson.Name;
+  app_.people.NameToDelete = name;
+  bool others = false;
+  for (const std::string& n : readNamesFile()) others = others || n != name;
+  // The calendar always shows someone: the only person is not deleted.
+  if (others && platform::MsgBox("Are you sure you want to delete " + name + "?",
+                                 platform::vbYesNo | platform::vbDefaultButton2,
+                                 app_.words.MessageTitles[1]) == platform::vbYes) {
+    DeleteBirthDataRecord(app_);
+    DeleteNameFromNames(app_);
+    DeleteNameFromRecentNames(app_);
+    // No popup may offer the deleted person again.
+    loadRecentNames(app_);
+    CmboName->Clear();
+    FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
+    // The first listed person that has a record becomes current.
+    for (int i = 0; i < CmboName->ListCount(); ++i) {
+      if (!makeCurrent(Trim(CmboName->List(i)))) continue;
+      CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
+      SaveActiveData(app_);
+      break;
+    }
+    ShowBirthLines();
+    computeNatal();
+    drawNatalData();
+  }
+  CmdDeleteName->SetEnabled(true);
+  CmboName->SetFocus();
+  app_.buttons.ButtonPressed = 0;
+  w.DeleteNameHover = 1;
+  paintButton(3, 0);
+}
+
+void frmName::editRelease(bool newName) {
+  PeopleWindowState& w = app_.peopleWindows;
+  if (newName) app_.birth.NewNameSaved = 0;
+  app_.view.WindowOpenFlags[3] = 1;
+  w.ChooserShownTop = TopTwips();
+  w.ChooserShownLeft = LeftTwips();
+  program_.windows.openBirthData(program_, newName ? 0 : 1);
+  *button(newName ? 1 : 2).lit = 0;
+  paintButton(newName ? 1 : 2, 0);
+  owner_.CloseChooser();
+}
+
+void frmName::okRelease() {
+  PeopleWindowState& w = app_.peopleWindows;
+  if (w.NameTyped == 1) {
+    w.NameTyped = 0;
+    if (w.TypedNameMatch == 0) {
+      CmboName->SetText("");
+      CmboName->SetFocus();
+      return;
+    }
+    HeadingTitle();
+    makeCurrent(Trim(CmboName->Text()));
+    ShowBirthLines();
+  }
+  computeNatal();
+  drawNatalData();
+  const std::string name = app_.people.CurrentPerson.Name;
+  pushRecentName(app_, name);
+  loadRecentNames(app_);
+  app_.people.PreviousName = name;
+  app_.view.WindowOpenFlags[3] = 1;
+  w.PersonPicked = 0;
+  showPicture();
+  returnToView(false);
+}
+
+void frmName::returnToView(bool cancelled) {
+  const int view = app_.view.ReturnView;
+  if (view != 1 && view != 2) return;
+  if (view == 1) app_.view1.ReturnFromChooser = 1;
+  app_.view2Cursor.PersonChanged = 0;
+  app_.view.Busy = 1;
+  app_.view.ActiveWindow = view;
+  if (cancelled) (view == 1 ? app_.view1.NameWindowClosed : app_.view2Cursor.NameWindowClosed) = 1;
+  app_.places.RestoreWindowPos = 1;
+  if (view == 1)
+    program_.windows.rebuildView(program_, 1);
+  else
+    program_.windows.openView2(program_);
+  owner_.CloseChooser();
+}
+
+}  // namespace jyx

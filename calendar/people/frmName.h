@@ -1,0 +1,101 @@
+// The person chooser: the names box of every stored person, the chosen
+// person's birth-data lines, natal list and small wheel, and the six
+// commands New Name, Edit Name, Delete Name, Show Astro Data, Cancel, OK.
+#pragma once
+#include <string>
+
+#include "calendar/startup/Program.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PictureBox.h"
+
+namespace jyx {
+
+class PeopleWindows;
+
+class frmName : public platform::Form {
+ public:
+  frmName(Program& program, PeopleWindows& owner);
+
+  // Seconds of each step of the reveal and of Show Astro Data's rolls.
+  double RollStepWait = 0.02;
+
+  platform::PictureBox* Picture1;
+  platform::PictureBox* PicHeading;
+  platform::ComboBox* CmboName;
+  platform::PictureBox* PicBirth1;
+  platform::Label* lblBirth1;
+  platform::PictureBox* PicBirth2;
+  platform::Label* lblBirth2;
+  platform::PictureBox* CmdNewName;
+  platform::Label* lblNewName;
+  platform::PictureBox* CmdEditName;
+  platform::Label* lblEditName;
+  platform::PictureBox* CmdDeleteName;
+  platform::Label* lblDeleteName;
+  platform::PictureBox* CmdAstroData;
+  platform::Label* lblAstroData;
+  platform::PictureBox* CmdCancel;
+  platform::Label* lblCancel;
+  platform::PictureBox* CmdOk;
+  platform::Label* lblOK;
+  platform::PictureBox* PicAstroDatahead;
+  platform::PictureBox* PicListNatAstro;
+  platform::PictureBox* PicWheelName1;
+  platform::ListBox* LstSearchItems;
+
+  // The four texts of the birth-data lines last shown.
+  std::string PersonDateLine, PersonTimeLine, PersonPlaceLine, PersonZoneLine;
+
+  // Height of the window's rounded region (the part shown).
+  int RegionHeight() const { return regionHeight_; }
+
+  void Form_Load();
+  void ShowBirthLines();
+  void HeadingTitle();
+  void PaintChooserButton();
+  void MenuButtonsOff();
+
+  // Button n: 1 New Name, 2 Edit Name, 3 Delete Name, 4 Show Astro Data,
+  // 5 Cancel, 6 OK; the events of its caption label.
+  void Button_MouseDown(int n, int Button, int Shift, float X, float Y);
+  void Button_MouseMove(int n, int Button, int Shift, float X, float Y);
+  void Button_MouseUp(int n, int Button, int Shift, float X, float Y);
+
+  void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+  void PicHeading_MouseDown(int Button, int Shift, float X, float Y);
+  void CmboName_KeyUp(int KeyCode, int Shift);
+  void CmboName_Click();
+
+ private:
+  struct ButtonParts {
+    platform::PictureBox* box;
+    platform::Label* label;
+    int* lit;
+  };
+  ButtonParts button(int n);
+  void paintButton(int n, int highlighted);
+  void setRegion(int height);
+  void drawNatalData();
+  void showNatalControls(bool shown);
+  // Makes the stored person of that name current and saved; a name without
+  // a record changes nothing (false).
+  bool makeCurrent(const std::string& name);
+  void computeNatal();
+  void showPicture();
+  void astroDataRelease();
+  void cancelRelease();
+  void deleteRelease();
+  void editRelease(bool newName);
+  void okRelease();
+  void returnToView(bool cancelled);
+
+  Program& program_;
+  AppState& app_;
+  PeopleWindows& owner_;
+  int regionHeight_ = 0;
+};
+
+}  // namespace jyx

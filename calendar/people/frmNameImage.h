@@ -1,0 +1,49 @@
+// The person picture side window: the current person's face; a left click
+// on it chooses a picture, a right click opens the picture gallery, a click
+// on the border hides the window. F1 toggles the tip, F2 the window.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "calendar/paintkit/FormTip.h"
+#include "calendar/startup/Program.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/PictureBox.h"
+
+namespace jyx {
+
+class frmNameImage : public platform::Form {
+ public:
+  explicit frmNameImage(Program& program);
+  ~frmNameImage() override;
+
+  platform::PictureBox* PicNameImage;
+  platform::ImageControl* ImgNameImageFace;
+  platform::PictureBox* PicNameImageFace;
+
+  // Builds the window hidden: size, texture, region, frames, face.
+  void Create();
+  // Shows the picture of `name` in the face, or an empty face.
+  void ShowNamePicture(const std::string& name);
+
+  void ImgNameImageFace_MouseUp(int Button, int Shift, float X, float Y);
+  void ImgNameImageFace_MouseMove(int Button, int Shift, float X, float Y);
+  void PicNameImage_MouseMove(int Button, int Shift, float X, float Y);
+  void PicNameImage_MouseUp(int Button, int Shift, float X, float Y);
+  void PicNameImage_KeyUp(int KeyCode, int Shift);
+
+  // The F1 tip window beside this one (null until first shown).
+  frmFormTip* FormTip() const { return formTip_.get(); }
+
+ private:
+  void choosePicture();
+  frmFormTip& formTip();
+  F1Geometry tipGeometry() const;
+
+  Program& program_;
+  AppState& app_;
+  std::unique_ptr<frmFormTip> formTip_;
+};
+
+}  // namespace jyx

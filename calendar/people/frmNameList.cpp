@@ -1,0 +1,103 @@
+#include "calendar/people/frmNameList.h"
+
+#include "calendar/people/PanelPainting.h"
+#include "calendar/paintkit/CurrentNatal.h"
+#include "calendar/people/PeopleRules.h"
+#include "calendar/people/PeopleWindows.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx {
+
+using platform::RGB;
+
+frmNameList::frmNameList(Program& program, PeopleWindows& owner)
+    : Form(platform::FormBorder::None, false), program_(program), app_(program.app), owner_(owner) {
+  PicNameList = new platform::PictureBox(this);
+  LstNamesDBsidebar = new platform::ListBox(PicNameList);
+  LstNamesDBsidebar->SetSorted(true);
+  LstNamesDBsidebar->MouseUp = [this](int b, int s, float x, float y) { LstNamesDBsidebar_MouseUp(b, s, x, y); };
+  LstNamesDBsidebar->MouseMove = [this](int, int, float, float) { setFocus(Qt::MouseFocusReason); };
+  PicNameList->MouseMove = [this](int b, int s, float x, float y) { PicNameList_MouseMove(b, s, x, y); };
+  MouseMove = [this](int b, int, float, float) {
+    setFocus(Qt::MouseFocusReason);
+    if (b == platform::LeftButton) StartDrag();
+  };
+}
+
+void frmNameList::Create() {
+  app_.view.Busy = 1;
+  SetEnabled(false);
+  Hide();
+  MoveTwips(790, 5200, 4000, 5640);
+  SetBackColor(platform::Grey(230));
+  const int W = Width(), H = Height();
+  PicNameList->Move(0, 0, W, H);
+  PicNameList->SetBorderStyle(platform::BorderStyle::None);
+  PicNameList->SetVisible(true);
+
+  PaintSidePanel(program_, *this, *PicNameList, W, H);
+
+  LstNamesDBsidebar->Move(30, 30, 206, 316);
+  LstNamesDBsidebar->SetForeColor(RGB(80, 80, 80));
+  LstNamesDBsidebar->SetBackColor(RGB(225, 230, 250));
+  LstNamesDBsidebar->SetFont({"Arial", 10, true, false});
+  LstNamesDBsidebar->SetColumns(1);
+  LstNamesDBsidebar->SetVisible(false);
+  LstNamesDBsidebar->Clear();
+  builtNameOrder_ = app_.view2Cursor.NameOrder;
+  for (const std::string& item : readNamesFile()) {
+    if (platform::Trim(item).empty()) continue;
+    LstNamesDBsidebar->AddItem(NamesListRow(item, builtNameOrder_));
+  }
+  LstNamesDBsidebar->SetVisible(true);
+  // The calendar windows hide their own recent-names popups and side-window
+  // button when this window comes up (their rebuild does it).
+  SetEnabled(true);
+  app_.view.Busy = 0;
+}
+
+void frmNameList::PicNameList_MouseMove(int Button, int, float, float) {
+  setFocus(Qt::MouseFocusReason);
+  if (Button == platform::LeftButton) StartDrag([this] { PicNameList->Refresh(); });
+}
+
+void frmNameList::LstNamesDBsidebar_MouseUp(int Button, int, float, float) {
+  if (Button == platform::LeftButton) pick();
+}
+
+void frmNameList::pick() {
+  // A pick while a calendar is built, without a row, or of a row without a
+  // record changes nothing.
+  if (app_.view.Busy == 1) return;
+  const int row = LstNamesDBsidebar->ListIndex();
+  if (row < 0) return;
+  PeopleState& people = app_.people;
+  people.NameToLoad = NameOfNamesListRow(LstNamesDBsidebar->List(row), builtNameOrder_);
+  people.SecondName = platform::Trim(people.NameToLoad);
+  if (!FindBirthDataRecord(app_)) return;
+
+  app_.view2Cursor.PersonChanged = 1;
+  SetPersonFromRecord(app_);
+  ComputeNatalPositions(app_);
+  people.PreviousName = people.CurrentPerson.Name;
+  SaveActiveData(app_);
+  pushRecentName(app_, people.CurrentPerson.Name);
+  loadRecentNames(app_);
+
+  // View 1's larger sizes recompute their long-term bars for the new person.
+  if (app_.prefs.ViewMode > 0) {
+    app_.view1.LongTermRedraw = 1;
+    app_.view1.LongTermSkip = 0;
+  }
+  const int view = app_.view.ActiveWindow;
+  if (view == 2) app_.view2Cursor.PersonChanged = 0;
+  if (view == 1 || view == 2) program_.windows.rebuildView(program_, view);
+  PicNameList->Refresh();
+  if (app_.prefs.NamePictureShown == 1) {
+    app_.view2Cursor.NameBeforeEdit = people.CurrentPerson.Name;
+    owner_.ShowNamePicture(people.CurrentPerson.Name);
+  }
+}
+
+}  // namespace jyx

@@ -1,0 +1,238 @@
+// The people windows' decisions without a window: birth-data lines, the
+// chooser's place, its rolls, the names box's key rule, the names list's
+// rows and the person picture's file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/people/PeopleRules.h"
+#include "calendar/startup/SharedTables.h"
+
+using namespace jyx;
+
+namespace {
+
+WordTables words() {
+  WordTables w;
+  InitWordTables(w, PersonRecord{});
+  return w;
+}
+
+PersonRecord person(std::string month, std::string hour, std::string min, std::string ampm, std::string dst,
+                    std::string country = "U.S.A.", std::string state = "OH") {
+  PersonRecord p;
+  p.Name = "Ann Lee";
+  p.Year = "1961";
+  p.Monthnumber = std::move(month);
+  p.Day = "5";
+  p.Hour = std::move(hour);
+  p.Min = std::move(min);
+  p.AmPm = std::move(ampm);
+  p.Country = std::move(country);
+  p.State = std::move(state);
+  p.City = "Dayton";
+  p.Lat = "45N00";
+  p.Long = "75W00";
+  p.TZ = "5";
+  p.DST = std::move(dst);
+  return p;
+}
+
+}  // namespace
+
+TEST(BirthLines, DateAndTimeLine) {
+  struct Case {
+    PersonRecord p;
+    std::string line1;
+  };
+  const Case cases[] = {
+      {person("3", "3", "5", "PM", "1 Hr"), "Mar 5, 1961  3:05 PM  minus 1 Hr DST"},
+      {person("3", "3", "7", "PM", "0 Hr"), "Mar 5, 1961  3:07 PM"},
+      {person("3", "3", "07", "PM", ""), "Mar 5, 1961  3:07 PM"},
+      {person("3", "3", "45", "AM", "0 Hr"), "Mar 5, 1961  3:45 AM"},
+      {person("3", "3", " 7 ", "AM", "0 Hr"), "Mar 5, 1961  3:07 AM"},
+      {person("12", "12", "00", "PM", "0 Hr"), "Dec 5, 1961  Noon"},
+      {person("12", "12", "0", "PM", ""), "Dec 5, 1961  Noon"},
+      {person("1", "12", "00", "AM", "0 Hr"), "Jan 5, 1961  Midnt"},
+      {person("1", "12", "00", "PM", "1 Hr"), "Jan 5, 1961  Noon  minus 1 Hr DST"},
+      {person("7", "11", "30", "PM", "2 Hr."), "Jul 5, 1961  11:30 PM  minus 2 Hr. DST"},
+      // A hand-edited month outside 1..12 names no month.
+      {person("13", "1", "00", "AM", ""), " 5, 1961  1:00 AM"},
+      {person("0", "1", "00", "AM", ""), " 5, 1961  1:00 AM"},
+      {person("", "1", "00", "AM", ""), " 5, 1961  1:00 AM"},
+      {person("-4", "1", "00", "AM", ""), " 5, 1961  1:00 AM"},
+  };
+  const WordTables w = words();
+  for (const Case& c : cases) EXPECT_EQ(MakeBirthLines(c.p, w).Line1, c.line1) << c.line1;
+}
+
+TEST(BirthLines, PlaceAndZoneLine) {
+  struct Case {
+    std::string country, state;
+    int known;
+    std::string line2;
+  };
+  const Case cases[] = {
+      {"U.S.A.", "OH", 1, "Dayton, OH U.S.A.  45N00  75W00 TZ: 5"},
+      {"U.S.A.", ">", 1, "Dayton, U.S.A.  45N00  75W00 TZ: 5"},
+      {"U.S.A.", "  >none", 1, "Dayton, U.S.A.  45N00  75W00 TZ: 5"},
+      {"U.S.A.", "", 1, "Dayton,  U.S.A.  45N00  75W00 TZ: 5"},
+      {">", "OH", 0, ""},
+      {"  >No birth place", "OH", 0, ""},
+  };
+  const WordTables w = words();
+  for (const Case& c : cases) {
+    const BirthLines b = MakeBirthLines(person("3", "3", "05", "PM", "0 Hr", c.country, c.state), w);
+    EXPECT_EQ(b.BirthDataKnown, c.known) << c.country;
+    EXPECT_EQ(b.Line2, c.line2) << c.country << "/" << c.state;
+  }
+}
+
+TEST(ChooserPlacement, ByReturnViewViewSizeAndDrag) {
+  // The chooser is 654 x 442 pixels: 9810 x 6630 twips; H / 5 = 1326,
+  // W / 5 = 1962, W / 9 = 1090.
+  struct Case {
+    int dragged, returnView, viewMode;
+    bool moves;
+    int top, left;
+  };
+  const Case cases[] = {
+      {0, 1, 0, true, 3000 + 1326, 6000 - 1962}, {0, 1, 1, true, 3000 + 1326, 6000 - 1962},
+      {0, 1, 2, true, 3000 + 1326, 6000 + 1090}, {0, 1, 3, true, 3000 + 1326, 777},
+      {0, 2, 0, true, 3000 + 1326, 6000 + 1090}, {0, 2, 2, true, 3000 + 1326, 6000 + 1090},
+      {0, 0, 0, false, 0, 0},                    {1, 1, 0, true, 150, 300},
+      {1, 2, 2, true, 150, 300},                 {1, 0, 0, true, 150, 300},
+  };
+  for (const Case& c : cases) {
+    PeopleWindowState s;
+    WindowPositions places;
+    places.View1Top = 3000;
+    places.View1Left = 6000;
+    s.ChooserPosSaved = c.dragged;
+    s.ChooserTop = 150;
+    s.ChooserLeft = 300;
+    const ChooserPlacement p = PlaceChooser(s, places, c.returnView, c.viewMode, 9810, 6630, 777);
+    EXPECT_EQ(p.Moves, c.moves) << c.dragged << c.returnView << c.viewMode;
+    if (!c.moves) continue;
+    EXPECT_EQ(p.TopTwips, c.top) << c.dragged << c.returnView << c.viewMode;
+    EXPECT_EQ(p.LeftTwips, c.left) << c.dragged << c.returnView << c.viewMode;
+  }
+}
+
+TEST(ChooserRolls, RevealAndAstroDataHeights) {
+  const std::vector<RegionStep> reveal = RevealSteps(654, 260);
+  ASSERT_EQ(reveal.size(), 11u);
+  EXPECT_EQ(reveal[0], (RegionStep{11, 632, 0}));  // empty at the first step
+  EXPECT_EQ(reveal[1], (RegionStep{8, 638, 26}));
+  EXPECT_EQ(reveal[2], (RegionStep{2, 650, 52}));
+  EXPECT_EQ(reveal[3], (RegionStep{0, 654, 78}));
+  EXPECT_EQ(reveal[10], (RegionStep{0, 654, 260}));
+
+  EXPECT_EQ(AstroRollOpenHeights(), (std::vector<int>{265, 287, 309, 332, 354, 376, 398, 420, 442}));
+  EXPECT_EQ(AstroRollShutHeights(), (std::vector<int>{442, 420, 398, 376, 354, 332, 309, 287, 265}));
+
+  const WordTables w = words();
+  EXPECT_EQ(AstroDataCaption(w, 0), "   Show Astro Data");
+  EXPECT_EQ(AstroDataCaption(w, 1), "   Show Astro Data 2");
+  EXPECT_EQ(AstroDataCaption(w, 2), "   Hide Astro Data");
+}
+
+// One key sequence in the names box: the keys typed (a character is added
+// to the text before its release, as the box does), and after each release
+// the text, the selection, the match and whether OK runs.
+TEST(NamesBox, KeySequences) {
+  const std::vector<std::string> list = {"Ann Lee", "Anna Berg", "Bob Ray", "Zoe Quist"};
+  struct Step {
+    int key;
+    char typed;  // 0: a key that adds nothing
+    std::string text;
+    int selStart, selLength, match;
+    bool ok;
+    int typedMatch;
+  };
+  struct Sequence {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Sequence sequences[] = {
+      {"first letter completes to the first sorted name",
+       {{65, 'a', "Ann Lee", 1, 6, 0, false, 1}, {78, 'n', "Ann Lee", 2, 5, 0, false, 1}}},
+      {"another case takes the listed capitals",
+       {{66, 'b', "Bob Ray", 1, 6, 2, false, 1}, {79, 'O', "Bob Ray", 2, 5, 2, false, 1}}},
+      {"backspace takes the text back to what was typed",
+       {{65, 'a', "Ann Lee", 1, 6, 0, false, 1}, {8, 0, "A", 1, 0, -1, false, 0}}},
+      {"text that begins no name stays as typed",
+       {{81, 'q', "q", 1, 0, -1, false, 0}, {13, 0, "q", 1, 0, -1, false, 0}}},
+      {"shift alone neither completes nor clears", {{16, 0, "", 0, 0, -1, false, 0}}},
+      {"enter in an empty box fills the first name and runs OK", {{13, 0, "Ann Lee", 0, 7, 0, true, 1}}},
+  };
+  for (const Sequence& seq : sequences) {
+    PeopleWindowState s;
+    NamesBoxText box;
+    for (const Step& st : seq.steps) {
+      if (st.typed) {
+        // The typed character replaces the selected tail.
+        box.Text = box.Text.substr(0, box.SelStart) + st.typed;
+        box.SelStart = int(box.Text.size());
+        box.SelLength = 0;
+      } else if (st.key == 8 && box.SelLength > 0) {
+        box.Text = box.Text.substr(0, box.SelStart);
+        box.SelLength = 0;
+      }
+      const NamesBoxKeyResult r = NamesBoxKeyUp(s, box, list, st.key);
+      EXPECT_EQ(box.Text, st.text) << seq.what;
+      EXPECT_EQ(box.SelStart, st.selStart) << seq.what;
+      EXPECT_EQ(box.SelLength, st.selLength) << seq.what;
+      EXPECT_EQ(r.MatchIndex, st.match) << seq.what;
+      EXPECT_EQ(r.RunOk, st.ok) << seq.what;
+      EXPECT_EQ(s.TypedNameMatch, st.typedMatch) << seq.what;
+      EXPECT_EQ(s.NameTyped, 1) << seq.what;
+    }
+  }
+}
+
+TEST(NamesBox, FullNameMatchIgnoresCaseAndOuterBlanksAndEmptyTextKeepsTheMatch) {
+  const std::vector<std::string> list = {"Ann Lee", "Bob Ray"};
+  PeopleWindowState s;
+  NamesBoxText box{"  bob ray ", 10, 0};
+  s.AutoCompleteLength = 10;
+  EXPECT_EQ(NamesBoxKeyUp(s, box, list, 16).MatchIndex, 1);
+  EXPECT_EQ(s.TypedNameMatch, 1);
+  // Emptying the box leaves the last match as it was.
+  box = {"", 0, 0};
+  s.AutoCompleteLength = 0;
+  EXPECT_EQ(NamesBoxKeyUp(s, box, list, 8).MatchIndex, -1);
+  EXPECT_EQ(s.TypedNameMatch, 1);
+}
+
+TEST(NamesList, RowsInBothOrdersAndBack) {
+  struct Case {
+    std::string item;
+    int order;
+    std::string row, back;
+  };
+  const Case cases[] = {
+      {"ann marie lee", 1, " Lee, Ann Marie", "Ann Marie Lee"},
+      {"ann marie lee", 0, " Ann Marie Lee", "Ann Marie Lee"},
+      {"  Bob Ray  ", 1, " Ray, Bob", "Bob Ray"},
+      {"cher", 1, " Cher", "Cher"},
+      {"cher", 0, " Cher", "Cher"},
+      {"lee, ann", 0, " Ann Lee", "Ann Lee"},
+      {"a b c d e", 0, " A B C D e", "A B C D e"},
+  };
+  for (const Case& c : cases) {
+    const std::string row = NamesListRow(c.item, c.order);
+    EXPECT_EQ(row, c.row) << c.item;
+    // The row goes back by the order it was built in, whatever the order is now.
+    EXPECT_EQ(NameOfNamesListRow(row, c.order), c.back) << c.item;
+  }
+}
+
+TEST(NamePicture, FileOfAName) {
+  EXPECT_EQ(NamePictureFile("/p", "Ann Lee"), "/p/NameImages/SCF-Ann Lee.bmp");
+  EXPECT_EQ(NamePictureFile("/p/", " Ann "), "/p/NameImages/SCF- Ann .bmp");
+  EXPECT_EQ(NamePictureFile("/p", "../Ann"), "");
+  EXPECT_EQ(NamePictureFile("/p", "a\\b"), "");
+  EXPECT_EQ(NamePictureFile("/p", ""), "");
+}

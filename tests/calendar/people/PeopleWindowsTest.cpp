@@ -1,0 +1,575 @@
+// The people windows offscreen, in a temporary program folder with the
+// built packs and the first-run files, driven through their handlers: the
+// files they write byte for byte, the captions and pictures they show, and
+// what they ask of the calendar windows (the stand-ins record it).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calendar/birthdata/frmEditName.h"
+#include "calendar/people/PeopleWindows.h"
+#include "calendar/people/frmName.h"
+#include "calendar/people/frmNameImage.h"
+#include "calendar/people/frmNameList.h"
+#include "calendar/startup/Store.h"
+#include "platform/process/Process.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Picture.h"
+#include "support/WindowTest.h"
+#include "support/WindowTestMain.h"
+
+using namespace jyx;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string record(std::initializer_list<const char*> fields) {
+  std::string out;
+  for (const char* f : fields) out += std::string(f) + "\r\n";
+  return out + "---------------------\r\n";
+}
+
+const std::string kMarianne = record({"Marianne Holloway", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC",
+                                      "Washington", "38N53", "77W00", "5", "1 Hr"});
+const std::string kTheo = record({"Theo Brandvold", "1984", "11", "Nov", "23", "3", "45", "PM", "Canada", "ONT",
+                                  "Toronto", "43N39", "79W23", "5", "0 Hr"});
+
+// The records of BirthData.qzv as their texts.
+std::vector<std::string> records(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  const std::string sep = "---------------------\r\n";
+  for (size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + sep.size())
+    out.push_back(text.substr(start, at + sep.size() - start));
+  return out;
+}
+
+class PeopleWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = testsupport::makeLoadedProgram();
+    people = &RegisterPeopleWindows(*program);
+    people->RollStepWait = 0;
+    app = &program->app;
+  }
+  void TearDown() override {
+    // Windows closed during the test go while the program they point into
+    // still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::SetMessageBoxAnswerer(nullptr);
+    platform::SetFileDialogAnswerer(nullptr);
+    platform::SetWebAddressAnswerer(nullptr);
+  }
+  frmName& open(int view) { return people->OpenPersonChooser(view); }
+  void pick(frmName& f, const std::string& name) {
+    for (int i = 0; i < f.CmboName->ListCount(); ++i)
+      if (f.CmboName->List(i) == name) {
+        f.CmboName->SetListIndex(i);
+        return;
+      }
+    FAIL() << name << " not listed";
+  }
+  void release(frmName& f, int button) { f.Button_MouseUp(button, platform::LeftButton, 0, 0, 0); }
+  std::vector<std::string>& calls() { return program->windows.standInCalls; }
+
+  testsupport::WindowTestFolder folder;
+  std::unique_ptr<Program> program;
+  PeopleWindows* people = nullptr;
+  AppState* app = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PeopleWindowsTest, LoadShowsTheCurrentPersonSortedNamesAndOkOff) {
+  frmName& f = open(1);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.RegionHeight(), 260);
+  EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
+  ASSERT_EQ(f.CmboName->ListCount(), 7);
+  EXPECT_EQ(f.CmboName->List(0), "Arvid Lindqvist");
+  EXPECT_EQ(f.CmboName->List(6), "Theo Brandvold");
+  EXPECT_EQ(f.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
+  EXPECT_EQ(f.lblBirth2->Caption(), "Washington, DC U.S.A.  38N53  77W00 TZ: 5");
+  EXPECT_FALSE(f.CmdOk->isEnabled());
+  EXPECT_EQ(f.lblNewName->Caption(), "   New Name");
+  EXPECT_EQ(f.lblAstroData->Caption(), "   Show Astro Data");
+  EXPECT_EQ(app->people.PreviousName, "Marianne Holloway");
+  EXPECT_EQ(app->view.ActiveWindow, 3);
+  EXPECT_EQ(app->view.Busy, 0);
+  EXPECT_NE(app->engine.NatalPositions[1], 0.0f);
+}
+
+TEST_F(PeopleWindowsTest, PickThenOkSavesTheChoiceAndReturnsToView1) {
+  const std::string recentBefore = folder.read("RecentNames.qzv");
+  frmName& f = open(1);
+  pick(f, "Theo Brandvold");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+  EXPECT_EQ(f.lblBirth1->Caption(), "Nov 23, 1984  3:45 PM");
+  EXPECT_TRUE(f.CmdOk->isEnabled());
+  EXPECT_EQ(app->peopleWindows.PersonPicked, 1);
+
+  release(f, 6);
+  // Theo is listed already: the recent names stay byte for byte.
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recentBefore);
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+  EXPECT_EQ(app->view1.ReturnFromChooser, 1);
+  EXPECT_EQ(app->peopleWindows.PersonPicked, 0);
+  EXPECT_EQ(app->people.PreviousName, "Theo Brandvold");
+  EXPECT_EQ(app->view.Busy, 1);  // the rebuild of view 1 clears it
+  EXPECT_EQ(app->places.RestoreWindowPos, 1);
+
+  // A person not yet listed goes first.
+  app->view.Busy = 0;
+  frmName& g = open(2);
+  pick(g, "Arvid Lindqvist");
+  release(g, 6);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recentBefore);
+  EXPECT_EQ(app->recent.RecentNames[1], "Arvid Lindqvist");
+  EXPECT_EQ(app->recent.RecentNamesCount, 5);
+  EXPECT_EQ(calls().back(), "openView2");
+}
+
+TEST_F(PeopleWindowsTest, OkWithTwentyTwoRecentNamesDropsTheOldest) {
+  std::string full;
+  for (int i = 1; i <= 22; ++i) full += "Person " + std::to_string(i) + "\r\n";
+  folder.write("RecentNames.qzv", full);
+  frmName& f = open(1);
+  pick(f, "Theo Brandvold");
+  release(f, 6);
+  std::string expected = "Theo Brandvold\r\n";
+  for (int i = 1; i <= 21; ++i) expected += "Person " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(folder.read("RecentNames.qzv"), expected);
+  EXPECT_EQ(app->recent.RecentNamesCount, 22);
+}
+
+TEST_F(PeopleWindowsTest, CancelRestoresThePersonCurrentAtTheOpening) {
+  frmName& f = open(2);
+  pick(f, "Theo Brandvold");
+  pick(f, "Lucia Ferrandi");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Lucia Ferrandi");
+  release(f, 5);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kMarianne);
+  EXPECT_EQ(app->view2Cursor.NameWindowClosed, 1);
+  EXPECT_EQ(app->peopleWindows.PersonPicked, 0);
+  EXPECT_EQ(app->view.ActiveWindow, 2);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"openView2"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+}
+
+TEST_F(PeopleWindowsTest, DeleteAnsweredNoChangesNothingAndYesRemovesThePerson) {
+  std::vector<platform::MessageBoxRequest> asked;
+  int answer = platform::vbNo;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    asked.push_back(r);
+    return answer;
+  });
+  const std::string birth = folder.read("BirthData.qzv"), names = folder.read("Names.qzv"),
+                    recent = folder.read("RecentNames.qzv");
+  frmName& f = open(1);
+  pick(f, "Theo Brandvold");
+  release(f, 3);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Prompt, "Are you sure you want to delete Theo Brandvold?");
+  EXPECT_EQ(asked[0].Title, "Note:");
+  EXPECT_EQ(asked[0].Buttons, platform::vbYesNo | platform::vbDefaultButton2);
+  EXPECT_EQ(folder.read("BirthData.qzv"), birth);
+  EXPECT_EQ(folder.read("Names.qzv"), names);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
+  EXPECT_TRUE(f.CmdDeleteName->isEnabled());
+
+  answer = platform::vbYes;
+  release(f, 3);
+  // Every other record stays as stored and in its order.
+  std::vector<std::string> expected = records(birth);
+  std::erase(expected, kTheo);
+  EXPECT_EQ(records(folder.read("BirthData.qzv")), expected);
+  EXPECT_EQ(folder.read("Names.qzv").find("Theo"), std::string::npos);
+  std::string recentLeft = recent;
+  recentLeft.erase(recentLeft.find("Theo Brandvold\r\n"), 16);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recentLeft);
+  // The list in memory no longer offers Theo.
+  for (int i = 1; i <= app->recent.RecentNamesCount; ++i) EXPECT_NE(app->recent.RecentNames[i], "Theo Brandvold");
+  EXPECT_EQ(app->recent.RecentNamesCount, 3);
+  // The first remaining name becomes current and saved.
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Arvid Lindqvist");
+  EXPECT_EQ(f.CmboName->Text(), " Arvid Lindqvist");
+  EXPECT_EQ(f.CmboName->ListCount(), 6);
+  EXPECT_EQ(records(folder.read("ActiveData.qzv")).size(), 1u);
+  EXPECT_EQ(folder.read("ActiveData.qzv").rfind("Arvid Lindqvist\r\n", 0), 0u);
+  EXPECT_EQ(people->Chooser(), &f);
+}
+
+TEST_F(PeopleWindowsTest, CancelAfterDeletingThePreviousPersonKeepsTheNewCurrentPerson) {
+  platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return platform::vbYes; });
+  frmName& f = open(1);
+  release(f, 3);  // deletes Marianne, who was current at the opening
+  const std::string active = folder.read("ActiveData.qzv");
+  ASSERT_EQ(app->people.CurrentPerson.Name, "Arvid Lindqvist");
+  release(f, 5);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Arvid Lindqvist");
+  EXPECT_EQ(app->people.CurrentPerson.Year, "1991");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+}
+
+TEST_F(PeopleWindowsTest, TheOnlyPersonIsNotDeleted) {
+  folder.write("BirthData.qzv", kMarianne);
+  folder.write("Names.qzv", "Marianne Holloway\r\n");
+  int asked = 0;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
+    ++asked;
+    return platform::vbYes;
+  });
+  frmName& f = open(1);
+  release(f, 3);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(folder.read("BirthData.qzv"), kMarianne);
+  EXPECT_EQ(folder.read("Names.qzv"), "Marianne Holloway\r\n");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+}
+
+TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
+  // Names.qzv lists the person capitalised, the record holds another case.
+  folder.write("BirthData.qzv", folder.read("BirthData.qzv") +
+                                    record({"zed roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">",
+                                            "Lima", "12S03", "77W03", "5", "0 Hr"}));
+  folder.write("Names.qzv", folder.read("Names.qzv") + "zed roe\r\n");
+  const std::string active = folder.read("ActiveData.qzv");
+  frmName& f = open(1);
+  pick(f, "Zed Roe");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_EQ(app->people.CurrentPerson.Year, "1977");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+  EXPECT_EQ(f.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
+}
+
+TEST_F(PeopleWindowsTest, TypingCompletesChoosesAndEnterRunsOk) {
+  frmName& f = open(1);
+  f.CmboName->SetText("t");
+  f.CmboName_KeyUp(84, 0);
+  EXPECT_EQ(f.CmboName->Text(), "Theo Brandvold");
+  EXPECT_EQ(f.CmboName->SelStart(), 1);
+  EXPECT_EQ(f.CmboName->SelLength(), 13);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+  EXPECT_TRUE(f.CmdOk->isEnabled());
+  f.CmboName_KeyUp(13, 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+}
+
+TEST_F(PeopleWindowsTest, OkAfterUnknownTextEmptiesTheBoxAndStays) {
+  frmName& f = open(1);
+  f.CmboName->SetText("qq");
+  f.CmboName_KeyUp(81, 0);
+  release(f, 6);
+  EXPECT_EQ(f.CmboName->Text(), "");
+  EXPECT_EQ(people->Chooser(), &f);
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(PeopleWindowsTest, TypingLeftOverFromAnEarlierOpeningDoesNotRefuseOk) {
+  // An earlier opening ended with unknown text typed; the birth-data entry
+  // then saved a new person and opened the chooser again.
+  app->peopleWindows.NameTyped = 1;
+  app->peopleWindows.TypedNameMatch = 0;
+  app->peopleWindows.AutoCompleteLength = 9;
+  app->birth.NewNameSaved = 1;
+  frmName& f = open(1);
+  EXPECT_TRUE(f.CmdOk->isEnabled());
+  release(f, 6);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+}
+
+TEST_F(PeopleWindowsTest, NewNameHandsOverToTheBirthDataWindowWhoseCancelReopensTheChooser) {
+  RegisterBirthDataWindows(*program);
+  frmName& f = open(1);
+  pick(f, "Theo Brandvold");
+  release(f, 1);
+  EXPECT_EQ(people->Chooser(), nullptr);
+  frmEditName* entry = OpenBirthDataWindow(*program);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(app->birth.EditMode, "New Name");
+  entry->lblCancel_MouseUp();
+  // A fresh chooser for the same view, still holding the pick: OK is on.
+  ASSERT_NE(people->Chooser(), nullptr);
+  EXPECT_EQ(app->view.ReturnView, 1);
+  EXPECT_TRUE(people->Chooser()->CmdOk->isEnabled());
+  EXPECT_EQ(people->Chooser()->CmboName->Text(), "Theo Brandvold");
+}
+
+TEST_F(PeopleWindowsTest, NewAndEditNameHandOverToTheBirthDataWindow) {
+  frmName& f = open(1);
+  app->birth.NewNameSaved = 1;
+  release(f, 1);
+  EXPECT_EQ(app->birth.NewNameSaved, 0);
+  EXPECT_EQ(app->view.WindowOpenFlags[3], 1);
+  EXPECT_EQ(people->Chooser(), nullptr);
+  frmName& g = open(1);
+  release(g, 2);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"openBirthData 0", "openBirthData 1"}));
+}
+
+TEST_F(PeopleWindowsTest, ShowAstroDataThreeTimes) {
+  frmName& f = open(1);
+  struct Step {
+    const char* caption;
+    int height;
+    bool natalShown;
+  };
+  const Step steps[] = {{"   Show Astro Data 2", 442, true}, {"   Hide Astro Data", 442, true},
+                        {"   Show Astro Data", 260, false}};
+  for (const Step& s : steps) {
+    release(f, 4);
+    EXPECT_EQ(f.lblAstroData->Caption(), s.caption);
+    EXPECT_EQ(f.RegionHeight(), s.height) << s.caption;
+    EXPECT_EQ(f.PicListNatAstro->Visible(), s.natalShown) << s.caption;
+    EXPECT_EQ(f.PicWheelName1->Visible(), s.natalShown) << s.caption;
+    EXPECT_EQ(f.PicAstroDatahead->Visible(), s.natalShown) << s.caption;
+  }
+  EXPECT_EQ(app->peopleWindows.AstroDataShown, 0);
+  // The second page was printed over the list's back colour.
+  int printed = 0;
+  for (int y = 0; y < f.PicListNatAstro->ScaleHeight(); ++y)
+    for (int x = 0; x < f.PicListNatAstro->ScaleWidth(); ++x)
+      printed += f.PicListNatAstro->Point(x, y) != platform::RGB(208, 213, 255);
+  EXPECT_GT(printed, 200);
+}
+
+TEST_F(PeopleWindowsTest, HeadingTexturesTakeTurnsOneToFour) {
+  frmName& f = open(1);
+  std::vector<int> shown{app->birth.HeadingTitleFlag};
+  for (int i = 0; i < 4; ++i) {
+    f.PicHeading_MouseDown(platform::LeftButton, 0, 5, 5);
+    shown.push_back(app->birth.HeadingTitleFlag);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 1}));
+  // Below the bands and right of the title the texture shows untouched.
+  const QImage& texture = program->pictures.HeadingPictures[1];
+  ASSERT_FALSE(texture.isNull());
+  EXPECT_EQ(f.PicHeading->Point(300, 70) & 0xFFFFFF,
+            platform::FromQRgb(texture.pixel(300 % texture.width(), 70 % texture.height())));
+}
+
+TEST_F(PeopleWindowsTest, ButtonFacesNormalLitAndPressed) {
+  frmName& f = open(1);
+  // The load's face: white back, gradient from row 2, dark outline.
+  EXPECT_EQ(f.CmdCancel->Point(5, 2), platform::RGB(255, 255, 255));
+  EXPECT_EQ(f.CmdCancel->Point(0, 0), platform::RGB(50, 50, 50));
+  f.Button_MouseMove(5, 0, 0, 3, 3);
+  EXPECT_EQ(f.CmdCancel->Point(5, 5), app->colors.HoverColor);
+  EXPECT_EQ(app->birth.CancelHover, 1);
+  // Moving onto another button returns the first one to normal.
+  f.Button_MouseMove(2, 0, 0, 3, 3);
+  EXPECT_EQ(app->birth.CancelHover, 0);
+  EXPECT_EQ(f.CmdCancel->Point(5, 0), platform::RGB(50, 50, 50));
+  EXPECT_EQ(f.CmdCancel->Point(5, 1), platform::RGB(253, 253, 253));  // 255 - 64 / 26
+  f.Button_MouseDown(2, platform::LeftButton, 0, 3, 3);
+  EXPECT_EQ(f.CmdEditName->Point(5, 5), app->colors.PressedColor);
+  EXPECT_EQ(f.lblEditName->ForeColor(), platform::RGB(90, 90, 90));
+}
+
+TEST_F(PeopleWindowsTest, NamesListPick) {
+  app->view.ActiveWindow = 1;
+  const std::string recent = folder.read("RecentNames.qzv");
+  frmNameList& list = people->NamesList();
+  ASSERT_EQ(list.LstNamesDBsidebar->ListCount(), 7);
+  EXPECT_EQ(list.LstNamesDBsidebar->List(0), " Arvid Lindqvist");
+  const int theo = 6;
+  ASSERT_EQ(list.LstNamesDBsidebar->List(theo), " Theo Brandvold");
+
+  // Right button: nothing; no row selected: nothing; a build running: nothing.
+  list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  list.LstNamesDBsidebar->SetListIndex(theo);
+  list.LstNamesDBsidebar_MouseUp(platform::RightButton, 0, 0, 0);
+  app->view.Busy = 1;
+  list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  app->view.Busy = 0;
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_TRUE(calls().empty());
+
+  list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
+  EXPECT_EQ(app->people.PreviousName, "Theo Brandvold");
+  EXPECT_EQ(app->view2Cursor.PersonChanged, 1);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+
+  // View 2 captions its label from the current person.
+  app->view.ActiveWindow = 2;
+  list.LstNamesDBsidebar->SetListIndex(0);
+  list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  EXPECT_EQ(app->view2Cursor.PersonChanged, 0);
+  EXPECT_EQ(calls().back(), "rebuildView 2");
+  EXPECT_EQ(folder.read("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recent);
+}
+
+TEST_F(PeopleWindowsTest, NamesListRowsTurnBackInTheOrderTheyWereBuiltIn) {
+  app->view2Cursor.NameOrder = 1;
+  folder.write("Names.qzv", folder.read("Names.qzv") + "Ghost Name\r\n");
+  frmNameList& list = people->NamesList();
+  int theo = -1, ghost = -1;
+  for (int i = 0; i < list.LstNamesDBsidebar->ListCount(); ++i) {
+    if (list.LstNamesDBsidebar->List(i) == " Brandvold, Theo") theo = i;
+    if (list.LstNamesDBsidebar->List(i) == " Name, Ghost") ghost = i;
+  }
+  ASSERT_GE(theo, 0);
+  ASSERT_GE(ghost, 0);
+  // A row without a record is ignored.
+  list.LstNamesDBsidebar->SetListIndex(ghost);
+  list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  // The order changed after the rows were built: the row still names Theo.
+  app->view2Cursor.NameOrder = 0;
+  list.LstNamesDBsidebar->SetListIndex(theo);
+  list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+}
+
+TEST_F(PeopleWindowsTest, PictureChosenThroughTheFileDialog) {
+  fs::remove_all(folder.file("NameImages"));
+  QImage source(40, 20, QImage::Format_RGB32);
+  source.fill(qRgb(200, 30, 40));
+  const std::string jpeg = (folder.path() / "face.JPG").string();
+  ASSERT_TRUE(source.save(QString::fromStdString(jpeg), "JPEG"));
+  folder.write("notapicture.bmp", "hello");
+
+  std::string answer = jpeg;
+  bool ok = true;
+  std::vector<platform::FileDialogRequest> asked;
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& r) {
+    asked.push_back(r);
+    return platform::FileDialogResult{ok, answer, "", 1};
+  });
+  app->prefs.NamePictureShown = 1;
+  people->ShowNamePictureWindow(true);
+  frmNameImage& w = people->NamePicture();
+  EXPECT_TRUE(w.ImgNameImageFace->Picture().isNull());
+
+  const fs::path bmp = folder.file("NameImages") / "SCF-Marianne Holloway.bmp";
+  // Cancelled, or a file that is no picture: nothing is written.
+  ok = false;
+  w.ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  ok = true;
+  answer = (folder.path() / "notapicture.bmp").string();
+  w.ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  EXPECT_FALSE(fs::exists(bmp));
+  EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].Filter, "(*.gif;*.jpg;*.bmp)|*.gif;*.jpg;*.bmp");
+  EXPECT_FALSE(asked[0].Save);
+
+  answer = jpeg;
+  for (int i = 0; i < 2; ++i) w.ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  ASSERT_TRUE(fs::exists(bmp));
+  const std::string bytes = folder.read("NameImages/SCF-Marianne Holloway.bmp");
+  ASSERT_GT(bytes.size(), 30u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  EXPECT_EQ(int(bytes[28]), 24);  // 24 bits a pixel
+  const QImage saved = platform::LoadPicture(bmp.string());
+  EXPECT_EQ(saved.size(), QSize(w.PicNameImageFace->ScaleWidth(), w.PicNameImageFace->ScaleHeight()));
+  EXPECT_NEAR(qRed(saved.pixel(10, 10)), 200, 12);
+  EXPECT_EQ(folder.read("Names-Images-List.qzv"), "Marianne Holloway\r\n");
+  EXPECT_FALSE(w.ImgNameImageFace->Picture().isNull());
+
+  // Another person without a picture: an empty face; back: the saved one.
+  w.ShowNamePicture("Theo Brandvold");
+  EXPECT_TRUE(w.ImgNameImageFace->Picture().isNull());
+  w.ShowNamePicture("Marianne Holloway");
+  EXPECT_FALSE(w.ImgNameImageFace->Picture().isNull());
+
+  // A name with a path separator gets no picture.
+  app->people.CurrentPerson.Name = "../Evil";
+  w.ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  EXPECT_FALSE(fs::exists(folder.path() / "SCF-Evil.bmp"));
+  EXPECT_EQ(folder.read("Names-Images-List.qzv"), "Marianne Holloway\r\n");
+}
+
+TEST_F(PeopleWindowsTest, APictureThatCannotBeSavedIsNotListed) {
+  // A file stands where the pictures' folder should be: no picture can be
+  // saved, so the name is not listed either.
+  fs::remove_all(folder.file("NameImages"));
+  folder.write("NameImages", "not a folder");
+  QImage source(10, 10, QImage::Format_RGB32);
+  source.fill(qRgb(1, 2, 3));
+  const std::string path = (folder.path() / "face.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(source, path));
+  platform::SetFileDialogAnswerer(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{true, path, "face.bmp", 1}; });
+  people->NamePicture().ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
+  EXPECT_EQ(folder.read("NameImages"), "not a folder");
+}
+
+TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
+  std::vector<std::string> opened;
+  platform::SetWebAddressAnswerer([&](std::string_view a) {
+    opened.emplace_back(a);
+    return true;
+  });
+  app->prefs.NamePictureShown = 1;
+  people->ShowNamePictureWindow(true);
+  frmNameImage& w = people->NamePicture();
+  EXPECT_EQ(app->places.NamePicturePlaced, 1);
+  w.ImgNameImageFace_MouseUp(platform::RightButton, 0, 5, 5);
+  EXPECT_EQ(opened, (std::vector<std::string>{kPictureGalleryAddress}));
+  EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
+
+  // The help tip: over the face the topic is set; F1 shows the tip window.
+  app->tips.TipsOn = 0;
+  app->tips.F1TipShown[1] = 0;
+  w.ImgNameImageFace_MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(app->tips.F1TipContext, 10);
+  EXPECT_EQ(app->tips.HoverArea, 7);
+  EXPECT_EQ(w.ImgNameImageFace->toolTip().toStdString(), "  Current Name  (Press F1 for Tip)  ");
+  w.PicNameImage_KeyUp(112, 0);
+  EXPECT_EQ(app->tips.F1TipShown[1], 1);
+  ASSERT_NE(w.FormTip(), nullptr);
+  EXPECT_TRUE(w.FormTip()->isVisible());
+  EXPECT_TRUE(w.FormTip()->PicMisc->Visible());
+  w.PicNameImage_KeyUp(112, 0);
+  EXPECT_EQ(app->tips.F1TipShown[1], 0);
+  EXPECT_FALSE(w.FormTip()->PicMisc->Visible());
+
+  // With tip balloons on F2 only switches the F1 tips off.
+  app->tips.TipsOn = 1;
+  w.PicNameImage_KeyUp(113, 0);
+  EXPECT_EQ(app->prefs.NamePictureShown, 1);
+  app->tips.TipsOn = 0;
+  w.PicNameImage_KeyUp(113, 0);
+  EXPECT_EQ(app->prefs.NamePictureShown, 0);
+  EXPECT_FALSE(w.isVisible());
+  w.PicNameImage_KeyUp(113, 0);
+  EXPECT_TRUE(w.isVisible());
+
+  // A click on the border hides the window and switches it off.
+  w.PicNameImage_MouseUp(platform::LeftButton, 0, 2, 2);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(app->prefs.NamePictureShown, 0);
+}
+
+TEST_F(PeopleWindowsTest, ChooserPickShowsThePictureWhileThePictureWindowIsOn) {
+  fs::create_directories(folder.file("NameImages"));
+  QImage face(67, 80, QImage::Format_RGB32);
+  face.fill(qRgb(10, 200, 10));
+  ASSERT_TRUE(platform::SavePicture(face, (folder.file("NameImages") / "SCF-Theo Brandvold.bmp").string()));
+  app->prefs.NamePictureShown = 1;
+  frmName& f = open(1);
+  pick(f, "Theo Brandvold");
+  ASSERT_TRUE(people->NamePictureExists());
+  EXPECT_EQ(people->NamePicture().ImgNameImageFace->Picture().pixel(5, 5), qRgb(10, 200, 10));
+  release(f, 5);  // Cancel: Marianne has no picture
+  EXPECT_TRUE(people->NamePicture().ImgNameImageFace->Picture().isNull());
+}
+
+int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }
