@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendar/engine/AspectDefinitions.h"
 #include "calendar/engine/EngineState.h"
@@ -337,6 +338,29 @@ struct ColorTables {
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
 };
 
+// ---- View 1's item and person pickers ------------------------------------
+// The record of the item list last picked, the category codes of the list
+// last read with codes, the search box's state and the person-choice flags
+// that other windows read.
+struct View1Picks {
+  std::vector<int> ItemCodes = std::vector<int>(761, 0);  // [n] = category of entry n (1..ItemListCount)
+  int ItemListCount = 0;
+  int ItemListChangePending = 0;     // 1 from a list pick until an item of it is chosen
+  std::string PickedListName;        // name of the list last picked, as listed
+  int PickedListNumber = 0;          // 1..12; 0 before the first pick of the run
+  std::string PreviousItemList;      // CurrentItemList, ItemListIndex and
+  int PreviousItemListIndex = 0;     // SearchItemList as they were at the
+  int PreviousSearchItemList = 0;    // last pick (the search box puts them back)
+  std::string SearchTerm;            // the search box's picked or confirmed entry
+  int SearchHistorySorted = 0;       // 0 file order ("Sort"), 1 sorted ("Stack")
+  int AutoCompleteLength = 0;        // characters typed before the last completion
+  int NameOrder = 0;                 // 1: names listed last name first
+  int PersonChanged = 0;             // set by every person choice of view 1
+  int RecentNameClicked = 0;         // recent-names popup row pressed last
+  int RecentNameReload = 0;          // 1 after a person was loaded from the popup
+  int CompareOn = 0;                 // 1 while view 1 shows two calendars side by side
+};
+
 // The owner of the shared state of the calendar program.
 struct AppState {
   Preferences prefs;
@@ -357,6 +381,7 @@ struct AppState {
   // The engine's state: aspect definitions, coefficient table, natal and
   // moving positions, the rating tables, BirthDataKnown.
   EngineState engine;
+  View1Picks picks;
 };
 
 }  // namespace jyx

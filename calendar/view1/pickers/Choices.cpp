@@ -1,0 +1,177 @@
+#include "calendar/view1/pickers/Choices.h"
+
+#include <algorithm>
+
+#include "calendar/engine/NatalInput.h"
+#include "calendar/engine/TextHelpers.h"
+#include "calendar/startup/Store.h"
+#include "calendar/startup/StoreView1.h"
+#include "calendar/view1/pickers/PickerRules.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx::view1 {
+
+using platform::Trim;
+
+namespace {
+std::string itemsFile() { return platform::ReadAllBytes(platform::DataPath(files::Items)); }
+}  // namespace
+
+std::vector<ItemLine> ReadItemListSection(AppState& app, std::string_view listName, bool codes) {
+  View1Picks& p = app.picks;
+  p.ItemListCount = 0;
+  ItemListSection section = ParseItemListSection(itemsFile(), listName);
+  if (section.items.size() > size_t(kMaxItemsPerList)) section.items.resize(kMaxItemsPerList);
+  if (codes) {
+    if (p.ItemCodes.size() < section.items.size() + 1) p.ItemCodes.resize(section.items.size() + 1, 0);
+    for (const ItemLine& item : section.items) p.ItemCodes[++p.ItemListCount] = item.category;
+  }
+  return std::move(section.items);
+}
+
+std::vector<std::string> ReadItemListNames() { return ParseItemListNames(itemsFile()); }
+
+std::vector<ItemLine> SortedItemEntries(std::vector<ItemLine> entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ItemLine& a, const ItemLine& b) { return ItemTextLess(" " + a.text, " " + b.text); });
+  return entries;
+}
+
+void PickItemList(AppState& app, int number, std::string_view listedName, bool fromSelector) {
+  View1Picks& p = app.picks;
+  p.PreviousItemList = app.items.CurrentItemList;
+  p.PickedListName = std::string(listedName);
+  p.PreviousItemListIndex = app.items.ItemListIndex;
+  p.PickedListNumber = number;
+  p.PreviousSearchItemList = app.items.SearchItemList;
+  if (fromSelector) app.items.ItemListPosition = 0;
+  p.ItemListChangePending = 1;
+}
+
+void CommitPickedItemList(AppState& app) {
+  View1Picks& p = app.picks;
+  if (p.ItemListChangePending != 1) return;
+  app.items.CurrentItemList = p.PickedListName;
+  app.items.ItemListIndex = p.PickedListNumber;
+  app.items.SearchItemList = p.PickedListNumber;
+  app.items.ItemListPosition = 0;
+  SaveActiveCategoryEvent(app);
+  saveSearchBarData(app);
+  p.ItemListChangePending = 0;
+}
+
+namespace {
+
+void setCurrentCategory(AppState& app, int category) {
+  app.items.ActiveEventNumber = category;
+  app.items.CurrentCategory = category;
+  app.items.CurrentItemCategory = (category >= 1 && category <= 10) ? app.words.CategoryNames[category] : std::string();
+}
+
+}  // namespace
+
+ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int position, int category, ItemSource source) {
+  ItemSelection& it = app.items;
+  const std::string name = Trim(text);
+  if (source != ItemSource::Search) it.ItemComboText = name;
+  it.CurrentItemName = name;
+  if (source != ItemSource::Search) it.ItemListPosition = position;
+  it.ActiveEventNumber = category;
+  it.CurrentCategory = category;
+  it.CurrentItemLine = MakeItemLine(category, name);
+  AddRecentItem(app);
+  setCurrentCategory(app, category);
+  SaveActiveSpecificEvent(app);
+  saveActiveSelectItem(app);
+  SaveActiveEventNumber(app);
+  if (source != ItemSource::Search) saveSearchBarData(app);
+  ItemChoiceEffects e;
+  e.longTermRedraw = app.prefs.ViewMode > 0;
+  app.view.Busy = 1;
+  e.rebuild = source == ItemSource::Search || app.view.FirstShow == 2;
+  return e;
+}
+
+bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine) {
+  const std::string line = Trim(storedLine);
+  if (RecentEntryText(line).empty()) return false;
+  const int category = RecentEntryCategory(line);
+  if (category < 1 || category > 10) return false;
+  ItemSelection& it = app.items;
+  it.CurrentItemLine = line;
+  it.CurrentItemName = RecentEntryText(line);
+  setCurrentCategory(app, category);
+  saveActiveSelectItem(app);
+  SaveActiveEventNumber(app);
+  SaveActiveSpecificEvent(app);
+  app.view.Busy = 1;
+  return true;
+}
+
+std::vector<NameRow> NamesDatabaseRows(int nameOrder) {
+  std::vector<NameRow> rows;
+  for (const std::string& stored : readNamesFile()) {
+    const std::string cap = CapitalizeName(Trim(stored));
+    const std::string shown = Trim(nameOrder == 1 ? NameLastFirst(cap) : NameFirstLast(cap)) + " ";
+    rows.push_back({shown, Trim(stored)});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const NameRow& a, const NameRow& b) {
+    return platform::LowerCase(a.shown) < platform::LowerCase(b.shown);
+  });
+  return rows;
+}
+
+std::vector<NameRow> RecentNameRows(const std::vector<std::string>& names, bool sorted) {
+  std::vector<NameRow> rows;
+  if (!sorted) {
+    for (const std::string& n : names) rows.push_back({n, n});
+    return rows;
+  }
+  // The alphabetical form is shown; each row still chooses the stored name.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  for (const std::string& n : names) keyed.push_back({platform::LowerCase(n), n});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [key, stored] : keyed) rows.push_back({CapitalizeName(key), stored});
+  return rows;
+}
+
+void ComputeCurrentNatal(AppState& app) {
+  PersonRecord& p = app.people.CurrentPerson;
+  BirthFields f{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
+  ComputeNatalPositions(app.engine, f);
+  p.Min = f.Min;
+}
+
+bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks) {
+  PeopleState& people = app.people;
+  people.NameToLoad = Trim(name);
+  people.SecondName = people.NameToLoad;
+  // A name that no record bears leaves the current person as it is.
+  if (!FindBirthDataRecord(app)) return false;
+  app.picks.PersonChanged = 1;
+  SetPersonFromRecord(app);
+  auto natal = [&] {
+    if (hooks.computeNatal)
+      hooks.computeNatal();
+    else
+      ComputeCurrentNatal(app);
+  };
+  if (source == PersonSource::Popup) {
+    // The popup writes ActiveData.qzv before the natal computation.
+    people.PreviousName = people.CurrentPerson.Name;
+    SaveActiveData(app);
+    natal();
+    app.picks.RecentNameReload = 1;
+  } else {
+    natal();
+    people.PreviousName = people.CurrentPerson.Name;
+    SaveActiveData(app);
+  }
+  if (source == PersonSource::Database) {
+    pushRecentName(app, people.CurrentPerson.Name);
+    loadRecentNames(app);
+  }
+  return true;
+}
+
+}  // namespace jyx::view1
