@@ -141,7 +141,7 @@ bool LeaveAgendaDay(AppState& app, AgendaControls& c) {
   return SaveAgendaText(app, c) != AgendaSave::Failed;
 }
 
-void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int button, int day,
+void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int button, int day, int& dayPicked,
                       const std::function<void()>& drawDayRange) {
   if (day < 1 || day > app.date.DaysInMonth) return;
   if (button == 1) {
@@ -154,14 +154,14 @@ void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int
     DeleteAgendaFile(app);
   }
   if (c.TxtAgenda) c.TxtAgenda->SetText("");
-  s.AgendaDayPicked = day;
+  dayPicked = day;
   app.date.SelectedCategory = app.items.CurrentCategory;
   app.date.SelectedDay = day;
   s.AgendaOpen = 1;
   ShowCalAgenda(app, s, c, drawDayRange);
 }
 
-bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int step,
+bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int step, int dayPicked,
                      const std::function<void()>& rebuild, const std::function<void()>& drawDayRange) {
   int year = app.date.DisplayedYear, month = app.date.DisplayedMonth + step;
   if (month < 1) {
@@ -178,7 +178,7 @@ bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int 
   app.date.DisplayedMonth = month;
   app.date.DaysInMonth = platform::DaysInMonth(year, month);
   if (rebuild) rebuild();
-  int day = std::min(s.AgendaDayPicked, platform::DaysInMonth(year, month));
+  int day = std::min(dayPicked, platform::DaysInMonth(year, month));
   if (day < 1) day = 1;
   app.date.SelectedCategory = app.items.CurrentCategory;
   app.date.SelectedDay = day;

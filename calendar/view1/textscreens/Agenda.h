@@ -30,7 +30,8 @@ bool LeaveAgendaDay(AppState& app, AgendaControls& c);
 // (the shown note saved first); the right button deletes the day's note and
 // shows the day (the shown note of another day saved first, the box emptied
 // without saving when the day is the one shown).
-void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int button, int day,
+// `dayPicked` keeps the day last clicked on the strip.
+void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int button, int day, int& dayPicked,
                       const std::function<void()>& drawDayRange);
 
 // The agenda's month buttons: the shown note saved, the month stepped by
@@ -38,7 +39,7 @@ void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int
 // `rebuild` run, then the day last picked on the strip cut to the new
 // month's length (at least 1) shown. False when the step was refused or the
 // note could not be saved.
-bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int step,
+bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int step, int dayPicked,
                      const std::function<void()>& rebuild, const std::function<void()>& drawDayRange);
 
 }  // namespace jyx::view1

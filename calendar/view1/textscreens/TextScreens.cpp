@@ -18,7 +18,7 @@ TextPanels PanelsFor(const CentrePanelState& s, platform::Canvas* text, platform
   p.PicCalText = text;
   p.PicCalAgenda = agenda;
   p.PicCalVertScreen = vert;
-  p.TextPanelOpen = s.DayTextOpen;
+  p.TextPanelOpen = s.TextPanelOpen;
   p.AgendaMode = s.AgendaOpen;
   p.VertListOn = s.VertListOn;
   return p;
