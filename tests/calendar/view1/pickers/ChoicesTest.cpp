@@ -4,6 +4,7 @@
 
 #include "calendar/startup/SharedTables.h"
 #include "calendar/startup/Store.h"
+#include "calendar/view1/pickers/Compare.h"
 #include "calendar/view1/pickers/ItemSearch.h"
 #include "calendar/view1/pickers/PickerRules.h"
 #include "support/TempProgramFolder.h"
@@ -187,4 +188,41 @@ TEST(PersonChoice, RowsKeepTheirStoredNames) {
   EXPECT_EQ(recent[0].stored, "Ann McBride");
   EXPECT_EQ(recent[1].shown, "Zed Doe");
   EXPECT_EQ(RecentNameRows({"zed Doe"}, false)[0].shown, "zed Doe");
+}
+
+TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
+  Fixture f;
+  PersonRecord ann{"Ann Lee", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
+  PersonRecord bob = ann;
+  bob.Name = "Bob Smith";
+  f.app.people.EditPerson = ann;
+  AppendBirthData(f.app);
+  f.app.people.EditPerson = bob;
+  AppendBirthData(f.app);
+  f.app.people.CurrentPerson = ann;
+  f.app.tips.TipsOn = 1;
+  int natal = 0;
+  PersonChoiceHooks hooks{[&] { ++natal; }};
+
+  CompareSession s = StartCompare(f.app);
+  EXPECT_EQ(f.app.picks.CompareOn, 1);
+  EXPECT_EQ(f.app.tips.TipsOn, 0);
+  EXPECT_EQ(TipsOnToSave(f.app, s), 1);  // an exit meanwhile keeps the balloons on
+  ASSERT_TRUE(ApplyPersonChoice(f.app, "Bob Smith", PersonSource::Popup, hooks));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+
+  ASSERT_TRUE(CloseCompare(f.app, s, hooks));
+  EXPECT_EQ(f.app.picks.CompareOn, 0);
+  EXPECT_EQ(f.app.tips.TipsOn, 1);
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Ann Lee");
+  EXPECT_EQ(f.folder.read("ActiveData.qzv").rfind("Ann Lee\r\n", 0), 0u);
+  EXPECT_EQ(RestoredNameCaption(f.app), "Ann Lee");
+
+  // The first person deleted meanwhile: the person shown stays.
+  s = StartCompare(f.app);
+  f.app.people.CompareOriginalName = "Gone Person";
+  f.app.people.CurrentPerson = bob;
+  EXPECT_FALSE(CloseCompare(f.app, s, hooks));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+  EXPECT_EQ(f.app.tips.TipsOn, 1);
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "calendar/view1/ItemLists.h"
+#include "platform/runtime/Files.h"
+
 using namespace jyx::view1;
 
 TEST(ListRowCalc, RowUnderThePointer) {
@@ -111,4 +116,23 @@ TEST(Editors, RecentItemsRewriteInSentenceCaseUnderTheirCategory) {
   const std::vector<std::string> opened = {"04 Dating", "02 Real Estate", "05 Assertion Action"};
   EXPECT_EQ(RecentItemsFromEditor({" Real Estate", " Dating", " Assertion Action"}, opened),
             (std::vector<std::string>{"02 Real estate", "04 Dating", "05 Assertion action"}));
+}
+
+TEST(AutoComplete, TheShippedCatalogue) {
+  const std::string items =
+      platform::ReadAllBytes(std::filesystem::path(JYX_SOURCE_DIR) / "resources/JyxRes/Items.qzv");
+  const auto names = jyx::ParseItemListNames(items);
+  ASSERT_FALSE(names.empty());
+  std::vector<std::string> entries;
+  for (const auto& item : jyx::ParseItemListSection(items, names[0]).items) entries.push_back(item.text);
+  ASSERT_EQ(entries.size(), 755u);
+  const Completion be = AutoComplete(entries, "be");
+  EXPECT_EQ(be.text, "Beauty");
+  EXPECT_EQ(be.text.substr(be.selStart), "auty");
+  for (const auto& m : be.matches) EXPECT_TRUE(platform::EqualsIgnoreCase(m.substr(0, 2), "be")) << m;
+  const Completion back = BackspaceComplete(entries, be.text, 2);
+  EXPECT_EQ(back.text, "Be");
+  EXPECT_EQ(back.matches, be.matches);
+  EXPECT_EQ(AutoComplete(entries, "bel").text, "Belief");
+  EXPECT_EQ(AutoComplete(entries, "ab").text, "Abstract");
 }
