@@ -108,6 +108,61 @@ bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine) {
   return true;
 }
 
+void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>& rows,
+                                  const std::vector<std::string>& opened) {
+  RecentLists& r = app.recent;
+  const std::vector<std::string> lines = RecentItemsFromEditor(rows, opened);
+  const int limit = std::min<int>(int(lines.size()), int(r.RecentItems.size()) - 1);
+  for (int k = 1; k <= limit; ++k) r.RecentItems[k] = lines[k - 1];
+  r.RecentItemsCount = limit;
+  saveRecentItems(app);
+}
+
+namespace {
+
+// Removes the rows a right click deletes; true when one held `current`.
+bool removeSelectedRows(std::vector<std::string>& rows, std::vector<bool>& selected, const std::string& current) {
+  const std::vector<int> gone = RowsToDelete(selected);
+  bool hit = false;
+  if (gone.empty()) {
+    // Every row selected (or only one row): nothing goes, the first row stays selected.
+    for (size_t i = 1; i < selected.size(); ++i) selected[i] = false;
+    return false;
+  }
+  for (int i : gone) {
+    if (Trim(rows[i]) == Trim(current)) hit = true;
+    rows.erase(rows.begin() + i);
+    selected.erase(selected.begin() + i);
+  }
+  return hit;
+}
+
+}  // namespace
+
+bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const std::vector<std::string>& opened) {
+  if (RowsToDelete(selected).empty()) {
+    removeSelectedRows(rows, selected, {});
+    return false;
+  }
+  const bool currentGone = removeSelectedRows(rows, selected, app.items.CurrentItemName);
+  RewriteRecentItemsFromEditor(app, rows, opened);
+  if (!currentGone || app.recent.RecentItemsCount < 1) return false;
+  return ApplyRecentItemChoice(app, app.recent.RecentItems[1]);
+}
+
+bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const PersonChoiceHooks& hooks) {
+  if (RowsToDelete(selected).empty()) {
+    removeSelectedRows(rows, selected, {});
+    return false;
+  }
+  const bool currentGone = removeSelectedRows(rows, selected, app.people.CurrentPerson.Name);
+  RewriteRecentNames(app, rows);
+  if (!currentGone || rows.empty()) return false;
+  return ApplyPersonChoice(app, Trim(rows.front()), PersonSource::Editor, hooks);
+}
+
 std::vector<NameRow> NamesDatabaseRows(int nameOrder) {
   std::vector<NameRow> rows;
   for (const std::string& stored : readNamesFile()) {

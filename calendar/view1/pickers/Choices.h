@@ -49,6 +49,17 @@ ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int posi
 // search-bar file). A blank line chooses nothing (false).
 bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine);
 
+// The recent-items editor's rewrite of RecentItems.qzv from its rows (after
+// a drag or a delete); `opened` are the entries read when it opened.
+void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>& rows,
+                                  const std::vector<std::string>& opened);
+// The editor's right click: the selected rows removed (never every row) and
+// the file rewritten. When the current item was among them the first
+// remaining entry becomes the current item and the result is true (the
+// window then rebuilds view 1); rows and selection are updated in place.
+bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const std::vector<std::string>& opened);
+
 // ---- Persons -------------------------------------------------------------------
 
 // A names-database or recent-names row: what the list shows and the name
@@ -73,6 +84,12 @@ struct PersonChoiceHooks {
 // ActiveData.qzv is written (from the popup before the natal computation);
 // a database choice puts a person not yet listed first in RecentNames.qzv.
 bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks);
+
+// The recent-names editor's right click: the selected rows removed (never
+// every row), RecentNames.qzv rewritten; when the current person was among
+// them the first remaining row becomes current (true).
+bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const PersonChoiceHooks& hooks);
 
 // The natal positions of CurrentPerson (empty or "0" minutes become "00").
 void ComputeCurrentNatal(AppState& app);

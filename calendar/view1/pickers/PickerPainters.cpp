@@ -134,7 +134,8 @@ void DrawPicCatSelButtons(AppState& app, platform::ControlArray<platform::Pictur
       const int n = 4 * (c - 1) + r;
       if (!PicCatSel.Exists(n)) continue;
       platform::PictureBox& b = PicCatSel(n);
-      b.Move((c - 1) * (b.Width() - 1), 18 * r, b.Width(), b.Height());
+      const CatSelPlace place = CatSelButtonPlace(n, b.Width());
+      b.Move(place.left, place.top, b.Width(), b.Height());
       app.paint.PaintTarget = &b;
       app.paint.PaintCaption = lblCatSel.Get(n);
       app.buttons.ButtonIndex = n;

@@ -154,3 +154,22 @@ std::vector<std::string> RecentItemsFromEditor(const std::vector<std::string>& r
 }
 
 }  // namespace jyx::view1
+
+namespace jyx::view1 {
+
+CatSelRepaint CatSelHoverRepaint(int litButton, int n) {
+  CatSelRepaint r;
+  if (n == litButton) return r;
+  if (litButton >= 1 && litButton <= 12) r.normal = litButton;
+  r.lit = n;
+  return r;
+}
+
+CatSelPlace CatSelButtonPlace(int n, int width) {
+  const int c = (n - 1) / 4 + 1, r = (n - 1) % 4 + 1;
+  return {(c - 1) * (width - 1), 18 * r};
+}
+
+int NoteBoxWidth(std::string_view text, int extra) { return 6 * int(text.size()) + extra; }
+
+}  // namespace jyx::view1

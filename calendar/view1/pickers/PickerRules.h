@@ -94,3 +94,25 @@ std::vector<std::string> RecentItemsFromEditor(const std::vector<std::string>& r
                                                const std::vector<std::string>& openedEntries);
 
 }  // namespace jyx::view1
+
+namespace jyx::view1 {
+
+// ---- Category selector and search bar ----------------------------------------
+
+// What a hover over selector button n repaints: the lit button before it
+// (normal) and n (lit); nothing when n is lit already.
+struct CatSelRepaint {
+  int normal = 0;  // button to paint normal, 0 none
+  int lit = 0;     // button to paint lit, 0 none
+};
+CatSelRepaint CatSelHoverRepaint(int litButton, int n);
+// Place of selector button n (1..12) of `width` pixels: columns share their
+// border column, rows 18 apart from 18.
+struct CatSelPlace {
+  int left = 0, top = 0;
+};
+CatSelPlace CatSelButtonPlace(int n, int width);
+// Width of the search bar's note box for a text: 6 pixels a character plus `extra`.
+int NoteBoxWidth(std::string_view text, int extra);
+
+}  // namespace jyx::view1

@@ -111,6 +111,47 @@ TEST(TextMonthScreen, UnratedMonthAndTheProgressionsFlags) {
   EXPECT_EQ(h.app.date.SelectedDay, 7);
 }
 
+TEST(TextMonthScreen, InfluenceScreensOfTransitsAndProgressions) {
+  PanelHost h;
+  h.rateMonth();
+  h.app.date.SelectedCategory = 5;
+  h.centre.TextPanelOpen = 1;
+  h.PicCalText->SetVisible(true);
+  auto c = h.text();
+  auto& t = h.app.engine.LTTAspects;
+  t(5, 8, 1, 6) = 2;
+  const float transits[3][4] = {{}, {9, 1, 5, 0}, {7, 1, 2, 1.5f}};
+  for (int s = 1; s <= 2; ++s)
+    for (int f = 1; f <= 4; ++f) t(5, 8, s, f) = transits[s][f - 1];
+  h.centre.LTTTextShown = 1;
+  h.centre.LTTMonthPicked = 8;
+  h.app.date.SelectedDay = 1;  // the screens take the month from the pick
+  h.centre.TextScreenNumber = 2;
+  ShowCalTextLTTInfluences(h.app, h.centre, c);
+  EXPECT_EQ(h.app.date.SelectedDay, 8);
+  EXPECT_EQ(h.lblCalText(1).Height(), 60);
+  EXPECT_EQ(h.PicCalText->Point(343, 22), kEasy);  // Neptune conjunct natal Mars: easy, no warning
+  EXPECT_EQ(h.lblCalText(1).Caption().find("Potential"), std::string::npos);
+  h.centre.TextScreenNumber = 3;
+  ShowCalTextLTTInfluences(h.app, h.centre, c);
+  EXPECT_EQ(h.PicCalText->Point(100, 100), RGB(255, 250, 220));  // Saturn conjunction: challenging
+
+  auto& p = h.app.engine.LTPAspects;
+  p(5, 9, 1, 6) = 1;
+  p(5, 9, 1, 1) = 4;
+  p(5, 9, 1, 2) = 1;
+  p(5, 9, 1, 3) = 5;
+  h.centre.LTTTextShown = 0;
+  h.centre.LTPTextShown = 1;
+  h.centre.LTPMonthPicked = 9;
+  h.centre.TextScreenNumber = 2;
+  ShowCalTextLTPInfluences(h.app, h.centre, c);
+  // Progressed Venus conjunct natal Mars: challenging, without a warning.
+  EXPECT_EQ(h.PicCalText->Point(100, 100), RGB(255, 250, 220));
+  EXPECT_EQ(h.lblCalText(1).Caption().find("Potential"), std::string::npos);
+  EXPECT_GT(view1test::PixelsNear(h.PicCalText->Image(), QRect(271, 228, 60, 18), RGB(170, 170, 170), 30), 5);
+}
+
 TEST(AgendaScreen, RowsNoteAreaAndTheNote) {
   testsupport::TempProgramFolder folder;
   folder.write("Agenda-2010-03-05.qzv", "Dentist 9:30\r\n");

@@ -226,3 +226,54 @@ TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
   EXPECT_EQ(f.app.tips.TipsOn, 1);
 }
+
+TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
+  Fixture f;
+  const std::vector<std::string> opened = {"05 Adventure", "04 Dating", "02 Real Estate"};
+  f.folder.write("RecentItems.qzv", crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
+  f.app.items.CurrentItemName = "Adventure";
+  std::vector<std::string> rows = {" Adventure", " Dating", " Real Estate"};
+
+  // Every row selected: nothing goes, the first row stays selected.
+  std::vector<bool> all = {true, true, true};
+  EXPECT_FALSE(DeleteRecentItemRows(f.app, rows, all, opened));
+  EXPECT_EQ(rows.size(), 3u);
+  EXPECT_EQ(all, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
+
+  // A drag then a release rewrites in sentence case.
+  ASSERT_TRUE(MoveEditorRow(rows, 2, 1));
+  RewriteRecentItemsFromEditor(f.app, rows, opened);
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "02 Real estate", "04 Dating"}));
+
+  std::vector<bool> first = {true, false, false};
+  EXPECT_TRUE(DeleteRecentItemRows(f.app, rows, first, opened));
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"02 Real estate", "04 Dating"}));
+  EXPECT_EQ(f.app.items.CurrentItemName, "Real estate");
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "02 Real estate\r\n");
+  EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 2 \r\n");
+}
+
+TEST(Editors, RemovingRecentNames) {
+  Fixture f;
+  PersonRecord ann{"Ann Lee", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
+  PersonRecord bob = ann;
+  bob.Name = "Bob Smith";
+  f.app.people.EditPerson = ann;
+  AppendBirthData(f.app);
+  f.app.people.EditPerson = bob;
+  AppendBirthData(f.app);
+  f.app.people.CurrentPerson = ann;
+  std::vector<std::string> rows = {" Ann Lee ", " Bob Smith ", " Cy Young "};
+  std::vector<bool> sel = {false, false, true};
+  EXPECT_FALSE(RemoveRecentNameRows(f.app, rows, sel, {[] {}}));
+  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
+  sel = {true, false};
+  EXPECT_TRUE(RemoveRecentNameRows(f.app, rows, sel, {[] {}}));
+  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Bob Smith"}));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+  // One row: nothing is removed.
+  sel = {true};
+  EXPECT_FALSE(RemoveRecentNameRows(f.app, rows, sel, {[] {}}));
+  EXPECT_EQ(rows.size(), 1u);
+}

@@ -136,3 +136,18 @@ TEST(AutoComplete, TheShippedCatalogue) {
   EXPECT_EQ(AutoComplete(entries, "bel").text, "Belief");
   EXPECT_EQ(AutoComplete(entries, "ab").text, "Abstract");
 }
+
+TEST(CategorySelector, HoverRepaintsPlacesAndNoteWidth) {
+  EXPECT_EQ(CatSelHoverRepaint(3, 7).normal, 3);
+  EXPECT_EQ(CatSelHoverRepaint(3, 7).lit, 7);
+  EXPECT_EQ(CatSelHoverRepaint(7, 7).lit, 0);  // onto the lit button: nothing
+  EXPECT_EQ(CatSelHoverRepaint(0, 2).normal, 0);
+  struct Case {
+    int n, left, top;
+  } cases[] = {{1, 0, 18}, {4, 0, 72}, {5, 115, 18}, {12, 230, 72}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CatSelButtonPlace(c.n, 116).left, c.left) << c.n;
+    EXPECT_EQ(CatSelButtonPlace(c.n, 116).top, c.top) << c.n;
+  }
+  EXPECT_EQ(NoteBoxWidth("Click for Category List", 8), 146);
+}

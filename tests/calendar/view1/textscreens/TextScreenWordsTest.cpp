@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/startup/SharedTables.h"
+#include "calendar/view1/textscreens/Agenda.h"
 
 using namespace jyx;
 using namespace jyx::view1;
@@ -240,4 +241,9 @@ TEST(Influences, CountIsReadTruncatedAndBounded) {
   EXPECT_FLOAT_EQ(v[1].orb, 1.5f);
   grid(3, 6, 1, 6) = -1;
   EXPECT_TRUE(InfluencesOf(grid, 3, 6).empty());
+}
+
+TEST(Agenda, TheBoxKeepsAtMost1500Characters) {
+  EXPECT_EQ(AgendaBoxText(std::string(1600, 'x')).size(), 1500u);
+  EXPECT_EQ(AgendaBoxText("short"), "short");
 }
