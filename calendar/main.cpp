@@ -4,6 +4,7 @@
 
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   platform::InitUi();
   QApplication::setQuitOnLastWindowClosed(false);
   jyx::Program program;
+  jyx::RegisterView1Windows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }

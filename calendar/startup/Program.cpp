@@ -11,6 +11,7 @@ Program::Program() : ephemeris(PackEphemerisFetch()), openStartView(OpenStartVie
 
 Program::~Program() {
   // The windows go before the state they point at.
+  view1Window.reset();
   startViewWindow.reset();
   mainWindow.reset();
   splash.reset();

@@ -47,8 +47,6 @@ struct Program {
   EphemerisLoader ephemeris;
 
   IntroProgress intro;
-  // No calendar window restores a dragged position at its first load.
-  int RestoreWindowPos = 0;
   // The splash's wait before the main window loads, in seconds.
   double introWaitSeconds = 1.0;
 
@@ -68,6 +66,8 @@ struct Program {
   std::unique_ptr<platform::Form> splash;
   std::unique_ptr<platform::Form> mainWindow;
   std::unique_ptr<platform::Form> startViewWindow;
+  // View 1 while it is open (a fresh window at each opening).
+  std::unique_ptr<platform::Form> view1Window;
 };
 
 }  // namespace jyx

@@ -338,13 +338,97 @@ struct ColorTables {
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
 };
 
-// ---- View 1's item and person pickers ------------------------------------
-// The record of the item list last picked, the category codes of the list
-// last read with codes, the search box's state and the person-choice flags
-// that other windows read.
-struct View1Picks {
-  std::vector<int> ItemCodes = std::vector<int>(761, 0);  // [n] = category of entry n (1..ItemListCount)
+// ---- View 1 (frmCalendarSmall): its modes, one-shot build requests, the
+// centre panel, the current item list's category codes and the calendar
+// windows' places. ----
+
+// What view 1 shows and what its next build must do.
+struct View1Mode {
+  int QuadViewOn = 0;        // the four-month overview is shown
+  int YearViewOn = 0;        // the twelve-month overview is shown
+  int QuadFirstMonth = 1;    // 1, 5 or 9
+  int QuadPage = 1;          // 1..3
+  int QuadSavedYear = 0;     // the date shown when an overview opened
+  int QuadSavedMonth = 0;
+  int QuadTilePressed = 0;
+  int YearHoverMonth = 0;    // the month row lit last in the year overview
+  int YearViewRated = 0;     // first month the year pass did not draw (13: all)
+  int CompareOn = 0;         // the two-person comparison is shown
+  int MenuBarMode = 0;       // 0 search bar and menu bar, 1 menu panels
+  int ViewModeChanged = 0;   // one-shot: lay the window out for ViewMode
+  int LongTermRedraw = 0;    // the long-term bars are due
+  int LongTermSkip = 0;      // one-shot: keep the long-term bars
+  int RecentNameReload = 0;  // one-shot: re-tile the background
+  int ReturnFromChooser = 0; // one-shot: reveal after the person chooser
+  int NameWindowClosed = 0;  // one-shot: unload the person chooser
+  int MonthChanged = 0;
+  int SixRows = 0;           // valid during a build: the month needs six rows
+  int MonthSelectOpen = 0;   // the month-range strip is open
+  int TodayDay = 0;
+  int TodayClamped = 0;      // today lies after the last month of the range
+  int OutOfRange = 0;        // the last step's candidate was refused
+  int NavYear = 0;           // the last step's candidate
+  int NavMonth = 0;
+  int PickedItemList = 0;
+  int ItemCatComboOpen = 0;
+  int LastDetailRow = 0;
+  int LegendBoxIndex = 0;    // the box or bar whose legend was filled last
+  int LegendKind = 0;        // 0 a day, 1 a transit bar, 2 a progression bar
+  int LastMouseButton = 0;
+  int HoverButton = 0;       // the button of a group the reset routines spare
+  int FirstWeekday = 1;      // weekday of the 1st of the month last laid out
+  int MouseHeld = 0;
+  std::string MonthCaption;  // the displayed month's name in capitals
+};
+
+// View 1's centre panel: which screen covers the month grid.
+struct CentrePanelState {
+  int CentrePanelOpen = 0;   // 1 opened from the grid, 2 from the day list
+  int CentrePanelLevel = 0;
+  int TextPanelOpen = 0;
+  int AgendaMode = 0;
+  int AgendaOpen = 0;
+  int VertListOn = 0;
+  int VertListTop = -1;      // top of the day list picture, -1 = first row
+  int TextScreenNumber = 0;  // open text screen (1 the summary), 0 none
+  int LTTTextShown = 0;
+  int LTPTextShown = 0;
+  int LTTMonthPicked = 0;
+  int LTPMonthPicked = 0;
+  float ScrollOffset = -1;
+  float ScrollRatio = 0;
+  std::array<int, 33> VertListDay{};  // y of the first line of day 1..31
+};
+
+// The category number (1..10) of each entry of the current item list; the
+// list grows with the file (entry 0 unused).
+struct ItemCodeList {
   int ItemListCount = 0;
+  std::vector<int> ItemCodes{0};
+};
+
+// The calendar windows' kept and recorded places (twips) and the person
+// picture window's place beside view 1.
+struct WindowPositions {
+  int RestoreWindowPos = 0;
+  int View1Top = 0;
+  int View1Left = 0;
+  int View1PosSaved = 0;     // view 1 was dragged in this run
+  int View1DragTop = 0;
+  int View1DragLeft = 0;
+  int View1ShownTop = 0;     // top and height after the last re-layout
+  int View1ShownHeight = 0;
+  int NamePicturePlaced = 0;
+  int NamePictureTop = 0;
+  int NamePictureLeft = 0;
+  int View1TopOffset = 0;
+  int View1LeftOffset = 0;
+};
+
+// ---- View 1's item and person pickers ------------------------------------
+// The record of the item list last picked, the search box's state and the
+// person-choice flags that other windows read.
+struct View1Picks {
   int ItemListChangePending = 0;     // 1 from a list pick until an item of it is chosen
   std::string PickedListName;        // name of the list last picked, as listed
   int PickedListNumber = 0;          // 1..12; 0 before the first pick of the run
@@ -357,8 +441,6 @@ struct View1Picks {
   int NameOrder = 0;                 // 1: names listed last name first
   int PersonChanged = 0;             // set by every person choice of view 1
   int RecentNameClicked = 0;         // recent-names popup row pressed last
-  int RecentNameReload = 0;          // 1 after a person was loaded from the popup
-  int CompareOn = 0;                 // 1 while view 1 shows two calendars side by side
 };
 
 // The owner of the shared state of the calendar program.
@@ -381,6 +463,10 @@ struct AppState {
   // The engine's state: aspect definitions, coefficient table, natal and
   // moving positions, the rating tables, BirthDataKnown.
   EngineState engine;
+  View1Mode view1;
+  CentrePanelState centre;
+  ItemCodeList itemCodes;
+  WindowPositions places;
   View1Picks picks;
 };
 

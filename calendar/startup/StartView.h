@@ -13,10 +13,9 @@ namespace jyx {
 // view, 1 or 2.
 int chooseStartView(AppState& app);
 
-// Opens the calendar window of the view. Until the calendar windows exist
-// this is one small window with the calendar's caption whose Exit button
-// and close box end the program through ExitProgram; like view 1's first
-// build it ends the start-up phase when it stands for view 1.
+// Opens the calendar window of the view through program.windows. While view
+// 2 has no window of its own (its entry is still a stand-in) the start
+// opens view 1 instead, so a start never ends without a window.
 void OpenStartView(Program& program, int view);
 
 }  // namespace jyx

@@ -1,5 +1,7 @@
 #include "calendar/startup/frmIntro.h"
 
+#include "calendar/startup/ProgramPointer.h"
+
 #include <cstdlib>
 
 #include "calendar/startup/PackClients.h"
@@ -28,20 +30,11 @@ constexpr int kWidth = 396;
 constexpr int kHeight = 252;
 constexpr const char* kBackground = "Intro-Background.jpg";
 constexpr const char* kLogo = "TLLOGOT-35.GIF";
-constexpr const char* kCursor = "ARROW01";
 // The maker's notice and web address.
 constexpr const char* kNoticeMark = "\xA9";  // the copyright sign (Windows-1252)
 constexpr const char* kNotice = " Solvane Calendar";
 constexpr const char* kWebAddress = "www.solvane-calendar.example";
 
-// The program's own pointer over all its windows, with the hot spot its
-// cursor file gives (bytes 10-13).
-void setProgramPointer() {
-  auto bytes = platform::ResourceBytes(kCursor);
-  if (!bytes || bytes->size() < 14) return;
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes->constData());
-  platform::SetScreenPointer(platform::LoadPictureBytes(*bytes), b[10] | (b[11] << 8), b[12] | (b[13] << 8));
-}
 }  // namespace
 
 std::string versionLine() {
@@ -79,7 +72,7 @@ void frmIntro::printAt(int x, int y, const platform::FontSpec& font, platform::C
 
 void frmIntro::Form_Load() {
   ActivatePrevInstance();
-  setProgramPointer();
+  SetProgramPointer();
   platform::MinimizeOtherWindows();
   platform::DoEvents();
 

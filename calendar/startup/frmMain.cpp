@@ -18,7 +18,7 @@ void frmMain::Form_Load() {
   hide();
   Move(0, 0, platform::ScreenWidth(), platform::ScreenHeight());
   LoadStartupState(program_);
-  program_.RestoreWindowPos = 0;
+  program_.app.places.RestoreWindowPos = 0;
   const int view = chooseStartView(program_.app);
   program_.openStartView(program_, view);
 }

@@ -27,8 +27,11 @@ class ControlArray {
   std::function<void(int Index, int& KeyAscii)> KeyPress;
 
   // Creates element `index` on `parent` (hidden, as a newly loaded array
-  // element is) and routes its events to the array's handlers.
+  // element is) and routes its events to the array's handlers. An element
+  // that exists already is returned as it is: loading an index twice never
+  // leaves a second control behind.
   T& Load(int index, QWidget* parent) {
+    if (T* existing = Get(index)) return *existing;
     T* control = new T(parent);
     control->hide();
     Add(index, control);

@@ -30,6 +30,11 @@ void DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void DoEventsWithoutInput() {
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void WaitUntil(double until) {
   while (Clock() < until) {
     DoEvents();

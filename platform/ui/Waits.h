@@ -11,6 +11,12 @@ double Clock();
 // (input, paints, timers) and returns.
 void DoEvents();
 
+// One pass over the pending window events that takes no user input:
+// paints and timers run, clicks and keys wait for a later pass. A long
+// piece of work (a calendar build) calls it so that the screen keeps up
+// without any handler of the user starting within it.
+void DoEventsWithoutInput();
+
 // Waits the given seconds and lets window events (user input included) run
 // meanwhile; the clock is read again after each pass over the events.
 void WaitWithEvents(double seconds);

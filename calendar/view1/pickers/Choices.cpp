@@ -18,13 +18,17 @@ std::string itemsFile() { return platform::ReadAllBytes(platform::DataPath(files
 }  // namespace
 
 std::vector<ItemLine> ReadItemListSection(AppState& app, std::string_view listName, bool codes) {
-  View1Picks& p = app.picks;
-  p.ItemListCount = 0;
+  ItemCodeList& codeList = app.itemCodes;
+  codeList.ItemListCount = 0;
   ItemListSection section = ParseItemListSection(itemsFile(), listName);
-  if (section.items.size() > size_t(kMaxItemsPerList)) section.items.resize(kMaxItemsPerList);
+  // An item line not starting 01..10 names no category: it is left out.
+  std::erase_if(section.items, [](const ItemLine& item) { return item.category < 1 || item.category > 10; });
   if (codes) {
-    if (p.ItemCodes.size() < section.items.size() + 1) p.ItemCodes.resize(section.items.size() + 1, 0);
-    for (const ItemLine& item : section.items) p.ItemCodes[++p.ItemListCount] = item.category;
+    codeList.ItemCodes.assign(1, 0);
+    for (const ItemLine& item : section.items) {
+      codeList.ItemCodes.push_back(item.category);
+      ++codeList.ItemListCount;
+    }
   }
   return std::move(section.items);
 }
@@ -216,7 +220,7 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
     people.PreviousName = people.CurrentPerson.Name;
     SaveActiveData(app);
     natal();
-    app.picks.RecentNameReload = 1;
+    app.view1.RecentNameReload = 1;
   } else {
     natal();
     people.PreviousName = people.CurrentPerson.Name;

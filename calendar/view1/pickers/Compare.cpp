@@ -6,7 +6,7 @@ namespace jyx::view1 {
 
 CompareSession StartCompare(AppState& app) {
   CompareSession s;
-  app.picks.CompareOn = 1;
+  app.view1.CompareOn = 1;
   s.tipsWereOn = app.tips.TipsOn;
   app.tips.TipsOn = 0;
   app.people.CompareOriginalName = app.people.CurrentPerson.Name;
@@ -17,7 +17,7 @@ CompareSession StartCompare(AppState& app) {
 }
 
 bool CloseCompare(AppState& app, const CompareSession& session, const PersonChoiceHooks& hooks) {
-  app.picks.CompareOn = 0;
+  app.view1.CompareOn = 0;
   app.tips.TipsOn = session.tipsWereOn;
   PeopleState& people = app.people;
   people.NameToLoad = people.CompareOriginalName;
@@ -30,12 +30,12 @@ bool CloseCompare(AppState& app, const CompareSession& session, const PersonChoi
     hooks.computeNatal();
   else
     ComputeCurrentNatal(app);
-  app.picks.RecentNameReload = 1;
+  app.view1.RecentNameReload = 1;
   return true;
 }
 
 int TipsOnToSave(const AppState& app, const CompareSession& session) {
-  return app.picks.CompareOn == 1 ? session.tipsWereOn : app.tips.TipsOn;
+  return app.view1.CompareOn == 1 ? session.tipsWereOn : app.tips.TipsOn;
 }
 
 std::string RestoredNameCaption(const AppState& app) { return app.people.CurrentPerson.Name; }

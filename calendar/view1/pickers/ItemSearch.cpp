@@ -2,6 +2,7 @@
 
 #include "calendar/startup/StoreView1.h"
 #include "calendar/view1/pickers/PickerRules.h"
+#include "calendar/view1/View1Texts.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/runtime/Files.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> ToggleSearchHistoryOrder(AppState& app) {
 }
 
 std::string_view SearchSortCaption(const AppState& app) {
-  return app.picks.SearchHistorySorted == 1 ? view1texts::StackCaption : view1texts::SortCaption;
+  return app.picks.SearchHistorySorted == 1 ? view1texts::StackCaption : std::string_view(view1::text::Sort);
 }
 
 void SearchItemCancel(AppState& app, const SearchSession& session) {

@@ -13,24 +13,9 @@
 
 namespace jyx::view1 {
 
-// Which screen of the centre panel is open, and the paging and scroll state.
-struct CentrePanelState {
-  int CentrePanelOpen = 0;  // 1 opened from the grid, 2 from the day list
-  int CentrePanelLevel = 0;
-  int TextPanelOpen = 0;    // the text panel is open
-  int AgendaMode = 0;       // the agenda's second open flag
-  int AgendaOpen = 0;       // the agenda is open
-  int VertListOn = 0;       // the day list is shown
-  int TextScreenNumber = 0;
-  int LTTTextShown = 0;
-  int LTPTextShown = 0;
-  int LTTMonthPicked = 0;
-  int LTPMonthPicked = 0;
-  int VertListTop = -1;
-  float ScrollOffset = -1;
-  float ScrollRatio = 0;
-  std::array<int, 33> VertListDay{};  // top of day d's block in the list
-};
+// Which screen of the centre panel is open, and the paging and scroll state
+// (the shared centre-panel state that view 1 and the names list window set).
+using CentrePanelState = jyx::CentrePanelState;
 
 // The text panel: PicCalText with its heading, labels and paging buttons.
 struct TextPanelControls {

@@ -1,5 +1,6 @@
 // The fixed texts of view 1's text screens, legends, agenda, day list and
-// pickers, exactly as the program shows them (blanks included).
+// pickers, exactly as the program shows them (blanks included). The captions
+// and tool tips that the window sets up itself are in view1/View1Texts.h.
 #pragma once
 #include <array>
 #include <string_view>
@@ -78,33 +79,17 @@ inline constexpr std::string_view LegendInfluence = "influence";
 // Item pickers.
 inline constexpr std::string_view ItemClassHeading = " Item Class:  ";
 inline constexpr std::string_view CurrentItemCategoryHeading = " Current Item Category:  ";
-inline constexpr std::string_view CurrentItemClassHeading = " Current Item Class:  ";
 inline constexpr std::string_view CurrentItemTooltip = "  Current Item  (Press F1 for Tip)  ";
 inline constexpr std::string_view CurrentNameTooltip = "  Current Name  (Press F1 for Tip)  ";
-inline constexpr std::string_view UserSelectedCategoryTooltip = "  User-selected Category  ";
-inline constexpr std::string_view ItemClassTooltip = "  Item Class based on natal planet symbolism  ";
 inline constexpr std::string_view SideWindowTooltip =
     "  Left-Click/Right-Click to show/hide Names Pictures and Database Sidebar  ";
-inline constexpr std::string_view SearchForItem = "Search for Item";
-inline constexpr std::string_view SearchHistory = "Search History";
-inline constexpr std::string_view SortCaption = "Sort";
 inline constexpr std::string_view StackCaption = "Stack";
-inline constexpr std::string_view CancelCaption = "Cancel";
-inline constexpr std::string_view OkCaption = "OK";
-inline constexpr std::string_view SearchCaption = "Search";
-inline constexpr std::string_view CompareCaption = "Compare";
-inline constexpr std::string_view CloseCaption = "Close";
-inline constexpr std::string_view SearchForItemTooltip = "  Search for Item  ";
-inline constexpr std::string_view SearchItemTooltip = "  Search Item  ";
-inline constexpr std::string_view CategoriesCaption = "Categories";
 inline constexpr std::string_view Calendar1Caption = "Calendar 1";
 inline constexpr std::string_view Calendar2Caption = "Calendar 2";
 inline constexpr std::string_view CalendarComparison = "Calendar Comparison";
 inline constexpr std::string_view CompareTooltip = "  Calendar Comparison (Press F1 for Tip)  ";
 inline constexpr std::string_view CompareCloseTooltip = "  Close Calendar Comparison  ";
 inline constexpr std::string_view ClickForCategoryList = "Click for Category List";
-inline constexpr std::string_view CatSelHeadTooltip = "  Click to show Show Categories and Items as icons.  ";
-inline constexpr std::string_view CatSelHeadLabelTooltip = "  Click for Icons  ( N/A )  ";
 inline constexpr std::string_view ComboItemTipName = "PicComboItem";
 inline constexpr std::string_view ComboCatTipName = "PicComboCat";
 

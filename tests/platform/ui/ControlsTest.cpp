@@ -150,3 +150,17 @@ TEST(Waits, WaitsFollowTheMonotonicClock) {
   DoEvents();
   EXPECT_EQ(ran, 1);
 }
+
+TEST(Waits, APassWithoutInputRunsTimersAndPaints) {
+  Form form(FormBorder::None, false);
+  form.Move(10, 10, 60, 40);
+  PictureBox* box = new PictureBox(&form);
+  box->Move(0, 0, 60, 40);
+  form.show();
+  int timers = 0;
+  QTimer::singleShot(0, [&] { ++timers; });
+  box->SetBackColor(RGB(0, 128, 0));
+  DoEventsWithoutInput();
+  EXPECT_EQ(timers, 1);
+  EXPECT_EQ(GrabDisplayed(box).pixel(5, 5) & 0xFFFFFF, 0x008000u);
+}

@@ -138,6 +138,24 @@ TEST(Events, ControlArrayEventsCarryTheIndexFromOne) {
   EXPECT_EQ(got, expected);
 }
 
+TEST(Events, LoadingAnElementThatExistsReturnsItAndAddsNoControl) {
+  TestWindow w;
+  ControlArray<PictureBox> boxes;
+  int downs = 0;
+  boxes.MouseDown = [&](int, int, int, float, float) { ++downs; };
+  PictureBox& first = boxes.Load(1, w.b);
+  first.Move(0, 0, 20, 20);
+  first.SetBackColor(RGB(255, 0, 0));
+  const auto before = w.b->findChildren<PictureBox*>().size();
+  PictureBox& again = boxes.Load(1, w.b);
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(w.b->findChildren<PictureBox*>().size(), before);
+  EXPECT_EQ(again.Point(5, 5), RGB(255, 0, 0));  // the drawing stays
+  again.SetVisible(true);
+  ClickAt(&again, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_EQ(downs, 1);  // one control, one event
+}
+
 TEST(Events, DraggingTheBackgroundMovesTheWindowAndReportsTheEnd) {
   TestWindow w;
   QPoint start = w.form.pos();

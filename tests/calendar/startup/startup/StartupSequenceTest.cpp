@@ -12,6 +12,7 @@
 #include "calendar/startup/InitProgram.h"
 #include "calendar/startup/IntroProgress.h"
 #include "calendar/startup/StartView.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/startup/frmIntro.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Form.h"
@@ -130,7 +131,7 @@ TEST(WindowTestSupport, ALoadedProgramHoldsTheFirstRunPersonAndOpensNoWindow) {
   EXPECT_TRUE(program->app.engine.Coefficients.loaded);
   EXPECT_GE(program->ephemeris.range.FirstYear, 1900);
   EXPECT_TRUE(std::filesystem::exists(folder.file("Names.qzv")));
-  EXPECT_EQ(program->startViewWindow, nullptr);
+  EXPECT_EQ(program->view1Window, nullptr);
   EXPECT_TRUE(program->windows.standInCalls.empty());
 }
 
@@ -138,6 +139,7 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   ProgramFolder folder(true);
   std::filesystem::remove(folder.file("CheckMain.qzv"));  // the start opens the gate itself
   auto program = makeProgram();
+  jyx::RegisterView1Windows(*program);
   int opened = 0;
   program->openStartView = [&](jyx::Program& p, int view) {
     opened = view;
@@ -166,23 +168,25 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   EXPECT_EQ(app.date.DisplayedYearText, "2007");
   EXPECT_EQ(app.tips.F1TipShown[1], 1);
   EXPECT_EQ(app.view.StartupPhase, 2);
-  EXPECT_EQ(program->intro.IntroProgressCount, 1 + jyx::kInitProgramSteps);
+  // The main window's step, the initialiser's, then view 1's load (five)
+  // and its first build (three).
+  EXPECT_EQ(program->intro.IntroProgressCount, 1 + jyx::kInitProgramSteps + 5 + 3);
 
-  // The start view shows with the calendar's caption; the splash is gone.
-  ASSERT_NE(program->startViewWindow, nullptr);
-  EXPECT_TRUE(program->startViewWindow->isVisible());
-  EXPECT_EQ(program->startViewWindow->Caption(), "Solvane Calendar");
+  // View 1 shows with the calendar's caption; the splash is gone.
+  ASSERT_NE(program->view1Window, nullptr);
+  EXPECT_TRUE(program->view1Window->isVisible());
+  EXPECT_EQ(program->view1Window->Caption(), "Solvane Calendar");
   EXPECT_FALSE(program->splash->isVisible());
   EXPECT_FALSE(program->mainWindow->isVisible());
-  EXPECT_EQ(program->frontWindow, program->startViewWindow.get());
+  EXPECT_EQ(program->frontWindow, program->view1Window.get());
 
   // A later copy brings the calendar window forward.
-  program->startViewWindow->SetWindowState(platform::WindowState::Minimized);
+  program->view1Window->SetWindowState(platform::WindowState::Minimized);
   emit program->instance->activationRequested();
-  EXPECT_EQ(program->startViewWindow->WindowState(), platform::WindowState::Normal);
+  EXPECT_EQ(program->view1Window->WindowState(), platform::WindowState::Normal);
 
   // Exit: the button ends the process after saving, in this order.
-  platform::Label* exitButton = labelCaptioned(program->startViewWindow.get(), "Exit");
+  platform::Label* exitButton = labelCaptioned(program->view1Window.get(), "Exit");
   ASSERT_NE(exitButton, nullptr);
   FolderWatch watch(folder.path());
   EXPECT_EXIT(QTest::mouseClick(exitButton, Qt::LeftButton), testing::ExitedWithCode(0), "");
@@ -206,6 +210,7 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   std::string pref = folder.read("Pref.qzv");
   folder.write("Pref.qzv", " 2 \r\n 1 \r\n" + pref.substr(10));
   auto second = makeProgram();
+  jyx::RegisterView1Windows(*second);
   second->openStartView = [&](jyx::Program& p, int view) {
     opened = view;
     jyx::OpenStartView(p, view);
@@ -213,6 +218,11 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   jyx::StartCalendar(*second);
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(folder.read("Countries.qzv"), "Atlantis\r\n");
-  EXPECT_EQ(second->app.prefs.View2Active, 1);
+  // View 2 has no window of its own yet: it was asked for, and view 1 opened.
+  ASSERT_FALSE(second->windows.standInCalls.empty());
+  EXPECT_EQ(second->windows.standInCalls.front(), "openView2");
+  ASSERT_NE(second->view1Window, nullptr);
+  EXPECT_TRUE(second->view1Window->isVisible());
+  EXPECT_EQ(second->app.prefs.View2Active, 0);
   EXPECT_TRUE(std::filesystem::exists(folder.file("Items.qzv")));
 }

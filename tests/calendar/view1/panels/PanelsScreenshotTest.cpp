@@ -13,6 +13,7 @@
 #include "calendar/view1/textscreens/DayList.h"
 #include "calendar/view1/textscreens/Legends.h"
 #include "calendar/view1/textscreens/TextScreens.h"
+#include "calendar/view1/View1Texts.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
@@ -161,7 +162,7 @@ TEST_F(Screenshots, ItemPickers) {
   h.PicSearchBox->SetFontSize(10);
   h.PicSearchBox->SetFontBold(true);
   h.PicSearchBox->SetForeColor(RGB(80, 80, 80));
-  for (auto [x, text] : {std::pair{9, view1texts::SearchForItem}, std::pair{189, view1texts::SearchHistory}}) {
+  for (auto [x, text] : {std::pair{9, view1::text::SearchForItem}, std::pair{189, view1::text::SearchHistory}}) {
     h.PicSearchBox->SetCurrentX(x);
     h.PicSearchBox->SetCurrentY(5);
     h.PicSearchBox->Print(text);

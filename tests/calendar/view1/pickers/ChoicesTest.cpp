@@ -53,7 +53,7 @@ TEST(ItemChoice, AChoiceFromAPickedListWritesTheSelectionFiles) {
   CommitPickedItemList(f.app);
   const auto entries = ReadItemListSection(f.app, f.app.picks.PickedListName, true);
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(f.app.picks.ItemListCount, 2);
+  EXPECT_EQ(f.app.itemCodes.ItemListCount, 2);
   const ItemChoiceEffects e = ApplyItemChoice(f.app, " Adventure", 0, entries[0].category, ItemSource::ListItems);
   EXPECT_TRUE(e.rebuild);
   EXPECT_EQ(f.app.view.Busy, 1);
@@ -205,14 +205,14 @@ TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
   PersonChoiceHooks hooks{[&] { ++natal; }};
 
   CompareSession s = StartCompare(f.app);
-  EXPECT_EQ(f.app.picks.CompareOn, 1);
+  EXPECT_EQ(f.app.view1.CompareOn, 1);
   EXPECT_EQ(f.app.tips.TipsOn, 0);
   EXPECT_EQ(TipsOnToSave(f.app, s), 1);  // an exit meanwhile keeps the balloons on
   ASSERT_TRUE(ApplyPersonChoice(f.app, "Bob Smith", PersonSource::Popup, hooks));
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
 
   ASSERT_TRUE(CloseCompare(f.app, s, hooks));
-  EXPECT_EQ(f.app.picks.CompareOn, 0);
+  EXPECT_EQ(f.app.view1.CompareOn, 0);
   EXPECT_EQ(f.app.tips.TipsOn, 1);
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Ann Lee");
   EXPECT_EQ(f.folder.read("ActiveData.qzv").rfind("Ann Lee\r\n", 0), 0u);

@@ -1,0 +1,431 @@
+// Create_Calendar1: the one rebuild of view 1 (grid, day pass, long-term
+// bars, today's frame, the size's layout and the reveal), and CalSetup, the
+// month grid.
+#include <cmath>
+
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/paintkit/Gradients.h"
+#include "calendar/startup/IntroProgress.h"
+#include "calendar/startup/ProgramPointer.h"
+#include "calendar/startup/Store.h"
+#include "calendar/view1/ItemLists.h"
+#include "calendar/view1/View1Logic.h"
+#include "calendar/view1/View1Texts.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Waits.h"
+
+namespace jyx {
+
+using platform::Grey;
+using platform::LineMode;
+using platform::RGB;
+
+void frmCalendarSmall::Create_Calendar1() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  // A build asked for while one runs (from an event let through during it)
+  // returns at once.
+  if (building_) return;
+  building_ = true;
+  const double started = platform::Clock();
+  SetProgramPointer();
+  // After the person chooser the bars belong to the chosen person.
+  if (m.ReturnFromChooser == 1) {
+    m.LongTermRedraw = 1;
+    m.LongTermSkip = 0;
+  }
+  if (m.QuadViewOn == 1) {
+    PicQuadDate->Move(124, a.prefs.ViewMode > 0 ? 459 : 369, 207, 22);
+    PaintMenuFace(CmdQuad, lblCmdQuad, 3, 0, 1);
+    DrawCalQuad();
+  }
+  if (m.YearViewOn == 1) {
+    PaintMenuFace(CmdYear, lblCmdYear, 3, 0, 1);
+    DrawCalYear();
+  }
+  a.places.View1Top = TopTwips();
+  a.places.View1Left = LeftTwips();
+  a.view.Busy = 1;
+  if (a.prefs.ViewMode > 0 && m.LongTermSkip == 0) PicLTBak->SetVisible(false);
+  SetEnabled(false);
+  Picture1->SetEnabled(false);
+  if (m.QuadViewOn == 1) PicQuadDate->SetEnabled(false);
+  if (a.view.FirstShow == 1) {
+    if (m.ReturnFromChooser == 1) Picture1->SetVisible(false);
+    if (a.prefs.ViewMode == 0)
+      for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(false);
+  }
+  m.MonthChanged = 0;
+  lblName->SetCaption(a.people.CurrentPerson.Name);
+  lblCalMonth->SetVisible(false);
+  IntroProgressStep(program_);
+
+  a.date.DisplayedYear = view1::NumberOf(a.date.DisplayedYearText);
+  if (m.QuadViewOn != 1 && m.YearViewOn != 1) a.date.DisplayedMonth = view1::NumberOf(a.date.DisplayedMonthText);
+  CalSetup();
+  if (m.QuadViewOn != 1 && m.YearViewOn != 1) SetMonthCaption();
+  lblYearSelect->SetCaption(platform::Trim(a.date.DisplayedYearText));
+  if (a.prefs.ViewMode > 0) lblLTYear->SetCaption(platform::Trim(a.date.DisplayedYearText));
+  IntroProgressStep(program_);
+
+  a.engine.RatingCategory = a.items.CurrentCategory;
+  DrawDayBoxesCal1(passContext_, BoxesOf(PicDayBox, 31));
+  IntroProgressStep(program_);
+  if (m.RecentNameReload == 1) {
+    m.RecentNameReload = 0;
+    ChangeBkgd(a, *Picture1, program_.pictures.TexturePictures);
+    DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
+  }
+
+  // Today's frame: the shown month must be today's and the day exist in it.
+  const platform::DateParts today = platform::Today();
+  const int frameDay = view1::TodayFrameDay(a.date.DisplayedYear, a.date.DisplayedMonth, today.year, today.month,
+                                            today.day);
+  const bool todaysTexts = platform::Trim(a.date.DisplayedMonthText) == platform::Trim(a.date.TodayMonthText) &&
+                           platform::Trim(a.date.DisplayedYearText) == platform::Trim(a.date.TodayYearText);
+  if (frameDay > 0 && (todaysTexts || a.date.TodayShown == 1)) {
+    m.TodayDay = frameDay;
+    a.date.TodayShown = 1;
+  } else {
+    a.date.TodayShown = 0;
+  }
+  if (a.date.TodayShown == 1 && m.TodayDay >= 1 && m.TodayDay <= a.date.DaysInMonth) {
+    PB& box = PicDayBox(m.TodayDay);
+    box.SetDrawWidth(3);
+    box.SetFillStyle(platform::FillStyle::Transparent);
+    box.Line(2, 2, box.Width() - 2, box.Height() - 2, RGB(150, 225, 255), LineMode::Box);
+    box.SetVisible(true);
+  }
+  a.date.TodayShown = 0;
+
+  for (PB* b : {PicCalBak, PicCalCenter}) b->SetVisible(true);
+  PicName->SetVisible(true);
+  PicSpecific->SetVisible(true);
+  PicCal1->Line(0, 0, PicCal1->Width() - 1, PicCal1->Height() - 1, RGB(230, 230, 230), LineMode::Box);
+  PicCal1->Line(1, 1, PicCal1->Width() - 2, PicCal1->Height() - 2, 0, LineMode::Box);
+  PicCal1->SetVisible(true);
+
+  if (a.prefs.ViewMode == 0 && m.ViewModeChanged == 1) LayoutForSize();
+  if (a.prefs.ViewMode >= 1) {
+    if (m.LongTermSkip == 0 && m.LongTermRedraw == 1) RunLongTermPasses();
+    PicLTBak->SetVisible(true);
+  }
+  m.LongTermSkip = 0;
+  if (a.prefs.ViewMode >= 1 && m.ViewModeChanged == 1) LayoutForSize();
+  if (a.view.FirstShow == 1) RevealAfterShow();
+  if (m.ReturnFromChooser == 1) RevealAfterChooser();
+
+  // Finish.
+  m.ReturnFromChooser = 0;
+  a.view.Busy = 0;
+  a.view.ActiveWindow = 1;
+  m.MonthSelectOpen = 0;
+  if (m.MenuBarMode == 0) CmboItem->SetVisible(true);
+  m.SixRows = 0;
+  if (a.view.StartupPhase == 1) a.view.StartupPhase = 2;
+  a.view.FirstShow = 2;
+  if (m.NameWindowClosed == 1) m.NameWindowClosed = 0;
+  SetEnabled(true);
+  Picture1->SetEnabled(true);
+  Picture1->SetVisible(true);
+  show();
+  if (m.QuadViewOn == 1) PicQuadDate->SetEnabled(true);
+  if (m.QuadViewOn == 1 || m.YearViewOn == 1) PicCal1->SetEnabled(false);
+  activateWindow();
+  ResetProgramPointer();
+  lastBuildSeconds = platform::Clock() - started;
+  building_ = false;
+}
+
+// The long-term bars of the displayed year, in the builder's order.
+void frmCalendarSmall::RunLongTermPasses() {
+  AppState& a = app();
+  a.engine.RatingCategory = a.items.CurrentCategory;
+  RateLTTMonthsCal1(passContext_);
+  DrawLTTMonthsCal1(passContext_, BoxesOf(PicLTTmonth, 12));
+  ComputeProgressedPositions(passContext_);
+  RateLTPMonthsCal1(passContext_);
+  DrawLTPMonthsCal1(passContext_, BoxesOf(PicLTPmonth, 12));
+  a.view1.LongTermRedraw = 0;
+}
+
+void frmCalendarSmall::CalSetup() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  SetProgramPointer();
+  if (a.view.FirstShow == 1) {
+    a.paint.PaintTarget = Picture2;
+    Border3Dup(*Picture2);
+    PicName->SetVisible(false);
+    PicHeading->SetVisible(false);
+    PicSpecific->SetVisible(false);
+  }
+  Picture2->SetVisible(true);
+  PicHeading->SetVisible(true);
+  if (a.view.FirstShow == 2 || (a.view.FirstShow == 1 && a.prefs.ViewMode == 0))
+    for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(false);
+  PicCalBak->SetHeight(268);
+  PicCalCenter->SetHeight(268);
+  PicCal1->SetHeight(215);
+  a.paint.PaintTarget = PicCalCenter;
+  Border3Dup(*PicCalCenter);
+
+  PB& g = *PicCal1;
+  g.SetBackColor(RGB(240, 240, 240));
+  const int W = g.Width();
+  g.Line(0, 0, W - 1, g.Height() - 150, RGB(255, 255, 255), LineMode::BoxFill);
+  a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
+  a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
+  DrawHorizGradX(a, g, 0, 1, 1, 120, 25, 1, 2);
+  a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
+  a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
+  DrawHorizGradX(a, g, 0, W - 122, 1, 120, 25, 0, 2);
+
+  const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
+  m.MonthCaption = view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear);
+  lblCalMonth->SetFont({"Arial", 11, true});
+  lblCalMonth->SetForeColor(RGB(100, 100, 100));
+  lblCalMonth->SetCaption(m.MonthCaption);
+  lblCalMonth->SetVisible(true);
+  // MonthCaption keeps the month's name in capitals.
+  m.MonthCaption = view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear);
+  m.MonthCaption = m.MonthCaption.substr(0, m.MonthCaption.find("  "));
+
+  const view1::MonthGrid grid = view1::LayoutMonthGrid(a.date.DisplayedYear, month);
+  m.FirstWeekday = grid.firstWeekday;
+  a.date.DaysInMonth = grid.days;
+  g.SetDrawWidth(1);
+  g.SetFillStyle(platform::FillStyle::Transparent);
+  auto drawFrameRows = [&](int bottom) {
+    g.Line(0, 23, W, 23, 0);
+    g.Line(0, 43, W, 43, 0);
+    for (int c = 1; c <= 7; ++c) g.Line(50 * c - 49, 24, 50 * c + 1, 42, RGB(240, 240, 240), LineMode::BoxFill);
+    for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 23, 50 * c + 1, bottom, RGB(50, 50, 50));
+    for (int r = 1; r <= 5; ++r) g.Line(1, 34 * r + 43, W - 1, 34 * r + 43, RGB(50, 50, 50));
+    g.SetFont({"Arial", 10, false});
+    g.SetForeColor(0);
+    for (int c = 1; c <= 7; ++c) {
+      g.SetCurrentX(c == 4 ? 50 * c - 39 : (c == 6 ? 50 * c - 35 : 50 * c - 37));
+      g.SetCurrentY(25);
+      g.Print(a.words.WeekdayNames[c].substr(0, 3));
+    }
+    if (grid.row1GreyEnd > 0) g.Line(0, 44, grid.row1GreyEnd, 76, RGB(210, 210, 210), LineMode::BoxFill);
+  };
+  drawFrameRows(g.Height());
+  g.SetFont({"Arial", 10, false});
+  for (int n = 1; n <= 31; ++n) {
+    PB& box = PicDayBox.Load(n, PicCal1);
+    box.SetBackColor(RGB(240, 240, 240));
+    box.SetDrawWidth(1);
+    box.SetPictureFromImage();
+    box.SetVisible(false);
+  }
+  for (int d = 1; d <= grid.days; ++d) {
+    const view1::PixelRect& r = grid.boxes[d];
+    PB& box = PicDayBox(d);
+    box.Move(r.left, r.top, r.width, r.height);
+    box.SetBorderStyle(platform::BorderStyle::None);
+    box.SetVisible(true);
+  }
+  if (grid.row5GreyFrom > 0) {
+    g.Line(grid.row5GreyFrom, 180, 349, 213, RGB(210, 210, 210), LineMode::BoxFill);
+    g.Line(grid.row5GreyFrom, 180, grid.row5GreyFrom, 213, RGB(50, 50, 50));
+  }
+  if (!grid.sixRows) {
+    m.SixRows = 0;
+    PicCalBak->SetVisible(true);
+    drawFrameRows(g.Height());
+    if (grid.row5GreyFrom > 0) {
+      g.Line(grid.row5GreyFrom, 180, 350, 213, RGB(210, 210, 210), LineMode::BoxFill);
+      g.Line(grid.row5GreyFrom, 180, grid.row5GreyFrom, 213, RGB(50, 50, 50));
+    }
+    g.Line(0, 213, W, 213, 0);
+    if (a.centre.TextPanelOpen == 0)
+      PicCalBak->Line(0, 234, PicCalBak->Width() + 22, 234, 0);
+    else
+      PicCalBak->Line(0, 268, PicCalBak->Width() + 22, 268, 0);
+  } else {
+    m.SixRows = 1;
+    PicCal1->SetHeight(249);
+    PicCalBak->SetHeight(268);
+    PicCalCenter->Move(0, 0, 372, 268);
+    PicCalCenter->SetBackColor(RGB(220, 220, 220));
+    a.paint.PaintTarget = PicCalCenter;
+    Border3Dup(*PicCalCenter);
+    // The grid grew: draw its rows again on the taller picture.
+    g.Line(0, 0, W - 1, 59, RGB(255, 255, 255), LineMode::BoxFill);
+    a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
+    a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
+    DrawHorizGradX(a, g, 0, 1, 1, 120, 25, 1, 2);
+    a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
+    a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
+    DrawHorizGradX(a, g, 0, W - 122, 1, 120, 25, 0, 2);
+    drawFrameRows(g.Height());
+    g.Line(0, 247, W, 247, 0);
+    for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 210, 50 * c + 1, 213, 0);
+    if (grid.row6GreyFrom > 0) {
+      g.Line(grid.row6GreyFrom, 214, 350, 246, RGB(210, 210, 210), LineMode::BoxFill);
+      g.Line(grid.row6GreyFrom, 214, grid.row6GreyFrom, 246, RGB(50, 50, 50));
+    }
+    g.Line(0, 213, W, 213, 0);
+    for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 213, 50 * c + 1, 247, 0);
+  }
+  g.Line(0, 0, W - 1, g.Height() - 1, RGB(220, 220, 220), LineMode::Box);
+  g.Line(1, 1, W - 2, g.Height() - 2, 0, LineMode::Box);
+  if (a.view.FirstShow == 2)
+    for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(true);
+  ResetProgramPointer();
+}
+
+// The re-layout of the window for ViewMode (the size table).
+void frmCalendarSmall::LayoutForSize() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  const int mode = a.prefs.ViewMode;
+  if (mode != 2)
+    for (PB* b : {PicItemHeadBase, picItemBase, PicCatSelBase}) b->SetVisible(false);
+  if (mode > 0) {
+    hide();
+    SetBackColor(RGB(220, 220, 220));
+  }
+  const view1::TwipsRect r =
+      view1::LayoutPlace(mode, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+  MoveTwips(r.left, r.top, r.width, r.height);
+  if (mode == 0) {
+    Picture1->Move(0, 0, width(), height());
+    PicSearchBar->SetTop(360);
+    if (m.MenuBarMode == 0) PicSearchBar->SetVisible(false);
+    PicMenuBase->SetTop(360);
+    PicMenuBase->SetVisible(true);
+    PicLTBase->SetVisible(false);
+    PicMenu4->SetVisible(false);
+    PicMenu5->SetVisible(false);
+  } else if (mode == 1) {
+    Picture1->Move(0, 0, width(), Picture1->Height());
+    PicSearchBar->SetTop(520);
+    PicSearchBar->SetVisible(true);
+    PicMenuBase->SetTop(450);
+    PicLTBase->SetTop(360);
+    PicLTBase->SetVisible(true);
+    PicMenu4->SetTop(520);
+    PicMenu4->SetVisible(true);
+    PicMenu5->SetVisible(false);
+    PicEmptyBox1->SetTop(360);
+    PicEmptyBox1->SetVisible(false);
+  } else {
+    Picture1->Move(0, 0, width(), height());
+    PicSearchBar->SetVisible(false);
+    PicMenuBase->SetTop(450);
+    PicMenuBase->SetVisible(true);
+    PicLTBase->SetTop(360);
+    PicLTBase->SetVisible(true);
+    PicMenu4->SetVisible(false);
+    PicMenu5->Move(31, 520, 372, PicMenu5->Height());
+    a.paint.PaintTarget = PicMenu5;
+    Border3Dup(*PicMenu5);
+    PicMenu5->SetVisible(true);
+    PicEmptyBox1->SetTop(450);
+    for (PB* b : {PicItemHeadBase, picItemBase, PicCatSelBase}) b->SetVisible(true);
+    PicCategorySelect->SetVisible(true);
+    PicCatSelHead->SetVisible(true);
+    for (int c = 1; c <= 3; ++c)
+      for (int row = 1; row <= 4; ++row) {
+        const int i = 4 * (c - 1) + row;
+        PB& b = PicCatSel(i);
+        b.Move((c - 1) * 115, 18 * row, 116, 19);
+        a.paint.PaintTarget = &b;
+        a.paint.PaintCaption = &lblCatSel(i);
+        a.buttons.ButtonIndex = i;
+        a.buttons.ButtonHighlighted = 0;
+        a.buttons.ButtonPressed = 0;
+        PaintCatSelButton(a);
+        b.SetVisible(true);
+      }
+    PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
+    FullItemList2();
+  }
+  Picture2->SetVisible(true);
+  for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(true);
+  a.places.View1ShownTop = TopTwips();
+  a.places.View1ShownHeight = HeightTwips();
+  m.ViewModeChanged = 0;
+}
+
+// The Full re-layout makes item list 2 current and records it.
+void frmCalendarSmall::FullItemList2() {
+  AppState& a = app();
+  a.view1.PickedItemList = 2;
+  a.items.ItemListIndex = 2;
+  if (CmboCategory->ListCount() > 1) a.items.CurrentItemList = platform::Trim(CmboCategory->List(1));
+  lblItemBaseHead->SetCaption(a.items.CurrentItemList);
+  ListItems->Clear();
+  ListItems->SetForeColor(RGB(80, 80, 80));
+  CmboItem->Clear();
+  a.itemCodes.ItemListCount = 0;
+  a.itemCodes.ItemCodes.assign(1, 0);
+  const std::string items = platform::ReadAllBytes(platform::DataPath("Items.qzv"));
+  if (!platform::Trim(a.items.CurrentItemList).empty()) {
+    for (const ItemLine& line : ParseItemListSection(items, a.items.CurrentItemList).items) {
+      if (line.category < 1 || line.category > 10) continue;
+      ListItems->AddItem(line.text + " ");
+      CmboItem->AddItem(line.text + " ");
+      a.itemCodes.ItemCodes.push_back(line.category);
+      ++a.itemCodes.ItemListCount;
+    }
+  }
+  a.items.ItemListPosition = 0;
+  saveSearchBarData(a);
+  ListItems->SetVisible(true);
+  lblItemBaseHead2->SetCaption(std::string(view1::text::CurrentItemClass) + a.items.CurrentItemCategory);
+  lblItemBaseHead2->SetVisible(true);
+}
+
+// Eleven steps of a growing rounded region, 0.025 s apart, taking no input.
+void frmCalendarSmall::UnrollSteps(bool showPicture1) {
+  const int W = Picture1->Width(), H = Picture1->Height();
+  for (int n = 0; n <= 100; n += 10) {
+    const double until = platform::Clock() + 0.025;
+    while (platform::Clock() < until) platform::DoEventsWithoutInput();
+    const int x1 = n == 0 ? 8 : (n == 10 ? 4 : 0);
+    const int x2 = n == 0 ? W - 16 : (n == 10 ? W - 8 : W);
+    app().paint.RegionCornerSize = 60;
+    SetRoundRegion(x1, 0, x2, int(platform::RoundHalfEven(n / 100.0 * H)), 60, 60);
+    if (showPicture1) Picture1->SetVisible(true);
+    show();
+    repaint();
+  }
+}
+
+void frmCalendarSmall::RevealAfterShow() {
+  AppState& a = app();
+  SetTopTwips(a.places.View1ShownTop);
+  SetHeightTwips(a.places.View1ShownHeight);
+  Picture1->SetHeight(height());
+  Picture1->SetVisible(true);
+  ChangeBkgd(a, *Picture1, program_.pictures.TexturePictures);
+  DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
+  UnrollSteps(false);
+  SetRoundRegion(0, 0, Picture1->Width(), Picture1->Height(), 60, 60);
+}
+
+void frmCalendarSmall::RevealAfterChooser() {
+  AppState& a = app();
+  const int t = a.background.BackgroundTexture;
+  if (t >= 1 && t <= 5) TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(t)]);
+  const int W = Picture1->Width(), H = Picture1->Height();
+  Picture1->SetRoundRegion(0, 0, W, H, 60, 60);
+  Picture1->SetDrawWidth(3);
+  DrawRoundRect(*Picture1, 1, 1, W - 3, H - 3, 28, RgbColor(120, 120, 120));
+  DrawRoundRect(*Picture1, 3, 3, W - 5, H - 5, 28, RgbColor(160, 160, 160));
+  Picture1->SetDrawWidth(2);
+  DrawRoundRect(*Picture1, 5, 5, W - 6, H - 6, 26, RgbColor(190, 190, 190));
+  Picture1->SetDrawWidth(1);
+  UnrollSteps(true);
+  SetRoundRegion(0, 0, W, H, 60, 60);
+}
+
+}  // namespace jyx

@@ -1,0 +1,557 @@
+// View 1's menus, options menu and window handling: the menu panels shown
+// per size, the buttons' lit and pressed faces, the commands (person
+// chooser, export, view 2, help, exit), the window-control strip, the drag
+// of the borderless window, and the binding of every handler.
+#include "calendar/paintkit/ArrowButtons.h"
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/engine/NatalInput.h"
+#include "calendar/startup/ExitProgram.h"
+#include "calendar/startup/PackClients.h"
+#include "calendar/startup/Store.h"
+#include "calendar/view1/View1Logic.h"
+#include "calendar/view1/View1Texts.h"
+#include "calendar/view1/frmCalendarSmall.h"
+
+namespace jyx {
+
+using platform::LineMode;
+using platform::RGB;
+
+namespace {
+void Apply(platform::PictureBox* b, view1::PanelVisibility::State s) {
+  if (s != view1::PanelVisibility::Leave) b->SetVisible(s == view1::PanelVisibility::Show);
+}
+}  // namespace
+
+void frmCalendarSmall::ShowButtons() {
+  AppState& a = app();
+  PicText->SetVisible(false);
+  PicTextItem->SetVisible(false);
+  PicMsg->SetVisible(false);
+  if (a.centre.CentrePanelOpen > 0) return;
+  const view1::PanelVisibility v = view1::ShowButtonsTable(a.prefs.ViewMode, a.view1.MenuBarMode);
+  Apply(PicEmptyBox1, v.PicEmptyBox1);
+  Apply(PicMenuBase, v.PicMenuBase);
+  Apply(PicMenuDate, v.PicMenuDate);
+  Apply(PicMenu4, v.PicMenu4);
+  Apply(PicMenu5, v.PicMenu5);
+  Apply(PicMenuBar, v.PicMenuBar);
+  Apply(PicSearchBar, v.PicSearchBar);
+  Apply(CmdExit, v.CmdExit);
+  Apply(CmdMenu, v.CmdMenu);
+  Apply(PicMenu2, v.PicMenu2);
+  Apply(PicCmboItemCat, v.PicCmboItemCat);
+}
+
+void frmCalendarSmall::HideButtons() {
+  AppState& a = app();
+  const view1::PanelVisibility v =
+      view1::HideButtonsTable(a.prefs.ViewMode, a.view1.MenuBarMode, a.centre.VertListOn == 1);
+  Apply(PicMenuBar, v.PicMenuBar);
+  Apply(PicMenuBase, v.PicMenuBase);
+  Apply(PicMenu4, v.PicMenu4);
+  Apply(PicSearchBar, v.PicSearchBar);
+  Apply(PicMenuDate, v.PicMenuDate);
+}
+
+// The faces, captions and hover flags of the menu groups: group 2 the
+// panel-2 row, group 3 the mode buttons, group 4 the search buttons.
+namespace {
+struct GroupButton {
+  platform::PictureBox* face;
+  platform::Label* label;
+  int captionTop;
+};
+}  // namespace
+
+static std::vector<GroupButton> GroupOf(frmCalendarSmall& w, int group) {
+  switch (group) {
+    case 2:
+      return {{w.CmdName, w.lblCmdName, 4},       {w.CmdFile, w.lblCmdFile, 4},
+              {w.CmdBasic, w.lblCmdBasic, 4},     {w.CmdHelp, w.lblCmdHelp, 4},
+              {w.CmdOptions, w.lblCmdOptions, 4}, {w.CmdExit2, w.lblCmdExit2, 4}};
+    case 3:
+      return {{w.CmdQuad, w.lblCmdQuad, 3},
+              {w.CmdYear, w.lblCmdYear, 3},
+              {w.CmdSearch, w.lblCmdSearch, 3},
+              {w.CmdCompare, w.lblCmdCompare, 3}};
+    default:
+      return {{w.PicSearch1, w.lblSearch1, 3},
+              {w.CmdSearchHistorySort, w.lblSearchHistorySort, 3},
+              {w.CmdSearchItemCancel, w.lblSearchItemCancel, 3},
+              {w.CmdSearchItemOK, w.lblSearchItemOK, 3}};
+  }
+}
+
+void frmCalendarSmall::Menu2ButtonsOff() {
+  AppState& a = app();
+  auto buttons = GroupOf(*this, 2);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const int n = int(i) + 1;
+    if (Menu2Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
+      Menu2Hover[size_t(n)] = 0;
+      PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
+    }
+  }
+  if (a.view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
+}
+
+void frmCalendarSmall::Menu3ButtonsOff() {
+  AppState& a = app();
+  auto buttons = GroupOf(*this, 3);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const int n = int(i) + 1;
+    // A button whose mode is on keeps its pressed face.
+    if ((n == 1 && a.view1.QuadViewOn == 1) || (n == 2 && a.view1.YearViewOn == 1)) continue;
+    if (Menu3Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
+      Menu3Hover[size_t(n)] = 0;
+      PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
+    }
+  }
+}
+
+void frmCalendarSmall::Menu4ButtonsOff() {
+  AppState& a = app();
+  auto buttons = GroupOf(*this, 4);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const int n = int(i) + 1;
+    if (Menu4Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
+      Menu4Hover[size_t(n)] = 0;
+      PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
+    }
+  }
+}
+
+void frmCalendarSmall::HidePopups() {
+  for (QWidget* w : {static_cast<QWidget*>(PicImageListShow), static_cast<QWidget*>(PicRecentNames1),
+                     static_cast<QWidget*>(LstNamesDB), static_cast<QWidget*>(LstEditRecentNames),
+                     static_cast<QWidget*>(PicRecentItems), static_cast<QWidget*>(PicPlanets),
+                     static_cast<QWidget*>(LstItemsDB), static_cast<QWidget*>(LstEditRecentItems),
+                     static_cast<QWidget*>(lblHeading2b), static_cast<QWidget*>(PicHeading2),
+                     static_cast<QWidget*>(PicMisc)})
+    w->hide();
+}
+
+void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
+  AppState& a = app();
+  auto& hover = group == 2 ? Menu2Hover : (group == 3 ? Menu3Hover : Menu4Hover);
+  a.view1.HoverButton = number;
+  if (group == 2) Menu2ButtonsOff();
+  if (group == 3) Menu3ButtonsOff();
+  if (group == 4) Menu4ButtonsOff();
+  if (a.buttons.ButtonPressed == 1 || hover[size_t(number)] == 1) return;
+  if (group == 3 && ((number == 1 && a.view1.QuadViewOn == 1) || (number == 2 && a.view1.YearViewOn == 1))) return;
+  hover[size_t(number)] = 1;
+  const GroupButton b = GroupOf(*this, group)[size_t(number - 1)];
+  PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
+}
+
+void frmCalendarSmall::MenuButton_MouseDown(int group, int number, int) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  const GroupButton b = GroupOf(*this, group)[size_t(number - 1)];
+  a.buttons.ButtonPressed = 1;
+  PaintMenuFace(b.face, b.label, b.captionTop, 0, 1);
+}
+
+// The commands of menu panel 2 and the search buttons.
+void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
+  AppState& a = app();
+  a.buttons.ButtonPressed = 0;
+  if (group == 3) {
+    if (number == 1) return lblCmdQuad_MouseUp(Button, 0, 0, 0);
+    if (number == 2) return lblCmdYear_MouseUp(Button, 0, 0, 0);
+    if (number == 3 && hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
+    if (number == 4 && hooks.StartCompare) hooks.StartCompare(*this);
+    return;
+  }
+  if (group == 4) {
+    if (number == 1 && hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
+    return;
+  }
+  const GroupButton b = GroupOf(*this, 2)[size_t(number - 1)];
+  Menu2Hover[size_t(number)] = 1;
+  PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
+  switch (number) {
+    case 1: {  // Name: the person chooser, view 1 hidden
+      BirthFields person = BirthFieldsOf(a.people.CurrentPerson);
+      ComputeNatalPositions(a.engine, person);
+      for (int k = 1; k <= 11; ++k) a.engine.NatalPositions[k] = a.engine.NatalResult[k];
+      a.view.WindowOpenFlags[1] = 1;
+      a.view.ReturnView = 1;
+      a.view.ActiveWindow = 3;
+      a.view.Busy = 1;
+      a.places.View1Top = TopTwips();
+      a.places.View1Left = LeftTwips();
+      Menu2Hover[1] = 0;
+      PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
+      hide();
+      program_.windows.openPersonChooser(program_, 1);
+      break;
+    }
+    case 2:  // File: the export window, view 1 hidden
+      program_.windows.openExportView1(program_);
+      hide();
+      a.view1.HoverButton = 0;
+      Menu2ButtonsOff();
+      break;
+    case 3: {  // Basic: view 2, with the selections saved
+      a.view.WindowOpenFlags[1] = 1;
+      a.view.ReturnView = 1;
+      a.places.RestoreWindowPos = 0;
+      SaveShownAgendaNote();
+      SavePlanData(a);
+      SavePreferences(a);
+      saveCmboItemCheck(a);
+      saveSearchBarData(a);
+      Menu2Hover[3] = 0;
+      PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
+      hide();
+      program_.windows.openView2(program_);
+      break;
+    }
+    case 4:  // Help
+      ShowHelpPage(view1::text::HelpContents);
+      Menu2Hover[4] = 0;
+      PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
+      break;
+    case 5: {  // Options: the options menu
+      PB& m = *PicBackgdMenu;
+      m.Move(Picture1->Left() + 245, Picture1->Top() + (a.prefs.ViewMode > 0 ? 328 : 238), 130, 160);
+      m.SetVisible(true);
+      m.raise();
+      for (int n = 1; n <= 5; ++n) {
+        PB& e = PicBackgdMenuBut(n);
+        e.Move(10, 145 - 19 * n, 110, 20);
+        e.SetFillStyle(platform::FillStyle::Transparent);
+        e.SetBackColor(RGB(240, 240, 240));
+        e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
+        e.SetCurrentX(7);
+        e.SetCurrentY(2);
+        e.SetFont({"Arial", 9, true});
+        e.SetForeColor(RGB(90, 90, 90));
+        e.SetVisible(true);
+        static const int kCaption[6] = {0, 17, 18, 19, 20, 0};
+        e.Print(n == 5 ? std::string("Name Image") : a.words.View1Captions[size_t(kCaption[n])]);
+        if (n == 1 || n == 4 || n == 5) {
+          a.paint.PaintTarget3 = &e;
+          DrawCheckMarkBox(a);
+          const int on = n == 1 ? a.prefs.FixedTextureOn : (n == 4 ? a.tips.TipsOn : a.prefs.NamePictureShown);
+          if (on == 1) DrawCheckMark(a);
+        }
+      }
+      break;
+    }
+    case 6:  // Exit
+      ExitFromView1();
+      break;
+  }
+}
+
+void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, float, float) {
+  AppState& a = app();
+  PB& e = PicBackgdMenuBut(Index);
+  e.Line(0, 0, 109, 19, RGB(90, 250, 200), LineMode::BoxFill);
+  e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
+  a.paint.PaintTarget3 = &e;
+  switch (Index) {
+    case 1:
+      DrawCheckMarkBox(a);
+      a.prefs.FixedTextureOn = a.prefs.FixedTextureOn + 1 > 1 ? 0 : a.prefs.FixedTextureOn + 1;
+      if (a.prefs.FixedTextureOn == 1) {
+        a.prefs.SavedTexture = a.background.TextureName;
+        DrawCheckMark(a);
+      }
+      break;
+    case 2:
+      if (a.prefs.FixedTextureOn == 0) {
+        int t = view1::NumberOf(a.background.TextureName.size() > 8 ? a.background.TextureName.substr(8, 3) : "1");
+        if (Button == 1) t = t >= 5 ? 1 : t + 1;
+        if (Button == 2) t = t <= 1 ? 5 : t - 1;
+        if (t < 1 || t > 5) t = 1;
+        a.background.BackgroundTexture = t;
+        a.background.TextureName = TextureNameOf(t);
+        TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(t)]);
+      }
+      DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
+      break;
+    case 3:
+      a.view1.HoverButton = 0;
+      Menu2ButtonsOff();
+      PicBackgdMenu->SetVisible(false);
+      SetWindowState(platform::WindowState::Minimized);
+      program_.windows.showNamePicture(program_, false);
+      program_.windows.showNamesList(program_, false);
+      break;
+    case 4:
+      PicMisc->SetVisible(false);
+      a.tips.F1TipShown[1] = 0;
+      a.tips.F1TipContext = 0;
+      a.tips.HoverArea = 0;
+      DrawCheckMarkBox(a);
+      a.tips.TipsOn = a.tips.TipsOn + 1 > 1 ? 0 : a.tips.TipsOn + 1;
+      for (int k = 1; k <= 50; ++k) a.tips.TipChecked[size_t(k)] = a.tips.TipsOn == 1 ? 0 : 1;
+      if (a.tips.TipsOn == 1) DrawCheckMark(a);
+      break;
+    case 5:
+      DrawCheckMarkBox(a);
+      a.prefs.NamePictureShown = a.prefs.NamePictureShown + 1 > 1 ? 0 : a.prefs.NamePictureShown + 1;
+      if (a.prefs.NamePictureShown == 1) DrawCheckMark(a);
+      program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+      break;
+  }
+}
+
+// Compact menu bar: Exit and Menu.
+void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
+  AppState& a = app();
+  a.view.WindowOpenFlags[1] = 1;
+  a.view.ReturnView = 1;
+  a.prefs.StartView = 1;
+  a.prefs.View2Active = 0;
+  ExitFromView1();
+}
+
+void frmCalendarSmall::lblCmdMenu_MouseUp(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  if (a.view1.QuadViewOn == 1) PicQuadDate->SetVisible(true);
+  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  a.view1.MenuBarMode = 1;
+  CmboCategory->SetVisible(false);
+  ShowButtons();
+}
+
+// Leaving the program from view 1: an open overview gives back its saved
+// date (PlanData.qzv records the month shown before it), the shown agenda
+// note is kept, then ExitProgram saves every settings file.
+void frmCalendarSmall::ExitFromView1() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (m.QuadViewOn == 1 || m.YearViewOn == 1) {
+    m.QuadViewOn = 0;
+    m.YearViewOn = 0;
+    CloseOverviewRestore();
+    PicCalQuad->SetVisible(false);
+    PicQuadDate->SetVisible(false);
+    PicCalYear->SetVisible(false);
+  }
+  a.buttons.ButtonPressed = 0;
+  m.MenuBarMode = 0;
+  a.view.WindowOpenFlags[1] = 1;
+  a.view.ReturnView = 1;
+  a.prefs.StartView = 1;
+  a.prefs.View2Active = 0;
+  SaveShownAgendaNote();
+  ExitProgram(a);
+}
+
+void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, float) {
+  PicFormControl->SetVisible(false);
+  if (Index == 1) {
+    SetWindowState(platform::WindowState::Minimized);
+    program_.windows.showNamePicture(program_, false);
+    program_.windows.showNamesList(program_, false);
+  } else if (Index == 2) {
+    ExitFromView1();
+  }
+}
+
+// The background: the window-control strip near the top edge, the menu
+// panels back, and the drag of the borderless window.
+void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
+  AppState& a = app();
+  if (Button == 1 && a.view.Busy == 0) {
+    StartDrag([this] {
+      AppState& s = app();
+      s.places.View1PosSaved = 1;
+      s.places.View1DragTop = TopTwips();
+      s.places.View1DragLeft = LeftTwips();
+      s.places.View1Top = TopTwips();
+      s.places.View1Left = LeftTwips();
+    });
+    return;
+  }
+  PicFormControl->SetVisible(view1::FormControlZone(Y));
+  if (a.view.Busy == 1) return;
+  a.tips.HoverArea = 0;
+  HidePopups();
+  a.view1.HoverButton = 0;
+  Menu2ButtonsOff();
+  Menu3ButtonsOff();
+  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  PicTextItem->SetVisible(false);
+  a.view1.LegendBoxIndex = 0;
+  ShowButtons();
+}
+
+void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
+
+// The drawn scroll bar of the day list: a held arrow steps at once, after
+// 0.2 s and then every 0.12 s; the thumb stays between the arrows.
+void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) {
+  AppState& a = app();
+  a.buttons.ScrollArrowDown = 0;
+  a.paint.PaintTarget = PicScrollUp;
+  ScrollHL(a);
+  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() - 3, PicScrollVertBar->Height()));
+}
+
+void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) {
+  AppState& a = app();
+  a.buttons.ScrollArrowDown = 1;
+  a.paint.PaintTarget = PicScrollDown;
+  ScrollHL(a);
+  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 3, PicScrollVertBar->Height()));
+}
+
+void frmCalendarSmall::PicScrollArrow_MouseUp() { ScrollArrowHeld = 0; }
+
+void frmCalendarSmall::PicScrollBut_MouseMove(int Button, int, float, float Y) {
+  if (Button != 1) return;
+  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + int(Y) - 10, PicScrollVertBar->Height()));
+}
+
+void frmCalendarSmall::BindHandlers() {
+  PicDayBox.MouseDown = [this](int i, int b, int s, float x, float y) { PicDayBox_MouseDown(i, b, s, x, y); };
+  PicDayBox.MouseMove = [this](int i, int b, int s, float x, float y) { PicDayBox_MouseMove(i, b, s, x, y); };
+  PicDayBox.MouseUp = [this](int i, int b, int s, float x, float y) { PicDayBox_MouseUp(i, b, s, x, y); };
+  PicMonthBack->MouseDown = [this](int b, int s, float x, float y) { PicMonthBack_MouseDown(b, s, x, y); };
+  PicMonthNext->MouseDown = [this](int b, int s, float x, float y) { PicMonthNext_MouseDown(b, s, x, y); };
+  PicMonthBack->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
+  PicMonthNext->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
+  PicYearBack->MouseDown = [this](int b, int s, float x, float y) { PicYearBack_MouseDown(b, s, x, y); };
+  PicYearNext->MouseDown = [this](int b, int s, float x, float y) { PicYearNext_MouseDown(b, s, x, y); };
+  auto yearUp = [this](int, int, float, float) {
+    YearArrowDown = 0;
+    AppState& a = app();
+    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  };
+  PicYearBack->MouseUp = yearUp;
+  PicYearNext->MouseUp = yearUp;
+  lblCalMonth->MouseUp = [this](int b, int s, float x, float y) { lblCalMonth_MouseUp(b, s, x, y); };
+  PicCurrent->MouseDown = [this](int b, int s, float x, float y) { PicCurrent_MouseDown(b, s, x, y); };
+  PicCalendar->MouseDown = [this](int b, int s, float x, float y) { PicCurrent_MouseDown(b, s, x, y); };
+  PicCurrent->MouseUp = [this](int b, int s, float x, float y) { PicCurrent_MouseUp(b, s, x, y); };
+  PicCalendar->MouseUp = [this](int b, int s, float x, float y) { PicCalendar_MouseUp(b, s, x, y); };
+  lblMonthSel->MouseUp = [this](int b, int s, float x, float y) { lblMonthSel_MouseUp(b, s, x, y); };
+  PicMonthSel->MouseUp = [this](int b, int s, float x, float y) { lblMonthSel_MouseUp(b, s, x, y); };
+  PicMonthRange.MouseUp = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseUp(i, b, s, x, y); };
+  lblMonthRange.MouseUp = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseUp(i, b, s, x, y); };
+  PicRangeExit->MouseUp = [this](int b, int s, float x, float y) { PicRangeExit_MouseUp(b, s, x, y); };
+  PicDateExit->MouseUp = [this](int b, int s, float x, float y) { PicDateExit_MouseUp(b, s, x, y); };
+  PicM2->MouseDown = [this](int b, int s, float x, float y) { PicM2_MouseDown(b, s, x, y); };
+  PicM2->MouseMove = [this](int b, int s, float x, float y) { PicM2_MouseMove(b, s, x, y); };
+  PicM2->MouseUp = [this](int b, int s, float x, float y) { PicM2_MouseUp(b, s, x, y); };
+  PicQuadDateBack->MouseDown = [this](int b, int s, float x, float y) { PicQuadDateBack_MouseDown(b, s, x, y); };
+  PicQuadDateNext->MouseDown = [this](int b, int s, float x, float y) { PicQuadDateNext_MouseDown(b, s, x, y); };
+  PicQuadDateBack->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(0); };
+  PicQuadDateNext->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(1); };
+  PicCalQuadMonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicCalQuadMonth_MouseDown(i, b, s, x, y); };
+  PicCalQuadMonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicCalQuadMonth_MouseMove(i, b, s, x, y); };
+  PicCalQuadMonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicCalQuadMonth_MouseUp(i, b, s, x, y); };
+  PicCalYearMonth->MouseMove = [this](int b, int s, float x, float y) { PicCalYearMonth_MouseMove(b, s, x, y); };
+  PicCalYearMonth->MouseUp = [this](int b, int s, float x, float y) { PicCalYearMonth_MouseUp(b, s, x, y); };
+  PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(true, i, b, s, x, y); };
+  PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
+  PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
+  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
+  PicLTBak->MouseMove = [this](int, int, float x, float y) {
+    PicTextItem->SetVisible(false);
+    app().view1.LegendBoxIndex = 0;
+    const int col = view1::LongTermColumnAt(x);
+    if (y < 21) PicLTBak->SetToolTipText(col > 0 ? "  " + app().words.MonthAbbreviations[size_t(col)] + "  " : "");
+  };
+  // Menu groups: labels carry the events.
+  auto bindGroup = [this](int group) {
+    auto buttons = GroupOf(*this, group);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const int n = int(i) + 1;
+      buttons[i].label->MouseMove = [this, group, n](int, int, float, float) { MenuButton_MouseMove(group, n); };
+      buttons[i].label->MouseDown = [this, group, n](int b, int, float, float) { MenuButton_MouseDown(group, n, b); };
+      buttons[i].label->MouseUp = [this, group, n](int b, int, float, float) { MenuButton_MouseUp(group, n, b); };
+    }
+  };
+  bindGroup(2);
+  bindGroup(3);
+  bindGroup(4);
+  lblCmdQuad->MouseDown = [this](int b, int s, float x, float y) { lblCmdQuad_MouseDown(b, s, x, y); };
+  lblCmdYear->MouseDown = [this](int b, int s, float x, float y) { lblCmdYear_MouseDown(b, s, x, y); };
+  lblCmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
+  CmdExit->MouseUp = [this](int, int, float, float) { ExitProgram(app()); };
+  lblCmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
+  CmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
+  lblCmdCompareExit->MouseUp = [this](int, int, float, float) {
+    if (hooks.EndCompare) hooks.EndCompare(*this);
+  };
+  PicBackgdMenuBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicBackgdMenuBut_MouseUp(i, b, s, x, y); };
+  PicFormControlBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseUp(i, b, s, x, y); };
+  Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
+  Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+  for (PB* exit : {PicTextExit, PicAgendaExit, PicCalVertExit})
+    exit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
+  PicTextNextDay->MouseDown = [this](int b, int s, float x, float y) { PicTextNextDay_MouseDown(b, s, x, y); };
+  PicAgendaBack->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBack_MouseDown(b, s, x, y); };
+  PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
+  PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
+  PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
+  PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
+  PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
+  PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };
+  // Pickers: the header labels, the combos, the selector and the list.
+  lblName->MouseUp = [this](int, int, float, float) {
+    if (app().view.Busy == 0 && hooks.OpenRecentNames) hooks.OpenRecentNames(*this);
+  };
+  lblSpecific->MouseUp = [this](int, int, float, float) {
+    if (app().view.Busy == 0 && hooks.OpenRecentItems) hooks.OpenRecentItems(*this);
+  };
+  CmboItem->Click = [this] {
+    if (hooks.ItemComboClick) hooks.ItemComboClick(*this);
+  };
+  CmboCategory->Click = [this] {
+    if (hooks.CategoryComboClick) hooks.CategoryComboClick(*this);
+  };
+  PicCatSel.MouseUp = [this](int i, int, int, float, float) {
+    if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
+  };
+  lblCatSel.MouseUp = [this](int i, int, int, float, float) {
+    if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
+  };
+  ListItems->Click = [this] {
+    if (hooks.ListItemsClick) hooks.ListItemsClick(*this);
+  };
+}
+
+// ---- Registration ----
+
+frmCalendarSmall* OpenView1Window(Program& program) {
+  return dynamic_cast<frmCalendarSmall*>(program.view1Window.get());
+}
+
+void RegisterView1Windows(Program& program) {
+  program.windows.openView1 = [](Program& p) {
+    // A fresh window each opening; the previous one (if any) goes.
+    p.view1Window.reset();
+    auto window = std::make_unique<frmCalendarSmall>(p);
+    frmCalendarSmall* w = window.get();
+    p.view1Window = std::move(window);
+    p.frontWindow = w;
+    w->LoadForm();
+  };
+  auto previous = program.windows.rebuildView;
+  program.windows.rebuildView = [previous](Program& p, int view) {
+    if (view != 1) {
+      if (previous) previous(p, view);
+      return;
+    }
+    frmCalendarSmall* w = OpenView1Window(p);
+    if (!w) return;
+    p.app.view.Busy = 1;
+    w->Create_Calendar1();
+  };
+}
+
+}  // namespace jyx

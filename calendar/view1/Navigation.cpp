@@ -1,0 +1,641 @@
+// View 1 through time: month and year steps, today, the month strip, the
+// date-bar exit, the view-size switch, the day boxes, the long-term bars
+// and the day steps of the centre-panel screens.
+#include "calendar/paintkit/ArrowButtons.h"
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/startup/Store.h"
+#include "calendar/view1/View1Logic.h"
+#include "calendar/view1/View1Texts.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx {
+
+using platform::LineMode;
+using platform::RGB;
+
+void frmCalendarSmall::SetMonthCaption() {
+  AppState& a = app();
+  const int m = a.date.DisplayedMonth;
+  lblMonthSel->SetCaption(m >= 1 && m <= 12 ? view1::MonthSelCaption(a.words.MonthNames[m]) : "");
+}
+
+// The agenda's changed note is saved before the agenda leaves its day.
+void frmCalendarSmall::SaveShownAgendaNote() {
+  if (app().centre.AgendaMode == 1 && hooks.SaveAgendaNote) hooks.SaveAgendaNote(*this);
+}
+
+// A month step from the date bar or the grid's caption (delta -1 / +1).
+void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.view.Busy == 1 || m.YearViewOn == 1 || m.QuadViewOn == 1) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  m.LongTermSkip = 1;
+  if (a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
+  m.OutOfRange = 0;
+  const int shownMonth = view1::NumberOf(a.date.DisplayedMonthText);
+  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, shownMonth, delta);
+  m.NavYear = r.year;
+  m.NavMonth = r.month;
+  if (r.refused) {
+    m.OutOfRange = 1;
+    return;
+  }
+  SaveShownAgendaNote();
+  MonthArrowDown = 1;
+  a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
+  a.paint.PaintTarget = delta > 0 ? PicMonthNext : PicMonthBack;
+  MonthButDn(a);
+  a.date.DisplayedMonth = r.month;
+  if (r.yearChanged) {
+    a.date.DisplayedYear = r.year;
+    if (a.prefs.ViewMode > 0) {
+      m.LongTermRedraw = 1;
+      m.LongTermSkip = 0;
+    }
+    a.date.DisplayedYearText = std::to_string(r.year);
+    lblYearSelect->SetCaption(a.date.DisplayedYearText);
+  }
+  a.date.DisplayedMonthText = " " + std::to_string(r.month);
+  SetMonthCaption();
+  m.HoverButton = 0;
+  Menu3ButtonsOff();
+  m.ViewModeChanged = 0;
+  a.view.Busy = 1;
+  if (delta < 0 && a.centre.VertListOn == 1) a.date.SelectedDay = platform::DaysInMonth(r.year, r.month);
+  RedisplayAfterDateChange();
+}
+
+void frmCalendarSmall::RedisplayAfterDateChange() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (c.VertListOn != 1) {
+    Create_Calendar1();
+    return;
+  }
+  const int month = a.date.DisplayedMonth;
+  lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear));
+  lblCalVertMonth->SetVisible(true);
+  a.view.Busy = 1;
+  Create_Calendar1();
+  c.AgendaMode = 0;
+  c.TextPanelOpen = 0;
+  c.VertListOn = 1;
+  a.paint.PaintTarget = this;
+  PicScrollBut->SetTop(22);
+  c.ScrollOffset = -1;
+  PicCalVert2->SetTop(-1);
+  c.VertListTop = -1;
+  if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
+  if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
+  c.TextPanelOpen = 1;
+  Picture2->SetEnabled(false);
+}
+
+void frmCalendarSmall::PicMonthBack_MouseDown(int Button, int, float, float) { StepMonth(-1, Button); }
+void frmCalendarSmall::PicMonthNext_MouseDown(int Button, int, float, float) { StepMonth(+1, Button); }
+
+void frmCalendarSmall::PicMonthArrow_MouseUp() {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+  MonthArrowDown = 0;
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  a.buttons.MonthArrowNext = 0;
+  a.paint.PaintTarget = PicMonthBack;
+  MonthHLoff(a);
+  a.buttons.MonthArrowNext = 1;
+  a.paint.PaintTarget = PicMonthNext;
+  MonthHLoff(a);
+}
+
+void frmCalendarSmall::lblCalMonth_MouseUp(int Button, int, float, float) {
+  if (Button == 1) StepMonth(+1, Button);
+  if (Button == 2) StepMonth(-1, Button);
+  PicMonthArrow_MouseUp();
+}
+
+// A year step: in the month view, the year overview or the quad overview.
+void frmCalendarSmall::StepYear(int delta) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.view.Busy == 1) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  m.LongTermSkip = 0;
+  if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
+  PB* arrow = delta > 0 ? PicYearNext : PicYearBack;
+  YearArrowDown = 1;
+  a.buttons.YearArrowNext = delta > 0 ? 1 : 0;
+  a.paint.PaintTarget = arrow;
+  YearButDn(a);
+  const EphemerisRange& range = program_.ephemeris.range;
+  m.OutOfRange = 0;
+  if (m.YearViewOn == 1) {
+    if (a.prefs.ViewMode == 0) m.LongTermRedraw = 0;
+    a.date.DisplayedYear = view1::YearOverviewStep(range, a.date.DisplayedYear, delta);
+  } else if (m.QuadViewOn == 1) {
+    if (a.prefs.ViewMode == 0) m.LongTermRedraw = 0;
+    const view1::QuadStepResult q = view1::QuadYearStep(range, a.date.DisplayedYear, m.QuadFirstMonth, delta);
+    a.date.DisplayedYear = q.year;
+    m.QuadFirstMonth = q.quadFirstMonth;
+    m.QuadPage = view1::QuadPageOf(q.quadFirstMonth);
+    QuadNavigatorCaptions();
+  } else {
+    const view1::StepResult r = view1::YearStep(range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
+    m.NavYear = r.year;
+    m.NavMonth = a.date.DisplayedMonth;
+    if (r.refused) {
+      m.OutOfRange = 1;
+      YearArrowDown = 0;
+      a.paint.PaintTarget = arrow;
+      YearHLoff(a);
+      return;
+    }
+    SaveShownAgendaNote();
+    if (r.month != a.date.DisplayedMonth) {
+      a.date.DisplayedMonth = r.month;
+      a.date.DisplayedMonthText = " " + std::to_string(r.month);
+      SetMonthCaption();
+    }
+    a.date.DisplayedYear = r.year;
+  }
+  a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
+  lblYearSelect->SetCaption(a.date.DisplayedYearText);
+  lblYearSelect->Refresh();
+  m.ViewModeChanged = 0;
+  a.view.Busy = 1;
+  RedisplayAfterDateChange();
+}
+
+void frmCalendarSmall::PicYearBack_MouseDown(int, int, float, float) { StepYear(-1); }
+void frmCalendarSmall::PicYearNext_MouseDown(int, int, float, float) { StepYear(+1); }
+
+void frmCalendarSmall::PaintCurrentButton(platform::Color c) {
+  PicCurrent->SetBackColor(c);
+  PicCurrent->Line(0, 0, PicCurrent->Width() - 1, PicCurrent->Height() - 1, 0, LineMode::Box);
+}
+
+void frmCalendarSmall::PicCurrent_MouseDown(int, int, float, float) {
+  AppState& a = app();
+  if (a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1 || a.view.Busy == 1) return;
+  CalendarIconDown = 1;
+  PaintCurrentButton(RGB(85, 250, 195));
+}
+
+void frmCalendarSmall::PicCurrent_MouseUp(int, int, float, float) { JumpToToday(false); }
+void frmCalendarSmall::PicCalendar_MouseUp(int, int, float, float) { JumpToToday(true); }
+
+// Today's month, from the system date, clamped into the range at both ends.
+void frmCalendarSmall::JumpToToday(bool fromImage) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.view.Busy == 1 || m.YearViewOn == 1 || m.QuadViewOn == 1) return;
+  CalendarIconDown = 0;
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+  PaintCurrentButton(fromImage ? RGB(215, 210, 255) : RGB(195, 240, 245));
+  PaintCurrentButton(RGB(195, 240, 245));
+  const platform::DateParts today = platform::Today();
+  const view1::TodayTarget t = view1::TodayOf(program_.ephemeris.range, today.year, today.month, today.day);
+  m.TodayClamped = t.clampedAfter ? 1 : 0;
+  SaveShownAgendaNote();
+  const int previousYear = a.date.DisplayedYear;
+  a.date.DisplayedYear = t.year;
+  a.date.DisplayedMonth = t.month;
+  a.date.DisplayedMonthText = " " + std::to_string(t.month);
+  a.date.DisplayedYearText = " " + std::to_string(t.year);
+  a.date.TodayMonthText = std::to_string(t.month);
+  a.date.TodayYearText = std::to_string(t.year);
+  SetMonthCaption();
+  lblYearSelect->SetCaption(std::to_string(t.year));
+  if (t.year != previousYear && a.prefs.ViewMode > 0) {
+    m.LongTermRedraw = 1;
+    m.LongTermSkip = 0;
+  } else {
+    m.LongTermSkip = 1;
+  }
+  // The frame goes on today's box only when the month shown is today's.
+  m.TodayDay = t.frameDay;
+  a.date.TodayShown = t.frameDay > 0 ? 1 : 0;
+  m.ViewModeChanged = 0;
+  a.view.Busy = 1;
+  RedisplayAfterDateChange();
+  if (fromImage) {
+    CurrentButtonHover = 0;
+    PaintCurrentButton(RGB(215, 210, 255));
+  }
+}
+
+// ---- The month strip and the date-bar exit ----
+
+void frmCalendarSmall::lblMonthSel_MouseUp(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  PicMonthBak->SetVisible(true);
+  PicRangeExit->SetVisible(true);
+  PicDateExit->SetVisible(false);
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  a.view1.MonthSelectOpen = 1;
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+}
+
+void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int, int, float, float) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.view.Busy == 1) return;
+  m.OutOfRange = view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, Index);
+  if (m.OutOfRange == 1) return;
+  SaveShownAgendaNote();
+  a.buttons.ButtonIndex = Index;
+  a.date.DisplayedMonth = Index;
+  a.date.DisplayedMonthText = " " + std::to_string(Index);
+  SetMonthCaption();
+  a.view.Busy = 1;
+  RedisplayAfterDateChange();
+  PB& cell = PicMonthRange(Index);
+  cell.SetBackColor(RGB(195, 245, 235));
+  cell.Line(0, 0, 20, 21, 0, LineMode::Box);
+}
+
+void frmCalendarSmall::PicRangeExit_MouseUp(int, int, float, float) {
+  AppState& a = app();
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  PicMonthBak->SetVisible(false);
+  PicRangeExit->SetVisible(false);
+  PicDateExit->SetVisible(true);
+  a.view1.MonthSelectOpen = 0;
+}
+
+void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  a.paint.PaintTarget = PicDateExit;
+  RangeExitOff(a);
+  if (m.QuadViewOn == 1) PicQuadDate->SetVisible(false);
+  if (a.prefs.ViewMode == 0) {
+    m.MenuBarMode = 0;
+    PicMenuBase->SetVisible(false);
+    PicSearchBar->SetVisible(true);
+    m.LongTermRedraw = 0;
+    return;
+  }
+  if (a.view.Busy == 1) return;
+  m.ViewModeChanged = 1;
+  a.prefs.ViewMode = 0;
+  m.LongTermRedraw = 0;
+  m.MenuBarMode = 0;
+  PicLTBase->SetVisible(false);
+  PicMenuBase->SetVisible(false);
+  PicMenu2->SetVisible(true);
+  PicMenu4->SetVisible(false);
+  PicSearchBar->SetVisible(false);
+  PicSearchBar->SetTop(360);
+  PicM2->SetToolTipText(a.words.View1Captions[25]);
+  a.view.FirstShow = 1;
+  a.view.Busy = 1;
+  Create_Calendar1();
+}
+
+// ---- The view-size switch ----
+
+void frmCalendarSmall::PicM2_MouseDown(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+  a.buttons.ViewSizeButtonDown = 1;
+  a.paint.PaintTarget = PicM2;
+  PicBut(a);
+}
+
+void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
+  AppState& a = app();
+  const int mode = a.prefs.ViewMode;
+  PicM2->SetToolTipText(mode == 0 ? view1::text::TipEnhancedView
+                                  : (mode == 1 ? view1::text::TipFullView : view1::text::TipMainView));
+  if (a.buttons.ViewSizeButtonDown == 1 || a.buttons.ViewSizeButtonHover == 1) return;
+  a.buttons.ViewSizeButtonHover = 1;
+  a.paint.PaintTarget = PicM2;
+  PicBut(a);
+  if (mode == 2) PicEmptyBox1->SetVisible(true);
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+}
+
+void frmCalendarSmall::PicM2_MouseUp(int Button, int, float, float) { SwitchSize(Button); }
+
+void frmCalendarSmall::SwitchSize(int Button) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.view.Busy == 1) return;
+  m.ViewModeChanged = 1;
+  a.buttons.ViewSizeButtonDown = 0;
+  if (Button == 1) a.prefs.ViewMode = (a.prefs.ViewMode + 1) % 3;
+  if (Button == 2) a.prefs.ViewMode = (a.prefs.ViewMode + 2) % 3;
+  const int mode = a.prefs.ViewMode;
+  if (mode == 0) {
+    m.LongTermRedraw = 0;
+    hide();
+  } else {
+    m.LongTermRedraw = 1;
+    m.LongTermSkip = 0;
+  }
+  a.buttons.ViewSizeButtonHover = 0;
+  a.paint.PaintTarget = PicM2;
+  PicBut(a);
+  PicMenuBase->SetVisible(false);
+  PicMenu2->SetVisible(true);
+  PicM2->SetToolTipText(a.words.View1Captions[25]);
+  if (mode == 0) {
+    m.MenuBarMode = 1;
+    PicMenu4->SetVisible(false);
+    PicMenu5->SetVisible(false);
+    if (m.QuadViewOn == 1) PicQuadDate->SetTop(369);
+  } else if (mode == 1) {
+    PicMenu4->SetVisible(true);
+    PicMenu5->SetVisible(false);
+  } else {
+    PicMenu5->SetVisible(true);
+  }
+  hide();
+  PicFormControl->SetLeft(mode == 2 ? 735 : 370);
+  PicFormControl->SetVisible(false);
+  a.view.FirstShow = 1;
+  a.view.Busy = 1;
+  Create_Calendar1();
+  if (mode == 0) ShowButtons();
+}
+
+// ---- Day boxes ----
+
+void frmCalendarSmall::PicDayBox_MouseDown(int Index, int Button, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.view1.CompareOn == 1) return;
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = Index;
+  a.buttons.ButtonIndex = Index;
+  a.view1.LastMouseButton = Button;
+}
+
+void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.view.Busy == 1) return;
+  Picture2->SetEnabled(true);
+  a.buttons.ButtonIndex = Index;
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  m.MouseHeld = 0;
+  HidePopups();
+  if (m.CompareOn == 1) return;
+  PicMenuBase->SetVisible(false);
+  PicFormControl->SetVisible(false);
+  PicEmptyBox1->SetVisible(false);
+  a.tips.TipAnchorTop = float(PicDayBox(Index).Top());
+  PicBackgdMenu->SetVisible(false);
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  PicSearchBar->SetVisible(false);
+  PicMenu4->SetVisible(false);
+  PicTip(1).SetVisible(false);
+  PicTip(2).SetVisible(false);
+  HideButtons();
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = Index;
+  if (Index != m.LegendBoxIndex || m.LegendKind != 0) {
+    if (hooks.PicTextItemFill) hooks.PicTextItemFill(*this, a.items.CurrentCategory, Index);
+  }
+  m.LegendBoxIndex = Index;
+  m.LegendKind = 0;
+}
+
+void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, float) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (a.view1.CompareOn == 1 || a.view.Busy == 1) return;
+  // A right click on another day leaves the agenda's day: its note is kept.
+  if (Index != a.date.SelectedDay) SaveShownAgendaNote();
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = Index;
+  a.buttons.ButtonIndex = Index;
+  a.view1.LastMouseButton = Button;
+  PicToolTip->SetVisible(false);
+  PicMenuBar->SetVisible(false);
+  if (Button != 1 && Button != 2) return;
+  c.CentrePanelLevel = 1;
+  c.CentrePanelOpen = 1;
+  c.LTTTextShown = 0;
+  c.LTPTextShown = 0;
+  c.LTTMonthPicked = 0;
+  c.LTPMonthPicked = 0;
+  lblName->SetForeColor(RGB(120, 120, 120));
+  lblSpecific->SetForeColor(RGB(120, 120, 120));
+  Picture2->SetEnabled(false);
+  PicTextItem->SetVisible(false);
+  if (a.prefs.ViewMode == 2) {
+    ListItems->SetEnabled(false);
+    PicCatSelBase->SetEnabled(false);
+    picItemBase->SetEnabled(false);
+  }
+  if (Button == 1) {
+    c.AgendaMode = 0;
+    c.TextPanelOpen = 1;
+    c.TextScreenNumber = 1;
+    if (a.prefs.ViewMode == 0) {
+      PicEmptyBox1->SetVisible(false);
+    } else {
+      PicEmptyBox1->SetTop(450);
+      PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
+      PicLTBase->SetVisible(true);
+    }
+    PicCalText->Cls();
+    PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+    PicCalText->SetBackColor(RGB(250, 250, 250));
+    PicCalText->SetBorderStyle(platform::BorderStyle::None);
+    PicCalText->SetVisible(true);
+    PicCalText->raise();
+    PicTextExit->SetVisible(true);
+    PicTextBackDay->SetVisible(true);
+    PicTextNextDay->SetVisible(true);
+    if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  } else {
+    c.AgendaMode = 1;
+    c.TextPanelOpen = 1;
+    c.AgendaOpen = 1;
+    if (a.prefs.ViewMode == 0) PicEmptyBox1->SetVisible(false);
+    if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+    a.paint.PaintTarget = this;
+    PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+    PicCalAgenda->SetVisible(true);
+    PicCalAgenda->raise();
+    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+  }
+  a.buttons.TextExitDown = 0;
+}
+
+// Closes the open centre-panel screen and gives the lists back.
+void frmCalendarSmall::CentrePanelExit() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  SaveShownAgendaNote();
+  PicCalText->SetVisible(false);
+  PicCalAgenda->SetVisible(false);
+  PicCalVertScreen->SetVisible(false);
+  c = CentrePanelState{};
+  lblName->SetForeColor(RGB(90, 90, 90));
+  lblSpecific->SetForeColor(RGB(90, 90, 90));
+  Picture2->SetEnabled(true);
+  ListItems->SetEnabled(true);
+  PicCatSelBase->SetEnabled(true);
+  picItemBase->SetEnabled(true);
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+}
+
+// ---- Long-term bars ----
+
+void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button, int, float, float) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  CentrePanelState& c = a.centre;
+  if (a.view.Busy == 1) return;
+  if (m.CompareOn == 1 || c.CentrePanelOpen > 0) return;
+  if (c.VertListOn == 1) {
+    HideButtons();
+    return;
+  }
+  a.buttons.ButtonIndex = Index;
+  m.LastMouseButton = Button;
+  if (transits && Index == LastLTTransitBar) return;
+  PicMenuBase->SetVisible(false);
+  PicSearchBar->SetVisible(false);
+  PicMenu4->SetVisible(false);
+  PicTip(1).SetVisible(false);
+  PicTip(2).SetVisible(false);
+  ShpCalQuad->SetVisible(false);
+  PicBackgdMenu->SetVisible(false);
+  PicRecentItems->SetVisible(false);
+  PicPlanets->SetVisible(false);
+  PicRecentNames1->SetVisible(false);
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  a.tips.TipAnchorTop = float((transits ? PicLTTmonth : PicLTPmonth)(Index).Top());
+  HideButtons();
+  a.date.SelectedDay = Index;
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  const int kind = transits ? 1 : 2;
+  if (Index != m.LegendBoxIndex || m.LegendKind != kind) {
+    auto& fill = transits ? hooks.PicTextItemFillLTT : hooks.PicTextItemFillLTP;
+    if (fill) fill(*this, a.items.CurrentCategory, Index);
+  }
+  m.LegendBoxIndex = Index;
+  m.LegendKind = kind;
+  if (transits) LastLTTransitBar = Index;
+}
+
+void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, int, float, float) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  CentrePanelState& c = a.centre;
+  if (m.CompareOn == 1 || m.QuadViewOn > 0 || m.YearViewOn > 0 || c.CentrePanelOpen > 0) return;
+  if (c.CentrePanelLevel > 0 && (c.TextScreenNumber > 0 || c.VertListOn == 1 || c.AgendaMode == 1)) return;
+  if (m.LastMouseButton == 2) return;
+  // Only a left release opens the month's text; nothing is disabled
+  // otherwise.
+  if (Button != 1) return;
+  a.buttons.ButtonIndex = Index;
+  m.LastMouseButton = Button;
+  PicToolTip->SetVisible(false);
+  if (a.prefs.ViewMode > 0) {
+    PicEmptyBox1->SetTop(450);
+    PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
+    PicLTBase->SetVisible(true);
+  }
+  if (transits && a.prefs.ViewMode == 2) {
+    ListItems->SetEnabled(false);
+    PicCatSelBase->SetEnabled(false);
+    picItemBase->SetEnabled(false);
+  }
+  a.date.SelectedDay = Index;
+  (transits ? c.LTTMonthPicked : c.LTPMonthPicked) = Index;
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  c.LTTTextShown = transits ? 1 : 0;
+  c.LTPTextShown = transits ? 0 : 1;
+  Picture2->SetEnabled(false);
+  c.CentrePanelOpen = 1;
+  c.TextPanelOpen = 1;
+  c.TextScreenNumber = 1;
+  PicCalText->Cls();
+  PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+  PicCalText->SetBackColor(RGB(250, 250, 250));
+  PicCalText->SetVisible(true);
+  PicCalText->raise();
+  PicTextExit->SetVisible(true);
+  PicTextBackDay->SetVisible(false);
+  PicTextNextDay->SetVisible(false);
+  auto& show = transits ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTPMonth;
+  if (show) show(*this);
+  a.buttons.TextExitDown = 0;
+  lblName->SetForeColor(RGB(120, 120, 120));
+  lblSpecific->SetForeColor(RGB(120, 120, 120));
+  LastLTTransitBar = 0;
+}
+
+// ---- Day steps of the text and agenda screens, month steps of the list ----
+
+namespace {
+// Moves the display date by one day; rebuilds when the month changed.
+bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int delta) {
+  const view1::DayStepResult r =
+      view1::DayStep(range, a.date.DisplayedYear, a.date.DisplayedMonth, a.date.SelectedDay, delta);
+  if (r.refused) {
+    a.view1.OutOfRange = 1;
+    return false;
+  }
+  a.view1.OutOfRange = 0;
+  a.date.SelectedDay = r.day;
+  if (r.monthChanged) {
+    a.date.DisplayedYear = r.year;
+    a.date.DisplayedMonth = r.month;
+    a.date.DisplayedYearText = std::to_string(r.year);
+    a.date.DisplayedMonthText = " " + std::to_string(r.month);
+    a.view1.LongTermSkip = r.yearChanged ? 0 : 1;
+    a.view1.LongTermRedraw = r.yearChanged && a.prefs.ViewMode > 0 ? 1 : 0;
+    a.view1.ViewModeChanged = 0;
+    a.view.Busy = 1;
+    w.Create_Calendar1();
+  }
+  return true;
+}
+}  // namespace
+
+void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  if (StepDay(*this, app(), program_.ephemeris.range, -1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+}
+void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+}
+void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  SaveShownAgendaNote();
+  if (StepDay(*this, app(), program_.ephemeris.range, -1) && hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+}
+void frmCalendarSmall::PicAgendaNext_MouseDown(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  SaveShownAgendaNote();
+  if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+}
+void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {
+  app().centre.VertListOn = 1;
+  StepMonth(-1, Button);
+}
+void frmCalendarSmall::PicVertNextMonth_MouseDown(int Button, int, float, float) {
+  app().centre.VertListOn = 1;
+  StepMonth(+1, Button);
+}
+
+}  // namespace jyx

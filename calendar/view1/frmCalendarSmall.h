@@ -1,0 +1,425 @@
+// View 1 (frmCalendarSmall): the calendar window most users live in. Its
+// load builds every control in code for the Main, Enhanced or Full size;
+// Create_Calendar1 rebuilds the month for the current person and item; the
+// handlers step through time, open the overviews, switch the size, run the
+// menus and move the borderless window.
+//
+// The controls are members named as the window names them. Screens and
+// pickers that other parts of view 1 provide (the day and month texts, the
+// agenda, the vertical day list, the legends, the item and person pickers,
+// the comparison) plug in through `hooks`: a hook that nobody set does
+// nothing.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/paintkit/PassPainters.h"
+#include "calendar/startup/Program.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shape.h"
+
+namespace jyx {
+
+class frmCalendarSmall;
+
+// Where the text screens, the agenda, the day list, the legends and the
+// pickers of view 1 plug in. Each is called by the window's own handler at
+// the point where the screen or picker takes over.
+struct View1Hooks {
+  // Hover legends of a day box and of a long-term bar (category, day or month).
+  std::function<void(frmCalendarSmall&, int category, int day)> PicTextItemFill;
+  std::function<void(frmCalendarSmall&, int category, int month)> PicTextItemFillLTT;
+  std::function<void(frmCalendarSmall&, int category, int month)> PicTextItemFillLTP;
+  // The centre-panel screens (they read SelectedDay, SelectedCategory and
+  // the centre-panel state).
+  std::function<void(frmCalendarSmall&)> ShowCalTextDay;
+  std::function<void(frmCalendarSmall&)> ShowCalTextLTTMonth;
+  std::function<void(frmCalendarSmall&)> ShowCalTextLTPMonth;
+  std::function<void(frmCalendarSmall&)> ShowCalAgenda;
+  std::function<void(frmCalendarSmall&)> DrawCalVertList;
+  std::function<void(frmCalendarSmall&)> ShowCalVertScreen;
+  // Saves the shown day's changed agenda note (through its Tmp copy) before
+  // the agenda leaves that day; a note erased to blanks is deleted.
+  std::function<void(frmCalendarSmall&)> SaveAgendaNote;
+  // The pickers: recent names and items, the names and items databases,
+  // the item search box, the item and category combos, the category
+  // selector and the calendar comparison.
+  std::function<void(frmCalendarSmall&)> OpenRecentNames;
+  std::function<void(frmCalendarSmall&)> OpenRecentItems;
+  std::function<void(frmCalendarSmall&)> OpenSearchBox;
+  std::function<void(frmCalendarSmall&)> ItemComboClick;
+  std::function<void(frmCalendarSmall&)> CategoryComboClick;
+  std::function<void(frmCalendarSmall&, int button)> CatSelClick;
+  std::function<void(frmCalendarSmall&)> ListItemsClick;
+  std::function<void(frmCalendarSmall&)> StartCompare;
+  std::function<void(frmCalendarSmall&)> EndCompare;
+};
+
+// Code that fills the hooks of every new view-1 window (the text screens
+// and pickers register here once at start-up).
+void AddView1HookInstaller(std::function<void(frmCalendarSmall&)> installer);
+
+class frmCalendarSmall : public platform::Form {
+ public:
+  explicit frmCalendarSmall(Program& program);
+  ~frmCalendarSmall() override;
+
+  Program& program() { return program_; }
+  AppState& app() { return program_.app; }
+  View1Hooks hooks;
+
+  // ---- The calendar builder and the month grid ----
+  void Create_Calendar1();
+  void CalSetup();
+  // The redisplay after a date change (the day list is redrawn when shown).
+  void RedisplayAfterDateChange();
+  // The quad and year overviews.
+  void DrawCalQuad();
+  void DrawCalYear();
+
+  // ---- Menus and window handling ----
+  void ShowButtons();
+  void HideButtons();
+  void Menu2ButtonsOff();
+  void Menu3ButtonsOff();
+  void Menu4ButtonsOff();
+  // Closes the popups, legends and help boxes that the hovers close.
+  void HidePopups();
+  // The end of a program run from view 1: the place and preferences are
+  // recorded, the agenda note saved, then ExitProgram.
+  void ExitFromView1();
+
+  // ---- Handlers (named after control and event) ----
+  void PicDayBox_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicDayBox_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicDayBox_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicMonthBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicMonthNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicMonthArrow_MouseUp();
+  void PicYearBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCalMonth_MouseUp(int Button, int Shift, float X, float Y);
+  void PicCurrent_MouseDown(int Button, int Shift, float X, float Y);
+  void PicCurrent_MouseUp(int Button, int Shift, float X, float Y);
+  void PicCalendar_MouseUp(int Button, int Shift, float X, float Y);
+  void lblMonthSel_MouseUp(int Button, int Shift, float X, float Y);
+  void PicMonthRange_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicRangeExit_MouseUp(int Button, int Shift, float X, float Y);
+  void PicDateExit_MouseUp(int Button, int Shift, float X, float Y);
+  void PicM2_MouseDown(int Button, int Shift, float X, float Y);
+  void PicM2_MouseMove(int Button, int Shift, float X, float Y);
+  void PicM2_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdQuad_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdQuad_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdYear_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdYear_MouseUp(int Button, int Shift, float X, float Y);
+  void PicQuadDateBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicQuadDateNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicQuadDateArrow_MouseUp(int which);
+  void PicCalQuadMonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicCalQuadMonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicCalQuadMonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicCalYearMonth_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalYearMonth_MouseUp(int Button, int Shift, float X, float Y);
+  void PicLTmonth_MouseMove(bool transits, int Index, int Button, int Shift, float X, float Y);
+  void PicLTmonth_MouseUp(bool transits, int Index, int Button, int Shift, float X, float Y);
+  void MenuButton_MouseMove(int group, int number);
+  void MenuButton_MouseDown(int group, int number, int Button);
+  void MenuButton_MouseUp(int group, int number, int Button);
+  void lblCmdExit_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdMenu_MouseUp(int Button, int Shift, float X, float Y);
+  void PicBackgdMenuBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicFormControlBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+  void CentrePanelExit();
+  void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
+  void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
+  void PicScrollArrow_MouseUp();
+  void PicScrollBut_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
+  void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicVertBackMonth_MouseDown(int Button, int Shift, float X, float Y);
+  void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
+
+  // What the export window takes of view 1: the window and its boxes.
+  platform::Form& form() { return *this; }
+  platform::PictureBox& background() { return *Picture1; }
+  platform::PictureBox& monthGrid() { return *PicCal1; }
+  platform::PictureBox& centre() { return *PicCalCenter; }
+  platform::PictureBox& longTermPanel() { return *PicLTBase; }
+  platform::PictureBox& header() { return *Picture2; }
+  platform::PictureBox& quadPanel() { return *PicCalQuad; }
+  platform::PictureBox& yearPanel() { return *PicCalYear; }
+  BoxList dayBoxes() const { return BoxesOf(PicDayBox, 31); }
+
+  using PB = platform::PictureBox;
+  using LB = platform::Label;
+
+  // ---- Controls (containers before what they hold) ----
+  PB* Picture1 = new PB(this);
+  // Header.
+  PB* Picture2 = new PB(Picture1);
+  PB* PicHeading = new PB(Picture2);
+  PB* PicHeading2 = new PB(Picture2);
+  LB* lblHeading2a = new LB(PicHeading2);
+  LB* lblHeading2b = new LB(PicHeading2);
+  PB* PicImageListShow = new PB(Picture1);
+  PB* PicName = new PB(Picture2);
+  LB* lblName = new LB(PicName);
+  PB* PicRecentNames1 = new PB(Picture1);
+  platform::ListBox* LstEditRecentNames = new platform::ListBox(Picture1);
+  platform::ListBox* LstNamesDB = new platform::ListBox(Picture1);
+  PB* PicSpecific = new PB(Picture2);
+  LB* lblSpecific = new LB(PicSpecific);
+  PB* PicRecentItems = new PB(Picture1);
+  PB* PicPlanets = new PB(Picture1);
+  platform::ListBox* LstEditRecentItems = new platform::ListBox(Picture1);
+  platform::ListBox* LstItemsDB = new platform::ListBox(Picture1);
+  // Centre.
+  PB* PicCalBak = new PB(Picture1);
+  PB* PicCalCenter = new PB(PicCalBak);
+  PB* PicCal1 = new PB(PicCalCenter);
+  LB* lblCalMonth = new LB(PicCal1);
+  PB* PicCalText = new PB(PicCalCenter);
+  LB* lblCalMonth2 = new LB(PicCalText);
+  PB* PicCalAgenda = new PB(PicCalCenter);
+  LB* lblCalMonth3 = new LB(PicCalAgenda);
+  PB* PicCalVertScreen = new PB(PicCalCenter);
+  LB* lblCalVertMonth = new LB(PicCalVertScreen);
+  PB* PicCalVert = new PB(PicCalVertScreen);
+  PB* PicCalVert2 = new PB(PicCalVert);
+  PB* PicScrollVertBar = new PB(PicCalVertScreen);
+  PB* PicScrollBut = new PB(PicScrollVertBar);
+  PB* PicScrollUp = new PB(PicScrollVertBar);
+  PB* PicScrollDown = new PB(PicScrollVertBar);
+  platform::ControlArray<PB> PicDayBox;
+  // Text, agenda and day-list buttons.
+  PB* PicTextBackDay = new PB(PicCalText);
+  PB* PicTextNextDay = new PB(PicCalText);
+  PB* PicTextBack = new PB(PicCalText);
+  PB* PicTextNext = new PB(PicCalText);
+  PB* PicTextExit = new PB(PicCalText);
+  PB* PicVertBackMonth = new PB(PicCalVertScreen);
+  PB* PicVertNextMonth = new PB(PicCalVertScreen);
+  PB* PicCalVertExit = new PB(PicCalVertScreen);
+  PB* PicAgendaBack = new PB(PicCalAgenda);
+  PB* PicAgendaNext = new PB(PicCalAgenda);
+  PB* PicAgendaExit = new PB(PicCalAgenda);
+  PB* PicCalDayRange = new PB(PicCalAgenda);
+  PB* PicAgendaMoon = new PB(PicCalAgenda);
+  // Overviews.
+  PB* PicCalQuad = new PB(Picture1);
+  platform::ControlArray<PB> PicCalQuadMonth;
+  platform::Shape* ShpCalQuad = new platform::Shape(PicCalQuad);
+  PB* PicQuadDate = new PB(Picture1);
+  PB* PicQuadDateBack = new PB(PicQuadDate);
+  PB* PicQuadDateNext = new PB(PicQuadDate);
+  PB* PicCalYear = new PB(Picture1);
+  PB* PicCalYearMonth = new PB(PicCalYear);
+  platform::Shape* ShpCalYearMonth = new platform::Shape(PicCalYearMonth);
+  // Search bar and menu bar.
+  PB* PicSearchBar = new PB(Picture1);
+  platform::ControlArray<PB> PicTip;
+  PB* PicItemCat = new PB(PicSearchBar);
+  LB* lblItemCat = new LB(PicItemCat);
+  PB* PicCmboItemCat = new PB(PicSearchBar);
+  platform::ComboBox* CmboItem = new platform::ComboBox(PicSearchBar);
+  platform::ComboBox* CmboCategory = new platform::ComboBox(PicSearchBar);
+  PB* PicMenuBar = new PB(Picture1);
+  PB* CmdExit = new PB(PicMenuBar);
+  LB* lblCmdExit = new LB(CmdExit);
+  PB* CmdMenu = new PB(PicMenuBar);
+  LB* lblCmdMenu = new LB(CmdMenu);
+  // Date bar, menu base and month range.
+  PB* PicMenuBase = new PB(Picture1);
+  PB* PicMenuDate = new PB(PicMenuBase);
+  PB* PicMenu2 = new PB(PicMenuBase);
+  PB* PicYearSelect = new PB(PicMenuDate);
+  LB* lblYearSelect = new LB(PicYearSelect);
+  PB* PicYearBack = new PB(PicMenuDate);
+  PB* PicYearNext = new PB(PicMenuDate);
+  PB* PicMonthSel = new PB(PicMenuDate);
+  LB* lblMonthSel = new LB(PicMonthSel);
+  PB* PicMonthBack = new PB(PicMenuDate);
+  PB* PicMonthNext = new PB(PicMenuDate);
+  PB* PicCurrent = new PB(PicMenuDate);
+  platform::ImageControl* PicCalendar = new platform::ImageControl(PicCurrent);
+  PB* PicButCalVert = new PB(PicMenuDate);
+  platform::ImageControl* PicCalVertIcon = new platform::ImageControl(PicButCalVert);
+  PB* PicAgendaBut = new PB(PicMenuDate);
+  platform::ImageControl* PicAgendaIcon = new platform::ImageControl(PicAgendaBut);
+  PB* PicM2 = new PB(PicMenuDate);
+  PB* PicDateExit = new PB(PicMenuDate);
+  PB* PicMonthBak = new PB(PicMenuBase);
+  platform::ControlArray<PB> PicMonthRange;
+  platform::ControlArray<LB> lblMonthRange;
+  PB* PicRangeExit = new PB(PicMonthBak);
+  // Long-term panel.
+  PB* PicLTBase = new PB(Picture1);
+  PB* PicLTBak = new PB(PicLTBase);
+  LB* lblLTYear = new LB(PicLTBak);
+  platform::ControlArray<PB> PicLTTmonth;
+  platform::ControlArray<PB> PicLTPmonth;
+  // Menu panels and their buttons.
+  PB* CmdName = new PB(PicMenu2);
+  LB* lblCmdName = new LB(CmdName);
+  PB* CmdFile = new PB(PicMenu2);
+  LB* lblCmdFile = new LB(CmdFile);
+  PB* CmdBasic = new PB(PicMenu2);
+  LB* lblCmdBasic = new LB(CmdBasic);
+  PB* CmdHelp = new PB(PicMenu2);
+  LB* lblCmdHelp = new LB(CmdHelp);
+  PB* CmdOptions = new PB(PicMenu2);
+  LB* lblCmdOptions = new LB(CmdOptions);
+  PB* CmdExit2 = new PB(PicMenu2);
+  LB* lblCmdExit2 = new LB(CmdExit2);
+  PB* PicMenu4 = new PB(Picture1);
+  PB* PicSearch1 = new PB(PicMenu4);
+  LB* lblSearch1 = new LB(PicSearch1);
+  PB* PicMenu5 = new PB(Picture1);
+  PB* CmdQuad = new PB(PicMenu5);
+  LB* lblCmdQuad = new LB(CmdQuad);
+  PB* CmdYear = new PB(PicMenu5);
+  LB* lblCmdYear = new LB(CmdYear);
+  PB* CmdSearch = new PB(PicMenu5);
+  LB* lblCmdSearch = new LB(CmdSearch);
+  PB* CmdCompare = new PB(PicMenu5);
+  LB* lblCmdCompare = new LB(CmdCompare);
+  PB* CmdMore = new PB(PicMenu5);
+  // Item search box.
+  PB* PicSearchBox = new PB(Picture1);
+  platform::ComboBox* CmboSearchItem = new platform::ComboBox(PicSearchBox, platform::ComboStyle::DropDownCombo);
+  platform::ListBox* LstSearchItemHistory = new platform::ListBox(PicSearchBox);
+  platform::ListBox* LstSearchItems = new platform::ListBox(PicSearchBox);
+  PB* CmdSearchHistorySort = new PB(PicSearchBox);
+  LB* lblSearchHistorySort = new LB(CmdSearchHistorySort);
+  PB* CmdSearchItemCancel = new PB(PicSearchBox);
+  LB* lblSearchItemCancel = new LB(CmdSearchItemCancel);
+  PB* CmdSearchItemOK = new PB(PicSearchBox);
+  LB* lblSearchItemOK = new LB(CmdSearchItemOK);
+  // Window-control strip.
+  PB* PicFormControl = new PB(Picture1);
+  platform::ControlArray<PB> PicFormControlBut;
+  // Legend and blank panels.
+  PB* PicTextItem = new PB(Picture1);
+  LB* lblTextItem1 = new LB(PicTextItem);
+  LB* lblTextItem1b = new LB(PicTextItem);
+  LB* lblTextItem2 = new LB(PicTextItem);
+  LB* lblTextItem2b = new LB(PicTextItem);
+  LB* lblTextItem3 = new LB(PicTextItem);
+  LB* lblTextItem3b = new LB(PicTextItem);
+  PB* PicEmptyBox1 = new PB(Picture1);
+  PB* PicEmptyBox2 = new PB(Picture1);
+  PB* PicEmptyBox3 = new PB(Picture1);
+  PB* PicEmptyBox4 = new PB(Picture1);
+  PB* CmdCompareExit = new PB(PicEmptyBox2);
+  LB* lblCmdCompareExit = new LB(CmdCompareExit);
+  // Options menu.
+  PB* PicBackgdMenu = new PB(Picture1);
+  platform::ControlArray<PB> PicBackgdMenuBut;
+  // Full-size side panels.
+  PB* PicItemHeadBase = new PB(Picture1);
+  PB* PicItemHead = new PB(PicItemHeadBase);
+  LB* lblItemBaseHead = new LB(PicItemHead);
+  LB* lblItemBaseHead2 = new LB(PicItemHead);
+  PB* picItemBase = new PB(Picture1);
+  platform::ListBox* ListItems = new platform::ListBox(picItemBase);
+  PB* PicScrollVertBar2 = new PB(picItemBase);
+  PB* PicScrollBut2 = new PB(PicScrollVertBar2);
+  PB* PicScrollUp2 = new PB(PicScrollVertBar2);
+  PB* PicScrollDown2 = new PB(PicScrollVertBar2);
+  PB* PicCatSelBase = new PB(Picture1);
+  PB* PicCategorySelect = new PB(PicCatSelBase);
+  PB* PicCatSelHead = new PB(PicCategorySelect);
+  LB* lblCatSelHead = new LB(PicCatSelHead);
+  platform::ControlArray<PB> PicCatSel;
+  platform::ControlArray<LB> lblCatSel;
+  // Tip balloon and F1 box.
+  PB* PicToolTip = new PB(Picture1);
+  PB* PicMisc = new PB(Picture1);
+  PB* PicMsg = new PB(Picture1);
+  PB* PicText = new PB(Picture1);
+
+  // Flags of this window's buttons.
+  int MonthArrowDown = 0;
+  int YearArrowDown = 0;
+  int CalendarIconDown = 0;
+  int CurrentButtonHover = 0;
+  int ScrollArrowHeld = 0;
+  int LastLTTransitBar = 0;
+  // Hover flags of the menu buttons by group (2: PicMenu2, 3: PicMenu5,
+  // 4: the search buttons), button 1.. of the group.
+  std::array<int, 8> Menu2Hover{};
+  std::array<int, 8> Menu3Hover{};
+  std::array<int, 8> Menu4Hover{};
+  // Times of the last builds (the bench reads them).
+  double lastBuildSeconds = 0;
+
+ private:
+  void Form_Load();
+  // Load phases.
+  void LoadWindowBasics();
+  void LoadHeader();
+  void RestoreCurrentItem();
+  void LoadItemBoxes();
+  void LoadCentre();
+  void LoadSearchBar();
+  void LoadMenuBar();
+  void LoadDateBar();
+  void LoadLongTermPanel();
+  void LoadMenuButtons();
+  void LoadSearchBox();
+  void LoadFormControl();
+  void LoadLegendPanels();
+  void LoadCentreButtons();
+  void LoadOptionsMenu();
+  void LoadDisplayDate();
+  void LoadSidePanels();
+  void LoadItemList();
+  void LoadCompletion();
+  void BindHandlers();
+
+  // Builder parts.
+  void LayoutForSize();
+  void FullItemList2();
+  void RevealAfterShow();
+  void RevealAfterChooser();
+  void UnrollSteps(bool showPicture1);
+  void RunLongTermPasses();
+
+  // Helpers.
+  void PaintMenuFace(PB* face, LB* caption, int captionTop, int highlighted, int pressed);
+  void SetMonthCaption();
+  void StepMonth(int delta, int button);
+  void StepYear(int delta);
+  void JumpToToday(bool fromImage);
+  void PaintCurrentButton(platform::Color c);
+  void SwitchSize(int Button);
+  void CloseOverviewRestore();
+  void QuadNavigatorCaptions();
+  void PaintDrawnCloseFace(PB* box);
+  void SaveShownAgendaNote();
+
+  Program& program_;
+  PassContext passContext_;
+  bool building_ = false;
+};
+
+// View 1's entries of program.windows: openView1 (a fresh window each time)
+// and rebuildView for view 1 (other views are passed on to the previous
+// entry).
+void RegisterView1Windows(Program& program);
+// The open view-1 window, or null.
+frmCalendarSmall* OpenView1Window(Program& program);
+
+}  // namespace jyx

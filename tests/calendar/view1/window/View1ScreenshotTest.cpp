@@ -1,0 +1,164 @@
+// View 1 on a real X server, saved as PNGs: the three sizes, the quad and
+// year overviews, the month strip and the options menu, with the pixels that
+// tell the grid lines, grey cells, today's frame, tile backs, bars and button
+// faces apart.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <set>
+
+#include "calendar/startup/ExitProgram.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Waits.h"
+#include "support/WindowTest.h"
+#include "support/XDisplay.h"
+
+using jyx::frmCalendarSmall;
+
+namespace {
+bool haveX = false;
+
+QImage grab(frmCalendarSmall& w, const char* name) {
+  for (int i = 0; i < 5; ++i) platform::WaitWithEvents(0.05);
+  QImage shot = QGuiApplication::primaryScreen()
+                    ->grabWindow(0)
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32)
+                    .copy(QRect(w.pos(), w.size()));
+  QDir().mkpath(JYX_SCREENSHOT_DIR);
+  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name + ".png";
+  EXPECT_TRUE(shot.save(path));
+  std::printf("screenshot: %s\n", path.toUtf8().constData());
+  return shot;
+}
+
+// The screen pixel of a point of a child control.
+QRgb at(const QImage& shot, frmCalendarSmall& w, QWidget* c, int x, int y) {
+  const QPoint p = c->mapTo(&w, QPoint(x, y));
+  return shot.pixel(p) & 0xFFFFFF;
+}
+QRgb rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+
+class View1Shots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!haveX) GTEST_SKIP() << "no X server could be had";
+    program = testsupport::makeLoadedProgram();
+    jyx::RegisterView1Windows(*program);
+  }
+  frmCalendarSmall& open(int mode) {
+    program->app.prefs.ViewMode = mode;
+    program->app.view.FirstShow = 1;
+    program->windows.openView1(*program);
+    return *jyx::OpenView1Window(*program);
+  }
+  std::set<QRgb> ratingColours() {
+    std::set<QRgb> s;
+    for (int k = 1; k <= 7; ++k) {
+      const jyx::ColorValue c = program->app.colors.RatingColors[size_t(k)];
+      s.insert(rgb(jyx::RedOf(c), jyx::GreenOf(c), jyx::BlueOf(c)));
+    }
+    return s;
+  }
+  testsupport::WindowTestFolder folder;
+  std::unique_ptr<jyx::Program> program;
+};
+}  // namespace
+
+TEST_F(View1Shots, MainWithTodaysFrame) {
+  frmCalendarSmall& w = open(0);
+  w.PicCurrent_MouseUp(1, 0, 0, 0);
+  const QImage shot = grab(w, "view1-main");
+  ASSERT_EQ(shot.size(), QSize(433, 460));
+  EXPECT_EQ(at(shot, w, w.PicCal1, 51, 100), rgb(50, 50, 50));  // grid line
+  const platform::DateParts today = platform::Today();
+  EXPECT_EQ(at(shot, w, &w.PicDayBox(today.day), 2, 2), rgb(150, 225, 255));  // today's frame
+  EXPECT_EQ(at(shot, w, w.PicCal1, 3, 30), rgb(240, 240, 240));                // weekday row
+  // The first build shows the date bar and the menu row; the Name button's
+  // face: a grey-50 outline around the ramp, lighter at the top.
+  EXPECT_EQ(at(shot, w, w.CmdName, 0, 10), rgb(50, 50, 50));
+  EXPECT_GT(qRed(at(shot, w, w.CmdName, 3, 2)), qRed(at(shot, w, w.CmdName, 3, 20)));
+  EXPECT_EQ(at(shot, w, w.PicMonthSel, 3, 18), rgb(195, 245, 235));
+}
+
+TEST_F(View1Shots, EnhancedWithLongTermBars) {
+  frmCalendarSmall& w = open(1);
+  const QImage shot = grab(w, "view1-enhanced");
+  ASSERT_EQ(shot.size(), QSize(433, 593));
+  EXPECT_EQ(at(shot, w, w.PicCal1, 20, 60), rgb(210, 210, 210));  // grey cell before 1 August 2007
+  const auto colours = ratingColours();
+  int bars = 0;
+  for (int n = 1; n <= 12; ++n)
+    bars += colours.count(at(shot, w, &w.PicLTTmonth(n), 12, 6)) || colours.count(at(shot, w, &w.PicLTTmonth(n), 12, 18));
+  EXPECT_EQ(bars, 12);
+  EXPECT_EQ(at(shot, w, w.PicLTBak, 50, 10), rgb(0, 0, 0));  // grid of the panel
+}
+
+TEST_F(View1Shots, FullWithSidePanels) {
+  frmCalendarSmall& w = open(2);
+  const QImage shot = grab(w, "view1-full");
+  ASSERT_EQ(shot.size(), QSize(800, 599));
+  EXPECT_TRUE(w.picItemBase->isVisible());
+  EXPECT_EQ(at(shot, w, w.PicCatSelHead, 0, 5), rgb(210, 215, 225));  // heading gradient ends
+  EXPECT_EQ(at(shot, w, w.CmdQuad, 0, 10), rgb(50, 50, 50));
+}
+
+TEST_F(View1Shots, QuadOverview) {
+  frmCalendarSmall& w = open(1);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  const QImage shot = grab(w, "view1-quad");
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(at(shot, w, &w.PicCalQuadMonth(k), 0, 60), rgb(0, 0, 0)) << k;           // tile outline
+    EXPECT_EQ(at(shot, w, &w.PicCalQuadMonth(k), 3, 20), rgb(240, 240, 240)) << k;     // weekday band
+  }
+  // The navigator's month captions on their strip.
+  EXPECT_EQ(at(shot, w, w.PicQuadDate, 0, 10), rgb(0, 0, 0));
+  EXPECT_EQ(at(shot, w, w.PicQuadDate, 160, 2), rgb(195, 245, 235));
+}
+
+TEST_F(View1Shots, YearOverview) {
+  frmCalendarSmall& w = open(1);
+  w.lblCmdYear_MouseUp(1, 0, 0, 0);
+  const QImage shot = grab(w, "view1-year");
+  EXPECT_EQ(at(shot, w, w.PicCalYearMonth, 40, 100), rgb(0, 0, 0));
+  EXPECT_EQ(at(shot, w, w.PicCalYearMonth, 37, 12), rgb(240, 240, 240));  // month-name column
+  const auto colours = ratingColours();
+  EXPECT_TRUE(colours.count(at(shot, w, w.PicCalYearMonth, 185, 17 * 6 - 8)));
+}
+
+TEST_F(View1Shots, MonthStrip) {
+  frmCalendarSmall& w = open(1);
+  w.lblMonthSel_MouseUp(1, 0, 0, 0);
+  const QImage shot = grab(w, "view1-month-strip");
+  EXPECT_EQ(at(shot, w, &w.PicMonthRange(4), 10, 18), rgb(195, 245, 235));
+  EXPECT_EQ(at(shot, w, &w.PicMonthRange(4), 0, 10), rgb(0, 0, 0));
+}
+
+TEST_F(View1Shots, OptionsMenu) {
+  frmCalendarSmall& w = open(1);
+  w.MenuButton_MouseUp(2, 5, 1);
+  const QImage shot = grab(w, "view1-options");
+  EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 60, 5), rgb(220, 220, 220));
+  EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 10, 20), rgb(120, 120, 120));  // engraved heading frame
+  EXPECT_EQ(at(shot, w, &w.PicBackgdMenuBut(3), 0, 10), rgb(50, 50, 50));
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  haveX = testsupport::EnsureXDisplay();
+  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  platform::PrepareUi();
+  int rc;
+  {
+    QApplication app(argc, argv);
+    platform::InitUi();
+    QApplication::setQuitOnLastWindowClosed(false);
+    rc = RUN_ALL_TESTS();
+  }
+  testsupport::StopPrivateXServer();
+  return rc;
+}

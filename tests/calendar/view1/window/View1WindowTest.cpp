@@ -1,0 +1,408 @@
+// View 1 offscreen in a temporary program folder with the built packs and
+// the first-run files, driven through its handlers in each size: the load,
+// steps, overviews, the size switch, the day boxes, the menus and the exits,
+// asserting what the window shows and the files it writes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <set>
+
+#include "calendar/startup/ExitProgram.h"
+#include "calendar/view1/View1Logic.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+#include "support/WindowTest.h"
+
+using jyx::frmCalendarSmall;
+using platform::RGB;
+
+namespace {
+struct ProgramEnded {};
+
+class View1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousEnder_ = jyx::SetProcessEnder([] { throw ProgramEnded{}; });
+    program = testsupport::makeLoadedProgram();
+    jyx::RegisterView1Windows(*program);
+  }
+  void TearDown() override { jyx::SetProcessEnder(previousEnder_); }
+
+  frmCalendarSmall& open(int viewMode) {
+    program->app.prefs.ViewMode = viewMode;
+    program->windows.openView1(*program);
+    frmCalendarSmall* w = jyx::OpenView1Window(*program);
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  std::string file(const char* name) { return platform::ReadAllBytes(folder.file(name)); }
+  jyx::AppState& app() { return program->app; }
+
+  // The colour classes a day box or bar can show.
+  std::set<platform::Color> ratingColours() {
+    std::set<platform::Color> s;
+    for (int k = 1; k <= 7; ++k) s.insert(platform::Color(app().colors.RatingColors[size_t(k)]));
+    return s;
+  }
+
+  testsupport::WindowTestFolder folder;
+  std::unique_ptr<jyx::Program> program;
+
+ private:
+  jyx::ProcessEnder previousEnder_;
+};
+
+int countPictureBoxes(QWidget* w) { return int(w->findChildren<platform::PictureBox*>().size()); }
+}  // namespace
+
+TEST_F(View1Test, LoadsInEachSizeAndShowsTheSavedMonthForThePerson) {
+  struct Case {
+    int mode;
+    int w, h;
+    bool longTerm;
+  };
+  for (Case c : {Case{0, 433, 460, false}, Case{1, 433, 593, true}, Case{2, 800, 599, true}}) {
+    SCOPED_TRACE(c.mode);
+    app().view.FirstShow = 1;
+    frmCalendarSmall& w = open(c.mode);
+    EXPECT_EQ(w.width(), c.w);
+    EXPECT_EQ(w.height(), c.h);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(app().view.Busy, 0);
+    EXPECT_EQ(app().view.FirstShow, 2);
+    EXPECT_EQ(app().view.StartupPhase, 2);
+    EXPECT_EQ(app().view.ActiveWindow, 1);
+    // PlanData.qzv holds August 2007.
+    EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");
+    EXPECT_EQ(w.lblYearSelect->Caption(), "2007");
+    EXPECT_EQ(w.lblCalMonth->Caption(), "AUGUST  2007    ");
+    EXPECT_EQ(w.lblName->Caption(), app().people.CurrentPerson.Name);
+    EXPECT_EQ(w.lblSpecific->Caption(), " Communication");
+    EXPECT_EQ(app().date.DaysInMonth, 31);
+    // Boxes 1..31 in their cells, painted in the rating colours.
+    const auto colours = ratingColours();
+    for (int d = 1; d <= 31; ++d) {
+      ASSERT_TRUE(w.PicDayBox(d).Visible()) << d;
+      EXPECT_TRUE(colours.count(w.PicDayBox(d).Point(25, 8)) || colours.count(w.PicDayBox(d).Point(25, 28))) << d;
+    }
+    EXPECT_EQ(w.PicDayBox(1).Left(), 151);  // 1 August 2007 is a Wednesday
+    // Grey cells before the 1st, grid lines in grey 50.
+    EXPECT_EQ(w.PicCal1->Point(20, 60), RGB(210, 210, 210));
+    EXPECT_EQ(w.PicCal1->Point(51, 100), RGB(50, 50, 50));
+    EXPECT_EQ(w.PicLTBase->Visible(), c.longTerm);
+    if (c.longTerm) {
+      EXPECT_EQ(w.lblLTYear->Caption(), "2007");
+      for (int n = 1; n <= 12; ++n) {
+        EXPECT_TRUE(colours.count(w.PicLTTmonth(n).Point(12, 6)) || colours.count(w.PicLTTmonth(n).Point(12, 18))) << n;
+        EXPECT_TRUE(colours.count(w.PicLTPmonth(n).Point(12, 6)) || colours.count(w.PicLTPmonth(n).Point(12, 18))) << n;
+      }
+    }
+    EXPECT_EQ(w.PicMenu5->Visible(), c.mode == 2);
+    EXPECT_EQ(w.picItemBase->Visible(), c.mode == 2);
+  }
+}
+
+TEST_F(View1Test, ASecondLoadAddsNoElements) {
+  frmCalendarSmall& first = open(1);
+  const int boxes = countPictureBoxes(&first);
+  first.CalSetup();  // a build loads the day boxes again: none is added
+  EXPECT_EQ(countPictureBoxes(&first), boxes);
+  frmCalendarSmall& second = open(1);
+  EXPECT_EQ(countPictureBoxes(&second), boxes);
+  EXPECT_EQ(second.PicDayBox.UBound(), 31);
+  EXPECT_EQ(second.PicLTTmonth.UBound(), 12);
+}
+
+TEST_F(View1Test, MonthYearAndCaptionStepsStayInTheRange) {
+  frmCalendarSmall& w = open(0);
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  w.PicMonthArrow_MouseUp();
+  EXPECT_EQ(w.lblMonthSel->Caption(), "SEP");
+  EXPECT_EQ(app().date.DisplayedMonthText, " 9");
+  EXPECT_EQ(app().date.DaysInMonth, 30);
+  EXPECT_FALSE(w.PicDayBox(31).Visible());
+  w.lblCalMonth_MouseUp(2, 0, 0, 0);  // right click: back
+  EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");
+  w.PicYearNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().date.DisplayedYearText, "2008");
+  EXPECT_EQ(w.lblCalMonth->Caption(), "AUGUST  2008    ");
+
+  // The end of the stored range: December 2050 steps no further.
+  app().date.DisplayedYear = 2050;
+  app().date.DisplayedYearText = "2050";
+  app().date.DisplayedMonth = 12;
+  app().date.DisplayedMonthText = " 12";
+  app().view.Busy = 1;
+  w.Create_Calendar1();
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.OutOfRange, 1);
+  EXPECT_EQ(app().date.DisplayedYearText, "2050");
+  EXPECT_EQ(w.lblCalMonth->Caption(), "DECEMBER  2050    ");
+  w.PicYearNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.OutOfRange, 1);
+  EXPECT_EQ(app().date.DisplayedYear, 2050);
+  // A refused step is refused again from a fresh state; an allowed one clears it.
+  w.PicMonthBack_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.OutOfRange, 0);
+  EXPECT_EQ(w.lblCalMonth->Caption(), "NOVEMBER  2050    ");
+}
+
+TEST_F(View1Test, TodayShowsTodaysMonthAndFramesTheDay) {
+  frmCalendarSmall& w = open(0);
+  w.PicCurrent_MouseDown(1, 0, 0, 0);
+  w.PicCurrent_MouseUp(1, 0, 0, 0);
+  const platform::DateParts today = platform::Today();
+  EXPECT_EQ(app().date.DisplayedYear, today.year);
+  EXPECT_EQ(app().date.DisplayedMonth, today.month);
+  EXPECT_EQ(w.PicDayBox(today.day).Point(2, 2), RGB(150, 225, 255));
+  if (today.day > 1) EXPECT_NE(w.PicDayBox(1).Point(2, 2), RGB(150, 225, 255));
+  // Another month shows no frame.
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  for (int d = 1; d <= app().date.DaysInMonth; ++d) EXPECT_NE(w.PicDayBox(d).Point(2, 2), RGB(150, 225, 255)) << d;
+}
+
+TEST_F(View1Test, MonthStripPicksAndRefusesOutsideTheRange) {
+  frmCalendarSmall& w = open(1);
+  w.lblMonthSel_MouseUp(1, 0, 0, 0);
+  EXPECT_TRUE(w.PicMonthBak->Visible());
+  EXPECT_FALSE(w.PicDateExit->Visible());
+  w.PicMonthRange_MouseUp(3, 1, 0, 0, 0);
+  EXPECT_EQ(w.lblMonthSel->Caption(), "MAR");
+  EXPECT_EQ(w.lblCalMonth->Caption(), "MARCH  2007    ");
+  EXPECT_TRUE(w.PicMonthBak->Visible());  // the strip stays open
+  w.PicRangeExit_MouseUp(1, 0, 0, 0);
+  EXPECT_FALSE(w.PicMonthBak->Visible());
+  EXPECT_TRUE(w.PicDateExit->Visible());
+}
+
+TEST_F(View1Test, QuadOverviewOpensStepsAndClosesBackToTheSavedMonth) {
+  frmCalendarSmall& w = open(2);
+  w.lblCmdQuad_MouseDown(1, 0, 0, 0);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.QuadViewOn, 1);
+  EXPECT_EQ(app().view1.QuadFirstMonth, 5);  // August: May to August
+  EXPECT_TRUE(w.PicCalQuad->Visible());
+  EXPECT_EQ(w.PicQuadDate->Top(), 459);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(w.PicCalQuadMonth(k).Visible());
+    EXPECT_EQ(w.PicCalQuadMonth(k).Point(0, 50), RGB(0, 0, 0));  // outline
+  }
+  EXPECT_EQ(w.PicCalQuadMonth(1).Point(5, 20), RGB(240, 240, 240));  // weekday band
+  w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
+  w.PicQuadDateArrow_MouseUp(1);
+  EXPECT_EQ(app().view1.QuadFirstMonth, 9);
+  w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.QuadFirstMonth, 1);
+  EXPECT_EQ(app().date.DisplayedYearText, "2008");
+  EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");  // the caption keeps the month before the overview
+  // The month arrows refuse while the overview is open.
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.QuadViewOn, 1);
+  // A left click on tile 2 opens February 2008.
+  w.PicCalQuadMonth_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_EQ(app().view1.QuadViewOn, 0);
+  EXPECT_FALSE(w.PicCalQuad->Visible());
+  EXPECT_EQ(w.lblCalMonth->Caption(), "FEBRUARY  2008    ");
+  EXPECT_TRUE(w.PicCal1->isEnabled());
+  // Opening again and closing with the button returns to the saved month.
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  w.PicQuadDateBack_MouseDown(1, 0, 0, 0);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(w.lblCalMonth->Caption(), "FEBRUARY  2008    ");
+}
+
+TEST_F(View1Test, YearOverviewShowsTwelveRowsAndOpensARow) {
+  frmCalendarSmall& w = open(2);
+  w.lblCmdYear_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().view1.YearViewOn, 1);
+  EXPECT_TRUE(w.PicCalYear->Visible());
+  EXPECT_EQ(w.lblMonthSel->Caption(), "");
+  EXPECT_EQ(app().view1.YearViewRated, 13);
+  const auto colours = ratingColours();
+  int coloured = 0;
+  for (int m = 1; m <= 12; ++m) coloured += colours.count(w.PicCalYearMonth->Point(10 * 15 + 35, 17 * m - 8)) ? 1 : 0;
+  EXPECT_GE(coloured, 10);
+  w.PicYearNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(app().date.DisplayedYear, 2008);
+  w.PicCalYearMonth_MouseMove(0, 0, 100, 17 * 3 - 8);
+  EXPECT_EQ(app().view1.YearHoverMonth, 3);
+  w.PicCalYearMonth_MouseUp(1, 0, 100, 17 * 3 - 8);
+  EXPECT_EQ(app().view1.YearViewOn, 0);
+  EXPECT_EQ(w.lblCalMonth->Caption(), "MARCH  2008    ");
+}
+
+TEST_F(View1Test, SizeSwitchStepsForwardAndBack) {
+  frmCalendarSmall& w = open(0);
+  w.PicM2_MouseDown(1, 0, 0, 0);
+  w.PicM2_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().prefs.ViewMode, 1);
+  EXPECT_EQ(w.height(), 593);
+  EXPECT_TRUE(w.PicLTBase->Visible());
+  EXPECT_EQ(w.PicLTBase->Top(), 360);
+  w.PicM2_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().prefs.ViewMode, 2);
+  EXPECT_EQ(w.width(), 800);
+  EXPECT_EQ(w.PicFormControl->Left(), 735);
+  EXPECT_EQ(app().items.ItemListIndex, 2);
+  EXPECT_EQ(file("Cal1-SearchBarData.qzv"), " 0 \r\n 2 \r\n 0 \r\n");
+  w.PicM2_MouseUp(2, 0, 0, 0);  // right: back to Enhanced
+  EXPECT_EQ(app().prefs.ViewMode, 1);
+  w.PicM2_MouseUp(1, 0, 0, 0);
+  w.PicM2_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().prefs.ViewMode, 0);
+  EXPECT_EQ(w.height(), 460);
+  EXPECT_FALSE(w.PicLTBase->Visible());
+}
+
+TEST_F(View1Test, DayBoxHoverFillsTheLegendOncePerBoxAndClicksOpenTheScreens) {
+  frmCalendarSmall& w = open(2);
+  std::vector<int> legends;
+  int texts = 0, agendas = 0;
+  w.hooks.PicTextItemFill = [&](frmCalendarSmall&, int, int day) { legends.push_back(day); };
+  w.hooks.ShowCalTextDay = [&](frmCalendarSmall&) { ++texts; };
+  w.hooks.ShowCalAgenda = [&](frmCalendarSmall&) { ++agendas; };
+  for (int d : {5, 5, 6, 5}) w.PicDayBox_MouseMove(d, 0, 0, 10, 10);
+  EXPECT_EQ(legends, (std::vector<int>{5, 6, 5}));
+  // A middle click changes nothing of the centre panel.
+  w.PicDayBox_MouseUp(7, 4, 0, 10, 10);
+  EXPECT_EQ(app().centre.CentrePanelOpen, 0);
+  EXPECT_TRUE(w.ListItems->isEnabled());
+  w.PicDayBox_MouseDown(7, 1, 0, 10, 10);
+  w.PicDayBox_MouseUp(7, 1, 0, 10, 10);
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(app().date.SelectedDay, 7);
+  EXPECT_EQ(app().centre.TextPanelOpen, 1);
+  EXPECT_TRUE(w.PicCalText->Visible());
+  EXPECT_FALSE(w.ListItems->isEnabled());
+  EXPECT_EQ(w.lblName->ForeColor(), RGB(120, 120, 120));
+  w.CentrePanelExit();
+  EXPECT_TRUE(w.ListItems->isEnabled());
+  w.PicDayBox_MouseUp(8, 2, 0, 10, 10);
+  EXPECT_EQ(agendas, 1);
+  EXPECT_EQ(app().centre.AgendaMode, 1);
+}
+
+TEST_F(View1Test, TheAgendaNoteIsSavedBeforeTheAgendaLeavesItsDay) {
+  frmCalendarSmall& w = open(0);
+  int saves = 0;
+  w.hooks.SaveAgendaNote = [&](frmCalendarSmall&) { ++saves; };
+  w.PicDayBox_MouseUp(8, 2, 0, 10, 10);
+  EXPECT_EQ(saves, 0);  // opening the agenda saves nothing
+  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);  // a right click on another day
+  EXPECT_EQ(saves, 1);
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);  // a month step
+  EXPECT_EQ(saves, 2);
+  w.CentrePanelExit();  // leaving the agenda
+  EXPECT_EQ(saves, 3);
+}
+
+TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
+  frmCalendarSmall& w = open(2);
+  int opened = 0;
+  w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++opened; };
+  w.PicLTmonth_MouseUp(true, 4, 2, 0, 0, 0);
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(w.ListItems->isEnabled());  // nothing opened, nothing disabled
+  w.PicLTmonth_MouseUp(true, 4, 1, 0, 0, 0);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(app().centre.LTTTextShown, 1);
+  EXPECT_EQ(app().centre.LTTMonthPicked, 4);
+  EXPECT_FALSE(w.ListItems->isEnabled());
+}
+
+TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
+  frmCalendarSmall& w = open(1);
+  w.MenuButton_MouseUp(2, 5, 1);
+  EXPECT_TRUE(w.PicBackgdMenu->Visible());
+  EXPECT_EQ(w.PicBackgdMenu->Top(), w.Picture1->Top() + 328);
+  EXPECT_EQ(w.PicBackgdMenuBut(5).Top(), 50);
+  const int before = app().tips.TipsOn;
+  w.PicBackgdMenuBut_MouseUp(4, 1, 0, 0, 0);
+  EXPECT_EQ(app().tips.TipsOn, before == 1 ? 0 : 1);
+  EXPECT_EQ(app().tips.TipChecked[7], app().tips.TipsOn == 1 ? 0 : 1);
+  w.MenuButton_MouseUp(2, 4, 1);
+  EXPECT_EQ(file("Help.qzv"), "Contents.htm\r\n");
+}
+
+TEST_F(View1Test, BasicSavesTheSelectionsAndAsksForView2) {
+  frmCalendarSmall& w = open(0);
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  w.MenuButton_MouseUp(2, 3, 1);
+  EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 9\r\n");
+  EXPECT_EQ(file("Cal1-SearchBarData.qzv"), " 0 \r\n 2 \r\n 2 \r\n");
+  EXPECT_EQ(file("CmboItemCheck.qzv"), " 0 \r\nCommunication\r\n");
+  const std::string pref = file("Pref.qzv");
+  EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 0 \r\n");  // StartView 1, View2Active 0, Main
+  EXPECT_FALSE(w.isVisible());
+  ASSERT_FALSE(program->windows.standInCalls.empty());
+  EXPECT_EQ(program->windows.standInCalls.back(), "openView2");
+}
+
+TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
+  frmCalendarSmall& w = open(0);
+  w.MenuButton_MouseUp(2, 1, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(program->windows.standInCalls.back(), "openPersonChooser 1");
+  EXPECT_EQ(app().view.ActiveWindow, 3);
+  // The chooser's OK rebuilds view 1 through the program's entry.
+  app().view1.ReturnFromChooser = 1;
+  program->windows.rebuildView(*program, 1);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(app().view.Busy, 0);
+  EXPECT_EQ(app().view1.ReturnFromChooser, 0);
+  w.MenuButton_MouseUp(2, 2, 1);
+  EXPECT_EQ(program->windows.standInCalls.back(), "openExportView1");
+}
+
+TEST_F(View1Test, ExitRestoresAnOpenOverviewsMonthAndSavesTheFiles) {
+  frmCalendarSmall& w = open(2);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
+  w.PicQuadDateNext_MouseDown(1, 0, 0, 0);  // into 2008
+  EXPECT_THROW(w.MenuButton_MouseUp(2, 6, 1), ProgramEnded);
+  EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 8\r\n");
+  const std::string pref = file("Pref.qzv");
+  EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 2 \r\n");
+  // The window-control strip's close button ends the program the same way.
+  frmCalendarSmall& again = open(0);
+  again.PicMonthBack_MouseDown(1, 0, 0, 0);
+  EXPECT_THROW(again.PicFormControlBut_MouseUp(2, 1, 0, 0, 0), ProgramEnded);
+  EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 7\r\n");
+}
+
+TEST_F(View1Test, DamagedSelectionFilesAreReplacedAndEveryPhaseCompletes) {
+  platform::WriteAllBytes(folder.file("PlanData.qzv"), "2007\r\n 14\r\n");
+  platform::WriteAllBytes(folder.file("Cal1-SearchBarData.qzv"), " 0 \r\n 40 \r\n -3 \r\n");
+  platform::WriteAllBytes(folder.file("ActiveEventNumber.qzv"), " 11 \r\n");
+  frmCalendarSmall& w = open(7);  // a ViewMode outside 0..2 reads as Main
+  EXPECT_EQ(app().prefs.ViewMode, 0);
+  EXPECT_EQ(w.height(), 460);
+  EXPECT_EQ(app().view.Busy, 0);
+  EXPECT_TRUE(w.isEnabled());
+  const platform::DateParts today = platform::Today();
+  EXPECT_EQ(app().date.DisplayedMonth, today.month);
+  EXPECT_EQ(w.lblMonthSel->Caption(), jyx::view1::MonthSelCaption(app().words.MonthNames[size_t(today.month)]));
+  EXPECT_EQ(app().items.ItemListIndex, 2);
+  EXPECT_EQ(app().items.ItemListPosition, 2);
+  EXPECT_EQ(app().items.ActiveEventNumber, 1);
+  EXPECT_EQ(app().items.CurrentItemCategory, app().words.CategoryNames[1]);
+}
+
+TEST_F(View1Test, ItemListsHoldTheCurrentSectionWithTheirCategories) {
+  frmCalendarSmall& w = open(0);
+  EXPECT_EQ(app().items.CurrentItemList, "Popular Items");
+  ASSERT_GT(app().itemCodes.ItemListCount, 0);
+  EXPECT_EQ(w.CmboItem->ListCount(), app().itemCodes.ItemListCount);
+  EXPECT_EQ(w.ListItems->ListCount(), app().itemCodes.ItemListCount);
+  EXPECT_EQ(int(app().itemCodes.ItemCodes.size()), app().itemCodes.ItemListCount + 1);
+  for (int k = 1; k <= app().itemCodes.ItemListCount; ++k) {
+    EXPECT_GE(app().itemCodes.ItemCodes[size_t(k)], 1);
+    EXPECT_LE(app().itemCodes.ItemCodes[size_t(k)], 10);
+  }
+  EXPECT_EQ(w.CmboItem->List(0).back(), ' ');
+  EXPECT_EQ(w.CmboCategory->ListCount(), 12);
+  EXPECT_EQ(w.CmboCategory->List(0).front(), ' ');
+}
