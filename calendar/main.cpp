@@ -4,6 +4,7 @@
 
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
+#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/ui/Application.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   jyx::Program program;
   jyx::RegisterView1Windows(program);
+  jyx::RegisterView1Panels();
   jyx::StartCalendar(program);
   return app.exec();
 }

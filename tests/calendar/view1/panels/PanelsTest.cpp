@@ -9,7 +9,6 @@
 #include "calendar/view1/textscreens/DayList.h"
 #include "calendar/view1/textscreens/Legends.h"
 #include "calendar/view1/textscreens/TextScreens.h"
-#include "platform/ui/Application.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -292,13 +291,4 @@ TEST(RecentItemsPopup, RowsDotsAndRowsOutsideTheEntries) {
   EXPECT_EQ(h.PicRecentItems->Point(150, 20), RGB(220, 215, 255));
   HighlightRecentItemRow(*h.PicRecentItems, rows, 3, 2);
   EXPECT_EQ(h.PicRecentItems->Point(150, 20), RGB(245, 245, 245));
-}
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
-  return RUN_ALL_TESTS();
 }

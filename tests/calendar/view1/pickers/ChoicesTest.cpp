@@ -42,6 +42,13 @@ struct Fixture {
     app.items.ItemListIndex = 2;
     app.items.CurrentItemList = "Popular Items";
   }
+  // Appends a record of that name to BirthData.qzv and returns it.
+  PersonRecord addPerson(const std::string& name) {
+    PersonRecord p{name, "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
+    app.people.EditPerson = p;
+    AppendBirthData(app);
+    return p;
+  }
 };
 
 }  // namespace
@@ -149,9 +156,7 @@ TEST(ItemSearch, CancelChangesNoFileAndSortToggles) {
 
 TEST(PersonChoice, AMissChangesNothingAndADatabaseChoicePushesTheName) {
   Fixture f;
-  PersonRecord ann{"Ann Lee", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
-  f.app.people.EditPerson = ann;
-  AppendBirthData(f.app);
+  f.addPerson("Ann Lee");
   f.folder.write("RecentNames.qzv", crlf({"Bob Smith"}));
   f.app.people.CurrentPerson.Name = "Bob Smith";
   int natal = 0;
@@ -192,13 +197,8 @@ TEST(PersonChoice, RowsKeepTheirStoredNames) {
 
 TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
   Fixture f;
-  PersonRecord ann{"Ann Lee", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
-  PersonRecord bob = ann;
-  bob.Name = "Bob Smith";
-  f.app.people.EditPerson = ann;
-  AppendBirthData(f.app);
-  f.app.people.EditPerson = bob;
-  AppendBirthData(f.app);
+  const PersonRecord ann = f.addPerson("Ann Lee");
+  const PersonRecord bob = f.addPerson("Bob Smith");
   f.app.people.CurrentPerson = ann;
   f.app.tips.TipsOn = 1;
   int natal = 0;
@@ -256,13 +256,8 @@ TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
 
 TEST(Editors, RemovingRecentNames) {
   Fixture f;
-  PersonRecord ann{"Ann Lee", "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
-  PersonRecord bob = ann;
-  bob.Name = "Bob Smith";
-  f.app.people.EditPerson = ann;
-  AppendBirthData(f.app);
-  f.app.people.EditPerson = bob;
-  AppendBirthData(f.app);
+  const PersonRecord ann = f.addPerson("Ann Lee");
+  f.addPerson("Bob Smith");
   f.app.people.CurrentPerson = ann;
   std::vector<std::string> rows = {" Ann Lee ", " Bob Smith ", " Cy Young "};
   std::vector<bool> sel = {false, false, true};
