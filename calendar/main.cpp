@@ -6,6 +6,7 @@
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   jyx::Program program;
   jyx::RegisterView1Windows(program);
   jyx::RegisterView1Panels();
+  jyx::RegisterView2Windows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }

@@ -198,6 +198,28 @@ std::optional<std::string> TzPeriodDst(const std::string& tableBytes, std::strin
   return std::nullopt;
 }
 
+std::optional<std::string> TzPlaceSection(const std::string& tableBytes, std::string_view key) {
+  platform::LineReader reader(tableBytes);
+  std::string item;
+  bool found = false, inHeaders = false;
+  std::string section;
+  while (reader.readItem(item)) {
+    const std::string t = Trim(item);
+    const bool header = !t.empty() && t[0] == '>';
+    if (!found) {
+      if (header) found = Trim(t.substr(1)) == key;
+      inHeaders = found;
+      continue;
+    }
+    if (header && inHeaders) continue;  // the other places of the zone
+    inHeaders = false;
+    if (header || t.rfind("--", 0) == 0) break;
+    section += t + "\r\n";
+  }
+  if (!found) return std::nullopt;
+  return ">" + std::string(key) + "\r\n" + section + "--\r\n";
+}
+
 void FindBirthDST(DstBirthFields& p, DstResults& r, const PackRequest& request) {
   r.DstFound = 0;
   r.DstRuleFlag.clear();
@@ -206,7 +228,7 @@ void FindBirthDST(DstBirthFields& p, DstResults& r, const PackRequest& request) 
     // Listed countries that did keep daylight saving in some years answer
     // from the tz database's periods.
     p.DST = "0 Hr";
-    if (auto hours = TzPeriodDst(FetchTable("SolDstTzPeriods.qzv", request), country, p)) {
+    if (auto hours = TzPeriodDst(FetchTable(kTzPeriodsFile, request), country, p)) {
       p.DST = *hours + " Hr";
       r.DstFound = 1;
     }
@@ -214,6 +236,15 @@ void FindBirthDST(DstBirthFields& p, DstResults& r, const PackRequest& request) 
   }
   const bool usa = country == "U.S.A.", canada = country == "Canada";
   if (!usa && !canada) return;
+  // A place that keeps another clock than its state or province answers from
+  // its own zone's periods; the state's section would speak for another zone.
+  const std::string key = PlaceKey(usa ? "USA" : "CAN", Trim(p.State), UpperCase(Trim(p.City)));
+  if (auto section = TzPlaceSection(FetchTable(kTzPlacesFile, request), key)) {
+    const auto hours = TzPeriodDst(*section, key, p);
+    r.DstFound = hours ? 1 : 0;
+    p.DST = hours ? *hours + " Hr" : "0 Hr";
+    return;
+  }
   FindDstPeriod(canada, p, r, request);
   p.DST = r.DstFound == 1 ? "1 Hr" : "0 Hr";
   CheckDstExceptions(canada, p, r, request);

@@ -2,7 +2,9 @@
 // was in force at the birth moment and place, from the list of countries
 // without it, the U.S.A. and Canada period and current-rule tables and the
 // exception places; for a listed country that did keep daylight saving in
-// some years, from the tz-database periods the resource pack carries.
+// some years, and for a U.S. or Canadian place that keeps another clock than
+// its state or province, from the tz-database periods the resource pack
+// carries.
 #pragma once
 #include <optional>
 #include <string>
@@ -14,6 +16,9 @@ namespace jyx {
 
 inline constexpr std::string_view kCountriesWithoutDstFile = "Countries-Without-DST.qzv";
 inline constexpr std::string_view kCanadaExceptionsFile = "DST-Canada-Exceptions.qzv";
+// Pack tables (requested with "CRC-" before the name) of the tz periods.
+inline constexpr std::string_view kTzPeriodsFile = "SolDstTzPeriods.qzv";
+inline constexpr std::string_view kTzPlacesFile = "SolDstTzPlaces.qzv";
 
 // The fields of the person being entered that the finder reads, and DST,
 // which it writes ("0 Hr", "1 Hr") for the countries it knows.
@@ -60,5 +65,16 @@ bool ExceptionListNames(const std::string& listBytes, std::string_view city, std
 // without it: the hours added ("1" ...), or nothing when none was in force.
 std::optional<std::string> TzPeriodDst(const std::string& tableBytes, std::string_view country,
                                        const DstBirthFields& person);
+
+// The key of a place in the places' tz-period table: the country code of the
+// city lists, the state code and the city in capitals ("USA IN GARY").
+inline std::string PlaceKey(std::string_view countryCode, std::string_view state, std::string_view city) {
+  return std::string(countryCode) + " " + std::string(state) + " " + std::string(city);
+}
+// The places' table holds one section a zone: the header lines of its places
+// (">" and the key), then the zone's periods. The periods of the keyed place
+// as a one-section table of the countries' form (">" key, periods, "--"), or
+// nothing when the table does not list the place.
+std::optional<std::string> TzPlaceSection(const std::string& tableBytes, std::string_view key);
 
 }  // namespace jyx

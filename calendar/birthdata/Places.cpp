@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/birthdata/CountryCodeRules.h"
 #include "calendar/birthdata/TextColumns.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -37,8 +38,7 @@ std::vector<std::string> MajorCountryEntries() {
   std::vector<std::string> out;
   for (const auto& item : ItemsOf(kMajorCountriesFile)) {
     if (out.size() == 34) break;
-    std::string name = Trim(item);
-    out.push_back(name == "Czech Republic" ? "Czech Repub." : name);
+    out.push_back(ShownMajorCountry(Trim(item)));
   }
   return out;
 }
@@ -50,20 +50,14 @@ bool IsMajorCountry(std::string_view countryName) {
 }
 
 std::optional<std::string> CodeByPrefix(std::string_view codeTableFile, std::string_view name) {
-  for (const auto& line : LinesOf(codeTableFile)) {
-    const std::string rowName = Trim(Columns(line, 5));
-    if (rowName.compare(0, name.size(), name) == 0 && rowName.size() >= name.size())
-      return Left(line, 3);
-  }
+  const auto lines = LinesOf(codeTableFile);
+  if (auto row = CodeRowByPrefix(lines, name)) return Left(lines[*row], 3);
   return std::nullopt;
 }
 
 std::optional<CountryChoice> CodeByElevenChars(std::string_view shownName) {
-  const std::string shown = Left(Trim(shownName), 11);
-  for (const auto& line : LinesOf(kCountryCodesFile)) {
-    const std::string rowName = Trim(Columns(line, 5));
-    if (Left(rowName, 11) == shown) return CountryChoice{Left(line, 3), rowName};
-  }
+  const auto lines = LinesOf(kCountryCodesFile);
+  if (auto row = CodeRowByElevenChars(lines, shownName)) return CountryChoice{Left(lines[*row], 3), CodeRowName(lines[*row])};
   return std::nullopt;
 }
 

@@ -37,8 +37,9 @@ struct CountryChoice {
   std::string code;
   std::string name;  // the row's trimmed name
 };
-// Eleven-character rule of Country-Codes.qzv: the first row whose trimmed
-// name agrees with the shown text in its first 11 characters.
+// Eleven-character rule of Country-Codes.qzv: the row whose trimmed name is
+// the shown text, else the first row that agrees with it in its first 11
+// characters (CountryCodeRules.h).
 std::optional<CountryChoice> CodeByElevenChars(std::string_view shownName);
 // The state entries CityStates.qzv offers for a country: one blank and the
 // entry's text from column 15, for every entry that begins with the country.

@@ -214,6 +214,19 @@ bool pushRecentName(AppState& app, std::string_view name) {
   return true;
 }
 
+void saveRecentNamesList(AppState& app, const std::vector<std::string>& names) {
+  LineWriter out;
+  int count = 0;
+  for (const std::string& name : names) {
+    const std::string t = Trim(name);
+    if (t.empty() || count >= app.recent.RecentNamesMax) continue;
+    out.text(t);
+    ++count;
+  }
+  rewriteThroughTmp(files::RecentNames, out);
+  loadRecentNames(app);
+}
+
 void loadRecentNames(AppState& app) {
   RecentLists& r = app.recent;
   const int limit = std::min<int>(r.RecentNamesMax, int(r.RecentNames.size()) - 1);

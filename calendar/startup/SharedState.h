@@ -423,11 +423,85 @@ struct WindowPositions {
   int NamePictureLeft = 0;
   int View1TopOffset = 0;
   int View1LeftOffset = 0;
+  int View2PosSaved = 0;     // view 2 was dragged in this run
+  int View2Top = 0;
+  int View2Left = 0;
 };
 
-// ---- View 1's item and person pickers ------------------------------------
-// The record of the item list last picked, the search box's state and the
-// person-choice flags that other windows read.
+// ---- View 2 (frmCalendar2): layout, copies, window places, buttons, cursor ----
+
+// View 2's layout, its date selector's picked cell and its calendar copies
+// (copy n = element n, 1..CopyCount; element 0 stays empty).
+struct View2Layout {
+  int View2GridLeft = 20;  // left margin of every panel of the calendar area
+  int View2Width = 800;    // width of Picture1, right edge of the window region
+  int PickedMonth = 0;
+  int MonthSelectRow = 0, MonthSelectCol = 0;          // cell of PickedMonth
+  int MonthSelectRowPrev = 0, MonthSelectColPrev = 0;  // cell last lit by the hover
+  int CopyCount = 0;  // 0..4
+  std::array<std::string, 5> CopyCaptions;      // "Jan"
+  std::array<std::string, 5> CopyCaptions2;     // "2007"
+  std::array<std::string, 5> CopyPictureNames;  // the name shown
+  std::array<int, 5> CopyGridModes{};           // LongTermView of the copy
+  int RegionCornerSize = 0;
+};
+
+// View 2's button flags: its menu buttons' highlight and lit flags, its
+// option buttons (1..9) and its date selector.
+struct View2Buttons {
+  int BackButtonHover = 0, BackButtonDown = 0;
+  int NextButtonHover = 0, NextButtonDown = 0;
+  int FileMenuHover = 0, FileMenuDown = 0;
+  int NameMenuHover = 0, NameMenuDown = 0;
+  int HelpMenuHover = 0, HelpMenuDown = 0;
+  int MainMenuHover = 0, MainMenuDown = 0;
+  int AstroButtonHover = 0;
+  int QuitMenuHover = 0, QuitMenuDown = 0;
+  int NavPressRefused = 0;  // the Back or Next press of this click was refused
+  int View2OptionDown = 0;
+  int LongTermButtonDown = 0;
+  std::array<int, 11> View2ButtonDown{};
+  int View2ButtonHover = 0;
+  int YearArrowDown2 = 0;
+  int YearArrowHover = 0;  // 1 next-year arrow (up), 0 previous-year (down)
+  int YearLabelHover = 0;
+  int YearRangeOpen = 0;
+  int YearListRow = 0;     // row of the year list lit last
+  int CalendarIconDown = 0;
+  int FormControlDown = 0;
+  int LastMouseButton = 0;
+  int ButtonIndex = 0;
+};
+
+// View 2's cursor over the grids, the person lists and what a build or a
+// hover leaves for the next one.
+struct View2Cursor {
+  int CursorDayPrev = 0, CursorDay = 0, CursorColumn = 0, CursorMonth = 0;
+  int CellDetailLTP = 0;
+  int AstroDayShown = 0;  // the category grid is the wheel's source
+  int View2KeyNavigation = 0, View2DetailShown = 0, View2HoverRow = 0;
+  int LastDetailRow = 0;  // category of the information panel shown (0 none)
+  int PersonChanged = 0;
+  int RecentNameClicked = 0;
+  int WheelRedraw = 0;
+  int NameWindowClosed = 0;
+  int NameOrder = 0;  // names lists: 0 first name first, 1 last name first
+  int NamesDBListOpen = 0, RecentNamesEditOpen = 0;
+  int RecentNamesOpen = 0;     // the recent-names popup is open
+  int RecentNameSelected = 0;  // its row lit last
+  int RecentNamesShown = 0;
+  int AstroDataShown = 0;
+  int NavMonth = 0, NavYear = 0;
+  int TodayDay = 0;
+  std::string MonthCaption;
+  std::string NameBeforeEdit;
+  std::string NamePicturePath;
+  int GlyphSize2 = 0;
+};
+
+// ---- View 1's item pickers ----------------------------------------------
+// The record of the item list last picked and the search box's state (the
+// person-choice flags both views read are View2Cursor's).
 struct View1Picks {
   int ItemListChangePending = 0;     // 1 from a list pick until an item of it is chosen
   std::string PickedListName;        // name of the list last picked, as listed
@@ -438,9 +512,6 @@ struct View1Picks {
   std::string SearchTerm;            // the search box's picked or confirmed entry
   int SearchHistorySorted = 0;       // 0 file order ("Sort"), 1 sorted ("Stack")
   int AutoCompleteLength = 0;        // characters typed before the last completion
-  int NameOrder = 0;                 // 1: names listed last name first
-  int PersonChanged = 0;             // set by every person choice of view 1
-  int RecentNameClicked = 0;         // recent-names popup row pressed last
 };
 
 // The owner of the shared state of the calendar program.
@@ -467,6 +538,9 @@ struct AppState {
   CentrePanelState centre;
   ItemCodeList itemCodes;
   WindowPositions places;
+  View2Layout view2;
+  View2Buttons view2Buttons;
+  View2Cursor view2Cursor;
   View1Picks picks;
 };
 

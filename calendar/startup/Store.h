@@ -97,6 +97,10 @@ std::vector<std::string> readNamesFile();
 // (trimmed, exact): then the file is left as it is and the result is false.
 // The list keeps at most RecentNamesMax lines.
 bool pushRecentName(AppState& app, std::string_view name);
+// RecentNames.qzv anew, through its Tmp copy, with the names given (trimmed,
+// blank ones left out, at most RecentNamesMax); RecentNames and
+// RecentNamesCount follow what was written.
+void saveRecentNamesList(AppState& app, const std::vector<std::string>& names);
 // RecentNames 1.. = the names of RecentNames.qzv (blank lines skipped), at
 // most RecentNamesMax; RecentNamesCount = the number read.
 void loadRecentNames(AppState& app);

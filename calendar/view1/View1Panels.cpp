@@ -254,7 +254,7 @@ void afterPersonChoice(frmCalendarSmall& f) {
 
 void openNamesDatabase(frmCalendarSmall& f, PanelExtras& x) {
   AppState& a = f.app();
-  x.namesDb = view1::NamesDatabaseRows(a.picks.NameOrder);
+  x.namesDb = view1::NamesDatabaseRows(a.view2Cursor.NameOrder);
   f.LstNamesDB->SetSorted(false);
   f.LstNamesDB->Clear();
   for (const auto& r : x.namesDb) f.LstNamesDB->AddItem(r.shown);
@@ -515,7 +515,7 @@ void install(frmCalendarSmall& f) {
   };
   f.PicRecentNames1->MouseDown = [&f, x](int, int, float, float y) {
     x->recentNamePressed = 1;
-    f.app().picks.RecentNameClicked = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+    f.app().view2Cursor.RecentNameClicked = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
   };
   f.PicRecentNames1->MouseUp = [&f, x](int button, int, float, float) {
     AppState& a = f.app();
@@ -525,7 +525,7 @@ void install(frmCalendarSmall& f) {
       openRecentNames(f, *x);
       return;
     }
-    const int r = a.picks.RecentNameClicked;
+    const int r = a.view2Cursor.RecentNameClicked;
     if (r < 1 || r > int(x->recentNames.size())) return;  // the bottom margin chooses nobody
     // The row's stored name is looked up, whatever form the popup lists.
     if (!view1::ApplyPersonChoice(a, x->recentNames[size_t(r - 1)].stored, view1::PersonSource::Popup, {})) return;
@@ -536,7 +536,7 @@ void install(frmCalendarSmall& f) {
   f.LstNamesDB->MouseUp = [&f, x](int button, int, float, float) {
     AppState& a = f.app();
     if (button == 2) {
-      a.picks.NameOrder = 1 - a.picks.NameOrder;
+      a.view2Cursor.NameOrder = 1 - a.view2Cursor.NameOrder;
       openNamesDatabase(f, *x);
       std::vector<std::string> listed;
       for (int i = 0; i < f.LstNamesDB->ListCount(); ++i) listed.push_back(f.LstNamesDB->List(i));

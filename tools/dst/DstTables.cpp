@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/runtime/Files.h"
+#include "calendar/birthdata/DstFinder.h"
 #include "tools/places/FixedTables.h"
 
 namespace dst {
@@ -16,6 +17,7 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 using places::PadRight;
 using platform::Trim;
+using jyx::PlaceKey;
 
 // Years in which the law of the whole country set the clocks (the 1918-1919
 // acts and war time), so no place of a state kept other time.
@@ -57,6 +59,13 @@ YearRules ZoneYearRules(const tzfile::TzFile& zone, int fromYear, int toYear,
     }
   }
   return out;
+}
+
+std::vector<std::string> ZonePeriodLines(const tzfile::TzFile& zone) {
+  std::vector<std::string> lines;
+  for (const auto& p : zone.dstPeriods(kFirstYear, kLastYear))
+    if (p.saveSeconds > 0) lines.push_back(Stamp(p.start) + " " + Stamp(p.end) + " " + places::FormatHours(p.saveSeconds));
+  return lines;
 }
 
 std::string RuleLine(int firstYear, int appliesTo, const YearRule& r, bool flagged) {
@@ -165,6 +174,16 @@ std::optional<DstModel> BuildDstModel(const places::PlaceModel& pm, const places
       return std::nullopt;
     }
   std::map<std::string, YearRules> zoneRules;
+  std::map<std::string, std::vector<std::string>> zonePeriods;  // zone -> its period lines
+  auto periodsOf = [&](const std::string& zone) -> const std::vector<std::string>* {
+    auto it = zonePeriods.find(zone);
+    if (it == zonePeriods.end()) {
+      auto z = tzfile::TzFile::LoadZone(zone, in.zoneinfo);
+      if (!z) return nullptr;
+      it = zonePeriods.emplace(zone, ZonePeriodLines(*z)).first;
+    }
+    return &it->second;
+  };
   for (const auto& st : pm.states) {
     const bool usa = st.country == "U.S.A.", can = st.country == "Canada";
     if (!usa && !can) continue;
@@ -174,6 +193,18 @@ std::optional<DstModel> BuildDstModel(const places::PlaceModel& pm, const places
     Section s = BuildSection(st, cities, usa ? m.usaRules : m.canRules, in, zoneRules, m.notes, error);
     if (!error.empty()) return std::nullopt;
     (usa ? m.usa : m.can).push_back(s);
+    // The cities whose own zone kept another daylight saving than the one
+    // the section follows answer from their zone's periods.
+    const auto* sectionPeriods = periodsOf(s.zone);
+    for (const auto& c : cities) {
+      if (c.zone == s.zone) continue;
+      const auto* own = periodsOf(c.zone);
+      if (!own || !sectionPeriods) {
+        error = "cannot read zone " + c.zone;
+        return std::nullopt;
+      }
+      if (*own != *sectionPeriods) m.ownPlaces.push_back({c.code, c.state, c.name, c.zone, s.zone});
+    }
     // The U.S.A. exception places: the city each state's section follows,
     // where the tz database names its zone after it.
     if (usa) {
@@ -195,13 +226,33 @@ std::optional<DstModel> BuildDstModel(const places::PlaceModel& pm, const places
     const std::string zone = pm.countryZone.at(codeOf.at(Trim(name)));
     auto z = tzfile::TzFile::LoadZone(zone, in.zoneinfo);
     if (!z) continue;
-    std::vector<std::string> lines;
-    for (const auto& p : z->dstPeriods(kFirstYear, kLastYear))
-      if (p.saveSeconds > 0) lines.push_back(Stamp(p.start) + " " + Stamp(p.end) + " " + places::FormatHours(p.saveSeconds));
+    const std::vector<std::string> lines = ZonePeriodLines(*z);
     if (lines.empty()) continue;
     m.tzPeriods.push_back(">" + Trim(name));
     m.tzPeriods.insert(m.tzPeriods.end(), lines.begin(), lines.end());
     m.tzPeriods.push_back("--");
+  }
+
+  // One section a zone: a header line for each of its places, then the
+  // zone's periods.
+  std::stable_sort(m.ownPlaces.begin(), m.ownPlaces.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.zone, a.code, a.state, a.city) < std::tie(b.zone, b.code, b.state, b.city);
+  });
+  std::set<std::string> ownZones;
+  for (const auto& p : m.ownPlaces) ownZones.insert(p.zone);
+  m.notes.push_back(std::to_string(m.ownPlaces.size()) + " places in " + std::to_string(ownZones.size()) +
+                    " zones answer from their own zone");
+  m.tzPlaces = {"Daylight saving of the places that keep another clock than their state or province",
+                "from the tz database: the places (country code, state, city), then the periods of their zone"};
+  for (size_t i = 0; i < m.ownPlaces.size(); ++i) {
+    const auto& p = m.ownPlaces[i];
+    if (i == 0 || m.ownPlaces[i - 1].zone != p.zone) m.tzPlaces.push_back("#" + p.zone);
+    m.tzPlaces.push_back(">" + PlaceKey(p.code, p.state, p.city));
+    if (i + 1 == m.ownPlaces.size() || m.ownPlaces[i + 1].zone != p.zone) {
+      const auto& lines = zonePeriods.at(p.zone);
+      m.tzPlaces.insert(m.tzPlaces.end(), lines.begin(), lines.end());
+      m.tzPlaces.push_back("--");
+    }
   }
   return m;
 }
@@ -219,6 +270,7 @@ std::map<std::string, std::string> RenderDstFiles(const DstModel& m) {
   ex.push_back(std::string(places::kBlockEndLine));
   out[dir + "SolDstUsaEx.qzv"] = JoinCrLf(ex);
   out[dir + "SolDstTzPeriods.qzv"] = JoinCrLf(m.tzPeriods);
+  out[dir + "SolDstTzPlaces.qzv"] = JoinCrLf(m.tzPlaces);
   return out;
 }
 

@@ -37,13 +37,26 @@ struct Section {
   std::vector<std::string> lines;
 };
 
+// A city of the U.S.A. or Canada whose zone's daylight-saving history
+// differs from that of the zone its state's section follows.
+struct OwnAnswerPlace {
+  std::string code, state, city;  // country code of the city list, state code, name
+  std::string zone, sectionZone;
+};
+
 struct DstModel {
   YearRules usaRules, canRules;
   std::vector<Section> usa, can;
   std::vector<std::string> usaExceptions;  // city lines
   std::vector<std::string> tzPeriods;      // the file's lines
+  std::vector<OwnAnswerPlace> ownPlaces;   // by zone, then country, state and city
+  std::vector<std::string> tzPlaces;       // the file's lines
   std::vector<std::string> notes;
 };
+
+// The daylight-saving periods of a zone over the tables' years, one line
+// each: start (standard clock), end (daylight clock), hours added.
+std::vector<std::string> ZonePeriodLines(const tzfile::TzFile& zone);
 
 std::optional<DstModel> BuildDstModel(const places::PlaceModel& places, const places::Inputs& in,
                                       std::string& error);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "calendar/birthdata/CountryCodeRules.h"
 #include "calendar/engine/TextHelpers.h"
 #include "platform/runtime/Files.h"
 #include "tools/places/AsciiFold.h"
@@ -205,6 +206,44 @@ bool ExtractCityTimezones(const std::filesystem::path& json, const std::filesyst
   return bool(o);
 }
 
+std::vector<std::string> CodeLookupFaults(const PlaceModel& m) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> codeOf;
+  for (const auto& c : m.countries) codeOf[Trim(c.name)] = c.code;
+  auto lines = [](const std::vector<CodeRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.code + " " + r.name);
+    return out;
+  };
+  const auto codeLines = lines(m.codeRows), nationLines = lines(m.nationRows);
+  auto check = [&](const std::string& country, const std::string& asked, const std::vector<std::string>& table,
+                   std::optional<size_t> row, const char* rule) {
+    const std::string got = row ? table[*row].substr(0, 3) : "nothing";
+    const std::string gotName = row ? jyx::CodeRowName(table[*row]) : "";
+    if (got != codeOf[country] || gotName != country)
+      faults.push_back("\"" + asked + "\" gives " + got + " (" + gotName + ") by the " + rule + ", not " +
+                       codeOf[country] + " (" + country + ")");
+  };
+  std::vector<std::string> names;
+  for (const auto& c : CountryNames()) names.push_back(Trim(c));
+  for (const auto& c : MajorCountryNames()) names.push_back(Trim(c));
+  for (const auto& name : names) {
+    if (!codeOf.count(name)) {
+      faults.push_back("\"" + name + "\" has no row");
+      continue;
+    }
+    check(name, name, codeLines, jyx::CodeRowByPrefix(codeLines, name), "prefix rule in Country-Codes");
+    check(name, name, nationLines, jyx::CodeRowByPrefix(nationLines, name), "prefix rule in Nation-Codes");
+    check(name, name, codeLines, jyx::CodeRowByElevenChars(codeLines, name), "eleven-character rule");
+  }
+  for (const auto& c : MajorCountryNames()) {
+    const std::string shown = jyx::ShownMajorCountry(Trim(c));
+    if (codeOf.count(Trim(c)))
+      check(Trim(c), shown, codeLines, jyx::CodeRowByElevenChars(codeLines, shown), "eleven-character rule");
+  }
+  return faults;
+}
+
 std::optional<PlaceModel> BuildPlaceModel(const Inputs& in, std::string& error) {
   PlaceModel m;
   auto iso1 = ReadJsonList(in.iso3166_1, "3166-1");
@@ -263,6 +302,11 @@ std::optional<PlaceModel> BuildPlaceModel(const Inputs& in, std::string& error) 
       error = "not an ISO 3166-1 code: " + r.code;
       return std::nullopt;
     }
+
+  if (auto faults = CodeLookupFaults(m); !faults.empty()) {
+    error = "country-code look-up: " + faults.front();
+    return std::nullopt;
+  }
 
   // State and province codes.
   std::map<std::string, std::string> usState, auState;  // name -> code

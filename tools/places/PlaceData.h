@@ -60,6 +60,12 @@ struct PlaceModel {
 
 std::optional<PlaceModel> BuildPlaceModel(const Inputs& in, std::string& error);
 
+// Every country of the country list and of the major countries through every
+// look-up rule of the birth-data window: the prefix rule in both code tables,
+// the eleven-character rule with the name and with the major list's shown
+// text. One line for each look-up that gives another country's code.
+std::vector<std::string> CodeLookupFaults(const PlaceModel& model);
+
 // File path below the repository (resources/...) -> bytes.
 std::map<std::string, std::string> RenderPlaceFiles(const PlaceModel& model, const Inputs& in);
 

@@ -207,7 +207,7 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
   people.SecondName = people.NameToLoad;
   // A name that no record bears leaves the current person as it is.
   if (!FindBirthDataRecord(app)) return false;
-  app.picks.PersonChanged = 1;
+  app.view2Cursor.PersonChanged = 1;
   SetPersonFromRecord(app);
   auto natal = [&] {
     if (hooks.computeNatal)

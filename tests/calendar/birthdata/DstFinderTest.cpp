@@ -26,6 +26,29 @@ DstBirthFields Person(std::string country, std::string state, std::string city, 
   return b;
 }
 
+// A birth and what the finder answers for it; `listed` is checked for a
+// flagged period line only.
+struct FinderCase {
+  const char *country, *state, *city, *year;
+  int month, day, hour;
+  const char* ampm;
+  int min;
+  const char *dst, *flag;
+  long listed;
+};
+
+void ExpectFinderAnswer(const FinderCase& c, PlaceFolder& pf) {
+  DstResults r;
+  auto p = Person(c.country, c.state, c.city, Birth(c.year, c.month, c.day, c.hour, c.ampm, c.min));
+  FindBirthDST(p, r, pf.pack());
+  const std::string what = std::string(c.city) + ", " + c.state + " " + c.year + "-" + std::to_string(c.month) +
+                           "-" + std::to_string(c.day) + " " + std::to_string(c.hour) + c.ampm;
+  EXPECT_EQ(p.DST, c.dst) << what;
+  EXPECT_EQ(r.DstFound, std::string(c.dst) == "0 Hr" ? 0 : 1) << what;
+  EXPECT_EQ(r.DstRuleFlag, c.flag) << what;
+  if (*c.flag) { EXPECT_EQ(r.DstPlaceListed, c.listed) << what; }
+}
+
 }  // namespace
 
 TEST(TestDstRule, ChangeOverDaysAndMonths) {
@@ -133,20 +156,14 @@ TEST(FindBirthDST, CountriesWithAndWithoutTables) {
   auto nowhere = Person("U.S.A.", "ZZ", "Nowhere", Birth("1990", 7, 1, 3, "PM"));
   FindBirthDST(nowhere, r, pf.pack());
   EXPECT_EQ(nowhere.DST, "0 Hr");
-  EXPECT_EQ(pf.requests, std::vector<std::string>{"CRC-SolDstPerUsa.qzv"});
+  EXPECT_EQ(pf.requests, (std::vector<std::string>{"CRC-SolDstTzPlaces.qzv", "CRC-SolDstPerUsa.qzv"}));
   EXPECT_FALSE(pf.has("SolDstPerUsa.qzv"));
+  EXPECT_FALSE(pf.has("SolDstTzPlaces.qzv"));
 }
 
 TEST(FindBirthDST, UnitedStatesAndCanada) {
   PlaceFolder pf;
-  struct Case {
-    const char *country, *state, *city, *year;
-    int month, day, hour;
-    const char* ampm;
-    int min;
-    const char *dst, *flag;
-    long listed;
-  } cases[] = {
+  const FinderCase cases[] = {
       {"U.S.A.", "NY", "New York", "1970", 7, 1, 3, "PM", 0, "1 Hr", "", 1},
       // The current rules: 2 AM on both change days.
       {"U.S.A.", "NY", "New York", "2024", 3, 10, 1, "AM", 30, "0 Hr", "", 1},
@@ -172,19 +189,9 @@ TEST(FindBirthDST, UnitedStatesAndCanada) {
       {"Canada", "SASK", "Regina", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
       {"Canada", "NB", "Moncton", "2024", 11, 3, 1, "AM", 30, "1 Hr", "", 0},
   };
-  for (const auto& c : cases) {
-    DstResults r;
-    auto p = Person(c.country, c.state, c.city, Birth(c.year, c.month, c.day, c.hour, c.ampm, c.min));
-    FindBirthDST(p, r, pf.pack());
-    const std::string what = std::string(c.city) + " " + c.year + "-" + std::to_string(c.month) + "-" +
-                             std::to_string(c.day) + " " + std::to_string(c.hour) + c.ampm;
-    EXPECT_EQ(p.DST, c.dst) << what;
-    EXPECT_EQ(r.DstFound, std::string(c.dst) == "1 Hr" ? 1 : 0) << what;
-    EXPECT_EQ(r.DstRuleFlag, c.flag) << what;
-    if (*c.flag) { EXPECT_EQ(r.DstPlaceListed, c.listed) << what; }
-  }
+  for (const auto& c : cases) ExpectFinderAnswer(c, pf);
   for (const char* f : {"SolDstPerUsa.qzv", "SolDstCurPusa.qzv", "SolDstUsaEx.qzv", "SolDstPerCan.qzv",
-                        "SolDstCurPcan.qzv"})
+                        "SolDstCurPcan.qzv", "SolDstTzPlaces.qzv"})
     EXPECT_FALSE(pf.has(f)) << f;
   EXPECT_TRUE(pf.has("DST-Canada-Exceptions.qzv"));  // the restored list stays
 }
@@ -239,4 +246,72 @@ TEST(FindBirthDST, ListedCountriesThatKeptDaylightSaving) {
   auto after = Person("Cyprus", "", "", Birth("1980", 4, 6, 12, "AM", 30));
   FindBirthDST(after, r, pf.pack());
   EXPECT_EQ(after.DST, "1 Hr");
+}
+
+// Places that keep another clock than the zone their state's or province's
+// section follows answer from their own zone; their neighbours on the
+// section's clock keep the section's answer.
+TEST(FindBirthDST, PlacesOnAnotherClockThanTheirState) {
+  PlaceFolder pf;
+  const FinderCase cases[] = {
+      // Indiana: Indianapolis time kept no daylight saving 1971-2005 (see the
+      // U.S. cases); the Chicago-time corners and the Louisville-time places did.
+      {"U.S.A.", "IN", "Gary", "1990", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"U.S.A.", "IN", "Gary", "1990", 1, 15, 3, "PM", 0, "0 Hr", "", 0},
+      {"U.S.A.", "IN", "GARY", "1960", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"U.S.A.", "IN", "Evansville", "1985", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"U.S.A.", "IN", "New Albany", "1975", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"U.S.A.", "IN", "Gary", "2010", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      // Kentucky's and Texas's sections follow Chicago time: Louisville keeps
+      // its own clock, El Paso Denver's (no daylight saving there in 1960).
+      {"U.S.A.", "KY", "Louisville", "1975", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"U.S.A.", "TX", "El Paso", "1960", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      // British Columbia: Creston and the Peace River places on mountain
+      // standard time, Cranbrook on Alberta's clock (none 1968-1971).
+      {"Canada", "BC", "Vancouver", "1990", 7, 1, 3, "PM", 0, "1 Hr", "*", 0},
+      {"Canada", "BC", "Creston", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "BC", "Dawson Creek", "1970", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"Canada", "BC", "Dawson Creek", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "BC", "Fort St. John", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "BC", "Fort Nelson", "2010", 7, 1, 3, "PM", 0, "1 Hr", "", 0},
+      {"Canada", "BC", "Fort Nelson", "2020", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "BC", "Cranbrook", "1970", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      // Saskatchewan keeps no daylight saving; the list holds no city there
+      // on a neighbour's clock.
+      {"Canada", "SASK", "Saskatoon", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      // Ontario: the north-west on Winnipeg's clock, Atikokan on standard time.
+      {"Canada", "ONT", "Kenora", "1963", 10, 10, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "ONT", "Toronto", "1963", 10, 10, 3, "PM", 0, "1 Hr", "*", 1},
+      {"Canada", "ONT", "Atikokan", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      // Quebec's lower north shore keeps Atlantic standard time.
+      {"Canada", "QUE", "Chevery", "1990", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "QUE", "Montreal", "1990", 7, 1, 3, "PM", 0, "1 Hr", "*", 1},
+      // Nova Scotia: Cape Breton kept none from 1954 to 1971.
+      {"Canada", "NS", "Sydney", "1965", 7, 1, 3, "PM", 0, "0 Hr", "", 0},
+      {"Canada", "NS", "Halifax", "1965", 7, 1, 3, "PM", 0, "1 Hr", "*", 0},
+      // Labrador's double daylight saving of 1988.
+      {"Canada", "NFLD", "Happy Valley - Goose Bay", "1988", 7, 1, 3, "PM", 0, "2 Hr", "", 0},
+      // Labrador changed its clocks at 12:01 AM until 2011: a place's own
+      // periods keep the change-over moment that the state tables' 2 AM cannot.
+      {"Canada", "NFLD", "Happy Valley - Goose Bay", "2000", 4, 2, 1, "AM", 30, "1 Hr", "", 0},
+      {"Canada", "NFLD", "Happy Valley - Goose Bay", "2000", 10, 29, 12, "AM", 30, "0 Hr", "", 0},
+  };
+  for (const auto& c : cases) ExpectFinderAnswer(c, pf);
+  EXPECT_FALSE(pf.has("SolDstTzPlaces.qzv"));
+}
+
+TEST(TzPlaceSection, PlacesOfAZoneShareItsPeriods) {
+  const std::string table =
+      "Title\r\nfrom the tz database\r\n#America/Chicago\r\n>USA IN EVANSVILLE\r\n>USA IN GARY\r\n"
+      "1990-04-01 02:00 1990-10-28 02:00 1\r\n--\r\n#America/Creston\r\n>CAN BC CRESTON\r\n--\r\n";
+  const auto gary = TzPlaceSection(table, "USA IN GARY");
+  ASSERT_TRUE(gary);
+  EXPECT_EQ(*gary, ">USA IN GARY\r\n1990-04-01 02:00 1990-10-28 02:00 1\r\n--\r\n");
+  EXPECT_EQ(TzPlaceSection(table, "USA IN EVANSVILLE").value_or("").substr(19), gary->substr(13));
+  EXPECT_EQ(TzPlaceSection(table, "CAN BC CRESTON"), ">CAN BC CRESTON\r\n--\r\n");  // listed, never DST
+  EXPECT_EQ(TzPlaceSection(table, "USA IN INDIANAPOLIS"), std::nullopt);
+  EXPECT_EQ(TzPlaceSection(table, "USA IN gary"), std::nullopt);
+  EXPECT_EQ(TzPlaceSection("", "USA IN GARY"), std::nullopt);
+  const std::string open = ">USA IN GARY\r\n1990-04-01 02:00 1990-10-28 02:00 1\r\n";  // no end line
+  EXPECT_EQ(TzPlaceSection(open, "USA IN GARY"), ">USA IN GARY\r\n1990-04-01 02:00 1990-10-28 02:00 1\r\n--\r\n");
 }

@@ -200,3 +200,39 @@ TEST(PlaceDataLint, DaylightSavingTablesAgreeWithTheStates) {
   for (const auto& line : Lines("JyxRes/enciphered/SolDstTzPeriods.qzv"))
     if (!line.empty() && line[0] == '>') { EXPECT_TRUE(without.count(line.substr(1))) << line; }
 }
+
+TEST(PlaceDataLint, PlacesOnTheirOwnClockAreCitiesOfTheList) {
+  std::set<std::string> listed;  // "USA IN GARY"
+  for (const auto& b : Blocks("JyxRes/C-SolCitSbCtry.qzv"))
+    for (const auto& l : b.lines) {
+      const auto f = SplitCityLine(l);
+      if (b.code == "USA" || b.code == "CAN") listed.insert(b.code + " " + f.state + " " + f.city);
+    }
+  const std::regex period("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d \\d+(\\.\\d+)?");
+  std::set<std::string> places, zones;
+  enum { Between, Headers, Periods } at = Between;
+  const auto lines = Lines("JyxRes/enciphered/SolDstTzPlaces.qzv");
+  ASSERT_GT(lines.size(), 2u);
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    EXPECT_EQ(line.find(','), std::string::npos) << line;  // read by items
+    if (at == Between) {
+      ASSERT_EQ(line[0], '#') << line;
+      EXPECT_TRUE(zones.insert(line.substr(1)).second) << line;
+      at = Headers;
+    } else if (line[0] == '>') {
+      EXPECT_EQ(at, Headers) << "a place after the periods of its zone: " << line;
+      EXPECT_TRUE(listed.count(line.substr(1))) << "not a city of the list: " << line;
+      EXPECT_TRUE(places.insert(line.substr(1)).second) << "listed twice: " << line;
+    } else if (line == "--") {
+      at = Between;
+    } else {
+      EXPECT_TRUE(std::regex_match(line, period)) << line;
+      at = Periods;
+    }
+  }
+  EXPECT_EQ(at, Between) << "last section not closed";
+  for (const char* named : {"USA IN GARY", "USA IN EVANSVILLE", "USA IN NEW ALBANY", "CAN BC CRESTON",
+                            "CAN BC DAWSON CREEK", "CAN ONT KENORA", "CAN NS SYDNEY"})
+    EXPECT_TRUE(places.count(named)) << named;
+}

@@ -36,6 +36,10 @@ TEST(PlaceTables, EveryListedCountryResolvesToItsOwnCodeAndHasCities) {
     EXPECT_TRUE(codes.insert(code).second) << code;
     EXPECT_EQ(CodeByPrefix(kNationCodesFile, name), code) << name;
     EXPECT_EQ(CodeByPrefix(kCountryCodesFile, name), code) << name;
+    const auto byEleven = CodeByElevenChars(name);
+    ASSERT_TRUE(byEleven) << name;
+    EXPECT_EQ(byEleven->code, code) << name;
+    EXPECT_EQ(byEleven->name, name);
     EXPECT_FALSE(BlockLines(full, code).empty()) << name;
   }
   EXPECT_TRUE(pf.requests.empty());
@@ -67,6 +71,16 @@ TEST(PlaceTables, PrefixAndElevenCharacterRules) {
     EXPECT_EQ(c->code, CodeByPrefix(kCountryCodesFile, c->name));
     EXPECT_TRUE(IsMajorCountry(c->name)) << c->name;
   }
+  // Two countries alike in their first 11 characters each keep their own code.
+  const std::pair<const char*, const char*> alike[] = {{"Virgin Islands (UK)", "VGB"}, {"Virgin Islands (USA)", "VIR"}};
+  for (const auto& [name, code] : alike) {
+    auto c = CodeByElevenChars(std::string(" ") + name + " ");
+    ASSERT_TRUE(c) << name;
+    EXPECT_EQ(c->code, code);
+    EXPECT_EQ(c->name, name);
+  }
+  EXPECT_EQ(CodeByElevenChars("Virgin Islands (US)")->code, "VGB");  // no whole name: the first alike
+  EXPECT_EQ(CodeByElevenChars("Atlantis"), std::nullopt);
   EXPECT_FALSE(IsMajorCountry("Nepal"));
   EXPECT_FALSE(IsMajorCountry("Czech Repub."));
 }

@@ -68,7 +68,7 @@ TEST(DstGenerator, ReproducesTheCommittedTables) {
   auto m = BuildDstModel(*pm, in, error);
   ASSERT_TRUE(m) << error;
   const auto files = RenderDstFiles(*m);
-  EXPECT_EQ(files.size(), 6u);
+  EXPECT_EQ(files.size(), 7u);
   for (const auto& [relative, bytes] : files)
     EXPECT_TRUE(Committed(relative) == bytes) << relative << " differs from what the generator writes now "
                                               << "(run dst_gen and review the difference)";

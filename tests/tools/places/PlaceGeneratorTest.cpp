@@ -27,6 +27,28 @@ TEST(PlaceGenerator, ReproducesTheCommittedTables) {
   EXPECT_EQ(model->nationRows.size(), 209u);
 }
 
+TEST(PlaceGenerator, EveryListedCountryKeepsItsOwnCodeByEveryLookUpRule) {
+  std::string error;
+  auto model = BuildPlaceModel(Inputs::Defaults(), error);
+  ASSERT_TRUE(model) << error;
+  EXPECT_EQ(CodeLookupFaults(*model), std::vector<std::string>{});
+
+  // What the check finds in tables that would mislead the look-ups.
+  auto rowOf = [](std::vector<CodeRow>& rows, const std::string& name) {
+    return std::find_if(rows.begin(), rows.end(), [&](const CodeRow& r) { return r.name == name; });
+  };
+  PlaceModel swapped = *model;  // Nigeria before Niger in the nation codes
+  std::iter_swap(rowOf(swapped.nationRows, "Niger"), rowOf(swapped.nationRows, "Nigeria"));
+  EXPECT_EQ(CodeLookupFaults(swapped),
+            std::vector<std::string>{"\"Niger\" gives NGA (Nigeria) by the prefix rule in Nation-Codes, not NER (Niger)"});
+  PlaceModel renamed = *model;  // no row spells "Virgin Islands (USA)" any more
+  rowOf(renamed.codeRows, "Virgin Islands (USA)")->name = "Virgin Islands (U.S.)";
+  const auto faults = CodeLookupFaults(renamed);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0], "\"Virgin Islands (USA)\" gives nothing () by the prefix rule in Country-Codes, not VIR (Virgin Islands (USA))");
+  EXPECT_EQ(faults[1], "\"Virgin Islands (USA)\" gives VGB (Virgin Islands (UK)) by the eleven-character rule, not VIR (Virgin Islands (USA))");
+}
+
 TEST(PlaceGenerator, ColumnsOfACityLine) {
   EXPECT_EQ(FormatZone(-5 * 3600), "  5");
   EXPECT_EQ(FormatZone(0), "  0");

@@ -170,7 +170,7 @@ TEST(PersonChoice, AMissChangesNothingAndADatabaseChoicePushesTheName) {
   EXPECT_TRUE(ApplyPersonChoice(f.app, "Ann Lee ", PersonSource::Database, hooks));
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Ann Lee");
   EXPECT_EQ(natal, 1);
-  EXPECT_EQ(f.app.picks.PersonChanged, 1);
+  EXPECT_EQ(f.app.view2Cursor.PersonChanged, 1);
   EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
   EXPECT_EQ(f.folder.read("ActiveData.qzv").rfind("Ann Lee\r\n1977\r\n", 0), 0u);
   // Listed already: the recent names keep their order.

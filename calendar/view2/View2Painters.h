@@ -1,0 +1,72 @@
+// View 2's own painters: its vertical gradient and the faces of its menu
+// buttons (ButVG1, ButVG2), the year arrows' faces, and its horizontal
+// gradients for the title strips, the category rows, the information
+// panels, the Astro View data panel and the planet strip. They share names
+// with view 1's painters but differ, so they live in their own namespace.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "calendar/startup/SharedState.h"
+#include "platform/ui/Canvas.h"
+
+namespace jyx::view2 {
+
+// Round to the nearest whole number, halves to the even neighbour.
+int RoundEven(double x);
+
+// One filled band of a gradient: its box and its colour.
+struct Band {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Band&) const = default;
+};
+
+// The bands of DrawVertGradient1 (top colour to bottom colour over rows
+// 0..h, a band every Stp rows, Rv 1 swapping the colours). `start` is the
+// start colour the previous call left (schemes outside 0..9 keep it); it is
+// updated the way the painter leaves it. No band when h <= 0 or Stp < 1.
+std::vector<Band> VertGradient1Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp, int fromGrey,
+                                     int toGrey, std::array<int, 3>& start);
+// Paints them on obj; reads GradientFromGrey/GradientToGrey for scheme 0
+// and leaves PaintColor, GradientPos and the start and end colours.
+void DrawVertGradient1(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv,
+                       int Stp);
+
+// Normal face of the button in PaintTarget (PaintWidth x PaintHeight from
+// the caller, 85 x 28 for the menu buttons): white, the grey ramp 255 ->
+// 191 from row 2, a frame RGB(50,50,50).
+void ButVG1(AppState& app, int width, int height);
+// Lit face: HoverColor inside the same frame.
+void ButVG2(AppState& app);
+// Pressed face of a menu button: RGB(85,250,195) inside its frame.
+void MenuButtonPressed(platform::Canvas& button);
+
+// The year arrows (59 x 28): next-year arrow (up) when `up`, else down.
+void YearHLoff(AppState& app, platform::Canvas& arrow, bool up);
+void YearHLon(AppState& app, platform::Canvas& arrow, bool up);
+void YearButDn(AppState& app, platform::Canvas& arrow, bool up);
+
+// The horizontal bands of DrawHorizGradient1: base colour of Cn (1..4) to
+// white (Rv 0) or white to the base colour (other Rv), a box every Stp
+// pixels for x < W. None when W < 1 or Stp < 1.
+std::vector<Band> HorizGradient1Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp);
+void DrawHorizGradient1(platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv, int Stp);
+// DrawHorizGradient2: the from/to colours of Cn (1..4), boxes for
+// x <= W - 2 Stp and a closing box at the end in the last colour.
+std::vector<Band> HorizGradient2Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp);
+void DrawHorizGradient2(platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv, int Stp);
+// DrawPlanetHorizGradient: the planet colour of Cn at the right to its light
+// tint at the left (Rv 1), then a black frame round the whole target. The
+// first call for the Moon turns its band colour to grey 215 for the run.
+void DrawPlanetHorizGradient(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv,
+                             int Stp);
+// DrawHorizGradient6: the start colour of planet Cn to its band colour,
+// with the closing box when x reaches W2 exactly (trim WC).
+void DrawHorizGradient6(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W2, int h, int Stp,
+                        int WC);
+// DrawVertGradient scheme 10: grey 190 -> 255 over H rows (Rv 1: 190 at the
+// bottom).
+void DrawVertGradient(platform::Canvas& target, int W, int H, int X1, int Y1, int Rv, int Stp);
+
+}  // namespace jyx::view2

@@ -1,0 +1,390 @@
+// View 2 (frmCalendar2): all ten categories of a month or a year at once,
+// with the chart wheel and the Astro View. The window is built entirely by
+// its load, phase by phase (frmCalendar2Load.cpp); its only redraw is
+// Create_Calendar2 (frmCalendar2Build.cpp); the handlers live by theme in
+// the other frmCalendar2*.cpp files. A fresh window object per opening.
+#pragma once
+#include <QImage>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/paintkit/ChartWheel.h"
+#include "calendar/paintkit/F1Help.h"
+#include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/Tips.h"
+#include "calendar/startup/Program.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PictureBox.h"
+
+namespace jyx {
+
+class frmCalendar2 : public platform::Form {
+ public:
+  explicit frmCalendar2(Program& program);
+  ~frmCalendar2() override;
+
+  Program& program() { return program_; }
+  AppState& app() { return program_.app; }
+
+  // ---- Public methods other windows and the handlers call ----
+  void Create_Calendar2();
+  void MultiViewSetup();
+  void MultiViewSetupLT();
+  void DrawPlanetGlyph2();
+  void DrawPlanetGlyph3(int k);
+  void DrawVerticalPlanets();
+  void ChangeBkgd();
+  void LoadPicCopy();
+  void LoadAvData();
+  void ShowCategoryInfo(int k);
+  void ShowXtraItems(int k);
+  void HideButtons();
+  void HideAspectBoxes();
+  void HidePlanetInfo();
+  void HLoff();
+  void HLon();
+  void Pic2ButtonsOff();
+  void MonthSelectOff();
+  void ClearRecentNameData();
+  // The person switch of the three person lists: the stored name behind
+  // the row picked. A name without a record switches nothing (false).
+  enum class PersonList { Popup, NamesDB, Editor };
+  bool SwitchPerson(PersonList list, const std::string& storedName);
+  // The wheel's resting picture composed anew (wheel, zodiac, natal ring,
+  // inner disc) from the pictures held now.
+  void RebuildWheelBase(bool ringFirst = false);
+  // The date caption restored by the hover rule (formB: year first).
+  void RestoreDateCaption(bool formB = false);
+  // Saves the strip of copies as Multical.bmp while copies exist.
+  void SaveCopyStrip();
+  // The Astro View switched from the mini wheel (0) or the Astro button (1),
+  // or the current view applied again (reapply).
+  void SwitchAstroView(bool fromButton, bool reapply = false);
+
+  // ---- Accessors for the export window and the cell inspector ----
+  platform::PictureBox& picture1() { return *Picture1; }
+  platform::PictureBox& picMultiCal() { return *PicMultiCal; }
+  platform::PictureBox& picWheel() { return *PicWheelAV1; }
+  platform::PictureBox& picAvData() { return *PicAvData; }
+  ChartWheelBox& wheelBox() { return wheelBox_; }
+  BoxList gridRows() const { return BoxesOf(PictureMulti2, 10); }
+  BoxList progressionRows() const { return BoxesOf(PictureMulti3, 10); }
+
+  // ---- Controls (named as the window names them) ----
+  platform::PictureBox* Picture1;
+  platform::PictureBox* Picture2;
+  platform::PictureBox* Picture3;
+  platform::PictureBox* Picture4;
+  platform::PictureBox* Picture6;
+  platform::PictureBox* PicTitle;
+  platform::Label* lblName;
+  platform::Label* lblSpecific;
+  platform::PictureBox* PicImageListShow;
+  platform::PictureBox* PicFormControl;
+  platform::ControlArray<platform::PictureBox> PicFormControlBut;
+  platform::PictureBox* PicCalMonth2;
+  platform::Label* CalMonth2;
+  platform::ImageControl* ImgMiniWheel;
+
+  // Grid frame.
+  platform::PictureBox* PicCategoryHead;
+  platform::Label* lblMultiCategoryHead;
+  platform::PictureBox* PicMoonHead;
+  platform::Label* lblMoon1;
+  platform::Label* lblMoon2;
+  platform::PictureBox* PicHead2;
+  platform::PictureBox* PicMultiBak;
+  platform::ControlArray<platform::PictureBox> PictureMulti;
+  platform::ControlArray<platform::Label> lblMultiCategory;
+  platform::ControlArray<platform::PictureBox> PlanetBox;
+  platform::PictureBox* SymbolBak;
+  platform::ControlArray<platform::PictureBox> SymbolPic2;
+  platform::PictureBox* PicVerticalPlanets;
+  platform::PictureBox* PicDayLetter;
+  platform::PictureBox* PicDayNumber;
+  platform::PictureBox* PicMoonphase;
+  platform::ControlArray<platform::PictureBox> PictureMulti2;
+  platform::ControlArray<platform::PictureBox> PictureMulti3;
+  platform::PictureBox* PicCalEnd;
+  platform::PictureBox* PicCalEnd2;
+
+  // Long-term column of the month grid.
+  platform::PictureBox* PicLTback;
+  platform::PictureBox* PicLThead;
+  platform::ControlArray<platform::PictureBox> PicLTTmonth;
+  platform::ControlArray<platform::PictureBox> PicLTPmonth;
+
+  // Menu bar.
+  platform::PictureBox* PicMenu;
+  platform::PictureBox *CmdBack, *CmdNext, *CmdFile, *CmdName, *CmdHelp, *CmdMain, *CmdAstro, *CmdQuit;
+  platform::Label *lblCmdBack, *lblCmdNext, *lblCmdFile, *lblCmdName, *lblCmdHelp, *lblCmdMain, *lblCmdAstro,
+      *lblCmdQuit;
+
+  // Date selector.
+  platform::PictureBox* PicMenuDate;
+  platform::PictureBox* PicYearSelect;
+  platform::PictureBox* PicYearNext;
+  platform::PictureBox* PicYear;
+  platform::Label* lblYear;
+  platform::PictureBox* PicYearBack;
+  platform::PictureBox* PicCurrent;
+  platform::PictureBox* PicCalendar;
+  platform::PictureBox* PicMonthSelect;
+  platform::PictureBox* PicYearRange2;
+  platform::PictureBox* PicYearRangeBut;
+
+  // Extras toolbar and wheel options.
+  platform::PictureBox* PicExtras;
+  platform::PictureBox* Pic2MoonAsp;
+  platform::PictureBox* Pic2PlusAsp;
+  platform::PictureBox* PicLTTbutton;
+  platform::PictureBox* PicButtonCopy;
+  platform::PictureBox* PicButtonWheel;
+  platform::PictureBox* PicWheelOptions;
+  platform::PictureBox* PicZodiacStyle;
+  platform::PictureBox* PicPlanetStyle;
+  platform::PictureBox* PicAspectStyle;
+  platform::PictureBox* PicActive;
+  platform::PictureBox* PicX;
+
+  // Person lists.
+  platform::PictureBox* PicRecentNames1;
+  platform::PictureBox* PicRecentNameOrder;
+  platform::ListBox* LstEditRecentNames;
+  platform::ListBox* LstNamesDB;
+
+  // Chart wheel and Astro View.
+  platform::PictureBox* PicWheelAV1;
+  platform::PictureBox* PicAvData;
+  platform::ImageList ImgLstGlyphs;
+  platform::ImageList ImgLstZodiacs;
+  platform::ImageList ImgLstGlyphsAvData;
+  platform::ImageList ImgLstGlyphsAvDataSign;
+  platform::ImageList ImgLstGlyphsAvDataAsp;
+
+  // Information panels and the cell details.
+  platform::PictureBox* PlanetBox2;
+  platform::PictureBox* PicGlyphHide1;
+  platform::PictureBox* PicText;
+  platform::Label* lblPicText1;
+  platform::Label* lblPicText2;
+  platform::PictureBox* PicXtraItems;
+  platform::ControlArray<platform::Label> LblXtraItem;
+  platform::PictureBox* PlanetPics;
+  platform::ImageControl* ImgPlanet;
+  platform::ImageControl* ImgSymbol;
+  platform::PictureBox* PicDayColorMeaning;
+  platform::Label* lblDayColorMeaning1;
+  platform::Label* lblDayColorMeaning2;
+  platform::PictureBox* PicMixedRate;
+  platform::PictureBox* PicAVBak1;
+  platform::PictureBox* PicAVBak2;
+  platform::PictureBox* PicDayAspectView;
+  platform::PictureBox* PicDayAspectView2;
+  platform::PictureBox* PicDayAspectView3;
+  platform::PictureBox *SymbolPic3, *SymbolPic4, *SymbolPic5, *SymbolPic6;
+  platform::PictureBox *AspectPic4, *AspectPic5, *AspectPic6;
+  platform::PictureBox* PicToolTip;
+  platform::PictureBox* PicTipCheck;
+  platform::PictureBox* PicMisc;
+  platform::Label* lblPicMisc1a;
+  platform::Label* lblPicMisc1b;
+
+  // Calendar copies (not inside Picture1).
+  platform::PictureBox* PicMultiCal;
+  platform::ControlArray<platform::PictureBox> PicCopy;
+
+  // ---- Handlers (members named after control and event) ----
+  void Form_Load();
+  void Form_MouseDown(int Button, int Shift, float X, float Y);
+  void Form_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture2_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture4_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture6_MouseMove(int Button, int Shift, float X, float Y);
+  void PicFormControl_MouseMove(int Button, int Shift, float X, float Y);
+  void PicFormControlBut_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicFormControlBut_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicFormControlBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
+
+  // Menu bar: one handler per event for the eight labels, by button.
+  enum class MenuButton { Back, Next, File, Name, Help, Main, Astro, Quit };
+  void MenuLabel_MouseDown(MenuButton b, int Button, int Shift, float X, float Y);
+  void MenuLabel_MouseMove(MenuButton b, int Button, int Shift, float X, float Y);
+  void MenuLabel_MouseUp(MenuButton b, int Button, int Shift, float X, float Y);
+
+  // Date selector.
+  void lblYear_MouseDown(int Button, int Shift, float X, float Y);
+  void lblYear_MouseMove(int Button, int Shift, float X, float Y);
+  void lblYear_MouseUp(int Button, int Shift, float X, float Y);
+  void PicCalendar_MouseDown(int Button, int Shift, float X, float Y);
+  void PicCalendar_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalendar_MouseUp(int Button, int Shift, float X, float Y);
+  void PicMonthSelect_MouseDown(int Button, int Shift, float X, float Y);
+  void PicMonthSelect_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthSelect_MouseUp(int Button, int Shift, float X, float Y);
+  void PicYearArrow_MouseDown(bool next, int Button, int Shift, float X, float Y);
+  void PicYearArrow_MouseMove(bool next, int Button, int Shift, float X, float Y);
+  void PicYearArrow_MouseUp(bool next, int Button, int Shift, float X, float Y);
+  void PicYearRange2_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearRangeBut_MouseDown(int Button, int Shift, float X, float Y);
+  void PicYearRangeBut_MouseUp(int Button, int Shift, float X, float Y);
+
+  // Extras toolbar (k = button number 1..9) and wheel options.
+  void Option_MouseMove(int k, int Button, int Shift, float X, float Y);
+  void Option_MouseDown(int k, int Button, int Shift, float X, float Y);
+  void Option_MouseUp(int k, int Button, int Shift, float X, float Y);
+  void ImgMiniWheel_MouseUp(int Button, int Shift, float X, float Y);
+
+  // Person lists.
+  void lblName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblName_MouseUp(int Button, int Shift, float X, float Y);
+  void PicRecentNames1_MouseMove(int Button, int Shift, float X, float Y);
+  void PicRecentNames1_MouseDown(int Button, int Shift, float X, float Y);
+  void PicRecentNames1_MouseUp(int Button, int Shift, float X, float Y);
+  void LstNamesDB_MouseUp(int Button, int Shift, float X, float Y);
+  void LstNamesDB_MouseMove(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_MouseDown(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_MouseMove(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_MouseUp(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_KeyDown(int& KeyCode, int Shift);
+  void PicImageListShow_MouseUp(int Button, int Shift, float X, float Y);
+
+  // Category column, planet strip and housekeeping.
+  void lblMultiCategory_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicVerticalPlanets_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalEnd_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMoonHead_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCategoryHead_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalMonth2_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMultiCal_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAvData_MouseMove(int Button, int Shift, float X, float Y);
+
+  // The cell inspector's handlers (filled in by the inspector; nothing yet).
+  void PictureMulti2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PictureMulti2_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PictureMulti2_KeyDown(int Index, int& KeyCode, int Shift);
+  void PictureMulti3_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PictureMulti3_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PictureMulti3_KeyDown(int Index, int& KeyCode, int Shift);
+  void PicDayLetter_MouseMove(int Button, int Shift, float X, float Y);
+  void PicDayNumber_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMoonphase_MouseMove(int Button, int Shift, float X, float Y);
+  void PicDayLetter_KeyDown(int& KeyCode, int Shift);
+  void PicLTTmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Form_KeyDown(int& KeyCode, int Shift);
+
+  // Set when the window is to be closed (Name, Main): the holder lets it go
+  // after the handler has returned.
+  bool closing = false;
+  // The top year of the year list as it is drawn.
+  int yearListTop = 0;
+  // Names behind the rows of the popup, the names list and the editor.
+  std::vector<std::string> popupNames, namesListNames, editorNames;
+  std::vector<std::string> popupRows;  // the popup's rows as shown
+
+ private:
+  friend struct View2Load;
+  // Load phases (frmCalendar2Load.cpp).
+  void LoadPhaseStart();
+  void LoadPhaseCopies();
+  void LoadPhasePlacement();
+  void LoadPhaseTitleStrip();
+  void LoadPhaseNatal();
+  void LoadPhaseTitleStripRest();
+  void LoadPhaseDateCaption();
+  void LoadPhaseMiniWheel();
+  void LoadPhaseGridFrame();
+  void LoadPhaseMenuBar();
+  void LoadPhaseDateSelector();
+  void LoadPhaseExtras();
+  void LoadPhaseWheelOptions();
+  void LoadPhaseInfoPanels();
+  void LoadPhaseReveal();
+  void LoadPhaseNamesAndLongTerm();
+  void LoadPhaseWheelBox();
+  void LoadPhaseWindowButtons();
+  void LoadPhaseWheelPictures();
+  void LoadPhaseClosing();
+  void LoadPhaseBuild();
+  void LoadPhasePersonPicture();
+
+  // Faces and helpers shared by the handlers.
+  void paintOptionFace(int k, int face);  // 0 normal, 1 lit, 2 pressed
+  void paintOptionIndicator(int k);
+  void paintMonthCell(int month, int face);  // 0 normal, 1 lit, 2 pressed, 3 released
+  void paintMonthSelect();
+  void paintYearList();
+  void paintFormControlBut(int k, platform::Color c);
+  void paintPicYear(platform::Color c);
+  void paintPicCurrent(platform::Color c);
+  void closePersonLists();
+  platform::PictureBox* optionButton(int k);
+  platform::PictureBox* menuButton(MenuButton b);
+  platform::Label* menuLabel(MenuButton b);
+  int& menuHoverFlag(MenuButton b);
+  int* menuLitFlag(MenuButton b);
+  void stepYear(int navYear, bool fromList);
+  void toggleOption(int k);
+  void showCopyStrip();
+  void copyRelease(int Button);
+  void enterArea(int topic, int area);
+  void fillNamesList();
+  void paintPopup();
+  void paintPopupRow(int row, int face);  // 0 normal, 1 lit, 2 pressed
+  void writeEditorNames();
+  void prepareAvData();
+  void openPopup();
+  void openNamesList();
+  void openRecentEditor();
+  void wireEvents();
+  void wireHousekeeping();
+  enum class CategorySource { PlanetBox, Symbol };
+  void showCategoryPanel(int k, CategorySource source);
+
+  PassContext passContext();
+
+  Program& program_;
+  ChartWheelBox wheelBox_;
+  F1Box f1Box_;
+  F1Geometry f1Geometry() const;
+  platform::PictureBox* makeBox(QWidget* parent);
+  platform::Label* makeLabel(QWidget* parent);
+  int monthSelectHover_ = 0;
+  int monthSelectDown_ = 0;
+  int recentNamesRowLit_ = 0;
+  std::array<bool, 10> optionPressAccepted_{};
+  bool monthPressAccepted_ = false;
+  bool lastYearStepAccepted_ = false;
+  bool todayPressAccepted_ = false;
+  int nameListPressed_ = 0;
+  int editorHeld_ = 0;
+  int editorRow_ = -1;
+  std::string editorRowText_;
+  std::string nameToLoad_;
+};
+
+// Opens view 2 (a fresh window: its load runs) and keeps it as the open
+// calendar window; the window in `program` that view 2 replaces stays the
+// caller's concern. Returns the window (owned by the view-2 holder).
+frmCalendar2* OpenView2(Program& program);
+// The open view-2 window, or null.
+frmCalendar2* OpenView2Window(Program& program);
+// Closes the open view-2 window (its object is deleted once control returns
+// to the event loop).
+void CloseView2(Program& program);
+
+// Fills program.windows.openView2 and wraps rebuildView for view 2.
+void RegisterView2Windows(Program& program);
+
+}  // namespace jyx

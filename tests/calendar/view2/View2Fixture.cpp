@@ -1,0 +1,49 @@
+#include "View2Fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "calendar/startup/PackClients.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
+
+namespace view2test {
+
+void View2Fixture::SetUp() {
+  folder = std::make_unique<testsupport::WindowTestFolder>();
+  program = testsupport::makeLoadedProgram();
+  jyx::RegisterView2Windows(*program);
+}
+
+void View2Fixture::TearDown() {
+  jyx::CloseView2(*program);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::SetMessageBoxAnswerer({});
+  program.reset();
+  folder.reset();
+}
+
+jyx::frmCalendar2& View2Fixture::open(const View2Options& o) {
+  jyx::AppState& a = program->app;
+  a.date.DisplayedYear = o.year;
+  a.date.DisplayedMonth = o.month;
+  a.date.DisplayedYearText = " " + std::to_string(o.year);
+  a.date.DisplayedMonthText = " " + std::to_string(o.month);
+  a.prefs.AstroViewOn = o.astro;
+  a.prefs.LongTermView = o.longTerm;
+  a.prefs.TwoPlusAspectsOnly = o.twoPlus;
+  a.prefs.NamePictureShown = o.namePicture;
+  a.prefs.NamesListShown = o.namesList;
+  w = jyx::OpenView2(*program);
+  return *w;
+}
+
+std::string View2Fixture::fileBytes(const std::string& name) const {
+  return platform::ReadAllBytes(platform::DataPath(name));
+}
+
+bool View2Fixture::fileExists(const std::string& name) const {
+  return platform::FileExists(platform::DataPath(name));
+}
+
+}  // namespace view2test

@@ -1,0 +1,591 @@
+// View 2 driven through its handlers, offscreen, in a temporary program
+// folder with the built packs: the opening, the grids against the engine's
+// classes, the navigation at the ends of the stored ephemeris, the Astro
+// View switches, the person picks and their files, the copies, the options
+// and the files written on the way out.
+#include <QCoreApplication>
+#include <QImage>
+
+#include "View2Fixture.h"
+#include "calendar/startup/PackClients.h"
+#include "calendar/startup/Store.h"
+#include "calendar/view2/View2Rules.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+
+using namespace view2test;
+using jyx::frmCalendar2;
+using MB = jyx::frmCalendar2::MenuButton;
+
+namespace {
+// Every cell of the month grid shows the colour of the engine's class for
+// its category and day (a neutral day shows one of its halves' classes).
+void expectMonthCellsRated(jyx::AppState& a, frmCalendar2& w) {
+  const int days = a.date.DaysInMonth;
+  int rated = 0;
+  for (int c = 1; c <= 10; ++c)
+    for (int d = 1; d <= days; ++d) {
+      const int cls = a.engine.DayRatings(c, d);
+      ASSERT_GE(cls, 1) << "category " << c << " day " << d;
+      ASSERT_LE(cls, 7);
+      const jyx::ColorValue top = PixelOf(w.PictureMulti2(c), 14 * d - 7, 5);
+      if (cls != 4) {
+        EXPECT_EQ(top, a.colors.RatingColors[cls]) << "category " << c << " day " << d;
+      } else {
+        bool anyClass = false;
+        for (int k = 1; k <= 7; ++k) anyClass = anyClass || top == a.colors.RatingColors[k];
+        EXPECT_TRUE(anyClass) << "category " << c << " day " << d;
+      }
+      ++rated;
+    }
+  EXPECT_EQ(rated, 10 * days);
+}
+}  // namespace
+
+TEST_F(View2Fixture, OpensCentredAtItsSizeAndBuildsTheMonth) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  EXPECT_EQ(v.width(), 800);
+  EXPECT_EQ(v.height(), 539);
+  const int left = platform::TwipsToPixels(platform::ScreenWidthTwips() / 2.0 - 6000);
+  const int top = platform::TwipsToPixels(platform::ScreenHeightTwips() / 2.0 - 4050);
+  EXPECT_NEAR(v.Left(), left, 1);
+  EXPECT_NEAR(v.Top(), top, 1);
+  EXPECT_EQ(a.view.Busy, 0);
+  EXPECT_EQ(a.view.ActiveWindow, 2);
+  EXPECT_EQ(a.prefs.View2Active, 1);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August  2007");
+  EXPECT_EQ(v.lblSpecific->Caption(), "Basic Items View");
+  EXPECT_EQ(v.lblCmdAstro->Caption(), "Astro");
+  EXPECT_EQ(v.lblName->Caption(), a.people.CurrentPerson.Name);
+  EXPECT_EQ(a.date.DaysInMonth, 31);
+  EXPECT_EQ(v.PictureMulti2(1).Width(), 435);
+  EXPECT_EQ(v.PicCalEnd->Left(), 739);
+  EXPECT_TRUE(v.PicCalEnd->Visible());
+  EXPECT_FALSE(v.PicCalEnd2->Visible());
+  EXPECT_TRUE(v.PicLTback->Visible());
+  EXPECT_TRUE(v.PicButtonCopy->Visible());
+  EXPECT_FALSE(v.PicButtonWheel->Visible());
+  EXPECT_FALSE(v.PicWheelAV1->Visible());
+  // Phase 24 with the picture window off hides it.
+  EXPECT_NE(std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
+                      "showNamePicture 0"),
+            program->windows.standInCalls.end());
+  expectMonthCellsRated(a, v);
+  // No pack file is left behind.
+  for (const char* f : {"CW17.jpg", "ZC06.gif", "PG02-01-17x.gif", "PG05-01-15x.bmp", "SG01-01-15x.bmp",
+                        "AG01-01-15x.bmp", "M2007-08.EPC"})
+    EXPECT_FALSE(fileExists(f)) << f;
+}
+
+TEST_F(View2Fixture, LongTermGridCellsCarryTheirClasses) {
+  frmCalendar2& v = open({.year = 2007, .month = 8, .longTerm = 1});
+  jyx::AppState& a = app();
+  EXPECT_EQ(v.CalMonth2->Caption(), "2007");
+  EXPECT_TRUE(v.PicCalEnd->Visible());
+  EXPECT_TRUE(v.PicCalEnd2->Visible());
+  EXPECT_FALSE(v.PicLTback->Visible());
+  EXPECT_EQ(v.PicCalEnd->Left(), 533);
+  EXPECT_EQ(v.PicCalEnd2->Left(), 769);
+  EXPECT_EQ(v.PictureMulti3(1).Left(), 541);
+  EXPECT_EQ(v.lblMultiCategoryHead->Caption(), "Long Term Influences");
+  for (int c = 1; c <= 10; ++c)
+    for (int m = 1; m <= 12; ++m) {
+      for (bool prog : {false, true}) {
+        const int cls = prog ? a.engine.LTPRatings(c, m) : a.engine.LTTRatings(c, m);
+        if (cls < 1 || cls == 4) continue;
+        const platform::Canvas& row = prog ? v.PictureMulti3(c) : v.PictureMulti2(c);
+        EXPECT_EQ(PixelOf(row, 19 * m - 10, 5), a.colors.RatingColors[cls])
+            << (prog ? "progression " : "transit ") << c << " month " << m;
+      }
+    }
+}
+
+TEST_F(View2Fixture, BackAndNextStopAtTheEndsOfTheStoredEphemeris) {
+  struct Case {
+    int year, month;
+    MB button;
+    int wantYear, wantMonth;
+  };
+  const jyx::EphemerisRange r = program->ephemeris.range;
+  ASSERT_EQ(r.FirstYear, 1900);
+  ASSERT_EQ(r.LastYear, 2050);
+  const Case cases[] = {
+      {2050, 12, MB::Next, 2050, 12},
+      {2050, 11, MB::Next, 2050, 12},
+      {1900, 1, MB::Back, 1900, 1},
+      {1900, 2, MB::Back, 1900, 1},
+      {2010, 12, MB::Next, 2011, 1},
+  };
+  for (const Case& c : cases) {
+    frmCalendar2& v = open({.year = c.year, .month = c.month});
+    v.MenuLabel_MouseDown(c.button, 1, 0, 20, 10);
+    v.MenuLabel_MouseUp(c.button, 1, 0, 20, 10);
+    EXPECT_EQ(app().date.DisplayedYear, c.wantYear) << c.year << "-" << c.month;
+    EXPECT_EQ(app().date.DisplayedMonth, c.wantMonth) << c.year << "-" << c.month;
+    EXPECT_EQ(app().date.DisplayedMonthText, " " + std::to_string(c.wantMonth));
+    EXPECT_EQ(app().view.Busy, 0);
+  }
+  // A release without its own press does nothing.
+  frmCalendar2& v = open({.year = 2007, .month = 8});
+  v.MenuLabel_MouseUp(MB::Next, 1, 0, 20, 10);
+  EXPECT_EQ(app().date.DisplayedMonth, 8);
+}
+
+TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  // The Astro button: on, then off.
+  v.MenuLabel_MouseDown(MB::Astro, 1, 0, 20, 10);
+  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.AstroViewOn, 1);
+  EXPECT_EQ(v.lblCmdAstro->Caption(), "Basic");
+  EXPECT_EQ(v.lblSpecific->Caption(), "Basic Items Astro View");
+  EXPECT_TRUE(v.PicWheelAV1->Visible());
+  EXPECT_TRUE(v.PicButtonWheel->Visible());
+  EXPECT_FALSE(v.PicButtonCopy->Visible());
+  EXPECT_TRUE(v.PicWheelOptions->Visible());
+  EXPECT_EQ(v.SymbolBak->Left(), 285);
+  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.AstroViewOn, 0);
+  EXPECT_EQ(v.lblCmdAstro->Caption(), "Astro");
+  EXPECT_FALSE(v.PicWheelAV1->Visible());
+  EXPECT_TRUE(v.PicButtonCopy->Visible());
+  EXPECT_FALSE(v.PicButtonWheel->Visible());
+  EXPECT_EQ(v.SymbolBak->Left(), 20);
+  // A right release applies the current view again.
+  v.MenuLabel_MouseUp(MB::Astro, 2, 0, 20, 10);
+  EXPECT_EQ(a.prefs.AstroViewOn, 0);
+  // The mini wheel, any button: Copy and Wheel never share their spot.
+  for (int button : {1, 2, 1, 2}) {
+    v.ImgMiniWheel_MouseUp(button, 0, 5, 5);
+    const bool on = a.prefs.AstroViewOn == 1;
+    EXPECT_EQ(v.PicButtonWheel->Visible(), on);
+    EXPECT_EQ(v.PicButtonCopy->Visible(), !on);
+    EXPECT_EQ(v.PicWheelAV1->Visible(), on);
+    EXPECT_EQ(v.lblSpecific->Caption(), on ? "Basic Items Astro View" : "Basic Items View");
+  }
+}
+
+TEST_F(View2Fixture, AstroViewWheelKeepsTheNatalRingForEveryGlyphStyle) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  // Planets style 0 (dots): the resting wheel still shows the natal dots.
+  a.prefs.PlanetGlyphStyle = 4;
+  v.Option_MouseDown(6, 1, 0, 20, 10);
+  v.Option_MouseUp(6, 1, 0, 20, 10);
+  ASSERT_EQ(a.prefs.PlanetGlyphStyle, 0);
+  const QImage base = v.PicWheelAV1->Picture();
+  ASSERT_FALSE(base.isNull());
+  int dotPixels = 0;
+  for (int k = 1; k <= 10; ++k) {
+    const jyx::ColorValue c = a.colors.CategoryColors[k];
+    for (int y = 0; y < base.height(); ++y)
+      for (int x = 0; x < base.width(); ++x)
+        if (platform::FromQRgb(base.pixel(x, y)) == c) ++dotPixels;
+  }
+  EXPECT_GT(dotPixels, 10 * 20);
+  // The inner disc of aspect style 3 stays after a zodiac change.
+  a.prefs.AspectStyle = 3;
+  v.Option_MouseDown(5, 1, 0, 20, 10);
+  v.Option_MouseUp(5, 1, 0, 20, 10);
+  EXPECT_EQ(v.PicWheelAV1->Picture().pixel(122 + 30, 121), QColor(245, 245, 245).rgb());
+}
+
+TEST_F(View2Fixture, OptionButtonsCycleAndPrefsAreWrittenOnTheWayOut) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  struct Case {
+    int k, button;
+    int* value;
+    int want;
+  };
+  a.prefs.ZodiacStyle = 8;
+  a.prefs.PlanetGlyphStyle = 1;
+  a.prefs.AspectStyle = 0;
+  a.prefs.ActivePlanetsOnly = 0;
+  a.prefs.WheelStyle = 1;
+  const Case cases[] = {
+      {5, 1, &a.prefs.ZodiacStyle, 0},       {5, 2, &a.prefs.ZodiacStyle, 8},
+      {6, 2, &a.prefs.PlanetGlyphStyle, 0},  {6, 2, &a.prefs.PlanetGlyphStyle, 4},
+      {7, 2, &a.prefs.AspectStyle, 3},       {7, 1, &a.prefs.AspectStyle, 0},
+      {8, 1, &a.prefs.ActivePlanetsOnly, 1}, {8, 2, &a.prefs.ActivePlanetsOnly, 0},
+      {4, 2, &a.prefs.WheelStyle, 6},        {4, 1, &a.prefs.WheelStyle, 1},
+  };
+  for (const Case& c : cases) {
+    v.Option_MouseDown(c.k, c.button, 0, 20, 10);
+    v.Option_MouseUp(c.k, c.button, 0, 20, 10);
+    EXPECT_EQ(*c.value, c.want) << "button " << c.k;
+  }
+  // A release while a build runs, or without an accepted press, does
+  // nothing.
+  a.view.Busy = 1;
+  v.Option_MouseDown(7, 1, 0, 20, 10);
+  a.view.Busy = 0;
+  v.Option_MouseUp(7, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.AspectStyle, 0);
+  // The toolbar toggles flip their settings on an accepted press.
+  v.Option_MouseDown(2, 1, 0, 20, 10);
+  v.Option_MouseUp(2, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.TwoPlusAspectsOnly, 1);
+  v.Option_MouseDown(1, 1, 0, 20, 10);
+  v.Option_MouseUp(1, 1, 0, 20, 10);
+  const int moon = a.prefs.MoonAspectsOn;
+  v.Option_MouseDown(3, 1, 0, 20, 10);
+  v.Option_MouseUp(3, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.LongTermView, 1);
+  EXPECT_EQ(v.CalMonth2->Caption(), "2007");
+  // "Moon Asp" is inert in the long-term grid.
+  v.Option_MouseDown(1, 1, 0, 20, 10);
+  v.Option_MouseUp(1, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.MoonAspectsOn, moon);
+  EXPECT_EXIT(
+      {
+        v.MenuLabel_MouseDown(MB::Quit, 1, 0, 20, 10);
+        v.MenuLabel_MouseUp(MB::Quit, 1, 0, 20, 10);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // What the exit wrote (the child's files are in the same folder).
+  const std::string pref = fileBytes("Pref.qzv");
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < pref.size()) {
+    const size_t end = pref.find("\r\n", start);
+    lines.push_back(platform::Trim(pref.substr(start, end - start)));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  ASSERT_GE(lines.size(), 19u);
+  EXPECT_EQ(lines[0], "2");   // StartView
+  EXPECT_EQ(lines[1], "1");   // View2Active
+  EXPECT_EQ(lines[5], "1");   // 2+ Aspects
+  EXPECT_EQ(lines[12], "1");  // LongTermView
+  EXPECT_EQ(lines[13], "1");  // WheelStyle
+  EXPECT_EQ(lines[14], "8");  // ZodiacStyle
+  EXPECT_EQ(lines[15], "0");  // ActivePlanetsOnly
+  EXPECT_EQ(lines[16], "4");  // PlanetGlyphStyle
+  EXPECT_EQ(lines[18], "0");  // AspectStyle
+}
+
+TEST_F(View2Fixture, PersonPicksWriteActiveDataAndRecentNames) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  const std::string recentBefore = fileBytes("RecentNames.qzv");
+  // The popup: row 2 of the file order.
+  v.lblName_MouseMove(0, 0, 5, 5);
+  ASSERT_TRUE(v.PicRecentNames1->Visible());
+  ASSERT_GE(v.popupNames.size(), 2u);
+  const std::string second = v.popupNames[1];
+  v.PicRecentNames1_MouseDown(1, 0, 5, 20);
+  v.PicRecentNames1_MouseUp(1, 0, 300, 300);  // let go outside: still row 2
+  EXPECT_EQ(a.people.CurrentPerson.Name, second);
+  EXPECT_EQ(v.lblName->Caption(), second);
+  EXPECT_FALSE(v.PicRecentNames1->Visible());
+  // ActiveData.qzv: the record of BirthData.qzv, byte for byte.
+  const std::string birth = fileBytes("BirthData.qzv");
+  const size_t at = birth.find(second + "\r\n");
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = birth.find("---------------------\r\n", at);
+  EXPECT_EQ(fileBytes("ActiveData.qzv"), birth.substr(at, end + 23 - at));
+  EXPECT_EQ(fileBytes("RecentNames.qzv"), recentBefore);
+  EXPECT_EQ(a.view.Busy, 0);
+
+  // The names database: a name not yet recent goes first.
+  v.lblName_MouseUp(1, 0, 5, 5);
+  ASSERT_TRUE(v.LstNamesDB->Visible());
+  const auto it = std::find(v.namesListNames.begin(), v.namesListNames.end(), "Arvid Lindqvist");
+  ASSERT_NE(it, v.namesListNames.end());
+  v.LstNamesDB->SetListIndex(int(it - v.namesListNames.begin()));
+  v.LstNamesDB_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(a.people.CurrentPerson.Name, "Arvid Lindqvist");
+  EXPECT_EQ(fileBytes("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recentBefore);
+  // The last-first form still finds the stored name.
+  v.LstNamesDB_MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(a.view2Cursor.NameOrder, 1);
+  const auto lucia = std::find(v.namesListNames.begin(), v.namesListNames.end(), "Lucia Ferrandi");
+  ASSERT_NE(lucia, v.namesListNames.end());
+  EXPECT_EQ(v.LstNamesDB->List(int(lucia - v.namesListNames.begin())), "Ferrandi, Lucia ");
+  v.LstNamesDB->SetListIndex(int(lucia - v.namesListNames.begin()));
+  v.LstNamesDB_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(a.people.CurrentPerson.Name, "Lucia Ferrandi");
+}
+
+TEST_F(View2Fixture, ListsSwitchNothingOnAMissOrAnEmptyRelease) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  const std::string person = a.people.CurrentPerson.Name;
+  const std::string active = fileBytes("ActiveData.qzv");
+  EXPECT_FALSE(v.SwitchPerson(frmCalendar2::PersonList::Popup, "Nobody Listed"));
+  EXPECT_EQ(a.people.CurrentPerson.Name, person);
+  EXPECT_EQ(fileBytes("ActiveData.qzv"), active);
+  // A release on the names list with nothing chosen does nothing.
+  v.lblName_MouseUp(1, 0, 5, 5);
+  v.LstNamesDB->SetListIndex(-1);
+  v.LstNamesDB_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(a.people.CurrentPerson.Name, person);
+  // A popup release without a press on a row does nothing either.
+  v.lblName_MouseMove(0, 0, 5, 5);
+  v.PicRecentNames1_MouseDown(1, 0, 5, 16.0f * float(v.popupNames.size()) + 1);
+  v.PicRecentNames1_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(a.people.CurrentPerson.Name, person);
+}
+
+TEST_F(View2Fixture, RecentNamesEditorDragsAndRefuses) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.lblName_MouseUp(2, 0, 5, 5);
+  ASSERT_TRUE(v.LstEditRecentNames->Visible());
+  const std::vector<std::string> before = v.editorNames;
+  ASSERT_GE(before.size(), 3u);
+  const int h = v.LstEditRecentNames->ItemHeight();
+  // Drag row 3 up to row 1.
+  v.LstEditRecentNames_MouseDown(1, 0, 5, 2.0f * h + 2);
+  v.LstEditRecentNames_MouseMove(1, 0, 5, 2);
+  v.LstEditRecentNames_MouseUp(1, 0, 5, 2);
+  std::string expected = before[2] + "\r\n" + before[0] + "\r\n" + before[1] + "\r\n";
+  for (size_t i = 3; i < before.size(); ++i) expected += before[i] + "\r\n";
+  EXPECT_EQ(fileBytes("RecentNames.qzv"), expected);
+  EXPECT_EQ(a.recent.RecentNames[1], before[2]);
+  // Every row selected: nothing is deleted.
+  for (int i = 0; i < v.LstEditRecentNames->ListCount(); ++i) v.LstEditRecentNames->SetSelected(i, true);
+  v.LstEditRecentNames_MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(fileBytes("RecentNames.qzv"), expected);
+  // Deleting the current person makes the first remaining name current.
+  const std::string current = a.people.CurrentPerson.Name;
+  const auto row = std::find(v.editorNames.begin(), v.editorNames.end(), current);
+  ASSERT_NE(row, v.editorNames.end());
+  for (int i = 0; i < v.LstEditRecentNames->ListCount(); ++i)
+    v.LstEditRecentNames->SetSelected(i, i == int(row - v.editorNames.begin()));
+  v.LstEditRecentNames_MouseUp(2, 0, 5, 5);
+  EXPECT_NE(a.people.CurrentPerson.Name, current);
+  EXPECT_EQ(a.people.CurrentPerson.Name, v.editorNames.front());
+  EXPECT_EQ(fileBytes("RecentNames.qzv").find(current + "\r\n"), std::string::npos);
+  EXPECT_FALSE(fileExists("RecentNames.qzv.tmp"));
+}
+
+TEST_F(View2Fixture, CopiesUpToFourAndTheStrip) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  for (int n = 1; n <= 5; ++n) {
+    v.Option_MouseDown(9, 1, 0, 20, 10);
+    v.Option_MouseUp(9, 1, 0, 20, 10);
+  }
+  EXPECT_EQ(a.view2.CopyCount, 4);
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "PicCopy" + std::to_string(n) + ".bmp";
+    ASSERT_TRUE(fileExists(name)) << name;
+    QImage img(QString::fromStdString(platform::DataPath(name).string()));
+    EXPECT_EQ(img.width(), 758);
+    EXPECT_EQ(img.height(), 304);
+    const std::string bytes = fileBytes(name);
+    ASSERT_GT(bytes.size(), 30u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(int(uint8_t(bytes[28])), 24);
+  }
+  EXPECT_FALSE(fileExists("PicCopy5.bmp"));
+  EXPECT_EQ(a.view2.CopyCaptions[1], "Aug");
+  EXPECT_EQ(a.view2.CopyCaptions2[1], "2007");
+  EXPECT_EQ(a.view2.CopyPictureNames[1], v.lblName->Caption());
+  EXPECT_EQ(a.date.DisplayedMonthText, " 8");
+  EXPECT_TRUE(v.PicMultiCal->Visible());
+  EXPECT_EQ(v.PicMultiCal->Height(), 1228);
+  // The copy holds the title strip as shown: its frame line and back colour.
+  const QImage copy1 = v.PicCopy(1).Picture();
+  EXPECT_EQ(platform::FromQRgb(copy1.pixel(400, 0)), platform::RGB(0, 0, 0));
+  EXPECT_EQ(platform::FromQRgb(copy1.pixel(5, 5)), platform::RGB(215, 220, 255));
+  // A right click takes the newest copy back.
+  v.Option_MouseDown(9, 2, 0, 20, 10);
+  v.Option_MouseUp(9, 2, 0, 20, 10);
+  EXPECT_EQ(a.view2.CopyCount, 3);
+  // Help saves the strip and writes its page.
+  v.MenuLabel_MouseDown(MB::Help, 1, 0, 20, 10);
+  v.MenuLabel_MouseUp(MB::Help, 1, 0, 20, 10);
+  EXPECT_EQ(fileBytes("Help.qzv"), "Basic-Items-View.htm\r\n");
+  QImage strip(QString::fromStdString(platform::DataPath("Multical.bmp").string()));
+  EXPECT_EQ(strip.width(), 758);
+  EXPECT_EQ(strip.height(), 1228);
+  // Reopened (as after the person chooser), the copies come back.
+  frmCalendar2& again = open();
+  EXPECT_FALSE(again.PicCopy(3).Picture().isNull());
+  EXPECT_EQ(again.PicMultiCal->Picture().width(), 758);
+}
+
+TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  const std::string title = a.words.MessageTitles[1], message = a.words.Messages[1];
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
+  v.MenuLabel_MouseDown(MB::File, 1, 0, 20, 10);
+  v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Title, "Attention");
+  EXPECT_EQ(shown[0].Prompt,
+            "  To use the File utility, please click on Basic (menu button) to turn off Astro View. ");
+  EXPECT_EQ(a.words.MessageTitles[1], title);
+  EXPECT_EQ(a.words.Messages[1], message);
+  EXPECT_TRUE(program->windows.standInCalls.empty() ||
+              std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
+                        "openExportView2") == program->windows.standInCalls.end());
+  // In the Basic Items View the export window opens and view 2 hides.
+  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+  EXPECT_NE(std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
+                      "openExportView2"),
+            program->windows.standInCalls.end());
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(View2Fixture, MainAndNameLeaveThroughTheOtherWindows) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.MenuLabel_MouseUp(MB::Main, 1, 0, 20, 10);
+  EXPECT_EQ(a.prefs.StartView, 1);
+  EXPECT_EQ(a.prefs.View2Active, 0);
+  EXPECT_EQ(a.view.ActiveWindow, 1);
+  EXPECT_EQ(jyx::OpenView2Window(*program), nullptr);
+  EXPECT_EQ(program->windows.standInCalls.back(), "openView1");
+  frmCalendar2& w2 = open();
+  w2.MenuLabel_MouseUp(MB::Name, 1, 0, 20, 10);
+  EXPECT_EQ(program->windows.standInCalls.back(), "openPersonChooser 2");
+  EXPECT_EQ(a.view.ReturnView, 2);
+  EXPECT_EQ(a.view.Busy, 1);
+  EXPECT_EQ(jyx::OpenView2Window(*program), nullptr);
+  a.view.Busy = 0;
+}
+
+TEST_F(View2Fixture, TodayJumpsInsideTheRangeAndMarksTodayOnlyInItsMonth) {
+  frmCalendar2& v = open({.year = 2007, .month = 8});
+  jyx::AppState& a = app();
+  v.PicCalendar_MouseDown(1, 0, 5, 5);
+  v.PicCalendar_MouseUp(1, 0, 5, 5);
+  const platform::DateParts today = platform::Today();
+  const jyx::view2::TodayJump t = jyx::view2::TodayTarget(today, program->ephemeris.range);
+  EXPECT_EQ(a.date.DisplayedYear, t.year);
+  EXPECT_EQ(a.date.DisplayedMonth, t.month);
+  if (t.markToday) {
+    EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * today.day - 7, 2), platform::RGB(150, 225, 255));
+  }
+  // Any other month carries no mark.
+  open({.year = 2007, .month = 8});
+  for (int d = 1; d <= 31; ++d) EXPECT_NE(PixelOf(*w->PicDayNumber, 14 * d - 7, 2), platform::RGB(150, 225, 255));
+}
+
+TEST_F(View2Fixture, MonthSelectorAndYearArrows) {
+  frmCalendar2& v = open({.year = 2007, .month = 8});
+  jyx::AppState& a = app();
+  // A press on the frame's last column picks nothing.
+  v.PicMonthSelect_MouseDown(1, 0, 171, 50);
+  v.PicMonthSelect_MouseUp(1, 0, 171, 50);
+  EXPECT_EQ(a.date.DisplayedMonth, 8);
+  // May: the border line belongs to the cell to its right.
+  v.PicMonthSelect_MouseDown(1, 0, 57, 30);
+  v.PicMonthSelect_MouseUp(1, 0, 57, 30);
+  EXPECT_EQ(a.date.DisplayedMonth, 5);
+  EXPECT_EQ(a.date.DisplayedMonthText, " 5");
+  v.PicYearArrow_MouseDown(true, 1, 0, 5, 5);
+  v.PicYearArrow_MouseUp(true, 1, 0, 5, 5);
+  EXPECT_EQ(a.date.DisplayedYear, 2008);
+  EXPECT_EQ(v.lblYear->Caption(), "2008");
+  // The year list offers the stored years around the displayed one.
+  v.lblYear_MouseUp(1, 0, 5, 5);
+  EXPECT_TRUE(v.PicYearRange2->Visible());
+  EXPECT_EQ(v.yearListTop, 2013);
+  v.PicYearRange2_MouseMove(0, 0, 5, 27 * 10 + 5);  // row 11: 2003
+  v.PicYearRangeBut_MouseDown(1, 0, 5, 5);
+  v.PicYearRangeBut_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(a.date.DisplayedYear, 2003);
+  EXPECT_FALSE(v.PicYearRange2->Visible());
+  // At the range's end the arrow changes nothing.
+  open({.year = 2050, .month = 3});
+  w->PicYearArrow_MouseDown(true, 1, 0, 5, 5);
+  EXPECT_EQ(a.date.DisplayedYear, 2050);
+}
+
+TEST_F(View2Fixture, CategoryLabelsShowTheirPanelAndIgnoreOtherRows) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.lblMultiCategory_MouseMove(1, 0, 0, 5, 5);
+  EXPECT_TRUE(v.PlanetBox2->Visible());
+  EXPECT_TRUE(v.PicXtraItems->Visible());
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 1);
+  EXPECT_EQ(v.lblPicText1->Caption().substr(0, 6), "Energy");
+  EXPECT_FALSE(v.PicMenu->Visible());
+  // A row outside 1..10 reaches no panel and changes nothing.
+  v.lblMultiCategory_MouseMove(11, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 1);
+  // The background brings the menus back and closes the panel.
+  v.Picture1_MouseMove(0, 0, 400, 300);
+  EXPECT_TRUE(v.PicMenu->Visible());
+  EXPECT_FALSE(v.PicXtraItems->Visible());
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);
+}
+
+TEST_F(View2Fixture, DamagedStylesAreClampedWhenViewTwoOpens) {
+  app().prefs.ZodiacStyle = 14;
+  app().prefs.PlanetGlyphStyle = -3;
+  app().prefs.WheelStyle = 0;
+  app().prefs.AspectStyle = 9;
+  open({.astro = 1});
+  EXPECT_EQ(app().prefs.ZodiacStyle, 8);
+  EXPECT_EQ(app().prefs.PlanetGlyphStyle, 0);
+  EXPECT_EQ(app().prefs.WheelStyle, 1);
+  EXPECT_EQ(app().prefs.AspectStyle, 3);
+}
+
+TEST_F(View2Fixture, HousekeepingClosesPanelsAndWritesTheCaptionForms) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.lblMultiCategory_MouseMove(2, 0, 0, 5, 5);
+  ASSERT_TRUE(v.PicXtraItems->Visible());
+  // The moon header: everything closes, the caption takes the year first.
+  v.PicMoonHead->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(v.PicXtraItems->Visible());
+  EXPECT_FALSE(v.PicMenu->Visible());
+  EXPECT_EQ(v.CalMonth2->Caption(), "2007 August");
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);
+  // The date caption itself writes the month first again.
+  v.PicCalMonth2_MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August  2007");
+  // The planet boxes react even while a build runs; the labels do not.
+  a.view.Busy = 1;
+  v.lblMultiCategory_MouseMove(5, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);
+  v.PlanetBox(4).MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.view2Cursor.LastDetailRow, 4);
+  EXPECT_TRUE(v.PlanetBox2->Visible());
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 3, 3), a.colors.CategoryColors[4]);
+  a.view.Busy = 0;
+  // The wheel strip picks the planet under the pointer; a separator row
+  // keeps the last one.
+  struct Case {
+    float y;
+    int category;
+  };
+  for (Case c : {Case{10, 1}, Case{40, 1}, Case{165, 9}, Case{195, 10}}) {
+    v.PicVerticalPlanets_MouseMove(0, 0, 5, c.y);
+    EXPECT_EQ(a.date.SelectedCategory, c.category) << c.y;
+  }
+}
+
+TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty) {
+  // Copies held from earlier in the run whose files are gone: the window
+  // opens with empty slots.
+  app().view2.CopyCount = 2;
+  frmCalendar2& v = open();
+  EXPECT_EQ(app().view.Busy, 0);
+  EXPECT_TRUE(v.PicCopy(1).Picture().isNull());
+  EXPECT_TRUE(v.PicCopy(2).Picture().isNull());
+  // A bitmap that cannot be written (a folder stands in its place): the
+  // copy is not kept.
+  ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy3.bmp")));
+  v.Option_MouseDown(9, 1, 0, 20, 10);
+  v.Option_MouseUp(9, 1, 0, 20, 10);
+  EXPECT_EQ(app().view2.CopyCount, 2);
+  EXPECT_TRUE(v.PicCopy(3).Picture().isNull());
+}
