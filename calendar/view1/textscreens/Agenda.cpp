@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/paintkit/PaintBasics.h"
+#include "calendar/view1/View1Logic.h"
 #include "calendar/view1/textscreens/TextScreenWords.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/runtime/Dates.h"
@@ -161,17 +162,11 @@ void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int
   ShowCalAgenda(app, s, c, drawDayRange);
 }
 
-bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int step, int dayPicked,
-                     const std::function<void()>& rebuild, const std::function<void()>& drawDayRange) {
-  int year = app.date.DisplayedYear, month = app.date.DisplayedMonth + step;
-  if (month < 1) {
-    month = 12;
-    --year;
-  } else if (month > 12) {
-    month = 1;
-    ++year;
-  }
-  if (year < 1900 || year > 2050) return false;
+bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, const EphemerisRange& range, int step,
+                     int dayPicked, const std::function<void()>& rebuild, const std::function<void()>& drawDayRange) {
+  const StepResult r = MonthStep(range, app.date.DisplayedYear, app.date.DisplayedMonth, step);
+  if (r.refused) return false;
+  const int year = r.year, month = r.month;
   if (!LeaveAgendaDay(app, c)) return false;
   if (c.TxtAgenda) c.TxtAgenda->SetText("");
   app.date.DisplayedYear = year;

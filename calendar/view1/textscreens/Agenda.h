@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "calendar/engine/Ephemeris.h"
 #include "calendar/startup/StoreView1.h"
 #include "calendar/view1/textscreens/CentrePanel.h"
 
@@ -35,11 +36,12 @@ void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int
                       const std::function<void()>& drawDayRange);
 
 // The agenda's month buttons: the shown note saved, the month stepped by
-// `step` within 1900-01 .. 2050-12 (a step out of the range is refused),
+// `step` within the ephemeris range (a step out of it is refused),
 // `rebuild` run, then the day last picked on the strip cut to the new
 // month's length (at least 1) shown. False when the step was refused or the
 // note could not be saved.
-bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, int step, int dayPicked,
+bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, const EphemerisRange& range, int step,
+                     int dayPicked,
                      const std::function<void()>& rebuild, const std::function<void()>& drawDayRange);
 
 }  // namespace jyx::view1

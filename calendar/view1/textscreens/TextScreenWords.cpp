@@ -5,6 +5,7 @@
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
 
 namespace jyx::view1 {
 
@@ -50,7 +51,7 @@ ColorValue InfluenceColor(bool challenging) {
   return challenging ? RgbColor(255, 200, 215) : RgbColor(150, 250, 180);
 }
 
-std::string NumberText(long long v) { return v >= 0 ? " " + std::to_string(v) : std::to_string(v); }
+std::string NumberText(long long v) { return platform::StrInt(v); }
 
 HeadingSchemes ScreenHeadingSchemes(int K, const std::vector<Influence>& influences) {
   bool easy = false, hard = false;

@@ -14,12 +14,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "support/XDisplay.h"
+#include "../panels/XvfbTestMain.h"
 
 using jyx::frmCalendarSmall;
 
 namespace {
-bool haveX = false;
 
 QImage grab(frmCalendarSmall& w, const char* name) {
   for (int i = 0; i < 5; ++i) platform::WaitWithEvents(0.05);
@@ -39,7 +38,7 @@ platform::Color at(const QImage& shot, frmCalendarSmall& w, QWidget* c, int x, i
 class View1PanelShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!haveX) GTEST_SKIP() << "no X server could be had";
+    if (!view1test::HaveX()) GTEST_SKIP() << "no X server could be had";
     program = testsupport::makeLoadedProgram();
     jyx::RegisterView1Windows(*program);
     jyx::RegisterView1Panels();
@@ -87,20 +86,4 @@ TEST_F(View1PanelShots, ScreensAndPickersInTheWindow) {
   EXPECT_EQ(at(shot, w, w.PicEmptyBox2, 100, 50), platform::RGB(220, 220, 220));
   w.hooks.EndCompare(w);
   EXPECT_EQ(a.tips.TipsOn, 1);
-}
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
 }

@@ -18,7 +18,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/TempProgramFolder.h"
-#include "support/XDisplay.h"
+#include "XvfbTestMain.h"
 
 using namespace jyx;
 using namespace jyx::view1;
@@ -27,7 +27,6 @@ using view1test::PanelHost;
 using view1test::PixelsNear;
 
 namespace {
-bool haveX = false;
 
 // What the screen shows of the stand-in window, saved under its name.
 QImage shoot(PanelHost& h, const char* name) {
@@ -55,7 +54,7 @@ constexpr int kPanelX = 41, kPanelY = 102;
 class Screenshots : public testing::Test {
  protected:
   void SetUp() override {
-    if (!haveX) GTEST_SKIP() << "no X server could be had";
+    if (!view1test::HaveX()) GTEST_SKIP() << "no X server could be had";
     h.rateMonth();
     h.app.people.CurrentPerson.Name = "Ann Lee";
     h.lblName->SetCaption("Ann Lee");
@@ -214,20 +213,4 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   EXPECT_EQ(at(shot, 31 + 10 + 320, 30 + 62 + 10 + 25), RGB(255, 200, 215));  // the frozen bar
   EXPECT_EQ(at(shot, 403 + 10 + 320, 92 + 10 + 25), RGB(255, 200, 215));     // the live one
   EXPECT_GT(PixelsNear(shot, QRect(31 + 13, 450 + 10, 160, 18), RGB(60, 60, 60), 30), 20);
-}
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
 }

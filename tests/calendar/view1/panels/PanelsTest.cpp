@@ -202,14 +202,15 @@ TEST(AgendaScreen, MovingToAnotherDayKeepsTheNoteBeingWritten) {
   // A month step saves too, and the picked day is cut to the new month.
   h.TxtAgenda->SetText("twelfth again");
   picked = 31;
-  ASSERT_TRUE(AgendaMonthStep(h.app, h.centre, c, -1, picked, nullptr, nullptr));
+  const EphemerisRange range{1900, 1, 2050, 12};
+  ASSERT_TRUE(AgendaMonthStep(h.app, h.centre, c, range, -1, picked, nullptr, nullptr));
   EXPECT_EQ(folder.read("Agenda-2010-03-12.qzv"), "twelfth again\r\n");
   EXPECT_EQ(h.app.date.DisplayedMonth, 2);
   EXPECT_EQ(h.app.date.SelectedDay, 28);
   // The range ends at January 1900.
   h.app.date.DisplayedYear = 1900;
   h.app.date.DisplayedMonth = 1;
-  EXPECT_FALSE(AgendaMonthStep(h.app, h.centre, c, -1, picked, nullptr, nullptr));
+  EXPECT_FALSE(AgendaMonthStep(h.app, h.centre, c, range, -1, picked, nullptr, nullptr));
 }
 
 TEST(DayListScreen, BlocksCellsAndCaption) {
