@@ -2,6 +2,7 @@
 // start view; the program ends only through ExitProgram.
 #include <QApplication>
 
+#include "calendar/birthdata/frmEditName.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/View1Panels.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   jyx::RegisterView1Windows(program);
   jyx::RegisterView1Panels();
   jyx::RegisterView2Windows(program);
+  jyx::RegisterBirthDataWindows(program);
   jyx::StartCalendar(program);
   return app.exec();
 }

@@ -338,6 +338,59 @@ struct ColorTables {
   std::array<ColorValue, 8> QuadRatingColors{};  // entries 5..7
 };
 
+// ---- Birth-data entry (frmEditName) ----------------------------------------
+// The wizard's program-wide state: it outlives the window (the window's load
+// resets what must not carry over from one opening to the next).
+struct BirthEntryState {
+  int EditStep = 0;            // 0 name .. 11 end
+  std::string EditMode;        // "New Name" or "Edit Name"
+  int NameFormDirty = 0;       // 1 while the name box holds an accepted name
+  int NewNameSaved = 0;        // 1: Done stored a new record
+  int SkipYearReveal = 0;      // 1 while Back rebuilds the year step
+  // Typed birth place: 0 none (a listed city), 1 city typed, 2 state,
+  // 3 latitude, 4 longitude, 5 zone, 6 daylight saving, 7 complete.
+  int PlaceEntryStage = 0;
+  int AddCityMode = 0;         // 1 from Add City on
+  int PlaceEntryStarted = 0;   // 1 once a typed place was taken into EditPerson
+  int CountryHasStates = 0;
+  int CountryListExpanded = 0;
+  int CityListExpanded = 0;
+  int DSTChangeCount = 0;      // Change button: 0 note first, 1..3 "0 Hr." .. "2 Hr."
+  std::string CountryName;     // chosen birth country and its code
+  std::string CountryCode;
+  std::string SelectedCityEntry;
+  std::string CityEntryState;
+  std::string PlaceText;
+  std::string CityLatText, CityLongText, CityZoneText;
+  // Picker state of the grids.
+  int PickerYearPage = 2;      // 1..3: 1900, 1950, 2000
+  int PickerPageStart = 1950;
+  int PickerYear = 1950;
+  int YearCellColumn = -1;     // highlighted year cell, -1 none
+  int YearCellRow = -1;
+  int PickerMonth = 1;
+  int PickerDay = 1;
+  int DaysInPickerMonth = 31;
+  int PickerDayPressed = 0;
+  int PickerHour = 1;
+  int PickerMinute = 0;
+  int PickerAmPm = 1;          // 1 AM, 2 PM
+  // The arrow button.
+  int ArrowButtonHover = 0;
+  int ArrowButtonDown = 0;
+  int ArrowDirection = 1;      // 1 points right
+  // Lit flags of the window's buttons.
+  int DoneHover = 0, CancelHover = 0, HelpButtonHover = 0, NextHover = 0, BackHover = 0;
+  int DSTChangeHover = 0, CityOnlineHover = 0, ExpandCountryHover = 0, ExpandCityHover = 0,
+      AddCityHover = 0;
+  int HeadingTitleFlag = 0;    // heading background last shown, 1..4
+  // Results of the daylight-saving finder for the note under the DST value.
+  long DstFound = 0;
+  std::string DstRuleFlag;
+  long DstPlaceListed = 0;
+  std::string DstStateName;
+};
+
 // ---- View 1 (frmCalendarSmall): its modes, one-shot build requests, the
 // centre panel, the current item list's category codes and the calendar
 // windows' places. ----
@@ -541,6 +594,7 @@ struct AppState {
   View2Layout view2;
   View2Buttons view2Buttons;
   View2Cursor view2Cursor;
+  BirthEntryState birth;
   View1Picks picks;
 };
 

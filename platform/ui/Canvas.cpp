@@ -210,7 +210,7 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Color> colo
     if (radiusA) radius(a);
     if (radiusB) radius(a + span);
   }
-  p.end();
+  if (p.isActive()) p.end();  // an arc ended the painter above
   currentX_ = x;
   currentY_ = y;
   Changed();

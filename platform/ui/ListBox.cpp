@@ -55,6 +55,19 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e) {
   if (alive) changedInPress_ = true;
 }
 
+// Taking the focus chooses no entry: the view would make its first entry
+// current, which reads as a pick.
+void ListBox::focusInEvent(QFocusEvent* e) {
+  const int before = currentRow();
+  quiet_ = true;
+  Control<QListWidget>::focusInEvent(e);
+  if (before < 0 && currentRow() >= 0) {
+    setCurrentRow(-1);
+    clearSelection();
+  }
+  quiet_ = false;
+}
+
 void ListBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;
@@ -155,7 +168,9 @@ void ListBox::layoutColumns() {
   setWrapping(true);
   setResizeMode(QListView::Adjust);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  int inner = viewport()->width() > 0 ? viewport()->width() : width() - 2 * frameWidth();
+  // From the list's own width: the viewport of a list not yet shown still
+  // has Qt's default size.
+  int inner = width() - 2 * frameWidth();
   setGridSize(QSize(std::max(1, inner / columns_), std::max(1, rowHeight_)));
 }
 

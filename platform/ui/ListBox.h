@@ -59,6 +59,7 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   void GeometryChanged() override { layoutColumns(); }
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   void StyleChanged() override;
 
  private:

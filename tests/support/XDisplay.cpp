@@ -70,6 +70,11 @@ bool startPrivateXvfb() {
     stopServer(pid);
     return false;
   }
+  // A server that lost the race for its display ends at once ("server
+  // already running"), and the socket that answered is another test's,
+  // which goes away with that test: take the display only while ours runs.
+  usleep(100000);
+  if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
   privateServer = pid;
   setenv("DISPLAY", display.c_str(), 1);
   return true;

@@ -71,6 +71,59 @@ TEST(ComboBox, ChangeIsApartFromClick) {
   EXPECT_GT(combo->ItemHeight(), 8);
 }
 
+TEST(ComboBox, EveryTypedKeyReachesKeyPressOfAnEditableCombo) {
+  Form form;
+  form.Move(0, 0, 200, 100);
+  auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+  combo->Move(10, 10, 150, 22);
+  std::vector<int> keys;
+  combo->KeyPress = [&](int& KeyAscii) {
+    keys.push_back(KeyAscii);
+    if (KeyAscii == 'x') KeyAscii = 0;  // dropped
+  };
+  form.Show();
+  combo->SetFocus();
+  QTest::keyClicks(combo, "12x");
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(keys, (std::vector<int>{'1', '2', 'x', 8}));
+  EXPECT_EQ(combo->Text(), "1");
+}
+
+TEST(ListBox, TakingTheFocusPicksNoEntry) {
+  Form form;
+  form.Move(0, 0, 200, 200);
+  auto* list = new ListBox(&form);
+  list->Move(10, 10, 150, 150);
+  for (const char* s : {"one", "two"}) list->AddItem(s);
+  int clicks = 0;
+  list->Click = [&] { ++clicks; };
+  form.Show();
+  list->SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(list->ListIndex(), -1);
+  list->SetListIndex(0);  // a pick of the first entry still counts
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(ListBox, ColumnsOfAListLaidOutWhileHiddenShareItsWidth) {
+  Form form;
+  form.Move(0, 0, 300, 200);
+  auto* list = new ListBox(&form);
+  list->SetVisible(false);
+  list->Move(10, 10, 220, 100);
+  list->SetColumns(2);
+  for (int i = 0; i < 20; ++i) list->AddItem("entry " + std::to_string(i));
+  form.Show();
+  list->SetVisible(true);
+  QApplication::processEvents();
+  int secondColumn = -1;
+  for (int i = 0; i < list->ListCount() && secondColumn < 0; ++i)
+    if (list->visualItemRect(list->item(i)).left() > 0) secondColumn = list->visualItemRect(list->item(i)).left();
+  EXPECT_GE(secondColumn, 100);
+  EXPECT_LE(secondColumn, 110);
+}
+
 TEST(ComboBox, DropDownListTextColourCanHideAndShowTheEntry) {
   Form form;
   form.Move(0, 0, 200, 60);

@@ -10,10 +10,9 @@
 #include "StartupFixture.h"
 #include "calendar/startup/StartView.h"
 #include "calendar/startup/frmIntro.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
-#include "support/XDisplay.h"
+#include "support/WindowTestMain.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -88,18 +87,4 @@ TEST(SplashScreenshot, LogoTextsFrameAndProgressDots) {
   EXPECT_FALSE(program->splash->isVisible());
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

@@ -14,11 +14,12 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "../panels/XvfbTestMain.h"
+#include "support/WindowTestMain.h"
 
 using jyx::frmCalendarSmall;
 
 namespace {
+bool haveX = false;
 
 QImage grab(frmCalendarSmall& w, const char* name) {
   for (int i = 0; i < 5; ++i) platform::WaitWithEvents(0.05);
@@ -38,7 +39,7 @@ platform::Color at(const QImage& shot, frmCalendarSmall& w, QWidget* c, int x, i
 class View1PanelShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!view1test::HaveX()) GTEST_SKIP() << "no X server could be had";
+    if (!haveX) GTEST_SKIP() << "no X server could be had";
     program = testsupport::makeLoadedProgram();
     jyx::RegisterView1Windows(*program);
     jyx::RegisterView1Panels();
@@ -87,3 +88,5 @@ TEST_F(View1PanelShots, ScreensAndPickersInTheWindow) {
   w.hooks.EndCompare(w);
   EXPECT_EQ(a.tips.TipsOn, 1);
 }
+
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

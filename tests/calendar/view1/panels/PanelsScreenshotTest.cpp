@@ -18,7 +18,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/TempProgramFolder.h"
-#include "XvfbTestMain.h"
+#include "support/WindowTestMain.h"
 
 using namespace jyx;
 using namespace jyx::view1;
@@ -27,6 +27,7 @@ using view1test::PanelHost;
 using view1test::PixelsNear;
 
 namespace {
+bool haveX = false;
 
 // What the screen shows of the stand-in window, saved under its name.
 QImage shoot(PanelHost& h, const char* name) {
@@ -54,7 +55,7 @@ constexpr int kPanelX = 41, kPanelY = 102;
 class Screenshots : public testing::Test {
  protected:
   void SetUp() override {
-    if (!view1test::HaveX()) GTEST_SKIP() << "no X server could be had";
+    if (!haveX) GTEST_SKIP() << "no X server could be had";
     h.rateMonth();
     h.app.people.CurrentPerson.Name = "Ann Lee";
     h.lblName->SetCaption("Ann Lee");
@@ -214,3 +215,5 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   EXPECT_EQ(at(shot, 403 + 10 + 320, 92 + 10 + 25), RGB(255, 200, 215));     // the live one
   EXPECT_GT(PixelsNear(shot, QRect(31 + 13, 450 + 10, 160, 18), RGB(60, 60, 60), 30), 20);
 }
+
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

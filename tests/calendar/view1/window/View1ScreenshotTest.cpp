@@ -12,10 +12,9 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Dates.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
 #include "support/WindowTest.h"
-#include "support/XDisplay.h"
+#include "support/WindowTestMain.h"
 
 using jyx::frmCalendarSmall;
 
@@ -147,18 +146,4 @@ TEST_F(View1Shots, OptionsMenu) {
   EXPECT_EQ(at(shot, w, &w.PicBackgdMenuBut(3), 0, 10), rgb(50, 50, 50));
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

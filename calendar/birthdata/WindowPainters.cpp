@@ -1,0 +1,121 @@
+#include "calendar/birthdata/WindowPainters.h"
+
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/Gradients.h"
+#include "platform/runtime/Numbers.h"
+
+namespace jyx::editname {
+
+using platform::RGB;
+
+void DrawVertGradient1(AppState& app, platform::Canvas& target, int scheme, float left, float top, float width,
+                       int height, int reverse, int step) {
+  PaintParams& p = app.paint;
+  if (height < 1 || step < 1) return;
+  p.GradientToRed = p.GradientToGreen = p.GradientToBlue = 255;
+  struct Pair {
+    int r1, g1, b1, r2, g2, b2;
+  };
+  static const Pair kSchemes[] = {{170, 220, 255, 230, 200, 255},
+                                  {247, 250, 250, 187, 190, 190},
+                                  {200, 230, 250, 193, 178, 243},
+                                  {180, 255, 240, 30, 220, 170}};
+  if (scheme == 0) {
+    p.GradientFromRed = p.GradientFromGreen = p.GradientFromBlue = p.GradientFromGrey;
+    p.GradientToRed = p.GradientToGreen = p.GradientToBlue = p.GradientToGrey;
+  } else if (scheme >= 1 && scheme <= 4) {
+    const Pair& s = kSchemes[scheme - 1];
+    p.GradientFromRed = s.r1, p.GradientFromGreen = s.g1, p.GradientFromBlue = s.b1;
+    p.GradientToRed = s.r2, p.GradientToGreen = s.g2, p.GradientToBlue = s.b2;
+  }
+  if (reverse == 1) {
+    std::swap(p.GradientFromRed, p.GradientToRed);
+    std::swap(p.GradientFromGreen, p.GradientToGreen);
+    std::swap(p.GradientFromBlue, p.GradientToBlue);
+  }
+  auto channel = [height](int from, int to, int i) {
+    return int(platform::RoundHalfEven(from + double(to - from) / height * i));
+  };
+  for (int i = 0; i <= height; i += step) {
+    const platform::Color c = RGB(channel(p.GradientFromRed, p.GradientToRed, i),
+                                  channel(p.GradientFromGreen, p.GradientToGreen, i),
+                                  channel(p.GradientFromBlue, p.GradientToBlue, i));
+    target.Line(left, top + i, left + width, top + i + step, c, platform::LineMode::BoxFill);
+  }
+}
+
+void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
+  const int w = face.ScaleWidth(), h = face.ScaleHeight();
+  switch (state) {
+    case FaceState::Normal:
+      app.paint.GradientFromGrey = 255;
+      app.paint.GradientToGrey = 191;
+      DrawVertGradient1(app, face, 0, 0, 0, float(w), h, 0, 1);
+      break;
+    case FaceState::Lit:
+      face.SetBackColor(app.colors.HoverColor);
+      break;
+    case FaceState::Pressed:
+      face.SetBackColor(app.colors.PickerSelectColor);
+      break;
+  }
+  face.Line(0, 0, w - 1, h - 1, RGB(60, 60, 60), platform::LineMode::Box);
+  face.Changed();
+}
+
+void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, int direction) {
+  const int w = face.ScaleWidth(), h = face.ScaleHeight();
+  if (hover == 0) {
+    face.SetBackColor(RGB(240, 240, 240));
+    app.paint.GradientFromGrey = 255;
+    app.paint.GradientToGrey = 191;
+    DrawVertGradient1(app, face, 0, 0, 2, float(w), h, 0, 1);
+  }
+  if (down == 1) face.SetBackColor(RGB(85, 250, 195));
+  if (hover == 1) face.SetBackColor(app.colors.HoverColor);
+  face.Line(0, 0, w - 1, h - 1, RGB(0, 0, 0), platform::LineMode::Box);
+  std::vector<QPoint> points = direction != 0 ? std::vector<QPoint>{{19, 12}, {6, 4}, {6, 19}}
+                                              : std::vector<QPoint>{{4, 12}, {18, 4}, {18, 19}};
+  face.SetFillStyle(platform::FillStyle::Solid);
+  face.SetFillColor(RGB(175, 208, 240));
+  face.Polygon(points);
+  face.SetFillStyle(platform::FillStyle::Transparent);
+  face.Changed();
+}
+
+void PaintYearPageButton(AppState& app, platform::Canvas& face, bool up, bool pressed, bool firstFace) {
+  DrawBandGradient(app, face, 10, float(face.ScaleWidth()), face.ScaleHeight(), 0, 0, 1, 1);
+  const platform::Color fill =
+      pressed ? app.colors.PickerSelectColor : firstFace ? RGB(202, 222, 255) : RGB(180, 190, 255);
+  const platform::Color edge = pressed ? RGB(50, 130, 50) : up ? RGB(70, 70, 150) : RGB(0, 0, 130);
+  for (int i = 1; i <= 12; ++i) {
+    if (up)
+      face.Line(4 + i / 2.0, 20 - i, 19 - i / 2.0, 20 - i, fill);
+    else if (pressed)
+      face.Line(4 + i / 2.0, 7 + i, 19 - i / 2.0, 7 + i, fill);
+    else
+      face.Line(3 + i / 2.0, 7 + i, 20 - i / 2.0, 7 + i, fill);
+  }
+  if (up) {
+    face.Line(3, 20, 19, 20, edge);
+    face.Line(19, 20, 12, 6, edge);
+    face.Line(12, 6, 3, 20, edge);
+  } else {
+    face.Line(3, 8, 19, 8, edge);
+    face.Line(19, 8, 11, 21, edge);
+    face.Line(11, 21, 3, 8, edge);
+  }
+  face.Changed();
+}
+
+void DrawWindowFrames(platform::Canvas& target, int width, double bottom1, double bottom2, double bottom3) {
+  target.SetDrawWidth(3);
+  DrawRoundRect(target, 1, 1, float(width - 3), float(bottom1), 28, RGB(120, 120, 120));
+  DrawRoundRect(target, 3, 3, float(width - 5), float(bottom2), 28, RGB(160, 160, 160));
+  target.SetDrawWidth(2);
+  DrawRoundRect(target, 5, 5, float(width - 6), float(bottom3), 26, RGB(190, 190, 190));
+  target.SetDrawWidth(1);
+  target.Changed();
+}
+
+}  // namespace jyx::editname

@@ -1,0 +1,818 @@
+// frmEditName: controls, opening and closing, painters and commands.
+#include "calendar/birthdata/frmEditName.h"
+
+#include <algorithm>
+#include <map>
+
+#include "calendar/birthdata/BirthEntryRules.h"
+#include "calendar/birthdata/WindowPainters.h"
+#include "calendar/engine/NatalInput.h"
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/PassPainters.h"
+#include "calendar/startup/PackClients.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Waits.h"
+
+namespace jyx {
+
+using platform::RGB;
+using platform::Trim;
+
+namespace {
+
+const platform::FontSpec kArial10Bold{"Arial", 10, true};
+const platform::FontSpec kArial9Bold{"Arial", 9, true};
+constexpr int kWidth = 654, kFullHeight = 442, kNameStepHeight = 202, kCorner = 60;
+
+platform::PictureBox* MakeBox(QWidget* parent, int l, int t, int w, int h, platform::Color back,
+                              bool shown = false) {
+  auto* b = new platform::PictureBox(parent);
+  b->Move(l, t, w, h);
+  b->SetBackColor(back);
+  b->SetVisible(shown);
+  return b;
+}
+
+platform::Label* MakeLabel(QWidget* parent, int l, int t, int w, int h, std::string_view caption,
+                           const platform::FontSpec& font = kArial10Bold) {
+  auto* l1 = new platform::Label(parent);
+  l1->Move(l, t, w, h);
+  l1->SetFont(font);
+  l1->SetCaption(caption);
+  return l1;
+}
+
+template <class C>
+void StyleCombo(C* c, int l, int t, int w, platform::Color back, const platform::FontSpec& font) {
+  c->SetFont(font);
+  c->SetBackColor(back);
+  c->Move(l, t, w, c->sizeHint().height());
+  c->SetVisible(false);
+}
+
+}  // namespace
+
+frmEditName::frmEditName(Program& p)
+    : Form(platform::FormBorder::None, false), program(p), app(p.app) {
+  pack = [](const std::string& name) { RequestPackResources({name}); };
+  Load = [this] { Form_Load(); };
+  Unload = [this] { Form_Unload(); };
+  SetCaption("Solvane Calendar");
+  buildControls();
+}
+
+frmEditName::~frmEditName() = default;
+
+void frmEditName::buildControls() {
+  Picture1 = MakeBox(this, 0, 0, kWidth, kFullHeight, RGB(200, 200, 200));
+  QWidget* P = Picture1;
+
+  PicHeading = MakeBox(P, 36, 36, 324, 80, RGB(255, 255, 255), true);
+  PicHeading->SetBorderStyle(platform::BorderStyle::Single);
+  PicHeading->SetAppearance(platform::Appearance::ThreeD);
+  PicMask = MakeBox(P, 544, 161, 47, 30, RGB(255, 255, 255));
+  PicOverlay = MakeBox(P, 544, 195, 47, 30, RGB(255, 255, 255));
+
+  PicNameHead = MakeBox(P, 36, 130, 57, 25, RGB(225, 217, 255), true);
+  PicNameText = MakeBox(P, 100, 130, 261, 25, RGB(225, 217, 255), true);
+  TxtName = new platform::TextBox(PicNameText);
+  TxtName->SetBorder(false);
+  TxtName->Move(5, 3, 255, 19);
+  TxtName->SetBackColor(RGB(225, 217, 255));
+  TxtName->SetFont(kArial10Bold);
+
+  auto head = [&](int l, int t, int w, int h, platform::Color back, std::string_view caption, int lblTop,
+                  int lblWidth, Label** lbl) {
+    PictureBox* b = MakeBox(P, l, t, w, h, back);
+    Label* lab = MakeLabel(b, 6, lblTop, lblWidth, 17, caption);
+    if (lbl) *lbl = lab;
+    return b;
+  };
+
+  // Date rows.
+  PicBirthYearHead = head(36, 162, 90, 24, RGB(202, 222, 255), "Birth Year", 3, 90, &lblBirthYearHead);
+  PicBirthYearData = MakeBox(P, 132, 162, 45, 24, RGB(202, 222, 255));
+  PicYears = MakeBox(P, 36, 193, 551, 151, RGB(202, 222, 255));
+  PicYearBack = MakeBox(P, 593, 283, 25, 31, RGB(255, 255, 255));
+  PicYearNext = MakeBox(P, 593, 313, 25, 31, RGB(255, 255, 255));
+  PicBirthMonthHead = head(36, 193, 90, 24, RGB(185, 235, 242), "Birth Month", 3, 90, &lblBirthMonthHead);
+  PicBirthMonthData = MakeBox(P, 132, 193, 45, 24, RGB(185, 235, 242));
+  PicMonths = MakeBox(P, 132, 193, 89, 151, RGB(185, 235, 242));
+  PicBirthDayHead = head(36, 224, 90, 24, RGB(198, 239, 214), "Birth Day", 3, 90, &lblBirthDayHead);
+  PicBirthDayData = MakeBox(P, 132, 224, 45, 24, RGB(198, 239, 214));
+  PicCalendar = MakeBox(P, 132, 224, 198, 151, RGB(198, 239, 214));
+
+  // Time rows.
+  PicTimeOfBirth = MakeBox(P, 36, 255, 300, 25, RGB(235, 235, 240));
+  lblTimeOfBirth = MakeLabel(PicTimeOfBirth, 6, 3, 290, 17, "If you know your time of birth, click on arrow");
+  PicArrow = MakeBox(P, 341, 255, 25, 25, RGB(231, 231, 231));
+  PicTimeOfBirth2 = MakeBox(P, 371, 255, 160, 25, RGB(235, 235, 240));
+  lblTimeOfBirth2 = MakeLabel(PicTimeOfBirth2, 6, 3, 145, 17, "if not, click on Done.");
+  PicBirthHourHead = head(36, 255, 90, 24, RGB(215, 240, 180), "Birth Hour", 3, 90, &lblBirthHourHead);
+  PicBirthHourData = MakeBox(P, 132, 255, 45, 24, RGB(215, 240, 180));
+  PicHours = MakeBox(P, 132, 255, 71, 151, RGB(215, 240, 180));
+  PicBirthMinuteHead = head(183, 255, 42, 24, RGB(215, 240, 180), "Min.", 3, 42, &lblBirthMinuteHead);
+  PicBirthMinuteData = MakeBox(P, 231, 255, 35, 24, RGB(215, 240, 180));
+  PicMinutes = MakeBox(P, 231, 255, 350, 151, RGB(215, 240, 180));
+  PicAmPm = MakeBox(P, 272, 255, 40, 48, RGB(215, 240, 180));
+  PicBirthAmPmData = MakeBox(P, 272, 255, 40, 24, RGB(215, 240, 180));
+
+  // Place rows.
+  PicBirthCountryHead =
+      head(36, 290, 141, 24, RGB(250, 245, 175), "Country of Birth", 3, 141, &lblBirthCountryHead);
+  PicBirthCountryData = MakeBox(P, 183, 290, 200, 24, RGB(250, 245, 175));
+  auto list = [&](int l, int t, int w, int h, platform::Color back, int columns, bool sorted) {
+    auto* lb = new platform::ListBox(P);
+    lb->SetSorted(sorted);
+    lb->SetFont(kArial10Bold);
+    lb->SetBackColor(back);
+    lb->Move(l, t, w, h);
+    lb->SetColumns(columns);
+    lb->SetVisible(false);
+    return lb;
+  };
+  ListCountries = list(183, 290, 200, 125, RGB(250, 245, 185), 0, false);
+  ListNations = list(400, 130, 220, 290, RGB(250, 245, 175), 2, false);
+  ListExpandCountries = list(201, 324, 142, 16, RGB(250, 245, 185), 3, false);
+  ListExpandCountries->SetFont({"Arial", 8.25, true});
+  PicBirthCityHead = head(36, 321, 141, 24, RGB(255, 229, 178), "Place of Birth", 3, 146, &lblBirthCityHead);
+  PicBirthCityData = MakeBox(P, 183, 321, 200, 24, RGB(255, 229, 178));
+  PicBirthCityLat = MakeBox(P, 389, 321, 52, 24, RGB(255, 229, 178));
+  PicBirthCityLong = MakeBox(P, 447, 321, 63, 24, RGB(255, 229, 178));
+  PicBirthCityTZ = MakeBox(P, 516, 321, 100, 24, RGB(255, 229, 178));
+  PicAddCity = MakeBox(P, 183, 321, 200, 24, RGB(255, 229, 178));
+  txtAddCity = new platform::TextBox(PicAddCity);
+  txtAddCity->SetBorder(false);
+  txtAddCity->Move(7, 3, 200, 24);
+  txtAddCity->SetBackColor(RGB(255, 229, 178));
+  txtAddCity->SetFont(kArial9Bold);
+  CmboCities = list(183, 321, 200, 95, RGB(255, 229, 178), 0, true);
+  ListCities = list(400, 130, 220, 280, RGB(255, 229, 178), 2, true);
+  ListExpandCities = list(400, 130, 220, 280, RGB(255, 229, 178), 2, true);
+
+  // State, coordinate, zone and daylight-saving rows.
+  const platform::Color place = RGB(255, 229, 178);
+  PicBirthStateHead = head(36, 352, 141, 23, place, "State ( abrev. )", 2, 146, &lblBirthStateHead);
+  cmboState = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
+  StyleCombo(cmboState, 183, 352, 60, place, kArial9Bold);
+  cmboState->SetForeColor(RGB(70, 70, 70));
+  PicBirthCityXHead = head(36, 352, 141, 23, place, "Latitude", 2, 141, &lblBirthCityXHead);
+  CmboDegree = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
+  StyleCombo(CmboDegree, 183, 352, 52, place, kArial9Bold);
+  PicDegree = head(240, 352, 85, 23, place, "Degrees", 2, 85, &lblDegree);
+  CmboMinute = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
+  StyleCombo(CmboMinute, 331, 352, 52, place, kArial9Bold);
+  PicMinute = head(388, 352, 80, 23, place, "Minutes", 2, 60, &lblMinute);
+  CmboNSEW = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
+  StyleCombo(CmboNSEW, 473, 352, 52, place, kArial9Bold);
+  CmboTZ = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
+  StyleCombo(CmboTZ, 183, 352, 201, place, platform::FontSpec{"Courier", 12, false});
+  PicBirthDSTHead =
+      head(36, 352, 210, 24, RGB(255, 215, 210), "Daylight Saving Time ( DST )", 3, 210, &lblBirthDSTHead);
+  CmboDST = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
+  StyleCombo(CmboDST, 252, 352, 60, RGB(255, 215, 210), kArial10Bold);
+  PicBirthDSTData = MakeBox(P, 252, 352, 50, 24, RGB(255, 215, 210));
+  PicBirthDSTComment = MakeBox(P, 36, 382, 435, 24, RGB(255, 215, 210));
+  lblBirthDSTComment = MakeLabel(PicBirthDSTComment, 6, 3, 435, 15, "");
+  lblBirthDSTComment->SetForeColor(RGB(60, 60, 60));
+
+  // Picture-box buttons.
+  auto button = [&](int l, int t, int w, int h, std::string_view caption, int captionTop, Label** lbl) {
+    PictureBox* b = MakeBox(P, l, t, w, h, RGB(255, 255, 255));
+    Label* lab = MakeLabel(b, captionTop == 5 ? 0 : 8, captionTop, w, h - 2, caption);
+    lab->SetForeColor(RGB(60, 60, 60));
+    *lbl = lab;
+    return b;
+  };
+  CmdHelp = button(480, 36, 140, 26, "   Help", 5, &lblHelp);
+  CmdCancel = button(480, 61, 140, 26, "   Cancel", 5, &lblCancel);
+  CmdBack = button(480, 86, 71, 26, "   Back", 5, &lblBack);
+  CmdNext = button(550, 86, 70, 26, "   Next", 5, &lblNext);
+  CmdDone = button(480, 111, 140, 26, "   Done", 5, &lblDone);
+  PicGetCityDataOnline = button(389, 290, 140, 24, "Get City Info Online", 4, &lblGetCityDataOnline);
+  CmdExpandListCountry = button(36, 321, 141, 24, "Expand List", 4, &lblExpandListCountry);
+  CmdExpandListCity = button(36, 350, 141, 24, "Expand City List", 4, &lblExpandListCity);
+  CmdAddCity = button(36, 379, 141, 24, "Add City", 4, &lblAddCity);
+  CmdBirthDSTChange = button(308, 352, 75, 24, "   Change", 4, &lblBirthDSTChange);
+  lblBirthDSTChange->Move(0, 4, 75, 22);
+  CmdVerifyDSTonline = button(349, 446, 135, 24, "Verify DST Online", 4, &lblVerifyDSTonline);
+  lblVerifyDSTonline->SetFont({"Arial", 8.25, true});
+
+  // ---- Events ----
+  struct Btn {
+    PictureBox* box;
+    Label* lbl;
+    int* flag;
+    std::function<void()> release;
+  };
+  BirthEntryState& b = app.birth;
+  const std::vector<Btn> buttons = {
+      {CmdDone, lblDone, &b.DoneHover, [this] { lblDone_MouseUp(); }},
+      {CmdCancel, lblCancel, &b.CancelHover, [this] { lblCancel_MouseUp(); }},
+      {CmdHelp, lblHelp, &b.HelpButtonHover, [this] { lblHelp_MouseUp(); }},
+      {CmdNext, lblNext, &b.NextHover, [this] { lblNext_MouseUp(); }},
+      {CmdBack, lblBack, &b.BackHover, [this] { lblBack_MouseUp(); }},
+      {CmdBirthDSTChange, lblBirthDSTChange, &b.DSTChangeHover, [this] { lblBirthDSTChange_MouseUp(); }},
+      {PicGetCityDataOnline, lblGetCityDataOnline, &b.CityOnlineHover, [this] { lblGetCityDataOnline_MouseUp(); }},
+      {CmdExpandListCountry, lblExpandListCountry, &b.ExpandCountryHover,
+       [this] { lblExpandListCountry_MouseUp(); }},
+      {CmdExpandListCity, lblExpandListCity, &b.ExpandCityHover, [this] { lblExpandListCity_MouseUp(); }},
+      {CmdAddCity, lblAddCity, &b.AddCityHover, [this] { lblAddCity_MouseUp(); }},
+  };
+  for (const Btn& k : buttons) {
+    k.lbl->MouseDown = [this, k](int, int, float, float) { ButtonDown(*k.box, *k.lbl); };
+    k.lbl->MouseMove = [this, k](int, int, float, float) { ButtonHover(*k.box, *k.lbl, *k.flag); };
+    k.lbl->MouseUp = [k](int, int, float, float) { k.release(); };
+  }
+  // The top strips of Done, Cancel and Expand List.
+  CmdDone->MouseDown = [this](int, int, float, float) { ButtonDown(*CmdDone, *lblDone); };
+  CmdDone->MouseMove = [this](int, int, float, float) { ButtonHover(*CmdDone, *lblDone, app.birth.DoneHover); };
+  CmdDone->MouseUp = [this](int, int, float, float) { lblDone_MouseUp(); };
+  CmdCancel->MouseUp = [this](int, int, float, float) { CmdCancel_MouseUp(); };
+  CmdExpandListCountry->MouseDown = [this](int, int, float, float) {
+    ButtonDown(*CmdExpandListCountry, *lblExpandListCountry);
+  };
+  CmdExpandListCountry->MouseMove = [this](int, int, float, float) {
+    ButtonHover(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
+  };
+  CmdExpandListCountry->MouseUp = [this](int, int, float, float) {
+    if (app.view.Busy == 1) return;
+    app.buttons.ButtonPressed = 0;
+    ButtonLit(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
+  };
+
+  Picture1->MouseMove = [this](int Button, int, float, float) { Picture1_MouseMove(Button); };
+  auto focusName = [this] {
+    if (app.birth.EditStep <= 0) TxtName->SetFocus();
+  };
+  Picture1->Click = focusName;
+  PicNameHead->Click = focusName;
+  PicHeading->Click = focusName;
+  Picture1->KeyPress = [focusName](int&) { focusName(); };
+  Picture1->KeyDown = [focusName](int&, int) { focusName(); };
+  PicHeading->MouseDown = [this](int, int, float, float) { HeadingTitle(); };
+
+  TxtName->Change = [this] { TxtName_Change(); };
+  TxtName->GotFocus = [this] { TxtName_GotFocus(); };
+
+  PicYears->MouseDown = [this](int, int, float X, float Y) { PicYears_MouseDown(X, Y); };
+  PicYears->MouseUp = [this](int, int, float, float) { PicYears_MouseUp(); };
+  PicYearBack->MouseDown = [this](int, int, float, float) { PicYearBack_MouseDown(); };
+  PicYearBack->MouseUp = [this](int, int, float, float) { PicYearBack_MouseUp(); };
+  PicYearNext->MouseDown = [this](int, int, float, float) { PicYearNext_MouseDown(); };
+  PicYearNext->MouseUp = [this](int, int, float, float) { PicYearNext_MouseUp(); };
+  PicMonths->MouseDown = [this](int, int, float X, float Y) { PicMonths_MouseDown(X, Y); };
+  PicMonths->MouseUp = [this](int, int, float, float) { PicMonths_MouseUp(); };
+  PicCalendar->MouseDown = [this](int, int, float X, float Y) { PicCalendar_MouseDown(X, Y); };
+  PicCalendar->MouseUp = [this](int, int, float, float) { PicCalendar_MouseUp(); };
+  PicArrow->MouseDown = [this](int, int, float, float) { PicArrow_MouseDown(); };
+  PicArrow->MouseMove = [this](int, int, float, float) { PicArrow_MouseMove(); };
+  PicArrow->MouseUp = [this](int, int, float, float) { PicArrow_MouseUp(); };
+  PicHours->MouseDown = [this](int, int, float X, float Y) { PicHours_MouseDown(X, Y); };
+  PicHours->MouseUp = [this](int, int, float, float) { PicHours_MouseUp(); };
+  PicMinutes->MouseDown = [this](int, int, float X, float Y) { PicMinutes_MouseDown(X, Y); };
+  PicMinutes->MouseUp = [this](int, int, float, float) { PicMinutes_MouseUp(); };
+  PicAmPm->MouseDown = [this](int, int, float, float Y) { PicAmPm_MouseDown(Y); };
+  PicAmPm->MouseUp = [this](int, int, float, float) { PicAmPm_MouseUp(); };
+
+  ListCountries->Click = [this] { ListCountries_Click(); };
+  ListNations->Click = [this] { ListNations_Click(); };
+  ListExpandCountries->Click = [this] { ListExpandCountries_Click(); };
+  ListCities->Click = [this] { ListCities_Click(); };
+  CmboCities->Click = [this] { CmboCities_Click(); };
+  CmboCities->KeyDown = [this](int& KeyCode, int) {
+    app.birth.SelectedCityEntry.clear();
+    if (KeyCode == platform::Key::Delete || KeyCode == platform::Key::Return) KeyCode = 0;
+  };
+  ListExpandCities->Click = [this] { ListExpandCities_Click(); };
+  txtAddCity->Change = [this] { txtAddCity_Change(); };
+  CmboDegree->KeyPress = [this](int& k) { DegreeKeyPress(*CmboDegree, k); };
+  CmboMinute->KeyPress = [this](int& k) { DegreeKeyPress(*CmboMinute, k); };
+  CmboDegree->Change = [this] { CmboDegree_Change(); };
+  CmboMinute->Change = [this] { CmboMinute_Change(); };
+  CmboNSEW->Change = [this] { CmboNSEW_Change(); };
+  CmboNSEW->Click = [this] { CmboNSEW_Click(); };
+  cmboState->Click = [this] { cmboState_Click(); };
+  CmboTZ->Change = [this] { CmboTZ_Change(); };
+  CmboTZ->Click = [this] { CmboTZ_Click(); };
+  CmboDST->Change = [this] { CmboDST_Change(); };
+  CmboDST->Click = [this] { CmboDST_Click(); };
+}
+
+// ---- Opening and closing ----
+
+void frmEditName::Form_Load() {
+  BirthEntryState& b = app.birth;
+  PeopleState& people = app.people;
+  app.view.ActiveWindow = 4;
+  app.view.Busy = 1;
+  Hide();
+  SetBackColor(RGB(200, 200, 200));
+  Picture1->SetVisible(false);
+  Picture1->Move(0, 0, kWidth, kFullHeight);
+  // Over the person chooser, which stands at the calendar's recorded place.
+  int left = (platform::ScreenWidth() - kWidth) / 2, top = (platform::ScreenHeight() - kFullHeight) / 2;
+  if (app.places.View1Top != 0 || app.places.View1Left != 0) {
+    left = platform::TwipsToPixels(app.places.View1Left);
+    top = platform::TwipsToPixels(app.places.View1Top);
+  }
+  Move(left, top, kWidth, kFullHeight);
+
+  // A typed place left half entered by a Cancel does not carry over.
+  b.PlaceEntryStage = 0;
+  b.AddCityMode = 0;
+  b.PlaceEntryStarted = 0;
+  b.CountryListExpanded = 0;
+  b.CityListExpanded = 0;
+  b.DSTChangeCount = 0;
+
+  const QImage& texture = program.pictures.TexturePictures[std::size_t(
+      std::clamp(app.background.BackgroundTexture, 0, int(program.pictures.TexturePictures.size()) - 1))];
+  TilePicture(*Picture1, texture);
+  Picture1->SetPictureFromImage();
+  SetWindowHeight(kNameStepHeight, false);
+
+  HeadingTitle();
+
+  people.SavedPerson = people.CurrentPerson;
+  people.SavedPerson.Monthnumber.clear();
+  people.SavedPerson.DST.clear();
+  if (b.EditMode == "New Name")
+    people.EditPerson = PersonRecord{};
+  else if (b.EditMode == "Edit Name")
+    people.EditPerson = people.CurrentPerson;
+
+  app.words.EditCaptions[3] = "Name";
+  app.words.EditCaptions[4] = "Get City Info Online";
+  PicNameHead->Cls();
+  showValue(*PicNameHead, app.words.EditCaptions[3], 6, 3, 10);
+  PicNameHead->SetVisible(true);
+  TxtName->SetText(people.EditPerson.Name);
+  b.NameFormDirty = 0;
+
+  drawPickersAhead();
+  app.buttons.ButtonPressed = 0;
+  app.buttons.ButtonHighlighted = 0;
+  b.DSTChangeHover = 0;
+  for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
+                          CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
+    editname::PaintButtonFace(app, *box, editname::FaceState::Normal);
+  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
+  b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
+  b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;
+  if (!people.EditPerson.DST.empty()) showValue(*PicBirthDSTData, people.EditPerson.DST, 8, 4, 9);
+  PicBirthDSTData->SetVisible(false);
+
+  CmdHelp->SetVisible(true);
+  CmdCancel->SetVisible(true);
+  CmdBack->SetVisible(true);
+  CmdBack->SetEnabled(false);
+  lblBack->SetEnabled(false);
+  CmdNext->SetVisible(true);
+  lblNext->SetEnabled(true);
+  CmdNext->SetEnabled(!Trim(TxtName->Text()).empty());
+  lblNext->SetEnabled(CmdNext->Enabled());
+  CmdDone->SetVisible(false);
+
+  b.NameFormDirty = 0;
+  b.EditStep = 0;
+  SetBackColor(RGB(170, 170, 170));
+  Picture1->SetVisible(true);
+
+  // Reveal: the name step unrolls from the top in eleven steps.
+  for (int p = 0; p <= 100; p += 10) {
+    platform::WaitWithoutInput(rollPause);
+    int l = 0, r = kWidth;
+    if (p == 0) l = 11, r = kWidth - 22;
+    if (p == 10) l = 8, r = kWidth - 16;
+    if (p == 20) l = 2, r = kWidth - 4;
+    SetRoundRegion(l, 0, r, editname::RevealHeight(p), kCorner, kCorner);
+    if (!isVisible()) Show();
+    Refresh();
+  }
+  SetRoundRegion(0, 0, kWidth, kNameStepHeight, kCorner, kCorner);
+  TxtName->SetFocus();
+  app.view.Busy = 0;
+}
+
+void frmEditName::Form_Unload() {
+  BirthFields person = BirthFieldsOf(app.people.CurrentPerson);
+  ComputeNatalPositions(app.engine, person);
+  app.people.CurrentPerson.Min = person.Min;
+  app.view.ActiveWindow = 3;
+  if (closed) closed();
+}
+
+void frmEditName::leaveToChooser() {
+  Program& p = program;
+  const int returnView = app.view.ReturnView;
+  UnloadForm();
+  if (p.windows.openPersonChooser) p.windows.openPersonChooser(p, returnView);
+}
+
+// ---- Window region and frames ----
+
+void frmEditName::SetWindowHeight(int height, bool tileBackground) {
+  app.paint.RegionCornerSize = kCorner;
+  SetRoundRegion(0, 0, kWidth, height, kCorner, kCorner);
+  Picture1->SetRoundRegion(0, 0, kWidth, height, kCorner, kCorner);
+  if (tileBackground) Picture1->Cls();
+  const double f = height / double(kFullHeight);
+  if (height == kNameStepHeight) {
+    editname::DrawWindowFrames(*Picture1, kWidth, 199, 197, 196);
+  } else {
+    editname::DrawWindowFrames(*Picture1, kWidth, f * (kFullHeight - 3), f * (kFullHeight - 5),
+                               f * (kFullHeight - 6));
+  }
+  Picture1->SetDrawWidth(1);
+}
+
+void frmEditName::rollOpen() {
+  Picture1->SetVisible(true);
+  for (int p = 45; p <= 100; p += 5) {
+    const double start = platform::Clock();
+    platform::WaitWithoutInput(std::max(0.0, rollPause - (platform::Clock() - start)));
+    SetWindowHeight(editname::UnrollHeight(p), true);
+    Refresh();
+  }
+  SetWindowHeight(kFullHeight, true);
+}
+
+void frmEditName::rollShut() {
+  for (int p = 100; p >= 45; p -= 5) {
+    platform::WaitWithoutInput(rollPause);
+    const int h = editname::UnrollHeight(p);
+    SetRoundRegion(0, 0, kWidth, h, kCorner, kCorner);
+    Picture1->SetRoundRegion(0, 0, kWidth, h, kCorner, kCorner);
+    editname::DrawWindowFrames(*Picture1, kWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
+    Refresh();
+  }
+  Picture1->Cls();
+  SetWindowHeight(kNameStepHeight, false);
+}
+
+// ---- Painters ----
+
+void frmEditName::PaintEditButton(PictureBox& box, Label& caption) {
+  app.paint.PaintTarget = &box;
+  app.paint.PaintCaption = &caption;
+  editname::FaceState state = editname::FaceState::Normal;
+  if (app.buttons.ButtonPressed == 1)
+    state = editname::FaceState::Pressed;
+  else if (app.buttons.ButtonHighlighted == 1)
+    state = editname::FaceState::Lit;
+  editname::PaintButtonFace(app, box, state);
+  const bool placeButton = &caption == lblBirthDSTChange || &caption == lblGetCityDataOnline ||
+                           &caption == lblExpandListCountry || &caption == lblExpandListCity ||
+                           &caption == lblAddCity;
+  caption.Move(caption.Left(), placeButton ? 4 : 5, box.Width(), box.Height());
+  caption.SetFont(kArial10Bold);
+  caption.SetForeColor(RGB(60, 60, 60));
+  if (app.birth.EditStep == 0) {
+    if (&caption == lblBack) {
+      CmdBack->SetEnabled(false);
+      lblBack->SetEnabled(false);
+    } else if (&caption == lblNext) {
+      const bool on = app.birth.NameFormDirty == 1 || !Trim(TxtName->Text()).empty();
+      CmdNext->SetEnabled(on);
+      lblNext->SetEnabled(on);
+    }
+  }
+}
+
+void frmEditName::ButArrow() {
+  app.paint.PaintTarget = PicArrow;
+  editname::PaintArrowFace(app, *PicArrow, app.birth.ArrowButtonHover, app.birth.ArrowButtonDown,
+                           app.birth.ArrowDirection);
+}
+
+void frmEditName::HeadingTitle() {
+  BirthEntryState& b = app.birth;
+  b.HeadingTitleFlag = b.HeadingTitleFlag + 1 > 4 ? 1 : b.HeadingTitleFlag + 1;
+  PicHeading->Cls();
+  TilePicture(*PicHeading, program.pictures.HeadingPictures[std::size_t(b.HeadingTitleFlag)]);
+  struct Pass {
+    int height;
+    const QImage* mask;
+    platform::Color overlay;
+    int destY;
+  };
+  const Pass passes[] = {{32, &program.pictures.HeadingPicture2, RGB(120, 140, 150), 10},
+                         {2, &program.pictures.HeadingPicture3, RGB(255, 255, 255), 10},
+                         {2, &program.pictures.HeadingPicture3, RGB(70, 90, 110), 40}};
+  for (const Pass& p : passes) {
+    if (p.mask->isNull()) continue;
+    PicMask->Move(PicMask->Left(), PicMask->Top(), 322, p.height);
+    PicOverlay->Move(PicOverlay->Left(), PicOverlay->Top(), 322, p.height);
+    PicMask->SetPicture(*p.mask);
+    PicOverlay->Line(0, 0, 322, p.height, p.overlay, platform::LineMode::BoxFill);
+    BlendRequest r;
+    r.DestDC = PicHeading;
+    r.DestX = 0;
+    r.DestY = p.destY;
+    r.SourceDC = PicOverlay;
+    r.MaskDC = PicMask;
+    r.BlendWidth = PicOverlay->ScaleWidth();
+    r.BlendHeight = PicOverlay->ScaleHeight();
+    BlendByMask(r);
+    PicHeading->Changed();
+  }
+  std::string title;
+  if (b.EditMode == "New Name") {
+    title = "NEW  NAME";
+    app.words.EditCaptions[1] = title;
+  } else if (b.EditMode == "Edit Name") {
+    title = "EDIT  NAME";
+    app.words.EditCaptions[2] = title;
+  }
+  PicHeading->SetFont({"Arial", 16, false});
+  const std::pair<QPoint, platform::Color> prints[] = {{{19, 16}, RGB(130, 130, 130)},
+                                                       {{18, 17}, RGB(130, 130, 130)},
+                                                       {{17, 16}, RGB(0, 0, 0)},
+                                                       {{16, 15}, RGB(255, 255, 255)}};
+  for (const auto& [at, color] : prints) {
+    PicHeading->SetForeColor(color);
+    PicHeading->SetCurrentX(at.x());
+    PicHeading->SetCurrentY(at.y());
+    PicHeading->Print(title);
+  }
+}
+
+void frmEditName::showValue(PictureBox& box, const std::string& text, int x, int y, double points) {
+  box.Cls();
+  box.SetFont({"Arial", points, true});
+  box.SetForeColor(RGB(0, 0, 0));
+  box.SetCurrentX(x);
+  box.SetCurrentY(y);
+  box.Print(text);
+  box.SetVisible(true);
+}
+
+// ---- Button rule ----
+
+void frmEditName::ButtonDown(PictureBox& box, Label& caption) {
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 1;
+  PaintEditButton(box, caption);
+}
+
+void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
+  BirthEntryState& b = app.birth;
+  if (app.view.Busy == 1) return;
+  const bool doneCaption = &caption == lblDone;
+  if (doneCaption) {
+    app.buttons.ButtonPressed = 0;
+  } else if (app.buttons.ButtonPressed == 1 || flag == 1) {
+    return;
+  }
+  flag = 1;
+  app.buttons.ButtonHighlighted = 1;
+  PaintEditButton(box, caption);
+  // The command row: one lit button at a time.
+  struct Row {
+    PictureBox* box;
+    Label* lbl;
+    int* flag;
+  };
+  const Row row[] = {{CmdHelp, lblHelp, &b.HelpButtonHover},
+                     {CmdCancel, lblCancel, &b.CancelHover},
+                     {CmdBack, lblBack, &b.BackHover},
+                     {CmdNext, lblNext, &b.NextHover},
+                     {CmdDone, lblDone, &b.DoneHover}};
+  bool inRow = false;
+  for (const Row& r : row) inRow = inRow || r.flag == &flag;
+  if (!inRow) return;
+  for (const Row& r : row) {
+    if (r.flag == &flag || *r.flag != 1) continue;
+    // A move over Done's top strip leaves Next lit.
+    if (&flag == &b.DoneHover && !doneCaption && r.flag == &b.NextHover) continue;
+    *r.flag = 0;
+    app.buttons.ButtonHighlighted = 0;
+    PaintEditButton(*r.box, *r.lbl);
+  }
+}
+
+void frmEditName::ButtonLit(PictureBox& box, Label& caption, int& flag) {
+  flag = 1;
+  app.buttons.ButtonHighlighted = 1;
+  PaintEditButton(box, caption);
+}
+
+void frmEditName::Picture1_MouseMove(int Button) {
+  BirthEntryState& b = app.birth;
+  if (Button == platform::LeftButton) StartDrag();
+  if (b.ArrowButtonHover == 1) {
+    b.ArrowButtonHover = 0;
+    b.ArrowButtonDown = 0;
+    b.ArrowDirection = 1;
+    ButArrow();
+    PicArrow->SetVisible(true);
+  }
+  struct Row {
+    PictureBox* box;
+    Label* lbl;
+    int* flag;
+    bool place;
+  };
+  const Row all[] = {{CmdNext, lblNext, &b.NextHover, false},
+                     {CmdHelp, lblHelp, &b.HelpButtonHover, false},
+                     {CmdCancel, lblCancel, &b.CancelHover, false},
+                     {CmdBack, lblBack, &b.BackHover, false},
+                     {CmdDone, lblDone, &b.DoneHover, false},
+                     {CmdBirthDSTChange, lblBirthDSTChange, &b.DSTChangeHover, false},
+                     {CmdExpandListCountry, lblExpandListCountry, &b.ExpandCountryHover, true},
+                     {CmdExpandListCity, lblExpandListCity, &b.ExpandCityHover, true},
+                     {CmdAddCity, lblAddCity, &b.AddCityHover, true},
+                     {PicGetCityDataOnline, lblGetCityDataOnline, &b.CityOnlineHover, true}};
+  for (const Row& r : all) {
+    if (*r.flag != 1) continue;
+    *r.flag = 0;
+    app.buttons.ButtonHighlighted = 0;
+    if (r.place) app.buttons.ButtonPressed = 0;
+    PaintEditButton(*r.box, *r.lbl);
+  }
+}
+
+// ---- Commands ----
+
+bool frmEditName::nameTaken(const std::string& name) const {
+  const std::string wanted = Trim(name);
+  for (const std::string& line : readNamesFile())
+    if (Trim(line) == wanted) return true;
+  return false;
+}
+
+void frmEditName::lblDone_MouseUp() {
+  BirthEntryState& b = app.birth;
+  PeopleState& people = app.people;
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 0;
+  b.DoneHover = 1;
+  app.buttons.ButtonHighlighted = 1;
+  PaintEditButton(*CmdDone, *lblDone);
+
+  if (b.EditStep == 4) {
+    PersonRecord& e = people.EditPerson;
+    e.Hour = "12";
+    e.Min = "00";
+    e.AmPm = "PM";
+    e.Country = "> No Country";
+    e.State = "> No State";
+    e.City = "> No City";
+    e.Lat = "45N00";
+    e.Long = "75W00";
+    e.TZ = "5";
+    e.DST = "0 Hr";
+  }
+  if (b.EditMode == "Edit Name") {
+    const std::string name = Trim(TxtName->Text());
+    // An edited person may keep its own name but not take another's.
+    if (name != Trim(people.SavedPerson.Name) && nameTaken(name)) {
+      platform::MsgBox("Name Already Exists!", platform::vbOKOnly, "Filename Problem:");
+      return;
+    }
+    people.EditPerson.Name = name;
+  }
+  people.CurrentPerson = people.EditPerson;
+  if (b.EditMode == "Edit Name") {
+    if (BirthDataHasName(app)) {
+      b.NewNameSaved = 0;
+      ReplaceEditedPerson(app);
+    } else {
+      b.NewNameSaved = 1;
+      AppendBirthData(app);
+      AppendNameToNames(app);
+    }
+  }
+  app.people.LookupFound = 0;
+  if (b.EditMode == "New Name") {
+    AppendBirthData(app);
+    AppendNameToNames(app);
+    b.NewNameSaved = 1;
+  }
+  SaveActiveData(app);
+  CapitalizeNamesFile(app);
+  // The person picture window, while shown, shows the person now current.
+  if (app.prefs.NamePictureShown == 1 && program.windows.showNamePicture) program.windows.showNamePicture(program, true);
+  leaveToChooser();
+}
+
+void frmEditName::lblCancel_MouseUp() {
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 0;
+  ButtonLit(*CmdCancel, *lblCancel, app.birth.CancelHover);
+  leaveToChooser();
+}
+
+void frmEditName::CmdCancel_MouseUp() {
+  PicArrow->SetVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{CmdBack, lblBack, CmdNext, lblNext}) w->setEnabled(false);
+  CmdDone->SetVisible(false);
+  for (PictureBox* p : {PicBirthYearHead, PicBirthMonthHead, PicBirthDayHead, PicYears, PicMonths, PicCalendar})
+    p->SetVisible(false);
+  for (PictureBox* p : {PicBirthYearData, PicBirthMonthData, PicBirthDayData}) {
+    p->Cls();
+    p->SetVisible(false);
+  }
+  TxtName->SetText("");
+  app.birth.EditStep = 0;
+  for (int n = 100; n >= -5; n -= 5) {
+    if (n >= 0) platform::WaitWithoutInput(rollPause / 4);
+    int w = kWidth, left = 0;
+    if (n == 20) w -= 4, left = 2;
+    if (n == 15) w -= 8, left = 4;
+    if (n == 10) w -= 14, left = 7;
+    if (n <= 5) w -= 18, left = 9;
+    int f = 202;
+    if (n < 80) f = 200;
+    if (n < 60) f = 196;
+    if (n < 40) f = 192;
+    if (n < 20) f = 188;
+    if (n < 10) f = 184;
+    const int h = std::max(0, int(platform::RoundHalfEven(n / 100.0 * 202)));
+    SetRoundRegion(left, 0, w, h, kCorner, kCorner);
+    Picture1->SetRoundRegion(0, 0, w, h, kCorner, kCorner);
+    editname::DrawWindowFrames(*Picture1, w, n / 100.0 * (f - 3), n / 100.0 * (f - 5), n / 100.0 * (f - 6));
+    Refresh();
+  }
+  app.view.ActiveWindow = 3;
+  leaveToChooser();
+}
+
+void frmEditName::lblHelp_MouseUp() {
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 0;
+  ButtonLit(*CmdHelp, *lblHelp, app.birth.HelpButtonHover);
+  ShowHelpPage("Entering-Birth-Data.htm");
+}
+
+void frmEditName::lblNext_MouseUp() { NextStep(); }
+
+void frmEditName::lblBirthDSTChange_MouseUp() {
+  BirthEntryState& b = app.birth;
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 0;
+  ButtonLit(*CmdBirthDSTChange, *lblBirthDSTChange, b.DSTChangeHover);
+  if (b.DSTChangeCount == 0) {
+    app.words.Messages[5] = "The DST value of " + app.people.EditPerson.DST + " appears to be correct." +
+                            "\r\nClick on Cancel if no change is desired." +
+                            "\r\nTo change DST, click OK and click again on Change.\r\n";
+    if (platform::MsgBox(app.words.Messages[5], platform::vbOKCancel, app.words.MessageTitles[1]) !=
+        platform::vbOK)
+      return;
+    b.DSTChangeCount = 1;
+  }
+  b.DSTChangeCount = b.DSTChangeCount + 1 > 3 ? 1 : b.DSTChangeCount + 1;
+  static const char* kValues[] = {"", "0 Hr.", "1 Hr.", "2 Hr."};
+  app.people.EditPerson.DST = kValues[b.DSTChangeCount];
+  showValue(*PicBirthDSTData, app.people.EditPerson.DST, 8, 3, 10);
+}
+
+void frmEditName::lblGetCityDataOnline_MouseUp() {
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 0;
+  ButtonLit(*PicGetCityDataOnline, *lblGetCityDataOnline, app.birth.CityOnlineHover);
+  SetWindowState(platform::WindowState::Normal);
+  ShellOpen(cityInfoAddress, 0);
+}
+
+// ---- Registration ----
+
+namespace {
+std::map<Program*, std::unique_ptr<frmEditName>>& OpenWindows() {
+  static std::map<Program*, std::unique_ptr<frmEditName>> windows;
+  return windows;
+}
+}  // namespace
+
+frmEditName* OpenBirthDataWindow(Program& program) {
+  auto it = OpenWindows().find(&program);
+  return it == OpenWindows().end() ? nullptr : it->second.get();
+}
+
+void RegisterBirthDataWindows(Program& program) {
+  program.windows.openBirthData = [](Program& p, int editMode) {
+    if (auto old = OpenWindows().find(&p); old != OpenWindows().end()) {
+      old->second.release()->deleteLater();
+      OpenWindows().erase(old);
+    }
+    p.app.birth.EditMode = editMode == 1 ? "Edit Name" : "New Name";
+    auto form = std::make_unique<frmEditName>(p);
+    frmEditName* raw = form.get();
+    raw->closed = [&p, raw] {
+      auto it = OpenWindows().find(&p);
+      if (it != OpenWindows().end() && it->second.get() == raw) {
+        it->second.release()->deleteLater();
+        OpenWindows().erase(it);
+      }
+    };
+    OpenWindows()[&p] = std::move(form);
+    raw->Show();
+  };
+}
+
+}  // namespace jyx
