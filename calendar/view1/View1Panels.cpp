@@ -44,7 +44,59 @@ struct PanelExtras {
   int recentPopupOpen = 0;
   std::vector<ItemLine> itemsDb;            // LstItemsDB's entries in its (sorted) order
   std::vector<view1::NameRow> namesDb;      // LstNamesDB's entries in its order
+  std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
+  int mouseHeld = 0;                        // -1 while a row of an editor is dragged
+  int listRowIndex = 0;
 };
+
+// The rows of an editor list box, and its selection.
+std::vector<std::string> rowsOf(platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+std::vector<bool> selectionOf(platform::ListBox& list) {
+  std::vector<bool> sel;
+  for (int i = 0; i < list.ListCount(); ++i) sel.push_back(list.Selected(i));
+  return sel;
+}
+void refill(platform::ListBox& list, const std::vector<std::string>& rows, const std::vector<bool>& sel) {
+  list.Clear();
+  for (const std::string& r : rows) list.AddItem(r);
+  for (size_t i = 0; i < sel.size() && i < rows.size(); ++i) list.SetSelected(int(i), sel[i]);
+  list.SetHeight(16 * int(rows.size()) + 4);
+}
+view1::ListRowGeometry geometryOf(platform::ListBox& list) {
+  return {16, platform::TwipsPerPixel, list.TopIndex(), list.ListCount()};
+}
+
+// The drag of an editor: press, move and the left release's rewrite.
+void bindEditorDrag(platform::ListBox& list, PanelExtras& x, std::function<void()> rewrite) {
+  list.MouseDown = [&list, &x](int button, int, float, float y) {
+    if (button != 1 || list.ListCount() < 2) return;
+    x.mouseHeld = -1;
+    x.listRowIndex = view1::ListRowCalc(geometryOf(list), double(y) * platform::TwipsPerPixel);
+  };
+  list.MouseMove = [&list, &x](int, int, float, float y) {
+    if (x.mouseHeld == 0) return;
+    const int t = view1::ListRowCalc(geometryOf(list), double(y) * platform::TwipsPerPixel);
+    std::vector<std::string> rows = rowsOf(list);
+    if (!view1::MoveEditorRow(rows, x.listRowIndex, t)) return;
+    std::vector<bool> sel(rows.size(), false);
+    sel[size_t(t)] = true;
+    refill(list, rows, sel);
+    x.listRowIndex = t;
+  };
+  auto previousUp = list.MouseUp;
+  list.MouseUp = [&x, rewrite, previousUp](int button, int shift, float px, float py) {
+    if (button == 1 && x.mouseHeld == -1) {
+      x.mouseHeld = 0;
+      rewrite();
+      return;
+    }
+    if (previousUp) previousUp(button, shift, px, py);
+  };
+}
 
 view1::TextPanelControls textOf(frmCalendarSmall& f, PanelExtras& x) {
   return {f.PicCalText, f.lblCalMonth2, &x.lblCalText, f.PicTextBack, f.PicTextNext};
@@ -345,7 +397,40 @@ void install(frmCalendarSmall& f) {
   f.lblSpecific->MouseUp = [&f, x](int button, int, float, float) {
     if (f.app().view.Busy == 1) return;
     if (button == 1) openItemsDatabase(f, *x);
+    if (button == 2 && !popupsBlocked(f.app())) {
+      f.app().recent.RecentItemsSorted = 0;
+      f.PicRecentItems->SetVisible(false);
+      f.PicPlanets->SetVisible(false);
+      f.LstItemsDB->SetVisible(false);
+      f.PicHeading2->SetVisible(false);
+      x->itemsEditorOpened.clear();
+      std::vector<std::string> rows;
+      for (const std::string& line : recentItemLines(f.app()))
+        if (!platform::Trim(line).empty()) {
+          x->itemsEditorOpened.push_back(line);
+          rows.push_back(" " + view1::RecentEntryText(line));
+        }
+      f.app().recent.RecentItemsCount = int(rows.size());
+      f.LstEditRecentItems->SetMultiSelect(platform::MultiSelect::Extended);
+      refill(*f.LstEditRecentItems, rows, {});
+      f.LstEditRecentItems->SetVisible(true);
+      f.LstEditRecentItems->raise();
+    }
   };
+  f.LstEditRecentItems->MouseUp = [&f, x](int button, int, float, float) {
+    if (button != 2) return;
+    std::vector<std::string> rows = rowsOf(*f.LstEditRecentItems);
+    std::vector<bool> sel = selectionOf(*f.LstEditRecentItems);
+    const bool currentGone = view1::DeleteRecentItemRows(f.app(), rows, sel, x->itemsEditorOpened);
+    refill(*f.LstEditRecentItems, rows, sel);
+    if (currentGone) {
+      showSpecific(f);
+      rebuildAfterChoice(f, f.app().prefs.ViewMode > 0);
+    }
+  };
+  bindEditorDrag(*f.LstEditRecentItems, *x, [&f, x] {
+    view1::RewriteRecentItemsFromEditor(f.app(), rowsOf(*f.LstEditRecentItems), x->itemsEditorOpened);
+  });
   f.PicRecentItems->MouseMove = [&f, x](int, int, float, float y) {
     if (x->recentItemPressed == 1) return;
     const int r = view1::PopupRowAt(int(y), int(x->recentItems.size()), 16);
@@ -501,11 +586,39 @@ void install(frmCalendarSmall& f) {
     openRecentNames(f, *x);
   };
   f.lblName->MouseUp = [&f, x](int button, int, float, float) {
-    if (f.app().view.Busy == 1 || button != 1) return;
-    const CentrePanelState& c = f.app().centre;
+    AppState& a = f.app();
+    if (a.view.Busy == 1) return;
+    const CentrePanelState& c = a.centre;
     if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1) return;
-    openNamesDatabase(f, *x);
+    if (button == 1) openNamesDatabase(f, *x);
+    if (button == 2 && a.view1.CompareOn == 0 && c.VertListOn == 0) {
+      a.recent.RecentNamesSorted = 0;
+      f.PicRecentNames1->SetVisible(false);
+      f.LstNamesDB->SetVisible(false);
+      f.PicRecentItems->SetVisible(false);
+      f.PicPlanets->SetVisible(false);
+      loadRecentNames(a);
+      std::vector<std::string> rows;
+      for (int i = 1; i <= a.recent.RecentNamesCount; ++i) rows.push_back(a.recent.RecentNames[size_t(i)] + " ");
+      f.LstEditRecentNames->SetMultiSelect(platform::MultiSelect::Extended);
+      refill(*f.LstEditRecentNames, rows, {});
+      f.LstEditRecentNames->SetVisible(true);
+      f.LstEditRecentNames->raise();
+    }
   };
+  f.LstEditRecentNames->MouseUp = [&f](int button, int, float, float) {
+    if (button != 2) return;
+    std::vector<std::string> rows = rowsOf(*f.LstEditRecentNames);
+    std::vector<bool> sel = selectionOf(*f.LstEditRecentNames);
+    const bool currentGone = view1::RemoveRecentNameRows(f.app(), rows, sel, {});
+    refill(*f.LstEditRecentNames, rows, sel);
+    if (currentGone) {
+      f.lblName->SetCaption(f.app().people.CurrentPerson.Name);
+      f.app().view.Busy = 1;
+      f.Create_Calendar1();
+    }
+  };
+  bindEditorDrag(*f.LstEditRecentNames, *x, [&f] { RewriteRecentNames(f.app(), rowsOf(*f.LstEditRecentNames)); });
   h.OpenRecentNames = [x](frmCalendarSmall& w) { openNamesDatabase(w, *x); };
   f.PicRecentNames1->MouseMove = [&f, x](int, int, float, float y) {
     if (x->recentNamePressed == 1) return;

@@ -243,3 +243,26 @@ TEST_F(View1PanelsTest, NamesDatabaseRecentNamesAndCompare) {
   jyx::saveTipCheckFile(app());
   EXPECT_EQ(file("TipCheckCalSmall.qzv").rfind(" 1 \r\n", 0), 0u);
 }
+
+TEST_F(View1PanelsTest, RecentItemsEditorDragsAndDeletes) {
+  folder.write("RecentItems.qzv", crlf({"05 Adventure", "04 Dating", "", "02 Real Estate"}));
+  frmCalendarSmall& w = open(1);
+  w.lblSpecific->MouseUp(2, 0, 5, 5);
+  ASSERT_TRUE(w.LstEditRecentItems->Visible());
+  ASSERT_EQ(w.LstEditRecentItems->ListCount(), 3);  // the blank line is skipped
+  EXPECT_EQ(w.LstEditRecentItems->Height(), 16 * 3 + 4);
+  // Row 3 dragged to the top, released: rewritten in sentence case.
+  w.LstEditRecentItems->MouseDown(1, 0, 5, 40);
+  w.LstEditRecentItems->MouseMove(1, 0, 5, 2);
+  w.LstEditRecentItems->MouseUp(1, 0, 5, 2);
+  EXPECT_EQ(file("RecentItems.qzv"), crlf({"02 Real estate", "05 Adventure", "04 Dating"}));
+  // Every row selected: a right click deletes nothing.
+  for (int i = 0; i < 3; ++i) w.LstEditRecentItems->SetSelected(i, true);
+  w.LstEditRecentItems->MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(w.LstEditRecentItems->ListCount(), 3);
+  EXPECT_EQ(file("RecentItems.qzv"), crlf({"02 Real estate", "05 Adventure", "04 Dating"}));
+  // One row deleted.
+  for (int i = 0; i < 3; ++i) w.LstEditRecentItems->SetSelected(i, i == 2);
+  w.LstEditRecentItems->MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(file("RecentItems.qzv"), crlf({"02 Real estate", "05 Adventure"}));
+}
