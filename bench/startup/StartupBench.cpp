@@ -22,6 +22,7 @@
 #include "calendar/startup/Program.h"
 #include "calendar/startup/StartView.h"
 #include "calendar/startup/frmIntro.h"
+#include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
@@ -47,6 +48,7 @@ int runStart(int argc, char** argv, const fs::path& folder) {
   platform::InitUi();
   QApplication::setQuitOnLastWindowClosed(false);
   jyx::Program program;
+  jyx::RegisterView1Windows(program);
   program.openStartView = [](jyx::Program& p, int view) {
     jyx::OpenStartView(p, view);
     platform::DoEvents();  // the window has painted

@@ -451,6 +451,7 @@ struct CentrePanelState {
   float ScrollOffset = -1;
   float ScrollRatio = 0;
   std::array<int, 33> VertListDay{};  // y of the first line of day 1..31
+  int AgendaDay = 0;         // the day picked in the agenda's day strip
 };
 
 // The category number (1..10) of each entry of the current item list; the

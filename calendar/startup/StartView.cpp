@@ -1,5 +1,7 @@
 #include "calendar/startup/StartView.h"
 
+#include <algorithm>
+
 namespace jyx {
 
 int chooseStartView(AppState& app) {
@@ -18,7 +20,10 @@ void OpenStartView(Program& program, int view) {
   if (view == 2) {
     const size_t before = program.windows.standInCalls.size();
     program.windows.openView2(program);
-    if (program.windows.standInCalls.size() == before) return;
+    // View 2's load may ask other stand-ins (the person picture window):
+    // only a stand-in view 2 itself sends the calendar to view 1.
+    const auto& calls = program.windows.standInCalls;
+    if (std::find(calls.begin() + long(before), calls.end(), "openView2") == calls.end()) return;
     // View 2 is a stand-in: the calendar opens in view 1.
     AppState& app = program.app;
     app.view.ReturnView = 1;

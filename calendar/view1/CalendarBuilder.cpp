@@ -178,12 +178,7 @@ void frmCalendarSmall::CalSetup() {
   g.SetBackColor(RGB(240, 240, 240));
   const int W = g.Width();
   g.Line(0, 0, W - 1, g.Height() - 150, RGB(255, 255, 255), LineMode::BoxFill);
-  a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
-  a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
-  DrawHorizGradX(a, g, 0, 1, 1, 120, 25, 1, 2);
-  a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
-  a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
-  DrawHorizGradX(a, g, 0, W - 122, 1, 120, 25, 0, 2);
+  TwoEndGradients(g, {255, 255, 255}, {210, 210, 225}, 1, W - 122, 1, 120, 25);
 
   const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
   m.MonthCaption = view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear);
@@ -258,12 +253,7 @@ void frmCalendarSmall::CalSetup() {
     Border3Dup(*PicCalCenter);
     // The grid grew: draw its rows again on the taller picture.
     g.Line(0, 0, W - 1, 59, RGB(255, 255, 255), LineMode::BoxFill);
-    a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
-    a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
-    DrawHorizGradX(a, g, 0, 1, 1, 120, 25, 1, 2);
-    a.paint.GradientFromRed = 255, a.paint.GradientFromGreen = 255, a.paint.GradientFromBlue = 255;
-    a.paint.GradientToRed = 210, a.paint.GradientToGreen = 210, a.paint.GradientToBlue = 225;
-    DrawHorizGradX(a, g, 0, W - 122, 1, 120, 25, 0, 2);
+    TwoEndGradients(g, {255, 255, 255}, {210, 210, 225}, 1, W - 122, 1, 120, 25);
     drawFrameRows(g.Height());
     g.Line(0, 247, W, 247, 0);
     for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 210, 50 * c + 1, 213, 0);
@@ -362,21 +352,7 @@ void frmCalendarSmall::FullItemList2() {
   a.items.ItemListIndex = 2;
   if (CmboCategory->ListCount() > 1) a.items.CurrentItemList = platform::Trim(CmboCategory->List(1));
   lblItemBaseHead->SetCaption(a.items.CurrentItemList);
-  ListItems->Clear();
-  ListItems->SetForeColor(RGB(80, 80, 80));
-  CmboItem->Clear();
-  a.itemCodes.ItemListCount = 0;
-  a.itemCodes.ItemCodes.assign(1, 0);
-  const std::string items = platform::ReadAllBytes(platform::DataPath("Items.qzv"));
-  if (!platform::Trim(a.items.CurrentItemList).empty()) {
-    for (const ItemLine& line : ParseItemListSection(items, a.items.CurrentItemList).items) {
-      if (line.category < 1 || line.category > 10) continue;
-      ListItems->AddItem(line.text + " ");
-      CmboItem->AddItem(line.text + " ");
-      a.itemCodes.ItemCodes.push_back(line.category);
-      ++a.itemCodes.ItemListCount;
-    }
-  }
+  FillItemLists();
   a.items.ItemListPosition = 0;
   saveSearchBarData(a);
   ListItems->SetVisible(true);

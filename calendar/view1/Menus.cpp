@@ -2,6 +2,8 @@
 // per size, the buttons' lit and pressed faces, the commands (person
 // chooser, export, view 2, help, exit), the window-control strip, the drag
 // of the borderless window, and the binding of every handler.
+#include <cmath>
+
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
@@ -12,6 +14,7 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "platform/ui/Waits.h"
 
 namespace jyx {
 
@@ -188,12 +191,12 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       Menu2Hover[1] = 0;
       PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
       hide();
-      program_.windows.openPersonChooser(program_, 1);
+      LeaveFor([this] { program_.windows.openPersonChooser(program_, 1); });
       break;
     }
     case 2:  // File: the export window, view 1 hidden
-      program_.windows.openExportView1(program_);
       hide();
+      LeaveFor([this] { program_.windows.openExportView1(program_); });
       a.view1.HoverButton = 0;
       Menu2ButtonsOff();
       break;
@@ -209,7 +212,7 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       Menu2Hover[3] = 0;
       PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
       hide();
-      program_.windows.openView2(program_);
+      LeaveFor([this] { program_.windows.openView2(program_); });
       break;
     }
     case 4:  // Help
@@ -248,6 +251,19 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       ExitFromView1();
       break;
   }
+}
+
+// Opens another window for which view 1 was hidden. While that window is
+// still a stand-in (it opens nothing), view 1 shows again, so the user is
+// never left without a window.
+void frmCalendarSmall::LeaveFor(const std::function<void()>& open) {
+  const size_t before = program_.windows.standInCalls.size();
+  open();
+  if (program_.windows.standInCalls.size() == before) return;
+  AppState& a = app();
+  a.view.Busy = 0;
+  a.view.ActiveWindow = 1;
+  show();
 }
 
 void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, float, float) {
@@ -363,55 +379,144 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, flo
 // panels back, and the drag of the borderless window.
 void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
   AppState& a = app();
-  if (Button == 1 && a.view.Busy == 0) {
+  View1Mode& m = a.view1;
+  CentrePanelState& c = a.centre;
+  PicImageListShow->SetVisible(false);
+  if (Button == 1) {
+    // The canvas drag: the place is kept for every load of view 1 in the run.
+    a.places.View1PosSaved = 1;
     StartDrag([this] {
       AppState& s = app();
-      s.places.View1PosSaved = 1;
       s.places.View1DragTop = TopTwips();
       s.places.View1DragLeft = LeftTwips();
-      s.places.View1Top = TopTwips();
-      s.places.View1Left = LeftTwips();
     });
     return;
   }
-  PicFormControl->SetVisible(view1::FormControlZone(Y));
-  if (a.view.Busy == 1) return;
-  a.tips.HoverArea = 0;
-  HidePopups();
-  a.view1.HoverButton = 0;
-  Menu2ButtonsOff();
-  Menu3ButtonsOff();
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   PicTextItem->SetVisible(false);
-  a.view1.LegendBoxIndex = 0;
+  PicText->SetVisible(false);
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  m.MouseHeld = 0;
+  HidePopups();
+  Picture2->SetEnabled(true);
   ShowButtons();
+  PicEmptyBox1->SetVisible(false);
+  PicFormControl->SetVisible(view1::FormControlZone(Y));
+  if (c.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
+    return;
+  }
+  if (a.prefs.ViewMode > 0 && (c.AgendaMode == 1 || c.AgendaOpen == 1)) {
+    PicLTBase->SetVisible(true);
+    PicEmptyBox1->SetVisible(false);
+  }
+  PicTip(1).SetVisible(false);
+  PicTip(2).SetVisible(false);
+  if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  if (m.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
+  if (m.ItemCatComboOpen == 1) return;
+  if (c.CentrePanelOpen == 0) {
+    if (a.prefs.ViewMode == 1)
+      for (PB* b : {PicSearchBar, PicMenu4, PicMenuDate}) b->SetVisible(true);
+    if (a.prefs.ViewMode == 2) {
+      PicSearchBar->SetVisible(false);
+      PicMenu5->SetVisible(true);
+      PicMenuDate->SetVisible(true);
+    }
+  } else {
+    for (PB* b : {PicEmptyBox1, PicMenuBar, PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  }
+  m.HoverButton = 0;
+  Menu3ButtonsOff();
+  Menu2ButtonsOff();
+  Menu4ButtonsOff();
+  if (a.view.Busy == 1 || m.CompareOn == 1) return;
+  PicMsg->SetVisible(false);
+  PicBackgdMenu->SetVisible(false);
+  if (c.TextPanelOpen == 1 || c.VertListOn == 1 || c.AgendaOpen == 1 || c.AgendaMode == 1) return;
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  a.paint.PaintTarget = PicDateExit;
+  RangeExitOff(a);
+  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  CurrentButtonHover = 0;
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
+    MonthHLoff(a);
+  }
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  m.LegendBoxIndex = 0;
 }
 
 void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
 
-// The drawn scroll bar of the day list: a held arrow steps at once, after
-// 0.2 s and then every 0.12 s; the thumb stays between the arrows.
-void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) {
+// Keys on the background: F1 toggles the help box (with tips on, any key
+// switches the help off); F2 shows or hides the person picture window.
+void frmCalendarSmall::Picture1_KeyUp(int& KeyCode, int) {
   AppState& a = app();
-  a.buttons.ScrollArrowDown = 0;
-  a.paint.PaintTarget = PicScrollUp;
-  ScrollHL(a);
-  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() - 3, PicScrollVertBar->Height()));
+  const bool tipsOn = a.tips.TipsOn == 1;
+  F1KeyUp(a, f1Box_, F1Window::View1, f1Geometry(), KeyCode);
+  if (tipsOn) return;
+  if (KeyCode == 113) {
+    a.prefs.NamePictureShown = a.prefs.NamePictureShown == 1 ? 0 : 1;
+    program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+  }
 }
 
-void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) {
-  AppState& a = app();
-  a.buttons.ScrollArrowDown = 1;
-  a.paint.PaintTarget = PicScrollDown;
-  ScrollHL(a);
-  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 3, PicScrollVertBar->Height()));
+// The drawn scroll bar of the day list: the thumb's place moves the list
+// picture; a held arrow steps at once, after 0.2 s and then every 0.12 s
+// (letting pending events run, so its release is seen); the thumb stays
+// between the arrows.
+void frmCalendarSmall::ApplyThumbPosition() {
+  CentrePanelState& c = app().centre;
+  c.ScrollOffset = float(PicScrollBut->Top() - 22) * c.ScrollRatio;
+  PicCalVert2->SetTop(int(-c.ScrollOffset - 1));
+  c.VertListTop = int(std::lround(-c.ScrollOffset - 1));
 }
 
-void frmCalendarSmall::PicScrollArrow_MouseUp() { ScrollArrowHeld = 0; }
+void frmCalendarSmall::ScrollArrowPress(int direction) {
+  AppState& a = app();
+  if (direction < 0) HideButtons();
+  a.buttons.ScrollButtonDown = 1;
+  a.buttons.ScrollHover = 0;
+  a.buttons.ScrollArrowDown = direction > 0 ? 1 : 0;
+  a.paint.PaintTarget = direction > 0 ? PicScrollDown : PicScrollUp;
+  ScrollHL(a);
+  ScrollArrowHeld = 1;
+  auto step = [&] {
+    PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 6 * direction, PicScrollVertBar->Height()));
+    ApplyThumbPosition();
+  };
+  const double start = platform::Clock();
+  for (double at : view1::AutoRepeatSchedule(3600)) {
+    while (platform::Clock() < start + at && ScrollArrowHeld == 1) platform::WaitWithEvents(0.005);
+    if (at > 0 && ScrollArrowHeld != 1) break;
+    step();
+    if (ScrollArrowHeld != 1) break;
+  }
+  ScrollArrowHeld = 0;
+}
 
-void frmCalendarSmall::PicScrollBut_MouseMove(int Button, int, float, float Y) {
-  if (Button != 1) return;
-  PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + int(Y) - 10, PicScrollVertBar->Height()));
+void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) { ScrollArrowPress(-1); }
+void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollArrowPress(+1); }
+
+void frmCalendarSmall::PicScrollArrow_MouseUp() {
+  ScrollArrowHeld = 0;
+  app().buttons.ScrollButtonDown = 0;
+}
+
+void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
+  if (ThumbDragActive != 1 || X <= -20 || X >= 30 || int(std::lround(Y)) == ThumbStopY) return;
+  const int top = PicScrollBut->Top();
+  int moved = top;
+  if (Y > ThumbDragStartY + 1) moved = top + 1;
+  else if (Y < ThumbDragStartY - 1) moved = top - 1;
+  const int clamped = view1::ClampThumbTop(moved, PicScrollVertBar->Height());
+  if (clamped != moved) ThumbStopY = int(std::lround(Y));
+  PicScrollBut->SetTop(clamped);
+  ApplyThumbPosition();
 }
 
 void frmCalendarSmall::BindHandlers() {
@@ -490,17 +595,107 @@ void frmCalendarSmall::BindHandlers() {
   PicFormControlBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseUp(i, b, s, x, y); };
   Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
-  for (PB* exit : {PicTextExit, PicAgendaExit, PicCalVertExit})
-    exit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
+  PicTextExit->MouseUp = [this](int, int, float, float) { TextOrAgendaExit(); };
+  PicAgendaExit->MouseUp = [this](int, int, float, float) { AgendaExit(); };
+  PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
+  PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
+  PicAgendaBut->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
+  PicAgendaIcon->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
+  PicCalDayRange->MouseDown = [this](int b, int s, float x, float y) { PicCalDayRange_MouseDown(b, s, x, y); };
+  TxtAgenda->Change = [this] {
+    // A note holds at most 1500 characters.
+    const std::string t = TxtAgenda->Text();
+    if (t.size() > 1500) TxtAgenda->SetText(t.substr(0, 1500));
+  };
+  PicCalVertExit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  PicTextBack->MouseUp = [this](int, int, float, float) { TextPage(-1); };
+  PicTextNext->MouseUp = [this](int, int, float, float) { TextPage(+1); };
   PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
   PicTextNextDay->MouseDown = [this](int b, int s, float x, float y) { PicTextNextDay_MouseDown(b, s, x, y); };
   PicAgendaBack->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBack_MouseDown(b, s, x, y); };
   PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
   PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
   PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
+  // Lit faces of the date bar's buttons while the pointer is over them.
+  auto monthHover = [this](int next) {
+    AppState& a = app();
+    if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+    for (int k = 0; k < 2; ++k) {
+      a.buttons.MonthArrowNext = k;
+      a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
+      if (k == next) MonthHLon(a); else MonthHLoff(a);
+    }
+  };
+  PicMonthBack->MouseMove = [monthHover](int, int, float, float) { monthHover(0); };
+  PicMonthNext->MouseMove = [monthHover](int, int, float, float) { monthHover(1); };
+  auto yearHover = [this](int next) {
+    AppState& a = app();
+    if (YearArrowDown == 1) return;
+    for (int k = 0; k < 2; ++k) {
+      a.buttons.YearArrowNext = k;
+      a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
+      if (k == next) YearHLon(a); else YearHLoff(a);
+    }
+  };
+  PicYearBack->MouseMove = [yearHover](int, int, float, float) { yearHover(0); };
+  PicYearNext->MouseMove = [yearHover](int, int, float, float) { yearHover(1); };
+  auto currentHover = [this](int, int, float, float) {
+    AppState& a = app();
+    if (CalendarIconDown == 1 || CurrentButtonHover == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+    CurrentButtonHover = 1;
+    PaintCurrentButton(platform::Color(a.colors.HoverColor));
+  };
+  PicCurrent->MouseMove = currentHover;
+  PicCalendar->MouseMove = currentHover;
+  PicDateExit->MouseMove = [this](int, int, float, float) {
+    app().paint.PaintTarget = PicDateExit;
+    RangeExitOn(app());
+  };
+  PicRangeExit->MouseMove = [this](int, int, float, float) {
+    app().paint.PaintTarget = PicRangeExit;
+    RangeExitOn(app());
+  };
+  auto barHover = [this](bool menu) {
+    AppState& a = app();
+    HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+    (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
+    HLon(a, *CmdMenu, *CmdExit);
+  };
+  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true); };
+  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false); };
+  PicCalVertIcon->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
+  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
+  PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
   PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };
+  PicScrollBut->MouseDown = [this](int, int, float, float y) {
+    ThumbDragActive = 1;
+    ThumbDragStartY = int(std::lround(y));
+  };
+  PicScrollBut->MouseUp = [this](int, int, float, float) { ThumbDragActive = 0; };
+  PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  // The calendar panels: the pointer leaves the F1 topics behind.
+  for (PB* panel : {PicCal1, PicCalCenter, PicCalBak})
+    panel->MouseMove = [this](int, int, float, float) {
+      AppState& a = app();
+      a.tips.F1TipContext = 0;
+      a.tips.HoverArea = 0;
+      PicMisc->SetVisible(false);
+    };
+  // F1 topics of the header labels and the Compare button.
+  lblName->MouseMove = [this](int, int, float, float) {
+    F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);
+    lblName->SetToolTipText(app().tips.TipsOn == 1 ? "" : "  Current Name  (Press F1 for Tip)  ");
+    Picture1->SetFocus();
+  };
+  lblSpecific->MouseMove = [this](int, int, float, float) {
+    F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 8, 8);
+    lblSpecific->SetToolTipText(app().tips.TipsOn == 1 ? "" : "  Current Item  (Press F1 for Tip)  ");
+    Picture1->SetFocus();
+  };
   // Pickers: the header labels, the combos, the selector and the list.
   lblName->MouseUp = [this](int, int, float, float) {
     if (app().view.Busy == 0 && hooks.OpenRecentNames) hooks.OpenRecentNames(*this);

@@ -1,6 +1,8 @@
 // View 1 through time: month and year steps, today, the month strip, the
 // date-bar exit, the view-size switch, the day boxes, the long-term bars
 // and the day steps of the centre-panel screens.
+#include <algorithm>
+
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
@@ -20,11 +22,6 @@ void frmCalendarSmall::SetMonthCaption() {
   AppState& a = app();
   const int m = a.date.DisplayedMonth;
   lblMonthSel->SetCaption(m >= 1 && m <= 12 ? view1::MonthSelCaption(a.words.MonthNames[m]) : "");
-}
-
-// The agenda's changed note is saved before the agenda leaves its day.
-void frmCalendarSmall::SaveShownAgendaNote() {
-  if (app().centre.AgendaMode == 1 && hooks.SaveAgendaNote) hooks.SaveAgendaNote(*this);
 }
 
 // A month step from the date bar or the grid's caption (delta -1 / +1).
@@ -76,8 +73,14 @@ void frmCalendarSmall::RedisplayAfterDateChange() {
     Create_Calendar1();
     return;
   }
-  const int month = a.date.DisplayedMonth;
-  lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear));
+  RedrawDayList();
+}
+
+void frmCalendarSmall::RedrawDayList() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
+  lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[size_t(month)], a.date.DisplayedYear));
   lblCalVertMonth->SetVisible(true);
   a.view.Busy = 1;
   Create_Calendar1();
@@ -85,14 +88,101 @@ void frmCalendarSmall::RedisplayAfterDateChange() {
   c.TextPanelOpen = 0;
   c.VertListOn = 1;
   a.paint.PaintTarget = this;
-  PicScrollBut->SetTop(22);
-  c.ScrollOffset = -1;
-  PicCalVert2->SetTop(-1);
-  c.VertListTop = -1;
+  ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
   c.TextPanelOpen = 1;
   Picture2->SetEnabled(false);
+}
+
+// The list from its first day: the thumb at the top of its track.
+void frmCalendarSmall::ResetDayListScroll() {
+  CentrePanelState& c = app().centre;
+  PicScrollBut->SetTop(22);
+  c.ScrollOffset = -1;
+  PicCalVert2->SetTop(-1);
+  c.VertListTop = -1;
+}
+
+// Opens the day list from its icon (left button), from the month's first day.
+void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  CalendarIconDown = 0;
+  PaintCurrentButton(RGB(195, 240, 245));
+  a.view1.ViewModeChanged = 0;
+  if (a.prefs.ViewMode == 0) PicLTBase->SetVisible(false);
+  if (a.prefs.ViewMode > 0)
+    for (PB* b : {PicLTBase, PicSearchBar, PicMenu4}) b->SetVisible(false);
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = 1;
+  if (Button == 1) {
+    c.CentrePanelLevel = 1;
+    PicToolTip->SetVisible(false);
+    lblSpecific->SetForeColor(RGB(120, 120, 120));
+    a.tips.TipPending = 0;
+    c.VertListOn = 1;
+    a.paint.PaintTarget = this;
+    ResetDayListScroll();
+    PicCalVertScreen->SetVisible(true);
+    PicCalVertScreen->raise();
+    PicCalVertExit->SetVisible(true);
+    PicVertBackMonth->SetVisible(true);
+    PicVertNextMonth->SetVisible(true);
+    if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
+    if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
+    PicCal1->SetVisible(false);
+    // Only the path that opens the list disables the side panels.
+    if (a.prefs.ViewMode == 2) {
+      ListItems->SetEnabled(false);
+      PicCatSelBase->SetEnabled(false);
+      picItemBase->SetEnabled(false);
+    }
+  }
+  if (a.prefs.ViewMode < 2) PicEmptyBox1->SetVisible(false);
+  if (a.prefs.ViewMode > 0) PicLTBase->SetVisible(true);
+  c.LTTTextShown = c.LTPTextShown = c.LTTMonthPicked = c.LTPMonthPicked = 0;
+}
+
+// A day clicked in the list: its text (left) or its agenda (right).
+void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const int day = view1::DayListDayAt(c.VertListDay, a.date.DaysInMonth, Y);
+  if (day == 0) return;
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  a.date.SelectedDay = day;
+  c.CentrePanelOpen = 1;
+  c.LTTTextShown = c.LTPTextShown = c.LTTMonthPicked = c.LTPMonthPicked = 0;
+  if (Button != 1 && Button != 2) return;
+  c.CentrePanelOpen = 2;
+  c.CentrePanelLevel = 2;
+  c.VertListOn = 1;
+  PicCalVertScreen->SetVisible(false);
+  if (a.prefs.ViewMode > 0) PicLTBase->SetVisible(true);
+  if (a.prefs.ViewMode == 2) {
+    ListItems->SetEnabled(false);
+    PicCatSelBase->SetEnabled(false);
+    picItemBase->SetEnabled(false);
+  }
+  lblName->SetForeColor(RGB(120, 120, 120));
+  a.paint.PaintTarget = this;
+  if (Button == 1) {
+    PicCalAgenda->SetVisible(false);
+    PicTextItem->SetVisible(false);
+    c.AgendaMode = 0;
+    Picture2->SetEnabled(false);
+    c.TextPanelOpen = 1;
+    c.TextScreenNumber = 1;
+    OpenTextPanel(true);
+    if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  } else {
+    lblSpecific->SetForeColor(RGB(120, 120, 120));
+    c.AgendaMode = 1;
+    OpenAgendaPanel();
+  }
+  a.buttons.TextExitDown = 0;
 }
 
 void frmCalendarSmall::PicMonthBack_MouseDown(int Button, int, float, float) { StepMonth(-1, Button); }
@@ -325,6 +415,8 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   if (mode == 2) PicEmptyBox1->SetVisible(true);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
+  a.paint.PaintTarget = this;
+  AskTip("PicM2", 10, 0);
 }
 
 void frmCalendarSmall::PicM2_MouseUp(int Button, int, float, float) { SwitchSize(Button); }
@@ -407,6 +499,15 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
   if (Index != m.LegendBoxIndex || m.LegendKind != 0) {
+    if (a.tips.TipsOn == 1) {
+      PicToolTip->SetVisible(false);
+      if (a.tips.TipChecked[1] == 0) {
+        a.tips.TipName = "PicDayBox";
+        a.tips.TipHover = 0;
+        a.paint.PaintTarget = this;
+        ShowTip(a, CalendarTipWindows(), "PicDayBox");
+      }
+    }
     if (hooks.PicTextItemFill) hooks.PicTextItemFill(*this, a.items.CurrentCategory, Index);
   }
   m.LegendBoxIndex = Index;
@@ -452,15 +553,7 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
       PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
       PicLTBase->SetVisible(true);
     }
-    PicCalText->Cls();
-    PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-    PicCalText->SetBackColor(RGB(250, 250, 250));
-    PicCalText->SetBorderStyle(platform::BorderStyle::None);
-    PicCalText->SetVisible(true);
-    PicCalText->raise();
-    PicTextExit->SetVisible(true);
-    PicTextBackDay->SetVisible(true);
-    PicTextNextDay->SetVisible(true);
+    OpenTextPanel(true);
     if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
   } else {
     c.AgendaMode = 1;
@@ -469,12 +562,79 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
     if (a.prefs.ViewMode == 0) PicEmptyBox1->SetVisible(false);
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
     a.paint.PaintTarget = this;
-    PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-    PicCalAgenda->SetVisible(true);
-    PicCalAgenda->raise();
-    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+    OpenAgendaPanel();
   }
   a.buttons.TextExitDown = 0;
+}
+
+// The agenda over the month grid, showing the day SelectedDay.
+void frmCalendarSmall::OpenAgendaPanel() {
+  PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+  PicCalAgenda->SetVisible(true);
+  PicCalAgenda->raise();
+  LoadShownAgendaNote();
+  if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+}
+
+// The text screen over the month grid, cleared, with its exit and (for a
+// day's text) the day-step buttons.
+void frmCalendarSmall::OpenTextPanel(bool daySteps) {
+  PicCalText->Cls();
+  PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
+  PicCalText->SetBackColor(RGB(250, 250, 250));
+  PicCalText->SetBorderStyle(platform::BorderStyle::None);
+  PicCalText->SetVisible(true);
+  PicCalText->raise();
+  PicTextExit->SetVisible(true);
+  PicTextBackDay->SetVisible(daySteps);
+  PicTextNextDay->SetVisible(daySteps);
+}
+
+void frmCalendarSmall::TextPage(int delta) {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const EngineState& e = a.engine;
+  const int category = a.date.SelectedCategory >= 1 && a.date.SelectedCategory <= 10 ? a.date.SelectedCategory : 1;
+  const bool ltt = c.LTTTextShown == 1, ltp = c.LTPTextShown == 1;
+  if (ltt) a.date.SelectedDay = c.LTTMonthPicked;
+  if (ltp) a.date.SelectedDay = c.LTPMonthPicked;
+  const int cell = a.date.SelectedDay;
+  if ((ltt || ltp) ? (cell < 1 || cell > 12) : (cell < 1 || cell > 31)) return;
+  if (!(ltt || ltp) && c.CentrePanelOpen == 0) return;
+  if ((ltt || ltp) && a.prefs.ViewMode == 0) return;
+  const float count = ltt ? e.LTTAspects(category, cell, 1, 6)
+                          : (ltp ? e.LTPAspects(category, cell, 1, 6) : e.DailyAspects(category, cell, 1, 6));
+  c.TextScreenNumber = view1::TextScreenStep(c.TextScreenNumber, int(count), delta);
+  const bool summary = c.TextScreenNumber == 1;
+  auto& show = ltt ? (summary ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTTInfluences)
+                   : ltp ? (summary ? hooks.ShowCalTextLTPMonth : hooks.ShowCalTextLTPInfluences)
+                         : (summary ? hooks.ShowCalTextDay : hooks.ShowCalTextDayInfluences);
+  if (show) show(*this);
+}
+
+// The exit of a day text or agenda: opened from the day list, the list comes
+// back; else the centre panel closes.
+void frmCalendarSmall::TextOrAgendaExit() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (c.VertListOn != 1) return CentrePanelExit();
+  SaveShownAgendaNote();
+  PicCalText->SetVisible(false);
+  PicCalAgenda->SetVisible(false);
+  c.TextPanelOpen = 0;
+  c.AgendaMode = 0;
+  c.AgendaOpen = 0;
+  c.TextScreenNumber = 0;
+  c.LTTTextShown = c.LTPTextShown = 0;
+  c.CentrePanelLevel = std::max(0, c.CentrePanelLevel - 1);
+  c.CentrePanelOpen = std::max(0, c.CentrePanelOpen - 1);
+  lblName->SetForeColor(RGB(90, 90, 90));
+  lblSpecific->SetForeColor(RGB(120, 120, 120));
+  PicCalVertScreen->SetVisible(true);
+  PicCalVertScreen->raise();
+  if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
+  if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
+  PicCal1->SetVisible(false);
 }
 
 // Closes the open centre-panel screen and gives the lists back.
@@ -485,6 +645,7 @@ void frmCalendarSmall::CentrePanelExit() {
   PicCalText->SetVisible(false);
   PicCalAgenda->SetVisible(false);
   PicCalVertScreen->SetVisible(false);
+  PicCal1->SetVisible(true);
   c = CentrePanelState{};
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
@@ -527,6 +688,15 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
   a.date.SelectedCategory = a.items.CurrentCategory;
   const int kind = transits ? 1 : 2;
   if (Index != m.LegendBoxIndex || m.LegendKind != kind) {
+    if (a.tips.TipsOn == 1) {
+      PicToolTip->SetVisible(false);
+      if (a.tips.TipChecked[transits ? 33 : 34] == 0) {
+        a.tips.TipName = transits ? "PicLTTmonth" : "PicLTPmonth";
+        a.tips.TipHover = 0;
+        a.paint.PaintTarget = this;
+        ShowTip(a, CalendarTipWindows(), a.tips.TipName);
+      }
+    }
     auto& fill = transits ? hooks.PicTextItemFillLTT : hooks.PicTextItemFillLTP;
     if (fill) fill(*this, a.items.CurrentCategory, Index);
   }
@@ -567,14 +737,7 @@ void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, 
   c.CentrePanelOpen = 1;
   c.TextPanelOpen = 1;
   c.TextScreenNumber = 1;
-  PicCalText->Cls();
-  PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
-  PicCalText->SetBackColor(RGB(250, 250, 250));
-  PicCalText->SetVisible(true);
-  PicCalText->raise();
-  PicTextExit->SetVisible(true);
-  PicTextBackDay->SetVisible(false);
-  PicTextNextDay->SetVisible(false);
+  OpenTextPanel(false);
   auto& show = transits ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTPMonth;
   if (show) show(*this);
   a.buttons.TextExitDown = 0;
@@ -618,16 +781,6 @@ void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
 void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
   if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
-}
-void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) {
-  if (app().view.Busy == 1) return;
-  SaveShownAgendaNote();
-  if (StepDay(*this, app(), program_.ephemeris.range, -1) && hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
-}
-void frmCalendarSmall::PicAgendaNext_MouseDown(int, int, float, float) {
-  if (app().view.Busy == 1) return;
-  SaveShownAgendaNote();
-  if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
 }
 void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {
   app().centre.VertListOn = 1;

@@ -312,49 +312,21 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
   a.buttons.ButtonPressed = 0;
 }
 
-void frmCalendarSmall::PicQuadDateBack_MouseDown(int, int, float, float) {
-  AppState& a = app();
-  View1Mode& m = a.view1;
-  if (a.view.Busy == 1 || m.CompareOn == 1) return;
-  if (a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
-  MonthArrowDown = 1;
-  a.buttons.MonthArrowNext = 0;
-  a.paint.PaintTarget = PicQuadDateBack;
-  MonthButDn(a);
-  const view1::QuadStepResult r = view1::QuadStep(program_.ephemeris.range, a.date.DisplayedYear, m.QuadFirstMonth, -1);
-  if (r.refused) {
-    m.OutOfRange = 1;
-    MonthHLoff(a);
-    MonthArrowDown = 0;
-    return;
-  }
-  m.OutOfRange = 0;
-  m.QuadFirstMonth = r.quadFirstMonth;
-  a.date.DisplayedYear = r.year;
-  if (r.yearChanged) {
-    a.date.DisplayedYearText = std::to_string(r.year);
-    lblYearSelect->SetCaption(a.date.DisplayedYearText);
-  }
-  QuadNavigatorCaptions();
-  m.LongTermSkip = 0;
-  if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
-  if (r.yearChanged) {
-    a.view.Busy = 1;
-    Create_Calendar1();
-  } else {
-    DrawCalQuad();
-  }
-}
+void frmCalendarSmall::PicQuadDateBack_MouseDown(int, int, float, float) { QuadNavigatorStep(-1); }
+void frmCalendarSmall::PicQuadDateNext_MouseDown(int, int, float, float) { QuadNavigatorStep(+1); }
 
-void frmCalendarSmall::PicQuadDateNext_MouseDown(int, int, float, float) {
+// Four months back or forward; a step into another year rebuilds the window.
+void frmCalendarSmall::QuadNavigatorStep(int delta) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1 || m.CompareOn == 1) return;
+  if (delta < 0 && a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   MonthArrowDown = 1;
-  a.buttons.MonthArrowNext = 1;
-  a.paint.PaintTarget = PicQuadDateNext;
+  a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
+  a.paint.PaintTarget = delta > 0 ? PicQuadDateNext : PicQuadDateBack;
   MonthButDn(a);
-  const view1::QuadStepResult r = view1::QuadStep(program_.ephemeris.range, a.date.DisplayedYear, m.QuadFirstMonth, +1);
+  const view1::QuadStepResult r =
+      view1::QuadStep(program_.ephemeris.range, a.date.DisplayedYear, m.QuadFirstMonth, delta);
   if (r.refused) {
     m.OutOfRange = 1;
     MonthHLoff(a);

@@ -152,6 +152,14 @@ DayStepResult DayStep(const EphemerisRange& range, int year, int month, int day,
   return r;
 }
 
+int TextScreenStep(int screen, int aspectCount, int delta) {
+  const int last = std::clamp(aspectCount, 0, 3) + 1;
+  screen += delta;
+  if (screen < 1) return last;
+  if (screen > last) return 1;
+  return screen;
+}
+
 int QuadFirstMonthOf(int month) { return month <= 4 ? 1 : (month <= 8 ? 5 : 9); }
 int QuadPageOf(int quadFirstMonth) { return quadFirstMonth < 5 ? 1 : (quadFirstMonth <= 8 ? 2 : 3); }
 
@@ -286,10 +294,17 @@ int YearRowAt(float y) {
   return 0;
 }
 
+int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y) {
+  if (days < 1 || days > 31) return 0;
+  for (int d = 1; d < days; ++d)
+    if (VertListDay[size_t(d)] <= y && y < VertListDay[size_t(d + 1)]) return d;
+  return y >= VertListDay[size_t(days)] ? days : 0;
+}
+
 bool FormControlZone(float y) { return y >= 0 && y < 23; }
 
 int ClampThumbTop(int top, int trackHeight) {
-  const int lowest = trackHeight - 42;
+  const int lowest = trackHeight - 44;
   if (top > lowest) top = lowest;
   if (top < 22) top = 22;
   return top;

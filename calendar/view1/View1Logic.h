@@ -98,6 +98,10 @@ struct DayStepResult {
 };
 DayStepResult DayStep(const EphemerisRange& range, int year, int month, int day, int delta);
 
+// The text screens: screen 1 the summary, 2..n+1 one per stored aspect
+// (n 0..3). A step (delta -1 / +1) wraps round at both ends.
+int TextScreenStep(int screen, int aspectCount, int delta);
+
 // Quad pages: the first month (1, 5, 9) of the page that holds `month`, and
 // the page number 1..3 of a first month.
 int QuadFirstMonthOf(int month);
@@ -176,13 +180,17 @@ int LongTermColumnAt(float x);
 // The year overview's row under y (17m - 15 <= y <= 17m - 1), 0 in the two
 // top pixel rows of a row and outside.
 int YearRowAt(float y);
+// The day of the vertical day list under y: the day whose block (from
+// VertListDay[d] to the next block) holds y, the last day from its block
+// on; 0 above the first block (a click there opens nothing).
+int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y);
 // The window-control strip shows while the pointer is within the top 23
 // pixels of the window.
 bool FormControlZone(float y);
 
 // ---- Drawn scroll bar ----
 
-// The thumb's top in its track: clamped to 22 .. trackHeight - 42 (between
+// The thumb's top in its track: clamped to 22 .. trackHeight - 44 (between
 // the two arrows).
 int ClampThumbTop(int top, int trackHeight);
 // The times (seconds after the press) at which a held scroll arrow steps:

@@ -87,10 +87,33 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                      static_cast<QWidget*>(CmdMore)})
     w->hide();
   BindHandlers();
+  f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};
+  SetupF1Box(f1Box_, F1Window::View1);
+  CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
+  SetupTipBox(app(), CalendarTipWindows(), 1);
   for (auto& install : installers()) install(*this);
 }
 
-frmCalendarSmall::~frmCalendarSmall() = default;
+frmCalendarSmall::~frmCalendarSmall() {
+  TipBoxControls& mine = CalendarTipWindows().View1;
+  if (mine.PicToolTip == PicToolTip) mine = {};
+}
+
+TipWindows& CalendarTipWindows() {
+  static TipWindows tips;
+  return tips;
+}
+
+F1Geometry frmCalendarSmall::f1Geometry() const {
+  F1Geometry g;
+  g.RecentNamesWidth = program_.app.recent.RecentNamesWidth;
+  g.RecentItemsWidth = program_.app.recent.RecentItemsWidth;
+  return g;
+}
+
+void frmCalendarSmall::AskTip(std::string_view name, int area, int tipHover) {
+  RequestTip(app(), CalendarTipWindows(), 1, name, area, tipHover);
+}
 
 void frmCalendarSmall::Form_Load() {
   AppState& a = app();
@@ -837,15 +860,7 @@ void frmCalendarSmall::LoadSidePanels() {
   PicCatSelHead->SetToolTipText(view1::text::TipCatSelHead);
   a.paint.PaintColor = RgbColor(250, 250, 250);
   PicCatSelHead->Line(0, 0, 344, 18, Grey(250), LineMode::BoxFill);
-  auto headGradient = [&](platform::Canvas& c, int height) {
-    a.paint.GradientFromRed = 250, a.paint.GradientFromGreen = 250, a.paint.GradientFromBlue = 250;
-    a.paint.GradientToRed = 210, a.paint.GradientToGreen = 215, a.paint.GradientToBlue = 225;
-    DrawHorizGradX(a, c, 0, 0, 0, 152, height, 1, 2);
-    a.paint.GradientFromRed = 250, a.paint.GradientFromGreen = 250, a.paint.GradientFromBlue = 250;
-    a.paint.GradientToRed = 210, a.paint.GradientToGreen = 215, a.paint.GradientToBlue = 225;
-    DrawHorizGradX(a, c, 0, 192, 0, 152, height, 0, 2);
-  };
-  headGradient(*PicCatSelHead, 18);
+  TwoEndGradients(*PicCatSelHead, {250, 250, 250}, {210, 215, 225}, 0, 192, 0, 152, 18);
   const bool underline = a.prefs.ViewMode > 1 && a.prefs.CatSelHeadPlain == 0;
   if (underline) PicCatSelHead->Line(0, 17, 343, 17, 0);
   SetLabel(lblCatSelHead, 1, 2, 343, 18, {"Verdana", 8, true}, Grey(90), view1::text::Categories);
@@ -888,7 +903,8 @@ void frmCalendarSmall::LoadSidePanels() {
 
 // Fills CmboItem and ListItems with the items of CurrentItemList; entry k
 // has the category ItemCodes[k]. Item lines not starting 01..10 are skipped.
-static void FillItemLists(AppState& a, platform::ComboBox* CmboItem, platform::ListBox* ListItems) {
+void frmCalendarSmall::FillItemLists() {
+  AppState& a = app();
   ListItems->Clear();
   ListItems->SetForeColor(Grey(80));
   CmboItem->Clear();
@@ -906,6 +922,16 @@ static void FillItemLists(AppState& a, platform::ComboBox* CmboItem, platform::L
   }
 }
 
+void frmCalendarSmall::TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y,
+                                       int width, int height) {
+  AppState& a = app();
+  for (int side = 0; side < 2; ++side) {
+    a.paint.GradientFromRed = from.r, a.paint.GradientFromGreen = from.g, a.paint.GradientFromBlue = from.b;
+    a.paint.GradientToRed = to.r, a.paint.GradientToGreen = to.g, a.paint.GradientToBlue = to.b;
+    DrawHorizGradX(a, c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2);
+  }
+}
+
 // Phase 20: the item lists and the item heading.
 void frmCalendarSmall::LoadItemList() {
   AppState& a = app();
@@ -918,16 +944,11 @@ void frmCalendarSmall::LoadItemList() {
   a.paint.PaintTarget = &PicCatSel(2);
   a.paint.PaintCaption = &lblCatSel(2);
   a.buttons.ButtonIndex = 2;
-  FillItemLists(a, CmboItem, ListItems);
+  FillItemLists();
 
   a.paint.PaintTarget = PicItemHead;
   Place(PicItemHead, 10, 10, 345, 41, Grey(245));
-  a.paint.GradientFromRed = 250, a.paint.GradientFromGreen = 250, a.paint.GradientFromBlue = 250;
-  a.paint.GradientToRed = 210, a.paint.GradientToGreen = 215, a.paint.GradientToBlue = 225;
-  DrawHorizGradX(a, *PicItemHead, 0, 0, 0, 152, 19, 1, 2);
-  a.paint.GradientFromRed = 250, a.paint.GradientFromGreen = 250, a.paint.GradientFromBlue = 250;
-  a.paint.GradientToRed = 210, a.paint.GradientToGreen = 215, a.paint.GradientToBlue = 225;
-  DrawHorizGradX(a, *PicItemHead, 0, 192, 0, 152, 19, 0, 2);
+  TwoEndGradients(*PicItemHead, {250, 250, 250}, {210, 215, 225}, 0, 192, 0, 152, 19);
   a.paint.PaintColor = a.colors.CategoryColors2[a.items.ActiveEventNumber];
   PicItemHead->Line(0, 21, 344, 40, platform::Color(a.paint.PaintColor), LineMode::BoxFill);
   PicItemHead->Line(0, 0, 344, 40, 0, LineMode::Box);
@@ -962,7 +983,16 @@ void frmCalendarSmall::LoadCompletion() {
   }
   ResetProgramPointer();
   Create_Calendar1();
-  // The side windows.
+  // The side windows. The person picture window is placed beside view 1
+  // the first time it shows in a run (400 twips above, 3620 twips left of
+  // view 1's corner); later it shows where it was left.
+  if (a.prefs.NamePictureShown == 1 && a.places.NamePicturePlaced == 0) {
+    a.places.NamePicturePlaced = 1;
+    a.places.NamePictureTop = a.places.View1Top - 400;
+    a.places.NamePictureLeft = a.places.View1Left - 3620;
+    a.places.View1TopOffset = 400;
+    a.places.View1LeftOffset = 3620;
+  }
   program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
   if (a.prefs.NamesListShown == 1) program_.windows.showNamesList(program_, true);
 }

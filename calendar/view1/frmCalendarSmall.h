@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/F1Help.h"
+#include "calendar/paintkit/PaintBasics.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/TextBox.h"
 
 namespace jyx {
 
@@ -43,10 +47,13 @@ struct View1Hooks {
   std::function<void(frmCalendarSmall&)> ShowCalTextLTTMonth;
   std::function<void(frmCalendarSmall&)> ShowCalTextLTPMonth;
   std::function<void(frmCalendarSmall&)> ShowCalAgenda;
+  // The aspect screens 2.. of a day or month text (TextScreenNumber).
+  std::function<void(frmCalendarSmall&)> ShowCalTextDayInfluences;
+  std::function<void(frmCalendarSmall&)> ShowCalTextLTTInfluences;
+  std::function<void(frmCalendarSmall&)> ShowCalTextLTPInfluences;
   std::function<void(frmCalendarSmall&)> DrawCalVertList;
   std::function<void(frmCalendarSmall&)> ShowCalVertScreen;
-  // Saves the shown day's changed agenda note (through its Tmp copy) before
-  // the agenda leaves that day; a note erased to blanks is deleted.
+  // Called after the shown day's agenda note was saved or deleted.
   std::function<void(frmCalendarSmall&)> SaveAgendaNote;
   // The pickers: recent names and items, the names and items databases,
   // the item search box, the item and category combos, the category
@@ -92,6 +99,12 @@ class frmCalendarSmall : public platform::Form {
   void Menu4ButtonsOff();
   // Closes the popups, legends and help boxes that the hovers close.
   void HidePopups();
+  // The F1 help box of this window and what places it (the pickers' hovers
+  // use them too).
+  F1Box& f1Box() { return f1Box_; }
+  F1Geometry f1Geometry() const;
+  // Asks for a tip balloon of this window by the request protocol.
+  void AskTip(std::string_view name, int area, int tipHover);
   // The end of a program run from view 1: the place and preferences are
   // recorded, the agenda note saved, then ExitProgram.
   void ExitFromView1();
@@ -139,16 +152,43 @@ class frmCalendarSmall : public platform::Form {
   void PicFormControlBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);
   void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture1_KeyUp(int& KeyCode, int Shift);
   void CentrePanelExit();
+  void OpenTextPanel(bool daySteps);
+  void OpenAgendaPanel();
+  void TextOrAgendaExit();
+  // Pages the open text (delta -1 / +1), wrapping round its screens.
+  void TextPage(int delta);
+  // The vertical day list: opened from its date-bar icon, redrawn for a new
+  // month while open, a day clicked in it.
+  void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);
+  void RedrawDayList();
+  void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollArrow_MouseUp();
   void PicScrollBut_MouseMove(int Button, int Shift, float X, float Y);
+  // The list picture follows the thumb; a held arrow steps on its schedule.
+  void ApplyThumbPosition();
+  void ResetDayListScroll();
+  void ScrollArrowPress(int direction);
   void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaArrow_MouseDown(int delta);
   void PicVertBackMonth_MouseDown(int Button, int Shift, float X, float Y);
+  // The agenda: opened from the date bar on day 1, its month arrows, its
+  // day strip (left: show the day, right: delete the day's note) and exit.
+  void PicAgendaBut_MouseUp(int Button, int Shift, float X, float Y);
+  void PicAgendaArrow_MouseUp(int delta);
+  void PicCalDayRange_MouseDown(int Button, int Shift, float X, float Y);
+  void AgendaExit();
+  // Writes the shown day's note when it differs from the day's file (through
+  // its Tmp copy); a note of blanks only deletes the day's file.
+  void SaveShownAgendaNote();
+  // Puts the shown day's note into TxtAgenda.
+  void LoadShownAgendaNote();
   void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
 
   // What the export window takes of view 1: the window and its boxes.
@@ -216,6 +256,7 @@ class frmCalendarSmall : public platform::Form {
   PB* PicAgendaNext = new PB(PicCalAgenda);
   PB* PicAgendaExit = new PB(PicCalAgenda);
   PB* PicCalDayRange = new PB(PicCalAgenda);
+  platform::TextBox* TxtAgenda = new platform::TextBox(PicCalAgenda, true);
   PB* PicAgendaMoon = new PB(PicCalAgenda);
   // Overviews.
   PB* PicCalQuad = new PB(Picture1);
@@ -346,7 +387,10 @@ class frmCalendarSmall : public platform::Form {
   platform::ControlArray<LB> lblCatSel;
   // Tip balloon and F1 box.
   PB* PicToolTip = new PB(Picture1);
+  PB* PicTipCheck = new PB(PicToolTip);
   PB* PicMisc = new PB(Picture1);
+  LB* lblPicMisc1a = new LB(PicMisc);
+  LB* lblPicMisc1b = new LB(PicMisc);
   PB* PicMsg = new PB(Picture1);
   PB* PicText = new PB(Picture1);
 
@@ -356,6 +400,10 @@ class frmCalendarSmall : public platform::Form {
   int CalendarIconDown = 0;
   int CurrentButtonHover = 0;
   int ScrollArrowHeld = 0;
+  int ThumbDragActive = 0;
+  int ThumbDragStartY = 0;
+  int ThumbStopY = -1000;
+  int AgendaArrowAccepted = 0;
   int LastLTTransitBar = 0;
   // Hover flags of the menu buttons by group (2: PicMenu2, 3: PicMenu5,
   // 4: the search buttons), button 1.. of the group.
@@ -407,13 +455,23 @@ class frmCalendarSmall : public platform::Form {
   void SwitchSize(int Button);
   void CloseOverviewRestore();
   void QuadNavigatorCaptions();
+  void QuadNavigatorStep(int delta);
+  // A horizontal gradient at each end of a strip (DrawHorizGradX, scheme 0,
+  // bands of 2): the left one from the end colour, the right one to it.
+  void TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y, int width, int height);
+  void FillItemLists();
   void PaintDrawnCloseFace(PB* box);
-  void SaveShownAgendaNote();
+  void LeaveFor(const std::function<void()>& open);
 
   Program& program_;
   PassContext passContext_;
   bool building_ = false;
+  F1Box f1Box_;
 };
+
+// The tip boxes of the calendar windows, kept for the run (view 1 fills its
+// entry while a view-1 window exists).
+TipWindows& CalendarTipWindows();
 
 // View 1's entries of program.windows: openView1 (a fresh window each time)
 // and rebuildView for view 1 (other views are passed on to the previous

@@ -351,6 +351,8 @@ class frmCalendar2 : public platform::Form {
   void wireHousekeeping();
   enum class CategorySource { PlanetBox, Symbol };
   void showCategoryPanel(int k, CategorySource source);
+  // The picture plate, the name and keyword boxes and the items of k.
+  void fillCategoryPanel(int k);
 
   PassContext passContext();
 

@@ -98,10 +98,25 @@ void frmCalendar2::wireHousekeeping() {
     PicImageListShow->SetToolTipText(
         "  Left-Click/Right-Click to show/hide Names Pictures and Database Sidebar  ");
   };
+  // F1 over the name label, the popup and the lists (they give Picture1
+  // the focus) toggles the help box of the topic the last hover set.
+  Picture1->KeyUp = [this](int& key, int) {
+    F1KeyUp(app(), f1Box_, F1Window::View2, f1Geometry(), key);
+    PicMisc->raise();
+  };
   PicButtonCopy->KeyDown = [this](int& key, int) {
     F1KeyDownView2(app(), f1Box_, f1Geometry(), key);
     PicMisc->raise();
   };
+}
+
+void frmCalendar2::fillCategoryPanel(int k) {
+  PlanetPics->show();
+  ImgPlanet->SetPicture(program_.pictures.PlanetInfoPictures[k]);
+  if (app().prefs.AstroViewOn == 1) ImgSymbol->SetPicture(program_.pictures.PlanetInfoPictureVars[k]);
+  ShowCategoryInfo(k);
+  PicXtraItems->show();
+  ShowXtraItems(k);
 }
 
 void frmCalendar2::showCategoryPanel(int k, CategorySource source) {
@@ -133,12 +148,7 @@ void frmCalendar2::showCategoryPanel(int k, CategorySource source) {
     PicWheelAV1->Cls();
     DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
   }
-  PlanetPics->show();
-  ImgPlanet->SetPicture(program_.pictures.PlanetInfoPictures[k]);
-  if (a.prefs.AstroViewOn == 1) ImgSymbol->SetPicture(program_.pictures.PlanetInfoPictureVars[k]);
-  ShowCategoryInfo(k);
-  PicXtraItems->show();
-  ShowXtraItems(k);
+  fillCategoryPanel(k);
   if (source == CategorySource::PlanetBox) {
     PlanetBox(k).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
     RequestTip(a, View2TipWindows(), 2, "AW-PlanetBox", 32, 0);

@@ -592,15 +592,8 @@ void frmCalendar2::lblMultiCategory_MouseMove(int Index, int, int, float, float)
   HideAspectBoxes();
   c.View2KeyNavigation = 0;
   c.View2DetailShown = 0;
-  PlanetPics->show();
-  ImgPlanet->SetPicture(program_.pictures.PlanetInfoPictures[Index]);
-  if (a.prefs.AstroViewOn == 1) {
-    ImgSymbol->SetPicture(program_.pictures.PlanetInfoPictureVars[Index]);
-    ImgSymbol->show();
-  }
-  ShowCategoryInfo(Index);
-  PicXtraItems->show();
-  ShowXtraItems(Index);
+  fillCategoryPanel(Index);
+  if (a.prefs.AstroViewOn == 1) ImgSymbol->show();
   lblMultiCategory(Index).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[Index] + " " +
                                          a.words.ChartWords[2] + "  ");
   RequestTip(a, View2TipWindows(), 2, "AW-lblMultiCategory", 31, 0);
@@ -625,12 +618,7 @@ void frmCalendar2::PicVerticalPlanets_MouseMove(int, int, float, float Y) {
   ClearRecentNameData();
   if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
   DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
-  PlanetPics->show();
-  ImgPlanet->SetPicture(program_.pictures.PlanetInfoPictures[k]);
-  if (a.prefs.AstroViewOn == 1) ImgSymbol->SetPicture(program_.pictures.PlanetInfoPictureVars[k]);
-  ShowCategoryInfo(k);
-  PicXtraItems->show();
-  ShowXtraItems(k);
+  fillCategoryPanel(k);
   PicVerticalPlanets->SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
 }
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Waits.h"
-#include "support/XDisplay.h"
+#include "support/WindowTestMain.h"
 
 using namespace view2test;
 using MB = jyx::frmCalendar2::MenuButton;
@@ -147,18 +147,4 @@ TEST_F(View2Screenshot, WheelOptions) {
   EXPECT_EQ(shot.pixel(at(v.PicWheelOptions, 0, 50)), qRgb(0, 0, 0));
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

@@ -8,6 +8,7 @@
 
 #include "View2Fixture.h"
 #include "calendar/startup/PackClients.h"
+#include "calendar/startup/StartView.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view2/View2Rules.h"
 #include "platform/runtime/Dates.h"
@@ -588,4 +589,115 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
   v.Option_MouseUp(9, 1, 0, 20, 10);
   EXPECT_EQ(app().view2.CopyCount, 2);
   EXPECT_TRUE(v.PicCopy(3).Picture().isNull());
+}
+
+TEST_F(View2Fixture, MonthStripsOfAShortAndALongMonth) {
+  // October 2007 starts on a Monday: Saturday 6 and Monday 8 open and close
+  // the weekend with a black line and a grey one beside it.
+  frmCalendar2& v = open({.year = 2007, .month = 10});
+  const platform::Color black = platform::RGB(0, 0, 0), grey = platform::RGB(150, 150, 150);
+  for (int d : {6, 8}) {
+    EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * d - 14, 10), black) << d;
+    EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * d - 13, 10), grey) << d;
+    EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * d - 14, 10), black) << d;
+    EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * d - 13, 10), grey) << d;
+  }
+  // Day 1: black on the number strip, no grey line after it.
+  EXPECT_EQ(PixelOf(*v.PicDayNumber, 0, 10), black);
+  EXPECT_EQ(PixelOf(*v.PicDayNumber, 1, 3), platform::RGB(250, 250, 250));
+  // The weekend days are tinted, weekdays not.
+  EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * 7 - 7, 20), platform::RGB(240, 220, 255));
+  EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * 7 - 7, 2), platform::RGB(215, 215, 255));
+  EXPECT_EQ(PixelOf(*v.PicDayLetter, 14 * 3 - 7, 2), platform::RGB(215, 230, 250));
+  EXPECT_EQ(v.PicDayNumber->Width(), 435);
+  // February 2007: 28 days.
+  frmCalendar2& f = open({.year = 2007, .month = 2});
+  EXPECT_EQ(app().date.DaysInMonth, 28);
+  EXPECT_EQ(f.PicDayNumber->Width(), 393);
+  EXPECT_EQ(f.PictureMulti2(10).Width(), 393);
+  EXPECT_EQ(f.PicCalEnd->Left(), 697);
+  EXPECT_EQ(f.PicCalEnd->Width(), 81);
+  EXPECT_EQ(PixelOf(*f.PicMoonphase, 392, 10), black);  // the frame's right side
+}
+
+TEST_F(View2Fixture, EachOpeningShowsTheNextTexture) {
+  app().prefs.FixedTextureOn = 0;
+  app().background.BackgroundTexture = 4;
+  open();
+  EXPECT_EQ(app().background.BackgroundTexture, 5);
+  EXPECT_EQ(app().background.TextureName, "Texture-005");
+  open();
+  EXPECT_EQ(app().background.BackgroundTexture, 1);
+  app().prefs.FixedTextureOn = 1;
+  app().prefs.SavedTexture = "Texture-003";
+  open();
+  EXPECT_EQ(app().background.BackgroundTexture, 3);
+}
+
+TEST_F(View2Fixture, TheStartViewOpensViewTwo) {
+  app().date.DisplayedYearText = " 2007";
+  app().date.DisplayedMonthText = " 8";
+  jyx::OpenStartView(*program, 2);
+  frmCalendar2* v = jyx::OpenView2Window(*program);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(program->frontWindow, v);
+  EXPECT_EQ(app().view.ActiveWindow, 2);
+  EXPECT_EQ(app().view.Busy, 0);
+}
+
+TEST_F(View2Fixture, PlacesAfterTheChooserAndAfterADrag) {
+  struct Case {
+    int restore, dragged;
+    int view1Top, view1Left, view2Top, view2Left;
+    int wantTop, wantLeft;  // pixels
+  };
+  // After the chooser the window opens at the calendar's place; a place
+  // dragged earlier in the run wins over it.
+  const Case cases[] = {{1, 0, 1500, 3000, 0, 0, 100, 200}, {1, 1, 1500, 3000, 600, 900, 40, 60}};
+  jyx::WindowPositions& p = app().places;
+  for (const Case& c : cases) {
+    p.RestoreWindowPos = c.restore;
+    p.View2PosSaved = c.dragged;
+    p.View1Top = c.view1Top;
+    p.View1Left = c.view1Left;
+    p.View2Top = c.view2Top;
+    p.View2Left = c.view2Left;
+    frmCalendar2& v = open();
+    EXPECT_EQ(v.Top(), c.wantTop);
+    EXPECT_EQ(v.Left(), c.wantLeft);
+    EXPECT_EQ(p.RestoreWindowPos, 0);
+    EXPECT_EQ(p.View1Top, v.TopTwips());
+    EXPECT_EQ(p.View1Left, v.LeftTwips());
+  }
+}
+
+TEST_F(View2Fixture, ThePersonPictureWindowIsPlacedOncePerRun) {
+  frmCalendar2& v = open({.namePicture = 1});
+  const jyx::WindowPositions& p = app().places;
+  const int centredLeft = platform::ScreenWidthTwips() / 2 - 6000;
+  EXPECT_NEAR(v.LeftTwips(), centredLeft + 1600, 15);
+  EXPECT_EQ(p.NamePicturePlaced, 1);
+  EXPECT_EQ(p.NamePictureTop, v.TopTwips() - 400);
+  EXPECT_EQ(p.NamePictureLeft, v.LeftTwips() - 3620);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+  // The next opening in the run does not move view 2 again.
+  frmCalendar2& again = open({.namePicture = 1});
+  EXPECT_NEAR(again.LeftTwips(), centredLeft, 15);
+}
+
+TEST_F(View2Fixture, F1TogglesTheHelpBoxOfTheLastTopicWhileTipsAreOff) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  a.tips.TipsOn = 0;
+  a.tips.F1TipFlags[1] = 1;  // the box has been offered before
+  a.tips.F1TipShown[1] = 0;
+  v.lblName_MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.tips.F1TipContext, 1);
+  EXPECT_FALSE(v.PicMisc->Visible());
+  int f1 = 112;
+  v.Picture1->KeyUp(f1, 0);
+  EXPECT_TRUE(v.PicMisc->Visible());
+  v.Picture1->KeyUp(f1, 0);
+  EXPECT_FALSE(v.PicMisc->Visible());
 }

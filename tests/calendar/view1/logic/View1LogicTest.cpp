@@ -274,7 +274,7 @@ TEST(HitTests, ExclusiveBounds) {
 }
 
 TEST(ScrollBar, ThumbClampAndHeldArrowSchedule) {
-  for (auto [top, out] : {std::pair{0, 22}, {22, 22}, {100, 100}, {163, 163}, {164, 163}, {400, 163}})
+  for (auto [top, out] : {std::pair{0, 22}, {22, 22}, {100, 100}, {161, 161}, {162, 161}, {400, 161}})
     EXPECT_EQ(ClampThumbTop(top, 205), out) << top;
   const std::vector<double> t = AutoRepeatSchedule(0.6);
   ASSERT_EQ(t.size(), 5u);
@@ -299,4 +299,22 @@ TEST(OverviewGradient, BandsFadeFromTheStartColourAndCloseTheLength) {
   // A fractional start: 171 - 67.5 = 103.5 rounds to the even 104.
   EXPECT_EQ(OverviewGradientBands(5, 103.5f, 66, 0, 2)[0].x1, 104);
   EXPECT_TRUE(OverviewGradientBands(6, 0, 66, 0, 2).empty());
+}
+
+TEST(HitTests, DayListBlocks) {
+  std::array<int, 33> top{};
+  for (int d = 1; d <= 30; ++d) top[size_t(d)] = 3 + 24 * (d - 1);  // two lines a day
+  for (auto [y, day] : {std::pair{0.0f, 0}, {2.9f, 0}, {3.0f, 1}, {26.9f, 1}, {27.0f, 2}, {675.0f, 29}, {698.9f, 29},
+                        {699.0f, 30}, {5000.0f, 30}})
+    EXPECT_EQ(DayListDayAt(top, 30, y), day) << y;
+  EXPECT_EQ(DayListDayAt(top, 0, 10), 0);
+}
+
+TEST(TextScreens, PagingWrapsRoundTheStoredAspects) {
+  struct Case {
+    int screen, count, delta, to;
+  };
+  for (Case c : {Case{1, 0, +1, 1}, {1, 0, -1, 1}, {1, 3, +1, 2}, {4, 3, +1, 1}, {1, 3, -1, 4}, {2, 1, +1, 1},
+                 {1, 7, -1, 4}})
+    EXPECT_EQ(TextScreenStep(c.screen, c.count, c.delta), c.to) << c.screen << " " << c.count << " " << c.delta;
 }

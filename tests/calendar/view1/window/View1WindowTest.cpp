@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <filesystem>
 #include <set>
 
+#include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -285,18 +287,56 @@ TEST_F(View1Test, DayBoxHoverFillsTheLegendOncePerBoxAndClicksOpenTheScreens) {
   EXPECT_EQ(app().centre.AgendaMode, 1);
 }
 
-TEST_F(View1Test, TheAgendaNoteIsSavedBeforeTheAgendaLeavesItsDay) {
+TEST_F(View1Test, AgendaNotesAreKeptWhenTheAgendaLeavesTheirDayAndBlankNotesGo) {
   frmCalendarSmall& w = open(0);
-  int saves = 0;
-  w.hooks.SaveAgendaNote = [&](frmCalendarSmall&) { ++saves; };
+  auto note = [&](int y, int m, int d) { return platform::ReadAllBytes(jyx::AgendaNotePath(y, m, d)); };
+  auto exists = [&](int y, int m, int d) { return std::filesystem::exists(jyx::AgendaNotePath(y, m, d)); };
+  int saved = 0;
+  w.hooks.SaveAgendaNote = [&](frmCalendarSmall&) { ++saved; };
+  // A right click on day 8 opens its agenda; a right click on day 9 keeps
+  // day 8's note.
   w.PicDayBox_MouseUp(8, 2, 0, 10, 10);
-  EXPECT_EQ(saves, 0);  // opening the agenda saves nothing
-  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);  // a right click on another day
-  EXPECT_EQ(saves, 1);
-  w.PicMonthNext_MouseDown(1, 0, 0, 0);  // a month step
-  EXPECT_EQ(saves, 2);
-  w.CentrePanelExit();  // leaving the agenda
-  EXPECT_EQ(saves, 3);
+  EXPECT_EQ(w.TxtAgenda->Text(), "");
+  w.TxtAgenda->SetText("Dentist at 10");
+  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);
+  EXPECT_EQ(note(2007, 8, 8), "Dentist at 10\r\n");
+  EXPECT_EQ(saved, 1);
+  // Unchanged: nothing written.
+  w.PicDayBox_MouseUp(8, 2, 0, 10, 10);
+  EXPECT_EQ(w.TxtAgenda->Text(), "Dentist at 10");
+  w.PicDayBox_MouseUp(9, 2, 0, 10, 10);
+  EXPECT_EQ(saved, 1);
+  // A month step of the agenda keeps day 9's note.
+  w.TxtAgenda->SetText("Call Anna");
+  w.PicAgendaArrow_MouseDown(+1);
+  w.PicAgendaArrow_MouseUp(+1);
+  EXPECT_EQ(note(2007, 8, 9), "Call Anna\r\n");
+  EXPECT_EQ(app().date.DisplayedMonth, 9);
+  EXPECT_EQ(app().centre.AgendaMode, 1);
+  // Back in August, day 8 in the strip (cell 8: x 70..79), erased to blanks
+  // and closed: its file goes.
+  w.PicAgendaArrow_MouseDown(-1);
+  w.PicAgendaArrow_MouseUp(-1);
+  w.PicCalDayRange_MouseDown(1, 0, 75, 10);
+  EXPECT_EQ(app().date.SelectedDay, 8);
+  EXPECT_EQ(w.TxtAgenda->Text(), "Dentist at 10");
+  w.TxtAgenda->SetText("   ");
+  w.AgendaExit();
+  EXPECT_FALSE(exists(2007, 8, 8));
+  EXPECT_TRUE(exists(2007, 8, 9));
+  EXPECT_EQ(app().centre.AgendaMode, 0);
+  EXPECT_FALSE(w.PicCalAgenda->Visible());
+  // A right click in the strip deletes that day's note.
+  w.PicAgendaBut_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().date.SelectedDay, 1);
+  w.PicCalDayRange_MouseDown(2, 0, 85, 10);
+  EXPECT_FALSE(exists(2007, 8, 9));
+  // Past the last day's cell: nothing.
+  w.PicCalDayRange_MouseDown(2, 0, 315, 10);
+  EXPECT_EQ(app().date.SelectedDay, 9);
+  // A note longer than 1500 characters is cut.
+  w.TxtAgenda->SetText(std::string(1600, 'a'));
+  EXPECT_EQ(w.TxtAgenda->Text().size(), 1500u);
 }
 
 TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
@@ -327,8 +367,10 @@ TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   EXPECT_EQ(file("Help.qzv"), "Contents.htm\r\n");
 }
 
-TEST_F(View1Test, BasicSavesTheSelectionsAndAsksForView2) {
+TEST_F(View1Test, BasicSavesTheSelectionsAndOpensView2) {
   frmCalendarSmall& w = open(0);
+  int view2 = 0;
+  program->windows.openView2 = [&](jyx::Program&) { ++view2; };
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
   w.MenuButton_MouseUp(2, 3, 1);
   EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 9\r\n");
@@ -336,17 +378,19 @@ TEST_F(View1Test, BasicSavesTheSelectionsAndAsksForView2) {
   EXPECT_EQ(file("CmboItemCheck.qzv"), " 0 \r\nCommunication\r\n");
   const std::string pref = file("Pref.qzv");
   EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 0 \r\n");  // StartView 1, View2Active 0, Main
+  EXPECT_EQ(view2, 1);
   EXPECT_FALSE(w.isVisible());
-  ASSERT_FALSE(program->windows.standInCalls.empty());
-  EXPECT_EQ(program->windows.standInCalls.back(), "openView2");
 }
 
 TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   frmCalendarSmall& w = open(0);
+  std::vector<std::string> opened;
+  program->windows.openPersonChooser = [&](jyx::Program&, int from) { opened.push_back("chooser " + std::to_string(from)); };
+  program->windows.openExportView1 = [&](jyx::Program&) { opened.push_back("export"); };
   w.MenuButton_MouseUp(2, 1, 1);
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(program->windows.standInCalls.back(), "openPersonChooser 1");
   EXPECT_EQ(app().view.ActiveWindow, 3);
+  EXPECT_EQ(app().view.Busy, 1);
   // The chooser's OK rebuilds view 1 through the program's entry.
   app().view1.ReturnFromChooser = 1;
   program->windows.rebuildView(*program, 1);
@@ -354,7 +398,21 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   EXPECT_EQ(app().view.Busy, 0);
   EXPECT_EQ(app().view1.ReturnFromChooser, 0);
   w.MenuButton_MouseUp(2, 2, 1);
-  EXPECT_EQ(program->windows.standInCalls.back(), "openExportView1");
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(opened, (std::vector<std::string>{"chooser 1", "export"}));
+}
+
+TEST_F(View1Test, AWindowThatIsStillAStandInLeavesView1Shown) {
+  frmCalendarSmall& w = open(0);
+  for (int command : {1, 2, 3}) {
+    w.MenuButton_MouseUp(2, command, 1);
+    EXPECT_TRUE(w.isVisible()) << command;
+    EXPECT_EQ(app().view.Busy, 0) << command;
+  }
+  const auto& calls = program->windows.standInCalls;
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+            (std::vector<std::string>{"openPersonChooser 1", "openExportView1", "openView2"}));
 }
 
 TEST_F(View1Test, ExitRestoresAnOpenOverviewsMonthAndSavesTheFiles) {
@@ -405,4 +463,229 @@ TEST_F(View1Test, ItemListsHoldTheCurrentSectionWithTheirCategories) {
   EXPECT_EQ(w.CmboItem->List(0).back(), ' ');
   EXPECT_EQ(w.CmboCategory->ListCount(), 12);
   EXPECT_EQ(w.CmboCategory->List(0).front(), ' ');
+}
+
+TEST_F(View1Test, ABuildAskedForDuringABuildReturnsAtOnce) {
+  frmCalendarSmall& w = open(0);
+  // A timer fires inside the build's event passes (the reveal's waits) and
+  // asks for a second build, as the names list window would.
+  int nestedBusy = -1;
+  QTimer::singleShot(0, [&] {
+    w.Create_Calendar1();
+    nestedBusy = app().view.Busy;  // still the first build's
+  });
+  app().view.FirstShow = 1;
+  app().view.Busy = 1;
+  w.Create_Calendar1();
+  EXPECT_EQ(nestedBusy, 1);
+  EXPECT_EQ(app().view.Busy, 0);
+}
+
+TEST_F(View1Test, LeftOverButtonFlagsDoNotPaintTheFirstFacesPressed) {
+  app().buttons.ButtonPressed = 1;
+  app().buttons.ButtonHighlighted = 1;
+  frmCalendarSmall& w = open(2);
+  for (platform::PictureBox* face : {w.CmdName, w.CmdOptions, w.CmdQuad, w.CmdCompare, w.CmdSearchItemOK}) {
+    EXPECT_NE(face->Point(5, 12), RGB(85, 250, 195));
+    EXPECT_NE(face->Point(5, 12), platform::Color(app().colors.HoverColor));
+  }
+  EXPECT_EQ(app().buttons.ButtonPressed, 0);
+}
+
+TEST_F(View1Test, F1TogglesTheHelpBoxAndF2ThePersonPicture) {
+  frmCalendarSmall& w = open(0);
+  app().tips.TipsOn = 0;
+  app().tips.F1TipShown[1] = 0;
+  app().prefs.NamePictureShown = 0;
+  // Over the name label the F1 key opens the box of topic 7.
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(app().tips.F1TipContext, 7);
+  int key = 112;
+  w.Picture1_KeyUp(key, 0);
+  EXPECT_EQ(app().tips.F1TipShown[1], 1);
+  EXPECT_TRUE(w.PicMisc->Visible());
+  EXPECT_EQ(app().input.LastKey, 112);
+  // Over the month grid the topic is left behind and the box closes.
+  w.PicCal1->MouseMove(0, 0, 100, 100);
+  EXPECT_EQ(app().tips.F1TipContext, 0);
+  EXPECT_FALSE(w.PicMisc->Visible());
+  key = 113;
+  w.Picture1_KeyUp(key, 0);
+  EXPECT_EQ(app().prefs.NamePictureShown, 1);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+  // With tips on a key only switches the help off.
+  app().tips.TipsOn = 1;
+  w.Picture1_KeyUp(key, 0);
+  EXPECT_EQ(app().prefs.NamePictureShown, 1);
+  EXPECT_EQ(app().tips.F1TipShown[1], 0);
+  EXPECT_FALSE(w.PicMisc->Visible());
+}
+
+TEST_F(View1Test, DayListOpensFromItsIconAndIsRedrawnByMonthSteps) {
+  frmCalendarSmall& w = open(2);
+  int draws = 0, texts = 0;
+  w.hooks.DrawCalVertList = [&](frmCalendarSmall& f) {
+    ++draws;
+    for (int d = 1; d <= 31; ++d) f.app().centre.VertListDay[size_t(d)] = 3 + 12 * (d - 1);
+  };
+  w.hooks.ShowCalTextDay = [&](frmCalendarSmall&) { ++texts; };
+  // A right click on the icon opens nothing and leaves the lists usable.
+  w.PicCalVertIcon_MouseUp(2, 0, 0, 0);
+  EXPECT_EQ(app().centre.VertListOn, 0);
+  EXPECT_TRUE(w.ListItems->isEnabled());
+  w.PicCalVertIcon_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(app().centre.VertListOn, 1);
+  EXPECT_TRUE(w.PicCalVertScreen->Visible());
+  EXPECT_FALSE(w.PicCal1->Visible());
+  EXPECT_FALSE(w.ListItems->isEnabled());
+  w.PicMonthNext_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(w.lblCalVertMonth->Caption(), "SEPTEMBER  2007    ");
+  EXPECT_EQ(app().centre.VertListTop, -1);
+  // Above the first block: nothing; a day's block opens its text.
+  w.PicCalVert2_MouseUp(1, 0, 0, 1);
+  EXPECT_EQ(texts, 0);
+  w.PicCalVert2_MouseUp(1, 0, 0, 3 + 12 * 4 + 5);
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(app().date.SelectedDay, 5);
+  EXPECT_EQ(app().centre.CentrePanelOpen, 2);
+}
+
+TEST_F(View1Test, TextPagingShowsTheAspectScreensInTurn) {
+  frmCalendarSmall& w = open(0);
+  std::vector<int> shown;
+  w.hooks.ShowCalTextDay = [&](frmCalendarSmall& f) { shown.push_back(f.app().centre.TextScreenNumber); };
+  w.hooks.ShowCalTextDayInfluences = w.hooks.ShowCalTextDay;
+  w.PicDayBox_MouseUp(10, 1, 0, 5, 5);
+  const int n = int(app().engine.DailyAspects(app().items.CurrentCategory, 10, 1, 6));
+  for (int k = 0; k <= n; ++k) w.TextPage(+1);
+  ASSERT_EQ(int(shown.size()), n + 2);
+  EXPECT_EQ(shown.front(), 1);
+  EXPECT_EQ(shown.back(), 1);  // round to the summary
+  w.TextPage(-1);
+  EXPECT_EQ(shown.back(), n + 1);
+}
+
+TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
+  frmCalendarSmall& w = open(1);
+  int listShows = 0;
+  w.hooks.DrawCalVertList = [&](frmCalendarSmall& f) {
+    for (int d = 1; d <= 31; ++d) f.app().centre.VertListDay[size_t(d)] = 3 + 12 * (d - 1);
+  };
+  w.hooks.ShowCalVertScreen = [&](frmCalendarSmall&) { ++listShows; };
+  w.PicCalVertIcon_MouseUp(1, 0, 0, 0);
+  w.PicCalVert2_MouseUp(1, 0, 0, 20);
+  EXPECT_TRUE(w.PicCalText->Visible());
+  w.TextOrAgendaExit();
+  EXPECT_FALSE(w.PicCalText->Visible());
+  EXPECT_TRUE(w.PicCalVertScreen->Visible());
+  EXPECT_EQ(listShows, 2);
+  EXPECT_EQ(app().centre.VertListOn, 1);
+  w.CentrePanelExit();  // the list's own exit: the grid is back
+  EXPECT_TRUE(w.PicCal1->Visible());
+  EXPECT_EQ(app().centre.VertListOn, 0);
+}
+
+TEST_F(View1Test, DayBoxTipShowsUntilItIsTickedOff) {
+  frmCalendarSmall& w = open(0);
+  app().tips.TipsOn = 1;
+  app().tips.TipChecked[1] = 0;
+  w.PicDayBox_MouseMove(3, 0, 0, 5, 5);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(app().tips.TipName, "PicDayBox");
+  app().tips.TipChecked[1] = 1;
+  w.PicDayBox_MouseMove(4, 0, 0, 5, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  app().tips.TipsOn = 0;
+  w.PicDayBox_MouseMove(5, 0, 0, 5, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+}
+
+TEST_F(View1Test, ItemLinesOutsideTheTenCategoriesAreSkippedAndAnEmptyListNamesNoSection) {
+  std::string items;
+  for (int n = 1; n <= 12; ++n) items += "List " + std::to_string(n) + "\r\n";
+  items += "-----\r\nList 2 \r\n04 Love, and more\r\n00 Nothing\r\n11 Too far\r\n10 Career\r\n-----\r\n";
+  folder.write("Items.qzv", items);
+  folder.write("ActiveCategoryEvent.qzv", "List 2\r\n");
+  frmCalendarSmall& w = open(0);
+  ASSERT_EQ(app().itemCodes.ItemListCount, 2);
+  EXPECT_EQ(w.CmboItem->List(0), "Love, and more ");  // whole lines, never split at a comma
+  EXPECT_EQ(w.CmboItem->List(1), "Career ");
+  EXPECT_EQ(app().itemCodes.ItemCodes, (std::vector<int>{0, 4, 10}));
+  EXPECT_EQ(w.CmboCategory->List(1), " List 2");
+
+  folder.write("ActiveCategoryEvent.qzv", "\r\n");
+  frmCalendarSmall& again = open(0);
+  EXPECT_EQ(app().itemCodes.ItemListCount, 0);
+  EXPECT_EQ(again.ListItems->ListCount(), 0);
+}
+
+TEST_F(View1Test, AClickOnTheYearOverviewBeforeARowWasLitOpensNothing) {
+  frmCalendarSmall& w = open(0);
+  w.lblCmdYear_MouseUp(1, 0, 0, 0);
+  app().view1.YearHoverMonth = 0;
+  w.PicCalYearMonth_MouseUp(1, 0, 100, 1);
+  EXPECT_EQ(app().view1.YearViewOn, 1);
+  EXPECT_TRUE(w.PicCalYear->Visible());
+}
+
+TEST_F(View1Test, TheChoosersReturnRecomputesTheLongTermBars) {
+  frmCalendarSmall& w = open(1);
+  app().view1.LongTermSkip = 1;
+  app().view1.LongTermRedraw = 0;
+  app().view1.ReturnFromChooser = 1;
+  w.PicLTTmonth(6).Line(0, 0, 24, 23, RGB(1, 2, 3), platform::LineMode::BoxFill);  // the previous person's bar
+  program->windows.rebuildView(*program, 1);
+  EXPECT_NE(w.PicLTTmonth(6).Point(12, 6), RGB(1, 2, 3));  // painted anew
+  EXPECT_EQ(app().view1.LongTermRedraw, 0);
+  EXPECT_EQ(app().view1.ReturnFromChooser, 0);
+  EXPECT_TRUE(w.PicLTBak->Visible());
+  // Other views are passed on to their own entry.
+  program->windows.rebuildView(*program, 2);
+  EXPECT_EQ(program->windows.standInCalls.back(), "rebuildView 2");
+}
+
+TEST_F(View1Test, ThePersonPictureIsPlacedBesideView1OnlyTheFirstTime) {
+  app().prefs.NamePictureShown = 1;
+  frmCalendarSmall& w = open(0);
+  EXPECT_EQ(app().places.NamePicturePlaced, 1);
+  EXPECT_EQ(app().places.NamePictureTop, w.TopTwips() - 400);
+  EXPECT_EQ(app().places.NamePictureLeft, w.LeftTwips() - 3620);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+  app().places.NamePictureTop = 123;  // moved by the user
+  open(1);
+  EXPECT_EQ(app().places.NamePictureTop, 123);
+  app().prefs.NamePictureShown = 0;
+  open(0);
+  EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 0");
+}
+
+TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
+  frmCalendarSmall& w = open(0);
+  app().centre.ScrollRatio = 2.0f;
+  // A press released at once: one step of 6 pixels.
+  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollDown_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicScrollBut->Top(), 28);
+  EXPECT_EQ(w.PicCalVert2->Top(), -13);  // offset (28 - 22) x 2, one above
+  EXPECT_EQ(app().centre.VertListTop, -13);
+  // Held for about half a second: the steps at 0, 0.2, 0.32 and 0.44 s (the
+  // exact schedule is a table of the logic test; a loaded machine may
+  // deliver the release a little late).
+  QTimer::singleShot(500, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollDown_MouseDown(1, 0, 0, 0);
+  EXPECT_GE(w.PicScrollBut->Top(), 28 + 4 * 6);
+  EXPECT_LE(w.PicScrollBut->Top(), 28 + 6 * 6);
+  EXPECT_EQ(w.PicScrollBut->Top() % 6, 28 % 6);
+  // The thumb stops above the down arrow, and below the up arrow.
+  w.PicScrollBut->SetTop(158);
+  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollDown_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicScrollBut->Top(), 161);
+  w.PicScrollBut->SetTop(25);
+  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  w.PicScrollUp_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicScrollBut->Top(), 22);
+  EXPECT_EQ(app().centre.VertListTop, -1);
 }
