@@ -30,9 +30,7 @@ namespace {
 // controls.
 struct PanelExtras {
   platform::ControlArray<platform::Label> lblCalText;
-  platform::TextBox* TxtAgenda = nullptr;
   platform::PictureBox* PicCompare2 = nullptr;
-  int agendaDayPicked = 1;
   view1::SearchSession search;
   view1::CompareSession compare;
   std::vector<view1::RecentItemRow> recentItems;
@@ -102,7 +100,7 @@ view1::TextPanelControls textOf(frmCalendarSmall& f, PanelExtras& x) {
   return {f.PicCalText, f.lblCalMonth2, &x.lblCalText, f.PicTextBack, f.PicTextNext};
 }
 view1::AgendaControls agendaOf(frmCalendarSmall& f, PanelExtras& x) {
-  return {f.PicCalBak, f.PicCalCenter, f.PicCalAgenda, f.lblCalMonth3, x.TxtAgenda, f.PicAgendaMoon, f.PicCalDayRange,
+  return {f.PicCalBak, f.PicCalCenter, f.PicCalAgenda, f.lblCalMonth3, f.TxtAgenda, f.PicAgendaMoon, f.PicCalDayRange,
           f.PicAgendaExit};
 }
 view1::DayListControls dayListOf(frmCalendarSmall& f) {
@@ -162,38 +160,6 @@ void applyItem(frmCalendarSmall& f, const std::string& text, int position, int c
   const view1::ItemChoiceEffects e = view1::ApplyItemChoice(f.app(), text, position, category, source);
   showSpecific(f);
   if (e.rebuild) rebuildAfterChoice(f, e.longTermRedraw);
-}
-
-void pageText(frmCalendarSmall& f, PanelExtras& x, int step) {
-  AppState& a = f.app();
-  view1::CentrePanelState& c = a.centre;
-  if (c.TextPanelOpen != 1 || c.AgendaOpen == 1) return;
-  const bool month = c.LTTTextShown == 1 || c.LTPTextShown == 1;
-  if (month) a.date.SelectedDay = c.LTPTextShown == 1 ? c.LTPMonthPicked : c.LTTMonthPicked;
-  const int cat = a.date.SelectedCategory, cell = a.date.SelectedDay;
-  int n = 0;
-  if (!month)
-    n = int(view1::InfluencesOf(a.engine.DailyAspects, cat, cell).size());
-  else if (c.LTPTextShown == 1)
-    n = int(view1::InfluencesOf(a.engine.LTPAspects, cat, cell).size());
-  else
-    n = int(view1::InfluencesOf(a.engine.LTTAspects, cat, cell).size());
-  c.TextScreenNumber = view1::NextTextScreen(c.TextScreenNumber, step, n);
-  auto tc = textOf(f, x);
-  if (c.TextScreenNumber == 1) {
-    if (!month)
-      view1::ShowCalTextDay(a, c, tc);
-    else if (c.LTPTextShown == 1)
-      view1::ShowCalTextLTPMonth(a, c, tc);
-    else
-      view1::ShowCalTextLTTMonth(a, c, tc);
-  } else if (!month) {
-    view1::ShowCalTextDayInfluences(a, c, tc);
-  } else if (c.LTPTextShown == 1) {
-    view1::ShowCalTextLTPInfluences(a, c, tc);
-  } else {
-    view1::ShowCalTextLTTInfluences(a, c, tc);
-  }
 }
 
 bool popupsBlocked(const AppState& a) {
@@ -323,22 +289,8 @@ void install(frmCalendarSmall& f) {
   platform::Label& l0 = x->lblCalText.Load(0, f.PicCalText);
   l0.SetTransparent(true);
   l0.SetWordWrap(true);
-  x->TxtAgenda = new platform::TextBox(f.PicCalAgenda, true);
-  x->TxtAgenda->SetScrollBars(platform::ScrollBars::Vertical);
-  x->TxtAgenda->SetFontName("Arial");
-  x->TxtAgenda->SetFontSize(9);
-  x->TxtAgenda->SetVisible(false);
   x->PicCompare2 = new platform::PictureBox(f.Picture1);
   x->PicCompare2->SetVisible(false);
-  platform::TextBox* box = x->TxtAgenda;
-  x->TxtAgenda->Change = [&f, box] {
-    const std::string text = box->Text();
-    if (text.size() > size_t(view1::kAgendaNoteLimit)) box->SetText(view1::AgendaBoxText(text));
-    f.PicRecentItems->SetVisible(false);
-    f.PicPlanets->SetVisible(false);
-    f.PicHeading2->SetVisible(false);
-    f.PicTextItem->SetVisible(false);
-  };
 
   View1Hooks& h = f.hooks;
   h.PicTextItemFill = [](frmCalendarSmall& w, int c, int d) {
@@ -367,10 +319,6 @@ void install(frmCalendarSmall& f) {
     view1::ShowCalTextLTPMonth(w.app(), w.app().centre, c);
   };
   h.ShowCalAgenda = [x](frmCalendarSmall& w) { showAgenda(w, *x); };
-  h.SaveAgendaNote = [x](frmCalendarSmall& w) {
-    auto c = agendaOf(w, *x);
-    view1::SaveAgendaText(w.app(), c);
-  };
   h.DrawCalVertList = [](frmCalendarSmall& w) {
     auto c = dayListOf(w);
     view1::DrawCalVertList(w.app(), w.app().centre, c);
@@ -379,12 +327,17 @@ void install(frmCalendarSmall& f) {
     auto c = dayListOf(w);
     view1::ShowCalVertScreen(w.app(), w.app().centre, c);
   };
-  f.PicTextNext->MouseUp = [&f, x](int, int, float, float) { pageText(f, *x, +1); };
-  f.PicTextBack->MouseUp = [&f, x](int, int, float, float) { pageText(f, *x, -1); };
-  f.PicCalDayRange->MouseDown = [&f, x](int button, int, float px, float) {
-    const int day = int(px) / 10 + 1;
-    auto c = agendaOf(f, *x);
-    view1::AgendaStripClick(f.app(), f.app().centre, c, button, day, x->agendaDayPicked, [&f] { drawDayRange(f); });
+  h.ShowCalTextDayInfluences = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextDayInfluences(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextLTTInfluences = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextLTTInfluences(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextLTPInfluences = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextLTPInfluences(w.app(), w.app().centre, c);
   };
 
   // Item pickers.

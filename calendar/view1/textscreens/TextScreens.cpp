@@ -24,13 +24,6 @@ TextPanels PanelsFor(const CentrePanelState& s, platform::Canvas* text, platform
   return p;
 }
 
-int NextTextScreen(int number, int step, int influences) {
-  int n = number + step;
-  if (n > influences + 1) n = 1;
-  if (n < 1) n = influences + 1;
-  return n;
-}
-
 namespace {
 
 constexpr platform::Color kDark = RGB(50, 50, 50);

@@ -18,8 +18,4 @@ void ShowCalTextDayInfluences(AppState& app, CentrePanelState& s, TextPanelContr
 void ShowCalTextLTTInfluences(AppState& app, CentrePanelState& s, TextPanelControls& c);
 void ShowCalTextLTPInfluences(AppState& app, CentrePanelState& s, TextPanelControls& c);
 
-// The paging of PicTextBack / PicTextNext: the next screen number with
-// wrap-around among 1 .. influences + 1.
-int NextTextScreen(int number, int step, int influences);
-
 }  // namespace jyx::view1

@@ -47,9 +47,6 @@ TEST(TextDayScreen, ClassWordsBarsAndPaging) {
   EXPECT_GT(view1test::PixelsNear(p.Image(), QRect(271, 228, 60, 18), RGB(170, 170, 170), 30), 5);
 
   // Paging: screen 2 shows slot 1.
-  EXPECT_EQ(NextTextScreen(1, 1, 3), 2);
-  EXPECT_EQ(NextTextScreen(4, 1, 3), 1);
-  EXPECT_EQ(NextTextScreen(1, -1, 3), 4);
   h.centre.TextScreenNumber = 2;
   auto c = h.text();
   ShowCalTextDayInfluences(h.app, h.centre, c);
