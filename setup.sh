@@ -11,6 +11,9 @@ packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb imagemagick iso-codes tzdata)
+# The test set-up also builds the fuzz targets and a sanitized build: clang
+# with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
+if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
@@ -43,10 +46,25 @@ cmake --build "$build" -j "$jobs"
 
 case "$mode" in
   test)
-    cd "$build"
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own.
-    ctest --output-on-failure -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    # The readers of outside bytes under AddressSanitizer and
+    # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
+    # conversions): the engine, store, packs, birth-data, runtime and bitmap
+    # tests, and each fuzz target for a short fixed number of inputs.
+    if command -v clang++ >/dev/null; then
+      checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
+      CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
+      cmake --build "$checked" -j "$jobs" --target jyx_fuzz_targets engine_test engine_ephemeris_test \
+        engine_passes_test startup_store_test packs_cipher_test packs_integration_test packs_items_test \
+        birthdata_test platform_runtime_test export_image_jpeg_test
+      ctest --test-dir "$checked" --output-on-failure -j "$jobs" \
+        -R '^(engine_test|engine_ephemeris_test|engine_passes_test|startup_store_test|packs_cipher_test|packs_integration_test|packs_items_test|birthdata_test|platform_runtime_test|export_image_jpeg_test|fuzz_.*)$'
+    else
+      echo "No clang: the sanitized build and the fuzz targets are skipped"
+    fi
     ;;
   run)
     owner=${SUDO_USER:-$(id -un)}

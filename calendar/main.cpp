@@ -3,22 +3,26 @@
 #include <QApplication>
 
 #include "calendar/birthdata/frmEditName.h"
+#include "calendar/export/ExportWindows.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 int main(int argc, char** argv) {
   platform::PrepareUi();
   QApplication app(argc, argv);
   platform::InitUi();
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::SetApplicationTitle("Solvane Calendar");
   jyx::Program program;
   jyx::RegisterView1Windows(program);
   jyx::RegisterView1Panels();
   jyx::RegisterView2Windows(program);
+  jyx::RegisterExportWindows(program);
   jyx::RegisterBirthDataWindows(program);
   jyx::StartCalendar(program);
   return app.exec();

@@ -41,9 +41,20 @@ function(jyx_add_test name)
     JYX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${JYX_SANITIZER_ENVIRONMENT}"
     TIMEOUT 600)
 endfunction()
+
+# What a sanitized test or fuzz target runs with: stop at the first report,
+# and leave aside the leaks of the system's font and bus libraries.
+if(JYX_SANITIZE)
+  set(JYX_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/fuzz/lsan.supp:print_suppressions=0")
+else()
+  set(JYX_SANITIZER_ENVIRONMENT "")
+endif()
 
 # The library of one calendar folder: every .cpp below the folder goes into
 # jyx_<folder>, which links the engine, the window layer and LIBS. A folder

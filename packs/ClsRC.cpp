@@ -51,8 +51,9 @@ void clsRC::DFile(const std::string& SourceFile, const std::string& DestFile, co
   std::string bytes = platform::ReadAllBytes(SourceFile);
   std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
   DByte(data, Key);
-  if (platform::FileExists(DestFile)) platform::DeleteFile(DestFile);
-  platform::WriteAllBytes(DestFile, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  // Written beside the destination and renamed over it: a link standing at
+  // the destination is replaced, never followed.
+  platform::ReplaceFileBytes(DestFile, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace jyx

@@ -14,8 +14,8 @@ bool ExtractResource(std::string_view name, const fs::path& folder) {
   if (!IsSafeFileName(name)) return false;
   auto bytes = platform::ResourceBytes(name);
   if (!bytes) return false;
-  return platform::WriteAllBytes(folder / std::string(name),
-                                 std::string_view(bytes->constData(), size_t(bytes->size())));
+  return platform::ReplaceFileBytes(folder / std::string(name),
+                                    std::string_view(bytes->constData(), size_t(bytes->size())));
 }
 
 bool ExtractCipheredResource(std::string_view name, const fs::path& folder, std::unique_ptr<clsRC>& cipher) {
@@ -25,7 +25,7 @@ bool ExtractCipheredResource(std::string_view name, const fs::path& folder, std:
   if (!bytes) return false;
   const fs::path source = folder / std::string(name);
   const fs::path target = folder / ProducedFileName(name);
-  if (!platform::WriteAllBytes(source, std::string_view(bytes->constData(), size_t(bytes->size())))) {
+  if (!platform::ReplaceFileBytes(source, std::string_view(bytes->constData(), size_t(bytes->size())))) {
     platform::DeleteFile(source);
     return false;
   }
@@ -54,7 +54,7 @@ void ServeEphemerisRequest(const fs::path& folder) {
   const fs::path mode = folder / std::string(kEphemerisModeFile);
   if (FirstItemOf(mode) == "1") {
     ExtractResource(kEphemerisRangeFile, folder);
-    platform::WriteAllBytes(mode, "2\r\n");
+    platform::ReplaceFileBytes(mode, "2\r\n");
     return;
   }
   const std::string name = FirstLineOf(folder / std::string(kEphemerisRequestFile));

@@ -26,7 +26,7 @@ int MonthNumber(std::string_view field) {
   return 0;
 }
 
-long WholeNumber(std::string_view text) { return long(std::floor(Val(Trim(text)))); }
+long WholeNumber(std::string_view text) { return platform::IntFloorIfHeld(Val(Trim(text))).value_or(0); }
 
 // The hour of the clock as 0..23: 12 AM is 0 and 12 PM is 12; an hour with
 // another AmPm text stays as written.
@@ -137,8 +137,8 @@ PeriodSearch SearchPeriodTable(const std::string& tableBytes, std::string_view s
     const std::string t = Trim(item);
     if (t.rfind("--", 0) == 0 || (!t.empty() && t[0] == '>')) break;  // end of the section
     if (t.empty()) continue;
-    if (birthYear < long(Val(Columns(t, 1, 4)))) continue;
-    const long appliesTo = long(Val(Columns(t, 15, 4)));
+    if (birthYear < platform::ValInt(Columns(t, 1, 4))) continue;
+    const long appliesTo = platform::ValInt(Columns(t, 15, 4));
     if (appliesTo != birthYear && appliesTo != 0) continue;
     s.flag = Columns(t, 26, 1);
     s.rule = appliesTo == birthYear ? PeriodSearch::Rule::Line : PeriodSearch::Rule::CurrentTable;
@@ -156,7 +156,7 @@ std::optional<std::string> SearchCurrentTable(const std::string& tableBytes, lon
   while (reader.readItem(item)) {
     const std::string t = Trim(item);
     if (t.rfind("==", 0) == 0) break;
-    if (!t.empty() && long(Val(Columns(t, 1, 4))) == birthYear) return t;
+    if (!t.empty() && platform::ValInt(Columns(t, 1, 4)) == birthYear) return t;
   }
   return std::nullopt;
 }
@@ -174,9 +174,9 @@ bool ExceptionListNames(const std::string& listBytes, std::string_view city, std
 std::optional<std::string> TzPeriodDst(const std::string& tableBytes, std::string_view country,
                                        const DstBirthFields& p) {
   auto moment = [](std::string_view s) {  // "YYYY-MM-DD HH:MM" -> one ordered number
-    return (((long long)Val(s.substr(0, 4)) * 100 + (long long)Val(s.substr(5, 2))) * 100 +
-            (long long)Val(s.substr(8, 2))) * 10000 +
-           (long long)Val(s.substr(11, 2)) * 100 + (long long)Val(s.substr(14, 2));
+    using platform::ValInt;
+    return ((ValInt(s.substr(0, 4)) * 100LL + ValInt(s.substr(5, 2))) * 100 + ValInt(s.substr(8, 2))) * 10000 +
+           ValInt(s.substr(11, 2)) * 100LL + ValInt(s.substr(14, 2));
   };
   const long long birth = ((WholeNumber(p.Year) * 100LL + WholeNumber(p.Monthnumber)) * 100 +
                            WholeNumber(p.Day)) * 10000 +

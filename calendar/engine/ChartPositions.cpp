@@ -110,8 +110,21 @@ OrbitVectors orbitFrom(TableCursor& c, int body, float T) {
   return o;
 }
 
+// The days of month M of year Y; 0 for a month outside 1-12 and for a year
+// or month no int holds.
+int monthLength(float Y, float M) {
+  const auto year = platform::FixIfHeld(Y), month = platform::FixIfHeld(M);
+  return year && month ? platform::DaysInMonth(*year, *month) : 0;
+}
+
+// A date the calendar can place: year, month and day are numbers an int
+// holds. Anything beyond (1.5e15, an infinity) has no day before or after.
+bool chartDateHeld(float Y, float M, float D) {
+  return platform::FixIfHeld(Y) && platform::FixIfHeld(M) && platform::FixIfHeld(D);
+}
+
 void dayForward(float& Y, float& M, float& D) {
-  if (D + 1 <= platform::DaysInMonth((int)Y, (int)M)) {
+  if (D + 1 <= monthLength(Y, M)) {
     D = D + 1;
   } else if (M < 12) {
     M = M + 1;
@@ -196,7 +209,7 @@ void StepDateBack(float& year, float& month, float& day) {
     day = day - 1;
   } else if (month - 1 >= 1) {
     month = month - 1;
-    day = (float)platform::DaysInMonth((int)year, (int)month);
+    day = (float)monthLength(year, month);
   } else {
     month = 12;
     day = 31;
@@ -215,6 +228,13 @@ OrbitVectors HeliocentricOrbit(const NatalCoefficients& table, int body, float T
 
 bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in, PositionArray& result,
                            std::string& markers) {
+  // A date no calendar places is refused: no positions, no marks.
+  if (!chartDateHeld(in.ChartYear, in.ChartMonth, in.ChartDay)) {
+    result.fill(0);
+    markers = "R" + std::string(kOrbitBodies, ' ');
+    return false;
+  }
+
   // 1. Universal Time and its date.
   float Y = in.ChartYear, M = in.ChartMonth, D = in.ChartDay;
   float t = in.ChartTime;

@@ -31,7 +31,9 @@ void StepDateBack(float& year, float& month, float& day);
 // characters: "R", then "R" or a blank for the Sun and Mercury .. Pluto).
 // Latitude and longitude of the place are accepted and have no effect.
 // Without a loaded table only the Moon and the node are computed: the other
-// planets are 0, their marks blank, and the result is false.
+// planets are 0, their marks blank, and the result is false. A date whose
+// year, month or day no int holds (a record reading 1.5e15) is refused: all
+// positions 0, every mark blank, false.
 bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in, PositionArray& result,
                            std::string& markers);
 

@@ -14,9 +14,10 @@ EphemerisRange ParseEphemerisRange(std::string_view bytes) {
   std::string item;
   for (int* f : fields) {
     if (!reader.readItem(item)) break;
-    auto v = platform::ValIfNumber(item);
-    if (!v) break;
-    *f = int(platform::CIntHalfEven(*v));
+    const auto v = platform::ValIfNumber(item);
+    const auto whole = v ? platform::CIntIfHeld(*v) : std::nullopt;
+    if (!whole) break;  // a number no int holds reads as no number
+    *f = *whole;
   }
   return r;
 }

@@ -36,7 +36,7 @@ struct EphemerisRange {
 };
 // Reads the range file: four whole numbers, first year, first month, last
 // year, last month. Reading stops at the first value that is missing or holds
-// no number; the values not read stay 0.
+// no number (or one no int holds); the values not read stay 0.
 EphemerisRange ParseEphemerisRange(std::string_view bytes);
 bool MonthInRange(const EphemerisRange& range, int year, int month);
 bool YearInRange(const EphemerisRange& range, int year);

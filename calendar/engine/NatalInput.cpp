@@ -92,7 +92,7 @@ bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
     s.AdjustedAmPm = person.AmPm;
     // Only one and two hours of daylight saving exist; other values are
     // taken as none.
-    const int dst = (int)Val(person.DST);
+    const int dst = platform::ValInt(person.DST);
     if (dst == 1 || dst == 2) {
       s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
       if (s.RollBackPending == 1) RollBackBirthDate(s, person);

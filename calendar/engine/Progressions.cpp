@@ -25,7 +25,7 @@ void setChartDate(EngineState& s, const platform::DateParts& d) {
 }  // namespace
 
 void PrepareBirthTime(EngineState& s, const BirthFields& person) {
-  const int dst = (int)Val(person.DST);
+  const int dst = platform::ValInt(person.DST);
   if (s.BirthDataKnown == 1 && (dst == 1 || dst == 2)) {
     s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
     // The time went back over midnight: the chart date given becomes the
@@ -58,7 +58,7 @@ void ComputeProgressedPositions(EngineState& s, BirthFields& person, int display
 
   // 4.-5. The birth clock time.
   NormaliseMinutes(person);
-  const int minutes = (int)Val(person.Min);
+  const int minutes = platform::ValInt(person.Min);
   const std::string padded = minutes >= 10 ? person.Min : "0" + std::to_string(minutes);
   if (s.BirthDataKnown == 1) {
     const std::string text = Trim(person.Hour + "." + padded + " " + person.AmPm);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numeric>
 
 #if defined(__SSE2__)
@@ -36,12 +37,17 @@ int readIndex(const PixelView& view, int x, int y) {
   }
 }
 
+int ShiftedCoordinate(int origin, int offset) {
+  const long long v = (long long)origin + offset;
+  return v < 0 || v > std::numeric_limits<int>::max() ? -1 : int(v);
+}
+
 void readRgbRow(const PixelView& view, int y, int x0, int count, std::uint8_t* rgb) {
   if (count <= 0) return;
   std::memset(rgb, 0, std::size_t(count) * 3);
   if (!view || y < 0 || y >= view.height) return;
   int from = std::max(x0, 0);
-  int to = std::min(x0 + count, view.width);  // exclusive
+  int to = int(std::min<long long>((long long)x0 + count, view.width));  // exclusive
   if (from >= to) return;
   const std::uint8_t* r = view.row(y);
   std::uint8_t* out = rgb + std::size_t(from - x0) * 3;

@@ -41,6 +41,11 @@ void readRgbRow(const PixelView& view, int y, int x0, int count, std::uint8_t* r
 // Colour-table index of pixel (x, y) of a 1, 4 or 8-bit view (0 outside).
 int readIndex(const PixelView& view, int x, int y);
 
+// origin + offset as a coordinate of a picture: a sum beyond int (a copy
+// from a rectangle near the int limits) lies outside every picture and
+// gives -1.
+int ShiftedCoordinate(int origin, int offset);
+
 // Scales rows of pixels from srcW x srcH to dstW x dstH by area averaging,
 // one target row at a time: every target pixel is the mean of the source area
 // it covers, weighted by how much of each source pixel lies inside it,

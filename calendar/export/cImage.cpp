@@ -10,12 +10,13 @@
 
 namespace jyx {
 
-int scanLineBytes(int width, int bitCount) {
+long long scanLineBytes(int width, int bitCount) {
+  const long long w = width;
   switch (bitCount) {
-    case 1: return ((width - 1) / 8 + 4) / 4 * 4;
-    case 4: return ((width - 1) / 2 + 4) / 4 * 4;
-    case 8: return (width + 3) / 4 * 4;
-    default: return (3 * width + 3) / 4 * 4;
+    case 1: return ((w - 1) / 8 + 4) / 4 * 4;
+    case 4: return ((w - 1) / 2 + 4) / 4 * 4;
+    case 8: return (w + 3) / 4 * 4;
+    default: return (3 * w + 3) / 4 * 4;
   }
 }
 
@@ -61,13 +62,16 @@ PixelView cImage::hDC() const {
 
 bool cImage::Create(int lWidth, int lHeight, short iBitCount) {
   release();
+  // No context for another depth: the old width, height and depth stay.
   if (!isPaletteDepth(iBitCount) && iBitCount != 24) return false;
   header_ = BitmapInfoHeader{};
-  header_.width = lWidth;
-  header_.height = lHeight;
-  header_.bitCount = std::uint16_t(iBitCount);
-  const long long bytes = (long long)BytesPerScanLine() * lHeight;
-  header_.sizeImage = lWidth > 0 && lHeight > 0 ? std::uint32_t(bytes) : 0;
+  // The section cannot be made for an empty or oversized picture (more than
+  // 2^31 - 1 bytes; compared before multiplying, as 3 x 2^31 rows of 2^31
+  // lines would pass even 64 bits).
+  if (lWidth <= 0 || lHeight <= 0) return false;
+  const long long row = scanLineBytes(lWidth, iBitCount);
+  if (row > 0x7FFFFFFFLL / lHeight) return false;
+  const long long bytes = row * lHeight;
   if (iBitCount != 24) {
     const int n = (1 << iBitCount) - 1;
     for (int i = 0; i <= n; ++i) {
@@ -75,14 +79,16 @@ bool cImage::Create(int lWidth, int lHeight, short iBitCount) {
       colourTable_[i] = RgbQuad{level, level, level, 0};
     }
   }
-  // The section cannot be made for an empty or oversized picture.
-  if (lWidth <= 0 || lHeight <= 0 || bytes > 0x7FFFFFFFLL) return false;
   try {
     bits_.assign(std::size_t(bytes), 0);
   } catch (const std::bad_alloc&) {
     release();
     return false;
   }
+  header_.width = lWidth;
+  header_.height = lHeight;
+  header_.bitCount = std::uint16_t(iBitCount);
+  header_.sizeImage = std::uint32_t(bytes);
   hasPicture_ = true;
   return true;
 }
@@ -175,12 +181,15 @@ void cImage::transferFrom(const PixelView& src, int srcLeft, int srcTop) {
     }
     if (same) {
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) setPixelValue(x, y, std::uint32_t(readIndex(src, srcLeft + x, srcTop + y)));
+        for (int x = 0; x < w; ++x)
+          setPixelValue(x, y,
+                        std::uint32_t(readIndex(src, ShiftedCoordinate(srcLeft, x), ShiftedCoordinate(srcTop, y))));
       return;
     }
   }
   std::vector<std::uint8_t> rgb(std::size_t(w) * h * 3);
-  for (int y = 0; y < h; ++y) readRgbRow(src, srcTop + y, srcLeft, w, rgb.data() + std::size_t(y) * w * 3);
+  for (int y = 0; y < h; ++y)
+    readRgbRow(src, ShiftedCoordinate(srcTop, y), srcLeft, w, rgb.data() + std::size_t(y) * w * 3);
   writeRgbRows(rgb.data());
 }
 
@@ -238,12 +247,12 @@ void cImage::PaintHDC(QImage& lHDC, int lDestLeft, int lDestTop, std::uint32_t e
   const int w = header_.width, h = header_.height;
   std::vector<std::uint8_t> rgb(std::size_t(w) * 3);
   for (int y = 0; y < h; ++y) {
-    const int dy = lDestTop + y;
+    const int dy = ShiftedCoordinate(lDestTop, y);
     if (dy < 0 || dy >= lHDC.height()) continue;
     readRgbRow(me, y, 0, w, rgb.data());
     auto* line = reinterpret_cast<QRgb*>(lHDC.scanLine(dy));
     for (int x = 0; x < w; ++x) {
-      const int dx = lDestLeft + x;
+      const int dx = ShiftedCoordinate(lDestLeft, x);
       if (dx < 0 || dx >= lHDC.width()) continue;
       const std::uint32_t s = qRgb(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]) & 0xFFFFFF;
       const std::uint32_t d = line[dx];
@@ -266,12 +275,14 @@ std::unique_ptr<cImage> cImage::sameDepthCopy(int w, int h) const {
 
 std::unique_ptr<cImage> cImage::Greyscale() const {
   auto out = std::make_unique<cImage>();
+  if (!hasPicture_) return out;
   out->Create(header_.width, header_.height, 8);
   out->transferFrom(hDC(), 0, 0);
   return out;
 }
 
 std::unique_ptr<cImage> cImage::Resample(int lWidth, int lHeight) const {
+  if (!hasPicture_) return std::make_unique<cImage>();
   auto out = sameDepthCopy(lWidth, lHeight);
   if (!out->hasPicture_) return out;
   if (lWidth == header_.width && lHeight == header_.height) {
@@ -288,8 +299,9 @@ std::unique_ptr<cImage> cImage::Resample(int lWidth, int lHeight) const {
 }
 
 std::unique_ptr<cImage> cImage::mapCorners(int newW, int newH, const int (&pts)[6]) const {
+  if (!hasPicture_) return std::make_unique<cImage>();
   auto out = sameDepthCopy(newW, newH);
-  if (!out->hasPicture_ || !hasPicture_) return out;
+  if (!out->hasPicture_) return out;
   const double W = header_.width, H = header_.height;
   // Target = P0 + (x / W) (P1 - P0) + (y / H) (P2 - P0); solved for the
   // source point under each target pixel's centre.

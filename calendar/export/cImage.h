@@ -24,8 +24,9 @@ enum RasterOp : std::uint32_t {
   NotSrcCopy = 0x00330008,
 };
 
-// Bytes of one stored row of a picture width pixels wide at a bit count.
-int scanLineBytes(int width, int bitCount);
+// Bytes of one stored row of a picture width pixels wide at a bit count,
+// worked out in 64 bits so that any width gives its true size.
+long long scanLineBytes(int width, int bitCount);
 
 class cImage {
  public:
@@ -42,11 +43,15 @@ class cImage {
   // First byte of the stored rows (the bottom row first); null when empty.
   std::uint8_t* DIBitsPtr() { return hasPicture_ ? bits_.data() : nullptr; }
   const std::uint8_t* DIBitsPtr() const { return hasPicture_ ? bits_.data() : nullptr; }
-  int BytesPerScanLine() const { return scanLineBytes(header_.width, header_.bitCount); }
+  // 0 when there is no picture.
+  int BytesPerScanLine() const { return hasPicture_ ? int(scanLineBytes(header_.width, header_.bitCount)) : 0; }
 
   // A new blank picture (all bits 0); false for a bit count other than 1, 4,
-  // 8 or 24, or a size that cannot be held. Below 24 bits the colour table is
-  // the grey ramp.
+  // 8 or 24 (the old width, height and depth stay readable), or a size that
+  // cannot be held (not above 0, or more than 2^31 - 1 bytes: the picture is
+  // then 0 by 0). Every operation on an empty picture does nothing (the
+  // transformations return an empty picture). Below 24 bits the colour table
+  // is the grey ramp.
   bool Create(int lWidth, int lHeight, short iBitCount);
   // Copies a loaded picture. iBitCount 0 takes the picture's own depth (a
   // true-colour picture of any depth counts as 24, its alpha dropped, and a

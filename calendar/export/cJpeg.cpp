@@ -23,6 +23,7 @@ namespace {
 constexpr std::string_view kIdentification = "Solvane Calendar JPEG encoder";
 
 constexpr int kMaxCommentLength = 0xFFFF - 2;
+constexpr int kMaxJpegSide = 65500;
 
 // Colour weights of the three planes (red, green, blue, offset); all three
 // come out centred on 0.
@@ -156,6 +157,16 @@ void cJpeg::SetSamplingFrequencies(int H1, int V1, int H2, int V2, int H3, int V
   if (!ok(H1) || !ok(V1)) throw JpegError(1, "Invalid Sampling Value");
   const bool grey = H2 == 0 && V2 == 0 && H3 == 0 && V3 == 0;
   if (!grey && (!ok(H2) || !ok(V2) || !ok(H3) || !ok(V3))) throw JpegError(1, "Invalid Sampling Value");
+  // Decoders (libjpeg among them) open only files whose every factor divides
+  // the largest one: 3 x 1 luminance with 2 x 1 chrominance would be
+  // fractional sampling, a file no one reads back.
+  if (!grey) {
+    const int hmax = std::max({H1, H2, H3}), vmax = std::max({V1, V2, V3});
+    for (int f : {H1, H2, H3})
+      if (hmax % f != 0) throw JpegError(1, "Invalid Sampling Value");
+    for (int f : {V1, V2, V3})
+      if (vmax % f != 0) throw JpegError(1, "Invalid Sampling Value");
+  }
   components_.clear();
   sampled_ = false;
   if (grey) {
@@ -183,8 +194,9 @@ int cJpeg::SampleHDC(const QImage& lHDC, int lWidth, int lHeight, int lSrcLeft, 
 }
 
 int cJpeg::SampleHDC(const PixelView& lHDC, int lWidth, int lHeight, int lSrcLeft, int lSrcTop) {
-  // A frame holds at most 65535 x 65535 pixels; an empty handle has no picture.
-  const bool fits = lWidth >= 1 && lHeight >= 1 && lWidth <= 0xFFFF && lHeight <= 0xFFFF;
+  // A frame could name 65535 x 65535 pixels, but libjpeg opens no picture
+  // wider or higher than 65500; an empty handle has no picture.
+  const bool fits = lWidth >= 1 && lHeight >= 1 && lWidth <= kMaxJpegSide && lHeight <= kMaxJpegSide;
   if (fits && lHDC) {
     try {
       sampleInto(lHDC, lWidth, lHeight, lSrcLeft, lSrcTop);
@@ -288,12 +300,12 @@ void cJpeg::sampleInto(const PixelView& view, int w, int h, int left, int top) {
     // blue (black outside). At full size they are used as they are; any
     // other size is stretched.
     const bool direct = (view.bitCount == 24 || view.bitCount == 32) && left >= 0 && top >= 0 &&
-                        left + w <= view.width && top + h <= view.height;
+                        (long long)left + w <= view.width && (long long)top + h <= view.height;
     const int step = direct ? view.bitCount / 8 : 3;
     sourceRow.resize(direct ? 0 : std::size_t(w) * 3);
     const auto readSource = [&](int y) -> const std::uint8_t* {
       if (direct) return view.row(top + y) + std::size_t(left) * step;
-      readRgbRow(view, top + y, left, w, sourceRow.data());
+      readRgbRow(view, ShiftedCoordinate(top, y), left, w, sourceRow.data());
       return sourceRow.data();
     };
     std::unique_ptr<AreaStretcher> stretcher;

@@ -31,11 +31,13 @@ class cJpeg {
   void Quality(int vData);  // 1-100; other values are ignored
   int Quality() const { return quality_; }
   // Sampling factors (1-4) of Y, Cb and Cr; H2, V2, H3, V3 all 0 selects one
-  // grey component. Raises error 1 "Invalid Sampling Value". Drops any
-  // sampled picture.
+  // grey component. Raises error 1 "Invalid Sampling Value" for a factor
+  // outside 1-4 and for fractional sampling (a factor that does not divide
+  // the largest of its direction). Drops any sampled picture.
   void SetSamplingFrequencies(int H1, int V1, int H2, int V2, int H3, int V3);
   // Samples the lWidth x lHeight rectangle at (lSrcLeft, lSrcTop) of a
-  // picture: 0 done, 1 failed (then no picture is kept).
+  // picture: 0 done, 1 failed (then no picture is kept); sides of 1 to
+  // 65500 pixels, the largest libjpeg opens.
   int SampleHDC(const PixelView& lHDC, int lWidth, int lHeight, int lSrcLeft, int lSrcTop);
   int SampleHDC(const QImage& lHDC, int lWidth, int lHeight, int lSrcLeft, int lSrcTop);
   // Text of an extra comment segment (bytes); raises error 1 "Illegal

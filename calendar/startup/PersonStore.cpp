@@ -20,8 +20,8 @@ namespace {
 // Monthnumber begins with; outside 1-12 it stays empty.
 void fillMonthname(PersonRecord& p) {
   if (!p.Monthname.empty()) return;
-  long long m = platform::CIntHalfEven(platform::Val(p.Monthnumber));
-  if (m >= 1 && m <= 12) p.Monthname = std::string(monthName(int(m)).substr(0, 3));
+  const auto m = platform::CIntIfHeld(platform::Val(p.Monthnumber));
+  if (m && *m >= 1 && *m <= 12) p.Monthname = std::string(monthName(*m).substr(0, 3));
 }
 
 // Rewrites a one-name-a-line file through its Tmp copy, keeping the lines

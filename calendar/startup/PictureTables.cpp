@@ -63,7 +63,7 @@ int planetGlyphSize(const PictureTables& p, int style) {
   if (style < 0 || style >= int(p.PlanetGlyphNames.size())) return 0;
   const std::string& name = p.PlanetGlyphNames[style][1];
   if (name.size() < 7) return 0;
-  return int(platform::Val(std::string_view(name).substr(name.size() - 7)));
+  return platform::ValInt(std::string_view(name).substr(name.size() - 7));
 }
 
 QImage loadOwnPicture(std::string_view resourceName) {

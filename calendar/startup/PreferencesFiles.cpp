@@ -64,9 +64,10 @@ void deriveTexture(const std::string& savedTexture, BackgroundState& bg) {
   std::string trimmed = platform::Trim(savedTexture);
   if (trimmed.empty() || trimmed == "0") name = "Texture-001";
   std::string lastThree = name.size() > 3 ? name.substr(name.size() - 3) : name;
-  long long n = platform::CIntHalfEven(platform::Val(lastThree)) - 1;
+  // A number no int holds ("9e9") reads as none.
+  int n = platform::CIntIfHeld(platform::Val(lastThree)).value_or(0) - 1;
   if (n < 1) n = 5;
-  bg.BackgroundTexture = int(n);
+  bg.BackgroundTexture = n;
   bg.TextureName = (n < 10 ? "Texture-00" : "Texture-0") + std::to_string(n);
 }
 

@@ -61,25 +61,39 @@ std::string restoreTargetOf(std::string_view resourceName) {
   return platform::Trim(resourceName.size() > 4 ? resourceName.substr(4) : std::string_view());
 }
 
+namespace {
+std::size_t valuesIn(const std::vector<std::string>& lines) {
+  std::size_t n = 0;
+  for (const std::string& line : lines)
+    if (!platform::Trim(line).empty()) ++n;
+  return n;
+}
+
+// Rewrites a person file through its Tmp copy with `kept`, unless that would
+// hold fewer values than the file holds now: a tidy never drops what the
+// user typed, so such a file is kept as it was (and no Tmp copy is made).
+void rewriteUnlessShrunk(std::string_view fileName, const std::vector<std::string>& lines,
+                         const std::vector<std::string>& kept) {
+  if (kept.empty() || valuesIn(kept) < valuesIn(lines)) return;
+  platform::LineWriter out;
+  for (const std::string& line : kept) out.text(line);
+  rewriteThroughTmp(fileName, out);
+}
+}  // namespace
+
 void tidyNamesFile() {
-  platform::LineWriter kept;
-  int count = 0;
-  for (const std::string& line : readLines(files::Names)) {
-    const std::string name = lineValue(line);
-    if (name.empty()) break;  // the empty value and everything after it go
-    kept.text(name);
-    ++count;
-  }
-  if (count > 0) rewriteThroughTmp(files::Names, kept);
+  const std::vector<std::string> lines = readLines(files::Names);
+  std::vector<std::string> kept;
+  for (const std::string& line : lines)
+    if (std::string name = lineValue(line); !platform::Trim(name).empty()) kept.push_back(std::move(name));
+  rewriteUnlessShrunk(files::Names, lines, kept);
 }
 
 void tidyBirthDataFile() {
   const std::vector<std::string> lines = readLines(files::BirthData);
-  const size_t records = lines.size() / kRecordLines;
-  if (records == 0) return;
-  platform::LineWriter kept;
-  for (size_t i = 0; i < records * kRecordLines; ++i) kept.text(lineValue(lines[i]));
-  rewriteThroughTmp(files::BirthData, kept);
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < lines.size() / kRecordLines * kRecordLines; ++i) kept.push_back(lineValue(lines[i]));
+  rewriteUnlessShrunk(files::BirthData, lines, kept);
 }
 
 void importNewPersons(AppState& app) {

@@ -20,12 +20,15 @@ const std::array<std::string_view, kRestoreCount + 1>& restoreTable();
 // The file a restore entry writes: the resource name without "BAS-", trimmed.
 std::string restoreTargetOf(std::string_view resourceName);
 
-// Names.qzv keeps its names up to the first empty line; nothing changes when
-// it has none before that. NamesTmp.qzv stays.
+// The tidies never drop a person: a tidy that would leave a person file with
+// fewer values than it holds keeps the file as it was.
+// Names.qzv keeps every name, without leading blanks; blank lines are
+// skipped. Nothing changes when it holds no name. NamesTmp.qzv stays.
 void tidyNamesFile();
-// BirthData.qzv keeps its complete 16-line records; a last record cut short
-// and blank lines at the end are dropped. Nothing changes when it holds no
-// complete record. BirthDataTmp.qzv stays.
+// BirthData.qzv keeps its complete 16-line records and loses blank lines at
+// its end; a last record cut short keeps the file as it was (the readers
+// take what it holds). Nothing changes when it holds no complete record.
+// BirthDataTmp.qzv stays.
 void tidyBirthDataFile();
 // Appends the persons of NewNames.qzv (one name a line, up to the first
 // empty line) with their records from NewBirthData.qzv (16 lines each, in

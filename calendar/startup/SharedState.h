@@ -7,6 +7,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ namespace platform {
 class Canvas;
 class PictureBox;
 class Label;
+class Form;
 }  // namespace platform
 
 namespace jyx {
@@ -553,6 +556,79 @@ struct View2Cursor {
   int GlyphSize2 = 0;
 };
 
+// ---- Picture export (the export windows of both views) and the skinned
+// buttons that the export windows and the print dialogs share.
+
+// What the face painters read just before they print a caption or frame.
+struct SkinnedButtonParams {
+  ColorValue ButtonFrameColor = RgbColor(110, 110, 110);
+  int CaptionX = 12;
+  int CaptionY = 4;
+  int CaptionXOverride = 0;  // one-shot caption x for the next caption; 0 none
+  int CaptionBold = 1;
+  std::string CaptionFont = "Verdana";
+  int CaptionSize = 8;
+  ColorValue CaptionColor = RgbColor(110, 110, 110);
+  std::string CaptionText;
+  int CaptionGreyOnce = 0;  // one-shot grey caption (view 1's export window)
+};
+
+// The picture box whose picture Save writes and the print dialogs print.
+struct OutputPictureInfo {
+  platform::PictureBox* OutputPicture = nullptr;
+};
+
+// View 1's boxes as the export window of view 1 reads them. View 1 fills
+// one when its File button opens the export window (see ExportState).
+struct View1ExportSource {
+  platform::Form* frmCalendarSmall = nullptr;
+  platform::PictureBox* Picture2 = nullptr;
+  platform::PictureBox* PicHeading = nullptr;
+  platform::PictureBox* PicName = nullptr;
+  platform::PictureBox* PicCalCenter = nullptr;
+  platform::PictureBox* PicCal1 = nullptr;
+  platform::PictureBox* PicCalQuad = nullptr;
+  platform::PictureBox* PicCalVertScreen = nullptr;
+  platform::PictureBox* PicLTBase = nullptr;
+  platform::PictureBox* PicLTBak = nullptr;
+  int VertListOn = 0;
+  int QuadViewOn = 0;
+  int QuadSavedYear = 0;   // the displayed year and month when the quad view opened
+  int QuadSavedMonth = 0;
+  std::function<void()> ShowView;      // show view 1 again as it was (not rebuilt)
+  std::function<void()> UnloadView;    // unload view 1 (Exit)
+  std::function<void()> EndQuadView;   // view 1 clears its quad-view flag (Exit)
+};
+
+// View 2's boxes as the export window of view 2 reads them.
+struct View2ExportSource {
+  platform::Form* frmCalendar2 = nullptr;
+  platform::PictureBox* Picture1 = nullptr;
+  platform::PictureBox* PicMultiCal = nullptr;
+  int CopyCount = 0;
+  std::function<void()> ShowView;
+  std::function<void()> UnloadView;
+};
+
+// The export windows' program-wide state. The views publish their boxes
+// through View1Source / View2Source (set when the view loads; the export
+// window calls it each time it opens). The open export window itself is
+// kept here so that the print dialogs can show it again.
+struct ExportState {
+  OutputPictureInfo output;
+  int ExportStyle = 0;
+  int ExportArrowShown = 0;
+  std::string OutputPictureName;
+  int PanelHoverCleared = 0;
+  int HoverButton = 0;
+  int View2ShownStyle = 0;
+  SkinnedButtonParams skin;
+  std::function<View1ExportSource()> View1Source;
+  std::function<View2ExportSource()> View2Source;
+  std::shared_ptr<platform::Form> ExportWindow1;  // frmFile of the last opening
+  std::shared_ptr<platform::Form> ExportWindow2;  // frmFile2
+};
+
 // ---- View 1's item pickers ----------------------------------------------
 // The record of the item list last picked and the search box's state (the
 // person-choice flags both views read are View2Cursor's).
@@ -595,6 +671,8 @@ struct AppState {
   View2Layout view2;
   View2Buttons view2Buttons;
   View2Cursor view2Cursor;
+  // Picture export: output picture, chosen style, hover flags, skinned buttons.
+  ExportState exporting;
   BirthEntryState birth;
   View1Picks picks;
 };

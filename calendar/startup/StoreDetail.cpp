@@ -75,11 +75,10 @@ void appendToFile(std::string_view fileName, const platform::LineWriter& content
 NumberRead readWholeNumber(platform::LineReader& in, int& value) {
   std::string item;
   if (!in.readItem(item)) return NumberRead::End;
-  auto v = platform::ValIfNumber(item);
-  if (!v) return NumberRead::NotANumber;
-  double r = platform::RoundHalfEven(*v);
-  if (!(r >= INT_MIN && r <= INT_MAX)) return NumberRead::NotANumber;
-  value = int(r);
+  const auto v = platform::ValIfNumber(item);
+  const auto whole = v ? platform::CIntIfHeld(*v) : std::nullopt;
+  if (!whole) return NumberRead::NotANumber;
+  value = *whole;
   return NumberRead::Ok;
 }
 

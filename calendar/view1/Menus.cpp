@@ -11,6 +11,7 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
+#include "calendar/view1/View1ExportSource.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -727,6 +728,7 @@ frmCalendarSmall* OpenView1Window(Program& program) {
 }
 
 void RegisterView1Windows(Program& program) {
+  PublishView1ExportSource(program);
   program.windows.openView1 = [](Program& p) {
     // A fresh window each opening; the previous one (if any) goes.
     p.view1Window.reset();

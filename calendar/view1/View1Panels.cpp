@@ -635,7 +635,7 @@ void install(frmCalendarSmall& f) {
     w.PicEmptyBox2->raise();
     w.PicEmptyBox3->raise();
     w.lblName->SetForeColor(RGB(120, 120, 120));
-    view1::SnapshotPanel(*w.Picture1, *w.Picture2, *x->PicCompare2, 31);
+    view1::SnapshotPanel(*w.Picture2, *x->PicCompare2, 31);
     w.lblName->SetForeColor(RGB(90, 90, 90));
     x->PicCompare2->SetVisible(true);
     x->PicCompare2->raise();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <map>
 
+#include "calendar/view2/View2ExportSource.h"
 #include "calendar/view2/View2Window.h"
 
 namespace jyx {
@@ -222,6 +223,7 @@ TipWindows& View2TipWindows() {
 }
 
 void RegisterView2Windows(Program& program) {
+  PublishView2ExportSource(program);
   program.windows.openView2 = [](Program& p) { OpenView2(p); };
   auto previous = program.windows.rebuildView;
   program.windows.rebuildView = [previous](Program& p, int view) {

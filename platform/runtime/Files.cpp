@@ -1,8 +1,13 @@
 #include "Files.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "Numbers.h"
 
@@ -90,6 +95,30 @@ fs::path TmpPathFor(const fs::path& path) {
   std::string stem = p.stem().string();
   std::string ext = p.extension().string();
   return p.parent_path() / (stem + "Tmp" + ext);
+}
+
+bool ReplaceFileBytes(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(scratch.data());
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  // The scratch file is made 0600; a produced file reads like any other.
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool ok = done == bytes.size() && fchmod(fd, 0666 & ~mask) == 0;
+  if (close(fd) != 0) ok = false;
+  if (!ok || std::rename(scratch.c_str(), path.c_str()) != 0) {
+    std::remove(scratch.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool RewriteThroughTmp(const fs::path& path, std::string_view bytes) {

@@ -29,6 +29,11 @@ long long FileLength(const fs::path& path);  // -1 when missing
 bool DeleteFile(const fs::path& path);       // true when gone afterwards
 bool CopyFileOver(const fs::path& from, const fs::path& to);
 bool MakeFolder(const fs::path& path);
+// Writes a produced file whole beside its place (a hidden scratch name in the
+// same folder) and renames it over the place: whatever stood there, a
+// symbolic link included, is replaced, never written through. False, and the
+// place unchanged, when the file could not be written whole.
+bool ReplaceFileBytes(const fs::path& path, std::string_view bytes);
 
 // The temporary copy of a rewrite: "Tmp" before the extension
 // (Names.qzv -> NamesTmp.qzv).

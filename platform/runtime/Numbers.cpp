@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -133,15 +134,38 @@ std::string FileNumberDouble(double value) { return StrDouble(value) + " "; }
 
 double RoundHalfEven(double x) { return std::nearbyint(x); }  // default mode: to nearest, ties to even
 
-long long CIntHalfEven(double x) { return (long long)RoundHalfEven(x); }
+namespace {
+// x (already whole) as a long long, NaN as 0 and values beyond the range as
+// its nearest end. 2^63 is exactly a double; the largest double below it fits.
+long long saturated(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 9223372036854775808.0) return std::numeric_limits<long long>::max();
+  if (x < -9223372036854775808.0) return std::numeric_limits<long long>::min();
+  return (long long)x;
+}
+
+std::optional<int> heldInt(double whole) {
+  // NaN fails both comparisons.
+  if (!(whole >= double(std::numeric_limits<int>::min()) && whole <= double(std::numeric_limits<int>::max())))
+    return std::nullopt;
+  return int(whole);
+}
+}  // namespace
+
+long long CIntHalfEven(double x) { return saturated(RoundHalfEven(x)); }
 
 double RoundDecimals(double x, int decimals) {
   double f = std::pow(10.0, decimals);
   return RoundHalfEven(x * f) / f;
 }
 
-long long IntFloor(double x) { return (long long)std::floor(x); }
-long long FixTrunc(double x) { return (long long)std::trunc(x); }
+long long IntFloor(double x) { return saturated(std::floor(x)); }
+long long FixTrunc(double x) { return saturated(std::trunc(x)); }
+
+std::optional<int> CIntIfHeld(double x) { return heldInt(RoundHalfEven(x)); }
+std::optional<int> IntFloorIfHeld(double x) { return heldInt(std::floor(x)); }
+std::optional<int> FixIfHeld(double x) { return heldInt(std::trunc(x)); }
+int ValInt(std::string_view text) { return FixIfHeld(Val(text)).value_or(0); }
 int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 }  // namespace platform

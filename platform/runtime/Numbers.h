@@ -41,6 +41,20 @@ double RoundDecimals(double x, int decimals);
 long long IntFloor(double x);
 // Whole part toward zero (Fix(-1.5) = -1).
 long long FixTrunc(double x);
+// CIntHalfEven, IntFloor and FixTrunc are meant for values the program
+// computes itself; for any other they stay defined: NaN gives 0 and values
+// beyond long long its nearest end.
+
+// The same conversions for numbers read from outside (files, tables, typed
+// fields): the whole number when an int holds it, nothing for NaN, the
+// infinities and values beyond int. A reader takes nothing as it takes a
+// text without a number: the value it holds stays.
+std::optional<int> CIntIfHeld(double x);
+std::optional<int> IntFloorIfHeld(double x);
+std::optional<int> FixIfHeld(double x);
+// The whole part of Val(text) when an int holds it, else 0: a number no int
+// holds reads as a text without one.
+int ValInt(std::string_view text);
 // -1, 0 or 1.
 int Sgn(double x);
 

@@ -17,6 +17,7 @@ namespace {
 MessageBoxAnswerer gMessageAnswerer;
 FileDialogAnswerer gFileAnswerer;
 PrinterDialogAnswerer gPrinterAnswerer;
+std::string gApplicationTitle;
 
 std::vector<std::string> SplitBars(std::string_view s) {
   std::vector<std::string> parts;
@@ -34,7 +35,11 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { gMessageAnswerer = std
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) { gFileAnswerer = std::move(answerer); }
 void SetPrinterDialogAnswerer(PrinterDialogAnswerer answerer) { gPrinterAnswerer = std::move(answerer); }
 
+void SetApplicationTitle(std::string_view title) { gApplicationTitle = std::string(title); }
+const std::string& ApplicationTitle() { return gApplicationTitle; }
+
 int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
+  if (title.empty()) title = gApplicationTitle;
   MessageBoxRequest req{std::string(prompt), buttons, std::string(title)};
   if (gMessageAnswerer) return gMessageAnswerer(req);
 

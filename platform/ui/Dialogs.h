@@ -21,8 +21,13 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 struct MessageBoxRequest {
   std::string Prompt;  // Windows-1252 text; CR LF breaks lines
   int Buttons = vbOKOnly;
-  std::string Title;   // empty: the program's name
+  std::string Title;   // the title given, or the application title
 };
+
+// The application title that message boxes without a title of their own
+// carry ("Solvane Calendar"); empty: the program's name.
+void SetApplicationTitle(std::string_view title);
+const std::string& ApplicationTitle();
 
 // Shows a modal message box and returns the button chosen. Closing the box
 // counts as Cancel (OK/Cancel), No (Yes/No) or OK (OK only).

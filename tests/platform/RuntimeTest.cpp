@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
@@ -61,6 +63,42 @@ TEST(Numbers, RoundingRules) {
   }
   EXPECT_DOUBLE_EQ(RoundDecimals(1.25, 1), 1.2);
   EXPECT_DOUBLE_EQ(RoundDecimals(1.35, 1), 1.4);
+}
+
+// Numbers read from outside that no int holds: the checked conversions give
+// nothing, the plain ones stay defined (NaN 0, the nearest end beyond range).
+TEST(Numbers, ConversionsOfValuesNoIntHolds) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  const long long llMax = std::numeric_limits<long long>::max(), llMin = std::numeric_limits<long long>::min();
+  struct Case { double x; std::optional<int> even, floor, fix; long long plainFloor, plainFix; };
+  const Case cases[] = {
+      {2147483647.0, 2147483647, 2147483647, 2147483647, 2147483647LL, 2147483647LL},
+      {2147483647.5, std::nullopt, 2147483647, 2147483647, 2147483647LL, 2147483647LL},  // rounds to 2^31
+      {2147483648.0, std::nullopt, std::nullopt, std::nullopt, 2147483648LL, 2147483648LL},
+      {-2147483648.0, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483648LL, -2147483648LL},
+      {-2147483648.5, -2147483647 - 1, std::nullopt, -2147483647 - 1, -2147483649LL, -2147483648LL},
+      {-2147483649.0, std::nullopt, std::nullopt, std::nullopt, -2147483649LL, -2147483649LL},
+      {1e19, std::nullopt, std::nullopt, std::nullopt, llMax, llMax},
+      {-1e19, std::nullopt, std::nullopt, std::nullopt, llMin, llMin},
+      {1e22, std::nullopt, std::nullopt, std::nullopt, llMax, llMax},
+      {inf, std::nullopt, std::nullopt, std::nullopt, llMax, llMax},
+      {-inf, std::nullopt, std::nullopt, std::nullopt, llMin, llMin},
+      {nan, std::nullopt, std::nullopt, std::nullopt, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CIntIfHeld(c.x), c.even) << c.x;
+    EXPECT_EQ(IntFloorIfHeld(c.x), c.floor) << c.x;
+    EXPECT_EQ(FixIfHeld(c.x), c.fix) << c.x;
+    EXPECT_EQ(IntFloor(c.x), c.plainFloor) << c.x;
+    EXPECT_EQ(FixTrunc(c.x), c.plainFix) << c.x;
+  }
+  EXPECT_EQ(CIntHalfEven(1e19), llMax);
+  EXPECT_EQ(CIntHalfEven(nan), 0);
+  // Texts: a number no int holds reads as a text without one.
+  struct TextCase { const char* text; int value; };
+  const TextCase texts[] = {{"12.9", 12}, {"-12.9", -12}, {"abc", 0},
+                            {"1234567890123456789012", 0}, {"1e19", 0}, {"-9e999", 0}, {"2147483647", 2147483647}};
+  for (const auto& t : texts) EXPECT_EQ(ValInt(t.text), t.value) << t.text;
 }
 
 TEST(LineReader, ItemsFollowTheDataFileRules) {

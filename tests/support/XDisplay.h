@@ -1,13 +1,21 @@
 // An X server for the screenshot tests: a private Xvfb started for the test
 // program and stopped at its end, so that no other test's window shares its
-// screen; the server of DISPLAY only when no Xvfb can be started.
+// screen; the server of DISPLAY only when Xvfb cannot be run at all.
 #pragma once
 
 namespace testsupport {
 
-// True when DISPLAY names a reachable X server afterwards.
+// True when DISPLAY names a reachable X server afterwards: the test's own
+// Xvfb, alive and answering on its display's socket.
 bool EnsureXDisplay();
 // Stops the private Xvfb, if one was started.
 void StopPrivateXServer();
+
+// The process of the private Xvfb (0 when none was started).
+int PrivateXServerProcess();
+// The process that answers on the socket of a local display (":n" or
+// ":n.s"): 0 when none answers, -1 when the socket and the abstract socket of
+// that number are served by two different processes.
+int XDisplayServerProcess(const char* display);
 
 }  // namespace testsupport

@@ -3,7 +3,7 @@
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/view1/textscreens/View1Texts.h"
-#include "platform/ui/WindowGrab.h"
+#include "platform/ui/ScreenCopy.h"
 
 namespace jyx::view1 {
 
@@ -176,14 +176,13 @@ void DrawCompareHeadings(platform::PictureBox& PicEmptyBox2, platform::PictureBo
   PicEmptyBox3.Changed();
 }
 
-void SnapshotPanel(QWidget& window, QWidget& source, platform::PictureBox& target, int left) {
+void SnapshotPanel(QWidget& source, platform::PictureBox& target, int left) {
   target.SetVisible(false);
   target.Move(left, 30, 372, 420);
   target.SetBorderStyle(platform::BorderStyle::None);
   target.SetBackColor(RGB(220, 220, 220));
   target.Cls();
-  const QPoint origin = source.mapTo(&window, QPoint(0, 0));
-  const QImage area = platform::GrabWindowArea(window, QRect(origin, QSize(400, 500)));
+  const QImage area = platform::GrabDisplayedArea(&source, 0, 0, 400, 500);
   target.PaintPicture(area, 0, 0);
   target.Changed();
 }

@@ -46,6 +46,6 @@ void DrawCompareHeadings(platform::PictureBox& PicEmptyBox2, platform::PictureBo
 // Freezes what the window shows from the source's top-left corner (400 x 500
 // pixels, controls drawn in) into the target, placed at (left, 30) and
 // 372 x 420.
-void SnapshotPanel(QWidget& window, QWidget& source, platform::PictureBox& target, int left);
+void SnapshotPanel(QWidget& source, platform::PictureBox& target, int left);
 
 }  // namespace jyx::view1

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calendar/birthdata/DstFinder.h"
 #include "PlaceFolder.h"
 
@@ -120,6 +122,39 @@ TEST(PeriodTable, SectionsAndLines) {
   s = SearchPeriodTable(canada, "NB", true, 1980);
   EXPECT_EQ(s.stateName, "New Brunswick");
   EXPECT_EQ(s.flag, "*");
+}
+
+// Numbers no int holds, in the birth fields or in a table's year columns,
+// read as a text without a number (0), and nothing overflows.
+TEST(PeriodTable, NumbersNoIntHoldsReadAsZero) {
+  const std::string periods = ">Japan\r\n9e99-01-01 00:00 9e99-12-31 00:00 5\r\n"
+                              "1948-05-02 00:00 1948-09-11 00:00 1\r\n";
+  // The first line reads as the year 0, as does a birth year no int holds.
+  struct Case {
+    const char* what;
+    DstBirthFields birth;
+    std::optional<std::string> hours;
+  } cases[] = {
+      {"a plain birth", Birth("1948", 6, 1, 10, "AM"), "1"},
+      {"a 22-digit year", Birth("1234567890123456789012", 6, 1, 10, "AM"), "5"},
+      {"a year of 1e19", Birth("1e19", 6, 1, 10, "AM"), "5"},
+      {"a year of -9e999", Birth("-9e999", 6, 1, 10, "AM"), "5"},
+      {"a year of 2147483647", Birth("2147483647", 6, 1, 10, "AM"), std::nullopt},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(TzPeriodDst(periods, "Japan", c.birth), c.hours) << c.what;
+    c.birth.Day = "1234567890123456789012";
+    c.birth.Hour = "9e99";
+    TzPeriodDst(periods, "Japan", c.birth);  // defined for any field
+  }
+  const std::string usa = ">NY New York\r\n9e99 Apr 30 - 9e99 Sep 24\r\n1950 Apr 30 - 1950 Sep 24\r\n--\r\n";
+  // Its first year and applies-to year both read 0: the line holds from year
+  // 0 on, as a line of zeros does.
+  const auto s = SearchPeriodTable(usa, "NY", false, 1950);
+  EXPECT_EQ(s.rule, PeriodSearch::Rule::CurrentTable);
+  EXPECT_EQ(s.line, "9e99 Apr 30 - 9e99 Sep 24");
+  EXPECT_EQ(SearchCurrentTable("h1\r\nh2\r\n9e99 x\r\n1950 y\r\n", 1950), "1950 y");
+  EXPECT_EQ(SearchCurrentTable("h1\r\nh2\r\n9e99 x\r\n", 0), "9e99 x");
 }
 
 TEST(CurrentTable, HeaderLinesAreNeverYears) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "calendar/engine/ChartPositions.h"
 #include "calendar/engine/NatalInput.h"
 #include "tests/calendar/engine/EngineTestSupport.h"
@@ -67,6 +69,48 @@ TEST(ComputeNatalPositions, ResultIsCopiedIntoNatalPositionsAndText) {
   }
   EXPECT_EQ(s.NatalText, markers);
   EXPECT_NEAR(s.NatalPositions[Sun], 42.93, 0.02);  // 3 May 1977, 12:05 UT
+}
+
+// Records whose numbers no calendar places: the chart refuses the date (no
+// positions, blank marks, false) instead of stepping days of a year no int
+// holds; numbers that only look odd still give a chart.
+TEST(ComputeNatalPositions, DatesNoCalendarPlacesAreRefused) {
+  struct Case {
+    const char* what;
+    BirthFields p;
+    bool computed;
+  } cases[] = {
+      {"year 1.5e15", person("1.5e15", "5", "3", "7", "05", "AM", "0 Hr"), false},
+      {"22-digit year", person("1234567890123456789012", "5", "3", "7", "05", "AM", "0 Hr"), false},
+      {"year 1.5e15 stepped back a day", person("1.5e15", "1", "1", "12", "30", "AM", "1 Hr"), false},
+      {"month 1e19", person("1977", "1e19", "3", "7", "05", "AM", "0 Hr"), false},
+      {"day -3e9", person("1977", "5", "-3e9", "7", "05", "AM", "0 Hr"), false},
+      {"year 1e39 (beyond a single)", person("1e39", "5", "3", "7", "05", "AM", "0 Hr"), false},
+      {"time 1.5e15", person("1977", "5", "3", "1.5e15", "05", "PM", "0 Hr"), true},
+      {"daylight saving 1e99", person("1977", "5", "3", "7", "05", "AM", "1e99"), true},
+      {"year 2147483520 stepped forward", person("2147483520", "12", "31", "11", "59", "PM", "0 Hr"), true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineState s = engine();
+    s.NatalPositions.fill(99);
+    EXPECT_EQ(ComputeNatalPositions(s, c.p), c.computed);
+    if (c.computed) continue;
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(s.NatalPositions[i], 0) << i;
+    EXPECT_EQ(s.NatalText, "R" + std::string(9, ' '));
+  }
+  // The chart itself refuses a far date, whoever sets it.
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float year : {3e9f, -3e9f, inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+    ChartInputs in;
+    in.ChartYear = year, in.ChartMonth = 12, in.ChartDay = 31, in.ChartTime = 11.5f, in.ChartAmPm = "PM";
+    in.ChartZone = 5;
+    PositionArray result{};
+    result.fill(7);
+    std::string markers;
+    EXPECT_FALSE(ComputeChartPositions(enginetest::CommittedTable(), in, result, markers)) << year;
+    EXPECT_EQ(result[Sun], 0) << year;
+  }
 }
 
 TEST(ComputeNatalPositions, MinutesAreNormalisedInThePerson) {

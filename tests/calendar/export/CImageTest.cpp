@@ -305,6 +305,85 @@ TEST(CImage, GreyscaleResampleAndPaint) {
   EXPECT_EQ(target.pixel(0, 0), qRgb(200 | 255, 100, 255));
 }
 
+// Sizes a picture cannot hold: the row size is worked out in 64 bits, a
+// refused Create leaves an empty 0 by 0 picture, and every operation on an
+// empty picture does nothing (no stale size, no read past the rows).
+TEST(CImage, SizesNoPictureHolds) {
+  struct Case { int width, height; short bits; long long rowBytes; bool made; };
+  const Case cases[] = {
+      {1431655766, 1, 24, 4294967300LL, false},  // 3 w + 3 wraps to 4 bytes in 32 bits
+      {2147483647, 1, 24, 6442450944LL, false},
+      {2147483647, 1, 1, 268435456LL, true},     // 256 MB: held
+      {2147483647, 2147483647, 8, 2147483648LL, false},
+      {2147483647, 2147483647, 24, 6442450944LL, false},  // rows x lines pass even 64 bits
+      {715827882, 1, 24, 2147483648LL, false},   // one row just past 2^31 - 1 bytes
+      {4, 536870912, 24, 12, false},             // 12 x 2^29 bytes
+      {0, 5, 24, 0, false},
+      {5, 0, 24, 16, false},
+      {-5, 5, 8, 0, false},
+      {5, -1, 4, 4, false},
+      {-2147483647 - 1, 3, 24, -6442450940LL, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " + std::to_string(c.bits));
+    EXPECT_EQ(scanLineBytes(c.width, c.bits), c.rowBytes);
+    cImage img;
+    ASSERT_TRUE(img.Create(3, 2, 24));
+    if (c.made) continue;  // only for the row size: making 256 MB is left out
+    EXPECT_FALSE(img.Create(c.width, c.height, c.bits));
+    EXPECT_FALSE(img.hDC());
+    EXPECT_EQ(img.DIBitsPtr(), nullptr);
+    EXPECT_EQ(img.Width(), 0);
+    EXPECT_EQ(img.Height(), 0);
+    EXPECT_EQ(img.BytesPerScanLine(), 0);
+    for (const auto& made : {img.Greyscale(), img.Resample(4, 4), img.Mirror(true), img.Mirror(false),
+                             img.Rotate(90), img.Rotate(180)}) {
+      ASSERT_NE(made, nullptr);
+      EXPECT_FALSE(made->hDC());
+      EXPECT_EQ(made->Width(), 0);
+    }
+    QImage target(2, 2, QImage::Format_RGB32);
+    target.fill(qRgb(1, 2, 3));
+    img.PaintHDC(target, 0, 0, SrcCopy);
+    EXPECT_EQ(target.pixel(1, 1), qRgb(1, 2, 3));
+  }
+  // Resampling a picture to no size gives an empty picture.
+  cImage img;
+  ASSERT_TRUE(img.Create(3, 2, 8));
+  for (const auto& size : {std::pair{0, 4}, std::pair{4, 0}, std::pair{-1, -1}, std::pair{-2147483647 - 1, 2}}) {
+    const auto made = img.Resample(size.first, size.second);
+    EXPECT_FALSE(made->hDC()) << size.first << " x " << size.second;
+  }
+}
+
+// Copies from, and paints to, rectangles near the int limits: the pixels
+// lie outside the picture (copied black, nothing painted), no coordinate
+// overflows.
+TEST(CImage, OffsetsNearTheIntLimitsLieOutside) {
+  QImage source(4, 3, QImage::Format_RGB32);
+  source.fill(qRgb(9, 8, 7));
+  QImage indexed(4, 3, QImage::Format_Indexed8);
+  indexed.setColorCount(2);
+  indexed.setColor(0, qRgb(0, 0, 0));
+  indexed.setColor(1, qRgb(255, 255, 255));
+  indexed.fill(1);
+  const int big = 2147483647, low = -2147483647 - 1;
+  for (const auto& [left, top] : {std::pair{big, 0}, std::pair{0, big}, std::pair{big - 1, big - 2},
+                                  std::pair{low, low}, std::pair{low, 0}}) {
+    SCOPED_TRACE(std::to_string(left) + ", " + std::to_string(top));
+    cImage copy;
+    ASSERT_TRUE(copy.CopyHDC(source, 3, 3, 24, left, top));
+    EXPECT_EQ(rgbAt(copy, 2, 2), 0u);
+    ASSERT_TRUE(copy.CopyHDC(indexed, 3, 3, 0, left, top));
+    EXPECT_EQ(indexAt(copy, 2, 2), 0);
+    QImage target(5, 5, QImage::Format_RGB32);
+    target.fill(qRgb(1, 2, 3));
+    copy.PaintHDC(target, left, top, SrcCopy);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x) ASSERT_EQ(target.pixel(x, y), qRgb(1, 2, 3)) << x << "," << y;
+  }
+}
+
 // Area averaging against a plain rational computation, with halves going to
 // the even neighbour, for reductions, enlargements and uneven ratios, with
 // pixels 3 and 4 bytes apart.

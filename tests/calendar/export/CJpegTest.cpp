@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 #include <random>
@@ -344,6 +346,77 @@ TEST(CJpeg, SettingsValidation) {
     EXPECT_STREQ(e.what(), "Illegal Comment Length");
   }
   EXPECT_EQ(j.Comment(), longest);
+}
+
+// Every sampling the writer accepts writes a file libjpeg opens; fractional
+// sampling ((3,1,2,1,1,1): 3 is no multiple of 2) is refused instead.
+TEST(CJpeg, EveryAcceptedSamplingOpensInLibjpeg) {
+  TempProgramFolder folder;
+  const QImage picture = smoothPicture(11, 7);
+  const auto divides = [](int a, int b, int c) {
+    const int m = std::max({a, b, c});
+    return m % a == 0 && m % b == 0 && m % c == 0;
+  };
+  int accepted = 0;
+  for (int code = 0; code < 4096; ++code) {
+    int f[6];
+    for (int i = 0, rest = code; i < 6; ++i, rest /= 4) f[i] = 1 + rest % 4;
+    const std::string where = std::to_string(f[0]) + "," + std::to_string(f[1]) + "," + std::to_string(f[2]) + "," +
+                              std::to_string(f[3]) + "," + std::to_string(f[4]) + "," + std::to_string(f[5]);
+    const bool readable = divides(f[0], f[2], f[4]) && divides(f[1], f[3], f[5]);
+    cJpeg j;
+    try {
+      j.SetSamplingFrequencies(f[0], f[1], f[2], f[3], f[4], f[5]);
+    } catch (const JpegError& e) {
+      EXPECT_FALSE(readable) << where;
+      EXPECT_STREQ(e.what(), "Invalid Sampling Value");
+      continue;
+    }
+    ASSERT_TRUE(readable) << "accepted " << where;
+    ++accepted;
+    const Encoded e = encode(j, picture, folder.file("out.jpg"));
+    ASSERT_EQ(e.result, cJpeg::Written) << where;
+    const auto d = DecodeJpeg(e.bytes);
+    EXPECT_TRUE(d.ok) << where << ": " << d.error;
+  }
+  EXPECT_GT(accepted, 16);
+  for (const auto& refused : std::vector<std::array<int, 6>>{{3, 1, 2, 1, 1, 1}, {4, 1, 3, 1, 1, 1}}) {
+    cJpeg j;
+    EXPECT_THROW(j.SetSamplingFrequencies(refused[0], refused[1], refused[2], refused[3], refused[4], refused[5]),
+                 JpegError);
+  }
+}
+
+// Sides up to 65500 pixels are sampled; longer ones, which libjpeg does not
+// open, are refused and no picture is kept.
+TEST(CJpeg, SidesBeyond65500AreRefused) {
+  struct Case { int width, height, result; };
+  const Case cases[] = {{65500, 1, 0}, {1, 65500, 0}, {65501, 1, 1}, {1, 65501, 1}, {65535, 1, 1},
+                        {65536, 1, 1}, {0, 1, 1},     {1, -1, 1}};
+  for (const Case& c : cases) {
+    const QImage picture(std::max(c.width, 1), std::max(c.height, 1), QImage::Format_RGB32);
+    cJpeg j;
+    j.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(j.SampleHDC(picture, c.width, c.height, 0, 0), c.result) << c.width << " x " << c.height;
+    if (c.result != 0) EXPECT_TRUE(j.components()[0].coefficients.empty());
+  }
+}
+
+// A rectangle near the int limits lies outside the picture: it samples as
+// black, with no coordinate overflowing.
+TEST(CJpeg, RectanglesNearTheIntLimitsSampleBlack) {
+  const QImage picture = smoothPicture(9, 9);
+  for (const auto& [left, top] : {std::pair{2147483647, 0}, std::pair{0, 2147483647},
+                                  std::pair{2147483640, 2147483640}, std::pair{-2147483647 - 1, 0}}) {
+    cJpeg j;
+    j.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+    ASSERT_EQ(j.SampleHDC(picture, 9, 9, left, top), 0) << left << ", " << top;
+    cJpeg black;
+    black.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+    ASSERT_EQ(black.SampleHDC(QImage(9, 9, QImage::Format_RGB32), 9, 9, 100, 100), 0);
+    for (std::size_t c = 0; c < 3; ++c)
+      EXPECT_EQ(j.components()[c].coefficients, black.components()[c].coefficients) << left << ", " << top;
+  }
 }
 
 TEST(CJpeg, CommentSegments) {

@@ -73,6 +73,23 @@ TEST(EphemerisRangeFile, FourNumbersAndWhatIsMissingStaysZero) {
   EXPECT_EQ((std::array{r.FirstYear, r.FirstMonth, r.LastYear, r.LastMonth}), (std::array{1900, 0, 0, 0}));
 }
 
+// A number no int holds reads as no number: reading stops there and the
+// values not read stay 0.
+TEST(EphemerisRangeFile, NumbersNoIntHoldsStopTheReading) {
+  struct Case { const char* bytes; std::array<int, 4> range; };
+  const Case cases[] = {
+      {"1234567890123456789012\r\n1\r\n2050\r\n12\r\n", {0, 0, 0, 0}},
+      {"1900\r\n1\r\n1234567890123456789012\r\n12\r\n", {1900, 1, 0, 0}},
+      {"1900\r\n1e19\r\n2050\r\n12\r\n", {1900, 0, 0, 0}},
+      {"1900\r\n1\r\n2050\r\n-9e999\r\n", {1900, 1, 2050, 0}},
+      {"2147483647\r\n-2147483648\r\n2147483647.5\r\n1\r\n", {2147483647, -2147483647 - 1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseEphemerisRange(c.bytes);
+    EXPECT_EQ((std::array{r.FirstYear, r.FirstMonth, r.LastYear, r.LastMonth}), c.range) << c.bytes;
+  }
+}
+
 TEST(EphemerisLoader, RangeEdgesAndTheNamesAskedFor) {
   FakePack pack;
   pack.put("M2000-01.EPC", monthText(31, 0));

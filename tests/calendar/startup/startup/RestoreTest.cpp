@@ -4,6 +4,7 @@
 
 #include "StartupFixture.h"
 #include "calendar/startup/RestoreDefaultFiles.h"
+#include "calendar/startup/frmIntro.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -64,25 +65,62 @@ TEST(Restore, FilledFilesOfTheFirstThirteenStayAndTheTablesAreAlwaysRewritten) {
   }
 }
 
-TEST(Restore, NamesTidyKeepsTheNamesBeforeTheFirstEmptyOne) {
-  ProgramFolder folder(false);
-  folder.write("Names.qzv", "Ann Example\r\n  Bo Sample\r\n\r\nCy Lost\r\n");
-  jyx::RestoreDefaultFiles(*makeProgram());
-  EXPECT_EQ(folder.read("Names.qzv"), "Ann Example\r\nBo Sample\r\n");
-  EXPECT_EQ(folder.read("NamesTmp.qzv"), "Ann Example\r\nBo Sample\r\n");
+// The tidies never lose a person: blank lines are skipped, not an end, and a
+// tidy that would drop what the user typed keeps the file as it was.
+TEST(Restore, TidiesKeepEveryPerson) {
+  const std::string two = record("Ann Example", "Chicago") + record("Bo Sample", "Evanston");
+  const std::string cut = firstLines(record("Cy Kept", "Joliet"), 8);
+  const struct {
+    const char* what;
+    std::string names, namesAfter, birthData, birthDataAfter;
+    bool tmpCopies;  // NamesTmp.qzv and BirthDataTmp.qzv hold the rewrite
+  } cases[] = {
+      {"blank lines between names", "Ann Example\r\n  Bo Sample\r\n\r\n \r\nCy Kept\r\n",
+       "Ann Example\r\nBo Sample\r\nCy Kept\r\n", two, two, true},
+      {"a blank line after the first of seven names", "N1\r\n\r\nN2\r\nN3\r\nN4\r\nN5\r\nN6\r\nN7\r\n",
+       "N1\r\nN2\r\nN3\r\nN4\r\nN5\r\nN6\r\nN7\r\n", two, two, true},
+      {"blank lines after the last record", "Ann Example\r\n", "Ann Example\r\n", two + "\r\n\r\n", two, true},
+      {"a last record cut short", "Ann Example\r\n", "Ann Example\r\n", two + cut, two + cut, false},
+      {"only a record cut short", "Ann Example\r\n", "Ann Example\r\n", cut, cut, false},
+      {"a names file of blank lines", "\r\n\r\n", "\r\n\r\n", two, two, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFolder folder(false);
+    folder.write("Names.qzv", c.names);
+    folder.write("BirthData.qzv", c.birthData);
+    jyx::RestoreDefaultFiles(*makeProgram());
+    EXPECT_EQ(folder.read("Names.qzv"), c.namesAfter);
+    EXPECT_EQ(folder.read("BirthData.qzv"), c.birthDataAfter);
+    if (c.tmpCopies) EXPECT_EQ(folder.read("NamesTmp.qzv"), c.namesAfter);
+  }
 }
 
-TEST(Restore, BirthDataTidyDropsARecordCutShortInsteadOfPaddingIt) {
-  ProgramFolder folder(false);
-  const std::string two = record("Ann Example", "Chicago") + record("Bo Sample", "Evanston");
-  const std::string cut = firstLines(record("Cy Lost", "Joliet"), 8);
-  folder.write("BirthData.qzv", two + cut);  // 40 lines
-  jyx::RestoreDefaultFiles(*makeProgram());
-  EXPECT_EQ(folder.read("BirthData.qzv"), two);
-
-  folder.write("BirthData.qzv", cut);  // no complete record: left alone
-  jyx::RestoreDefaultFiles(*makeProgram());
-  EXPECT_EQ(folder.read("BirthData.qzv"), cut);
+// Started with a damaged first-run marker, JYX runs the restore again and
+// keeps every person of its files.
+TEST(FirstRunMarker, ADamagedMarkerKeepsEveryPerson) {
+  const std::string names = "Ann Example\r\n\r\nBo Sample\r\nCy Kept\r\nDee Four\r\nEve Five\r\n"
+                            "Fay Six\r\nGus Seven\r\n";
+  std::string records;
+  for (const char* n : {"Ann Example", "Bo Sample", "Cy Kept", "Dee Four", "Eve Five", "Fay Six", "Gus Seven"})
+    records += record(n, "Chicago");
+  const std::string cut = firstLines(record("Hal Typed", "Joliet"), 5);
+  for (const char* marker : {"", "\x01garbage\xff", " ", "x\r\n"}) {
+    SCOPED_TRACE(marker);
+    ProgramFolder folder(true);
+    folder.write("Names.qzv", names + "Hal Typed\r\n");
+    folder.write("BirthData.qzv", records + cut);
+    folder.write("InstallCheck.qzv", marker);
+    auto program = makeProgram();
+    program->openStartView = [](jyx::Program&, int) {};
+    jyx::StartCalendar(*program);
+    EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
+    const std::string namesAfter = folder.read("Names.qzv");
+    for (const char* n : {"Ann Example", "Bo Sample", "Cy Kept", "Dee Four", "Eve Five", "Fay Six", "Gus Seven",
+                          "Hal Typed"})
+      EXPECT_NE(namesAfter.find(n), std::string::npos) << n;
+    EXPECT_EQ(folder.read("BirthData.qzv"), records + cut);
+  }
 }
 
 TEST(Restore, ImportAppendsOnlyNewPersonsWithCompleteRecords) {

@@ -50,11 +50,14 @@ TEST(PersonStore, LoadActiveDataFillsMonthnameAndKeepsWhatTheFileLacks) {
   EXPECT_EQ(app.people.CurrentPerson.Monthname, "Nov");
   EXPECT_EQ(app.engine.BirthDataKnown, 0);
 
-  // A month number outside 1-12 leaves Monthname empty.
-  p.Monthnumber = "13";
-  folder.write("ActiveData.qzv", recordText(p));
-  LoadActiveData(app);
-  EXPECT_EQ(app.people.CurrentPerson.Monthname, "");
+  // A month number outside 1-12, or one no int holds, leaves Monthname empty.
+  for (const char* month : {"13", "0", "12.6", "1e19", "-1e19", "1234567890123456789012", "9e999"}) {
+    p.Monthnumber = month;
+    folder.write("ActiveData.qzv", recordText(p));
+    LoadActiveData(app);
+    EXPECT_EQ(app.people.CurrentPerson.Monthname, "") << month;
+    EXPECT_EQ(app.people.CurrentPerson.Monthnumber, month);
+  }
 
   // Three lines only: the other twelve fields keep their values.
   app.people.CurrentPerson = person("Old Person");

@@ -76,7 +76,9 @@ TEST(Preferences, TextureStepsBackOne) {
                                          {"", "Texture-005", 5},
                                          {"   ", "Texture-005", 5},
                                          {"Texture-011", "Texture-010", 10},
-                                         {"Nonsense", "Texture-005", 5}}) {
+                                         {"Nonsense", "Texture-005", 5},
+                                         // A number no int holds reads as none.
+                                         {"Texture9e9", "Texture-005", 5}}) {
     BackgroundState bg;
     deriveTexture(c.saved, bg);
     EXPECT_EQ(bg.TextureName, c.name) << c.saved;

@@ -202,7 +202,7 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   Border3Dup(*h.PicEmptyBox2);
   Border3Dup(*h.PicEmptyBox3);
   h.openDayText(5);
-  SnapshotPanel(h.Picture1, *h.Picture2, *h.PicCompare2, 31);
+  SnapshotPanel(*h.Picture2, *h.PicCompare2, 31);
   DrawCompareHeadings(*h.PicEmptyBox2, *h.PicEmptyBox3);
   h.PicCompare2->SetVisible(true);
   h.PicCompare2->raise();

@@ -1,0 +1,227 @@
+#include "calendar/export/SkinnedButtons.h"
+
+#include <utility>
+
+#include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/PaintBasics.h"
+#include "platform/ui/PictureBox.h"
+
+namespace jyx {
+
+namespace {
+
+constexpr ColorValue kFrameGrey = RgbColor(110, 110, 110);
+constexpr ColorValue kGreyCaption = RgbColor(180, 180, 180);
+
+void setFaceParams(AppState& app) {
+  SkinnedButtonParams& s = app.exporting.skin;
+  s.ButtonFrameColor = kFrameGrey;
+  s.CaptionColor = kFrameGrey;
+  s.CaptionX = 12;
+  s.CaptionY = 4;
+  s.CaptionFont = "Verdana";
+  s.CaptionSize = 8;
+  s.CaptionBold = 1;
+}
+
+// Caption, outline, refresh: the last steps of every face.
+void finishFace(AppState& app, bool honourGreyOnce) {
+  platform::Canvas& box = *app.paint.PaintTarget;
+  InsertCaption(app, honourGreyOnce);
+  box.Line(0, 0, box.ScaleWidth() - 1, box.ScaleHeight() - 1, app.exporting.skin.ButtonFrameColor,
+           platform::LineMode::Box);
+  RefreshBox(box);
+}
+
+void flatFace(AppState& app, ColorValue back, bool honourGreyOnce) {
+  if (!app.paint.PaintTarget) return;
+  setFaceParams(app);
+  app.paint.PaintTarget->SetBackColor(back);
+  finishFace(app, honourGreyOnce);
+}
+
+// The one-shot grey caption only reaches InsertCaption through the set
+// that honours it.
+bool gHonourGrey = false;
+
+void filledTriangle(platform::Canvas& box, ColorValue outline, ColorValue fill, const ArrowCorners& c) {
+  const ColorValue oldFore = box.ForeColor();
+  box.SetForeColor(outline);
+  box.SetFillStyle(platform::FillStyle::Solid);
+  box.SetFillColor(fill);
+  box.Polygon({{c.x1, c.y1}, {c.x2, c.y2}, {c.x3, c.y3}});
+  box.SetFillStyle(platform::FillStyle::Transparent);
+  box.SetForeColor(oldFore);
+}
+
+}  // namespace
+
+void ButGradV(AppState& app) {
+  if (!app.paint.PaintTarget) return;
+  platform::Canvas& box = *app.paint.PaintTarget;
+  box.SetBackColor(RgbColor(255, 255, 255));
+  PaintParams& p = app.paint;
+  p.GradientScheme = 0;
+  p.GradientFromGrey = 255;
+  p.GradientToGrey = 210;
+  p.GradientOffsetX = 0;
+  p.GradientWidth = box.ScaleWidth();
+  p.GradientOffsetY = 5;
+  p.GradientStart = 0;
+  p.GradientEnd = box.ScaleHeight() - 5;
+  p.GradientStep = 1;
+  p.GradientReverse = 0;
+  DrawVertGradient1(app);
+  RefreshBox(box);
+}
+
+void ButtonUp(AppState& app) {
+  if (!app.paint.PaintTarget) return;
+  setFaceParams(app);
+  ButGradV(app);
+  finishFace(app, gHonourGrey);
+}
+
+void MouseOver(AppState& app) { flatFace(app, app.colors.HoverColor, gHonourGrey); }
+void ButtonDown(AppState& app) { flatFace(app, app.colors.PressedColor, gHonourGrey); }
+
+void InsertCaption(AppState& app, bool honourGreyOnce) {
+  if (!app.paint.PaintTarget) return;
+  platform::Canvas& box = *app.paint.PaintTarget;
+  SkinnedButtonParams& s = app.exporting.skin;
+  int x = s.CaptionX;
+  if (s.CaptionXOverride > 0) {
+    x = s.CaptionXOverride;
+    s.CaptionXOverride = 0;
+  }
+  box.SetCurrentX(x);
+  box.SetCurrentY(s.CaptionY);
+  box.SetFont({s.CaptionFont, double(s.CaptionSize), s.CaptionBold == 1});
+  ColorValue colour = s.CaptionColor;
+  const bool grey = honourGreyOnce && s.CaptionGreyOnce == 1;
+  if (grey) colour = kGreyCaption;
+  const ColorValue oldFore = box.ForeColor();
+  box.SetForeColor(colour);
+  box.Print(s.CaptionText);
+  box.SetForeColor(oldFore);
+  if (grey) s.CaptionGreyOnce = 0;
+  RefreshBox(box);
+}
+
+ArrowCorners ArrowCornersFor(int exportArrowShown) {
+  if (exportArrowShown == 1) return {17, 11, 4, 3, 4, 18};
+  return {3, 11, 17, 3, 17, 18};
+}
+
+void DrawArrow(AppState& app, platform::Canvas& box) {
+  const ColorValue fill = RgbColor(195, 225, 250);
+  app.paint.PaintColor = fill;
+  filledTriangle(box, box.ForeColor(), fill, ArrowCornersFor(app.exporting.ExportArrowShown));
+  RefreshBox(box);
+}
+
+void DrawHorizGradient6(AppState& app, platform::Canvas& box, int left, int top, int width, int height, int step) {
+  PaintParams& p = app.paint;
+  if (width < 1 || step < 1) return;
+  const Rgb from = GradientStartColor(p), to = GradientEndColor(p);
+  int i = 0;
+  for (; i <= width; i += step) {
+    p.PaintColor = GradientColor(to, from, width, i);
+    FillBand(box, left + i, top, left + i + step, top + height, p.PaintColor);
+  }
+  p.GradientPos = i;
+  FillBand(box, left + i, top, left + i + step, top + height, p.PaintColor);
+  RefreshBox(box);
+}
+
+void ButArrowGradH(AppState& app, platform::Canvas& box) {
+  const int W = box.ScaleWidth(), H = box.ScaleHeight();
+  DrawHorizGradient6(app, box, 0, 0, W, H, 1);
+  box.Line(0, 0, W - 1, H - 1, RgbColor(80, 80, 80), platform::LineMode::Box);
+  app.paint.PaintColor = RgbColor(175, 208, 240);
+  filledTriangle(box, RgbColor(70, 70, 70), RgbColor(175, 208, 240), {18, 11, 5, 3, 5, 18});
+  RefreshBox(box);
+}
+
+SkinnedButtonSet::SkinnedButtonSet(AppState& app, bool greyCaptions) : app_(app), greyCaptions_(greyCaptions) {}
+
+SkinnedButton& SkinnedButtonSet::Add(int number, platform::PictureBox* box, std::string normalCaption,
+                                     std::string litCaption, int captionX) {
+  SkinnedButton b;
+  b.Number = number;
+  b.Box = box;
+  b.NormalCaption = std::move(normalCaption);
+  b.LitCaption = std::move(litCaption);
+  b.CaptionX = captionX;
+  buttons_.push_back(std::move(b));
+  return buttons_.back();
+}
+
+SkinnedButton* SkinnedButtonSet::Find(int number) {
+  for (auto& b : buttons_)
+    if (b.Number == number) return &b;
+  return nullptr;
+}
+
+void SkinnedButtonSet::paint(SkinnedButton& b, void (*face)(AppState&), const std::string& caption) {
+  if (!b.Box) return;
+  app_.paint.PaintTarget = b.Box;
+  app_.exporting.skin.CaptionText = caption;
+  if (b.CaptionX > 0) app_.exporting.skin.CaptionXOverride = b.CaptionX;
+  gHonourGrey = greyCaptions_;
+  face(app_);
+  gHonourGrey = false;
+}
+
+void SkinnedButtonSet::DrawNormal(SkinnedButton& b, bool greyCaption) {
+  if (greyCaption) app_.exporting.skin.CaptionGreyOnce = 1;
+  paint(b, &ButtonUp, b.NormalCaption);
+}
+void SkinnedButtonSet::DrawLit(SkinnedButton& b) { paint(b, &MouseOver, b.LitCaption); }
+void SkinnedButtonSet::DrawPressed(SkinnedButton& b) { paint(b, &ButtonDown, b.LitCaption); }
+
+bool SkinnedButtonSet::Hover(int number) {
+  SkinnedButton* b = Find(number);
+  if (!b || b->HoverFlag == 1) return false;
+  app_.exporting.PanelHoverCleared = 0;
+  b->HoverFlag = 1;
+  DrawLit(*b);
+  app_.exporting.HoverButton = number;
+  ButtonsOff();
+  return true;
+}
+
+void SkinnedButtonSet::Press(int number) {
+  if (SkinnedButton* b = Find(number)) DrawPressed(*b);
+}
+
+void SkinnedButtonSet::Release(int number) {
+  if (SkinnedButton* b = Find(number)) {
+    b->HoverFlag = 0;
+    DrawLit(*b);
+  }
+}
+
+void SkinnedButtonSet::EndAction(int number) {
+  app_.exporting.HoverButton = 0;
+  if (SkinnedButton* b = Find(number)) b->HoverFlag = 1;
+  ButtonsOff();
+}
+
+void SkinnedButtonSet::ButtonsOff() {
+  for (auto& b : buttons_)
+    if (b.HoverFlag == 1 && b.Number != app_.exporting.HoverButton) {
+      b.HoverFlag = 0;
+      DrawNormal(b);
+    }
+}
+
+bool SkinnedButtonSet::MenuPanelHover() {
+  if (app_.exporting.PanelHoverCleared == 1) return false;
+  app_.exporting.PanelHoverCleared = 1;
+  app_.exporting.HoverButton = 0;
+  ButtonsOff();
+  return true;
+}
+
+}  // namespace jyx

@@ -1,0 +1,47 @@
+// The person files: the input (cut at form feeds) becomes ActiveData.qzv,
+// BirthData.qzv, Names.qzv, RecentNames.qzv and Names-Images-List.qzv, then
+// every reader and the rewrites that keep what they read run over them, with
+// the tidy of the first-run restore and the natal chart of each person read.
+#include "FuzzSupport.h"
+#include "calendar/engine/NatalInput.h"
+#include "calendar/startup/RestoreDefaultFiles.h"
+#include "calendar/startup/Store.h"
+
+using namespace jyx;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzsupport::Folder();
+  const auto parts = fuzzsupport::Parts(fuzzsupport::Text(data, size), 5);
+  // A real file fills every person file alike.
+  const bool whole = parts[1].empty() && parts[2].empty() && parts[3].empty() && parts[4].empty();
+  const std::string_view fileNames[5] = {files::ActiveData, files::BirthData, files::Names, files::RecentNames,
+                                         files::NamesImagesList};
+  for (int i = 0; i < 5; ++i) fuzzsupport::Write(fileNames[i], whole ? parts[0] : parts[i]);
+
+  AppState app;
+  LoadActiveData(app);
+  NameHasImage(app);
+  LoadBirthDataByName(app);
+  app.people.NameToLoad = app.people.CurrentPerson.Name;
+  if (FindBirthDataRecord(app)) SetPersonFromRecord(app);
+  loadRecentNames(app);
+  std::vector<std::string> names;
+  FillNameCombo(app, [&](const std::string& name) { names.push_back(name); });
+  int looked = 0;
+  for (const std::string& name : readNamesFile()) {
+    if (++looked > 8) break;  // each lookup reads the whole file again
+    app.people.NameToLoad = name;
+    FindBirthDataRecord(app);
+  }
+  pushRecentName(app, app.people.CurrentPerson.Name);
+  app.people.NameToRemove = app.people.CurrentPerson.Name;
+  RemoveRecentName(app);
+
+  const PersonRecord& p = app.people.CurrentPerson;
+  BirthFields person{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
+  ComputeNatalPositions(app.engine, person);
+
+  tidyNamesFile();
+  tidyBirthDataFile();
+  return 0;
+}
