@@ -660,6 +660,21 @@ struct ExportState {
   std::shared_ptr<platform::Form> ExportWindow2;  // frmFile2
 };
 
+// ---- View 1's item pickers ----------------------------------------------
+// The record of the item list last picked and the search box's state (the
+// person-choice flags both views read are View2Cursor's).
+struct View1Picks {
+  int ItemListChangePending = 0;     // 1 from a list pick until an item of it is chosen
+  std::string PickedListName;        // name of the list last picked, as listed
+  int PickedListNumber = 0;          // 1..12; 0 before the first pick of the run
+  std::string PreviousItemList;      // CurrentItemList, ItemListIndex and
+  int PreviousItemListIndex = 0;     // SearchItemList as they were at the
+  int PreviousSearchItemList = 0;    // last pick (the search box puts them back)
+  std::string SearchTerm;            // the search box's picked or confirmed entry
+  int SearchHistorySorted = 0;       // 0 file order ("Sort"), 1 sorted ("Stack")
+  int AutoCompleteLength = 0;        // characters typed before the last completion
+};
+
 // The owner of the shared state of the calendar program.
 struct AppState {
   Preferences prefs;
@@ -692,6 +707,7 @@ struct AppState {
   ExportState exporting;
   BirthEntryState birth;
   PeopleWindowState peopleWindows;
+  View1Picks picks;
 };
 
 }  // namespace jyx

@@ -72,8 +72,17 @@ void ListBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;
   if (sorted_) {
-    at = 0;
-    while (at < count() && QString::compare(this->item(at)->text(), text, Qt::CaseInsensitive) <= 0) ++at;
+    // After the last entry that does not sort after the new one (the list is
+    // kept in order, so a binary search finds it).
+    int lo = 0, hi = count();
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (QString::compare(this->item(mid)->text(), text, Qt::CaseInsensitive) <= 0)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    at = lo;
   }
   quiet_ = true;
   insertItem(at, text);

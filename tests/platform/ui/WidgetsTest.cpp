@@ -492,3 +492,21 @@ TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {
   DoEvents();
   EXPECT_EQ(moves, 1);
 }
+
+TEST(ListBox, SortedInsertKeepsEqualEntriesInArrivalOrder) {
+  Form form;
+  auto* list = new ListBox(&form);
+  list->SetSorted(true);
+  std::vector<std::string> added;
+  for (int i = 0; i < 200; ++i) {
+    std::string s = std::string(1, char('a' + (i * 7) % 26)) + ((i % 3) ? "x" : "X");
+    added.push_back(s + std::to_string(i % 2));
+  }
+  for (const auto& s : added) list->AddItem(s);
+  std::vector<std::string> expected = added;
+  std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return QString::compare(QString::fromStdString(a), QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+  });
+  ASSERT_EQ(list->ListCount(), 200);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(list->List(i), expected[i]) << i;
+}

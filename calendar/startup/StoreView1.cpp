@@ -1,0 +1,121 @@
+#include "calendar/startup/StoreView1.h"
+
+#include <algorithm>
+
+#include "calendar/engine/TextHelpers.h"
+#include "calendar/startup/AgendaFiles.h"
+#include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx {
+
+using namespace storedetail;
+using platform::LineReader;
+using platform::LineWriter;
+using platform::Trim;
+
+namespace {
+
+std::vector<std::string> trimmedLines(std::string_view fileName) {
+  std::vector<std::string> out;
+  for (const std::string& line : readLines(fileName)) out.push_back(Trim(line));
+  return out;
+}
+
+}  // namespace
+
+void LoadActiveEventNumber(AppState& app) {
+  LineReader in = LineReader::FromFile(platform::DataPath(files::ActiveEventNumber));
+  int value = 0;
+  if (readWholeNumber(in, value) != NumberRead::Ok) value = 0;
+  if (value < 1 || value > 10) value = 1;
+  app.items.ActiveEventNumber = value;
+  app.items.CurrentCategory = value;
+}
+
+void SaveActiveEventNumber(const AppState& app) {
+  LineWriter out;
+  out.number(app.items.ActiveEventNumber);
+  writeFile(files::ActiveEventNumber, out);
+}
+
+std::string ReadAgendaNote(int year, int month, int day) {
+  std::string text = platform::ReadAllBytes(AgendaNotePath(year, month, day));
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note) {
+  if (Trim(note).empty()) return AgendaSave::Blank;
+  const std::filesystem::path path = AgendaNotePath(year, month, day);
+  const std::filesystem::path tmp = platform::TmpPathFor(path);
+  std::string bytes(note);
+  bytes += "\r\n";
+  // The day's file is replaced only by a copy that was written whole, so a
+  // full disk or a read-only folder never leaves half a note behind.
+  if (!platform::WriteAllBytes(tmp, bytes)) {
+    platform::DeleteFile(tmp);
+    return AgendaSave::Failed;
+  }
+  const bool copied = platform::CopyFileOver(tmp, path);
+  platform::DeleteFile(tmp);
+  return copied ? AgendaSave::Written : AgendaSave::Failed;
+}
+
+void DeleteAgendaNote(int year, int month, int day) { platform::DeleteFile(AgendaNotePath(year, month, day)); }
+
+void EnsureSearchHistory() {
+  const auto path = platform::DataPath(files::SearchItemHistory);
+  if (!platform::FileExists(path)) platform::WriteAllBytes(path, "");
+}
+
+std::vector<std::string> ReadSearchHistory() { return trimmedLines(files::SearchItemHistory); }
+
+bool AddSearchHistoryTerm(std::string_view term) {
+  const std::string wanted = Trim(term);
+  const std::vector<std::string> old = ReadSearchHistory();
+  if (std::find(old.begin(), old.end(), wanted) != old.end()) return false;
+  LineWriter out;
+  out.text(wanted);
+  for (size_t i = 0; i < old.size() && int(i) < kSearchHistoryMax - 1; ++i) out.text(old[i]);
+  writeFile(files::SearchItemHistoryTmp, out);
+  platform::CopyFileOver(platform::DataPath(files::SearchItemHistoryTmp), platform::DataPath(files::SearchItemHistory));
+  return true;
+}
+
+std::vector<std::string> WriteSortedSearchHistory() {
+  const std::vector<std::string> lines = ReadSearchHistory();
+  // Every line is sorted, however long the history is.
+  std::vector<std::string> buffer(lines.size() + 1);
+  std::copy(lines.begin(), lines.end(), buffer.begin() + 1);
+  ShellSortList(int(lines.size()), buffer);
+  LineWriter out;
+  for (size_t i = 1; i < buffer.size(); ++i) out.text(buffer[i]);
+  writeFile(files::SearchItemHistorySorted, out);
+  return {buffer.begin() + 1, buffer.end()};
+}
+
+std::vector<std::string> ReadSortedSearchHistory() { return trimmedLines(files::SearchItemHistorySorted); }
+
+void WriteListNames(const std::vector<std::string>& entries) {
+  LineWriter out;
+  for (const std::string& e : entries) out.text(e);
+  writeFile(files::ListNames, out);
+}
+
+void RewriteRecentNames(AppState& app, const std::vector<std::string>& rows) {
+  RecentLists& r = app.recent;
+  const int limit = std::min<int>(r.RecentNamesMax, int(r.RecentNames.size()) - 1);
+  LineWriter out;
+  int count = 0;
+  for (const std::string& row : rows) {
+    if (count >= limit) break;
+    r.RecentNames[++count] = Trim(row);
+    out.text(r.RecentNames[count]);
+  }
+  r.RecentNamesCount = count;
+  rewriteThroughTmp(files::RecentNames, out);
+}
+
+}  // namespace jyx

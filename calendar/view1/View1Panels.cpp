@@ -1,0 +1,686 @@
+#include "calendar/view1/View1Panels.h"
+
+#include <memory>
+
+#include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/PassPainters.h"
+#include "calendar/startup/Store.h"
+#include "calendar/startup/StoreView1.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/pickers/Compare.h"
+#include "calendar/view1/pickers/ItemSearch.h"
+#include "calendar/view1/pickers/PickerPainters.h"
+#include "calendar/view1/textscreens/Agenda.h"
+#include "calendar/view1/textscreens/DayList.h"
+#include "calendar/view1/textscreens/Legends.h"
+#include "calendar/view1/textscreens/TextScreenWords.h"
+#include "calendar/view1/textscreens/TextScreens.h"
+#include "calendar/view1/textscreens/View1Texts.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/TextBox.h"
+
+namespace jyx {
+
+using platform::RGB;
+namespace t = view1texts;
+
+namespace {
+
+// What the screens and pickers keep per window besides the window's own
+// controls.
+struct PanelExtras {
+  platform::ControlArray<platform::Label> lblCalText;
+  platform::PictureBox* PicCompare2 = nullptr;
+  view1::SearchSession search;
+  view1::CompareSession compare;
+  std::vector<view1::RecentItemRow> recentItems;
+  int recentItemLastRow = 0;
+  int recentItemPressed = 0;
+  std::vector<view1::NameRow> recentNames;
+  int recentNameLastRow = 0;
+  int recentNamePressed = 0;
+  int recentPopupOpen = 0;
+  std::vector<ItemLine> itemsDb;            // LstItemsDB's entries in its (sorted) order
+  std::vector<view1::NameRow> namesDb;      // LstNamesDB's entries in its order
+  std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
+  int mouseHeld = 0;                        // -1 while a row of an editor is dragged
+  int listRowIndex = 0;
+};
+
+// The rows of an editor list box, and its selection.
+std::vector<std::string> rowsOf(platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+std::vector<bool> selectionOf(platform::ListBox& list) {
+  std::vector<bool> sel;
+  for (int i = 0; i < list.ListCount(); ++i) sel.push_back(list.Selected(i));
+  return sel;
+}
+void refill(platform::ListBox& list, const std::vector<std::string>& rows, const std::vector<bool>& sel) {
+  list.Clear();
+  for (const std::string& r : rows) list.AddItem(r);
+  for (size_t i = 0; i < sel.size() && i < rows.size(); ++i) list.SetSelected(int(i), sel[i]);
+  list.SetHeight(16 * int(rows.size()) + 4);
+}
+view1::ListRowGeometry geometryOf(platform::ListBox& list) {
+  return {16, platform::TwipsPerPixel, list.TopIndex(), list.ListCount()};
+}
+
+// The drag of an editor: press, move and the left release's rewrite.
+void bindEditorDrag(platform::ListBox& list, PanelExtras& x, std::function<void()> rewrite) {
+  list.MouseDown = [&list, &x](int button, int, float, float y) {
+    if (button != 1 || list.ListCount() < 2) return;
+    x.mouseHeld = -1;
+    x.listRowIndex = view1::ListRowCalc(geometryOf(list), double(y) * platform::TwipsPerPixel);
+  };
+  list.MouseMove = [&list, &x](int, int, float, float y) {
+    if (x.mouseHeld == 0) return;
+    const int t = view1::ListRowCalc(geometryOf(list), double(y) * platform::TwipsPerPixel);
+    std::vector<std::string> rows = rowsOf(list);
+    if (!view1::MoveEditorRow(rows, x.listRowIndex, t)) return;
+    std::vector<bool> sel(rows.size(), false);
+    sel[size_t(t)] = true;
+    refill(list, rows, sel);
+    x.listRowIndex = t;
+  };
+  auto previousUp = list.MouseUp;
+  list.MouseUp = [&x, rewrite, previousUp](int button, int shift, float px, float py) {
+    if (button == 1 && x.mouseHeld == -1) {
+      x.mouseHeld = 0;
+      rewrite();
+      return;
+    }
+    if (previousUp) previousUp(button, shift, px, py);
+  };
+}
+
+view1::TextPanelControls textOf(frmCalendarSmall& f, PanelExtras& x) {
+  return {f.PicCalText, f.lblCalMonth2, &x.lblCalText, f.PicTextBack, f.PicTextNext};
+}
+view1::AgendaControls agendaOf(frmCalendarSmall& f, PanelExtras& x) {
+  return {f.PicCalBak, f.PicCalCenter, f.PicCalAgenda, f.lblCalMonth3, f.TxtAgenda, f.PicAgendaMoon, f.PicCalDayRange,
+          f.PicAgendaExit};
+}
+view1::DayListControls dayListOf(frmCalendarSmall& f) {
+  return {f.PicCalBak,  f.PicCalCenter,     f.PicCalVertScreen, f.lblCalVertMonth,
+          f.PicCalVert, f.PicCalVert2,      f.PicScrollVertBar, f.PicCalVertExit};
+}
+view1::LegendControls legendOf(frmCalendarSmall& f) {
+  return {f.PicTextItem,  f.lblTextItem1, f.lblTextItem1b, f.lblTextItem2, f.lblTextItem2b,
+          f.lblTextItem3, f.lblTextItem3b, f.lblCalMonth};
+}
+
+void drawDayRange(frmCalendarSmall& f) {
+  AppState& a = f.app();
+  a.engine.RatingCategory = a.items.CurrentCategory;
+  PassContext ctx{a, a.engine, f.program().ephemeris};
+  DrawCalDayRange(ctx, *f.PicCalDayRange, *f.PicAgendaMoon);
+}
+
+void showAgenda(frmCalendarSmall& f, PanelExtras& x) {
+  auto c = agendaOf(f, x);
+  view1::ShowCalAgenda(f.app(), f.app().centre, c, [&f] { drawDayRange(f); });
+}
+
+// The rebuild after a choice, and the day list drawn again from its top
+// when it is shown.
+void rebuildAfterChoice(frmCalendarSmall& f, bool longTerm) {
+  AppState& a = f.app();
+  if (longTerm) {
+    a.view1.LongTermRedraw = 1;
+    a.view1.LongTermSkip = 0;
+  }
+  a.view.Busy = 1;
+  f.Create_Calendar1();
+  if (a.centre.VertListOn == 1) {
+    a.centre.AgendaOpen = 0;
+    a.centre.TextPanelOpen = 0;
+    auto c = dayListOf(f);
+    view1::ResetDayListScroll(a.centre, c, f.PicScrollBut);
+    view1::DrawCalVertList(a, a.centre, c);
+    view1::ShowCalVertScreen(a, a.centre, c);
+  }
+}
+
+void showSpecific(frmCalendarSmall& f) {
+  AppState& a = f.app();
+  f.lblSpecific->SetCaption(a.items.CurrentItemName);
+  platform::PictureBox& p = *f.PicSpecific;
+  const int c = a.items.CurrentCategory;
+  p.SetFillStyle(platform::FillStyle::Solid);
+  p.SetFillColor(c >= 1 && c <= 10 ? a.colors.CategoryColors[c] : RGB(0, 0, 0));
+  p.Circle(p.ScaleWidth() - 12, 10, 5, RGB(0, 0, 0));
+  p.SetForeColor(RGB(90, 90, 90));
+}
+
+void applyItem(frmCalendarSmall& f, const std::string& text, int position, int category, view1::ItemSource source) {
+  if (platform::Trim(text).empty() || category < 1 || category > 10) return;
+  const view1::ItemChoiceEffects e = view1::ApplyItemChoice(f.app(), text, position, category, source);
+  showSpecific(f);
+  if (e.rebuild) rebuildAfterChoice(f, e.longTermRedraw);
+}
+
+bool popupsBlocked(const AppState& a) {
+  const CentrePanelState& c = a.centre;
+  return a.view1.CompareOn == 1 || c.VertListOn == 1 || c.TextPanelOpen == 1 || c.TextScreenNumber == 1 ||
+         c.AgendaOpen == 1 || c.AgendaMode == 1;
+}
+
+std::vector<std::string> recentItemLines(const AppState& a) {
+  std::vector<std::string> lines;
+  platform::LineReader in = platform::LineReader::FromFile(platform::DataPath(files::RecentItems));
+  std::string line;
+  while (int(lines.size()) < a.recent.RecentItemsMax && in.readLine(line)) lines.push_back(line);
+  return lines;
+}
+
+void openRecentItems(frmCalendarSmall& f, PanelExtras& x) {
+  AppState& a = f.app();
+  if (a.view.Busy == 1 || popupsBlocked(a)) return;
+  const std::vector<std::string> lines = recentItemLines(a);
+  x.recentItems = a.recent.RecentItemsSorted == 1 ? view1::SortedRecentItems(lines) : view1::RecentItemsInFileOrder(lines);
+  f.LstItemsDB->SetVisible(false);
+  f.LstEditRecentItems->SetVisible(false);
+  f.PicHeading2->SetVisible(false);
+  f.PicTextItem->SetVisible(false);
+  view1::DrawRecentItemsPopup(a, *f.PicRecentItems, *f.PicPlanets, x.recentItems);
+  f.PicRecentItems->SetVisible(true);
+  f.PicRecentItems->raise();
+  f.PicPlanets->SetVisible(true);
+  f.PicPlanets->raise();
+}
+
+void chooseRecentItem(frmCalendarSmall& f, PanelExtras& x, int row) {
+  AppState& a = f.app();
+  // Rows outside the entries (the bottom margin) choose nothing.
+  if (row < 1 || row > int(x.recentItems.size())) return;
+  if (!view1::ApplyRecentItemChoice(a, x.recentItems[size_t(row - 1)].stored)) return;
+  a.items.ItemComboFlag = 0;
+  showSpecific(f);
+  f.PicRecentItems->SetVisible(false);
+  f.PicPlanets->SetVisible(false);
+  rebuildAfterChoice(f, a.prefs.ViewMode > 0);
+}
+
+void openItemsDatabase(frmCalendarSmall& f, PanelExtras& x) {
+  AppState& a = f.app();
+  if (popupsBlocked(a)) return;
+  f.PicRecentItems->SetVisible(false);
+  f.PicPlanets->SetVisible(false);
+  f.LstEditRecentItems->SetVisible(false);
+  view1::DrawItemHeading(*f.PicHeading2, *f.lblHeading2a, *f.lblHeading2b, RGB(240, 240, 240),
+                         t::CurrentItemCategoryHeading, a.items.CurrentItemList);
+  x.itemsDb = view1::SortedItemEntries(view1::ReadItemListSection(a, a.items.CurrentItemList, true));
+  f.LstItemsDB->SetSorted(false);  // the entries come sorted, each with its own category
+  f.LstItemsDB->Clear();
+  for (const ItemLine& e : x.itemsDb) f.LstItemsDB->AddItem(" " + e.text);
+  f.LstItemsDB->SetHeight(16 * std::min<int>(int(x.itemsDb.size()), 22) + 4);
+  f.LstItemsDB->SetVisible(true);
+  f.LstItemsDB->raise();
+}
+
+void openRecentNames(frmCalendarSmall& f, PanelExtras& x) {
+  AppState& a = f.app();
+  const CentrePanelState& c = a.centre;
+  if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1 ||
+      c.AgendaMode == 1)
+    return;
+  loadRecentNames(a);
+  std::vector<std::string> names(a.recent.RecentNames.begin() + 1, a.recent.RecentNames.begin() + 1 + a.recent.RecentNamesCount);
+  x.recentNames = view1::RecentNameRows(names, a.recent.RecentNamesSorted == 1);
+  f.LstNamesDB->SetVisible(false);
+  f.LstEditRecentNames->SetVisible(false);
+  f.PicRecentItems->SetVisible(false);
+  f.PicPlanets->SetVisible(false);
+  f.LstItemsDB->SetVisible(false);
+  f.PicTextItem->SetVisible(false);
+  f.PicRecentNames1->SetLeft(a.view1.CompareOn == 1 ? 413 : 41);
+  // No name: the popup is not shown (it would show what it held before).
+  x.recentPopupOpen = x.recentNames.empty() ? 0 : 1;
+  if (x.recentPopupOpen == 0) {
+    f.PicRecentNames1->SetVisible(false);
+    return;
+  }
+  view1::DrawRecentNamesPopup(*f.PicRecentNames1, x.recentNames);
+  if (c.CentrePanelOpen > 0) return;
+  f.PicRecentNames1->SetVisible(true);
+  f.PicRecentNames1->raise();
+}
+
+void closeRecentNames(frmCalendarSmall& f, PanelExtras& x) {
+  if (x.recentPopupOpen != 1) return;
+  x.recentPopupOpen = 0;
+  // The label gets the current person's name back.
+  f.lblName->SetCaption(view1::RestoredNameCaption(f.app()));
+  f.PicRecentNames1->SetVisible(false);
+}
+
+void afterPersonChoice(frmCalendarSmall& f) {
+  AppState& a = f.app();
+  f.lblName->SetCaption(a.people.CurrentPerson.Name);
+  a.view.Busy = 1;
+  if (a.prefs.ViewMode > 0) {
+    a.view1.LongTermRedraw = 1;
+    a.view1.LongTermSkip = 0;
+  }
+  f.Create_Calendar1();
+  f.PicEmptyBox4->SetVisible(false);
+  if (a.centre.VertListOn == 1) rebuildAfterChoice(f, false);
+}
+
+void openNamesDatabase(frmCalendarSmall& f, PanelExtras& x) {
+  AppState& a = f.app();
+  x.namesDb = view1::NamesDatabaseRows(a.view2Cursor.NameOrder);
+  f.LstNamesDB->SetSorted(false);
+  f.LstNamesDB->Clear();
+  for (const auto& r : x.namesDb) f.LstNamesDB->AddItem(r.shown);
+  f.LstNamesDB->SetHeight(16 * 22 + 4);
+  f.LstNamesDB->SetLeft(a.view1.CompareOn == 1 ? 413 : 41);
+  f.LstNamesDB->SetVisible(true);
+  f.LstNamesDB->raise();
+  f.PicRecentNames1->SetVisible(false);
+  f.LstEditRecentNames->SetVisible(false);
+}
+
+void install(frmCalendarSmall& f) {
+  auto x = std::make_shared<PanelExtras>();
+  platform::Label& l0 = x->lblCalText.Load(0, f.PicCalText);
+  l0.SetTransparent(true);
+  l0.SetWordWrap(true);
+  x->PicCompare2 = new platform::PictureBox(f.Picture1);
+  x->PicCompare2->SetVisible(false);
+
+  View1Hooks& h = f.hooks;
+  h.PicTextItemFill = [](frmCalendarSmall& w, int c, int d) {
+    auto lc = legendOf(w);
+    view1::PicTextItemFill(w.app(), lc, c, d);
+  };
+  h.PicTextItemFillLTT = [](frmCalendarSmall& w, int c, int m) {
+    auto lc = legendOf(w);
+    view1::PicTextItemFillLTT(w.app(), lc, c, m);
+  };
+  h.PicTextItemFillLTP = [](frmCalendarSmall& w, int c, int m) {
+    auto lc = legendOf(w);
+    view1::PicTextItemFillLTP(w.app(), lc, c, m);
+  };
+  h.ShowCalTextDay = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    w.app().centre.AgendaOpen = 0;
+    view1::ShowCalTextDay(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextLTTMonth = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextLTTMonth(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextLTPMonth = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextLTPMonth(w.app(), w.app().centre, c);
+  };
+  h.ShowCalAgenda = [x](frmCalendarSmall& w) { showAgenda(w, *x); };
+  h.DrawCalVertList = [](frmCalendarSmall& w) {
+    auto c = dayListOf(w);
+    view1::DrawCalVertList(w.app(), w.app().centre, c);
+  };
+  h.ShowCalVertScreen = [](frmCalendarSmall& w) {
+    auto c = dayListOf(w);
+    view1::ShowCalVertScreen(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextDayInfluences = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextDayInfluences(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextLTTInfluences = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextLTTInfluences(w.app(), w.app().centre, c);
+  };
+  h.ShowCalTextLTPInfluences = [x](frmCalendarSmall& w) {
+    auto c = textOf(w, *x);
+    view1::ShowCalTextLTPInfluences(w.app(), w.app().centre, c);
+  };
+
+  // Item pickers.
+  h.OpenRecentItems = [x](frmCalendarSmall& w) { openItemsDatabase(w, *x); };
+  auto previousSpecificMove = f.lblSpecific->MouseMove;
+  f.lblSpecific->MouseMove = [&f, x, previousSpecificMove](int b, int s, float px, float py) {
+    if (previousSpecificMove) previousSpecificMove(b, s, px, py);
+    openRecentItems(f, *x);
+  };
+  f.lblSpecific->MouseUp = [&f, x](int button, int, float, float) {
+    if (f.app().view.Busy == 1) return;
+    if (button == 1) openItemsDatabase(f, *x);
+    if (button == 2 && !popupsBlocked(f.app())) {
+      f.app().recent.RecentItemsSorted = 0;
+      f.PicRecentItems->SetVisible(false);
+      f.PicPlanets->SetVisible(false);
+      f.LstItemsDB->SetVisible(false);
+      f.PicHeading2->SetVisible(false);
+      x->itemsEditorOpened.clear();
+      std::vector<std::string> rows;
+      for (const std::string& line : recentItemLines(f.app()))
+        if (!platform::Trim(line).empty()) {
+          x->itemsEditorOpened.push_back(line);
+          rows.push_back(" " + view1::RecentEntryText(line));
+        }
+      f.app().recent.RecentItemsCount = int(rows.size());
+      f.LstEditRecentItems->SetMultiSelect(platform::MultiSelect::Extended);
+      refill(*f.LstEditRecentItems, rows, {});
+      f.LstEditRecentItems->SetVisible(true);
+      f.LstEditRecentItems->raise();
+    }
+  };
+  f.LstEditRecentItems->MouseUp = [&f, x](int button, int, float, float) {
+    if (button != 2) return;
+    std::vector<std::string> rows = rowsOf(*f.LstEditRecentItems);
+    std::vector<bool> sel = selectionOf(*f.LstEditRecentItems);
+    const bool currentGone = view1::DeleteRecentItemRows(f.app(), rows, sel, x->itemsEditorOpened);
+    refill(*f.LstEditRecentItems, rows, sel);
+    if (currentGone) {
+      showSpecific(f);
+      rebuildAfterChoice(f, f.app().prefs.ViewMode > 0);
+    }
+  };
+  bindEditorDrag(*f.LstEditRecentItems, *x, [&f, x] {
+    view1::RewriteRecentItemsFromEditor(f.app(), rowsOf(*f.LstEditRecentItems), x->itemsEditorOpened);
+  });
+  f.PicRecentItems->MouseMove = [&f, x](int, int, float, float y) {
+    if (x->recentItemPressed == 1) return;
+    const int r = view1::PopupRowAt(int(y), int(x->recentItems.size()), 16);
+    view1::HighlightRecentItemRow(*f.PicRecentItems, x->recentItems, r, x->recentItemLastRow);
+    x->recentItemLastRow = r;
+    if (r >= 1) {
+      const int c = view1::RecentEntryCategory(x->recentItems[size_t(r - 1)].stored);
+      if (c >= 1 && c <= 10)
+        view1::DrawItemHeading(*f.PicHeading2, *f.lblHeading2a, *f.lblHeading2b, f.app().colors.CategoryColors2[c],
+                               std::string(t::ItemClassHeading) + f.app().words.PlanetNames[c],
+                               f.app().words.CategoryNames[c]);
+    }
+  };
+  f.PicRecentItems->MouseDown = [&f, x](int button, int, float, float y) {
+    x->recentItemPressed = 1;
+    if (button == 1)
+      view1::PressRecentItemRow(*f.PicRecentItems, x->recentItems,
+                                view1::PopupRowAt(int(y), int(x->recentItems.size()), 16));
+  };
+  f.PicRecentItems->MouseUp = [&f, x](int button, int, float, float y) {
+    x->recentItemPressed = 0;
+    if (button == 2) {
+      f.app().recent.RecentItemsSorted = 1 - f.app().recent.RecentItemsSorted;
+      openRecentItems(f, *x);
+      return;
+    }
+    chooseRecentItem(f, *x, view1::PopupRowAt(int(y), int(x->recentItems.size()), 16));
+  };
+  f.LstItemsDB->MouseUp = [&f, x](int button, int, float, float) {
+    const int i = f.LstItemsDB->ListIndex();
+    // A right button or a release with nothing selected chooses nothing.
+    if (button != 1 || i < 0 || i >= int(x->itemsDb.size())) return;
+    applyItem(f, x->itemsDb[size_t(i)].text, i, x->itemsDb[size_t(i)].category, view1::ItemSource::LstItemsDB);
+    f.LstItemsDB->SetVisible(false);
+    f.PicHeading2->SetVisible(false);
+  };
+  h.ListItemsClick = [](frmCalendarSmall& w) {
+    AppState& a = w.app();
+    const int i = w.ListItems->ListIndex();
+    if (i < 0) return;
+    a.items.ItemComboFlag = 0;
+    view1::CommitPickedItemList(a);
+    if (i + 1 >= int(a.itemCodes.ItemCodes.size())) return;
+    applyItem(w, w.ListItems->List(i), i, a.itemCodes.ItemCodes[size_t(i + 1)], view1::ItemSource::ListItems);
+  };
+  h.ItemComboClick = [](frmCalendarSmall& w) {
+    AppState& a = w.app();
+    const int i = w.CmboItem->ListIndex();
+    if (a.view.Busy == 1 || a.view.FirstShow == 1 || i < 0) return;
+    a.items.ItemComboFlag = 1;
+    view1::CommitPickedItemList(a);
+    if (i + 1 >= int(a.itemCodes.ItemCodes.size())) return;
+    applyItem(w, w.CmboItem->List(i), i, a.itemCodes.ItemCodes[size_t(i + 1)], view1::ItemSource::CmboItem);
+  };
+  h.CatSelClick = [](frmCalendarSmall& w, int n) {
+    AppState& a = w.app();
+    if (n < 1 || n > 12 || n - 1 >= w.CmboCategory->ListCount()) return;
+    view1::PickItemList(a, n, w.CmboCategory->List(n - 1), true);
+    w.lblItemBaseHead->SetCaption(a.picks.PickedListName);
+    w.ListItems->Clear();
+    w.ListItems->SetForeColor(RGB(80, 80, 80));
+    w.CmboItem->Clear();
+    // The list's categories are read with it, so the codes always match the entries shown.
+    for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true))
+      w.ListItems->AddItem(" " + e.text);
+    a.items.ItemListPosition = 0;
+  };
+  h.CategoryComboClick = [](frmCalendarSmall& w) {
+    AppState& a = w.app();
+    const int i = w.CmboCategory->ListIndex();
+    if (a.view.Busy == 1 || a.view.FirstShow == 1 || i < 0) return;
+    view1::PickItemList(a, i + 1, platform::Trim(w.CmboCategory->List(i)), false);
+    w.CmboItem->Clear();
+    for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true))
+      w.CmboItem->AddItem(" " + e.text);
+    w.CmboItem->SetForeColor(RGB(50, 50, 50));
+  };
+
+  // Search box.
+  h.OpenSearchBox = [x](frmCalendarSmall& w) {
+    AppState& a = w.app();
+    const std::string catalogue = w.CmboCategory->ListCount() > 0 ? w.CmboCategory->List(0) : std::string();
+    x->search = view1::OpenItemSearch(a, catalogue, w.CmboCategory->ListIndex() + 1);
+    w.CmboSearchItem->Clear();
+    w.LstSearchItems->Clear();
+    for (const ItemLine& e : x->search.catalogue) w.CmboSearchItem->AddItem(e.text);
+    w.LstSearchItemHistory->Clear();
+    for (const std::string& l : view1::SearchHistoryList(a)) w.LstSearchItemHistory->AddItem(l);
+    w.lblSearchHistorySort->SetCaption(view1::SearchSortCaption(a));
+    w.PicSearchBox->SetVisible(true);
+    w.PicSearchBox->raise();
+    w.CmboSearchItem->SetText("");
+    w.CmboSearchItem->SetFocus();
+  };
+  auto searchOk = [&f, x] {
+    AppState& a = f.app();
+    const view1::SearchOkResult r = view1::SearchItemOk(a, x->search, f.CmboSearchItem->Text());
+    if (!r.applied) return;
+    f.PicSearchBox->SetVisible(false);
+    showSpecific(f);
+    rebuildAfterChoice(f, r.effects.longTermRedraw);
+  };
+  f.lblSearchItemOK->MouseUp = [searchOk](int, int, float, float) { searchOk(); };
+  f.lblSearchItemCancel->MouseUp = [&f, x](int, int, float, float) {
+    view1::SearchItemCancel(f.app(), x->search);
+    f.PicSearchBox->SetVisible(false);
+  };
+  f.lblSearchHistorySort->MouseUp = [&f](int, int, float, float) {
+    f.LstSearchItemHistory->Clear();
+    for (const std::string& l : view1::ToggleSearchHistoryOrder(f.app())) f.LstSearchItemHistory->AddItem(l);
+    f.lblSearchHistorySort->SetCaption(view1::SearchSortCaption(f.app()));
+  };
+  f.CmboSearchItem->KeyUp = [&f, x, searchOk](int& key, int) {
+    AppState& a = f.app();
+    a.picks.SearchTerm.clear();
+    std::vector<std::string> entries;
+    for (const ItemLine& e : x->search.catalogue) entries.push_back(e.text);
+    view1::Completion c;
+    if (key == 8 || key == 46) {
+      c = view1::BackspaceComplete(entries, f.CmboSearchItem->Text(), a.picks.AutoCompleteLength);
+    } else if (key != 16) {
+      a.picks.AutoCompleteLength = int(f.CmboSearchItem->Text().size());
+      c = view1::AutoComplete(entries, f.CmboSearchItem->Text());
+    } else {
+      return;
+    }
+    f.LstSearchItems->Clear();
+    for (const std::string& m : c.matches) f.LstSearchItems->AddItem(m);
+    if (!f.CmboSearchItem->Text().empty()) {
+      f.CmboSearchItem->SetText(c.text);
+      f.CmboSearchItem->SetSelStart(c.selStart);
+      f.CmboSearchItem->SetSelLength(c.selLength);
+    }
+    const std::string text = platform::Trim(f.CmboSearchItem->Text());
+    if (key == 13 && text.size() > 2) {
+      a.picks.SearchTerm = text;
+      searchOk();
+    }
+  };
+  auto listPick = [&f, searchOk](platform::ListBox* list) {
+    const int i = list->ListIndex();
+    if (i < 0) return;
+    f.app().picks.SearchTerm = platform::Trim(list->List(i));
+    searchOk();
+  };
+  f.LstSearchItems->Click = [&f, listPick] { listPick(f.LstSearchItems); };
+  f.LstSearchItemHistory->Click = [&f, listPick] { listPick(f.LstSearchItemHistory); };
+
+  // Person pickers.
+  auto previousNameMove = f.lblName->MouseMove;
+  f.lblName->MouseMove = [&f, x, previousNameMove](int b, int s, float px, float py) {
+    if (previousNameMove) previousNameMove(b, s, px, py);
+    openRecentNames(f, *x);
+  };
+  f.lblName->MouseUp = [&f, x](int button, int, float, float) {
+    AppState& a = f.app();
+    if (a.view.Busy == 1) return;
+    const CentrePanelState& c = a.centre;
+    if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1) return;
+    if (button == 1) openNamesDatabase(f, *x);
+    if (button == 2 && a.view1.CompareOn == 0 && c.VertListOn == 0) {
+      a.recent.RecentNamesSorted = 0;
+      f.PicRecentNames1->SetVisible(false);
+      f.LstNamesDB->SetVisible(false);
+      f.PicRecentItems->SetVisible(false);
+      f.PicPlanets->SetVisible(false);
+      loadRecentNames(a);
+      std::vector<std::string> rows;
+      for (int i = 1; i <= a.recent.RecentNamesCount; ++i) rows.push_back(a.recent.RecentNames[size_t(i)] + " ");
+      f.LstEditRecentNames->SetMultiSelect(platform::MultiSelect::Extended);
+      refill(*f.LstEditRecentNames, rows, {});
+      f.LstEditRecentNames->SetVisible(true);
+      f.LstEditRecentNames->raise();
+    }
+  };
+  f.LstEditRecentNames->MouseUp = [&f](int button, int, float, float) {
+    if (button != 2) return;
+    std::vector<std::string> rows = rowsOf(*f.LstEditRecentNames);
+    std::vector<bool> sel = selectionOf(*f.LstEditRecentNames);
+    const bool currentGone = view1::RemoveRecentNameRows(f.app(), rows, sel, {});
+    refill(*f.LstEditRecentNames, rows, sel);
+    if (currentGone) {
+      f.lblName->SetCaption(f.app().people.CurrentPerson.Name);
+      f.app().view.Busy = 1;
+      f.Create_Calendar1();
+    }
+  };
+  bindEditorDrag(*f.LstEditRecentNames, *x, [&f] { RewriteRecentNames(f.app(), rowsOf(*f.LstEditRecentNames)); });
+  h.OpenRecentNames = [x](frmCalendarSmall& w) { openNamesDatabase(w, *x); };
+  f.PicRecentNames1->MouseMove = [&f, x](int, int, float, float y) {
+    if (x->recentNamePressed == 1) return;
+    const int r = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+    view1::HighlightRecentNameRow(*f.PicRecentNames1, x->recentNames, r, x->recentNameLastRow);
+    x->recentNameLastRow = r;
+  };
+  f.PicRecentNames1->MouseDown = [&f, x](int, int, float, float y) {
+    x->recentNamePressed = 1;
+    f.app().view2Cursor.RecentNameClicked = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+  };
+  f.PicRecentNames1->MouseUp = [&f, x](int button, int, float, float) {
+    AppState& a = f.app();
+    x->recentNamePressed = 0;
+    if (button == 2) {
+      a.recent.RecentNamesSorted = 1 - a.recent.RecentNamesSorted;
+      openRecentNames(f, *x);
+      return;
+    }
+    const int r = a.view2Cursor.RecentNameClicked;
+    if (r < 1 || r > int(x->recentNames.size())) return;  // the bottom margin chooses nobody
+    // The row's stored name is looked up, whatever form the popup lists.
+    if (!view1::ApplyPersonChoice(a, x->recentNames[size_t(r - 1)].stored, view1::PersonSource::Popup, {})) return;
+    f.PicRecentNames1->SetVisible(false);
+    x->recentPopupOpen = 0;
+    afterPersonChoice(f);
+  };
+  f.LstNamesDB->MouseUp = [&f, x](int button, int, float, float) {
+    AppState& a = f.app();
+    if (button == 2) {
+      a.view2Cursor.NameOrder = 1 - a.view2Cursor.NameOrder;
+      openNamesDatabase(f, *x);
+      std::vector<std::string> listed;
+      for (int i = 0; i < f.LstNamesDB->ListCount(); ++i) listed.push_back(f.LstNamesDB->List(i));
+      WriteListNames(listed);
+      return;
+    }
+    const int i = f.LstNamesDB->ListIndex();
+    if (i < 0 || i >= int(x->namesDb.size())) return;
+    if (!view1::ApplyPersonChoice(a, x->namesDb[size_t(i)].stored, view1::PersonSource::Database, {})) return;
+    afterPersonChoice(f);
+    f.LstNamesDB->SetVisible(false);
+  };
+  auto previousHeaderMove = f.Picture2->MouseMove;
+  f.Picture2->MouseMove = [&f, x, previousHeaderMove](int b, int s, float px, float py) {
+    if (previousHeaderMove) previousHeaderMove(b, s, px, py);
+    closeRecentNames(f, *x);
+  };
+
+  // Comparison.
+  h.StartCompare = [x](frmCalendarSmall& w) {
+    AppState& a = w.app();
+    x->compare = view1::StartCompare(a);
+    w.PicToolTip->SetVisible(false);
+    w.lblSpecific->SetForeColor(RGB(120, 120, 120));
+    for (platform::PictureBox* b : {w.PicEmptyBox2, w.PicEmptyBox3}) {
+      b->Cls();
+      Border3Dup(*b);
+    }
+    view1::DrawCompareHeadings(*w.PicEmptyBox2, *w.PicEmptyBox3);
+    w.PicEmptyBox2->raise();
+    w.PicEmptyBox3->raise();
+    w.lblName->SetForeColor(RGB(120, 120, 120));
+    view1::SnapshotPanel(*w.Picture2, *x->PicCompare2, 31);
+    w.lblName->SetForeColor(RGB(90, 90, 90));
+    x->PicCompare2->SetVisible(true);
+    x->PicCompare2->raise();
+    w.PicEmptyBox4->SetVisible(true);
+    w.PicEmptyBox4->raise();
+    for (QWidget* p : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.PicCalBak),
+                       static_cast<QWidget*>(w.PicLTBase)})
+      p->move(p->x() + 372, p->y());
+    w.PicEmptyBox4->raise();
+    w.PicItemHeadBase->SetVisible(false);
+    w.PicCatSelBase->SetVisible(false);
+    w.picItemBase->SetVisible(false);
+  };
+  h.EndCompare = [x](frmCalendarSmall& w) {
+    AppState& a = w.app();
+    if (a.view1.CompareOn != 1) return;
+    view1::CloseCompare(a, x->compare, {});
+    w.PicCatSelBase->SetVisible(true);
+    w.PicItemHeadBase->SetVisible(true);
+    w.picItemBase->SetVisible(true);
+    w.PicEmptyBox2->SetVisible(false);
+    w.PicEmptyBox3->SetVisible(false);
+    w.PicEmptyBox4->SetVisible(false);
+    for (QWidget* p : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.PicCalBak),
+                       static_cast<QWidget*>(w.PicLTBase)})
+      if (p->x() > 372) p->move(p->x() - 372, p->y());
+    w.lblName->SetCaption(a.people.CurrentPerson.Name);
+    if (a.prefs.ViewMode > 0) {
+      a.view1.LongTermRedraw = 1;
+      a.view1.LongTermSkip = 0;
+    }
+    w.Create_Calendar1();
+    w.lblName->SetForeColor(RGB(90, 90, 90));
+    w.lblSpecific->SetForeColor(RGB(90, 90, 90));
+    x->PicCompare2->SetVisible(false);
+  };
+}
+
+}  // namespace
+
+void RegisterView1Panels() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  AddView1HookInstaller(install);
+}
+
+}  // namespace jyx

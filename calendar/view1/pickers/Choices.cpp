@@ -1,0 +1,236 @@
+#include "calendar/view1/pickers/Choices.h"
+
+#include <algorithm>
+
+#include "calendar/engine/NatalInput.h"
+#include "calendar/engine/TextHelpers.h"
+#include "calendar/startup/Store.h"
+#include "calendar/startup/StoreView1.h"
+#include "calendar/view1/pickers/PickerRules.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx::view1 {
+
+using platform::Trim;
+
+namespace {
+std::string itemsFile() { return platform::ReadAllBytes(platform::DataPath(files::Items)); }
+}  // namespace
+
+std::vector<ItemLine> ReadItemListSection(AppState& app, std::string_view listName, bool codes) {
+  ItemCodeList& codeList = app.itemCodes;
+  codeList.ItemListCount = 0;
+  ItemListSection section = ParseItemListSection(itemsFile(), listName);
+  // An item line not starting 01..10 names no category: it is left out.
+  std::erase_if(section.items, [](const ItemLine& item) { return item.category < 1 || item.category > 10; });
+  if (codes) {
+    codeList.ItemCodes.assign(1, 0);
+    for (const ItemLine& item : section.items) {
+      codeList.ItemCodes.push_back(item.category);
+      ++codeList.ItemListCount;
+    }
+  }
+  return std::move(section.items);
+}
+
+std::vector<std::string> ReadItemListNames() { return ParseItemListNames(itemsFile()); }
+
+std::vector<ItemLine> SortedItemEntries(std::vector<ItemLine> entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ItemLine& a, const ItemLine& b) { return ItemTextLess(" " + a.text, " " + b.text); });
+  return entries;
+}
+
+void PickItemList(AppState& app, int number, std::string_view listedName, bool fromSelector) {
+  View1Picks& p = app.picks;
+  p.PreviousItemList = app.items.CurrentItemList;
+  p.PickedListName = std::string(listedName);
+  p.PreviousItemListIndex = app.items.ItemListIndex;
+  p.PickedListNumber = number;
+  p.PreviousSearchItemList = app.items.SearchItemList;
+  if (fromSelector) app.items.ItemListPosition = 0;
+  p.ItemListChangePending = 1;
+}
+
+void CommitPickedItemList(AppState& app) {
+  View1Picks& p = app.picks;
+  if (p.ItemListChangePending != 1) return;
+  app.items.CurrentItemList = p.PickedListName;
+  app.items.ItemListIndex = p.PickedListNumber;
+  app.items.SearchItemList = p.PickedListNumber;
+  app.items.ItemListPosition = 0;
+  SaveActiveCategoryEvent(app);
+  saveSearchBarData(app);
+  p.ItemListChangePending = 0;
+}
+
+namespace {
+
+void setCurrentCategory(AppState& app, int category) {
+  app.items.ActiveEventNumber = category;
+  app.items.CurrentCategory = category;
+  app.items.CurrentItemCategory = (category >= 1 && category <= 10) ? app.words.CategoryNames[category] : std::string();
+}
+
+}  // namespace
+
+ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int position, int category, ItemSource source) {
+  ItemSelection& it = app.items;
+  const std::string name = Trim(text);
+  if (source != ItemSource::Search) it.ItemComboText = name;
+  it.CurrentItemName = name;
+  if (source != ItemSource::Search) it.ItemListPosition = position;
+  it.ActiveEventNumber = category;
+  it.CurrentCategory = category;
+  it.CurrentItemLine = MakeItemLine(category, name);
+  AddRecentItem(app);
+  setCurrentCategory(app, category);
+  SaveActiveSpecificEvent(app);
+  saveActiveSelectItem(app);
+  SaveActiveEventNumber(app);
+  if (source != ItemSource::Search) saveSearchBarData(app);
+  ItemChoiceEffects e;
+  e.longTermRedraw = app.prefs.ViewMode > 0;
+  app.view.Busy = 1;
+  e.rebuild = source == ItemSource::Search || app.view.FirstShow == 2;
+  return e;
+}
+
+bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine) {
+  const std::string line = Trim(storedLine);
+  if (RecentEntryText(line).empty()) return false;
+  const int category = RecentEntryCategory(line);
+  if (category < 1 || category > 10) return false;
+  ItemSelection& it = app.items;
+  it.CurrentItemLine = line;
+  it.CurrentItemName = RecentEntryText(line);
+  setCurrentCategory(app, category);
+  saveActiveSelectItem(app);
+  SaveActiveEventNumber(app);
+  SaveActiveSpecificEvent(app);
+  app.view.Busy = 1;
+  return true;
+}
+
+void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>& rows,
+                                  const std::vector<std::string>& opened) {
+  RecentLists& r = app.recent;
+  const std::vector<std::string> lines = RecentItemsFromEditor(rows, opened);
+  const int limit = std::min<int>(int(lines.size()), int(r.RecentItems.size()) - 1);
+  for (int k = 1; k <= limit; ++k) r.RecentItems[k] = lines[k - 1];
+  r.RecentItemsCount = limit;
+  saveRecentItems(app);
+}
+
+namespace {
+
+// Removes the rows a right click deletes; true when one held `current`.
+bool removeSelectedRows(std::vector<std::string>& rows, std::vector<bool>& selected, const std::string& current) {
+  const std::vector<int> gone = RowsToDelete(selected);
+  bool hit = false;
+  if (gone.empty()) {
+    // Every row selected (or only one row): nothing goes, the first row stays selected.
+    for (size_t i = 1; i < selected.size(); ++i) selected[i] = false;
+    return false;
+  }
+  for (int i : gone) {
+    if (Trim(rows[i]) == Trim(current)) hit = true;
+    rows.erase(rows.begin() + i);
+    selected.erase(selected.begin() + i);
+  }
+  return hit;
+}
+
+}  // namespace
+
+bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const std::vector<std::string>& opened) {
+  if (RowsToDelete(selected).empty()) {
+    removeSelectedRows(rows, selected, {});
+    return false;
+  }
+  const bool currentGone = removeSelectedRows(rows, selected, app.items.CurrentItemName);
+  RewriteRecentItemsFromEditor(app, rows, opened);
+  if (!currentGone || app.recent.RecentItemsCount < 1) return false;
+  return ApplyRecentItemChoice(app, app.recent.RecentItems[1]);
+}
+
+bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const PersonChoiceHooks& hooks) {
+  if (RowsToDelete(selected).empty()) {
+    removeSelectedRows(rows, selected, {});
+    return false;
+  }
+  const bool currentGone = removeSelectedRows(rows, selected, app.people.CurrentPerson.Name);
+  RewriteRecentNames(app, rows);
+  if (!currentGone || rows.empty()) return false;
+  return ApplyPersonChoice(app, Trim(rows.front()), PersonSource::Editor, hooks);
+}
+
+std::vector<NameRow> NamesDatabaseRows(int nameOrder) {
+  std::vector<NameRow> rows;
+  for (const std::string& stored : readNamesFile()) {
+    const std::string cap = CapitalizeName(Trim(stored));
+    const std::string shown = Trim(nameOrder == 1 ? NameLastFirst(cap) : NameFirstLast(cap)) + " ";
+    rows.push_back({shown, Trim(stored)});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const NameRow& a, const NameRow& b) {
+    return platform::LowerCase(a.shown) < platform::LowerCase(b.shown);
+  });
+  return rows;
+}
+
+std::vector<NameRow> RecentNameRows(const std::vector<std::string>& names, bool sorted) {
+  std::vector<NameRow> rows;
+  if (!sorted) {
+    for (const std::string& n : names) rows.push_back({n, n});
+    return rows;
+  }
+  // The alphabetical form is shown; each row still chooses the stored name.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  for (const std::string& n : names) keyed.push_back({platform::LowerCase(n), n});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [key, stored] : keyed) rows.push_back({CapitalizeName(key), stored});
+  return rows;
+}
+
+void ComputeCurrentNatal(AppState& app) {
+  PersonRecord& p = app.people.CurrentPerson;
+  BirthFields f{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
+  ComputeNatalPositions(app.engine, f);
+  p.Min = f.Min;
+}
+
+bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks) {
+  PeopleState& people = app.people;
+  people.NameToLoad = Trim(name);
+  people.SecondName = people.NameToLoad;
+  // A name that no record bears leaves the current person as it is.
+  if (!FindBirthDataRecord(app)) return false;
+  app.view2Cursor.PersonChanged = 1;
+  SetPersonFromRecord(app);
+  auto natal = [&] {
+    if (hooks.computeNatal)
+      hooks.computeNatal();
+    else
+      ComputeCurrentNatal(app);
+  };
+  if (source == PersonSource::Popup) {
+    // The popup writes ActiveData.qzv before the natal computation.
+    people.PreviousName = people.CurrentPerson.Name;
+    SaveActiveData(app);
+    natal();
+    app.view1.RecentNameReload = 1;
+  } else {
+    natal();
+    people.PreviousName = people.CurrentPerson.Name;
+    SaveActiveData(app);
+  }
+  if (source == PersonSource::Database) {
+    pushRecentName(app, people.CurrentPerson.Name);
+    loadRecentNames(app);
+  }
+  return true;
+}
+
+}  // namespace jyx::view1

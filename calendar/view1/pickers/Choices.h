@@ -1,0 +1,97 @@
+// The sequences that make a list entry the current item and a person the
+// current person in view 1, with the files they write. The window calls them
+// from its handlers and does the repainting and the rebuild they ask for.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/startup/SharedState.h"
+#include "calendar/view1/ItemLists.h"
+
+namespace jyx::view1 {
+
+// ---- Item lists ----------------------------------------------------------------
+
+// One list of Items.qzv as read now: the entries in file order, each with its
+// category. ItemListCount becomes 0 and, when `codes`, the list's count with
+// ItemCodes[1..] its categories.
+std::vector<ItemLine> ReadItemListSection(AppState& app, std::string_view listName, bool codes);
+// The names of the twelve lists (lines 1-12 of Items.qzv).
+std::vector<std::string> ReadItemListNames();
+// The entries as the sorted Items Database popup lists them, each keeping its
+// own category.
+std::vector<ItemLine> SortedItemEntries(std::vector<ItemLine> entries);
+
+// A list picked in the category selector (`fromSelector`) or a list combo.
+void PickItemList(AppState& app, int number, std::string_view listedName, bool fromSelector);
+// Makes a pending pick current and writes ActiveCategoryEvent.qzv and
+// Cal1-SearchBarData.qzv; nothing while no pick is pending.
+void CommitPickedItemList(AppState& app);
+
+// Where a choice comes from.
+enum class ItemSource { ListItems, LstItemsDB, CmboItem, Search };
+// What the window does after a choice.
+struct ItemChoiceEffects {
+  bool rebuild = false;        // run Create_Calendar1
+  bool longTermRedraw = false; // recompute the long-term bars at the rebuild
+};
+// Makes the entry (text trimmed, its position in its control and its own
+// category) the current item: the recent items, ActiveSpecificEvent.qzv,
+// ActiveSelectItem.qzv, ActiveEventNumber.qzv and (but for a search)
+// Cal1-SearchBarData.qzv are written, Busy set. A search leaves
+// ItemComboText as it was and always rebuilds.
+ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int position, int category, ItemSource source);
+
+// The recent-items popup's choice of a row standing for `storedLine`: the
+// row's own line becomes the current item (no recent-items change, no
+// search-bar file). A blank line chooses nothing (false).
+bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine);
+
+// The recent-items editor's rewrite of RecentItems.qzv from its rows (after
+// a drag or a delete); `opened` are the entries read when it opened.
+void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>& rows,
+                                  const std::vector<std::string>& opened);
+// The editor's right click: the selected rows removed (never every row) and
+// the file rewritten. When the current item was among them the first
+// remaining entry becomes the current item and the result is true (the
+// window then rebuilds view 1); rows and selection are updated in place.
+bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const std::vector<std::string>& opened);
+
+// ---- Persons -------------------------------------------------------------------
+
+// A names-database or recent-names row: what the list shows and the name
+// as stored, which a choice looks up.
+struct NameRow {
+  std::string shown;
+  std::string stored;
+};
+// Names.qzv as the names database lists it, alphabetical: each name
+// capitalised, last name first when `nameOrder` is 1, followed by a blank.
+std::vector<NameRow> NamesDatabaseRows(int nameOrder);
+// The recent names in file order, or in alphabetical form when `sorted`.
+std::vector<NameRow> RecentNameRows(const std::vector<std::string>& names, bool sorted);
+
+enum class PersonSource { Database, Popup, Editor };
+// What a person choice does besides the files.
+struct PersonChoiceHooks {
+  std::function<void()> computeNatal;  // ComputeNatalPositions for CurrentPerson
+};
+// Makes the person stored as `name` current: the record is looked up in
+// BirthData.qzv; on a miss nothing changes and the result is false.
+// ActiveData.qzv is written (from the popup before the natal computation);
+// a database choice puts a person not yet listed first in RecentNames.qzv.
+bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks);
+
+// The recent-names editor's right click: the selected rows removed (never
+// every row), RecentNames.qzv rewritten; when the current person was among
+// them the first remaining row becomes current (true).
+bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                          const PersonChoiceHooks& hooks);
+
+// The natal positions of CurrentPerson (empty or "0" minutes become "00").
+void ComputeCurrentNatal(AppState& app);
+
+}  // namespace jyx::view1

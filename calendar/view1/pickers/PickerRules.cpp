@@ -1,0 +1,175 @@
+#include "calendar/view1/pickers/PickerRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/engine/TextHelpers.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+
+namespace jyx::view1 {
+
+using platform::LowerCase;
+using platform::Trim;
+
+int min(int a, int b) { return b < a ? b : a; }
+
+int ListRowCalc(const ListRowGeometry& list, double yTwips) {
+  if (list.itemHeight <= 0 || list.twipsPerPixel <= 0) return min(list.topIndex, list.count - 1);
+  const double pixels = std::nearbyint(yTwips / list.twipsPerPixel);  // halves to even
+  const int d = int(pixels);
+  const int row = list.topIndex + d / list.itemHeight;
+  return min(row, list.count - 1);
+}
+
+Completion AutoComplete(const std::vector<std::string>& entries, std::string_view text) {
+  Completion c;
+  c.text = std::string(text);
+  const size_t n = text.size();
+  for (const std::string& e : entries)
+    if (platform::EqualsIgnoreCase(std::string_view(e).substr(0, std::min(n, e.size())), text) && e.size() >= n)
+      c.matches.push_back(e);
+  c.selStart = int(n);
+  if (!c.matches.empty()) {
+    c.text = c.matches.front();
+    c.selLength = int(c.text.size());
+  }
+  return c;
+}
+
+Completion BackspaceComplete(const std::vector<std::string>& entries, std::string_view text, int typedLength) {
+  Completion c;
+  if (text.empty()) return c;
+  std::string cut(text.substr(0, std::min<size_t>(text.size(), size_t(std::max(0, typedLength)))));
+  c.text = cut;
+  c.selStart = int(cut.size());
+  for (const std::string& e : entries)
+    if (e.size() >= cut.size() && platform::EqualsIgnoreCase(std::string_view(e).substr(0, cut.size()), cut))
+      c.matches.push_back(e);
+  return c;
+}
+
+std::optional<int> FindSearchEntry(const std::vector<std::string>& entries, std::string_view term) {
+  if (term.empty()) return std::nullopt;
+  for (size_t p = 0; p < entries.size(); ++p)
+    if (Trim(entries[p]) == term) return int(p);
+  return std::nullopt;
+}
+
+std::string RecentEntryText(std::string_view line) {
+  const std::string t = Trim(line);
+  return t.size() > 3 ? Trim(std::string_view(t).substr(3)) : std::string();
+}
+
+int RecentEntryCategory(std::string_view line) {
+  const std::string t = Trim(line);
+  return int(platform::Val(t.substr(0, std::min<size_t>(2, t.size()))));
+}
+
+std::vector<RecentItemRow> RecentItemsInFileOrder(const std::vector<std::string>& lines) {
+  std::vector<RecentItemRow> rows;
+  for (const std::string& l : lines) rows.push_back({l, l});
+  return rows;
+}
+
+std::string SentenceCaseItemLine(std::string_view line) {
+  const std::string t = Trim(line);
+  const std::string key = LowerCase(RecentEntryText(t));
+  std::string out = t.substr(0, std::min<size_t>(3, t.size()));
+  if (!key.empty()) out += platform::UpperCase(key.substr(0, 1)) + key.substr(1);
+  return Trim(out);
+}
+
+std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lines) {
+  const int n = int(lines.size());
+  std::vector<std::string> keys(n + 1);
+  for (int i = 1; i <= n; ++i) keys[i] = LowerCase(RecentEntryText(lines[i - 1]));
+  std::vector<std::string> sorted = keys;
+  ShellSortList(n, sorted);
+  std::vector<RecentItemRow> rows;
+  for (int p = 1; p <= n; ++p) {
+    int j = 0;
+    for (int i = 1; i <= n; ++i)
+      if (keys[i] == sorted[p]) j = i;  // the last entry of that key
+    const std::string& stored = lines[j - 1];
+    rows.push_back({SentenceCaseItemLine(stored), stored});
+  }
+  return rows;
+}
+
+int PopupRowAt(int y, int rows, int rowHeight) {
+  if (y < 0 || rowHeight <= 0) return 0;
+  const int r = y / rowHeight + 1;
+  return r <= rows ? r : 0;
+}
+
+std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names) {
+  const int n = int(names.size());
+  std::vector<std::string> k(n + 1);
+  for (int i = 1; i <= n; ++i) k[i] = LowerCase(names[i - 1]);
+  ShellSortList(n, k);
+  std::vector<std::string> out;
+  for (int i = 1; i <= n; ++i) out.push_back(CapitalizeName(k[i]));
+  return out;
+}
+
+bool MoveEditorRow(std::vector<std::string>& rows, int o, int t) {
+  const int n = int(rows.size());
+  if (t == o || t < 0 || o < 0 || t >= n || o >= n) return false;
+  const std::string held = rows[o];
+  if (t > o)
+    for (int e = o; e < t; ++e) rows[e] = rows[e + 1];
+  else
+    for (int e = o; e > t; --e) rows[e] = rows[e - 1];
+  rows[t] = held;
+  return true;
+}
+
+std::vector<int> RowsToDelete(const std::vector<bool>& selected) {
+  const int N = int(selected.size());
+  const int s = int(std::count(selected.begin(), selected.end(), true));
+  std::vector<int> out;
+  if (N <= 1 || s > N - 1) return out;
+  for (int i = N - 1; i >= 0; --i)
+    if (selected[i]) out.push_back(i);
+  return out;
+}
+
+std::vector<std::string> RecentItemsFromEditor(const std::vector<std::string>& rows,
+                                               const std::vector<std::string>& openedEntries) {
+  std::vector<std::string> out;
+  for (const std::string& row : rows) {
+    const std::string key = LowerCase(Trim(row));
+    std::string line = Trim(row);
+    for (const std::string& e : openedEntries) {
+      if (LowerCase(RecentEntryText(e)) == key) {
+        std::string head = e.substr(0, std::min<size_t>(3, e.size()));
+        line = head + (key.empty() ? std::string() : platform::UpperCase(key.substr(0, 1)) + key.substr(1));
+        break;
+      }
+    }
+    out.push_back(Trim(line));
+  }
+  return out;
+}
+
+}  // namespace jyx::view1
+
+namespace jyx::view1 {
+
+CatSelRepaint CatSelHoverRepaint(int litButton, int n) {
+  CatSelRepaint r;
+  if (n == litButton) return r;
+  if (litButton >= 1 && litButton <= 12) r.normal = litButton;
+  r.lit = n;
+  return r;
+}
+
+CatSelPlace CatSelButtonPlace(int n, int width) {
+  const int c = (n - 1) / 4 + 1, r = (n - 1) % 4 + 1;
+  return {(c - 1) * (width - 1), 18 * r};
+}
+
+int NoteBoxWidth(std::string_view text, int extra) { return 6 * int(text.size()) + extra; }
+
+}  // namespace jyx::view1

@@ -1,0 +1,118 @@
+// Pure decisions of view 1's item and person pickers: the list row under a
+// pointer, completion of the search combo, the recent lists' sorted forms,
+// the editors' drag and delete, and the popups' row under a pointer. No
+// window here.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jyx::view1 {
+
+// ---- ListRowCalc -------------------------------------------------------------
+
+// What ListRowCalc asks of a list box.
+struct ListRowGeometry {
+  int itemHeight = 16;       // pixels of one entry
+  int twipsPerPixel = 15;    // vertical twips per pixel of the screen
+  int topIndex = 0;          // the first visible entry
+  int count = 0;             // entries of the list
+};
+// The smaller of two numbers; a when they are equal.
+int min(int a, int b);
+// Number (from 0) of the entry under a pointer at y twips: the pixel y
+// rounded half to even, divided by the item height, plus the top index; at
+// most the last entry; -1 for an empty list.
+int ListRowCalc(const ListRowGeometry& list, double yTwips);
+
+// ---- Search completion -------------------------------------------------------
+
+struct Completion {
+  std::vector<std::string> matches;  // entries that begin with the text, in order
+  std::string text;                  // the combo's text afterwards
+  int selStart = 0;                  // selection start and length afterwards
+  int selLength = 0;
+};
+// The first n characters of each entry against the text without regard to
+// case; an empty text matches every entry. With a match the text becomes
+// the first match and the part after the typed characters is selected.
+Completion AutoComplete(const std::vector<std::string>& entries, std::string_view text);
+// Backspace or Delete after a completion: the text cut to the typed length
+// (the caret at its end, nothing selected) and its matches; an empty text
+// gives no matches.
+Completion BackspaceComplete(const std::vector<std::string>& entries, std::string_view text, int typedLength);
+// First entry p (from 0) whose trimmed text equals the term exactly; none
+// when no entry does.
+std::optional<int> FindSearchEntry(const std::vector<std::string>& entries, std::string_view term);
+
+// ---- Recent items ------------------------------------------------------------
+
+// A recent item as the popup lists it and the line it stands for.
+struct RecentItemRow {
+  std::string shown;   // the row's line: "05 Adventure", sentence case when sorted
+  std::string stored;  // the entry's line as stored in RecentItems.qzv
+};
+// Text and category of an item line: the trimmed line from character 4, and
+// the value of its first two characters (0 when not a number).
+std::string RecentEntryText(std::string_view line);
+int RecentEntryCategory(std::string_view line);
+// The popup's rows in file order (each row its own stored line).
+std::vector<RecentItemRow> RecentItemsInFileOrder(const std::vector<std::string>& lines);
+// The popup's rows sorted by their lower-cased text, each shown with only its
+// first letter in capitals under its own category. Each row keeps the line
+// it was made from, so choosing it applies that line; of entries whose texts
+// differ only in letter case the later one stands for all.
+std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lines);
+// The line a recent-item row stands for, in file order: the trimmed line
+// with its text in sentence case ("02 Real Estate" -> "02 Real estate").
+std::string SentenceCaseItemLine(std::string_view line);
+
+// Popup row under a pointer y of a popup of `rows` rows `rowHeight` high:
+// 1..rows, or 0 below the last row (the bottom margin) or above the first.
+int PopupRowAt(int y, int rows, int rowHeight);
+
+// ---- Recent names ------------------------------------------------------------
+
+// The recent names in alphabetical form: lower-cased, sorted by character
+// codes, then capitalised word by word.
+std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names);
+
+// ---- The editors -------------------------------------------------------------
+
+// Drag: the held row o moves to t (rows between shift by one); nothing when
+// t equals o, t is negative or either is outside the rows.
+bool MoveEditorRow(std::vector<std::string>& rows, int o, int t);
+// Delete: the rows that a right click removes, from the last to the first;
+// empty when the editor has one row or every row is selected.
+std::vector<int> RowsToDelete(const std::vector<bool>& selected);
+// The recent-items editor's rewrite: for each row, the first entry read when
+// the editor opened whose lower-cased text equals the row's gives its first
+// three characters; the text follows in sentence case. A row no entry
+// matches keeps its own trimmed text.
+std::vector<std::string> RecentItemsFromEditor(const std::vector<std::string>& rows,
+                                               const std::vector<std::string>& openedEntries);
+
+}  // namespace jyx::view1
+
+namespace jyx::view1 {
+
+// ---- Category selector and search bar ----------------------------------------
+
+// What a hover over selector button n repaints: the lit button before it
+// (normal) and n (lit); nothing when n is lit already.
+struct CatSelRepaint {
+  int normal = 0;  // button to paint normal, 0 none
+  int lit = 0;     // button to paint lit, 0 none
+};
+CatSelRepaint CatSelHoverRepaint(int litButton, int n);
+// Place of selector button n (1..12) of `width` pixels: columns share their
+// border column, rows 18 apart from 18.
+struct CatSelPlace {
+  int left = 0, top = 0;
+};
+CatSelPlace CatSelButtonPlace(int n, int width);
+// Width of the search bar's note box for a text: 6 pixels a character plus `extra`.
+int NoteBoxWidth(std::string_view text, int extra);
+
+}  // namespace jyx::view1

@@ -1,0 +1,274 @@
+#include "calendar/view1/pickers/Choices.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/startup/SharedTables.h"
+#include "calendar/startup/Store.h"
+#include "calendar/view1/pickers/Compare.h"
+#include "calendar/view1/pickers/ItemSearch.h"
+#include "calendar/view1/pickers/PickerRules.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using namespace jyx::view1;
+using testsupport::TempProgramFolder;
+
+namespace {
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (auto l : lines) out += std::string(l) + "\r\n";
+  return out;
+}
+
+const char* const kItems =
+    "Items A - Z\r\nPopular Items\r\nBasic Items\r\nMiscellaneous \r\nAccessories\r\nServices\r\nActivities\r\n"
+    "Subjects\r\nFood\r\nColors\r\nPrecious Stones\r\nAnatomy  \r\n-----\r\n"
+    "Items A - Z\r\n05 Abstract\r\n04 Beauty\r\n09 Belief\r\n10 Zen\r\n-----\r\n"
+    "Popular Items\r\n05 Adventure\r\n10 Zen\r\n-----\r\n"
+    "Basic Items\r\n06 Knowledge Enhancement \r\n-----\r\n";
+
+struct Fixture {
+  TempProgramFolder folder;
+  AppState app;
+  Fixture() {
+    InitWordTables(app.words, PersonRecord{});
+    folder.write("Items.qzv", kItems);
+    folder.write("RecentItems.qzv", crlf({"04 Dating", "02 Real Estate"}));
+    app.recent.RecentItemsMax = 22;
+    app.recent.RecentNamesMax = 22;
+    app.view.FirstShow = 2;
+    app.items.SearchBarReserved = 0;
+    app.items.ItemListIndex = 2;
+    app.items.CurrentItemList = "Popular Items";
+  }
+  // Appends a record of that name to BirthData.qzv and returns it.
+  PersonRecord addPerson(const std::string& name) {
+    PersonRecord p{name, "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
+    app.people.EditPerson = p;
+    AppendBirthData(app);
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST(ItemChoice, AChoiceFromAPickedListWritesTheSelectionFiles) {
+  Fixture f;
+  PickItemList(f.app, 2, " Popular Items", true);
+  EXPECT_EQ(f.app.picks.ItemListChangePending, 1);
+  CommitPickedItemList(f.app);
+  const auto entries = ReadItemListSection(f.app, f.app.picks.PickedListName, true);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(f.app.itemCodes.ItemListCount, 2);
+  const ItemChoiceEffects e = ApplyItemChoice(f.app, " Adventure", 0, entries[0].category, ItemSource::ListItems);
+  EXPECT_TRUE(e.rebuild);
+  EXPECT_EQ(f.app.view.Busy, 1);
+  EXPECT_EQ(f.folder.read("ActiveCategoryEvent.qzv"), " Popular Items\r\n");
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "05 Adventure\r\n");
+  EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 5 \r\n");
+  EXPECT_EQ(f.folder.read("ActiveSpecificEvent.qzv"), "Assertion Action\r\n");
+  EXPECT_EQ(f.folder.read("Cal1-SearchBarData.qzv"), " 0 \r\n 2 \r\n 0 \r\n");
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
+  EXPECT_EQ(f.app.picks.ItemListChangePending, 0);
+}
+
+TEST(ItemChoice, CategoryTenAndTrailingBlanks) {
+  Fixture f;
+  const auto basic = ReadItemListSection(f.app, "Basic Items", true);
+  ApplyItemChoice(f.app, " " + basic[0].text, 0, basic[0].category, ItemSource::LstItemsDB);
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "06 Knowledge Enhancement\r\n");
+  EXPECT_EQ(f.app.items.CurrentItemName, "Knowledge Enhancement");
+  ApplyItemChoice(f.app, "Zen", 1, 10, ItemSource::CmboItem);
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "10 Zen\r\n");
+  EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 10 \r\n");
+  // While view 1 is loading no build starts.
+  f.app.view.FirstShow = 1;
+  EXPECT_FALSE(ApplyItemChoice(f.app, "Zen", 1, 10, ItemSource::CmboItem).rebuild);
+}
+
+TEST(ItemChoice, SortedDatabaseEntriesKeepTheirCategories) {
+  // A section out of alphabetical order: the sorted popup still rates each
+  // entry by its own category, not by the file position's.
+  const auto sorted = SortedItemEntries({{5, "beta"}, {2, "Alpha"}, {9, "gamma"}});
+  EXPECT_EQ(sorted[0].text, "Alpha");
+  EXPECT_EQ(sorted[0].category, 2);
+  EXPECT_EQ(sorted[1].category, 5);
+}
+
+TEST(ItemChoice, RecentItemRowAppliesItsStoredLine) {
+  Fixture f;
+  const auto rows = SortedRecentItems({"04 Dating", "02 Real Estate"});
+  ASSERT_EQ(rows[1].shown, "02 Real estate");
+  ASSERT_TRUE(ApplyRecentItemChoice(f.app, rows[1].stored));
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "02 Real Estate\r\n");
+  EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 2 \r\n");
+  EXPECT_EQ(f.folder.read("ActiveSpecificEvent.qzv"), "Home Emotions\r\n");
+  EXPECT_EQ(f.app.items.CurrentItemName, "Real Estate");
+  // The recent items keep their order; the search-bar file is not written.
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"04 Dating", "02 Real Estate"}));
+  EXPECT_FALSE(std::filesystem::exists(f.folder.file("Cal1-SearchBarData.qzv")));
+  // A blank row chooses nothing.
+  EXPECT_FALSE(ApplyRecentItemChoice(f.app, "   "));
+  EXPECT_EQ(f.app.items.CurrentItemName, "Real Estate");
+}
+
+TEST(ItemSearch, OkAppliesAnExactEntryAndKeepsTheListState) {
+  Fixture f;
+  f.app.items.ItemListPosition = 7;
+  f.app.items.SearchItemList = 2;
+  SearchSession s = OpenItemSearch(f.app, "Items A - Z", 1);
+  EXPECT_EQ(f.folder.read("SearchItemHistory.qzv"), "");
+  EXPECT_EQ(SearchSortCaption(f.app), "Sort");
+  ASSERT_EQ(s.catalogue.size(), 4u);
+
+  // A term that no entry equals exactly changes nothing.
+  f.app.picks.SearchTerm = "abstract";
+  EXPECT_FALSE(SearchItemOk(f.app, s, "").applied);
+  EXPECT_FALSE(std::filesystem::exists(f.folder.file("ActiveSelectItem.qzv")));
+
+  // The completed combo text without Enter.
+  f.app.picks.SearchTerm.clear();
+  const SearchOkResult r = SearchItemOk(f.app, s, AutoComplete({"Abstract", "Beauty"}, "ab").text);
+  ASSERT_TRUE(r.applied);
+  EXPECT_TRUE(r.effects.rebuild);
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "05 Abstract\r\n");
+  EXPECT_EQ(f.folder.read("SearchItemHistory.qzv"), "Abstract\r\n");
+  EXPECT_FALSE(std::filesystem::exists(f.folder.file("Cal1-SearchBarData.qzv")));
+  EXPECT_EQ(f.app.items.CurrentItemList, "Popular Items");
+  EXPECT_EQ(f.app.items.ItemListPosition, 7);
+  EXPECT_EQ(f.app.items.ItemListIndex, 2);
+}
+
+TEST(ItemSearch, CancelChangesNoFileAndSortToggles) {
+  Fixture f;
+  f.folder.write("SearchItemHistory.qzv", crlf({"beach", "Zen", "Abstract"}));
+  SearchSession s = OpenItemSearch(f.app, "Items A - Z", 1);
+  EXPECT_EQ(SearchHistoryList(f.app), (std::vector<std::string>{"beach", "Zen", "Abstract"}));
+  EXPECT_EQ(ToggleSearchHistoryOrder(f.app), (std::vector<std::string>{"Abstract", "Zen", "beach"}));
+  EXPECT_EQ(SearchSortCaption(f.app), "Stack");
+  EXPECT_EQ(f.folder.read("SearchItemHistorySorted.qzv"), crlf({"Abstract", "Zen", "beach"}));
+  EXPECT_EQ(ToggleSearchHistoryOrder(f.app).front(), "beach");
+  SearchItemCancel(f.app, s);
+  EXPECT_EQ(f.app.items.CurrentItemList, "Popular Items");
+  EXPECT_FALSE(std::filesystem::exists(f.folder.file("ActiveSelectItem.qzv")));
+}
+
+TEST(PersonChoice, AMissChangesNothingAndADatabaseChoicePushesTheName) {
+  Fixture f;
+  f.addPerson("Ann Lee");
+  f.folder.write("RecentNames.qzv", crlf({"Bob Smith"}));
+  f.app.people.CurrentPerson.Name = "Bob Smith";
+  int natal = 0;
+  PersonChoiceHooks hooks{[&] { ++natal; }};
+
+  EXPECT_FALSE(ApplyPersonChoice(f.app, "Ann lee", PersonSource::Popup, hooks));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+  EXPECT_EQ(natal, 0);
+  EXPECT_FALSE(std::filesystem::exists(f.folder.file("ActiveData.qzv")));
+
+  EXPECT_TRUE(ApplyPersonChoice(f.app, "Ann Lee ", PersonSource::Database, hooks));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Ann Lee");
+  EXPECT_EQ(natal, 1);
+  EXPECT_EQ(f.app.view2Cursor.PersonChanged, 1);
+  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
+  EXPECT_EQ(f.folder.read("ActiveData.qzv").rfind("Ann Lee\r\n1977\r\n", 0), 0u);
+  // Listed already: the recent names keep their order.
+  EXPECT_TRUE(ApplyPersonChoice(f.app, "Ann Lee", PersonSource::Database, hooks));
+  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
+}
+
+TEST(PersonChoice, RowsKeepTheirStoredNames) {
+  Fixture f;
+  f.folder.write("Names.qzv", crlf({"ann McBride", "Bob Allan Smith"}));
+  const auto rows = NamesDatabaseRows(1);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].shown, "McBride, Ann ");
+  EXPECT_EQ(rows[0].stored, "ann McBride");
+  EXPECT_EQ(rows[1].shown, "Smith, Bob Allan ");
+  EXPECT_EQ(NamesDatabaseRows(0)[0].shown, "Ann McBride ");
+
+  const auto recent = RecentNameRows({"zed Doe", "Ann McBride"}, true);
+  EXPECT_EQ(recent[0].shown, "Ann Mcbride");
+  EXPECT_EQ(recent[0].stored, "Ann McBride");
+  EXPECT_EQ(recent[1].shown, "Zed Doe");
+  EXPECT_EQ(RecentNameRows({"zed Doe"}, false)[0].shown, "zed Doe");
+}
+
+TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
+  Fixture f;
+  const PersonRecord ann = f.addPerson("Ann Lee");
+  const PersonRecord bob = f.addPerson("Bob Smith");
+  f.app.people.CurrentPerson = ann;
+  f.app.tips.TipsOn = 1;
+  int natal = 0;
+  PersonChoiceHooks hooks{[&] { ++natal; }};
+
+  CompareSession s = StartCompare(f.app);
+  EXPECT_EQ(f.app.view1.CompareOn, 1);
+  EXPECT_EQ(f.app.tips.TipsOn, 0);
+  EXPECT_EQ(TipsOnToSave(f.app, s), 1);  // an exit meanwhile keeps the balloons on
+  ASSERT_TRUE(ApplyPersonChoice(f.app, "Bob Smith", PersonSource::Popup, hooks));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+
+  ASSERT_TRUE(CloseCompare(f.app, s, hooks));
+  EXPECT_EQ(f.app.view1.CompareOn, 0);
+  EXPECT_EQ(f.app.tips.TipsOn, 1);
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Ann Lee");
+  EXPECT_EQ(f.folder.read("ActiveData.qzv").rfind("Ann Lee\r\n", 0), 0u);
+  EXPECT_EQ(RestoredNameCaption(f.app), "Ann Lee");
+
+  // The first person deleted meanwhile: the person shown stays.
+  s = StartCompare(f.app);
+  f.app.people.CompareOriginalName = "Gone Person";
+  f.app.people.CurrentPerson = bob;
+  EXPECT_FALSE(CloseCompare(f.app, s, hooks));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+  EXPECT_EQ(f.app.tips.TipsOn, 1);
+}
+
+TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
+  Fixture f;
+  const std::vector<std::string> opened = {"05 Adventure", "04 Dating", "02 Real Estate"};
+  f.folder.write("RecentItems.qzv", crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
+  f.app.items.CurrentItemName = "Adventure";
+  std::vector<std::string> rows = {" Adventure", " Dating", " Real Estate"};
+
+  // Every row selected: nothing goes, the first row stays selected.
+  std::vector<bool> all = {true, true, true};
+  EXPECT_FALSE(DeleteRecentItemRows(f.app, rows, all, opened));
+  EXPECT_EQ(rows.size(), 3u);
+  EXPECT_EQ(all, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
+
+  // A drag then a release rewrites in sentence case.
+  ASSERT_TRUE(MoveEditorRow(rows, 2, 1));
+  RewriteRecentItemsFromEditor(f.app, rows, opened);
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "02 Real estate", "04 Dating"}));
+
+  std::vector<bool> first = {true, false, false};
+  EXPECT_TRUE(DeleteRecentItemRows(f.app, rows, first, opened));
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"02 Real estate", "04 Dating"}));
+  EXPECT_EQ(f.app.items.CurrentItemName, "Real estate");
+  EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "02 Real estate\r\n");
+  EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 2 \r\n");
+}
+
+TEST(Editors, RemovingRecentNames) {
+  Fixture f;
+  const PersonRecord ann = f.addPerson("Ann Lee");
+  f.addPerson("Bob Smith");
+  f.app.people.CurrentPerson = ann;
+  std::vector<std::string> rows = {" Ann Lee ", " Bob Smith ", " Cy Young "};
+  std::vector<bool> sel = {false, false, true};
+  EXPECT_FALSE(RemoveRecentNameRows(f.app, rows, sel, {[] {}}));
+  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
+  sel = {true, false};
+  EXPECT_TRUE(RemoveRecentNameRows(f.app, rows, sel, {[] {}}));
+  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Bob Smith"}));
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
+  // One row: nothing is removed.
+  sel = {true};
+  EXPECT_FALSE(RemoveRecentNameRows(f.app, rows, sel, {[] {}}));
+  EXPECT_EQ(rows.size(), 1u);
+}
