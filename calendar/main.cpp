@@ -4,6 +4,7 @@
 
 #include "calendar/birthdata/frmEditName.h"
 #include "calendar/export/ExportWindows.h"
+#include "calendar/printing/frmPrintFile.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   jyx::RegisterView1Windows(program);
   jyx::RegisterView2Windows(program);
   jyx::RegisterExportWindows(program);
+  jyx::RegisterPrintingWindows(program);
   jyx::RegisterBirthDataWindows(program);
   jyx::StartCalendar(program);
   return app.exec();

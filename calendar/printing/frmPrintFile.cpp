@@ -1,0 +1,445 @@
+#include "calendar/printing/frmPrintFile.h"
+
+#include "calendar/export/ExportWindowParts.h"
+#include "calendar/printing/PrintJob.h"
+#include "calendar/printing/PrintPreview.h"
+#include "calendar/startup/ExitProgram.h"
+#include "calendar/startup/ProgramWindows.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/UiTypes.h"
+
+namespace jyx {
+
+namespace {
+
+constexpr platform::Color kGrey110 = platform::RGB(110, 110, 110);
+constexpr platform::Color kGrey150 = platform::RGB(150, 150, 150);
+constexpr platform::Color kCell = platform::RGB(230, 240, 255);
+constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
+
+
+void readoutFont(platform::PictureBox& box) {
+  box.SetFontName("Verdana");
+  box.SetFontSize(8);
+  box.SetFontBold(true);
+  box.SetForeColor(kGrey110);
+  box.SetFontTransparent(true);
+}
+
+void printAt(platform::PictureBox& box, double x, double y, const std::string& text) {
+  readoutFont(box);
+  box.SetCurrentX(x);
+  box.SetCurrentY(y);
+  box.Print(text);
+}
+
+// A framed cell whose drawing becomes its background picture.
+void framedBackground(platform::PictureBox& box, platform::Color back) {
+  box.ClearPicture();
+  FrameBox(box, back, kGrey110);
+  box.SetPictureFromImage();
+}
+
+// A table: frame, lines across at `rows`, one down at x 65, labels.
+void drawTable(platform::PictureBox& box, std::initializer_list<int> rows,
+               std::initializer_list<std::pair<const char*, int>> labels) {
+  box.ClearPicture();
+  FrameBox(box, kCell, kGrey110);
+  for (int y : rows) box.Line(1, y, box.Width() - 1, y, kGrey150);
+  box.Line(65, 21, 65, box.Height() - 1, kGrey150);
+  for (const auto& [text, y] : labels) printAt(box, 12, y, text);
+  box.SetPictureFromImage();
+}
+
+}  // namespace
+
+frmPrintFile::frmPrintFile(Program& program, int view)
+    : Form(platform::FormBorder::FixedSingle, false),
+      program_(program),
+      app_(program.app),
+      view_(view),
+      buttons_(program.app) {
+  auto box = [](QWidget* parent) { return new platform::PictureBox(parent); };
+  PicPreview = box(this);
+  PicPreviewPage = box(PicPreview);
+  PicPrintFile = box(PicPreviewPage);
+  PicPicture1 = box(PicPreviewPage);
+  PicPicture1->hide();
+  PicPrintFileMenuBase = box(this);
+  PicPrintHead = box(PicPrintFileMenuBase);
+  PicControlsBase = box(PicPrintFileMenuBase);
+  ButView100 = box(PicControlsBase);
+  PicView100 = box(PicControlsBase);
+  ButUnits = box(PicControlsBase);
+  PicUnits = box(PicControlsBase);
+  PicPrintData1 = box(PicPrintFileMenuBase);
+  ButPaperSize = box(PicPrintData1);
+  PicPrintData2 = box(PicPrintFileMenuBase);
+  ButPosition = box(PicPrintData2);
+  PicButtonsBase1 = box(PicPrintFileMenuBase);
+  ButSettings = box(PicButtonsBase1);
+  ButQuality = box(PicButtonsBase1);
+  PicQualityData = box(PicButtonsBase1);
+  ButPrintOptions = box(PicButtonsBase1);
+  PicButtonsBase2 = box(PicPrintFileMenuBase);
+  ButPrintFile = box(PicButtonsBase2);
+  ButPrintFileHelp = box(PicButtonsBase2);
+  ButPrintFileCancel = box(PicButtonsBase2);
+  ButPrintFileExit = box(PicButtonsBase2);
+  ButPrintFileClose = box(PicButtonsBase2);
+  PicQualityBase = box(PicPrintFileMenuBase);
+  PicQualityBase->hide();
+  for (int q = 1; q <= 4; ++q) ButQualityChoice[q] = box(PicQualityBase);
+
+  struct Entry {
+    int number;
+    platform::PictureBox* b;
+    const char* normal;
+    const char* lit;
+    int captionX;
+    std::function<void()> act;
+  };
+  const Entry entries[] = {
+      {15, ButView100, "View", "View", 0, {}},
+      {16, ButUnits, "Units", "Units", 0, [this] { ButUnits_Release(); }},
+      {17, ButPaperSize, "Paper Size", "Paper Size", 0, [this] { RedrawPaper(46); }},
+      {20, ButPosition, "Position", "Position", 0, {}},
+      {25, ButSettings, "Settings", "Settings", 0, {}},
+      {30, ButQuality, "Quality", "Quality", 0, [this] { ButQuality_Release(); }},
+      {29, ButPrintOptions, "Options", "Options", 0, {}},
+      {31, ButQualityChoice[1], "Draft", "Draft", 72, [this] { ButQualityChoice_Release(1); }},
+      {32, ButQualityChoice[2], "Low", "Low", 72, [this] { ButQualityChoice_Release(2); }},
+      {33, ButQualityChoice[3], "Medium", "Medium", 72, [this] { ButQualityChoice_Release(3); }},
+      {34, ButQualityChoice[4], "High", "High", 72, [this] { ButQualityChoice_Release(4); }},
+      {8, ButPrintFile, "Print", "Print File", 0, [this] { ButPrintFile_Release(); }},
+      {9, ButPrintFileHelp, "Help", "Help", 0, {}},
+      {10, ButPrintFileCancel, "Cancel", "Cancel", 0, [this] { ButPrintFileCancel_Release(); }},
+      {12, ButPrintFileExit, "Exit", "Exit Program", 0, [this] { ButPrintFileExit_Release(); }},
+      {11, ButPrintFileClose, "Close", "Close", 0, [this] { ButPrintFileClose_Release(); }},
+  };
+  for (const Entry& e : entries) {
+    buttons_.Add(e.number, e.b, e.normal, e.lit, e.captionX);
+    const int n = e.number;
+    auto act = e.act;
+    e.b->MouseMove = [this, n](int, int, float, float) { buttons_.Hover(n); };
+    e.b->MouseDown = [this, n](int, int, float, float) { buttons_.Press(n); };
+    e.b->MouseUp = [this, n, act](int, int, float, float) {
+      buttons_.Release(n);
+      if (act) act();
+    };
+  }
+  MouseMove = [this](int, int, float x, float) { Form_MouseMove(x); };
+  Load = [this] { Form_Load(); };
+  Unload = [this] { Form_Unload(); };
+}
+
+frmPrintFile::~frmPrintFile() = default;
+
+std::string frmPrintFile::LastSettingsName() const {
+  return std::string(view_ == 2 ? files::LastPrintSettings2 : files::LastPrintSettings1);
+}
+
+std::string frmPrintFile::UserSettingsName() const {
+  return std::string(view_ == 2 ? files::UserPrintSettings2 : files::UserPrintSettings1);
+}
+
+void frmPrintFile::Form_Load() {
+  PrintDialogState& s = app_.printing;
+  hide();
+  SetBackColor(platform::RGB(210, 210, 210));
+  SetCaption("");
+  MoveTwips((platform::ScreenWidthTwips() - 10200) / 2, (platform::ScreenHeightTwips() - 9000) / 2, 10200, 9000);
+
+  // The preview area with the page's shadow, and the page.
+  PicPreview->Move(20, 20, 442, 525);
+  PicPreview->ClearPicture();
+  FrameBox(*PicPreview, platform::RGB(240, 240, 240), platform::RGB(100, 100, 100));
+  const int greys[10] = {235, 230, 225, 220, 215, 210, 200, 190, 180, 170};
+  for (int k = 0; k < 10; ++k) {
+    const platform::Color g = platform::RGB(greys[k], greys[k], greys[k]);
+    PicPreview->Line(28, 28, 442 - 12 - k, 525 - 11 - k, g, platform::LineMode::BoxFill);
+  }
+  PicPreview->SetPictureFromImage();
+  PicPreview->show();
+  PicPreviewPage->Move(20, 20, 402, 486);  // 19.5 from the top, on whole pixels
+  s.PreviewPageWidth = 402;
+  s.PreviewPageHeight = 486;
+  PicPreviewPage->ClearPicture();
+  FrameBox(*PicPreviewPage, kWhite, platform::RGB(140, 140, 140));
+  PicPreviewPage->Line(401, 0, 401, 485, kGrey110);
+  PicPreviewPage->Line(0, 485, 401, 485, kGrey110);
+  PicPreviewPage->SetPictureFromImage();
+  PicPreviewPage->SetToolTipText("  Click to stretch object  -  Right-click to add image");
+  PicPreviewPage->show();
+
+  platform::PictureBox* out = app_.exporting.output.OutputPicture;
+  s.outputWidth = out ? out->Width() : 0;
+  s.outputHeight = out ? out->Height() : 0;
+  printing::SetLoadDefaults(s);
+  PlacePicture();
+
+  // The menu panel.
+  PicPrintFileMenuBase->Move(483, 20, 170, 525);
+  FrameBox(*PicPrintFileMenuBase, platform::RGB(230, 230, 230), kGrey110);
+  PicPrintFileMenuBase->MouseMove = [this](int, int, float, float) {
+    app_.exporting.HoverButton = 0;
+    buttons_.ButtonsOff();
+    PicQualityBase->hide();
+  };
+  PicPrintHead->Move(0, 19, 140, 22);
+  FrameBox(*PicPrintHead, platform::RGB(230, 255, 250), kGrey110);
+  PicPrintHead->SetFontName("Verdana");
+  PicPrintHead->SetFontSize(9);
+  PicPrintHead->SetFontBold(true);
+  PicPrintHead->SetForeColor(kGrey110);
+  PicPrintHead->SetCurrentX(12);
+  PicPrintHead->SetCurrentY(3);
+  PicPrintHead->Print("         Print Output");
+
+  PicControlsBase->Move(40, 63, 130, 43);
+  FrameBox(*PicControlsBase, kCell, kGrey110);
+  ButView100->Move(0, 0, 66, 22);
+  ButView100->SetToolTipText("  Show 100% close-up of object on preview page   ");
+  PicView100->Move(65, 0, 65, 22);
+  framedBackground(*PicView100, kCell);
+  PicView100->Line(0, 21, 64, 21, kGrey150);
+  PicView100->SetPictureFromImage();
+  printAt(*PicView100, 8, 4, s.CloseUpView == 1 ? "100%" : "Page");
+  ButUnits->Move(0, 21, 66, 22);
+  ButUnits->SetToolTipText("  Click to toggle between Inches and Centimeters  ");
+  PicUnits->Move(65, 21, 65, 22);
+  framedBackground(*PicUnits, kCell);
+  PicUnits->Line(0, 0, 64, 0, kGrey150);
+  PicUnits->SetPictureFromImage();
+  RedrawUnits();
+
+  PicPrintData1->Move(40, 120, 130, 64);
+  drawTable(*PicPrintData1, {21, 42}, {{"Width", 25}, {"Height", 46}});
+  ButPaperSize->Move(0, 0, 130, 22);
+  ButPaperSize->SetToolTipText(
+      "  Click to toggle through different paper sizes  (not available in current version)  ");
+  RedrawPaper(46);
+
+  PicPrintData2->Move(40, 197, 130, 106);
+  drawTable(*PicPrintData2, {21, 42, 63, 84}, {{"Top", 25}, {"Left", 46}, {"Width", 67}, {"Height", 88}});
+  ButPosition->Move(0, 0, 130, 22);
+  ButPosition->SetToolTipText("  Click for controls to adjust object on preview page  ");
+  UpdatePlacementReadout();
+
+  PicButtonsBase1->Move(40, 316, 130, 65);
+  ButSettings->Move(0, 0, 130, 22);
+  ButSettings->SetToolTipText("  Click to Save or Open User print settings.  Right-Click for Default settings.  ");
+  ButQuality->Move(0, 21, 66, 22);
+  ButQuality->SetToolTipText("  Click for print quality settings.    ");
+  PicQualityData->Move(65, 21, 65, 22);
+  framedBackground(*PicQualityData, kCell);
+  PicQualityData->Line(0, 21, 64, 21, kGrey150);
+  PicQualityData->SetPictureFromImage();
+  RedrawQuality();
+  ButPrintOptions->Move(0, 42, 130, 22);
+
+  PicQualityBase->Move(40, 358, 130, 85);
+  for (int q = 1; q <= 4; ++q) ButQualityChoice[q]->Move(0, 21 * (q - 1), 130, 22);
+  PicButtonsBase2->Move(40, 393, 130, 106);
+  int y = 0;
+  for (platform::PictureBox* b : {ButPrintFile, ButPrintFileHelp, ButPrintFileCancel, ButPrintFileExit,
+                                  ButPrintFileClose}) {
+    b->Move(0, y, 130, 22);
+    y += 21;
+  }
+  ButPrintFile->SetToolTipText("  Click to print preview object on printer.  ");
+  app_.exporting.HoverButton = 0;
+  for (const SkinnedButton& sb : buttons_.Buttons()) {
+    SkinnedButton* b = buttons_.Find(sb.Number);
+    b->HoverFlag = 0;
+    buttons_.DrawNormal(*b);
+  }
+  PicQualityBase->raise();
+
+  // The last settings of this view, if any.
+  PrintSettingsRecord r = s.record;
+  r.UnitIndex = s.UnitIndex;
+  r.PaperIndex = s.PaperIndex;
+  r.QualityIndex = s.QualityIndex;
+  if (ReadPrintSettingsRecord(platform::DataPath(LastSettingsName()), r)) {
+    printing::ApplyRecord(s, r);
+    PlacePicture();
+    RedrawUnits();
+    RedrawPaper(45);
+    UpdatePlacementReadout();
+    RedrawQuality();
+  }
+  Show();
+}
+
+void frmPrintFile::PlacePicture() {
+  const PrintDialogState& s = app_.printing;
+  const PreviewBox& b = s.picture;
+  PicPrintFile->Move(static_cast<int>(platform::CIntHalfEven(b.left)), static_cast<int>(platform::CIntHalfEven(b.top)),
+                     s.PreviewPictureWidth, static_cast<int>(platform::CIntHalfEven(b.height)));
+  PicPrintFile->ClearPicture();
+  PicPrintFile->SetBackColor(kWhite);
+  PicPrintFile->Cls();
+  if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
+    out->SetPictureFromImage();
+    PicPrintFile->PaintPicture(out->Picture(), 0, 0, s.PreviewPictureWidth, s.PreviewPictureHeight);
+  }
+  PicPrintFile->show();
+}
+
+void frmPrintFile::RedrawUnits() {
+  PicUnits->Cls();
+  const int u = app_.printing.UnitIndex;
+  printAt(*PicUnits, 8, 4, u >= 0 && u < 6 ? app_.printing.UnitNames[u] : "");
+}
+
+void frmPrintFile::RedrawPaper(int heightY) {
+  const PrintDialogState& s = app_.printing;
+  PicPrintData1->Cls();
+  printAt(*PicPrintData1, 72, 25, printing::ReadoutText(s.PaperWidths[s.PaperIndex], s.UnitIndex));
+  printAt(*PicPrintData1, 72, heightY, printing::ReadoutText(s.PaperHeights[s.PaperIndex], s.UnitIndex));
+}
+
+void frmPrintFile::RedrawQuality() {
+  PicQualityData->Cls();
+  const int q = app_.printing.QualityIndex;
+  printAt(*PicQualityData, 8, 4, q >= 1 && q <= 4 ? app_.printing.QualityNames[q] : "");
+}
+
+void frmPrintFile::UpdatePlacementReadout() {
+  printing::UpdatePlacementReadout(app_.printing);
+  const auto texts = printing::PlacementTexts(app_.printing);
+  PicPrintData2->Cls();
+  for (int i = 0; i < 4; ++i) printAt(*PicPrintData2, 72, 25 + 21 * i, texts[i]);
+}
+
+void frmPrintFile::Form_MouseMove(float x) {
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  PicQualityBase->hide();
+  if (x > 600) {
+    app_.printing.SliderKeepOpen = 0;
+    app_.printing.PlacementRow = 0;
+  }
+}
+
+void frmPrintFile::ButUnits_Release() {
+  PrintDialogState& s = app_.printing;
+  s.UnitIndex = s.UnitIndex + 1 > 2 ? 1 : s.UnitIndex + 1;
+  RedrawUnits();
+  RedrawPaper(45);
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::ButQuality_Release() {
+  PicQualityBase->show();
+  PicQualityBase->raise();
+}
+
+void frmPrintFile::ButQualityChoice_Release(int quality) {
+  app_.printing.QualityIndex = quality;
+  RedrawQuality();
+  PicQualityBase->hide();
+  buttons_.EndAction(30 + quality);
+}
+
+void frmPrintFile::writeLastSettingsTakingPage() {
+  printing::TakeRecordPicture(app_.printing);
+  printing::TakeRecordAdded(app_.printing);
+  WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
+                           printing::RecordToWrite(app_.printing, LastSettingsName()));
+}
+
+void frmPrintFile::backToExportWindow() {
+  auto& w = view_ == 2 ? app_.exporting.ExportWindow2 : app_.exporting.ExportWindow1;
+  if (w) w->Show();
+}
+
+void frmPrintFile::Form_Unload() {
+  app_.printing.AdjusterHeld = 0;  // ends a held adjuster's wait
+  backToExportWindow();
+}
+
+void frmPrintFile::ButPrintFile_Release() {
+  PrintDialogState& s = app_.printing;
+  if (!s.printer) s.printer = std::make_shared<platform::Printer>();
+  QImage calendar;
+  if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
+    out->SetPictureFromImage();
+    calendar = out->Picture();
+  }
+  std::optional<printing::AddedPage> added;
+  if (PicPicture1->isVisible()) added = printing::AddedPage{PicPicture1->Picture(), s.added};
+  switch (printing::RunPrintJob(s, *s.printer, calendar, added, this)) {
+    case printing::PrintResult::Cancelled:
+      platform::MsgBox("cancelled", platform::vbOKOnly);
+      break;
+    case printing::PrintResult::Failed:
+      platform::MsgBox("The page could not be printed.", platform::vbOKOnly);
+      break;
+    case printing::PrintResult::Printed:
+      break;
+  }
+  buttons_.EndAction(8);
+}
+
+void frmPrintFile::ButPrintFileCancel_Release() { UnloadForm(); }
+
+void frmPrintFile::ButPrintFileClose_Release() {
+  writeLastSettingsTakingPage();
+  UnloadForm();
+}
+
+void frmPrintFile::ButPrintFileExit_Release() {
+  writeLastSettingsTakingPage();
+  if (view_ == 2) {
+    app_.prefs.StartView = 2;
+    app_.prefs.View2Active = 1;
+    if (app_.exporting.View2Source) {
+      View2ExportSource v2 = app_.exporting.View2Source();
+      if (v2.UnloadView) v2.UnloadView();
+    }
+  } else {
+    app_.prefs.StartView = 1;
+    app_.prefs.View2Active = 0;
+    if (app_.exporting.View1Source) {
+      View1ExportSource v1 = app_.exporting.View1Source();
+      if (v1.QuadViewOn == 1) {
+        if (v1.EndQuadView) v1.EndQuadView();
+        app_.date.DisplayedYear = v1.QuadSavedYear;
+        app_.date.DisplayedYearText = std::to_string(v1.QuadSavedYear);
+        app_.date.DisplayedMonth = v1.QuadSavedMonth;
+        app_.date.DisplayedMonthText = (v1.QuadSavedMonth < 0 ? "" : " ") + std::to_string(v1.QuadSavedMonth);
+      }
+      if (v1.UnloadView) v1.UnloadView();
+    }
+    if (app_.view.WindowOpenFlags[2] == 1 && app_.exporting.View2Source) {
+      View2ExportSource v2 = app_.exporting.View2Source();
+      if (v2.UnloadView) v2.UnloadView();
+    }
+  }
+  ExitProgram(app_);
+}
+
+frmPrintFile* OpenPrintDialog(AppState& app, int view) {
+  auto& w = view == 2 ? app.printing.PrintWindow2 : app.printing.PrintWindow1;
+  return dynamic_cast<frmPrintFile*>(w.get());
+}
+
+void RegisterPrintingWindows(Program& program) {
+  for (int view : {1, 2}) {
+    auto open = [view](Program& p) {
+      auto& w = view == 2 ? p.app.printing.PrintWindow2 : p.app.printing.PrintWindow1;
+      if (w && w->IsLoaded()) w->UnloadForm();
+      w = std::make_shared<frmPrintFile>(p, view);
+      w->Show();
+    };
+    (view == 1 ? program.windows.openPrintView1 : program.windows.openPrintView2) = open;
+  }
+}
+
+}  // namespace jyx
