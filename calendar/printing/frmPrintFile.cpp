@@ -1,5 +1,9 @@
 #include "calendar/printing/frmPrintFile.h"
 
+#include <QPointer>
+#include <chrono>
+#include <thread>
+
 #include "calendar/export/ExportWindowParts.h"
 #include "calendar/printing/PrintJob.h"
 #include "calendar/printing/PrintPreview.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/Waits.h"
 
 namespace jyx {
 
@@ -80,6 +85,8 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   ButPaperSize = box(PicPrintData1);
   PicPrintData2 = box(PicPrintFileMenuBase);
   ButPosition = box(PicPrintData2);
+  PicPrintData2HL2 = box(PicPrintData2);
+  PicPrintData2HL2->hide();
   PicButtonsBase1 = box(PicPrintFileMenuBase);
   ButSettings = box(PicButtonsBase1);
   ButQuality = box(PicButtonsBase1);
@@ -91,6 +98,12 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   ButPrintFileCancel = box(PicButtonsBase2);
   ButPrintFileExit = box(PicButtonsBase2);
   ButPrintFileClose = box(PicButtonsBase2);
+  ButSettingsDefault = box(PicButtonsBase1);
+  ButSettingsDefault->hide();
+  PicSettingsBase = box(PicPrintFileMenuBase);
+  PicSettingsBase->hide();
+  ButSettingsSave = box(PicSettingsBase);
+  ButSettingsOpen = box(PicSettingsBase);
   PicQualityBase = box(PicPrintFileMenuBase);
   PicQualityBase->hide();
   for (int q = 1; q <= 4; ++q) ButQualityChoice[q] = box(PicQualityBase);
@@ -111,6 +124,9 @@ frmPrintFile::frmPrintFile(Program& program, int view)
       {25, ButSettings, "Settings", "Settings", 0, {}},
       {30, ButQuality, "Quality", "Quality", 0, [this] { ButQuality_Release(); }},
       {29, ButPrintOptions, "Options", "Options", 0, {}},
+      {26, ButSettingsSave, "Save", "Save", 30, [this] { ButSettingsSave_Release(); }},
+      {27, ButSettingsOpen, "Open", "Open", 30, [this] { ButSettingsOpen_Release(); }},
+      {28, ButSettingsDefault, "Default", "Default", 30, [this] { ButSettingsDefault_Release(); }},
       {31, ButQualityChoice[1], "Draft", "Draft", 72, [this] { ButQualityChoice_Release(1); }},
       {32, ButQualityChoice[2], "Low", "Low", 72, [this] { ButQualityChoice_Release(2); }},
       {33, ButQualityChoice[3], "Medium", "Medium", 72, [this] { ButQualityChoice_Release(3); }},
@@ -132,6 +148,13 @@ frmPrintFile::frmPrintFile(Program& program, int view)
       if (act) act();
     };
   }
+  ButSettings->MouseDown = [this](int button, int, float, float) { ButSettings_MouseDown(button); };
+  PicPrintFile->MouseDown = [this](int b, int, float x, float y) { PicPrintFile_MouseDown(b, x, y); };
+  PicPrintFile->MouseMove = [this](int b, int, float x, float y) { PicPrintFile_MouseMove(b, x, y); };
+  PicPrintFile->MouseUp = [this](int b, int, float x, float y) { PicPrintFile_MouseUp(b, x, y); };
+  PicPrintData2->MouseMove = [this](int, int, float x, float y) { PicPrintData2_MouseMove(x, y); };
+  PicPrintData2HL2->MouseDown = [this](int b, int, float, float) { PicPrintData2HL2_MouseDown(b); };
+  PicPrintData2HL2->MouseUp = [this](int, int, float, float) { PicPrintData2HL2_MouseUp(); };
   MouseMove = [this](int, int, float x, float) { Form_MouseMove(x); };
   Load = [this] { Form_Load(); };
   Unload = [this] { Form_Unload(); };
@@ -180,6 +203,9 @@ void frmPrintFile::Form_Load() {
   s.outputWidth = out ? out->Width() : 0;
   s.outputHeight = out ? out->Height() : 0;
   printing::SetLoadDefaults(s);
+  // The record's picture items start from the load's placement, so a write
+  // before any Close or Save (the end of a drag) never stores an empty place.
+  printing::TakeRecordPicture(s);
   PlacePicture();
 
   // The menu panel.
@@ -228,6 +254,10 @@ void frmPrintFile::Form_Load() {
   drawTable(*PicPrintData2, {21, 42, 63, 84}, {{"Top", 25}, {"Left", 46}, {"Width", 67}, {"Height", 88}});
   ButPosition->Move(0, 0, 130, 22);
   ButPosition->SetToolTipText("  Click for controls to adjust object on preview page  ");
+  PicPrintData2HL2->Move(65, 22, 65, 22);
+  framedBackground(*PicPrintData2HL2, platform::RGB(250, 248, 225));
+  PicPrintData2HL2->SetToolTipText(
+      "  Left (or Right)-Click to adjust object on preview page. Hold down for faster adjustment.  ");
   UpdatePlacementReadout();
 
   PicButtonsBase1->Move(40, 316, 130, 65);
@@ -241,6 +271,10 @@ void frmPrintFile::Form_Load() {
   PicQualityData->SetPictureFromImage();
   RedrawQuality();
   ButPrintOptions->Move(0, 42, 130, 22);
+  ButSettingsDefault->Move(0, 21, 130, 22);
+  PicSettingsBase->Move(40, 337, 130, 43);
+  ButSettingsSave->Move(0, 0, 130, 22);
+  ButSettingsOpen->Move(0, 21, 130, 22);
 
   PicQualityBase->Move(40, 358, 130, 85);
   for (int q = 1; q <= 4; ++q) ButQualityChoice[q]->Move(0, 21 * (q - 1), 130, 22);
@@ -258,20 +292,14 @@ void frmPrintFile::Form_Load() {
     b->HoverFlag = 0;
     buttons_.DrawNormal(*b);
   }
+  PicSettingsBase->raise();
   PicQualityBase->raise();
 
   // The last settings of this view, if any.
-  PrintSettingsRecord r = s.record;
-  r.UnitIndex = s.UnitIndex;
-  r.PaperIndex = s.PaperIndex;
-  r.QualityIndex = s.QualityIndex;
+  PrintSettingsRecord r = printing::RecordToWrite(s, LastSettingsName());
   if (ReadPrintSettingsRecord(platform::DataPath(LastSettingsName()), r)) {
     printing::ApplyRecord(s, r);
-    PlacePicture();
-    RedrawUnits();
-    RedrawPaper(45);
-    UpdatePlacementReadout();
-    RedrawQuality();
+    showApplied();
   }
   Show();
 }
@@ -385,6 +413,200 @@ void frmPrintFile::ButPrintFile_Release() {
       break;
   }
   buttons_.EndAction(8);
+}
+
+void frmPrintFile::showApplied() {
+  PlacePicture();
+  RedrawUnits();
+  RedrawPaper(45);
+  UpdatePlacementReadout();
+  RedrawQuality();
+}
+
+std::string frmPrintFile::userSettingsPath() const {
+  return (platform::ProgramFolder() / UserSettingsName()).string();
+}
+
+void frmPrintFile::writeLastSettingsTakingAdded() {
+  printing::TakeRecordAdded(app_.printing);
+  WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
+                           printing::RecordToWrite(app_.printing, LastSettingsName()));
+}
+
+namespace {
+// The held adjuster's clock: the monotonic clock, one pass over the pending
+// window events, and a pause in which the window does not respond.
+struct WindowClock : printing::AdjusterClock {
+  double now() override { return platform::Clock(); }
+  void runEvents() override { platform::DoEvents(); }
+  void pause(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+};
+}  // namespace
+
+void frmPrintFile::PicPrintData2_MouseMove(float x, float y) {
+  PrintDialogState& s = app_.printing;
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  int row = 0;
+  for (int r = 1; r <= 4 && row == 0; ++r)
+    if (y > 21 * r && y < 21 * r + 22) row = r;
+  if (x < 66) {
+    PicPrintData2HL2->hide();
+    s.PlacementRowHover = row;
+    return;
+  }
+  s.PlacementRowHover = row;
+  if (row == 0) return;
+  printing::UpdatePlacementReadout(s);
+  const std::array<float, 4> inches{s.PictureTopInches, s.PictureLeftInches, s.PictureWidthInches,
+                                    s.PictureHeightInches};
+  s.DisplayValue = printing::DisplayNumber(inches[row - 1], s.UnitIndex);
+  PicPrintData2HL2->Move(65, 21 * row, 65, 22);
+  PicPrintData2HL2->Cls();
+  printAt(*PicPrintData2HL2, 7, 4, printing::ShownNumberText(s.DisplayValue));
+  if (row == 4) PicPrintData2HL2->hide();
+  else PicPrintData2HL2->show();
+}
+
+void frmPrintFile::PicPrintData2HL2_MouseDown(int button) {
+  PrintDialogState& s = app_.printing;
+  s.PlacementRow = s.PlacementRowHover;
+  const int row = s.PlacementRow;
+  if (s.AdjusterPressed == 0) {
+    s.AdjusterPressed = 1;
+    s.SelectionFrameShown = false;
+  }
+  s.AdjusterHeld = -1;
+  QPointer<frmPrintFile> alive(this);
+  WindowClock clock;
+  printing::RunHeldAdjuster(
+      clock,
+      [&] {
+        if (!alive || !printing::AdjusterStep(s, row, button)) return;
+        PlacePicture();
+        PicPrintData2HL2->Cls();
+        printAt(*PicPrintData2HL2, 7, 4, printing::ShownNumberText(s.DisplayValue));
+        const auto texts = printing::PlacementTexts(s);
+        PicPrintData2->Cls();
+        for (int i = 0; i < 4; ++i) printAt(*PicPrintData2, 72, 25 + 21 * i, texts[i]);
+      },
+      [&] { return alive && IsLoaded() && s.AdjusterHeld == -1; });
+}
+
+void frmPrintFile::PicPrintData2HL2_MouseUp() {
+  app_.printing.AdjusterHeld = 0;
+  app_.printing.AdjusterPressed = 0;
+}
+
+void frmPrintFile::ButSettings_MouseDown(int button) {
+  buttons_.Press(25);
+  if (button == 1) {
+    PicSettingsBase->show();
+    PicSettingsBase->raise();
+    ButSettingsDefault->hide();
+  } else if (button == 2) {
+    ButSettingsDefault->show();
+    ButSettingsDefault->raise();
+    PicSettingsBase->hide();
+  }
+}
+
+void frmPrintFile::ButSettingsSave_Release() {
+  platform::FileDialogRequest req;
+  req.Save = true;
+  req.Title = "Save Print Settings";
+  req.Filter = "Files (*.ups)|*.ups";
+  req.FileName = userSettingsPath();
+  req.DefaultExt = "ups";
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
+  if (chosen.Ok) {
+    printing::TakeRecordPicture(app_.printing);
+    printing::TakeRecordAdded(app_.printing);
+    WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName()));
+    WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
+                             printing::RecordToWrite(app_.printing, LastSettingsName()));
+  }
+  buttons_.EndAction(26);
+}
+
+void frmPrintFile::ButSettingsOpen_Release() {
+  platform::FileDialogRequest req;
+  req.Title = "Open Print Settings";
+  req.Filter = "Files (*.ups)|*.ups";
+  req.FileName = userSettingsPath();
+  req.DefaultExt = "ups";
+  req.FileMustExist = false;
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
+  PrintDialogState& s = app_.printing;
+  PrintSettingsRecord r = printing::RecordToWrite(s, LastSettingsName());
+  // A name that does not exist reads as nothing (and is not created).
+  if (chosen.Ok && ReadPrintSettingsRecord(chosen.FileName, r)) {
+    r.SettingsName = LastSettingsName();
+    printing::ApplyRecord(s, r);
+    showApplied();
+  }
+  buttons_.EndAction(27);
+}
+
+void frmPrintFile::ButSettingsDefault_Release() {
+  PrintDialogState& s = app_.printing;
+  s.SelectionFrameShown = false;
+  s.QualityIndex = 4;
+  s.PaperIndex = 1;
+  s.UnitIndex = 1;
+  printing::SetDefaultPlacement(s);
+  printing::TakeRecordPicture(s);
+  s.record.SettingsName = LastSettingsName();
+  showApplied();
+  buttons_.EndAction(28);
+}
+
+void frmPrintFile::PicPrintFile_MouseDown(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (button == 2 || s.CloseUpView == 1) return;
+  if (button == 1) {
+    s.StretchActive = 0;
+    s.PointerMoved = 0;
+    s.MouseHeld = -1;
+    grabX_ = static_cast<int>(platform::CIntHalfEven(x));
+    grabY_ = static_cast<int>(platform::CIntHalfEven(y));
+  }
+}
+
+void frmPrintFile::PicPrintFile_MouseMove(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (s.CloseUpView == 1 || s.MouseHeld == 0 || s.StretchActive != 0 || !(button & 1)) return;
+  s.picture.left = printing::Twips(s.picture.left + x - grabX_);
+  s.picture.top = printing::Twips(s.picture.top + y - grabY_);
+  if (s.PointerMoved == 0) {
+    s.PointerMoved = -1;
+    s.SelectionFrameShown = false;
+  }
+  PicPrintFile->move(static_cast<int>(platform::CIntHalfEven(s.picture.left)),
+                     static_cast<int>(platform::CIntHalfEven(s.picture.top)));
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::PicPrintFile_MouseUp(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (button == 2 || s.CloseUpView == 1) return;
+  if (button != 1) return;
+  s.MouseHeld = 0;
+  s.StretchActive = 0;
+  if (s.PointerMoved == 0) {
+    s.SelectionFrameShown = !s.SelectionFrameShown;
+    s.StretchHandleX = static_cast<float>(s.picture.left + s.picture.width);
+    s.StretchHandleY = static_cast<float>(s.picture.top + s.picture.height);
+    return;
+  }
+  s.PointerMoved = 0;
+  s.picture.left = printing::Twips(s.picture.left + x - grabX_);
+  s.picture.top = printing::Twips(s.picture.top + y - grabY_);
+  printing::ClampDraggedPicture(s);
+  PicPrintFile->move(static_cast<int>(platform::CIntHalfEven(s.picture.left)),
+                     static_cast<int>(platform::CIntHalfEven(s.picture.top)));
+  UpdatePlacementReadout();
+  writeLastSettingsTakingAdded();
 }
 
 void frmPrintFile::ButPrintFileCancel_Release() { UnloadForm(); }

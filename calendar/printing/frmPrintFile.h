@@ -41,11 +41,16 @@ class frmPrintFile : public platform::Form {
   platform::PictureBox* ButPaperSize;
   platform::PictureBox* PicPrintData2;
   platform::PictureBox* ButPosition;
+  platform::PictureBox* PicPrintData2HL2;  // the value cell lit: the adjuster
   platform::PictureBox* PicButtonsBase1;
   platform::PictureBox* ButSettings;
   platform::PictureBox* ButQuality;
   platform::PictureBox* PicQualityData;
   platform::PictureBox* ButPrintOptions;
+  platform::PictureBox* PicSettingsBase;
+  platform::PictureBox* ButSettingsSave;
+  platform::PictureBox* ButSettingsOpen;
+  platform::PictureBox* ButSettingsDefault;
   platform::PictureBox* PicQualityBase;
   std::array<platform::PictureBox*, 5> ButQualityChoice{};  // 1 Draft .. 4 High
   platform::PictureBox* PicButtonsBase2;
@@ -58,6 +63,22 @@ class frmPrintFile : public platform::Form {
   void Form_Load();
   void Form_Unload();
   void Form_MouseMove(float x);
+
+  // Dragging the calendar picture (positions inside the picture).
+  void PicPrintFile_MouseDown(int button, float x, float y);
+  void PicPrintFile_MouseMove(int button, float x, float y);
+  void PicPrintFile_MouseUp(int button, float x, float y);
+
+  // The Position table: hover, and the value adjuster held on a cell.
+  void PicPrintData2_MouseMove(float x, float y);
+  void PicPrintData2HL2_MouseDown(int button);
+  void PicPrintData2HL2_MouseUp();
+
+  // Settings: left press opens Save/Open, right press shows Default.
+  void ButSettings_MouseDown(int button);
+  void ButSettingsSave_Release();
+  void ButSettingsOpen_Release();
+  void ButSettingsDefault_Release();
 
   // Button actions (after the skinned release).
   void ButUnits_Release();
@@ -82,12 +103,18 @@ class frmPrintFile : public platform::Form {
   // Record items 4-7 and 10-13 taken from the page, then the last-settings
   // file written.
   void writeLastSettingsTakingPage();
+  // The last-settings file with items 10-13 taken afresh, 4-7 as held.
+  void writeLastSettingsTakingAdded();
+  // Redraws every readout after a record or the defaults were applied.
+  void showApplied();
+  std::string userSettingsPath() const;
   void backToExportWindow();
 
   Program& program_;
   AppState& app_;
   int view_;
   SkinnedButtonSet buttons_;
+  int grabX_ = 0, grabY_ = 0;
 };
 
 // Fills program.windows.openPrintView1 and openPrintView2: a fresh dialog

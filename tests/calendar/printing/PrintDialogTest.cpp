@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPrinter>
 #include <filesystem>
@@ -146,6 +147,97 @@ TEST_F(PrintDialogTest, ExitWritesTheRecordAndThePreferences) {
   EXPECT_EQ(program->app.prefs.StartView, 2);
 }
 
+TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
+  std::vector<platform::FileDialogRequest> asked;
+  const auto ups = folder.file("mine.ups");
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& r) {
+    asked.push_back(r);
+    return platform::FileDialogResult{true, ups.string(), "mine.ups", 1};
+  });
+  frmPrintFile& d = open(2);
+  release(d.ButSettingsSave);
+  platform::SetFileDialogAnswerer({});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].Save);
+  EXPECT_EQ(asked[0].Title, "Save Print Settings");
+  EXPECT_EQ(asked[0].Filter, "Files (*.ups)|*.ups");
+  EXPECT_EQ(std::filesystem::path(asked[0].FileName).filename(), "Print-Settings2-01.ups");
+  const std::string user = platform::ReadAllBytes(ups);
+  const std::string last = folder.read("Last-Print-Settings2.qzv");
+  EXPECT_EQ(user.substr(0, user.find("\r\n")), "Print-Settings2-01.ups");
+  EXPECT_EQ(last.substr(0, last.find("\r\n")), "Last-Print-Settings2.qzv");
+  // The rest of the two records is the same.
+  EXPECT_EQ(user.substr(user.find("\r\n")), last.substr(last.find("\r\n")));
+}
+
+TEST_F(PrintDialogTest, OpenAppliesAFileAndANewNameChangesNothing) {
+  folder.write("other.ups", crlf({"Print-Settings-01.ups", " 1 ", " 2 ", " 100 ", " 30 ", " 200 ", " 1 ", " 3 ",
+                                  "", " 0 ", " 0 ", " 0 ", " 0 "}));
+  std::string answer = folder.file("new.ups").string();
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& r) {
+    EXPECT_EQ(r.Title, "Open Print Settings");
+    return platform::FileDialogResult{true, answer, "", 1};
+  });
+  frmPrintFile& d = open();
+  release(d.ButSettingsOpen);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("new.ups")));
+  EXPECT_EQ(d.PicPrintFile->Left(), 59);
+  answer = folder.file("other.ups").string();
+  release(d.ButSettingsOpen);
+  platform::SetFileDialogAnswerer({});
+  const PrintDialogState& s = program->app.printing;
+  EXPECT_EQ(d.PicPrintFile->Left(), 30);
+  EXPECT_EQ(d.PicPrintFile->Top(), 100);
+  EXPECT_EQ(d.PicPrintFile->Width(), 200);
+  EXPECT_EQ(d.PicPrintFile->Height(), 100);  // from the picture, not item 7
+  EXPECT_EQ(s.UnitIndex, 2);
+  EXPECT_EQ(s.QualityIndex, 3);
+  // Open writes nothing; Default neither, and the close box keeps the file as it was.
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+  release(d.ButSettingsDefault);
+  EXPECT_EQ(d.PicPrintFile->Left(), 59);
+  EXPECT_EQ(s.UnitIndex, 1);
+  EXPECT_EQ(s.QualityIndex, 4);
+  d.close();
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+}
+
+TEST_F(PrintDialogTest, DragEndsInsideThePageAndWritesTheAddedItemsOnly) {
+  frmPrintFile& d = open();
+  d.PicPrintFile_MouseDown(1, 10, 10);
+  d.PicPrintFile_MouseMove(1, 10, 0);
+  EXPECT_EQ(d.PicPrintFile->Top(), 34);
+  d.PicPrintFile_MouseUp(1, -100, -100);
+  EXPECT_EQ(d.PicPrintFile->Left(), 5);
+  EXPECT_EQ(d.PicPrintFile->Top(), 5);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[0], ".11");
+  // The record's picture items stay as last taken: the load's placement.
+  EXPECT_EQ(folder.read("Last-Print-Settings.qzv"),
+            crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ", " 142 ", " 4 ", "", " 145 ",
+                  " 18 ", " 35 ", " 49 "}));
+  // A click without moving toggles the selection frame and writes nothing more.
+  std::filesystem::remove(folder.file("Last-Print-Settings.qzv"));
+  d.PicPrintFile_MouseDown(1, 10, 10);
+  d.PicPrintFile_MouseUp(1, 10, 10);
+  EXPECT_TRUE(program->app.printing.SelectionFrameShown);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+}
+
+// A click on the Top value cell: one step at the press, and the release
+// (handled before the first pause) ends the hold.
+TEST_F(PrintDialogTest, ShortClickOnAValueCellMakesOneStep) {
+  frmPrintFile& d = open();
+  d.PicPrintData2_MouseMove(100, 30);  // the Top row's value
+  ASSERT_TRUE(d.PicPrintData2HL2->isVisible());
+  QCoreApplication::postEvent(d.PicPrintData2HL2, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                                                    QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                                                                    Qt::NoModifier));
+  d.PicPrintData2HL2_MouseDown(1);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[0], "1.01");
+  EXPECT_EQ(d.PicPrintFile->Top(), 45);  // 1.01 x 44.18
+  EXPECT_EQ(program->app.printing.AdjusterHeld, 0);
+}
+
 namespace {
 
 // Prints to a PDF in the program folder with the orientation asked, or
@@ -218,13 +310,3 @@ TEST_F(PrintDialogTest, CancelledPrintSaysSoAndWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
-  platform::SetApplicationTitle("Solvane Calendar");
-  return RUN_ALL_TESTS();
-}
