@@ -356,6 +356,11 @@ void StretchRelease(PrintDialogState& s, int button) {
   if (s.picture.width <= s.PagePixelsPerInchX) setOneInchWide(s);
 }
 
+PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double areaHeight) {
+  const double w = s.outputWidth, h = s.outputHeight;
+  return {Twips(areaWidth / 2 - w / 2), Twips(areaHeight / 11 * s.PictureTopInches), w, h};
+}
+
 InchRect SheetRectOf(const PreviewBox& box, double pageWidth, double pageHeight) {
   return {box.left / pageWidth * SheetWidthInches, box.top / pageHeight * SheetHeightInches,
           box.width / pageWidth * SheetWidthInches, box.height / pageHeight * SheetHeightInches};

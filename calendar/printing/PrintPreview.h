@@ -107,6 +107,11 @@ bool StretchPress(PrintDialogState& s, double x, double y, int button);
 void StretchMove(PrintDialogState& s, double x, double y);
 void StretchRelease(PrintDialogState& s, int button);
 
+// The 100 % close-up: the picture at its own pixel size on a page of the
+// preview area's size (442 x 525), centred across, its top the sheet's
+// inches down at that page's scale.
+PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double areaHeight);
+
 // ---- The printed page --------------------------------------------------------
 
 struct InchRect {

@@ -73,6 +73,9 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   PicPreviewPage = box(PicPreview);
   PicPrintFile = box(PicPreviewPage);
   PicPicture1 = box(PicPreviewPage);
+  PicPreviewPage2 = box(PicPreview);
+  PicPreviewPage2->hide();
+  PicPrintFile2 = box(PicPreviewPage2);
   PicPicture1->hide();
   PicPrintFileMenuBase = box(this);
   PicPrintHead = box(PicPrintFileMenuBase);
@@ -117,7 +120,7 @@ frmPrintFile::frmPrintFile(Program& program, int view)
     std::function<void()> act;
   };
   const Entry entries[] = {
-      {15, ButView100, "View", "View", 0, {}},
+      {15, ButView100, "View", "View", 0, [this] { ButView100_Release(); }},
       {16, ButUnits, "Units", "Units", 0, [this] { ButUnits_Release(); }},
       {17, ButPaperSize, "Paper Size", "Paper Size", 0, [this] { RedrawPaper(46); }},
       {20, ButPosition, "Position", "Position", 0, {}},
@@ -361,6 +364,38 @@ void frmPrintFile::ButUnits_Release() {
   RedrawUnits();
   RedrawPaper(45);
   UpdatePlacementReadout();
+}
+
+void frmPrintFile::ButView100_Release() {
+  PrintDialogState& s = app_.printing;
+  s.CloseUpView = 1 - s.CloseUpView;
+  if (s.CloseUpView == 1) {
+    PicPreviewPage->hide();
+    PicPreviewPage2->Move(0, 0, PicPreview->Width(), PicPreview->Height());
+    PicPreviewPage2->ClearPicture();
+    PicPreviewPage2->SetBackColor(kWhite);
+    PicPreviewPage2->Cls();
+    PicPreviewPage2->Line(0, 0, PicPreviewPage2->Width() - 1, PicPreviewPage2->Height() - 1,
+                          platform::RGB(100, 100, 100), platform::LineMode::Box);
+    const PreviewBox at = printing::CloseUpPlace(s, PicPreviewPage2->Width(), PicPreviewPage2->Height());
+    PicPrintFile2->Move(static_cast<int>(platform::CIntHalfEven(at.left)),
+                        static_cast<int>(platform::CIntHalfEven(at.top)), s.outputWidth, s.outputHeight);
+    PicPrintFile2->ClearPicture();
+    PicPrintFile2->SetBackColor(kWhite);
+    PicPrintFile2->Cls();
+    if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
+      out->SetPictureFromImage();
+      PicPrintFile2->PaintPicture(out->Picture(), 0, 0, s.outputWidth, s.outputHeight);
+    }
+    PicPrintFile2->show();
+    PicPreviewPage2->show();
+    PicPreviewPage2->raise();
+  } else {
+    PicPreviewPage2->hide();
+    PicPreviewPage->show();
+  }
+  PicView100->Cls();
+  printAt(*PicView100, 8, 4, s.CloseUpView == 1 ? "100%" : "Page");
 }
 
 void frmPrintFile::ButQuality_Release() {

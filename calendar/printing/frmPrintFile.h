@@ -29,6 +29,8 @@ class frmPrintFile : public platform::Form {
   platform::PictureBox* PicPreview;
   platform::PictureBox* PicPreviewPage;
   platform::PictureBox* PicPrintFile;
+  platform::PictureBox* PicPreviewPage2;  // the 100 % close-up page
+  platform::PictureBox* PicPrintFile2;
   platform::PictureBox* PicPicture1;
   platform::PictureBox* PicPrintFileMenuBase;
   platform::PictureBox* PicPrintHead;
@@ -82,6 +84,7 @@ class frmPrintFile : public platform::Form {
 
   // Button actions (after the skinned release).
   void ButUnits_Release();
+  void ButView100_Release();
   void ButQuality_Release();
   void ButQualityChoice_Release(int quality);
   void ButPrintFile_Release();

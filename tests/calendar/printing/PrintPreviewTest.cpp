@@ -349,3 +349,13 @@ TEST(PrintPreview, ApplyRecordTakesTopLeftWidthAndUnits) {
   EXPECT_EQ(s.QualityIndex, 2);
   EXPECT_EQ(PlacementTexts(s)[0], "5.74");  // 2.26 in, rounded before the conversion
 }
+
+TEST(PrintPreview, CloseUpCentresThePictureAtItsOwnSize) {
+  PrintDialogState s = loaded(600, 300);
+  s.PictureTopInches = 2;
+  const PreviewBox at = CloseUpPlace(s, 442, 525);
+  EXPECT_EQ(at.width, 600);
+  EXPECT_EQ(at.height, 300);
+  EXPECT_EQ(at.left, 221 - 300);  // wider than the page: cut off on both sides
+  EXPECT_NEAR(at.top, 525.0 / 11 * 2, 1.0 / 15);
+}

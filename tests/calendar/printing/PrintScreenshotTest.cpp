@@ -76,6 +76,10 @@ TEST_F(PrintScreens, BothViewsAndTheQualityPopup) {
   EXPECT_TRUE(near(shot.pixel(40 + 60, 40 + 45), 60, 90, 160));
   d.ButQuality->MouseUp(1, 0, 5, 5);
   shoot(d, "print-view1-quality");
+  d.ButView100->MouseUp(1, 0, 5, 5);
+  QImage closeUp = shoot(d, "print-view1-closeup");
+  // The picture at its own size (600 px, wider than the 442 px close-up page).
+  EXPECT_TRUE(near(closeUp.pixel(25, 100), 60, 90, 160));
   d.UnloadForm();
 
   program->windows.openPrintView2(*program);
