@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPrinter>
@@ -238,6 +239,18 @@ TEST_F(PrintDialogTest, ShortClickOnAValueCellMakesOneStep) {
   EXPECT_EQ(program->app.printing.AdjusterHeld, 0);
 }
 
+// Closing the dialog while a value cell is held ends the hold after the
+// pause in which the close was handled; the closed dialog takes no step.
+TEST_F(PrintDialogTest, ClosingDuringAHeldAdjusterEndsIt) {
+  frmPrintFile& d = open();
+  d.PicPrintData2_MouseMove(100, 30);
+  QCoreApplication::postEvent(&d, new QCloseEvent);
+  d.PicPrintData2HL2_MouseDown(1);
+  EXPECT_FALSE(d.IsLoaded());
+  EXPECT_EQ(program->app.printing.AdjusterHeld, 0);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[0], "1.01");  // the one step at the press
+}
+
 namespace {
 
 // Prints to a PDF in the program folder with the orientation asked, or
@@ -299,6 +312,14 @@ TEST_F(PrintDialogTest, PrintsOneLetterPagePortraitAndLandscape) {
     EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
     EXPECT_TRUE(d.isVisible());  // the dialog stays open
   }
+}
+
+TEST_F(PrintDialogTest, APageThatCannotBePrintedSaysSo) {
+  PrintAnswers answers(folder.file("no-such-folder") / "page.pdf", 1, true);
+  frmPrintFile& d = open();
+  release(d.ButPrintFile);
+  EXPECT_EQ(answers.messages, std::vector<std::string>{"The page could not be printed."});
+  EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(PrintDialogTest, CancelledPrintSaysSoAndWritesNoFile) {
