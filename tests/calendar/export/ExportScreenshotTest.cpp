@@ -18,27 +18,14 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Modal.h"
 #include "support/WindowTest.h"
-#include "support/XDisplay.h"
+#include "support/Screenshots.h"
 
 using namespace exporttest;
 
 namespace {
 bool haveX = false;
 
-QImage shoot(QWidget& w, const char* name) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(20);
-  }
-  const QRect area(w.mapToGlobal(QPoint(0, 0)), w.size());
-  const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
-  QDir().mkpath(JYX_SCREENSHOT_DIR);
-  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name + ".png";
-  EXPECT_TRUE(shot.save(path));
-  std::printf("screenshot: %s\n", path.toUtf8().constData());
-  return shot;
-}
+QImage shoot(QWidget& w, const char* name) { return testsupport::ShootWindow(w, JYX_SCREENSHOT_DIR, name); }
 
 struct Screens : testing::Test {
   testsupport::WindowTestFolder folder;
@@ -176,19 +163,4 @@ TEST_F(Screens, JpegSettings) {
   EXPECT_EQ(shot.size(), QSize(248, 164));
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::SetApplicationTitle("Solvane Calendar");
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

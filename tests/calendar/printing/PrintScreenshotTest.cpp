@@ -11,28 +11,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "support/TempProgramFolder.h"
-#include "support/XDisplay.h"
+#include "support/Screenshots.h"
 
 using namespace jyx;
 
 namespace {
 bool haveX = false;
 
-QImage shoot(QWidget& w, const char* name) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(20);
-  }
-  const QRect area(w.mapToGlobal(QPoint(0, 0)), w.size());
-  const QImage shot =
-      QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
-  QDir().mkpath(JYX_SCREENSHOT_DIR);
-  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name + ".png";
-  EXPECT_TRUE(shot.save(path));
-  std::printf("screenshot: %s\n", path.toUtf8().constData());
-  return shot;
-}
+QImage shoot(QWidget& w, const char* name) { return testsupport::ShootWindow(w, JYX_SCREENSHOT_DIR, name); }
 
 bool near(QRgb p, int r, int g, int b) {
   return std::abs(qRed(p) - r) <= 2 && std::abs(qGreen(p) - g) <= 2 && std::abs(qBlue(p) - b) <= 2;
@@ -86,19 +72,4 @@ TEST_F(PrintScreens, BothViewsAndTheQualityPopup) {
   shoot(*OpenPrintDialog(program->app, 2), "print-view2");
 }
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  haveX = testsupport::EnsureXDisplay();
-  if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
-  int rc;
-  {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::SetApplicationTitle("Solvane Calendar");
-    rc = RUN_ALL_TESTS();
-  }
-  testsupport::StopPrivateXServer();
-  return rc;
-}
+int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }
