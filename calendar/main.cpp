@@ -5,6 +5,7 @@
 #include "calendar/birthdata/frmEditName.h"
 #include "calendar/export/ExportWindows.h"
 #include "calendar/people/PeopleWindows.h"
+#include "calendar/printing/frmPrintFile.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
 #include "calendar/view1/View1Panels.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   jyx::RegisterView1Panels();
   jyx::RegisterView2Windows(program);
   jyx::RegisterExportWindows(program);
+  jyx::RegisterPrintingWindows(program);
   jyx::RegisterBirthDataWindows(program);
   jyx::StartCalendar(program);
   return app.exec();

@@ -20,6 +20,7 @@ class Canvas;
 class PictureBox;
 class Label;
 class Form;
+class Printer;
 }  // namespace platform
 
 namespace jyx {
@@ -676,6 +677,91 @@ struct View1Picks {
 };
 
 // The owner of the shared state of the calendar program.
+// ---- Printing (the print dialogs of both views) ----
+// The thirteen items of a print settings file, in file order. Places and
+// sizes are preview-page pixels (402 x 486 stands for the 8.5 x 11 in sheet).
+struct PrintSettingsRecord {
+  std::string SettingsName;
+  int PaperIndex = 1;
+  int UnitIndex = 1;
+  float RecordPictureTop = 0;
+  float RecordPictureLeft = 0;
+  float RecordPictureWidth = 0;
+  float RecordPictureHeight = 0;
+  int QualityIndex = 4;
+  std::string AddedPicturePath;
+  float AddedPictureTop = 0;
+  float AddedPictureLeft = 0;
+  float AddedPictureWidth = 0;
+  float AddedPictureHeight = 0;
+};
+
+// A box on the preview page in pixels; places and sizes are held in whole
+// twips (n/15 px) as the page's controls hold them.
+struct PreviewBox {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+// Program-wide print state shared by both print dialogs; it outlives them.
+struct PrintDialogState {
+  int PreviewPictureWidth = 284;
+  float PreviewPictureHeight = 0;
+  float PictureAspect = 1;
+  int PaperIndex = 1;
+  std::array<float, 4> PaperWidths{0, 8.5f, 0, 0};
+  std::array<float, 4> PaperHeights{0, 11.0f, 0, 0};
+  int UnitIndex = 1;
+  std::array<std::string, 6> UnitNames{"", "Inch", "Cent.", "Pixel", "", ""};
+  int QualityIndex = 4;
+  std::array<std::string, 6> QualityNames{"", "Draft", "Low", "Medium", "High", ""};
+  float PictureTopInches = 1.0f;
+  float PictureLeftInches = 1.25f;
+  float PictureWidthInches = 6.0f;
+  float PictureHeightInches = 6.0f;
+  float PreviewPageWidth = 402;
+  float PreviewPageHeight = 486;
+  float PagePixelsPerInchX = 402.0f / 8.5f;
+  float PagePixelsPerInchY = 486.0f / 11.0f;
+  float InchesPerPixelX = 8.5f / 402.0f;
+  float InchesPerPixelY = 11.0f / 486.0f;
+  int PreviewPictureLeft = 59;
+  int PreviewPictureTop = 44;
+  int CloseUpView = 0;
+  int PlacementRow = 0;
+  int PlacementRowHover = 0;
+  int SliderKeepOpen = 0;
+  float DisplayValue = 0;
+  float PreviousDisplayValue = 0;
+  float AdjustDirection = 0;
+  int AdjusterHeld = 0;
+  int AdjusterPressed = 0;
+  int MouseHeld = 0;
+  int PointerMoved = 0;
+  int StretchActive = 0;
+  float StretchHandleX = 0, StretchHandleY = 0;
+  float SliderFraction = 0;
+  int SliderThumbHeld = 0;
+  int SliderGrabY = 0;
+  // Size in pixels of the picture being printed (OutputPicture).
+  int outputWidth = 0, outputHeight = 0;
+  // The calendar picture (PicPrintFile) on the preview page, and whether
+  // its selection frame and stretch handle are shown.
+  PreviewBox picture;
+  bool SelectionFrameShown = false;
+  // The added picture (PicPicture1) and whether it is shown.
+  PreviewBox added{18, 145, 35, 49};
+  bool addedShown = false;
+  // The record items that are copies, not live values: the calendar
+  // picture's place as last taken, and the added picture's file and box.
+  // The added picture's path is the print dialogs' own (the person picture
+  // window keeps its path apart).
+  PrintSettingsRecord record;
+  // The dialogs of the last opening of each view (frmPrintFile).
+  std::shared_ptr<platform::Form> PrintWindow1, PrintWindow2;
+  // The printer of the run, made at the first print job.
+  std::shared_ptr<platform::Printer> printer;
+};
+
 struct AppState {
   Preferences prefs;
   BackgroundState background;
@@ -708,6 +794,8 @@ struct AppState {
   BirthEntryState birth;
   PeopleWindowState peopleWindows;
   View1Picks picks;
+  // The print dialogs: placement, quality, units, settings record.
+  PrintDialogState printing;
 };
 
 }  // namespace jyx

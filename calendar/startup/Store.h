@@ -13,6 +13,7 @@
 // name or a place stays part of its value. Rewrites of the person lists go
 // through their "Tmp" copy, written whole before it is copied over the file.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -157,5 +158,27 @@ void loadChartWheel(AppState& app);
 // empties the request files, saves every settings file and closes the gate
 // of the packs. The caller ends the process afterwards.
 void saveExitFiles(AppState& app);
+
+
+// ---- Print settings records ---------------------------------------------
+
+namespace files {
+inline constexpr std::string_view LastPrintSettings1 = "Last-Print-Settings.qzv";
+inline constexpr std::string_view LastPrintSettings2 = "Last-Print-Settings2.qzv";
+inline constexpr std::string_view UserPrintSettings1 = "Print-Settings-01.ups";
+inline constexpr std::string_view UserPrintSettings2 = "Print-Settings2-01.ups";
+}  // namespace files
+
+// Reads a print settings record (thirteen lines) into `record`. Item 9, the
+// added picture's path, is taken as its whole line; the others as items.
+// An item that is missing or not a number keeps its value, and so does one
+// out of its range: a paper other than 1 becomes 1, units are clamped to
+// 1-2, a quality outside 1-4, a width not above 0, a negative added size
+// or a value no single holds keep the value held. False, with nothing
+// read, when the file is missing or empty; reading never creates it.
+bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRecord& record);
+// Writes the thirteen items, CR LF after each (whole numbers " 4 ", reals
+// " 283.7333 ", " .5 ", "-12.5 "). False when the file could not be written.
+bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSettingsRecord& record);
 
 }  // namespace jyx

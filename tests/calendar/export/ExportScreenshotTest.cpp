@@ -18,26 +18,14 @@
 #include "platform/ui/Modal.h"
 #include "support/WindowTest.h"
 #include "support/WindowTestMain.h"
+#include "support/Screenshots.h"
 
 using namespace exporttest;
 
 namespace {
 bool haveX = false;
 
-QImage shoot(QWidget& w, const char* name) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(20);
-  }
-  const QRect area(w.mapToGlobal(QPoint(0, 0)), w.size());
-  const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
-  QDir().mkpath(JYX_SCREENSHOT_DIR);
-  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name + ".png";
-  EXPECT_TRUE(shot.save(path));
-  std::printf("screenshot: %s\n", path.toUtf8().constData());
-  return shot;
-}
+QImage shoot(QWidget& w, const char* name) { return testsupport::ShootWindow(w, JYX_SCREENSHOT_DIR, name); }
 
 struct Screens : testing::Test {
   testsupport::WindowTestFolder folder;

@@ -1,0 +1,36 @@
+// The print job of both print dialogs: one page with the calendar picture at
+// its placement in inches, or, with an added picture shown, both pictures
+// where they lie on the preview page, scaled to the 8.5 x 11 in sheet from
+// its corner (the calendar picture on top).
+#pragma once
+#include <QImage>
+#include <optional>
+
+#include "calendar/startup/SharedState.h"
+
+class QWidget;
+
+namespace platform {
+class Printer;
+}
+
+namespace jyx::printing {
+
+// Print quality to printer resolution: 1 Draft 150, 2 Low 300, 3 Medium
+// 600, 4 High 1200 dpi; nothing for another value (the resolution stays).
+std::optional<int> QualityDpi(int qualityIndex);
+
+enum class PrintResult { Printed, Cancelled, Failed };
+
+// The added picture and where it lies on the preview page.
+struct AddedPage {
+  QImage picture;
+  PreviewBox box;
+};
+
+// Runs the job: resolution from the quality, the printer dialog (a cancel
+// ends the job), then the page. The caller shows the messages.
+PrintResult RunPrintJob(const PrintDialogState& s, platform::Printer& printer, const QImage& calendar,
+                        const std::optional<AddedPage>& added, QWidget* parent);
+
+}  // namespace jyx::printing

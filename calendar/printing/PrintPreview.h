@@ -1,0 +1,124 @@
+// The print dialogs' preview page without widgets: where the calendar
+// picture lies on the 402 x 486 page that stands for the 8.5 x 11 in sheet,
+// the placement in inches derived from it, the readout texts, the held
+// value adjuster, the end-of-drag clamp, the slider and the corner stretch.
+// The forms place their widgets from PrintDialogState::picture.
+//
+// Places and sizes of the page's boxes are held in whole twips (n/15 px),
+// as the page's controls hold them; every rounding takes a half to the even
+// neighbour.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "calendar/startup/SharedState.h"
+
+namespace jyx::printing {
+
+inline constexpr double SheetWidthInches = 8.5;
+inline constexpr double SheetHeightInches = 11.0;
+// The slider's track is 201 px high; its thumb travels 201 - 24 px.
+inline constexpr double SliderTravel = 177.0;
+
+// A place or size as the page's controls hold it: whole twips.
+double Twips(double px);
+
+// The value shown for an inch value: 2.54 times it in centimetres (single
+// precision), rounded to two decimals.
+float DisplayNumber(float inches, int unitIndex);
+// The shortest decimal text of a shown value: "." as the point, no "0"
+// before it below 1, no blanks (.75, 1.5, 6).
+std::string ShownNumberText(float value);
+std::string ReadoutText(float inches, int unitIndex);
+
+// PictureAspect from the picture being printed; a picture without width or
+// height keeps the aspect held.
+void ReadAspect(PrintDialogState& s);
+
+// The load's placement (and Default's): page scale, 1.0 / 1.25 / 6.0 in,
+// the picture at top 44, left 59, 284 px wide on the 402 x 486 page.
+void SetDefaultPlacement(PrintDialogState& s);
+// The load's other defaults: paper 1, inches, quality 4, page view.
+void SetLoadDefaults(PrintDialogState& s);
+
+// Re-derives the inch placement from the calendar picture's box.
+void UpdatePlacementReadout(PrintDialogState& s);
+// The Position table's four values (Top, Left, Width, Height) in the units
+// shown, from the inch values; DisplayValue ends holding the Height value.
+std::array<std::string, 4> PlacementTexts(PrintDialogState& s);
+
+// Applies a record's calendar-picture items: top, left and width; the
+// height follows the picture's own proportions. Units and paper come from
+// the record too, and the quality; the placement readout is re-derived.
+void ApplyRecord(PrintDialogState& s, const PrintSettingsRecord& r);
+// Record items 4-7 from the calendar picture, 10-13 from the added picture.
+void TakeRecordPicture(PrintDialogState& s);
+void TakeRecordAdded(PrintDialogState& s);
+// The record to write: items as held, item 1 named `settingsName`.
+PrintSettingsRecord RecordToWrite(const PrintDialogState& s, const std::string& settingsName);
+
+// ---- Value adjuster ------------------------------------------------------
+
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// One step of the adjuster of `row` (1 Top, 2 Left, 3 Width): 0.01 in the
+// units shown, up for the left button, down for the right one, the last
+// direction for another button. A step that a limit refuses changes
+// nothing; the result tells whether the placement changed.
+bool AdjusterStep(PrintDialogState& s, int row, int button);
+
+// The clock of a held adjuster: a reading in seconds, a chance for pending
+// window events and a pause. Tests give a fake one.
+struct AdjusterClock {
+  virtual ~AdjusterClock() = default;
+  virtual double now() = 0;
+  virtual void runEvents() = 0;
+  virtual void pause(double seconds) = 0;
+};
+// Steps at once, then after each step pauses by the time since the press:
+// 0.5 s below 0.3 s, 0.1 s below 1.3 s, 0.01 s below 1.7 s, then 0.0025 s,
+// with window events let run once before each pause. Ends after the pause
+// in which `held` turned false (a release, or the dialog closing).
+void RunHeldAdjuster(AdjusterClock& clock, const std::function<void()>& step,
+                     const std::function<bool()>& held);
+
+// ---- Drag, centre, slider, stretch ------------------------------------------
+
+// The end of a drag: the picture held inside the page (top and left at
+// least 5, right edge at most page width - 3, bottom at most page
+// height - 2, the right and bottom rules last); the slider's fraction
+// follows for rows 1 and 2.
+void ClampDraggedPicture(PrintDialogState& s);
+// Centres the picture across the page (the top stays).
+void CenterPicture(PrintDialogState& s);
+// The slider thumb's top for the fraction held.
+double ThumbTopFor(double fraction);
+// The thumb dragged to `thumbTop` (track pixels) sets the chosen row's
+// value; false when the row has no slider (the thumb then stays).
+bool SliderDrag(PrintDialogState& s, double thumbTop);
+// The thumb released at `thumbTop`: clamps the picture into the page or
+// snaps to the minimum; returns the thumb's top afterwards.
+double SliderRelease(PrintDialogState& s, double thumbTop);
+
+// Stretching by the bottom-right corner. A left press strictly inside the
+// 20 x 20 square below and right of the corner starts a stretch (true).
+bool StretchPress(PrintDialogState& s, double x, double y, int button);
+void StretchMove(PrintDialogState& s, double x, double y);
+void StretchRelease(PrintDialogState& s, int button);
+
+// The 100 % close-up: the picture at its own pixel size on a page of the
+// preview area's size (442 x 525), centred across, its top the sheet's
+// inches down at that page's scale.
+PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double areaHeight);
+
+// ---- The printed page --------------------------------------------------------
+
+struct InchRect {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+// Where a box of the preview page lands on the sheet: its share of the
+// page's width and height times the 8.5 x 11 in sheet, from its corner.
+InchRect SheetRectOf(const PreviewBox& box, double pageWidth, double pageHeight);
+
+}  // namespace jyx::printing

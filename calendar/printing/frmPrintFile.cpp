@@ -1,0 +1,702 @@
+#include "calendar/printing/frmPrintFile.h"
+
+#include <QPointer>
+#include <chrono>
+#include <thread>
+
+#include "calendar/export/ExportWindowParts.h"
+#include "calendar/printing/PrintJob.h"
+#include "calendar/printing/PrintPreview.h"
+#include "calendar/startup/ExitProgram.h"
+#include "calendar/startup/ProgramWindows.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/Waits.h"
+
+namespace jyx {
+
+namespace {
+
+constexpr platform::Color kGrey110 = platform::RGB(110, 110, 110);
+constexpr platform::Color kGrey150 = platform::RGB(150, 150, 150);
+constexpr platform::Color kCell = platform::RGB(230, 240, 255);
+constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
+
+
+void readoutFont(platform::PictureBox& box) {
+  box.SetFontName("Verdana");
+  box.SetFontSize(8);
+  box.SetFontBold(true);
+  box.SetForeColor(kGrey110);
+  box.SetFontTransparent(true);
+}
+
+void printAt(platform::PictureBox& box, double x, double y, const std::string& text) {
+  readoutFont(box);
+  box.SetCurrentX(x);
+  box.SetCurrentY(y);
+  box.Print(text);
+}
+
+// A framed cell whose drawing becomes its background picture.
+void framedBackground(platform::PictureBox& box, platform::Color back) {
+  box.ClearPicture();
+  FrameBox(box, back, kGrey110);
+  box.SetPictureFromImage();
+}
+
+// A table: frame, lines across at `rows`, one down at x 65, labels.
+void drawTable(platform::PictureBox& box, std::initializer_list<int> rows,
+               std::initializer_list<std::pair<const char*, int>> labels) {
+  box.ClearPicture();
+  FrameBox(box, kCell, kGrey110);
+  for (int y : rows) box.Line(1, y, box.Width() - 1, y, kGrey150);
+  box.Line(65, 21, 65, box.Height() - 1, kGrey150);
+  for (const auto& [text, y] : labels) printAt(box, 12, y, text);
+  box.SetPictureFromImage();
+}
+
+}  // namespace
+
+frmPrintFile::frmPrintFile(Program& program, int view)
+    : Form(platform::FormBorder::FixedSingle, false),
+      program_(program),
+      app_(program.app),
+      view_(view),
+      buttons_(program.app) {
+  auto box = [](QWidget* parent) { return new platform::PictureBox(parent); };
+  PicPreview = box(this);
+  PicPreviewPage = box(PicPreview);
+  PicPrintFile = box(PicPreviewPage);
+  PicPicture1 = box(PicPreviewPage);
+  PicPreviewPage2 = box(PicPreview);
+  PicPreviewPage2->hide();
+  PicPrintFile2 = box(PicPreviewPage2);
+  PicPicture1->hide();
+  PicPrintFileMenuBase = box(this);
+  PicPrintHead = box(PicPrintFileMenuBase);
+  PicControlsBase = box(PicPrintFileMenuBase);
+  ButView100 = box(PicControlsBase);
+  PicView100 = box(PicControlsBase);
+  ButUnits = box(PicControlsBase);
+  PicUnits = box(PicControlsBase);
+  PicPrintData1 = box(PicPrintFileMenuBase);
+  ButPaperSize = box(PicPrintData1);
+  PicPrintData2 = box(PicPrintFileMenuBase);
+  ButPosition = box(PicPrintData2);
+  PicPrintData2HL2 = box(PicPrintData2);
+  PicPrintData2HL2->hide();
+  PicButtonsBase1 = box(PicPrintFileMenuBase);
+  ButSettings = box(PicButtonsBase1);
+  ButQuality = box(PicButtonsBase1);
+  PicQualityData = box(PicButtonsBase1);
+  ButPrintOptions = box(PicButtonsBase1);
+  PicButtonsBase2 = box(PicPrintFileMenuBase);
+  ButPrintFile = box(PicButtonsBase2);
+  ButPrintFileHelp = box(PicButtonsBase2);
+  ButPrintFileCancel = box(PicButtonsBase2);
+  ButPrintFileExit = box(PicButtonsBase2);
+  ButPrintFileClose = box(PicButtonsBase2);
+  ButSettingsDefault = box(PicButtonsBase1);
+  ButSettingsDefault->hide();
+  PicSettingsBase = box(PicPrintFileMenuBase);
+  PicSettingsBase->hide();
+  ButSettingsSave = box(PicSettingsBase);
+  ButSettingsOpen = box(PicSettingsBase);
+  PicQualityBase = box(PicPrintFileMenuBase);
+  PicQualityBase->hide();
+  for (int q = 1; q <= 4; ++q) ButQualityChoice[q] = box(PicQualityBase);
+
+  struct Entry {
+    int number;
+    platform::PictureBox* b;
+    const char* normal;
+    const char* lit;
+    int captionX;
+    std::function<void()> act;
+  };
+  const Entry entries[] = {
+      {15, ButView100, "View", "View", 0, [this] { ButView100_Release(); }},
+      {16, ButUnits, "Units", "Units", 0, [this] { ButUnits_Release(); }},
+      {17, ButPaperSize, "Paper Size", "Paper Size", 0, [this] { RedrawPaper(46); }},
+      {20, ButPosition, "Position", "Position", 0, {}},
+      {25, ButSettings, "Settings", "Settings", 0, {}},
+      {30, ButQuality, "Quality", "Quality", 0, [this] { ButQuality_Release(); }},
+      {29, ButPrintOptions, "Options", "Options", 0, {}},
+      {26, ButSettingsSave, "Save", "Save", 30, [this] { ButSettingsSave_Release(); }},
+      {27, ButSettingsOpen, "Open", "Open", 30, [this] { ButSettingsOpen_Release(); }},
+      {28, ButSettingsDefault, "Default", "Default", 30, [this] { ButSettingsDefault_Release(); }},
+      {31, ButQualityChoice[1], "Draft", "Draft", 72, [this] { ButQualityChoice_Release(1); }},
+      {32, ButQualityChoice[2], "Low", "Low", 72, [this] { ButQualityChoice_Release(2); }},
+      {33, ButQualityChoice[3], "Medium", "Medium", 72, [this] { ButQualityChoice_Release(3); }},
+      {34, ButQualityChoice[4], "High", "High", 72, [this] { ButQualityChoice_Release(4); }},
+      {8, ButPrintFile, "Print", "Print File", 0, [this] { ButPrintFile_Release(); }},
+      {9, ButPrintFileHelp, "Help", "Help", 0, {}},
+      {10, ButPrintFileCancel, "Cancel", "Cancel", 0, [this] { ButPrintFileCancel_Release(); }},
+      {12, ButPrintFileExit, "Exit", "Exit Program", 0, [this] { ButPrintFileExit_Release(); }},
+      {11, ButPrintFileClose, "Close", "Close", 0, [this] { ButPrintFileClose_Release(); }},
+  };
+  for (const Entry& e : entries) {
+    buttons_.Add(e.number, e.b, e.normal, e.lit, e.captionX);
+    const int n = e.number;
+    auto act = e.act;
+    e.b->MouseMove = [this, n](int, int, float, float) { buttons_.Hover(n); };
+    e.b->MouseDown = [this, n](int, int, float, float) { buttons_.Press(n); };
+    e.b->MouseUp = [this, n, act](int, int, float, float) {
+      buttons_.Release(n);
+      if (act) act();
+    };
+  }
+  ButSettings->MouseDown = [this](int button, int, float, float) { ButSettings_MouseDown(button); };
+  PicPrintFile->MouseDown = [this](int b, int, float x, float y) { PicPrintFile_MouseDown(b, x, y); };
+  PicPrintFile->MouseMove = [this](int b, int, float x, float y) { PicPrintFile_MouseMove(b, x, y); };
+  PicPrintFile->MouseUp = [this](int b, int, float x, float y) { PicPrintFile_MouseUp(b, x, y); };
+  PicPrintData2->MouseMove = [this](int, int, float x, float y) { PicPrintData2_MouseMove(x, y); };
+  PicPrintData2HL2->MouseDown = [this](int b, int, float, float) { PicPrintData2HL2_MouseDown(b); };
+  PicPrintData2HL2->MouseUp = [this](int, int, float, float) { PicPrintData2HL2_MouseUp(); };
+  MouseMove = [this](int, int, float x, float) { Form_MouseMove(x); };
+  Load = [this] { Form_Load(); };
+  Unload = [this] { Form_Unload(); };
+}
+
+frmPrintFile::~frmPrintFile() = default;
+
+std::string frmPrintFile::LastSettingsName() const {
+  return std::string(view_ == 2 ? files::LastPrintSettings2 : files::LastPrintSettings1);
+}
+
+std::string frmPrintFile::UserSettingsName() const {
+  return std::string(view_ == 2 ? files::UserPrintSettings2 : files::UserPrintSettings1);
+}
+
+void frmPrintFile::Form_Load() {
+  PrintDialogState& s = app_.printing;
+  hide();
+  SetBackColor(platform::RGB(210, 210, 210));
+  SetCaption("");
+  MoveTwips((platform::ScreenWidthTwips() - 10200) / 2, (platform::ScreenHeightTwips() - 9000) / 2, 10200, 9000);
+
+  // The preview area with the page's shadow, and the page.
+  PicPreview->Move(20, 20, 442, 525);
+  PicPreview->ClearPicture();
+  FrameBox(*PicPreview, platform::RGB(240, 240, 240), platform::RGB(100, 100, 100));
+  const int greys[10] = {235, 230, 225, 220, 215, 210, 200, 190, 180, 170};
+  for (int k = 0; k < 10; ++k) {
+    const platform::Color g = platform::RGB(greys[k], greys[k], greys[k]);
+    PicPreview->Line(28, 28, 442 - 12 - k, 525 - 11 - k, g, platform::LineMode::BoxFill);
+  }
+  PicPreview->SetPictureFromImage();
+  PicPreview->show();
+  PicPreviewPage->Move(20, 20, 402, 486);  // 19.5 from the top, on whole pixels
+  s.PreviewPageWidth = 402;
+  s.PreviewPageHeight = 486;
+  PicPreviewPage->ClearPicture();
+  FrameBox(*PicPreviewPage, kWhite, platform::RGB(140, 140, 140));
+  PicPreviewPage->Line(401, 0, 401, 485, kGrey110);
+  PicPreviewPage->Line(0, 485, 401, 485, kGrey110);
+  PicPreviewPage->SetPictureFromImage();
+  PicPreviewPage->SetToolTipText("  Click to stretch object  -  Right-click to add image");
+  PicPreviewPage->show();
+
+  platform::PictureBox* out = app_.exporting.output.OutputPicture;
+  s.outputWidth = out ? out->Width() : 0;
+  s.outputHeight = out ? out->Height() : 0;
+  printing::SetLoadDefaults(s);
+  // The record's picture items start from the load's placement, so a write
+  // before any Close or Save (the end of a drag) never stores an empty place.
+  printing::TakeRecordPicture(s);
+  PlacePicture();
+
+  // The menu panel.
+  PicPrintFileMenuBase->Move(483, 20, 170, 525);
+  FrameBox(*PicPrintFileMenuBase, platform::RGB(230, 230, 230), kGrey110);
+  PicPrintFileMenuBase->MouseMove = [this](int, int, float, float) {
+    app_.exporting.HoverButton = 0;
+    buttons_.ButtonsOff();
+    PicQualityBase->hide();
+  };
+  PicPrintHead->Move(0, 19, 140, 22);
+  FrameBox(*PicPrintHead, platform::RGB(230, 255, 250), kGrey110);
+  PicPrintHead->SetFontName("Verdana");
+  PicPrintHead->SetFontSize(9);
+  PicPrintHead->SetFontBold(true);
+  PicPrintHead->SetForeColor(kGrey110);
+  PicPrintHead->SetCurrentX(12);
+  PicPrintHead->SetCurrentY(3);
+  PicPrintHead->Print("         Print Output");
+
+  PicControlsBase->Move(40, 63, 130, 43);
+  FrameBox(*PicControlsBase, kCell, kGrey110);
+  ButView100->Move(0, 0, 66, 22);
+  ButView100->SetToolTipText("  Show 100% close-up of object on preview page   ");
+  PicView100->Move(65, 0, 65, 22);
+  framedBackground(*PicView100, kCell);
+  PicView100->Line(0, 21, 64, 21, kGrey150);
+  PicView100->SetPictureFromImage();
+  printAt(*PicView100, 8, 4, s.CloseUpView == 1 ? "100%" : "Page");
+  ButUnits->Move(0, 21, 66, 22);
+  ButUnits->SetToolTipText("  Click to toggle between Inches and Centimeters  ");
+  PicUnits->Move(65, 21, 65, 22);
+  framedBackground(*PicUnits, kCell);
+  PicUnits->Line(0, 0, 64, 0, kGrey150);
+  PicUnits->SetPictureFromImage();
+  RedrawUnits();
+
+  PicPrintData1->Move(40, 120, 130, 64);
+  drawTable(*PicPrintData1, {21, 42}, {{"Width", 25}, {"Height", 46}});
+  ButPaperSize->Move(0, 0, 130, 22);
+  ButPaperSize->SetToolTipText(
+      "  Click to toggle through different paper sizes  (not available in current version)  ");
+  RedrawPaper(46);
+
+  PicPrintData2->Move(40, 197, 130, 106);
+  drawTable(*PicPrintData2, {21, 42, 63, 84}, {{"Top", 25}, {"Left", 46}, {"Width", 67}, {"Height", 88}});
+  ButPosition->Move(0, 0, 130, 22);
+  ButPosition->SetToolTipText("  Click for controls to adjust object on preview page  ");
+  PicPrintData2HL2->Move(65, 22, 65, 22);
+  framedBackground(*PicPrintData2HL2, platform::RGB(250, 248, 225));
+  PicPrintData2HL2->SetToolTipText(
+      "  Left (or Right)-Click to adjust object on preview page. Hold down for faster adjustment.  ");
+  UpdatePlacementReadout();
+
+  PicButtonsBase1->Move(40, 316, 130, 65);
+  ButSettings->Move(0, 0, 130, 22);
+  ButSettings->SetToolTipText("  Click to Save or Open User print settings.  Right-Click for Default settings.  ");
+  ButQuality->Move(0, 21, 66, 22);
+  ButQuality->SetToolTipText("  Click for print quality settings.    ");
+  PicQualityData->Move(65, 21, 65, 22);
+  framedBackground(*PicQualityData, kCell);
+  PicQualityData->Line(0, 21, 64, 21, kGrey150);
+  PicQualityData->SetPictureFromImage();
+  RedrawQuality();
+  ButPrintOptions->Move(0, 42, 130, 22);
+  ButSettingsDefault->Move(0, 21, 130, 22);
+  PicSettingsBase->Move(40, 337, 130, 43);
+  ButSettingsSave->Move(0, 0, 130, 22);
+  ButSettingsOpen->Move(0, 21, 130, 22);
+
+  PicQualityBase->Move(40, 358, 130, 85);
+  for (int q = 1; q <= 4; ++q) ButQualityChoice[q]->Move(0, 21 * (q - 1), 130, 22);
+  PicButtonsBase2->Move(40, 393, 130, 106);
+  int y = 0;
+  for (platform::PictureBox* b : {ButPrintFile, ButPrintFileHelp, ButPrintFileCancel, ButPrintFileExit,
+                                  ButPrintFileClose}) {
+    b->Move(0, y, 130, 22);
+    y += 21;
+  }
+  ButPrintFile->SetToolTipText("  Click to print preview object on printer.  ");
+  app_.exporting.HoverButton = 0;
+  for (const SkinnedButton& sb : buttons_.Buttons()) {
+    SkinnedButton* b = buttons_.Find(sb.Number);
+    b->HoverFlag = 0;
+    buttons_.DrawNormal(*b);
+  }
+  PicSettingsBase->raise();
+  PicQualityBase->raise();
+
+  // The last settings of this view, if any.
+  PrintSettingsRecord r = printing::RecordToWrite(s, LastSettingsName());
+  if (ReadPrintSettingsRecord(platform::DataPath(LastSettingsName()), r)) {
+    printing::ApplyRecord(s, r);
+    showApplied();
+  }
+  Show();
+}
+
+void frmPrintFile::PlacePicture() {
+  const PrintDialogState& s = app_.printing;
+  const PreviewBox& b = s.picture;
+  PicPrintFile->Move(static_cast<int>(platform::CIntHalfEven(b.left)), static_cast<int>(platform::CIntHalfEven(b.top)),
+                     s.PreviewPictureWidth, static_cast<int>(platform::CIntHalfEven(b.height)));
+  PicPrintFile->ClearPicture();
+  PicPrintFile->SetBackColor(kWhite);
+  PicPrintFile->Cls();
+  if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
+    out->SetPictureFromImage();
+    PicPrintFile->PaintPicture(out->Picture(), 0, 0, s.PreviewPictureWidth, s.PreviewPictureHeight);
+  }
+  PicPrintFile->show();
+}
+
+void frmPrintFile::RedrawUnits() {
+  PicUnits->Cls();
+  const int u = app_.printing.UnitIndex;
+  printAt(*PicUnits, 8, 4, u >= 0 && u < 6 ? app_.printing.UnitNames[u] : "");
+}
+
+void frmPrintFile::RedrawPaper(int heightY) {
+  const PrintDialogState& s = app_.printing;
+  PicPrintData1->Cls();
+  printAt(*PicPrintData1, 72, 25, printing::ReadoutText(s.PaperWidths[s.PaperIndex], s.UnitIndex));
+  printAt(*PicPrintData1, 72, heightY, printing::ReadoutText(s.PaperHeights[s.PaperIndex], s.UnitIndex));
+}
+
+void frmPrintFile::RedrawQuality() {
+  PicQualityData->Cls();
+  const int q = app_.printing.QualityIndex;
+  printAt(*PicQualityData, 8, 4, q >= 1 && q <= 4 ? app_.printing.QualityNames[q] : "");
+}
+
+void frmPrintFile::UpdatePlacementReadout() {
+  printing::UpdatePlacementReadout(app_.printing);
+  const auto texts = printing::PlacementTexts(app_.printing);
+  PicPrintData2->Cls();
+  for (int i = 0; i < 4; ++i) printAt(*PicPrintData2, 72, 25 + 21 * i, texts[i]);
+}
+
+void frmPrintFile::Form_MouseMove(float x) {
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  PicQualityBase->hide();
+  if (x > 600) {
+    app_.printing.SliderKeepOpen = 0;
+    app_.printing.PlacementRow = 0;
+  }
+}
+
+void frmPrintFile::ButUnits_Release() {
+  PrintDialogState& s = app_.printing;
+  s.UnitIndex = s.UnitIndex + 1 > 2 ? 1 : s.UnitIndex + 1;
+  RedrawUnits();
+  RedrawPaper(45);
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::ButView100_Release() {
+  PrintDialogState& s = app_.printing;
+  s.CloseUpView = 1 - s.CloseUpView;
+  if (s.CloseUpView == 1) {
+    PicPreviewPage->hide();
+    PicPreviewPage2->Move(0, 0, PicPreview->Width(), PicPreview->Height());
+    PicPreviewPage2->ClearPicture();
+    PicPreviewPage2->SetBackColor(kWhite);
+    PicPreviewPage2->Cls();
+    PicPreviewPage2->Line(0, 0, PicPreviewPage2->Width() - 1, PicPreviewPage2->Height() - 1,
+                          platform::RGB(100, 100, 100), platform::LineMode::Box);
+    const PreviewBox at = printing::CloseUpPlace(s, PicPreviewPage2->Width(), PicPreviewPage2->Height());
+    PicPrintFile2->Move(static_cast<int>(platform::CIntHalfEven(at.left)),
+                        static_cast<int>(platform::CIntHalfEven(at.top)), s.outputWidth, s.outputHeight);
+    PicPrintFile2->ClearPicture();
+    PicPrintFile2->SetBackColor(kWhite);
+    PicPrintFile2->Cls();
+    if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
+      out->SetPictureFromImage();
+      PicPrintFile2->PaintPicture(out->Picture(), 0, 0, s.outputWidth, s.outputHeight);
+    }
+    PicPrintFile2->show();
+    PicPreviewPage2->show();
+    PicPreviewPage2->raise();
+  } else {
+    PicPreviewPage2->hide();
+    PicPreviewPage->show();
+  }
+  PicView100->Cls();
+  printAt(*PicView100, 8, 4, s.CloseUpView == 1 ? "100%" : "Page");
+}
+
+void frmPrintFile::ButQuality_Release() {
+  PicQualityBase->show();
+  PicQualityBase->raise();
+}
+
+void frmPrintFile::ButQualityChoice_Release(int quality) {
+  app_.printing.QualityIndex = quality;
+  RedrawQuality();
+  PicQualityBase->hide();
+  buttons_.EndAction(30 + quality);
+}
+
+void frmPrintFile::writeLastSettingsTakingPage() {
+  printing::TakeRecordPicture(app_.printing);
+  printing::TakeRecordAdded(app_.printing);
+  WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
+                           printing::RecordToWrite(app_.printing, LastSettingsName()));
+}
+
+void frmPrintFile::backToExportWindow() {
+  auto& w = view_ == 2 ? app_.exporting.ExportWindow2 : app_.exporting.ExportWindow1;
+  if (w) w->Show();
+}
+
+void frmPrintFile::Form_Unload() {
+  app_.printing.AdjusterHeld = 0;  // ends a held adjuster's wait
+  backToExportWindow();
+}
+
+void frmPrintFile::ButPrintFile_Release() {
+  PrintDialogState& s = app_.printing;
+  if (!s.printer) s.printer = std::make_shared<platform::Printer>();
+  QImage calendar;
+  if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
+    out->SetPictureFromImage();
+    calendar = out->Picture();
+  }
+  std::optional<printing::AddedPage> added;
+  if (PicPicture1->isVisible()) added = printing::AddedPage{PicPicture1->Picture(), s.added};
+  switch (printing::RunPrintJob(s, *s.printer, calendar, added, this)) {
+    case printing::PrintResult::Cancelled:
+      platform::MsgBox("cancelled", platform::vbOKOnly);
+      break;
+    case printing::PrintResult::Failed:
+      platform::MsgBox("The page could not be printed.", platform::vbOKOnly);
+      break;
+    case printing::PrintResult::Printed:
+      break;
+  }
+  buttons_.EndAction(8);
+}
+
+void frmPrintFile::showApplied() {
+  PlacePicture();
+  RedrawUnits();
+  RedrawPaper(45);
+  UpdatePlacementReadout();
+  RedrawQuality();
+}
+
+std::string frmPrintFile::userSettingsPath() const {
+  return (platform::ProgramFolder() / UserSettingsName()).string();
+}
+
+void frmPrintFile::writeLastSettingsTakingAdded() {
+  printing::TakeRecordAdded(app_.printing);
+  WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
+                           printing::RecordToWrite(app_.printing, LastSettingsName()));
+}
+
+namespace {
+// The held adjuster's clock: the monotonic clock, one pass over the pending
+// window events, and a pause in which the window does not respond.
+struct WindowClock : printing::AdjusterClock {
+  double now() override { return platform::Clock(); }
+  void runEvents() override { platform::DoEvents(); }
+  void pause(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+};
+}  // namespace
+
+void frmPrintFile::PicPrintData2_MouseMove(float x, float y) {
+  PrintDialogState& s = app_.printing;
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  int row = 0;
+  for (int r = 1; r <= 4 && row == 0; ++r)
+    if (y > 21 * r && y < 21 * r + 22) row = r;
+  if (x < 66) {
+    PicPrintData2HL2->hide();
+    s.PlacementRowHover = row;
+    return;
+  }
+  s.PlacementRowHover = row;
+  if (row == 0) return;
+  printing::UpdatePlacementReadout(s);
+  const std::array<float, 4> inches{s.PictureTopInches, s.PictureLeftInches, s.PictureWidthInches,
+                                    s.PictureHeightInches};
+  s.DisplayValue = printing::DisplayNumber(inches[row - 1], s.UnitIndex);
+  PicPrintData2HL2->Move(65, 21 * row, 65, 22);
+  PicPrintData2HL2->Cls();
+  printAt(*PicPrintData2HL2, 7, 4, printing::ShownNumberText(s.DisplayValue));
+  if (row == 4) PicPrintData2HL2->hide();
+  else PicPrintData2HL2->show();
+}
+
+void frmPrintFile::PicPrintData2HL2_MouseDown(int button) {
+  PrintDialogState& s = app_.printing;
+  s.PlacementRow = s.PlacementRowHover;
+  const int row = s.PlacementRow;
+  if (s.AdjusterPressed == 0) {
+    s.AdjusterPressed = 1;
+    s.SelectionFrameShown = false;
+  }
+  s.AdjusterHeld = -1;
+  QPointer<frmPrintFile> alive(this);
+  WindowClock clock;
+  printing::RunHeldAdjuster(
+      clock,
+      [&] {
+        if (!alive || !printing::AdjusterStep(s, row, button)) return;
+        PlacePicture();
+        PicPrintData2HL2->Cls();
+        printAt(*PicPrintData2HL2, 7, 4, printing::ShownNumberText(s.DisplayValue));
+        const auto texts = printing::PlacementTexts(s);
+        PicPrintData2->Cls();
+        for (int i = 0; i < 4; ++i) printAt(*PicPrintData2, 72, 25 + 21 * i, texts[i]);
+      },
+      [&] { return alive && IsLoaded() && s.AdjusterHeld == -1; });
+}
+
+void frmPrintFile::PicPrintData2HL2_MouseUp() {
+  app_.printing.AdjusterHeld = 0;
+  app_.printing.AdjusterPressed = 0;
+}
+
+void frmPrintFile::ButSettings_MouseDown(int button) {
+  buttons_.Press(25);
+  if (button == 1) {
+    PicSettingsBase->show();
+    PicSettingsBase->raise();
+    ButSettingsDefault->hide();
+  } else if (button == 2) {
+    ButSettingsDefault->show();
+    ButSettingsDefault->raise();
+    PicSettingsBase->hide();
+  }
+}
+
+void frmPrintFile::ButSettingsSave_Release() {
+  platform::FileDialogRequest req;
+  req.Save = true;
+  req.Title = "Save Print Settings";
+  req.Filter = "Files (*.ups)|*.ups";
+  req.FileName = userSettingsPath();
+  req.DefaultExt = "ups";
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
+  if (chosen.Ok) {
+    printing::TakeRecordPicture(app_.printing);
+    printing::TakeRecordAdded(app_.printing);
+    WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName()));
+    WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
+                             printing::RecordToWrite(app_.printing, LastSettingsName()));
+  }
+  buttons_.EndAction(26);
+}
+
+void frmPrintFile::ButSettingsOpen_Release() {
+  platform::FileDialogRequest req;
+  req.Title = "Open Print Settings";
+  req.Filter = "Files (*.ups)|*.ups";
+  req.FileName = userSettingsPath();
+  req.DefaultExt = "ups";
+  req.FileMustExist = false;
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
+  PrintDialogState& s = app_.printing;
+  PrintSettingsRecord r = printing::RecordToWrite(s, LastSettingsName());
+  // A name that does not exist reads as nothing (and is not created).
+  if (chosen.Ok && ReadPrintSettingsRecord(chosen.FileName, r)) {
+    r.SettingsName = LastSettingsName();
+    printing::ApplyRecord(s, r);
+    showApplied();
+  }
+  buttons_.EndAction(27);
+}
+
+void frmPrintFile::ButSettingsDefault_Release() {
+  PrintDialogState& s = app_.printing;
+  s.SelectionFrameShown = false;
+  s.QualityIndex = 4;
+  s.PaperIndex = 1;
+  s.UnitIndex = 1;
+  printing::SetDefaultPlacement(s);
+  printing::TakeRecordPicture(s);
+  s.record.SettingsName = LastSettingsName();
+  showApplied();
+  buttons_.EndAction(28);
+}
+
+void frmPrintFile::PicPrintFile_MouseDown(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (button == 2 || s.CloseUpView == 1) return;
+  if (button == 1) {
+    s.StretchActive = 0;
+    s.PointerMoved = 0;
+    s.MouseHeld = -1;
+    grabX_ = static_cast<int>(platform::CIntHalfEven(x));
+    grabY_ = static_cast<int>(platform::CIntHalfEven(y));
+  }
+}
+
+void frmPrintFile::PicPrintFile_MouseMove(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (s.CloseUpView == 1 || s.MouseHeld == 0 || s.StretchActive != 0 || !(button & 1)) return;
+  s.picture.left = printing::Twips(s.picture.left + x - grabX_);
+  s.picture.top = printing::Twips(s.picture.top + y - grabY_);
+  if (s.PointerMoved == 0) {
+    s.PointerMoved = -1;
+    s.SelectionFrameShown = false;
+  }
+  PicPrintFile->move(static_cast<int>(platform::CIntHalfEven(s.picture.left)),
+                     static_cast<int>(platform::CIntHalfEven(s.picture.top)));
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::PicPrintFile_MouseUp(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (button == 2 || s.CloseUpView == 1) return;
+  if (button != 1) return;
+  s.MouseHeld = 0;
+  s.StretchActive = 0;
+  if (s.PointerMoved == 0) {
+    s.SelectionFrameShown = !s.SelectionFrameShown;
+    s.StretchHandleX = static_cast<float>(s.picture.left + s.picture.width);
+    s.StretchHandleY = static_cast<float>(s.picture.top + s.picture.height);
+    return;
+  }
+  s.PointerMoved = 0;
+  s.picture.left = printing::Twips(s.picture.left + x - grabX_);
+  s.picture.top = printing::Twips(s.picture.top + y - grabY_);
+  printing::ClampDraggedPicture(s);
+  PicPrintFile->move(static_cast<int>(platform::CIntHalfEven(s.picture.left)),
+                     static_cast<int>(platform::CIntHalfEven(s.picture.top)));
+  UpdatePlacementReadout();
+  writeLastSettingsTakingAdded();
+}
+
+void frmPrintFile::ButPrintFileCancel_Release() { UnloadForm(); }
+
+void frmPrintFile::ButPrintFileClose_Release() {
+  writeLastSettingsTakingPage();
+  UnloadForm();
+}
+
+void frmPrintFile::ButPrintFileExit_Release() {
+  writeLastSettingsTakingPage();
+  if (view_ == 2) {
+    app_.prefs.StartView = 2;
+    app_.prefs.View2Active = 1;
+    if (app_.exporting.View2Source) {
+      View2ExportSource v2 = app_.exporting.View2Source();
+      if (v2.UnloadView) v2.UnloadView();
+    }
+  } else {
+    app_.prefs.StartView = 1;
+    app_.prefs.View2Active = 0;
+    if (app_.exporting.View1Source) {
+      View1ExportSource v1 = app_.exporting.View1Source();
+      if (v1.QuadViewOn == 1) {
+        if (v1.EndQuadView) v1.EndQuadView();
+        app_.date.DisplayedYear = v1.QuadSavedYear;
+        app_.date.DisplayedYearText = std::to_string(v1.QuadSavedYear);
+        app_.date.DisplayedMonth = v1.QuadSavedMonth;
+        app_.date.DisplayedMonthText = (v1.QuadSavedMonth < 0 ? "" : " ") + std::to_string(v1.QuadSavedMonth);
+      }
+      if (v1.UnloadView) v1.UnloadView();
+    }
+    if (app_.view.WindowOpenFlags[2] == 1 && app_.exporting.View2Source) {
+      View2ExportSource v2 = app_.exporting.View2Source();
+      if (v2.UnloadView) v2.UnloadView();
+    }
+  }
+  ExitProgram(app_);
+}
+
+frmPrintFile* OpenPrintDialog(AppState& app, int view) {
+  auto& w = view == 2 ? app.printing.PrintWindow2 : app.printing.PrintWindow1;
+  return dynamic_cast<frmPrintFile*>(w.get());
+}
+
+void RegisterPrintingWindows(Program& program) {
+  for (int view : {1, 2}) {
+    auto open = [view](Program& p) {
+      auto& w = view == 2 ? p.app.printing.PrintWindow2 : p.app.printing.PrintWindow1;
+      if (w && w->IsLoaded()) w->UnloadForm();
+      w = std::make_shared<frmPrintFile>(p, view);
+      w->Show();
+    };
+    (view == 1 ? program.windows.openPrintView1 : program.windows.openPrintView2) = open;
+  }
+}
+
+}  // namespace jyx

@@ -1,0 +1,333 @@
+// The print dialog offscreen in a temporary program folder: a known picture
+// handed over as the export windows hand it, the buttons driven through
+// their handlers, the settings files checked byte for byte.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPrinter>
+#include <filesystem>
+
+#include "calendar/printing/PrintPreview.h"
+#include "calendar/printing/frmPrintFile.h"
+#include "calendar/startup/ExitProgram.h"
+#include "calendar/startup/Program.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printer.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using testsupport::TempProgramFolder;
+
+namespace {
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (auto l : lines) (out += l) += "\r\n";
+  return out;
+}
+
+struct PrintDialogTest : testing::Test {
+  TempProgramFolder folder;
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  platform::PictureBox* output = nullptr;
+  std::unique_ptr<platform::Form> exportWindow = std::make_unique<platform::Form>();
+
+  void SetUp() override {
+    RegisterPrintingWindows(*program);
+    // The export window's chosen picture: 400 x 200, four colours.
+    output = new platform::PictureBox(exportWindow.get());
+    output->Move(0, 0, 400, 200);
+    output->SetBackColor(platform::RGB(255, 0, 0));
+    output->Cls();
+    output->Line(200, 0, 399, 99, platform::RGB(0, 255, 0), platform::LineMode::BoxFill);
+    output->Line(0, 100, 199, 199, platform::RGB(0, 0, 255), platform::LineMode::BoxFill);
+    output->Line(200, 100, 399, 199, platform::RGB(0, 0, 0), platform::LineMode::BoxFill);
+    output->SetPictureFromImage();
+    program->app.exporting.output.OutputPicture = output;
+    program->app.exporting.ExportWindow1 = std::shared_ptr<platform::Form>(exportWindow.get(), [](auto*) {});
+  }
+  void TearDown() override {
+    for (int v : {1, 2})
+      if (frmPrintFile* d = OpenPrintDialog(program->app, v); d && d->IsLoaded()) d->UnloadForm();
+  }
+
+  frmPrintFile& open(int view = 1) {
+    (view == 1 ? program->windows.openPrintView1 : program->windows.openPrintView2)(*program);
+    frmPrintFile* d = OpenPrintDialog(program->app, view);
+    EXPECT_TRUE(d && d->isVisible());
+    return *d;
+  }
+  static void release(platform::PictureBox* b) {
+    b->MouseDown(1, 0, 5, 5);
+    b->MouseUp(1, 0, 5, 5);
+  }
+};
+
+}  // namespace
+
+TEST_F(PrintDialogTest, FirstOpeningShowsTheDefaultsAndWritesNothing) {
+  frmPrintFile& d = open();
+  const PrintDialogState& s = program->app.printing;
+  EXPECT_EQ(d.PicPrintFile->Left(), 59);
+  EXPECT_EQ(d.PicPrintFile->Top(), 44);
+  EXPECT_EQ(d.PicPrintFile->Width(), 284);
+  EXPECT_EQ(d.PicPrintFile->Height(), 142);
+  EXPECT_EQ(d.PicPreviewPage->Width(), 402);
+  EXPECT_EQ(d.PicPreviewPage->Height(), 486);
+  EXPECT_EQ(s.UnitIndex, 1);
+  EXPECT_EQ(s.QualityIndex, 4);
+  EXPECT_FLOAT_EQ(s.PictureHeightInches, 3.0f);
+  // The picture is painted scaled and upright: red top left, black bottom right.
+  const QImage shown = d.PicPrintFile->GrabDisplayed();
+  EXPECT_EQ(shown.pixelColor(10, 10), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(270, 130), QColor(0, 0, 0));
+  EXPECT_EQ(shown.pixelColor(270, 10), QColor(0, 255, 0));
+  // Reading never creates the last-settings file.
+  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+}
+
+TEST_F(PrintDialogTest, CloseWritesTheThirteenLinesAndShowsTheExportWindow) {
+  exportWindow->hide();
+  frmPrintFile& d = open();
+  release(d.ButQuality);
+  release(d.ButQualityChoice[2]);
+  release(d.ButPrintFileClose);
+  EXPECT_TRUE(exportWindow->isVisible());
+  EXPECT_EQ(folder.read("Last-Print-Settings.qzv"),
+            crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ", " 142 ", " 2 ", "",
+                  " 145 ", " 18 ", " 35 ", " 49 "}));  // the added picture's box where it waits
+}
+
+TEST_F(PrintDialogTest, ViewTwoWritesItsOwnFile) {
+  frmPrintFile& d = open(2);
+  release(d.ButPrintFileClose);
+  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  const std::string text = folder.read("Last-Print-Settings2.qzv");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "Last-Print-Settings2.qzv");
+}
+
+TEST_F(PrintDialogTest, CancelAndTheCloseBoxWriteNothing) {
+  frmPrintFile& d = open();
+  release(d.ButUnits);
+  release(d.ButPrintFileCancel);
+  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  frmPrintFile& again = open();
+  EXPECT_EQ(program->app.printing.UnitIndex, 1);  // the defaults again
+  again.close();                                  // the close box
+  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_TRUE(exportWindow->isVisible());
+}
+
+TEST_F(PrintDialogTest, UnitsQualityAndPlaceSurviveAReopen) {
+  frmPrintFile& d = open();
+  release(d.ButUnits);
+  release(d.ButQualityChoice[1]);
+  program->app.printing.picture.left = 100;
+  release(d.ButPrintFileClose);
+  frmPrintFile& again = open();
+  const PrintDialogState& s = program->app.printing;
+  EXPECT_EQ(s.UnitIndex, 2);
+  EXPECT_EQ(s.QualityIndex, 1);
+  EXPECT_EQ(again.PicPrintFile->Left(), 100);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[1], "5.36");  // 2.11 in
+}
+
+TEST_F(PrintDialogTest, ExitWritesTheRecordAndThePreferences) {
+  struct Ended {};
+  auto previous = SetProcessEnder([] { throw Ended{}; });
+  frmPrintFile& d = open(2);
+  EXPECT_THROW(d.ButPrintFileExit_Release(), Ended);
+  SetProcessEnder(previous);
+  EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings2.qzv")));
+  EXPECT_TRUE(platform::FileExists(folder.file("Pref.qzv")));
+  EXPECT_EQ(program->app.prefs.StartView, 2);
+}
+
+TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
+  std::vector<platform::FileDialogRequest> asked;
+  const auto ups = folder.file("mine.ups");
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& r) {
+    asked.push_back(r);
+    return platform::FileDialogResult{true, ups.string(), "mine.ups", 1};
+  });
+  frmPrintFile& d = open(2);
+  release(d.ButSettingsSave);
+  platform::SetFileDialogAnswerer({});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].Save);
+  EXPECT_EQ(asked[0].Title, "Save Print Settings");
+  EXPECT_EQ(asked[0].Filter, "Files (*.ups)|*.ups");
+  EXPECT_EQ(std::filesystem::path(asked[0].FileName).filename(), "Print-Settings2-01.ups");
+  const std::string user = platform::ReadAllBytes(ups);
+  const std::string last = folder.read("Last-Print-Settings2.qzv");
+  EXPECT_EQ(user.substr(0, user.find("\r\n")), "Print-Settings2-01.ups");
+  EXPECT_EQ(last.substr(0, last.find("\r\n")), "Last-Print-Settings2.qzv");
+  // The rest of the two records is the same.
+  EXPECT_EQ(user.substr(user.find("\r\n")), last.substr(last.find("\r\n")));
+}
+
+TEST_F(PrintDialogTest, OpenAppliesAFileAndANewNameChangesNothing) {
+  folder.write("other.ups", crlf({"Print-Settings-01.ups", " 1 ", " 2 ", " 100 ", " 30 ", " 200 ", " 1 ", " 3 ",
+                                  "", " 0 ", " 0 ", " 0 ", " 0 "}));
+  std::string answer = folder.file("new.ups").string();
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& r) {
+    EXPECT_EQ(r.Title, "Open Print Settings");
+    return platform::FileDialogResult{true, answer, "", 1};
+  });
+  frmPrintFile& d = open();
+  release(d.ButSettingsOpen);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("new.ups")));
+  EXPECT_EQ(d.PicPrintFile->Left(), 59);
+  answer = folder.file("other.ups").string();
+  release(d.ButSettingsOpen);
+  platform::SetFileDialogAnswerer({});
+  const PrintDialogState& s = program->app.printing;
+  EXPECT_EQ(d.PicPrintFile->Left(), 30);
+  EXPECT_EQ(d.PicPrintFile->Top(), 100);
+  EXPECT_EQ(d.PicPrintFile->Width(), 200);
+  EXPECT_EQ(d.PicPrintFile->Height(), 100);  // from the picture, not item 7
+  EXPECT_EQ(s.UnitIndex, 2);
+  EXPECT_EQ(s.QualityIndex, 3);
+  // Open writes nothing; Default neither, and the close box keeps the file as it was.
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+  release(d.ButSettingsDefault);
+  EXPECT_EQ(d.PicPrintFile->Left(), 59);
+  EXPECT_EQ(s.UnitIndex, 1);
+  EXPECT_EQ(s.QualityIndex, 4);
+  d.close();
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+}
+
+TEST_F(PrintDialogTest, DragEndsInsideThePageAndWritesTheAddedItemsOnly) {
+  frmPrintFile& d = open();
+  d.PicPrintFile_MouseDown(1, 10, 10);
+  d.PicPrintFile_MouseMove(1, 10, 0);
+  EXPECT_EQ(d.PicPrintFile->Top(), 34);
+  d.PicPrintFile_MouseUp(1, -100, -100);
+  EXPECT_EQ(d.PicPrintFile->Left(), 5);
+  EXPECT_EQ(d.PicPrintFile->Top(), 5);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[0], ".11");
+  // The record's picture items stay as last taken: the load's placement.
+  EXPECT_EQ(folder.read("Last-Print-Settings.qzv"),
+            crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ", " 142 ", " 4 ", "", " 145 ",
+                  " 18 ", " 35 ", " 49 "}));
+  // A click without moving toggles the selection frame and writes nothing more.
+  std::filesystem::remove(folder.file("Last-Print-Settings.qzv"));
+  d.PicPrintFile_MouseDown(1, 10, 10);
+  d.PicPrintFile_MouseUp(1, 10, 10);
+  EXPECT_TRUE(program->app.printing.SelectionFrameShown);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+}
+
+// A click on the Top value cell: one step at the press, and the release
+// (handled before the first pause) ends the hold.
+TEST_F(PrintDialogTest, ShortClickOnAValueCellMakesOneStep) {
+  frmPrintFile& d = open();
+  d.PicPrintData2_MouseMove(100, 30);  // the Top row's value
+  ASSERT_TRUE(d.PicPrintData2HL2->isVisible());
+  QCoreApplication::postEvent(d.PicPrintData2HL2, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                                                    QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                                                                    Qt::NoModifier));
+  d.PicPrintData2HL2_MouseDown(1);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[0], "1.01");
+  EXPECT_EQ(d.PicPrintFile->Top(), 45);  // 1.01 x 44.18
+  EXPECT_EQ(program->app.printing.AdjusterHeld, 0);
+}
+
+// Closing the dialog while a value cell is held ends the hold after the
+// pause in which the close was handled; the closed dialog takes no step.
+TEST_F(PrintDialogTest, ClosingDuringAHeldAdjusterEndsIt) {
+  frmPrintFile& d = open();
+  d.PicPrintData2_MouseMove(100, 30);
+  QCoreApplication::postEvent(&d, new QCloseEvent);
+  d.PicPrintData2HL2_MouseDown(1);
+  EXPECT_FALSE(d.IsLoaded());
+  EXPECT_EQ(program->app.printing.AdjusterHeld, 0);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[0], "1.01");  // the one step at the press
+}
+
+namespace {
+
+// Prints to a PDF in the program folder with the orientation asked, or
+// cancels; counts the messages shown.
+struct PrintAnswers {
+  std::vector<std::string> messages;
+  PrintAnswers(const std::filesystem::path& pdf, int orientation, bool print) {
+    platform::SetPrinterDialogAnswerer([=](QPrinter& p) {
+      if (!print) return false;
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(pdf.string()));
+      p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+      return true;
+    });
+    platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
+      messages.push_back(r.Prompt);
+      return int(platform::vbOK);
+    });
+  }
+  ~PrintAnswers() {
+    platform::SetPrinterDialogAnswerer({});
+    platform::SetMessageBoxAnswerer({});
+  }
+};
+
+// What pdfinfo (poppler-utils) says of a PDF.
+std::string pdfinfo(const std::filesystem::path& pdf) {
+  std::string out;
+  if (FILE* f = popen(("pdfinfo '" + pdf.string() + "' 2>&1").c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, f)) out += buf;
+    pclose(f);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PrintDialogTest, PrintsOneLetterPagePortraitAndLandscape) {
+  struct Case {
+    int orientation;
+    const char* mediaBox;
+  };
+  for (const Case c : {Case{1, "Page size:       612 x 792 pts (letter)"}, Case{2, "Page size:       792 x 612 pts (letter)"}}) {
+    SCOPED_TRACE(c.orientation);
+    const auto pdf = folder.file("page.pdf");
+    std::filesystem::remove(pdf);
+    PrintAnswers answers(pdf, c.orientation, true);
+    frmPrintFile& d = open();
+    release(d.ButQualityChoice[1]);  // Draft: 150 dpi
+    release(d.ButPrintFile);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(program->app.printing.printer->Resolution(), 150);
+    const std::string bytes = platform::ReadAllBytes(pdf);
+    ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+    const std::string info = pdfinfo(pdf);
+    EXPECT_NE(info.find(c.mediaBox), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+    EXPECT_TRUE(d.isVisible());  // the dialog stays open
+  }
+}
+
+TEST_F(PrintDialogTest, APageThatCannotBePrintedSaysSo) {
+  PrintAnswers answers(folder.file("no-such-folder") / "page.pdf", 1, true);
+  frmPrintFile& d = open();
+  release(d.ButPrintFile);
+  EXPECT_EQ(answers.messages, std::vector<std::string>{"The page could not be printed."});
+  EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(PrintDialogTest, CancelledPrintSaysSoAndWritesNoFile) {
+  const auto pdf = folder.file("page.pdf");
+  PrintAnswers answers(pdf, 1, false);
+  frmPrintFile& d = open();
+  release(d.ButPrintFile);
+  EXPECT_EQ(answers.messages, std::vector<std::string>{"cancelled"});
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+

@@ -1,0 +1,103 @@
+// The print job to PDF, rendered by pdftoppm at 50 dpi: the calendar picture
+// at its Position values, and with an added picture both where they lie on
+// the preview page, scaled to the whole 8.5 x 11 in sheet.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <cstdlib>
+
+#include "calendar/printing/PrintJob.h"
+#include "calendar/printing/PrintPreview.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printer.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+
+namespace {
+
+QImage filled(int w, int h, QRgb top, QRgb bottom) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.setPixel(x, y, y < h / 2 ? top : bottom);
+  return img;
+}
+
+bool near(QRgb p, QRgb want) {
+  return std::abs(qRed(p) - qRed(want)) < 40 && std::abs(qGreen(p) - qGreen(want)) < 40 &&
+         std::abs(qBlue(p) - qBlue(want)) < 40;
+}
+
+// Prints through the job and renders the page at 50 dpi.
+QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
+                      const std::optional<printing::AddedPage>& added) {
+  testsupport::TempProgramFolder folder;
+  const auto pdf = folder.file("job.pdf");
+  platform::SetPrinterDialogAnswerer([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf.string()));
+    return true;
+  });
+  platform::Printer printer;
+  EXPECT_EQ(printing::RunPrintJob(s, printer, calendar, added, nullptr), printing::PrintResult::Printed);
+  platform::SetPrinterDialogAnswerer({});
+  const auto stem = folder.file("page");
+  const std::string cmd = "pdftoppm -r 50 -png -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
+  if (std::system(cmd.c_str()) != 0) return {};
+  return QImage(QString::fromStdString(stem.string() + ".png"));
+}
+
+}  // namespace
+
+TEST(PrintJob, QualityToResolution) {
+  EXPECT_EQ(printing::QualityDpi(1), 150);
+  EXPECT_EQ(printing::QualityDpi(2), 300);
+  EXPECT_EQ(printing::QualityDpi(3), 600);
+  EXPECT_EQ(printing::QualityDpi(4), 1200);
+  EXPECT_FALSE(printing::QualityDpi(0));
+  EXPECT_FALSE(printing::QualityDpi(9));
+}
+
+TEST(PrintJob, CalendarAloneAtItsPositionAndWidth) {
+  PrintDialogState s;
+  s.outputWidth = 400;
+  s.outputHeight = 200;
+  printing::SetLoadDefaults(s);  // 1.25 in from the left, 1 in down, 6 x 3 in
+  s.QualityIndex = 1;
+  const QImage page = printAndRender(s, filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255)), {});
+  ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+  EXPECT_EQ(page.size(), QSize(425, 550));
+  // x 62.5 .. 362.5, y 50 .. 200; red above y 125, blue below (not mirrored).
+  EXPECT_TRUE(near(page.pixel(61, 80), qRgb(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixel(64, 80), qRgb(255, 0, 0)));
+  EXPECT_TRUE(near(page.pixel(361, 80), qRgb(255, 0, 0)));
+  EXPECT_TRUE(near(page.pixel(364, 80), qRgb(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixel(200, 48), qRgb(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixel(200, 52), qRgb(255, 0, 0)));
+  EXPECT_TRUE(near(page.pixel(200, 190), qRgb(0, 0, 255)));
+  EXPECT_TRUE(near(page.pixel(200, 202), qRgb(255, 255, 255)));
+}
+
+// The composed page fills the sheet from its corner: the calendar lands at
+// the same place as without the added picture, and covers it where they meet.
+TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
+  PrintDialogState s;
+  s.outputWidth = 400;
+  s.outputHeight = 200;
+  printing::SetLoadDefaults(s);
+  // Left 250, top 150, 100 x 100 on the preview page: under the calendar's lower right.
+  printing::AddedPage added{filled(100, 100, qRgb(0, 160, 0), qRgb(0, 160, 0)), {250, 150, 100, 100}};
+  const QImage page = printAndRender(s, filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255)), added);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+  // Calendar: 59/402 and 44/486 of the sheet: x 62.4, y 49.8 (as alone, within a pixel).
+  EXPECT_TRUE(near(page.pixel(61, 80), qRgb(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixel(64, 80), qRgb(255, 0, 0)));
+  // Added picture: x 264.3 .. 370, y 169.8 .. 283 (its share of the sheet).
+  EXPECT_TRUE(near(page.pixel(300, 240), qRgb(0, 160, 0)));
+  EXPECT_TRUE(near(page.pixel(262, 240), qRgb(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixel(300, 285), qRgb(255, 255, 255)));
+  // Where they overlap (y 169.8 .. 200) the calendar lies on top.
+  EXPECT_TRUE(near(page.pixel(300, 185), qRgb(0, 0, 255)));
+  EXPECT_TRUE(near(page.pixel(366, 185), qRgb(0, 160, 0)));
+}

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "calendar/printing/PrintPreview.h"
+
+using namespace jyx;
+using namespace jyx::printing;
+
+namespace {
+
+PrintDialogState loaded(int outW, int outH) {
+  PrintDialogState s;
+  s.outputWidth = outW;
+  s.outputHeight = outH;
+  SetLoadDefaults(s);
+  return s;
+}
+
+}  // namespace
+
+TEST(PrintPreview, LoadDefaultsForWideAndSquarePictures) {
+  struct Case {
+    int w, h;
+    double height;
+    const char* heightText;
+  };
+  for (const Case c : {Case{800, 400, 142, "3"}, Case{500, 500, 284, "6"}, Case{300, 200, 189.3333, "4"}}) {
+    SCOPED_TRACE(c.w);
+    PrintDialogState s = loaded(c.w, c.h);
+    EXPECT_EQ(s.picture.left, 59);
+    EXPECT_EQ(s.picture.top, 44);
+    EXPECT_EQ(s.picture.width, 284);
+    EXPECT_NEAR(s.picture.height, c.height, 1.0 / 15);
+    EXPECT_EQ(s.PreviewPictureWidth, 284);
+    EXPECT_NEAR(s.PagePixelsPerInchX, 47.294, 0.001);
+    EXPECT_NEAR(s.PagePixelsPerInchY, 44.182, 0.001);
+    // The readout derived from the box gives back the load's inches.
+    UpdatePlacementReadout(s);
+    auto t = PlacementTexts(s);
+    EXPECT_EQ(t[0], "1");
+    EXPECT_EQ(t[1], "1.25");
+    EXPECT_EQ(t[2], "6");
+    EXPECT_EQ(t[3], c.heightText);
+  }
+}
+
+TEST(PrintPreview, ReadoutNumbersInInchesAndCentimetres) {
+  struct Case {
+    float inches;
+    int unit;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {0.75f, 1, ".75"}, {1.5f, 1, "1.5"}, {6.0f, 1, "6"},     {8.5f, 2, "21.59"},
+      {11.0f, 2, "27.94"}, {1.0f, 2, "2.54"}, {6.0f, 2, "15.24"}, {0.125f, 1, ".12"},
+      {0.135f, 1, ".14"}, {1.0f / 2.54f, 2, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadoutText(c.inches, c.unit), c.text);
+  }
+}
+
+TEST(PrintPreview, AdjusterStepsByAHundredthInTheUnitsShown) {
+  PrintDialogState s = loaded(500, 500);
+  UpdatePlacementReadout(s);
+  PlacementTexts(s);
+  ASSERT_TRUE(AdjusterStep(s, 1, LeftButton));
+  EXPECT_EQ(PlacementTexts(s)[0], "1.01");
+  EXPECT_NEAR(s.picture.top, 1.01 * 486.0 / 11, 1.0 / 15);
+
+  PrintDialogState cm = loaded(500, 500);
+  cm.UnitIndex = 2;
+  UpdatePlacementReadout(cm);
+  ASSERT_TRUE(AdjusterStep(cm, 1, LeftButton));
+  EXPECT_EQ(PlacementTexts(cm)[0], "2.55");
+  EXPECT_NEAR(cm.PictureTopInches, 2.55 / 2.54, 1e-5);
+
+  // Width: down a hundredth; the height follows the picture's proportions.
+  PrintDialogState w = loaded(800, 400);
+  UpdatePlacementReadout(w);
+  ASSERT_TRUE(AdjusterStep(w, 3, RightButton));
+  EXPECT_NEAR(w.picture.width, 5.99 * 402 / 8.5, 1.0 / 15);
+  EXPECT_EQ(w.PreviewPictureWidth, 283);
+  EXPECT_NEAR(w.picture.height, 141.5, 1.0 / 15);
+  // A middle press keeps the last direction; before any press it does nothing.
+  ASSERT_TRUE(AdjusterStep(w, 3, MiddleButton));
+  EXPECT_NEAR(w.PictureWidthInches, 5.98, 0.005);
+  PrintDialogState fresh = loaded(800, 400);
+  EXPECT_FALSE(AdjusterStep(fresh, 1, MiddleButton));
+}
+
+// A step that a limit refuses changes nothing: the picture never moves the
+// other way, however long the button is held.
+TEST(PrintPreview, AdjusterLimitsRefuseWithoutMoving) {
+  struct Case {
+    const char* what;
+    int row, button;
+    PreviewBox box;
+  };
+  const std::vector<Case> cases = {
+      {"top at 5 going up", 1, RightButton, {59, 5, 284, 284}},
+      {"bottom at the page end going down", 1, LeftButton, {59, 200, 284, 284}},
+      {"left at 5.5 going left", 2, RightButton, {5.5, 44, 284, 284}},
+      {"right edge at the page end going right", 2, LeftButton, {115, 44, 284, 284}},
+      {"one inch wide going narrower", 3, RightButton, {59, 44, 47.2, 47.2}},
+      {"right edge at the page end going wider", 3, LeftButton, {115, 44, 284, 284}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintDialogState s = loaded(500, 500);
+    s.picture = c.box;
+    UpdatePlacementReadout(s);
+    const PrintDialogState before = s;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(AdjusterStep(s, c.row, c.button));
+    EXPECT_EQ(s.picture.top, before.picture.top);
+    EXPECT_EQ(s.picture.left, before.picture.left);
+    EXPECT_EQ(s.picture.width, before.picture.width);
+  }
+}
+
+// The held value steps evenly even where it passes the Height value shown.
+TEST(PrintPreview, AdjusterDoesNotSkipTheShownHeight) {
+  PrintDialogState s = loaded(1000, 750);  // height 4.5 in
+  s.picture.top = Twips(4.47 * s.PagePixelsPerInchY);
+  s.picture.height = 50;  // keep the bottom limit away
+  UpdatePlacementReadout(s);
+  s.PictureHeightInches = 4.5f;
+  std::vector<std::string> shown;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(AdjusterStep(s, 1, LeftButton));
+    shown.push_back(PlacementTexts(s)[0]);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"4.48", "4.49", "4.5"}));
+}
+
+namespace {
+
+struct FakeClock : AdjusterClock {
+  double t = 0;
+  double releaseAt = 1e9;
+  bool held = true;
+  double now() override { return t; }
+  void runEvents() override {
+    if (t >= releaseAt) held = false;
+  }
+  void pause(double seconds) override { t += seconds; }
+};
+
+std::vector<double> stepTimes(FakeClock& clock, double stopAfter) {
+  std::vector<double> times;
+  RunHeldAdjuster(
+      clock, [&] { times.push_back(clock.t); if (clock.t >= stopAfter) clock.releaseAt = clock.t; },
+      [&] { return clock.held; });
+  return times;
+}
+
+}  // namespace
+
+TEST(PrintPreview, HeldAdjusterRepeatsEverFaster) {
+  FakeClock clock;
+  const auto times = stepTimes(clock, 2.0);
+  ASSERT_GT(times.size(), 20u);
+  EXPECT_EQ(times[0], 0);
+  EXPECT_NEAR(times[1], 0.6, 1e-9);
+  EXPECT_NEAR(times[2] - times[1], 0.1, 1e-9);
+  auto gapAfter = [&](double t) {
+    for (size_t i = 1; i < times.size(); ++i)
+      if (times[i - 1] >= t) return times[i] - times[i - 1];
+    return -1.0;
+  };
+  EXPECT_NEAR(gapAfter(1.0), 0.1, 1e-9);
+  EXPECT_NEAR(gapAfter(1.4), 0.01, 1e-9);
+  EXPECT_NEAR(gapAfter(1.8), 0.0025, 1e-9);
+  // The steps end with the release: none after it.
+  EXPECT_LT(times.back(), 2.01);
+}
+
+TEST(PrintPreview, ShortClickMakesOneStep) {
+  FakeClock clock;
+  clock.releaseAt = 0;  // released before the first pause ends
+  int steps = 0;
+  RunHeldAdjuster(clock, [&] { ++steps; }, [&] { return clock.held; });
+  EXPECT_EQ(steps, 1);
+  EXPECT_NEAR(clock.t, 0.5, 1e-9);
+}
+
+TEST(PrintPreview, DragEndsInsideThePage) {
+  struct Case {
+    const char* what;
+    PreviewBox box, want;
+  };
+  const std::vector<Case> cases = {
+      {"above and left", {-40, -10, 100, 100}, {5, 5, 100, 100}},
+      {"beyond right and bottom", {350, 450, 100, 100}, {299, 384, 100, 100}},
+      {"too large: right and bottom rules last", {0, 0, 500, 600}, {-101, -116, 500, 600}},
+      {"inside stays", {20, 30, 100, 100}, {20, 30, 100, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintDialogState s = loaded(500, 500);
+    s.picture = c.box;
+    ClampDraggedPicture(s);
+    EXPECT_EQ(s.picture.left, c.want.left);
+    EXPECT_EQ(s.picture.top, c.want.top);
+  }
+  // The slider follows the chosen row.
+  PrintDialogState s = loaded(500, 500);
+  s.PlacementRow = 2;
+  s.picture.left = -3;
+  ClampDraggedPicture(s);
+  EXPECT_FLOAT_EQ(s.SliderFraction, 5.0f / 402);
+}
+
+TEST(PrintPreview, CenterPutsA284PixelPictureAt59) {
+  PrintDialogState s = loaded(500, 500);
+  s.picture.left = 5;
+  s.picture.top = 100;
+  CenterPicture(s);
+  EXPECT_EQ(s.picture.left, 59);
+  EXPECT_EQ(s.picture.top, 100);
+  EXPECT_EQ(PlacementTexts(s)[1], "1.25");
+}
+
+TEST(PrintPreview, SliderMovesAndClampsOnRelease) {
+  // Row 1: dragged far down, the release lifts the bottom 2 px above the page end.
+  PrintDialogState s = loaded(500, 500);
+  s.PlacementRow = 1;
+  ASSERT_TRUE(SliderDrag(s, 150));
+  EXPECT_NEAR(s.picture.top, 486.0 * 150 / 177, 1.0 / 15);
+  double thumb = SliderRelease(s, 150);
+  EXPECT_NEAR(s.picture.top + s.picture.height, 484, 1.0 / 15);
+  EXPECT_NEAR(thumb, 177 * s.picture.top / 486, 1e-6);
+  EXPECT_EQ(s.SliderKeepOpen, -1);
+
+  // Row 2: the right edge ends 3 px inside.
+  s = loaded(500, 500);
+  s.PlacementRow = 2;
+  SliderDrag(s, 170);
+  SliderRelease(s, 170);
+  EXPECT_NEAR(s.picture.left + s.picture.width, 399, 1.0 / 15);
+
+  // Row 3: near the top the width shrinks to 1 px while dragging, 47 px on release.
+  s = loaded(800, 400);
+  s.PlacementRow = 3;
+  SliderDrag(s, 0.2);
+  EXPECT_EQ(s.PreviewPictureWidth, 1);
+  thumb = SliderRelease(s, 0.2);
+  EXPECT_EQ(s.picture.width, 47);
+  EXPECT_NEAR(s.picture.height, 23.5, 1.0 / 15);
+  EXPECT_NEAR(thumb, 177.0 * 47 / 402, 1e-4);
+
+  // Row 3 too wide: right edge 2 px inside.
+  s = loaded(800, 400);
+  s.PlacementRow = 3;
+  SliderDrag(s, 176);
+  SliderRelease(s, 176);
+  EXPECT_NEAR(s.picture.left + s.picture.width, 400, 1e-9);
+
+  // Thumb dropped at 1: top or left 5.
+  for (int row : {1, 2}) {
+    s = loaded(500, 500);
+    s.PlacementRow = row;
+    SliderDrag(s, 1);
+    EXPECT_EQ(SliderRelease(s, 1), 2);
+    EXPECT_EQ(row == 1 ? s.picture.top : s.picture.left, 5);
+  }
+  // Height row: the slider moves nothing.
+  s = loaded(500, 500);
+  s.PlacementRow = 4;
+  const PreviewBox before = s.picture;
+  EXPECT_FALSE(SliderDrag(s, 100));
+  EXPECT_EQ(s.picture.top, before.top);
+  EXPECT_EQ(s.picture.width, before.width);
+}
+
+TEST(PrintPreview, StretchStartsOnlyInsideTheCornerSquare) {
+  struct Case {
+    double dx, dy;
+    bool starts;
+  };
+  for (const Case c : {Case{1, 1, true}, Case{0, 0, false}, Case{20, 5, false}, Case{19.5, 19.5, true},
+                       Case{-1, 5, false}}) {
+    SCOPED_TRACE(c.dx);
+    PrintDialogState s = loaded(500, 500);
+    EXPECT_EQ(StretchPress(s, 343 + c.dx, 328 + c.dy, LeftButton), c.starts);
+  }
+  PrintDialogState s = loaded(500, 500);
+  EXPECT_FALSE(StretchPress(s, 344, 329, RightButton));
+}
+
+TEST(PrintPreview, StretchKeepsAspectAndOneInchMinimum) {
+  PrintDialogState s = loaded(800, 400);  // box 59,44 284 x 142; corner 343,186
+  ASSERT_TRUE(StretchPress(s, 345, 188, LeftButton));
+  StretchMove(s, 330, 180);
+  EXPECT_EQ(s.picture.width, 330 - 59 - 5);
+  EXPECT_NEAR(s.picture.height, 133, 1.0 / 15);
+  // Far from the corner: ignored.
+  StretchMove(s, 200, 100);
+  EXPECT_EQ(s.picture.width, 266);
+  // Outside the page margins: ignored.
+  s.picture = {300, 400, 95, 47.5};
+  StretchMove(s, 395, 447);
+  EXPECT_EQ(s.picture.width, 95);
+  // Dragged below an inch, the next move first restores one inch; the release leaves one inch.
+  s = loaded(800, 400);
+  s.picture = {59, 44, 60, 30};
+  s.StretchHandleX = 119;
+  s.StretchHandleY = 74;
+  s.StretchActive = s.MouseHeld = -1;
+  StretchMove(s, 100, 70);  // width 36
+  EXPECT_EQ(s.picture.width, 36);
+  StretchMove(s, 96, 62);
+  StretchRelease(s, LeftButton);
+  EXPECT_EQ(s.picture.width, Twips(402.0f / 8.5f));
+  EXPECT_EQ(s.PreviewPictureWidth, 47);
+  EXPECT_NEAR(s.picture.height, 23.5, 1.0 / 15);
+}
+
+// The composed page fills the 8.5 x 11 in sheet from its corner, so each
+// picture prints where its Position values say.
+TEST(PrintPreview, SheetRectMatchesThePosition) {
+  PrintDialogState s = loaded(500, 500);
+  const InchRect r = SheetRectOf(s.picture, 402, 486);
+  EXPECT_NEAR(r.x, 59 * 8.5 / 402, 1e-9);
+  EXPECT_NEAR(r.y, 44 * 11.0 / 486, 1e-9);
+  EXPECT_NEAR(r.width, 6.0, 0.01);
+  EXPECT_NEAR(r.x, 1.25, 0.01);
+  EXPECT_NEAR(r.y, 1.0, 0.01);
+}
+
+TEST(PrintPreview, ApplyRecordTakesTopLeftWidthAndUnits) {
+  PrintDialogState s = loaded(800, 400);
+  PrintSettingsRecord r;
+  r.RecordPictureTop = 100;
+  r.RecordPictureLeft = 30.5f;
+  r.RecordPictureWidth = 200.4f;
+  r.RecordPictureHeight = 999;  // ignored: the height follows the picture
+  r.UnitIndex = 2;
+  r.QualityIndex = 2;
+  ApplyRecord(s, r);
+  EXPECT_EQ(s.picture.top, 100);
+  EXPECT_NEAR(s.picture.left, 458.0 / 15, 1e-9);  // 457.5 twips, held as whole twips (half to even)
+  EXPECT_EQ(s.PreviewPictureWidth, 200);
+  EXPECT_NEAR(s.picture.height, 100, 1e-9);
+  EXPECT_EQ(s.UnitIndex, 2);
+  EXPECT_EQ(s.QualityIndex, 2);
+  EXPECT_EQ(PlacementTexts(s)[0], "5.74");  // 2.26 in, rounded before the conversion
+}
+
+TEST(PrintPreview, CloseUpCentresThePictureAtItsOwnSize) {
+  PrintDialogState s = loaded(600, 300);
+  s.PictureTopInches = 2;
+  const PreviewBox at = CloseUpPlace(s, 442, 525);
+  EXPECT_EQ(at.width, 600);
+  EXPECT_EQ(at.height, 300);
+  EXPECT_EQ(at.left, 221 - 300);  // wider than the page: cut off on both sides
+  EXPECT_NEAR(at.top, 525.0 / 11 * 2, 1.0 / 15);
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "StoreTestUtil.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using storetest::crlf;
+using testsupport::TempProgramFolder;
+
+namespace {
+
+PrintSettingsRecord sample() {
+  PrintSettingsRecord r;
+  r.SettingsName = "Last-Print-Settings.qzv";
+  r.PaperIndex = 1;
+  r.UnitIndex = 2;
+  r.RecordPictureTop = 44;
+  r.RecordPictureLeft = 0.5f;
+  r.RecordPictureWidth = 283.7333f;
+  r.RecordPictureHeight = 141.8667f;
+  r.QualityIndex = 3;
+  r.AddedPicturePath = "/home/u/logos, old/a.gif";
+  r.AddedPictureTop = -12.5f;
+  r.AddedPictureLeft = 50;
+  r.AddedPictureWidth = 100;
+  r.AddedPictureHeight = 80;
+  return r;
+}
+
+}  // namespace
+
+TEST(PrintSettings, WritesThirteenLinesInTheirNumberForms) {
+  TempProgramFolder folder;
+  ASSERT_TRUE(WritePrintSettingsRecord(platform::DataPath(files::LastPrintSettings1), sample()));
+  EXPECT_EQ(folder.read("Last-Print-Settings.qzv"),
+            crlf({"Last-Print-Settings.qzv", " 1 ", " 2 ", " 44 ", " .5 ", " 283.7333 ", " 141.8667 ", " 3 ",
+                  "/home/u/logos, old/a.gif", "-12.5 ", " 50 ", " 100 ", " 80 "}));
+
+  // Read back whole: the comma stays in the path, every number as written.
+  PrintSettingsRecord back;
+  ASSERT_TRUE(ReadPrintSettingsRecord(platform::DataPath(files::LastPrintSettings1), back));
+  const PrintSettingsRecord want = sample();
+  EXPECT_EQ(back.UnitIndex, want.UnitIndex);
+  EXPECT_EQ(back.QualityIndex, want.QualityIndex);
+  EXPECT_FLOAT_EQ(back.RecordPictureLeft, 0.5f);
+  EXPECT_FLOAT_EQ(back.RecordPictureWidth, 283.7333f);
+  EXPECT_EQ(back.AddedPicturePath, want.AddedPicturePath);
+  EXPECT_FLOAT_EQ(back.AddedPictureTop, -12.5f);
+  EXPECT_FLOAT_EQ(back.AddedPictureHeight, 80);
+}
+
+TEST(PrintSettings, MissingOrEmptyFileReadsNothingAndIsNotCreated) {
+  TempProgramFolder folder;
+  PrintSettingsRecord r = sample();
+  const auto path = platform::DataPath(files::LastPrintSettings2);
+  EXPECT_FALSE(ReadPrintSettingsRecord(path, r));
+  EXPECT_FALSE(platform::FileExists(path));
+  folder.write("Last-Print-Settings2.qzv", "");
+  EXPECT_FALSE(ReadPrintSettingsRecord(path, r));
+  EXPECT_EQ(r.AddedPicturePath, sample().AddedPicturePath);
+}
+
+// Values out of range: paper and units clamped, the others keep the value
+// held (a quality 9 would index no quality name).
+TEST(PrintSettings, ChecksWhatItReads) {
+  struct Case {
+    const char* what;
+    int line;  // 0-based line replaced
+    const char* text;
+    std::function<void(const PrintSettingsRecord&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"paper 4 becomes 1", 1, " 4 ", [](auto& r) { EXPECT_EQ(r.PaperIndex, 1); }},
+      {"units 3 become 2", 2, " 3 ", [](auto& r) { EXPECT_EQ(r.UnitIndex, 2); }},
+      {"units 0 become 1", 2, " 0 ", [](auto& r) { EXPECT_EQ(r.UnitIndex, 1); }},
+      {"quality 9 keeps the held", 7, " 9 ", [](auto& r) { EXPECT_EQ(r.QualityIndex, 3); }},
+      {"quality 0 keeps the held", 7, " 0 ", [](auto& r) { EXPECT_EQ(r.QualityIndex, 3); }},
+      {"quality 1 taken", 7, " 1 ", [](auto& r) { EXPECT_EQ(r.QualityIndex, 1); }},
+      {"zero width keeps the held", 5, " 0 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f); }},
+      {"width beyond a single kept", 5, " 1E+300 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f); }},
+      {"text in a number kept", 3, "abc", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureTop, 44); }},
+      {"negative added width kept", 11, "-5 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 100); }},
+      {"blank path taken", 8, "   ", [](auto& r) { EXPECT_EQ(r.AddedPicturePath, "   "); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempProgramFolder folder;
+    std::vector<std::string> lines = {"Last-Print-Settings.qzv", " 1 ", " 2 ", " 44 ", " .5 ", " 283.7333 ",
+                                      " 141.8667 ", " 3 ", "/a.gif", "-12.5 ", " 50 ", " 100 ", " 80 "};
+    lines[c.line] = c.text;
+    std::string text;
+    for (auto& l : lines) text += l + "\r\n";
+    folder.write("Last-Print-Settings.qzv", text);
+    PrintSettingsRecord r = sample();
+    ASSERT_TRUE(ReadPrintSettingsRecord(platform::DataPath(files::LastPrintSettings1), r));
+    c.check(r);
+  }
+}
+
+TEST(PrintSettings, ShortRecordKeepsTheRest) {
+  TempProgramFolder folder;
+  folder.write("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 100 ", " 70.5 "}));
+  PrintSettingsRecord r = sample();
+  ASSERT_TRUE(ReadPrintSettingsRecord(platform::DataPath(files::LastPrintSettings1), r));
+  EXPECT_EQ(r.UnitIndex, 1);
+  EXPECT_FLOAT_EQ(r.RecordPictureTop, 100);
+  EXPECT_FLOAT_EQ(r.RecordPictureLeft, 70.5f);
+  EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f);
+  EXPECT_EQ(r.QualityIndex, 3);
+  EXPECT_EQ(r.AddedPicturePath, sample().AddedPicturePath);
+}
