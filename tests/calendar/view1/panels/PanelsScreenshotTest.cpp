@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTest>
 
 #include "PanelHost.h"
 #include "calendar/view1/pickers/ItemSearch.h"
@@ -33,7 +34,13 @@ bool haveX = false;
 QImage shoot(PanelHost& h, const char* name) {
   h.Picture1.show();
   h.Picture1.raise();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  // The X server shows the window only after it was exposed and painted: a
+  // grab before that reads black.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&h.Picture1));
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents();
+    QTest::qWait(20);
+  }
   QImage shot;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QPoint at = h.Picture1.mapToGlobal(QPoint(0, 0));
