@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFigures.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
@@ -19,15 +20,7 @@ namespace {
 // Median and slowest of n runs, in milliseconds.
 void report(const char* what, int n, const std::function<void()>& run,
             const std::function<void()>& setup = {}) {
-  std::vector<double> ms;
-  for (int i = 0; i < n; ++i) {
-    if (setup) setup();
-    const double t0 = platform::Clock();
-    run();
-    ms.push_back((platform::Clock() - t0) * 1000.0);
-  }
-  std::sort(ms.begin(), ms.end());
-  std::printf("%-44s median %8.1f ms   slowest %8.1f ms   (%d runs)\n", what, ms[ms.size() / 2], ms.back(), n);
+  bench::print(what, bench::timeRuns(n, setup, run), 0);
 }
 
 void showMonth(jyx::Program& p, jyx::frmCalendarSmall& w, int year, int month) {

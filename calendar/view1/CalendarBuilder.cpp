@@ -322,20 +322,7 @@ void frmCalendarSmall::LayoutForSize() {
     for (PB* b : {PicItemHeadBase, picItemBase, PicCatSelBase}) b->SetVisible(true);
     PicCategorySelect->SetVisible(true);
     PicCatSelHead->SetVisible(true);
-    for (int c = 1; c <= 3; ++c)
-      for (int row = 1; row <= 4; ++row) {
-        const int i = 4 * (c - 1) + row;
-        PB& b = PicCatSel(i);
-        b.Move((c - 1) * 115, 18 * row, 116, 19);
-        a.paint.PaintTarget = &b;
-        a.paint.PaintCaption = &lblCatSel(i);
-        a.buttons.ButtonIndex = i;
-        a.buttons.ButtonHighlighted = 0;
-        a.buttons.ButtonPressed = 0;
-        PaintCatSelButton(a);
-        b.SetVisible(true);
-      }
-    PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
+    LayCategorySelectorButtons();
     FullItemList2();
   }
   Picture2->SetVisible(true);

@@ -838,6 +838,26 @@ void frmCalendarSmall::LoadOptionsMenu() {
 }
 
 // Phase 19: the Full view's side panels and the category selector.
+// The Full size's twelve category-selector buttons in three columns of four,
+// painted unlit, and the selector's frame.
+void frmCalendarSmall::LayCategorySelectorButtons() {
+  AppState& a = app();
+  for (int c = 1; c <= 3; ++c)
+    for (int r = 1; r <= 4; ++r) {
+      const int i = 4 * (c - 1) + r;
+      PB& b = PicCatSel(i);
+      b.Move((c - 1) * 115, 18 * r, 116, 19);
+      a.paint.PaintTarget = &b;
+      a.paint.PaintCaption = &lblCatSel(i);
+      a.buttons.ButtonIndex = i;
+      a.buttons.ButtonHighlighted = 0;
+      a.buttons.ButtonPressed = 0;
+      PaintCatSelButton(a);
+      b.SetVisible(true);
+    }
+  PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
+}
+
 void frmCalendarSmall::LoadSidePanels() {
   AppState& a = app();
   struct P {
@@ -883,20 +903,7 @@ void frmCalendarSmall::LoadSidePanels() {
   a.buttons.CatSelButtonColors[3] = RgbColor(230, 250, 240);
   a.buttons.CatSelButtonColors[4] = RgbColor(230, 250, 250);
   if (a.prefs.ViewMode > 1) {
-    for (int c = 1; c <= 3; ++c)
-      for (int r = 1; r <= 4; ++r) {
-        const int i = 4 * (c - 1) + r;
-        PB& b = PicCatSel(i);
-        b.Move((c - 1) * 115, 18 * r, 116, 19);
-        a.paint.PaintTarget = &b;
-        a.paint.PaintCaption = &lblCatSel(i);
-        a.buttons.ButtonIndex = i;
-        a.buttons.ButtonHighlighted = 0;
-        a.buttons.ButtonPressed = 0;
-        PaintCatSelButton(a);
-        b.SetVisible(true);
-      }
-    PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
+    LayCategorySelectorButtons();
     if (underline) PicCatSelHead->Line(0, 17, 343, 17, 0);
   }
 }

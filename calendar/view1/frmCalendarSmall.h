@@ -444,6 +444,7 @@ class frmCalendarSmall : public platform::Form {
   // Builder parts.
   void LayoutForSize();
   void FullItemList2();
+  void LayCategorySelectorButtons();
   void RevealAfterShow();
   void RevealAfterChooser();
   void UnrollSteps(bool showPicture1);
