@@ -1,11 +1,15 @@
 #include "View2Fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <cstdio>
 
 #include "calendar/startup/PackClients.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Waits.h"
 
 namespace view2test {
 
@@ -45,5 +49,19 @@ std::string View2Fixture::fileBytes(const std::string& name) const {
 bool View2Fixture::fileExists(const std::string& name) const {
   return platform::FileExists(platform::DataPath(name));
 }
+
+QImage shoot(jyx::frmCalendar2& w, const QString& dir, const char* name) {
+  for (int i = 0; i < 5; ++i) platform::DoEvents();
+  QImage shot = platform::GrabDisplayed(&w).convertToFormat(QImage::Format_RGB32);
+  QDir().mkpath(dir);
+  const QString path = dir + "/" + name + ".png";
+  EXPECT_TRUE(shot.save(path));
+  std::printf("screenshot: %s\n", path.toUtf8().constData());
+  return shot;
+}
+
+QPoint at(QWidget* control, int x, int y) { return control->mapTo(control->window(), QPoint(x, y)); }
+
+QRgb rgbOf(jyx::ColorValue c) { return qRgb(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)); }
 
 }  // namespace view2test

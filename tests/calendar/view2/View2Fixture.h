@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 #include <string>
 
@@ -41,5 +42,12 @@ class View2Fixture : public ::testing::Test {
 
 // The colour of a pixel of a canvas as the rating colour tables hold it.
 inline jyx::ColorValue PixelOf(const platform::Canvas& c, int x, int y) { return c.Point(x, y); }
+
+// Screenshot helpers: the window as drawn (pending events first) saved as
+// dir/name.png; the point (x, y) of `control` in the window's pixels; a
+// colour value as a QRgb.
+QImage shoot(jyx::frmCalendar2& w, const QString& dir, const char* name);
+QPoint at(QWidget* control, int x, int y);
+QRgb rgbOf(jyx::ColorValue c);
 
 }  // namespace view2test

@@ -20,19 +20,7 @@ using MB = jyx::frmCalendar2::MenuButton;
 namespace {
 bool haveX = false;
 
-QImage shoot(jyx::frmCalendar2& w, const char* name) {
-  for (int i = 0; i < 5; ++i) platform::DoEvents();
-  QImage shot = platform::GrabDisplayed(&w).convertToFormat(QImage::Format_RGB32);
-  QDir().mkpath(JYX_SCREENSHOT_DIR);
-  const QString path = QString(JYX_SCREENSHOT_DIR) + "/" + name + ".png";
-  EXPECT_TRUE(shot.save(path));
-  std::printf("screenshot: %s\n", path.toUtf8().constData());
-  return shot;
-}
-
-// The point (x, y) of `control` in the window's pixels.
-QPoint at(QWidget* control, int x, int y) { return control->mapTo(control->window(), QPoint(x, y)); }
-QRgb rgbOf(jyx::ColorValue c) { return qRgb(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)); }
+QImage shoot(jyx::frmCalendar2& w, const char* name) { return view2test::shoot(w, JYX_SCREENSHOT_DIR, name); }
 }  // namespace
 
 class View2Screenshot : public View2Fixture {
