@@ -1,11 +1,18 @@
 # Shared build helpers.
 
-# Precompiled Qt headers for a target that uses Qt Widgets.
+# Precompiled Qt headers for a target that uses Qt Widgets. The window layer
+# (jyx_ui) builds the one header every Qt target shares: each is some 350 MB,
+# and the build has to fit a small disk and two cores. The targets compile
+# with the same flags, so the shared one is valid for all of them.
 function(jyx_qt_pch target)
-  target_precompile_headers(${target} PRIVATE
-    <QtCore/QtCore>
-    <QtGui/QtGui>
-    <QtWidgets/QtWidgets>)
+  if(target STREQUAL "jyx_ui")
+    target_precompile_headers(${target} PRIVATE
+      <QtCore/QtCore>
+      <QtGui/QtGui>
+      <QtWidgets/QtWidgets>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM jyx_ui)
+  endif()
 endfunction()
 
 # Compiles every file below FOLDER into TARGET as a named resource, reachable
