@@ -210,11 +210,23 @@ TEST_F(View1PanelShots, PickersAndComparison) {
 
 TEST_F(View1PanelShots, SearchBox) {
   frmCalendarSmall& w = open(1);
+  // The toggle's note and balloon under the search bar, the toggle lit.
+  program->app.tips.TipsOn = 1;
+  w.PicSearchBar->MouseMove(0, 0, 100, 38);
+  w.lblItemCat->MouseMove(0, 0, 5, 5);
+  QImage bar = grab(w, "view1-search-bar-note");
+  ASSERT_TRUE(w.PicTip(1).Visible());
+  EXPECT_EQ(at(bar, w, &w.PicTip(1), w.PicTip(1).ScaleWidth() - 2, 3), RGB(235, 235, 250));
+  EXPECT_GT(near(bar, w, &w.PicTip(1), QRect(8, 2, 100, 14), RGB(80, 90, 90), 60), 20);  // its text
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  program->app.tips.TipsOn = 0;
+  w.PicSearchBar->MouseMove(0, 0, 100, 38);
+
   w.hooks.OpenSearchBox(w);
   w.CmboSearchItem->SetText("be");
   int key = 'E';
   w.CmboSearchItem->KeyUp(key, 0);
-  QImage shot = grab(w, "view1-search");
+  const QImage shot = grab(w, "view1-search");
   ASSERT_TRUE(w.PicSearchBox->Visible());
   EXPECT_EQ(w.CmboSearchItem->Text().substr(0, 2), "Be");
   EXPECT_GT(w.LstSearchItems->ListCount(), 1);
