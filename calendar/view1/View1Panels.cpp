@@ -976,6 +976,26 @@ void install(frmCalendarSmall& f) {
     afterPersonChoice(f, view1::PersonSource::Database);
     f.LstNamesDB->SetVisible(false);
   };
+  // The Full size's item panels close the recent-items popup.
+  auto hideRecentItems = [&f](bool heading) {
+    f.PicRecentItems->SetVisible(false);
+    f.PicPlanets->SetVisible(false);
+    if (heading) {
+      f.PicHeading2->SetVisible(false);
+      f.lblHeading2b->SetVisible(false);
+    }
+  };
+  f.ListItems->MouseMove = [&f, hideRecentItems](int, int, float, float) {
+    hideRecentItems(true);
+    f.ShowButtons();
+    f.PicEmptyBox1->SetVisible(false);
+  };
+  for (platform::Label* l : {f.lblItemBaseHead, f.lblItemBaseHead2})
+    l->MouseMove = [hideRecentItems](int, int, float, float) { hideRecentItems(true); };
+  f.PicItemHead->MouseMove = [hideRecentItems](int, int, float, float) { hideRecentItems(true); };
+  for (platform::PictureBox* p : {f.PicItemHeadBase, f.picItemBase})
+    p->MouseMove = [hideRecentItems](int, int, float, float) { hideRecentItems(false); };
+
   // The lists' hovers: their F1 topics, and the open-markers of the label
   // clicks cleared (hovering the labels closes the lists again afterwards).
   struct ListHover {

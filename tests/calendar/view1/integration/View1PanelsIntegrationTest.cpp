@@ -186,6 +186,25 @@ TEST_F(View1PanelsTest, ItemChoicesWriteTheSelectionFiles) {
   const std::string row2 = second.substr(second.find("\r\n") + 2, second.find("\r\n", second.find("\r\n") + 2) - second.find("\r\n") - 2);
   EXPECT_EQ(file("ActiveSelectItem.qzv"), platform::Trim(row2) + "\r\n");
   EXPECT_FALSE(w.PicRecentItems->Visible());
+
+  // The pointer going over the right half's item panels closes the popup.
+  struct Hover {
+    std::function<void()> move;
+    bool headingHidden;
+  } hovers[] = {{[&] { w.ListItems->MouseMove(0, 0, 5, 5); }, true},
+                {[&] { w.PicItemHead->MouseMove(0, 0, 5, 5); }, true},
+                {[&] { w.picItemBase->MouseMove(0, 0, 5, 5); }, false}};
+  for (const Hover& h : hovers) {
+    w.Picture1_MouseMove(0, 0, 5, 5);
+    w.lblSpecific->MouseMove(0, 0, 5, 5);
+    w.PicRecentItems->MouseMove(0, 0, 5, 5);  // the heading shows the row's class
+    ASSERT_TRUE(w.PicRecentItems->Visible());
+    ASSERT_TRUE(w.PicHeading2->Visible());
+    h.move();
+    EXPECT_FALSE(w.PicRecentItems->Visible());
+    EXPECT_FALSE(w.PicPlanets->Visible());
+    EXPECT_EQ(w.PicHeading2->Visible(), !h.headingHidden);
+  }
 }
 
 TEST_F(View1PanelsTest, SearchBoxAppliesAnEntryAndKeepsItsHistory) {
