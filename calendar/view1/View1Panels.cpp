@@ -1075,9 +1075,12 @@ void install(frmCalendarSmall& f) {
     x->PicCompare2->raise();
     w.PicEmptyBox4->SetVisible(true);
     w.PicEmptyBox4->raise();
-    for (QWidget* p : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.PicCalBak),
-                       static_cast<QWidget*>(w.PicLTBase)})
-      p->move(p->x() + 372, p->y());
+    // The live calendar goes to the right half (the overview shown with it).
+    for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) p->SetLeft(403);
+    if (a.view1.QuadViewOn == 1)
+      w.PicCalQuad->SetLeft(403);
+    else if (a.view1.YearViewOn == 1)
+      w.PicCalYear->SetLeft(403);
     w.PicEmptyBox4->raise();
     w.PicItemHeadBase->SetVisible(false);
     w.PicCatSelBase->SetVisible(false);
@@ -1096,9 +1099,7 @@ void install(frmCalendarSmall& f) {
     w.PicEmptyBox2->SetVisible(false);
     w.PicEmptyBox3->SetVisible(false);
     w.PicEmptyBox4->SetVisible(false);
-    for (QWidget* p : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.PicCalBak),
-                       static_cast<QWidget*>(w.PicLTBase)})
-      if (p->x() > 372) p->move(p->x() - 372, p->y());
+    for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase, w.PicCalQuad, w.PicCalYear}) p->SetLeft(31);
     w.lblName->SetCaption(a.people.CurrentPerson.Name);
     if (a.prefs.ViewMode > 0) {
       a.view1.LongTermRedraw = 1;

@@ -515,6 +515,7 @@ TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
   frmCalendarSmall& w = open(2);
   w.MenuButton_MouseUp(3, 4, 1);
   ASSERT_EQ(app().view1.CompareOn, 1);
+  for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 403);
   // The frozen copy of the right half's item panels: hidden until Close.
   platform::PictureBox* frozen = nullptr;
   for (QWidget* c : w.Picture1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -538,4 +539,5 @@ TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
   EXPECT_TRUE(w.ListItems->Visible());
   EXPECT_EQ(w.CmdCompareExit->Point(40, 3), normal);
   EXPECT_EQ(app().buttons.ButtonPressed, 0);
+  for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 31);
 }
