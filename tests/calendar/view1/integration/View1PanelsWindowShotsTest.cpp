@@ -153,6 +153,24 @@ TEST_F(View1PanelShots, TextScreensAgendaDayListAndLegend) {
 TEST_F(View1PanelShots, PickersAndComparison) {
   frmCalendarSmall& w = open(2);
   jyx::AppState& a = program->app;
+  // The recent names under the name label with its balloon and the
+  // side-window button above the name box.
+  a.tips.TipsOn = 1;
+  w.lblName->MouseMove(0, 0, 5, 5);
+  w.PicRecentNames1->MouseMove(0, 0, 20, 5);  // row 1 lit
+  QImage names = grab(w, "view1-recent-names");
+  ASSERT_TRUE(w.PicRecentNames1->Visible());
+  EXPECT_TRUE(w.PicImageListShow->Visible());
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(at(names, w, w.PicRecentNames1, 150, 8), RGB(220, 215, 255));  // the lit row
+  EXPECT_EQ(at(names, w, w.PicImageListShow, 0, 0), RGB(0, 0, 0));         // the button's frame
+  // The popup lies over the balloon, whose rows it would otherwise hide.
+  const QPoint row = w.PicRecentNames1->mapTo(&w, QPoint(100, 20));
+  EXPECT_EQ(QApplication::widgetAt(w.mapToGlobal(row)), static_cast<QWidget*>(w.PicRecentNames1));
+  a.tips.TipsOn = 0;
+  w.PicToolTip->SetVisible(false);
+  w.Picture1->MouseMove(0, 0, 5, 5);
+
   w.lblSpecific->MouseMove(0, 0, 5, 5);
   w.PicRecentItems->MouseMove(0, 0, 20, 20);  // row 2 lit
   QImage shot = grab(w, "view1-recent-items");
