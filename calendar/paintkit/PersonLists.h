@@ -1,8 +1,8 @@
 // The person lists of both calendar windows: the recent-names popup, the
 // names database list and the recent-names editor. Each row keeps the name
 // as stored behind what it shows, so that a choice looks up the stored name
-// whatever form the list shows; the popup's row under the pointer and the
-// editor's drag.
+// whatever form the list shows; the popup's row under the pointer, the
+// editor's drag and its removal of the selected rows.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,5 +33,15 @@ int PopupRowAt(int y, int rows, int rowHeight);
 // shifting by one; nothing (false) when either is outside the rows or they
 // are equal.
 bool MoveListRow(std::vector<std::string>& rows, int from, int to);
+
+// An editor's removal of the selected rows: refused with only one row or
+// with every row selected; says whether the current entry was among them.
+struct EditorRemoval {
+  bool refused = false;
+  bool currentRemoved = false;
+  std::vector<std::string> remaining;
+};
+EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std::vector<bool>& selected,
+                                 const std::string& currentName);
 
 }  // namespace jyx

@@ -8,23 +8,13 @@
 
 namespace jyx::view2 {
 
-// The popup's and the names list's rows, the popup row under the pointer
-// and the editor's drag are the person lists shared with view 1
+// The popup's and the names list's rows, the popup row under the pointer,
+// the editor's drag and its removal are the person lists shared with view 1
 // (calendar/paintkit/PersonLists.h).
 using ListRow = PersonRow;
 
 // The editor row under y: the top index plus whole rows of `rowHeight`, at
 // most the last row; -1 above the list.
 int EditorRowAt(float y, int topIndex, int rowHeight, int rows);
-
-// The editor's removal of the selected rows: refused with only one row or
-// with every row selected.
-struct EditorRemoval {
-  bool refused = false;
-  bool currentRemoved = false;
-  std::vector<std::string> remaining;
-};
-EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std::vector<bool>& selected,
-                                 const std::string& currentName);
 
 }  // namespace jyx::view2

@@ -126,19 +126,15 @@ namespace {
 
 // Removes the rows a right click deletes; true when one held `current`.
 bool removeSelectedRows(std::vector<std::string>& rows, std::vector<bool>& selected, const std::string& current) {
-  const std::vector<int> gone = RowsToDelete(selected);
-  bool hit = false;
-  if (gone.empty()) {
+  const EditorRemoval r = RemoveSelectedRows(rows, selected, current);
+  if (r.refused || r.remaining.size() == rows.size()) {
     // Every row selected (or only one row): nothing goes, the first row stays selected.
     for (size_t i = 1; i < selected.size(); ++i) selected[i] = false;
     return false;
   }
-  for (int i : gone) {
-    if (Trim(rows[i]) == Trim(current)) hit = true;
-    rows.erase(rows.begin() + i);
-    selected.erase(selected.begin() + i);
-  }
-  return hit;
+  rows = r.remaining;
+  selected.assign(rows.size(), false);
+  return r.currentRemoved;
 }
 
 }  // namespace
