@@ -846,6 +846,8 @@ void RegisterView1Windows(Program& program) {
     if (!w) return;
     p.app.view.Busy = 1;
     w->Create_Calendar1();
+    // During a comparison the person chosen elsewhere shows in the right half.
+    if (p.app.view1.CompareOn == 1) w->PicEmptyBox4->SetVisible(false);
   };
 }
 

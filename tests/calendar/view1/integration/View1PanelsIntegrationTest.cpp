@@ -516,6 +516,10 @@ TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
   w.MenuButton_MouseUp(3, 4, 1);
   ASSERT_EQ(app().view1.CompareOn, 1);
   for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 403);
+  // A person chosen in the side window's names list bares the right half.
+  EXPECT_TRUE(w.PicEmptyBox4->Visible());
+  program->windows.rebuildView(*program, 1);
+  EXPECT_FALSE(w.PicEmptyBox4->Visible());
   // The frozen copy of the right half's item panels: hidden until Close.
   platform::PictureBox* frozen = nullptr;
   for (QWidget* c : w.Picture1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
