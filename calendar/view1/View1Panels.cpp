@@ -937,20 +937,28 @@ void install(frmCalendarSmall& f) {
     view1::HighlightRecentNameRow(*f.PicRecentNames1, x->recentNames, r, x->recentNameLastRow);
     x->recentNameLastRow = r;
   };
-  f.PicRecentNames1->MouseDown = [&f, x](int, int, float, float y) {
+  f.PicRecentNames1->MouseDown = [&f, x](int button, int, float, float y) {
     x->recentNamePressed = 1;
-    f.app().view2Cursor.RecentNameClicked = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+    if (button != 1) return;
+    const int r = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+    f.app().view2Cursor.RecentNameClicked = r;
+    view1::PressRecentNameRow(*f.PicRecentNames1, x->recentNames, r);
   };
   f.PicRecentNames1->MouseUp = [&f, x](int button, int, float, float) {
     AppState& a = f.app();
+    const int pressed = x->recentNamePressed;
     x->recentNamePressed = 0;
     if (button == 2) {
+      clearLabelListMarks(a);
       a.recent.RecentNamesSorted = 1 - a.recent.RecentNamesSorted;
       openRecentNames(f, *x);
       return;
     }
     const int r = a.view2Cursor.RecentNameClicked;
+    if (button != 1 || pressed != 1) return;
     if (r < 1 || r > int(x->recentNames.size())) return;  // the bottom margin chooses nobody
+    // The popup stays closed until the pointer has crossed the window background.
+    a.view2Cursor.NamesDBListOpen = 1;
     // The row's stored name is looked up, whatever form the popup lists.
     if (!view1::ApplyPersonChoice(a, x->recentNames[size_t(r - 1)].stored, view1::PersonSource::Popup, {})) return;
     f.PicRecentNames1->SetVisible(false);

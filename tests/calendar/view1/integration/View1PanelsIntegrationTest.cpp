@@ -442,8 +442,13 @@ TEST_F(View1PanelsTest, LabelClicksKeepTheirListsAndTheSideWindowButtonTogglesTh
   ASSERT_TRUE(w.PicRecentNames1->Visible());
   program->windows.standInCalls.clear();
   w.PicRecentNames1->MouseDown(1, 0, 5, 2);
+  EXPECT_EQ(w.PicRecentNames1->Point(150, 8), RGB(150, 250, 200));  // the pressed row
   w.PicRecentNames1->MouseUp(1, 0, 5, 2);
   EXPECT_EQ(program->windows.standInCalls, (std::vector<std::string>{"showNamePicture 1"}));
+  // The label does not open the popup again until the pointer has crossed the background.
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(w.PicRecentNames1->Visible());
+  w.Picture1->MouseMove(0, 0, 5, 200);
   // The window background closes the popup and the button.
   w.lblName->MouseMove(0, 0, 5, 5);
   w.Picture1->MouseMove(0, 0, 5, 200);
