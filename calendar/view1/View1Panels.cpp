@@ -262,6 +262,7 @@ void chooseRecentItem(frmCalendarSmall& f, PanelExtras& x, int row) {
   if (row < 1 || row > int(x.recentItems.size())) return;
   if (!view1::ApplyRecentItemChoice(a, x.recentItems[size_t(row - 1)].stored)) return;
   a.items.ItemComboFlag = 0;
+  f.CmboItem->SetForeColor(RGB(245, 245, 247));  // its shown entry no longer reads
   showSpecific(f);
   paintItemClassPanel(f);
   f.ListItems->SetListIndex(-1);
@@ -742,6 +743,8 @@ void install(frmCalendarSmall& f) {
   f.PicRecentItems->MouseUp = [&f, x](int button, int, float, float y) {
     x->recentItemPressed = 0;
     if (button == 2) {
+      x->recentNamePressed = 0;
+      clearLabelListMarks(f.app());
       f.app().recent.RecentItemsSorted = 1 - f.app().recent.RecentItemsSorted;
       openRecentItems(f, *x);
       return;
