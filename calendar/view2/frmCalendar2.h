@@ -86,9 +86,13 @@ class frmCalendar2 : public platform::Form {
   // The detail panel of a cell and the day rows' details.
   void DrawCellDetail(view2::CellDataSet set, int c, int d);
   void DrawDayDetail(view2::DayDetailRow row, int day);
-  // The right press of the day rows, grids and boxes: toggles Active and
-  // rebuilds the wheel.
-  void ToggleActivePlanets(bool hideOptions);
+  // The right press of the day rows, grids and boxes: toggles Active,
+  // repaints the Active button and rebuilds the wheel. `zodiacAgain` lays
+  // the zodiac ring over the natal ring once more (the progression grid).
+  void ToggleActivePlanets(bool hideOptions, bool zodiacAgain = false);
+  // The long-term boxes' panel switch for the current AstroViewOn: the Wheel
+  // button's lamp, the grid headings, the wheel box and the planet strip.
+  void LTPanelSwitch();
 
   // ---- Controls (named as the window names them) ----
   platform::PictureBox* Picture1;
@@ -299,6 +303,8 @@ class frmCalendar2 : public platform::Form {
   void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PictureMulti3_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void PicLThead_MouseMove(int Button, int Shift, float X, float Y);
   void Form_KeyDown(int& KeyCode, int Shift);
 
