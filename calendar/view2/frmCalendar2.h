@@ -45,6 +45,9 @@ class frmCalendar2 : public platform::Form {
   void LoadPicCopy();
   void LoadAvData();
   void ShowCategoryInfo(int k);
+  // The long-term panel boxes' twin: the planet symbol always beside the
+  // name box, the cover left alone, the name in 8 points framed in grey.
+  void ShowCategoryInfoLT(int k);
   void ShowXtraItems(int k);
   void HideButtons();
   void HideAspectBoxes();
@@ -345,6 +348,7 @@ class frmCalendar2 : public platform::Form {
 
   // Faces and helpers shared by the handlers.
   void paintOptionFace(int k, int face);  // 0 normal, 1 lit, 2 pressed
+  void showCategoryInfo(int k, bool longTerm);
   void paintOptionIndicator(int k);
   void paintMonthCell(int month, int face);  // 0 normal, 1 lit, 2 pressed, 3 released
   void paintMonthSelect();

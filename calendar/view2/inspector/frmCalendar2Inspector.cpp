@@ -276,8 +276,7 @@ static void panelBoxMove(frmCalendar2& f, int Index, bool progression) {
   int& guard = progression ? a.inspector.LastLTPRow : c.LastDetailRow;
   if (Index != guard) {
     guard = Index;
-    a.view2Buttons.ButtonIndex = Index;
-    f.ShowCategoryInfo(Index);
+    f.ShowCategoryInfoLT(Index);
     f.PicXtraItems->show();
     f.ShowXtraItems(Index);
     if (a.prefs.AstroViewOn == 1) f.PicWheelAV1->Cls();

@@ -434,3 +434,27 @@ TEST_F(View2Fixture, DayRowKeysShowTheScoreScaleThePointerLeavesIt) {
   EXPECT_FALSE(v.PicMixedRate->isHidden());
   EXPECT_FALSE(v.PicDayColorMeaning->isHidden());
 }
+
+TEST_F(View2Fixture, PanelBoxesShowTheLongTermCategoryInformation) {
+  frmCalendar2& v = open();  // Astro View off
+  jyx::AppState& a = app();
+  v.PicGlyphHide1->hide();
+  v.SymbolPic3->hide();
+  v.PicLTTmonth_MouseMove(6, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Buttons.ButtonIndex, 6);
+  // The planet symbol beside the name box whatever the view, the cover
+  // left alone, the name box framed in grey on the category's colour.
+  EXPECT_FALSE(v.SymbolPic3->isHidden());
+  EXPECT_TRUE(v.PicGlyphHide1->isHidden());
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(80, 80, 80));
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 84, 10), platform::RGB(80, 80, 80));
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 80, 17), jyx::ColorValue(a.colors.CategoryColors[6]));
+  v.PicLTPmonth_MouseMove(7, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Buttons.ButtonIndex, 7);
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(80, 80, 80));
+  // The grid's own category information keeps the black frame and shows
+  // the cover with the Astro View off.
+  v.PictureMulti2_MouseMove(2, 0, 0, 20, 5);
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(0, 0, 0));
+  EXPECT_FALSE(v.PicGlyphHide1->isHidden());
+}
