@@ -166,6 +166,7 @@ void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) 
   a.tips.HoverArea = 0;
   a.input.LastKey = 0;
   for (platform::PictureBox* p : {PicAvData, PicYearRange2, PicYearRangeBut, PicRecentNames1}) p->hide();
+  a.view2Buttons.YearArrowDown2 = 0;  // the year-range picker closes with its held step
   LstEditRecentNames->hide();
   LstNamesDB->hide();
   if (c.View2KeyNavigation == 1) return;

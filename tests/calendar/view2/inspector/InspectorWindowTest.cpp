@@ -40,7 +40,12 @@ TEST_F(View2Fixture, GridMoveDrawsTheEngineCellAndItsRating) {
   jyx::AppState& a = app();
   int c = 0, d = 0;
   ASSERT_TRUE(findDailyCell(a, 1, c, d));
+  // An open year-range picker closes, its held step with it.
+  v.PicYearRange2->show();
+  a.view2Buttons.YearArrowDown2 = 1;
   v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);
+  EXPECT_TRUE(v.PicYearRange2->isHidden());
+  EXPECT_EQ(a.view2Buttons.YearArrowDown2, 0);
   const v2::CellContent cell = v2::CellContentOf(a.engine, v2::CellDataSet::Daily, c, d);
   EXPECT_EQ(v.CalMonth2->Caption(), "August " + std::to_string(d) + ",  2007");
   EXPECT_EQ(a.view2Cursor.CursorDayPrev, d);
