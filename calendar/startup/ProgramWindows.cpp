@@ -27,6 +27,8 @@ ProgramWindows::ProgramWindows()
       openExportView1(standIn<>("openExportView1")),
       openExportView2(standIn<>("openExportView2")),
       openPrintView1(standIn<>("openPrintView1")),
-      openPrintView2(standIn<>("openPrintView2")) {}
+      openPrintView2(standIn<>("openPrintView2")),
+      namesListCreated(standIn<int>("namesListCreated")),
+      namesListPicked(standIn<int>("namesListPicked")) {}
 
 }  // namespace jyx

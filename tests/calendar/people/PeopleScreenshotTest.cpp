@@ -125,9 +125,14 @@ TEST_F(PeopleScreenshot, PersonPicture) {
     for (int x = 20; x < 47; ++x) face.setPixel(x, y, qRgb(40, 90, 200));
   ASSERT_TRUE(platform::SavePicture(face, (folder.file("NameImages") / "SCF-Marianne Holloway.bmp").string()));
   program->app.prefs.NamePictureShown = 1;
+  // The calendar that shows it first records its place: 400 twips above
+  // and 3620 twips left of the calendar.
+  WindowPositions& places = program->app.places;
+  places.NamePicturePlaced = 1;
+  places.NamePictureTop = places.View1Top - 400;
+  places.NamePictureLeft = places.View1Left - 3620;
   people->ShowNamePictureWindow(true);
   frmNameImage& w = people->NamePicture();
-  // 400 twips above and 3620 twips left of the calendar.
   EXPECT_EQ(w.pos(), QPoint(300 - 241, 200 - 27));
   const QImage shot = grabSideWindow(&w, QSize(267, 310), "people-picture");
   // The face, stretched to 71 x 81 inside its border.
