@@ -31,4 +31,14 @@ ProgramWindows::ProgramWindows()
       namesListCreated(standIn<int>("namesListCreated")),
       namesListPicked(standIn<int>("namesListPicked")) {}
 
+void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> own) {
+  entry = [previous = entry, view, own = std::move(own)](Program& program, int asked) {
+    if (asked == view) {
+      own(program);
+    } else if (previous) {
+      previous(program, asked);
+    }
+  };
+}
+
 }  // namespace jyx

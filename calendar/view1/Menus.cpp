@@ -850,12 +850,7 @@ void RegisterView1Windows(Program& program) {
   // The names list side window: view 1 closes its recent-names popup, edit
   // list and side-window button when the list is built, and shows the
   // person the list picked.
-  auto previousCreated = program.windows.namesListCreated;
-  program.windows.namesListCreated = [previousCreated](Program& p, int view) {
-    if (view != 1) {
-      if (previousCreated) previousCreated(p, view);
-      return;
-    }
+  TakeViewCalls(program.windows.namesListCreated, 1, [](Program& p) {
     frmCalendarSmall* w = OpenView1Window(p);
     if (!w) return;
     w->PicRecentNames1->SetVisible(false);
@@ -863,13 +858,8 @@ void RegisterView1Windows(Program& program) {
     w->PicImageListShow->SetVisible(false);
     w->LstEditRecentNames->SetVisible(false);
     w->LstEditRecentNames->Refresh();
-  };
-  auto previousPicked = program.windows.namesListPicked;
-  program.windows.namesListPicked = [previousPicked](Program& p, int view) {
-    if (view != 1) {
-      if (previousPicked) previousPicked(p, view);
-      return;
-    }
+  });
+  TakeViewCalls(program.windows.namesListPicked, 1, [](Program& p) {
     frmCalendarSmall* w = OpenView1Window(p);
     if (!w) return;
     AppState& a = p.app;
@@ -887,7 +877,7 @@ void RegisterView1Windows(Program& program) {
     w->PicEmptyBox4->SetVisible(false);
     w->PicLTBak->Refresh();
     w->PicLTBase->Refresh();
-  };
+  });
 }
 
 }  // namespace jyx

@@ -225,27 +225,19 @@ void RegisterView2Windows(Program& program) {
   // The names list side window: view 2 closes its recent-names popup, edit
   // list and side-window button when the list is built, and shows the
   // person the list picked.
-  auto previousCreated = program.windows.namesListCreated;
-  program.windows.namesListCreated = [previousCreated](Program& p, int view) {
-    frmCalendar2* w = view == 2 ? OpenView2Window(p) : nullptr;
-    if (!w) {
-      if (previousCreated && view != 2) previousCreated(p, view);
-      return;
-    }
+  TakeViewCalls(program.windows.namesListCreated, 2, [](Program& p) {
+    frmCalendar2* w = OpenView2Window(p);
+    if (!w) return;
     w->ClearRecentNameData();
     w->PicRecentNames1->hide();
     w->PicRecentNames1->Refresh();
     w->PicImageListShow->hide();
     w->LstEditRecentNames->hide();
     w->LstEditRecentNames->Refresh();
-  };
-  auto previousPicked = program.windows.namesListPicked;
-  program.windows.namesListPicked = [previousPicked](Program& p, int view) {
-    frmCalendar2* w = view == 2 ? OpenView2Window(p) : nullptr;
-    if (!w) {
-      if (previousPicked && view != 2) previousPicked(p, view);
-      return;
-    }
+  });
+  TakeViewCalls(program.windows.namesListPicked, 2, [](Program& p) {
+    frmCalendar2* w = OpenView2Window(p);
+    if (!w) return;
     AppState& a = p.app;
     w->lblName->SetCaption(a.people.CurrentPerson.Name);
     for (int i = 1; i <= a.recent.RecentNamesCount; ++i) w->LstEditRecentNames->AddItem(" " + a.recent.RecentNames[i]);
@@ -254,7 +246,7 @@ void RegisterView2Windows(Program& program) {
     a.view2Cursor.WheelRedraw = 1;
     a.view.Busy = 1;
     w->Create_Calendar2();
-  };
+  });
 }
 
 }  // namespace jyx

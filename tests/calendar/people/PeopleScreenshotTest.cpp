@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "PeopleFixture.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
@@ -42,13 +43,11 @@ bool near(QRgb p, QRgb want, int tolerance = 3) {
          std::abs(qBlue(p) - qBlue(want)) <= tolerance;
 }
 
-class PeopleScreenshot : public ::testing::Test {
+class PeopleScreenshot : public peopletest::PeopleFixture {
  protected:
   void SetUp() override {
     if (!haveX) GTEST_SKIP() << "no X server could be had";
-    program = testsupport::makeLoadedProgram();
-    people = &RegisterPeopleWindows(*program);
-    people->RollStepWait = 0;
+    PeopleFixture::SetUp();
     // The calendar window stood at (300, 200) pixels.
     program->app.places.View1Top = 200 * 15;
     program->app.places.View1Left = 300 * 15;
@@ -66,9 +65,6 @@ class PeopleScreenshot : public ::testing::Test {
     return shot;
   }
 
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<Program> program;
-  PeopleWindows* people = nullptr;
   QRgb root = 0;
 };
 

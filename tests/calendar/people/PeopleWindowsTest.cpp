@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PeopleFixture.h"
 #include "calendar/birthdata/frmEditName.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
@@ -50,18 +51,10 @@ std::vector<std::string> records(const std::string& text) {
   return out;
 }
 
-class PeopleWindowsTest : public ::testing::Test {
+class PeopleWindowsTest : public peopletest::PeopleFixture {
  protected:
-  void SetUp() override {
-    program = testsupport::makeLoadedProgram();
-    people = &RegisterPeopleWindows(*program);
-    people->RollStepWait = 0;
-    app = &program->app;
-  }
   void TearDown() override {
-    // Windows closed during the test go while the program they point into
-    // still lives.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PeopleFixture::TearDown();
     platform::SetMessageBoxAnswerer(nullptr);
     platform::SetFileDialogAnswerer(nullptr);
     platform::SetWebAddressAnswerer(nullptr);
@@ -77,11 +70,6 @@ class PeopleWindowsTest : public ::testing::Test {
   }
   void release(frmName& f, int button) { f.Button_MouseUp(button, platform::LeftButton, 0, 0, 0); }
   std::vector<std::string>& calls() { return program->windows.standInCalls; }
-
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<Program> program;
-  PeopleWindows* people = nullptr;
-  AppState* app = nullptr;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "PeopleFixture.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmNameImage.h"
 #include "calendar/people/frmNameList.h"
@@ -26,20 +27,17 @@ using namespace jyx;
 
 namespace {
 
-class PeopleWithViews : public ::testing::Test {
+class PeopleWithViews : public peopletest::PeopleFixture {
  protected:
   void SetUp() override {
-    program = testsupport::makeLoadedProgram();
-    people = &RegisterPeopleWindows(*program);
-    people->RollStepWait = 0;
+    PeopleFixture::SetUp();
     RegisterView1Windows(*program);
     RegisterView1Panels();
     RegisterView2Windows(*program);
-    app = &program->app;
   }
   void TearDown() override {
     CloseView2(*program);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PeopleFixture::TearDown();
   }
   frmCalendarSmall& openView1(int viewMode) {
     app->prefs.ViewMode = viewMode;
@@ -64,11 +62,6 @@ class PeopleWithViews : public ::testing::Test {
       }
     FAIL() << shown << " not listed";
   }
-
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<Program> program;
-  PeopleWindows* people = nullptr;
-  AppState* app = nullptr;
 };
 
 }  // namespace
