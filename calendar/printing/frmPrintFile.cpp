@@ -243,6 +243,7 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   PicPrintData2HL2->MouseDown = [this](int b, int, float, float) { PicPrintData2HL2_MouseDown(b); };
   PicPrintData2HL2->MouseUp = [this](int, int, float, float) { PicPrintData2HL2_MouseUp(); };
   PicPrintFileMenuBase->MouseMove = [this](int, int, float, float) { PicPrintFileMenuBase_MouseMove(); };
+  PicPrintData1->MouseMove = [this](int, int, float, float) { PicPrintData1_MouseMove(); };
   for (platform::PictureBox* t : {PicBoxTint1, PicBoxTint2}) t->MouseMove = [this](int, int, float, float) { hideTints(); };
   MouseMove = [this](int, int, float x, float) { Form_MouseMove(x); };
   Load = [this] { Form_Load(); };
@@ -1047,6 +1048,12 @@ void frmPrintFile::PicArrow2_MouseUp(int, float, float) {
   UpdatePlacementReadout();
 }
 
+void frmPrintFile::PicPrintData1_MouseMove() {
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  PicSliderBase->hide();
+}
+
 void frmPrintFile::PicSliderBase_MouseMove() {
   app_.printing.SliderKeepOpen = 0;
   PicPrintData2HL->hide();
@@ -1131,20 +1138,20 @@ void frmPrintFile::restoreAddedPicture() {
   showAddedPicture();
 }
 
-void frmPrintFile::addPicture(AddWay way, double left, double top) {
+bool frmPrintFile::addPicture(AddWay way, double left, double top) {
   PrintDialogState& s = app_.printing;
   platform::FileDialogRequest req;
   req.Filter = "(*.gif;*.jpg;*.bmp)|*.gif;*.jpg;*.bmp";
   req.FileName = chosenPicture_;
   const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
   // A cancel changes nothing: the path, the picture and its box stay.
-  if (!chosen.Ok) return;
+  if (!chosen.Ok) return false;
   chosenPicture_ = chosen.FileName;
   if (way != AddWay::Button && chosen.FileName.empty()) {
     ImgPicture->SetPicture(QImage());
     PicPicture1->hide();
     s.record.AddedPicturePath.clear();
-    return;
+    return true;
   }
   const QImage picture = platform::LoadPicture(chosen.FileName);
   if (picture.isNull()) {
@@ -1153,18 +1160,19 @@ void frmPrintFile::addPicture(AddWay way, double left, double top) {
     ImgPicture->SetPicture(QImage());
     PicPicture1->hide();
     s.record.AddedPicturePath.clear();
-    return;
+    return true;
   }
   s.record.AddedPicturePath = chosen.FileName;
   ImgPicture->SetPicture(picture);
   s.added = {left, top, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
   showAddedPicture();
   syncAddedBox();
+  return true;
 }
 
 void frmPrintFile::ButAddImage_Release() {
-  addPicture(AddWay::Button, 50, 50);
-  buttons_.EndAction(35);
+  // After a cancel the button keeps its lit face.
+  if (addPicture(AddWay::Button, 50, 50)) buttons_.EndAction(35);
 }
 
 void frmPrintFile::PicPicture1_MouseDown(int button, float x, float y) {

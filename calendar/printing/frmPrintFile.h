@@ -115,6 +115,8 @@ class frmPrintFile : public platform::Form {
   void PicArrow2_MouseMove(int button, float x, float y);
   void PicArrow2_MouseUp(int button, float x, float y);
   void PicSliderBase_MouseMove();
+  // The paper panel outside its header button.
+  void PicPrintData1_MouseMove();
 
   // The page: stretching the calendar picture by its corner, a click
   // toggling the selection frame, a right press adding a picture there.
@@ -185,7 +187,8 @@ class frmPrintFile : public platform::Form {
   void openPopupOverTint(platform::PictureBox* popup, int secondHeight);
   // The way a picture is chosen for the page.
   enum class AddWay { RightPress, Click, Button };
-  void addPicture(AddWay way, double left, double top);
+  // False when the file dialog was cancelled.
+  bool addPicture(AddWay way, double left, double top);
   // The added picture shown at s.added with ImgPicture's picture stretched
   // over it.
   void showAddedPicture();

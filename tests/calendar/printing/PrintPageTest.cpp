@@ -330,3 +330,24 @@ TEST_F(PrintPageTest, PopupsOpenOverATintThatThePointerRemoves) {
   d.ButQuality->MouseDown(1, 0, 5, 5);  // a press removes the old tint
   EXPECT_FALSE(d.PicBoxTint1->isVisible());
 }
+
+// Paper Size steps through the one paper (no value changes) and prints the
+// height one pixel lower than Units does.
+TEST_F(PrintPageTest, PaperSizePrintsTheHeightOnePixelLowerThanUnits) {
+  frmPrintFile& d = open();
+  release(d.ButUnits);
+  release(d.ButUnits);
+  const QImage units = d.PicPrintData1->Image().copy();
+  release(d.ButPaperSize);
+  const QImage paper = d.PicPrintData1->Image().copy();
+  EXPECT_EQ(program->app.printing.PaperIndex, 1);
+  int inked = 0;
+  for (int y = 44; y < 61; ++y)
+    for (int x = 70; x < 128; ++x) {
+      EXPECT_EQ(paper.pixel(x, y + 1), units.pixel(x, y)) << x << "," << y;
+      inked += units.pixelColor(x, y) != QColor(230, 240, 255);
+    }
+  EXPECT_GT(inked, 10);  // "11" is there
+  // The width line stays where it was.
+  EXPECT_EQ(paper.copy(66, 22, 63, 19), units.copy(66, 22, 63, 19));
+}
