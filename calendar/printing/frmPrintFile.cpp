@@ -951,18 +951,22 @@ void frmPrintFile::PicPrintData2DN_MouseUp() {
   app_.printing.SliderKeepOpen = 0;
 }
 
-void frmPrintFile::ButPosition_MouseDown() {
+void frmPrintFile::keepOrDropSlider() {
   PrintDialogState& s = app_.printing;
-  PicPrintData2HL->hide();
-  PicPrintData2HL2->hide();
   if (s.SliderKeepOpen < 0) {
     PicSliderBase->show();
-  } else {
-    s.SliderKeepOpen = 0;
-    PicSliderBase->hide();
-    PicPrintData2DN->hide();
-    s.PlacementRow = 0;
+    return;
   }
+  s.SliderKeepOpen = 0;
+  PicSliderBase->hide();
+  PicPrintData2DN->hide();
+  s.PlacementRow = 0;
+}
+
+void frmPrintFile::ButPosition_MouseDown() {
+  PicPrintData2HL->hide();
+  PicPrintData2HL2->hide();
+  keepOrDropSlider();
   buttons_.Press(20);
   PicCenterDragBase->show();
   PicCenterDragBase->raise();
@@ -996,21 +1000,13 @@ void frmPrintFile::ButPrintDrag_Release() {
 }
 
 void frmPrintFile::PicPrintFileMenuBase_MouseMove() {
-  PrintDialogState& s = app_.printing;
   app_.exporting.HoverButton = 0;
   buttons_.ButtonsOff();
   for (platform::PictureBox* b : {PicCenterDragBase, PicPrintData2HL, PicPrintData2HL2, PicSettingsBase,
                                   PicQualityBase, ButSettingsDefault, PicPrintOptionsBase})
     b->hide();
   hideTints();
-  if (s.SliderKeepOpen < 0) {
-    PicSliderBase->show();
-  } else {
-    s.SliderKeepOpen = 0;
-    PicSliderBase->hide();
-    PicPrintData2DN->hide();
-    s.PlacementRow = 0;
-  }
+  keepOrDropSlider();
 }
 
 void frmPrintFile::PicArrow2_MouseDown(int button, float, float y) {

@@ -180,6 +180,9 @@ class frmPrintFile : public platform::Form {
   // first press): the row's name pressed, the slider opened at its value.
   void chooseRow();
   void placeThumb();
+  // After a slider release that clamped the slider stays; otherwise it
+  // closes with the chosen row.
+  void keepOrDropSlider();
   // Drops the row chosen for the slider (Settings and Quality hovered).
   void dropPlacementChoice();
   void hideTints();
