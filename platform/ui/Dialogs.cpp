@@ -76,8 +76,9 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
       break;
   }
   if (buttons & vbDefaultButton2) {
-    const auto second = (buttons & 0x0F) == vbYesNo ? QMessageBox::No
-                        : (buttons & 0x0F) == vbOKCancel ? QMessageBox::Cancel : QMessageBox::Ok;
+    const int set = buttons & 0x0F;
+    const auto second = set == vbYesNo || set == vbYesNoCancel ? QMessageBox::No
+                        : set == vbOKCancel ? QMessageBox::Cancel : QMessageBox::Ok;
     box.setDefaultButton(second);
   }
   int r = box.exec();
