@@ -4,6 +4,8 @@
 // Position table's hover bars, Center and Drag, the tint of the popups.
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -350,4 +352,38 @@ TEST_F(PrintPageTest, PaperSizePrintsTheHeightOnePixelLowerThanUnits) {
   EXPECT_GT(inked, 10);  // "11" is there
   // The width line stays where it was.
   EXPECT_EQ(paper.copy(66, 22, 63, 19), units.copy(66, 22, 63, 19));
+}
+
+// The added picture prints where the preview shows it; once deleted it does
+// not print.
+TEST_F(PrintPageTest, AnAddedPicturePrintsUntilItIsDeleted) {
+  const auto pdf = folder.file("page.pdf");
+  platform::SetPrinterDialogAnswerer([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf.string()));
+    return true;
+  });
+  const auto printed = [&](frmPrintFile& d) {
+    std::filesystem::remove(pdf);
+    release(d.ButPrintFile);
+    const auto stem = folder.file("page");
+    const std::string cmd = "pdftoppm -r 50 -png -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
+    if (std::system(cmd.c_str()) != 0) return QImage();
+    return QImage(QString::fromStdString(stem.string() + ".png"));
+  };
+  frmPrintFile& d = open();
+  answer = logo();
+  d.PicPreviewPage_MouseDown(2, 250, 300);  // 100 x 80: x 264 .. 370, y 340 .. 430 at 50 dpi
+  QImage page = printed(d);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+  EXPECT_EQ(page.pixelColor(300, 380), QColor(255, 255, 0));
+  EXPECT_EQ(page.pixelColor(300, 440), QColor(255, 255, 255));
+
+  deleteAnswer = platform::vbYes;
+  d.PicPicture1_MouseDown(2, 5, 5);
+  d.PicPicture1_MouseUp(2, 5, 5);
+  page = printed(d);
+  platform::SetPrinterDialogAnswerer({});
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.pixelColor(300, 380), QColor(255, 255, 255));
 }
