@@ -508,15 +508,18 @@ void bindSearchBar(frmCalendarSmall& f, std::shared_ptr<PanelExtras> x) {
   f.CmboCategory->DropDown = [&f] { f.CmboItem->SetForeColor(RGB(50, 50, 50)); };
 }
 
-// A face of the comparison's Close button: normal, lit or pressed.
-void compareCloseFace(frmCalendarSmall& f, int lit, int pressed) {
+// A face of a button of the pickers: normal, lit or pressed.
+void buttonFace(frmCalendarSmall& f, platform::PictureBox* face, platform::Label* caption, int lit, int pressed) {
   AppState& a = f.app();
-  a.paint.PaintTarget = f.CmdCompareExit;
-  a.paint.PaintCaption = f.lblCmdCompareExit;
+  a.paint.PaintTarget = face;
+  a.paint.PaintCaption = caption;
   a.buttons.ButtonHighlighted = lit;
   a.buttons.ButtonPressed = pressed;
   a.buttons.MenuButtonFace = 3;
   PaintMenuButton(a);
+}
+void compareCloseFace(frmCalendarSmall& f, int lit, int pressed) {
+  buttonFace(f, f.CmdCompareExit, f.lblCmdCompareExit, lit, pressed);
 }
 
 // ---- The category selector's faces ----
@@ -834,16 +837,26 @@ void install(frmCalendarSmall& f) {
     showSpecific(f);
     rebuildAfterChoice(f, r.effects.longTermRedraw);
   };
-  f.lblSearchItemOK->MouseUp = [searchOk](int, int, float, float) { searchOk(); };
-  f.lblSearchItemCancel->MouseUp = [&f, x](int, int, float, float) {
+  // The box's buttons: the release clears the pressed state (the menu
+  // group's own release), leaves the button lit and acts.
+  auto onRelease = [&f](platform::PictureBox* face, platform::Label* caption, std::function<void()> act) {
+    auto previous = caption->MouseUp;
+    caption->MouseUp = [&f, face, caption, act, previous](int b, int s, float px, float py) {
+      if (previous) previous(b, s, px, py);
+      buttonFace(f, face, caption, 1, 0);
+      act();
+    };
+  };
+  onRelease(f.CmdSearchItemOK, f.lblSearchItemOK, searchOk);
+  onRelease(f.CmdSearchItemCancel, f.lblSearchItemCancel, [&f, x] {
     view1::SearchItemCancel(f.app(), x->search);
     f.PicSearchBox->SetVisible(false);
-  };
-  f.lblSearchHistorySort->MouseUp = [&f](int, int, float, float) {
+  });
+  onRelease(f.CmdSearchHistorySort, f.lblSearchHistorySort, [&f] {
     f.LstSearchItemHistory->Clear();
     for (const std::string& l : view1::ToggleSearchHistoryOrder(f.app())) f.LstSearchItemHistory->AddItem(l);
     f.lblSearchHistorySort->SetCaption(view1::SearchSortCaption(f.app()));
-  };
+  });
   f.CmboSearchItem->KeyUp = [&f, x, searchOk](int& key, int) {
     AppState& a = f.app();
     a.picks.SearchTerm.clear();

@@ -226,7 +226,11 @@ TEST_F(View1PanelsTest, SearchBoxAppliesAnEntryAndKeepsItsHistory) {
   w.lblSearchHistorySort->MouseUp(1, 0, 5, 5);
   EXPECT_EQ(w.lblSearchHistorySort->Caption(), "Stack");
   EXPECT_EQ(file("SearchItemHistorySorted.qzv"), "Abstract\r\n");
+  // A press and release leaves the buttons free to light again.
+  w.lblSearchItemCancel->MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(app().buttons.ButtonPressed, 1);
   w.lblSearchItemCancel->MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(app().buttons.ButtonPressed, 0);
   EXPECT_FALSE(w.PicSearchBox->Visible());
 }
 
