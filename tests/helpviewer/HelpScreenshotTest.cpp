@@ -87,6 +87,38 @@ TEST(HelpScreenshot, ContentsPageAndAboutBox) {
   QTest::qWait(100);
 }
 
+// A page with pictures of the program: the arrow glyph in the navigation
+// line and the calendar's coloured days in the picture under the heading.
+TEST(HelpScreenshot, PageWithPictures) {
+  if (!gHaveX) GTEST_SKIP() << "no X server reachable";
+  testsupport::TempProgramFolder folder;
+  folder.write("Help.qzv", "Full-View.htm\r\n");
+  JyxHelpBrowser viewer;
+  viewer.openWebAddress = [](const std::string&) { return true; };
+  viewer.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  QTest::qWait(300);
+  const QImage shot = GrabWidget(&viewer);
+  Save(shot, "helpviewer-pictures.png");
+  const QRect browser = ComputeHelpWindowLayout().browser;
+
+  // The arrow is drawn in the headings' purple, left in the first line.
+  EXPECT_GT(CountColor(shot.copy(browser.left(), browser.top(), 60, 30), kHeading), 40);
+  // Rating colours of the calendar picture: strongly green or strongly red
+  // pixels, which the page's own text never has.
+  const QImage page = shot.copy(browser);
+  int green = 0, red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb p = page.pixel(x, y);
+      if (qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 40) ++green;
+      if (qRed(p) > qGreen(p) + 80 && qRed(p) > qBlue(p) + 80) ++red;
+    }
+  EXPECT_GT(green + red, 500);
+  viewer.UnloadForm();
+  QTest::qWait(100);
+}
+
 TEST(HelpScreenshot, BuiltViewerShowsTheRequestedPage) {
   if (!gHaveX) GTEST_SKIP() << "no X server reachable";
   // Colors shows its colour table; the contents page has none.
