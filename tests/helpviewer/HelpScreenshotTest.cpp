@@ -12,6 +12,7 @@
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "helpviewer/FrmAbout.h"
@@ -50,17 +51,27 @@ QString Save(const QImage& img, const char* name) {
 
 const QRgb kHeading = qRgb(110, 70, 140);    // page headings
 const QRgb kDarkGreen = qRgb(95, 220, 95);   // the colour table of the Colors page
+
+// The viewer in a program folder whose request names `request`, shown and
+// drawn on the screen; web links open nothing.
+struct ShownViewer {
+  testsupport::TempProgramFolder folder;
+  std::unique_ptr<JyxHelpBrowser> viewer;
+  explicit ShownViewer(const char* request) {
+    folder.write("Help.qzv", request);
+    viewer = std::make_unique<JyxHelpBrowser>();
+    viewer->openWebAddress = [](const std::string&) { return true; };
+    viewer->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    QTest::qWait(300);
+  }
+};
 }  // namespace
 
 TEST(HelpScreenshot, ContentsPageAndAboutBox) {
   if (!gHaveX) GTEST_SKIP() << "no X server reachable";
-  testsupport::TempProgramFolder folder;
-  folder.write("Help.qzv", "\r\n");
-  JyxHelpBrowser viewer;
-  viewer.openWebAddress = [](const std::string&) { return true; };
-  viewer.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-  QTest::qWait(300);
+  ShownViewer shown("\r\n");
+  JyxHelpBrowser& viewer = *shown.viewer;
 
   const QImage page = GrabWidget(&viewer);
   ASSERT_FALSE(Save(page, "helpviewer-contents.png").isEmpty());
@@ -91,13 +102,8 @@ TEST(HelpScreenshot, ContentsPageAndAboutBox) {
 // line and the calendar's coloured days in the picture under the heading.
 TEST(HelpScreenshot, PageWithPictures) {
   if (!gHaveX) GTEST_SKIP() << "no X server reachable";
-  testsupport::TempProgramFolder folder;
-  folder.write("Help.qzv", "Full-View.htm\r\n");
-  JyxHelpBrowser viewer;
-  viewer.openWebAddress = [](const std::string&) { return true; };
-  viewer.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-  QTest::qWait(300);
+  ShownViewer shown("Full-View.htm\r\n");
+  JyxHelpBrowser& viewer = *shown.viewer;
   const QImage shot = GrabWidget(&viewer);
   Save(shot, "helpviewer-pictures.png");
   const QRect browser = ComputeHelpWindowLayout().browser;
