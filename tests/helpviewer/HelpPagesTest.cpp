@@ -69,10 +69,12 @@ bool IsPicture(const QString& name) {
 // The pictures the About box draws itself; no page needs them.
 const QStringList kAboutBoxPictures = {"About-Marble.jpg", "TLLOGOT-35.GIF"};
 
-// The windows a user of the calendar and of its help meets.
+// The windows a user of the calendar and of its help meets (the tip and F1
+// boxes are windows of their own).
 const QStringList kProgramWindows = {
     "frmIntro",    "frmCalendarSmall", "frmCalendar2", "frmName",      "frmNameList",   "frmNameImage", "frmEditName",
-    "frmFile",     "frmFile2",         "fSaveJPG",     "frmPrintFile", "frmPrintFile2", "JyxHelpBrowser"};
+    "frmFile",     "frmFile2",         "fSaveJPG",     "frmPrintFile", "frmPrintFile2", "frmFormTip",
+    "JyxHelpBrowser", "FrmAbout"};
 }  // namespace
 
 TEST(HelpPages, AllFortyFourPagesAreCarriedUnderTheirNames) {

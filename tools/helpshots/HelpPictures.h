@@ -49,6 +49,7 @@ inline constexpr HelpPicture kHelpPictures[] = {
     {"Name-Window-Astro.jpg", "frmName"},
     {"Names-List.jpg", "frmNameList"},
     {"Name-Picture.jpg", "frmNameImage"},
+    {"F1-Help-Box.jpg", "frmFormTip"},
     {"Birth-Name.jpg", "frmEditName"},
     {"Birth-Year.jpg", "frmEditName"},
     {"Birth-Day.jpg", "frmEditName"},
@@ -67,6 +68,7 @@ inline constexpr HelpPicture kHelpPictures[] = {
     {"Print-Close-Up.jpg", "frmPrintFile"},
     {"Print-View2.jpg", "frmPrintFile2"},
     {"Help-Viewer.jpg", "JyxHelpBrowser"},
+    {"Help-About.jpg", "FrmAbout"},
 };
 
 // The small glyph every page shows (a link back to the contents), as GIF.

@@ -31,6 +31,7 @@
 #include "calendar/export/fSaveJPG.h"
 #include "calendar/export/frmFile.h"
 #include "calendar/export/frmFile2.h"
+#include "calendar/paintkit/FormTip.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
@@ -42,6 +43,7 @@
 #include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
+#include "helpviewer/FrmAbout.h"
 #include "helpviewer/JyxHelpBrowser.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
@@ -81,20 +83,26 @@ QImage GrabArea(QRect area) {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
 }
 
-// The window as the screen shows it. A window with a region (rounded
-// corners, a rolled-up part) is cut to the region's bounds and what lies
-// outside the region is white, as the page around the picture.
-QImage Grab(QWidget* w) {
-  const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-  const QRegion region = w->mask();
-  if (region.isEmpty()) return GrabArea(QRect(origin, w->size()));
-  const QRect bounds = region.boundingRect() & QRect(QPoint(0, 0), w->size());
-  QImage shot = GrabArea(bounds.translated(origin));
+// Windows as the screen shows them, in one picture: the bounds of their
+// regions (a window without a region is its rectangle; rounded corners and
+// rolled-up parts have one). Whatever lies outside every region is white, as
+// the page around the picture.
+QImage GrabWindows(std::initializer_list<QWidget*> windows) {
+  QRegion visible;
+  for (QWidget* w : windows) {
+    const QRect whole(QPoint(0, 0), w->size());
+    const QRegion region = w->mask().isEmpty() ? QRegion(whole) : (w->mask() & whole);
+    visible |= region.translated(w->mapToGlobal(QPoint(0, 0)));
+  }
+  const QRect bounds = visible.boundingRect();
+  QImage shot = GrabArea(bounds);
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x)
-      if (!region.contains(QPoint(x, y) + bounds.topLeft())) shot.setPixel(x, y, qRgb(255, 255, 255));
+      if (!visible.contains(QPoint(x, y) + bounds.topLeft())) shot.setPixel(x, y, qRgb(255, 255, 255));
   return shot;
 }
+
+QImage Grab(QWidget* w) { return GrabWindows({w}); }
 
 bool Listed(std::string_view file) {
   for (const auto& p : helpshots::kHelpPictures)
@@ -432,7 +440,18 @@ void PeoplePictures() {
   platform::SavePicture(face, (s.folder.file("NameImages") / ("SCF-" + person + ".bmp")).string());
   s.app().prefs.NamePictureShown = 1;
   s.people->ShowNamePictureWindow(true);
-  Shoot(&s.people->NamePicture(), "Name-Picture.jpg");
+  jyx::frmNameImage& picture = s.people->NamePicture();
+  Shoot(&picture, "Name-Picture.jpg");
+
+  // F1 over the face shows its help box beside the window: both in one picture.
+  s.app().tips.TipsOn = 0;
+  s.app().tips.F1TipShown[1] = 0;
+  picture.ImgNameImageFace_MouseMove(0, 0, 5, 5);
+  picture.PicNameImage_KeyUp(112, 0);
+  QWidget* tip = picture.FormTip();
+  if (!tip || !tip->isVisible()) Fail("the F1 help box did not show");
+  Save(GrabWindows({&picture, tip}), "F1-Help-Box.jpg");
+  picture.PicNameImage_KeyUp(112, 0);
   s.people->ShowNamePictureWindow(false);
 }
 
@@ -550,6 +569,15 @@ void HelpViewerPicture() {
   viewer.waitForFinished(10000);
 }
 
+// The help viewer's About box, in this process (its pictures are linked in).
+void AboutBoxPicture() {
+  jyx::FrmAbout about;
+  about.openWebAddress = [](const std::string&) { return true; };
+  about.Show();
+  Shoot(&about, "Help-About.jpg");
+  about.UnloadForm();
+}
+
 int Generate(const QString& out) {
   gOut = out;
   QDir().mkpath(out);
@@ -561,6 +589,7 @@ int Generate(const QString& out) {
   BirthDataPictures();
   ExportAndPrintPictures();
   HelpViewerPicture();
+  AboutBoxPicture();
   int missing = 0;
   for (const auto& p : helpshots::kHelpPictures)
     if (!gWritten.count(p.file)) {
