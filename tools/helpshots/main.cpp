@@ -289,13 +289,13 @@ void View1Pictures() {
     Shoot(&w, "View1-Day-Text.jpg");
     w.CentrePanelExit();
 
+    w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+    Shoot(&w, "View1-Month-Text.jpg");
+    w.CentrePanelExit();
+
     w.PicDayBox_MouseUp(day, 2, 0, 20, 10);
     if (platform::TextBox* note = TextBoxOn(w.PicCalAgenda)) note->SetText("Dentist 9:30\r\nCall Ann about the trip");
     Shoot(&w, "View1-Agenda.jpg");
-    w.CentrePanelExit();
-
-    w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
-    Shoot(&w, "View1-Month-Text.jpg");
     w.CentrePanelExit();
 
     w.hooks.DrawCalVertList(w);
