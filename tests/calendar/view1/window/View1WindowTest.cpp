@@ -56,7 +56,12 @@ class View1Test : public ::testing::Test {
   jyx::ProcessEnder previousEnder_;
 };
 
-int countPictureBoxes(QWidget* w) { return int(w->findChildren<platform::PictureBox*>().size()); }
+int countPictureBoxes(QWidget* w) {
+  // The window layer's controls have no meta-object of their own: count by C++ type.
+  int n = 0;
+  for (QWidget* c : w->findChildren<QWidget*>()) n += dynamic_cast<platform::PictureBox*>(c) != nullptr;
+  return n;
+}
 }  // namespace
 
 TEST_F(View1Test, LoadsInEachSizeAndShowsTheSavedMonthForThePerson) {
