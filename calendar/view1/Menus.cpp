@@ -440,9 +440,10 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, flo
   }
 }
 
-// The background: the window-control strip near the top edge, the menu
-// panels back, and the drag of the borderless window.
-void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
+// The background: the drag of the borderless window, the popups closed,
+// the window-control strip near the top edge, the menu panels of the size
+// back, every lit button returned to normal, and the background's tip.
+void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
@@ -494,25 +495,81 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
   }
   m.HoverButton = 0;
   Menu3ButtonsOff();
+  m.HoverButton = 0;
   Menu2ButtonsOff();
+  m.HoverButton = 0;
   Menu4ButtonsOff();
+  auto monthSelNormal = [this] {
+    if (MonthSelButtonHover != 1) return;
+    MonthSelButtonHover = 0;
+    PaintMonthSel(RGB(195, 245, 235));
+  };
+  monthSelNormal();
   if (a.view.Busy == 1 || m.CompareOn == 1) return;
   PicMsg->SetVisible(false);
+  if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
+    MonthHLoff(a);
+  }
+  ShowButtons();
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  // While the background's tip is up every second move stops here.
+  if (a.tips.TipPending == 1) {
+    a.tips.TipPending = 0;
+    return;
+  }
   PicBackgdMenu->SetVisible(false);
+  VertButtonHover = 0;
+  PaintFlatButton(PicButCalVert, RGB(190, 225, 255));
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (a.buttons.AgendaNavHover == 1) {
+    a.buttons.AgendaNavHover = 0;
+    for (int k = 0; k < 2; ++k) {
+      a.buttons.TextArrowNext = k;
+      a.paint.PaintTarget = k == 0 ? PicAgendaBack : PicAgendaNext;
+      CalTextButHL(a);
+      m.HoverButton = 0;
+    }
+  }
   if (c.TextPanelOpen == 1 || c.VertListOn == 1 || c.AgendaOpen == 1 || c.AgendaMode == 1) return;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  if (RangeExitHover == 1) {
+    RangeExitHover = 0;
+    RangeExitDown = 0;
+    a.paint.PaintTarget = PicRangeExit;
+    RangeExitOff(a);
+  }
+  DateExitHover = 0;
+  DateExitDown = 0;
   a.paint.PaintTarget = PicDateExit;
   RangeExitOff(a);
   HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   CurrentButtonHover = 0;
+  monthSelNormal();
   for (int k = 0; k < 2; ++k) {
+    a.buttons.YearArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
+    YearHLoff(a);
     a.buttons.MonthArrowNext = k;
     a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
     MonthHLoff(a);
   }
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
+  PicFormControl->SetVisible(view1::FormControlZone(Y));
+  for (PB* b : {PicBackgdMenu, PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2, PicTextItem})
+    b->SetVisible(false);
+  CalPanelHover = 0;
+  CalBakHover = 0;
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   m.LegendBoxIndex = 0;
+  // The background's tip near the pointer.
+  if (a.tips.TipsOn == 1) {
+    a.tips.TipPointerX = X;
+    a.tips.TipAnchorTop = Y;
+    a.paint.PaintTarget = this;
+    AskTip("Background", 0, 0);
+  }
 }
 
 void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
@@ -628,12 +685,6 @@ void frmCalendarSmall::BindHandlers() {
   PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
   PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
   PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
-  PicLTBak->MouseMove = [this](int, int, float x, float y) {
-    PicTextItem->SetVisible(false);
-    app().view1.LegendBoxIndex = 0;
-    const int col = view1::LongTermColumnAt(x);
-    if (y < 21) PicLTBak->SetToolTipText(col > 0 ? "  " + app().words.MonthAbbreviations[size_t(col)] + "  " : "");
-  };
   // Menu groups: labels carry the events.
   auto bindGroup = [this](int group) {
     auto buttons = GroupOf(*this, group);
@@ -661,8 +712,22 @@ void frmCalendarSmall::BindHandlers() {
   Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
-  PicTextExit->MouseUp = [this](int, int, float, float) { TextOrAgendaExit(); };
-  PicAgendaExit->MouseUp = [this](int, int, float, float) { AgendaExit(); };
+  // The close buttons: released, they go back to their normal face.
+  auto closeReleased = [this](PB* box) {
+    AppState& a = app();
+    a.buttons.TextExitDown = 0;
+    a.buttons.TextExitHover = 0;
+    a.paint.PaintTarget = box;
+    PicTextExitHL(a);
+  };
+  PicTextExit->MouseUp = [this, closeReleased](int, int, float, float) {
+    closeReleased(PicTextExit);
+    TextOrAgendaExit();
+  };
+  PicAgendaExit->MouseUp = [this, closeReleased](int, int, float, float) {
+    closeReleased(PicAgendaExit);
+    AgendaExit();
+  };
   PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
   PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
   PicAgendaBut->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
@@ -673,7 +738,10 @@ void frmCalendarSmall::BindHandlers() {
     const std::string t = TxtAgenda->Text();
     if (t.size() > 1500) TxtAgenda->SetText(t.substr(0, 1500));
   };
-  PicCalVertExit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  PicCalVertExit->MouseUp = [this, closeReleased](int, int, float, float) {
+    closeReleased(PicCalVertExit);
+    CentrePanelExit();
+  };
   PicTextBack->MouseUp = [this](int, int, float, float) { TextPage(-1); };
   PicTextNext->MouseUp = [this](int, int, float, float) { TextPage(+1); };
   PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
@@ -682,45 +750,6 @@ void frmCalendarSmall::BindHandlers() {
   PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
   PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
   PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
-  // Lit faces of the date bar's buttons while the pointer is over them.
-  auto monthHover = [this](int next) {
-    AppState& a = app();
-    if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-    for (int k = 0; k < 2; ++k) {
-      a.buttons.MonthArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-      if (k == next) MonthHLon(a); else MonthHLoff(a);
-    }
-  };
-  PicMonthBack->MouseMove = [monthHover](int, int, float, float) { monthHover(0); };
-  PicMonthNext->MouseMove = [monthHover](int, int, float, float) { monthHover(1); };
-  auto yearHover = [this](int next) {
-    AppState& a = app();
-    if (YearArrowDown == 1) return;
-    for (int k = 0; k < 2; ++k) {
-      a.buttons.YearArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-      if (k == next) YearHLon(a); else YearHLoff(a);
-    }
-  };
-  PicYearBack->MouseMove = [yearHover](int, int, float, float) { yearHover(0); };
-  PicYearNext->MouseMove = [yearHover](int, int, float, float) { yearHover(1); };
-  auto currentHover = [this](int, int, float, float) {
-    AppState& a = app();
-    if (CalendarIconDown == 1 || CurrentButtonHover == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-    CurrentButtonHover = 1;
-    PaintCurrentButton(platform::Color(a.colors.HoverColor));
-  };
-  PicCurrent->MouseMove = currentHover;
-  PicCalendar->MouseMove = currentHover;
-  PicDateExit->MouseMove = [this](int, int, float, float) {
-    app().paint.PaintTarget = PicDateExit;
-    RangeExitOn(app());
-  };
-  PicRangeExit->MouseMove = [this](int, int, float, float) {
-    app().paint.PaintTarget = PicRangeExit;
-    RangeExitOn(app());
-  };
   auto barHover = [this](bool menu) {
     AppState& a = app();
     HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
@@ -734,7 +763,6 @@ void frmCalendarSmall::BindHandlers() {
   PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
-  PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };
   PicScrollBut->MouseDown = [this](int, int, float, float y) {
     ThumbDragActive = 1;
     ThumbDragStartY = int(std::lround(y));
@@ -776,14 +804,6 @@ void frmCalendarSmall::BindHandlers() {
     HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
     ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   };
-  // The calendar panels: the pointer leaves the F1 topics behind.
-  for (PB* panel : {PicCal1, PicCalCenter, PicCalBak})
-    panel->MouseMove = [this](int, int, float, float) {
-      AppState& a = app();
-      a.tips.F1TipContext = 0;
-      a.tips.HoverArea = 0;
-      PicMisc->SetVisible(false);
-    };
   // F1 topics of the header labels and the Compare button.
   lblName->MouseMove = [this](int, int, float, float) {
     F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);
@@ -817,6 +837,7 @@ void frmCalendarSmall::BindHandlers() {
   ListItems->Click = [this] {
     if (hooks.ListItemsClick) hooks.ListItemsClick(*this);
   };
+  BindHoverHandlers();
 }
 
 // ---- Registration ----

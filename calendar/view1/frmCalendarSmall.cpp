@@ -180,6 +180,9 @@ void frmCalendarSmall::LoadWindowBasics() {
   in.dragTop = a.places.View1DragTop;
   in.dragLeft = a.places.View1DragLeft;
   const view1::TwipsRect r = view1::LoadPlace(in);
+  // A kept or dragged place survives the first build's re-layout, which
+  // would otherwise centre the window again.
+  keepLoadPlace_ = a.places.RestoreWindowPos == 1 || a.places.View1PosSaved == 1;
   if (a.places.RestoreWindowPos == 1) a.places.RestoreWindowPos = 0;
   MoveTwips(r.left, r.top, r.width, r.height);
   Place(Picture1, 0, 0, width(), height(), RGB(220, 220, 220));
