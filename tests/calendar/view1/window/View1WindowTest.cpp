@@ -979,3 +979,31 @@ TEST_F(View1Test, DraggingTheBackgroundMovesTheWindowAndRecordsItsPlace) {
   EXPECT_EQ(restored.TopTwips(), 900);
   EXPECT_EQ(app().places.RestoreWindowPos, 0);
 }
+
+TEST_F(View1Test, LongTermBarsAreRatedForTheCurrentItemsCategory) {
+  // The default item's category has no long-term influence in 2007 (all of
+  // its bars are neutral, as in view 2); the bars of other categories are
+  // rated by the same passes and show their classes.
+  frmCalendarSmall& w = open(1);
+  std::set<platform::Color> seen;
+  std::array<std::vector<platform::Color>, 11> rows;
+  for (int k = 1; k <= 10; ++k) {
+    app().items.CurrentItemCategory = app().words.CategoryNames[size_t(k)];
+    app().items.CurrentCategory = k;
+    app().view1.LongTermRedraw = 1;
+    app().view1.LongTermSkip = 0;
+    app().view.Busy = 1;
+    w.Create_Calendar1();
+    for (int n = 1; n <= 12; ++n)
+      for (platform::PictureBox* bar : {&w.PicLTTmonth(n), &w.PicLTPmonth(n)}) {
+        rows[size_t(k)].push_back(bar->Point(12, 6));
+        seen.insert(bar->Point(12, 6));
+      }
+  }
+  EXPECT_GE(seen.size(), 4u);  // several classes over the ten categories
+  int differing = 0;
+  for (int k = 2; k <= 10; ++k) differing += rows[size_t(k)] != rows[1];
+  EXPECT_EQ(differing, 9);  // each category has bars of its own
+  const auto colours = ratingColours();
+  for (platform::Color c : seen) EXPECT_TRUE(colours.count(c)) << std::hex << c;
+}
