@@ -787,6 +787,157 @@ void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
   if (t.changed) PicLTBak->SetToolTipText(t.text);
 }
 
+// ---- The heading strip and the small panels ----
+
+void frmCalendarSmall::HeadingPopupSweep() {
+  AppState& a = app();
+  for (QWidget* w : {static_cast<QWidget*>(PicRecentNames1), static_cast<QWidget*>(LstNamesDB),
+                     static_cast<QWidget*>(LstEditRecentNames), static_cast<QWidget*>(PicRecentItems),
+                     static_cast<QWidget*>(PicPlanets), static_cast<QWidget*>(LstItemsDB),
+                     static_cast<QWidget*>(LstEditRecentItems), static_cast<QWidget*>(PicMisc)})
+    w->hide();
+  a.tips.HoverArea = 0;
+}
+
+void frmCalendarSmall::Picture2_MouseMove() {
+  AppState& a = app();
+  const int mode = a.prefs.ViewMode;
+  PicRecentNames1->SetVisible(false);
+  if (a.centre.TextPanelOpen == 1) return;
+  PicImageListShow->SetVisible(false);
+  if (mode < 2) {
+    PicMenuBar->SetVisible(false);
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  } else if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+    PicMenuBase->SetVisible(true);
+    PicSearchBar->SetVisible(false);
+    PicMenu5->SetVisible(true);
+    PicMenuDate->SetVisible(true);
+  }
+  PicFormControl->SetVisible(false);
+  HeadingPopupSweep();
+  PicHeading2->SetVisible(false);
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+  if (a.view1.CompareOn == 1) {
+    PicEmptyBox1->SetVisible(false);
+    return;
+  }
+  if (mode == 2) PicEmptyBox1->SetVisible(false);
+  HideButtons();
+  PicText->SetVisible(false);
+  if (a.centre.CentrePanelOpen != 0) {
+    if (mode == 2) PicEmptyBox1->SetVisible(true);
+  } else {
+    if (mode > 0)
+      for (PB* b : {PicSearchBar, PicMenu4, PicMenu5, PicMenuDate}) b->SetVisible(false);
+    if (mode == 2) PicEmptyBox1->SetVisible(true);
+  }
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    if (mode == 2) PicEmptyBox1->SetVisible(true);
+  }
+}
+
+void frmCalendarSmall::PicHeading_MouseMove() {
+  AppState& a = app();
+  const int mode = a.prefs.ViewMode;
+  PicRecentNames1->SetVisible(false);
+  if (a.view.Busy == 1) return;
+  HeadingPopupSweep();
+  a.tips.F1TipContext = 0;
+  for (PB* b : {PicImageListShow, PicFormControl, PicMenuBar, PicMenuBase, PicMenu4, PicMenu5}) b->SetVisible(false);
+  if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+    if (mode < 2) {
+      a.tips.TipPending = 0;
+      PicToolTip->SetVisible(false);
+      return;
+    }
+    PicMenuBase->SetVisible(true);
+    PicSearchBar->SetVisible(false);
+    PicMenu5->SetVisible(true);
+    PicMenuDate->SetVisible(true);
+  }
+  if (mode == 2) PicEmptyBox1->SetVisible(true);
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+}
+
+void frmCalendarSmall::PicHeading2_MouseMove() {
+  AppState& a = app();
+  if (a.prefs.ViewMode != 2) return;
+  if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+    PicMenuBase->SetVisible(true);
+    PicSearchBar->SetVisible(false);
+    PicMenu5->SetVisible(true);
+    PicMenuDate->SetVisible(true);
+  }
+  PicEmptyBox1->SetVisible(true);
+}
+
+void frmCalendarSmall::PicName_MouseMove() {
+  AppState& a = app();
+  const CentrePanelState& c = a.centre;
+  if (a.view.Busy == 1) return;
+  if (c.TextPanelOpen == 1 || c.TextScreenNumber > 0 || c.AgendaMode == 1 || c.AgendaOpen == 1) return;
+  HeadingPopupSweep();
+  PicHeading2->SetVisible(false);
+  PicMenuBar->SetVisible(false);
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  PicRecentNames1->SetVisible(false);
+  PicTextItem->SetVisible(false);
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  HideButtons();
+}
+
+void frmCalendarSmall::PicSpecific_MouseMove() {
+  AppState& a = app();
+  const CentrePanelState& c = a.centre;
+  if (a.view1.CompareOn == 1 || c.VertListOn == 1 || c.TextPanelOpen == 1 || c.TextScreenNumber > 0 ||
+      c.AgendaMode == 1 || c.AgendaOpen == 1)
+    return;
+  PicImageListShow->SetVisible(false);
+  PicRecentNames1->SetVisible(false);
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  PicMenuBar->SetVisible(false);
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+}
+
+// ---- The window-control strip ----
+
+void frmCalendarSmall::PaintFormControlButton(int n, platform::Color back) {
+  PB& b = PicFormControlBut(n);
+  b.SetBackColor(back);
+  if (n == 1) {
+    b.SetDrawWidth(2);
+    b.Line(4, 12, 12, 12, 0);
+  } else {
+    b.SetFont({"Arial", 16, false});
+    b.SetForeColor(0);
+    b.SetCurrentX(3);
+    b.SetCurrentY(-3);
+    b.Print("\xD7", false);
+  }
+  b.SetDrawWidth(1);
+  b.Line(0, 0, 16, 16, 0, LineMode::Box);
+}
+
+void frmCalendarSmall::PicFormControlBut_MouseMove(int Index, int Button) {
+  if (FormControlDown == 1) return;
+  app().buttons.ButtonIndex = Index;
+  app().view1.LastMouseButton = Button;
+  for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, n == Index ? RGB(215, 200, 240) : RGB(235, 235, 235));
+}
+
+void frmCalendarSmall::PicFormControlBut_MouseDown(int Index, int Button) {
+  app().buttons.ButtonIndex = Index;
+  app().view1.LastMouseButton = Button;
+  FormControlDown = 1;
+  PaintFormControlButton(Index, RGB(90, 250, 200));
+}
+
 // ---- The window's own surface ----
 
 void frmCalendarSmall::Form_MouseMove(int Button, int, float, float Y) {
@@ -902,6 +1053,36 @@ void frmCalendarSmall::BindHoverHandlers() {
   PicCalBak->MouseMove = [this](int, int, float, float) { PicCalBak_MouseMove(); };
   PicCalBak->Click = [this] { PicCalBak_Click(); };
   PicCalCenter->MouseMove = [this](int, int, float, float) { PicCalCenter_MouseMove(); };
+  Picture2->MouseMove = [this](int, int, float, float) { Picture2_MouseMove(); };
+  PicHeading->MouseMove = [this](int, int, float, float) { PicHeading_MouseMove(); };
+  PicHeading2->MouseMove = [this](int, int, float, float) { PicHeading2_MouseMove(); };
+  PicName->MouseMove = [this](int, int, float, float) { PicName_MouseMove(); };
+  PicSpecific->MouseMove = [this](int, int, float, float) { PicSpecific_MouseMove(); };
+  PicEmptyBox1->MouseMove = [this](int, int, float, float) {
+    if (app().prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  };
+  PicMenu4->MouseMove = [this](int, int, float, float) {
+    app().view1.HoverButton = 0;
+    Menu4ButtonsOff();
+  };
+  PicMenu5->MouseMove = [this](int, int, float, float) {
+    AppState& a = app();
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+    PicMisc->SetVisible(false);
+    a.tips.F1TipContext = 0;
+    a.tips.HoverArea = 0;
+  };
+  PicMisc->MouseMove = [this](int, int, float, float) {
+    PicMisc->SetVisible(false);
+    app().view1.MouseHeld = 0;
+  };
+  PicText->MouseMove = [this](int, int, float, float) { HideButtons(); };
+  PicFormControl->MouseMove = [this](int, int, float, float) {
+    for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, RGB(235, 235, 235));
+  };
+  PicFormControlBut.MouseMove = [this](int i, int b, int, float, float) { PicFormControlBut_MouseMove(i, b); };
+  PicFormControlBut.MouseDown = [this](int i, int b, int, float, float) { PicFormControlBut_MouseDown(i, b); };
   PicLTBak->MouseMove = [this](int b, int s, float x, float y) { PicLTBak_MouseMove(b, s, x, y); };
   MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
 }

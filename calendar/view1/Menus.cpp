@@ -429,7 +429,10 @@ void frmCalendarSmall::ExitFromView1() {
   ExitProgram(a);
 }
 
-void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, float) {
+void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int Button, int, float, float) {
+  app().buttons.ButtonIndex = Index;
+  app().view1.LastMouseButton = Button;
+  FormControlDown = 0;
   PicFormControl->SetVisible(false);
   if (Index == 1) {
     SetWindowState(platform::WindowState::Minimized);

@@ -235,6 +235,18 @@ class frmCalendarSmall : public platform::Form {
   void PicCalBak_Click();
   void PicCalCenter_MouseMove();
   void CalendarPanelMenusOff();
+  // The heading strip's hovers: popups closed, menu panels by size.
+  void Picture2_MouseMove();
+  void PicHeading_MouseMove();
+  void PicHeading2_MouseMove();
+  void PicName_MouseMove();
+  void PicSpecific_MouseMove();
+  void HeadingPopupSweep();
+  // The window-control strip's two buttons: lit under the pointer, pressed
+  // until released.
+  void PicFormControlBut_MouseMove(int Index, int Button);
+  void PicFormControlBut_MouseDown(int Index, int Button);
+  void PaintFormControlButton(int n, platform::Color back);
   void PicLTBak_MouseMove(int Button, int Shift, float X, float Y);
   // The window's own surface (its margins): drags the window.
   void Form_MouseMove(int Button, int Shift, float X, float Y);
@@ -457,6 +469,7 @@ class frmCalendarSmall : public platform::Form {
   int AgendaButtonHover = 0;
   int AgendaButtonDown = 0;
   int VertButtonHover = 0;
+  int FormControlDown = 0;
   int CalPanelHover = 0;  // once-flags of the month grid's and the background panel's hovers
   int CalBakHover = 0;
   int LTTooltipColumn = 0;  // month column of the long-term panel's last tool tip

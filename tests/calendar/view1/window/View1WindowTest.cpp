@@ -898,6 +898,16 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   w.Picture1_MouseMove(0, 0, 200, 150);
   EXPECT_NE(w.PicDateExit->Point(2, 2), lit);
   EXPECT_EQ(w.DateExitHover, 0);
+  // The window-control strip: lit under the pointer, pressed until released.
+  w.PicFormControlBut_MouseMove(2, 0);
+  EXPECT_EQ(w.PicFormControlBut(2).Point(2, 2), RGB(215, 200, 240));
+  EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(235, 235, 235));
+  EXPECT_EQ(w.PicFormControlBut(2).Point(0, 8), RGB(0, 0, 0));
+  w.PicFormControlBut_MouseDown(1, 1);
+  EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
+  w.PicFormControlBut_MouseMove(2, 1);  // no lighting while one is pressed
+  EXPECT_EQ(w.PicFormControlBut(2).Point(2, 2), RGB(215, 200, 240));
+  EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
 }
 
 TEST_F(View1Test, TheCalendarPanelsCloseThePopupsAndRunTheirLastStepOncePerVisit) {
@@ -913,6 +923,10 @@ TEST_F(View1Test, TheCalendarPanelsCloseThePopupsAndRunTheirLastStepOncePerVisit
   EXPECT_EQ(w.CalBakHover, 1);
   w.PicCalCenter_MouseMove();
   EXPECT_EQ(w.CalBakHover, 0);
+  // The heading strip hides the menu panels of the Enhanced size.
+  w.PicMenuBase->SetVisible(true);
+  w.Picture2_MouseMove();
+  EXPECT_FALSE(w.PicMenuBase->Visible());
   // Over the month caption in the Full size the menu base and date bar come back.
   frmCalendarSmall& full = open(2);
   full.PicMenuBase->SetVisible(false);
