@@ -787,6 +787,36 @@ void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
   if (t.changed) PicLTBak->SetToolTipText(t.text);
 }
 
+// ---- The quad overview's navigator ----
+
+void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
+  AppState& a = app();
+  if (a.view1.CompareOn == 1 || MonthArrowDown == 1) return;
+  for (int k : {1 - next, next}) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
+    if (k == next) MonthHLon(a); else MonthHLoff(a);
+  }
+  a.buttons.ViewSizeButtonHover = 0;
+  a.paint.PaintTarget = PicM2;
+  PicBut(a);
+}
+
+void frmCalendarSmall::PicQuadDate_MouseMove() {
+  AppState& a = app();
+  if (a.view1.CompareOn == 1) return;
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
+    MonthHLoff(a);
+    a.buttons.YearArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
+    YearHLoff(a);
+  }
+  ShpCalQuad->SetVisible(false);
+  if (a.view.Busy == 1) PicQuadDate->SetEnabled(false);
+}
+
 // ---- The heading strip and the small panels ----
 
 void frmCalendarSmall::HeadingPopupSweep() {
@@ -1083,6 +1113,14 @@ void frmCalendarSmall::BindHoverHandlers() {
   };
   PicFormControlBut.MouseMove = [this](int i, int b, int, float, float) { PicFormControlBut_MouseMove(i, b); };
   PicFormControlBut.MouseDown = [this](int i, int b, int, float, float) { PicFormControlBut_MouseDown(i, b); };
+  PicQuadDateBack->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(0); };
+  PicQuadDateNext->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(1); };
+  PicQuadDate->MouseMove = [this](int, int, float, float) { PicQuadDate_MouseMove(); };
+  PicCalQuad->MouseMove = [this](int, int, float, float) {
+    if (app().view1.CompareOn == 1) return;
+    ShpCalQuad->SetVisible(false);
+    for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
+  };
   PicLTBak->MouseMove = [this](int b, int s, float x, float y) { PicLTBak_MouseMove(b, s, x, y); };
   MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
 }

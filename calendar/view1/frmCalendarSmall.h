@@ -242,6 +242,10 @@ class frmCalendarSmall : public platform::Form {
   void PicName_MouseMove();
   void PicSpecific_MouseMove();
   void HeadingPopupSweep();
+  // The quad navigator: its arrows lit under the pointer, the strip's
+  // background returns them (and the year arrows) to normal.
+  void PicQuadDateArrow_MouseMove(int next);
+  void PicQuadDate_MouseMove();
   // The window-control strip's two buttons: lit under the pointer, pressed
   // until released.
   void PicFormControlBut_MouseMove(int Index, int Button);

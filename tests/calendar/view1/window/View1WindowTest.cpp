@@ -224,6 +224,20 @@ TEST_F(View1Test, QuadOverviewOpensStepsAndClosesBackToTheSavedMonth) {
   EXPECT_EQ(w.lblCalMonth->Caption(), "FEBRUARY  2008    ");
 }
 
+TEST_F(View1Test, TheQuadNavigatorsArrowsLightUnderThePointer) {
+  frmCalendarSmall& w = open(1);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  ASSERT_EQ(app().view1.QuadViewOn, 1);
+  const platform::Color lit = platform::Color(app().colors.HoverColor);
+  w.PicQuadDateArrow_MouseMove(1);
+  EXPECT_EQ(w.PicQuadDateNext->Point(2, 2), lit);
+  w.PicQuadDateArrow_MouseMove(0);
+  EXPECT_EQ(w.PicQuadDateBack->Point(2, 2), lit);
+  EXPECT_NE(w.PicQuadDateNext->Point(2, 2), lit);
+  w.PicQuadDate_MouseMove();
+  EXPECT_NE(w.PicQuadDateBack->Point(2, 2), lit);
+}
+
 TEST_F(View1Test, YearOverviewShowsTwelveRowsAndOpensARow) {
   frmCalendarSmall& w = open(2);
   w.lblCmdYear_MouseUp(1, 0, 0, 0);
