@@ -356,6 +356,22 @@ void StretchRelease(PrintDialogState& s, int button) {
   if (s.picture.width <= s.PagePixelsPerInchX) setOneInchWide(s);
 }
 
+void ToggleHandle(PrintDialogState& s) {
+  if (s.SelectionFrameShown) {
+    s.SelectionFrameShown = false;
+    return;
+  }
+  s.PreviewPictureWidth = wholePixels(s.picture.width);
+  s.StretchHandleX = static_cast<float>(right(s.picture));
+  s.StretchHandleY = static_cast<float>(bottom(s.picture));
+  s.SelectionFrameShown = true;
+}
+
+void StretchAdded(PreviewBox& box, double dx, double dy) {
+  if (box.width + dx >= 0) box.width += dx;
+  if (box.height + dy >= 0) box.height += dy;
+}
+
 PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double areaHeight) {
   const double w = s.outputWidth, h = s.outputHeight;
   return {Twips(areaWidth / 2 - w / 2), Twips(areaHeight / 11 * s.PictureTopInches), w, h};

@@ -107,6 +107,14 @@ bool StretchPress(PrintDialogState& s, double x, double y, int button);
 void StretchMove(PrintDialogState& s, double x, double y);
 void StretchRelease(PrintDialogState& s, int button);
 
+// A click on the picture (or "Drag"): the selection frame and the stretch
+// handle at the picture's corner come on, or go off when they were on.
+void ToggleHandle(PrintDialogState& s);
+
+// The added picture stretched by the pointer's travel from its press: each
+// side grows on its own; one that would turn negative keeps its size.
+void StretchAdded(PreviewBox& box, double dx, double dy);
+
 // The 100 % close-up: the picture at its own pixel size on a page of the
 // preview area's size (442 x 525), centred across, its top the sheet's
 // inches down at that page's scale.

@@ -12,7 +12,11 @@
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Blit.h"
+#include "platform/ui/BusyPointer.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScreenCopy.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/Waits.h"
@@ -88,8 +92,20 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   ButPaperSize = box(PicPrintData1);
   PicPrintData2 = box(PicPrintFileMenuBase);
   ButPosition = box(PicPrintData2);
+  PicPrintData2HL = box(PicPrintData2);
+  PicPrintData2HL->hide();
+  PicPrintData2DN = box(PicPrintData2);
+  PicPrintData2DN->hide();
   PicPrintData2HL2 = box(PicPrintData2);
   PicPrintData2HL2->hide();
+  PicCenterDragBase = box(PicPrintData2);
+  PicCenterDragBase->hide();
+  ButPrintCenter = box(PicCenterDragBase);
+  ButPrintDrag = box(PicCenterDragBase);
+  shpPrintFile = new platform::Shape(PicPreviewPage);
+  shpPrintFile->hide();
+  ImgPicture = new platform::ImageControl(PicPreviewPage);
+  ImgPicture->hide();
   PicButtonsBase1 = box(PicPrintFileMenuBase);
   ButSettings = box(PicButtonsBase1);
   ButQuality = box(PicButtonsBase1);
@@ -107,10 +123,27 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   PicSettingsBase->hide();
   ButSettingsSave = box(PicSettingsBase);
   ButSettingsOpen = box(PicSettingsBase);
+  // Stacking: the tint panels over the Settings popup and the button
+  // panels, the Quality and Options popups over the tint.
+  PicBoxTint = box(PicPrintFileMenuBase);
+  PicOverlay = box(PicPrintFileMenuBase);
+  PicBoxTint1 = box(PicPrintFileMenuBase);
+  PicBoxTint2 = box(PicPrintFileMenuBase);
+  for (platform::PictureBox* b : {PicBoxTint, PicOverlay, PicBoxTint1, PicBoxTint2}) b->hide();
   PicQualityBase = box(PicPrintFileMenuBase);
   PicQualityBase->hide();
   for (int q = 1; q <= 4; ++q) ButQualityChoice[q] = box(PicQualityBase);
+  PicPrintOptionsBase = box(PicPrintFileMenuBase);
+  PicPrintOptionsBase->hide();
+  ButAddImage = box(PicPrintOptionsBase);
+  PicSliderBase = box(PicPrintFileMenuBase);
+  PicSliderBase->hide();
+  PicArrow2 = box(PicSliderBase);
 
+  const auto closePopups = [this] {
+    PicPrintOptionsBase->hide();
+    PicQualityBase->hide();
+  };
   struct Entry {
     int number;
     platform::PictureBox* b;
@@ -118,15 +151,32 @@ frmPrintFile::frmPrintFile(Program& program, int view)
     const char* lit;
     int captionX;
     std::function<void()> act;
+    std::function<void()> lit1st = {};  // when the pointer first lights it
+    std::function<void()> before = {};  // every move, before it lights
+    std::function<void()> press = {};   // besides the pressed face
   };
   const Entry entries[] = {
-      {15, ButView100, "View", "View", 0, [this] { ButView100_Release(); }},
-      {16, ButUnits, "Units", "Units", 0, [this] { ButUnits_Release(); }},
-      {17, ButPaperSize, "Paper Size", "Paper Size", 0, [this] { RedrawPaper(46); }},
-      {20, ButPosition, "Position", "Position", 0, {}},
-      {25, ButSettings, "Settings", "Settings", 0, {}},
-      {30, ButQuality, "Quality", "Quality", 0, [this] { ButQuality_Release(); }},
-      {29, ButPrintOptions, "Options", "Options", 0, {}},
+      {15, ButView100, "View", "View", 0, [this] { ButView100_Release(); }, {}, {}, [this] { PicView100->Cls(); }},
+      {16, ButUnits, "Units", "Units", 0, [this] { ButUnits_Release(); }, {}, {}, [this] { PicUnits->Cls(); }},
+      {17, ButPaperSize, "Paper Size", "Paper Size", 0, [this] { ButPaperSize_Release(); }, {}, {},
+       [this] { PicPrintData1->Cls(); }},
+      {25, ButSettings, "Settings", "Settings", 0, {},
+       [this] {
+         for (int n : {26, 27})
+           if (SkinnedButton* b = buttons_.Find(n)) buttons_.DrawNormal(*b);
+       },
+       [this] {
+         dropPlacementChoice();
+         PicQualityBase->hide();
+       }},
+      {30, ButQuality, "Quality", "Quality", 0, [this] { ButQuality_Release(); }, {},
+       [this] {
+         dropPlacementChoice();
+         PicPrintOptionsBase->hide();
+       },
+       [this] { hideTints(); }},
+      {29, ButPrintOptions, "Options", "Options", 0, [this] { ButPrintOptions_Release(); }, {}, {},
+       [this] { hideTints(); }},
       {26, ButSettingsSave, "Save", "Save", 30, [this] { ButSettingsSave_Release(); }},
       {27, ButSettingsOpen, "Open", "Open", 30, [this] { ButSettingsOpen_Release(); }},
       {28, ButSettingsDefault, "Default", "Default", 30, [this] { ButSettingsDefault_Release(); }},
@@ -134,30 +184,67 @@ frmPrintFile::frmPrintFile(Program& program, int view)
       {32, ButQualityChoice[2], "Low", "Low", 72, [this] { ButQualityChoice_Release(2); }},
       {33, ButQualityChoice[3], "Medium", "Medium", 72, [this] { ButQualityChoice_Release(3); }},
       {34, ButQualityChoice[4], "High", "High", 72, [this] { ButQualityChoice_Release(4); }},
-      {8, ButPrintFile, "Print", "Print File", 0, [this] { ButPrintFile_Release(); }},
-      {9, ButPrintFileHelp, "Help", "Help", 0, {}},
-      {10, ButPrintFileCancel, "Cancel", "Cancel", 0, [this] { ButPrintFileCancel_Release(); }},
-      {12, ButPrintFileExit, "Exit", "Exit Program", 0, [this] { ButPrintFileExit_Release(); }},
-      {11, ButPrintFileClose, "Close", "Close", 0, [this] { ButPrintFileClose_Release(); }},
+      {35, ButAddImage, "Add Image", "Add Image", 30, [this] { ButAddImage_Release(); }},
+      {8, ButPrintFile, "Print", "Print File", 0, [this] { ButPrintFile_Release(); },
+       [this, closePopups] {
+         closePopups();
+         PicSliderBase->hide();
+       }},
+      {9, ButPrintFileHelp, "Help", "Help", 0, {}, closePopups},
+      {10, ButPrintFileCancel, "Cancel", "Cancel", 0, [this] { ButPrintFileCancel_Release(); }, closePopups},
+      {12, ButPrintFileExit, "Exit", "Exit Program", 0, [this] { ButPrintFileExit_Release(); }, closePopups},
+      {11, ButPrintFileClose, "Close", "Close", 0, [this] { ButPrintFileClose_Release(); }, closePopups},
+      {21, ButPrintCenter, "Center", "Center", 0, [this] { ButPrintCenter_Release(); }},
+      {22, ButPrintDrag, "Drag", "Drag", 0, [this] { ButPrintDrag_Release(); }, [this] { PicSliderBase->hide(); }},
   };
   for (const Entry& e : entries) {
     buttons_.Add(e.number, e.b, e.normal, e.lit, e.captionX);
     const int n = e.number;
     auto act = e.act;
-    e.b->MouseMove = [this, n](int, int, float, float) { buttons_.Hover(n); };
-    e.b->MouseDown = [this, n](int, int, float, float) { buttons_.Press(n); };
+    auto lit1st = e.lit1st;
+    auto before = e.before;
+    auto press = e.press;
+    e.b->MouseMove = [this, n, lit1st, before](int, int, float, float) {
+      if (before) before();
+      if (buttons_.Hover(n) && lit1st) lit1st();
+    };
+    e.b->MouseDown = [this, n, press](int, int, float, float) {
+      buttons_.Press(n);
+      if (press) press();
+    };
     e.b->MouseUp = [this, n, act](int, int, float, float) {
       buttons_.Release(n);
       if (act) act();
     };
   }
+  buttons_.Add(20, ButPosition, "Position", "Position");
+  ButPosition->MouseDown = [this](int, int, float, float) { ButPosition_MouseDown(); };
+  ButPosition->MouseMove = [this](int, int, float, float) { ButPosition_MouseMove(); };
+  ButPosition->MouseUp = [this](int, int, float, float) { ButPosition_MouseUp(); };
   ButSettings->MouseDown = [this](int button, int, float, float) { ButSettings_MouseDown(button); };
   PicPrintFile->MouseDown = [this](int b, int, float x, float y) { PicPrintFile_MouseDown(b, x, y); };
   PicPrintFile->MouseMove = [this](int b, int, float x, float y) { PicPrintFile_MouseMove(b, x, y); };
   PicPrintFile->MouseUp = [this](int b, int, float x, float y) { PicPrintFile_MouseUp(b, x, y); };
+  PicPreviewPage->MouseDown = [this](int b, int, float x, float y) { PicPreviewPage_MouseDown(b, x, y); };
+  PicPreviewPage->MouseMove = [this](int b, int, float x, float y) { PicPreviewPage_MouseMove(b, x, y); };
+  PicPreviewPage->MouseUp = [this](int b, int, float x, float y) { PicPreviewPage_MouseUp(b, x, y); };
+  PicPicture1->MouseDown = [this](int b, int, float x, float y) { PicPicture1_MouseDown(b, x, y); };
+  PicPicture1->MouseMove = [this](int b, int, float x, float y) { PicPicture1_MouseMove(b, x, y); };
+  PicPicture1->MouseUp = [this](int b, int, float x, float y) { PicPicture1_MouseUp(b, x, y); };
+  PicArrow2->MouseDown = [this](int b, int, float x, float y) { PicArrow2_MouseDown(b, x, y); };
+  PicArrow2->MouseMove = [this](int b, int, float x, float y) { PicArrow2_MouseMove(b, x, y); };
+  PicArrow2->MouseUp = [this](int b, int, float x, float y) { PicArrow2_MouseUp(b, x, y); };
+  PicSliderBase->MouseMove = [this](int, int, float, float) { PicSliderBase_MouseMove(); };
   PicPrintData2->MouseMove = [this](int, int, float x, float y) { PicPrintData2_MouseMove(x, y); };
+  PicPrintData2->MouseUp = [this](int, int, float, float) { PicPrintData2_MouseUp(); };
+  PicPrintData2HL->MouseDown = [this](int b, int, float, float) { PicPrintData2HL_MouseDown(b); };
+  PicPrintData2DN->MouseMove = [this](int, int, float, float) { PicPrintData2DN_MouseMove(); };
+  PicPrintData2DN->MouseUp = [this](int, int, float, float) { PicPrintData2DN_MouseUp(); };
   PicPrintData2HL2->MouseDown = [this](int b, int, float, float) { PicPrintData2HL2_MouseDown(b); };
   PicPrintData2HL2->MouseUp = [this](int, int, float, float) { PicPrintData2HL2_MouseUp(); };
+  PicPrintFileMenuBase->MouseMove = [this](int, int, float, float) { PicPrintFileMenuBase_MouseMove(); };
+  PicPrintData1->MouseMove = [this](int, int, float, float) { PicPrintData1_MouseMove(); };
+  for (platform::PictureBox* t : {PicBoxTint1, PicBoxTint2}) t->MouseMove = [this](int, int, float, float) { hideTints(); };
   MouseMove = [this](int, int, float x, float) { Form_MouseMove(x); };
   Load = [this] { Form_Load(); };
   Unload = [this] { Form_Unload(); };
@@ -191,9 +278,23 @@ void frmPrintFile::Form_Load() {
   }
   PicPreview->SetPictureFromImage();
   PicPreview->show();
-  PicPreviewPage->Move(20, 20, 402, 486);  // 19.5 from the top, on whole pixels
+  // Centred in the backdrop: 20 across, 19.5 down, which the screen shows
+  // on the even pixel 20.
+  const double pageTop = PicPreview->Height() / 2.0 - 486 / 2.0;
+  const double pageLeft = PicPreview->Width() / 2.0 - 402 / 2.0;
+  PicPreviewPage->Move(static_cast<int>(platform::CIntHalfEven(pageLeft)),
+                       static_cast<int>(platform::CIntHalfEven(pageTop)), 402, 486);
   s.PreviewPageWidth = 402;
   s.PreviewPageHeight = 486;
+  shpPrintFile->SetBorderWidth(2);
+  shpPrintFile->SetBorderColor(platform::RGB(50, 175, 255));
+  // The added picture waits hidden in its design place with a plain border.
+  PicPicture1->Move(18, 145, 35, 49);
+  PicPicture1->SetBorderStyle(platform::BorderStyle::Single);
+  PicPicture1->SetToolTipText(
+      "  Click to add image  -  Right-click to delete  -  To move: Left-click and drag  -  To stretch:  "
+      "Right-click and Drag Right or Down  ");
+  chosenPicture_.clear();
   PicPreviewPage->ClearPicture();
   FrameBox(*PicPreviewPage, kWhite, platform::RGB(140, 140, 140));
   PicPreviewPage->Line(401, 0, 401, 485, kGrey110);
@@ -214,11 +315,6 @@ void frmPrintFile::Form_Load() {
   // The menu panel.
   PicPrintFileMenuBase->Move(483, 20, 170, 525);
   FrameBox(*PicPrintFileMenuBase, platform::RGB(230, 230, 230), kGrey110);
-  PicPrintFileMenuBase->MouseMove = [this](int, int, float, float) {
-    app_.exporting.HoverButton = 0;
-    buttons_.ButtonsOff();
-    PicQualityBase->hide();
-  };
   PicPrintHead->Move(0, 19, 140, 22);
   FrameBox(*PicPrintHead, platform::RGB(230, 255, 250), kGrey110);
   PicPrintHead->SetFontName("Verdana");
@@ -257,11 +353,51 @@ void frmPrintFile::Form_Load() {
   drawTable(*PicPrintData2, {21, 42, 63, 84}, {{"Top", 25}, {"Left", 46}, {"Width", 67}, {"Height", 88}});
   ButPosition->Move(0, 0, 130, 22);
   ButPosition->SetToolTipText("  Click for controls to adjust object on preview page  ");
-  PicPrintData2HL2->Move(65, 22, 65, 22);
+  PicPrintData2HL->Move(0, 22, 66, 22);
+  framedBackground(*PicPrintData2HL, static_cast<platform::Color>(app_.colors.HoverColor));
+  PicPrintData2HL->SetToolTipText("  Click for slider control.  ");
+  PicPrintData2DN->Move(0, 22, 66, 22);
+  framedBackground(*PicPrintData2DN, static_cast<platform::Color>(app_.colors.PressedColor));
+  s.PlacementRow = 0;
+  PicPrintData2HL2->Move(66, 22, 65, 22);
   framedBackground(*PicPrintData2HL2, platform::RGB(250, 248, 225));
   PicPrintData2HL2->SetToolTipText(
       "  Left (or Right)-Click to adjust object on preview page. Hold down for faster adjustment.  ");
+  PicCenterDragBase->Move(0, 21, 130, 43);
+  PicCenterDragBase->SetBackColor(kCell);
+  PicCenterDragBase->Cls();
+  ButPrintCenter->Move(0, 0, 130, 22);
+  ButPrintCenter->SetToolTipText("  Click to center object on preview page  ");
+  ButPrintDrag->Move(0, 21, 130, 22);
+  ButPrintDrag->SetToolTipText("  Click to show drag-object handle on preview page  ");
   UpdatePlacementReadout();
+
+  // The slider: gradient, frame and groove as its background; the thumb.
+  PicSliderBase->Move(0, 162, 41, 201);
+  PicSliderBase->ClearPicture();
+  PicSliderBase->SetBackColor(platform::RGB(250, 250, 255));
+  PicSliderBase->Cls();
+  {
+    PaintParams& p = app_.paint;
+    p.GradientToRed = 245, p.GradientToGreen = 250, p.GradientToBlue = 255;
+    p.GradientFromRed = 215, p.GradientFromGreen = 215, p.GradientFromBlue = 215;
+    DrawHorizGradient6(app_, *PicSliderBase, 5, 0, PicSliderBase->Width() - 5, PicSliderBase->Height(), 2);
+    const int h = PicSliderBase->Height();
+    PicSliderBase->Line(0, 0, PicSliderBase->Width() - 1, h - 1, kGrey110, platform::LineMode::Box);
+    PicSliderBase->Line(15, 10, 18, h - 10, platform::RGB(190, 190, 190), platform::LineMode::BoxFill);
+    PicSliderBase->Line(15, 10, 18, h - 10, platform::RGB(100, 100, 100), platform::LineMode::Box);
+    PicSliderBase->Line(15, 10, 15, h - 10, platform::RGB(70, 70, 70));
+    PicSliderBase->Line(18, 10, 18, h - 10, platform::RGB(255, 255, 255));
+    PicSliderBase->Line(19, 10, 19, h - 10, platform::RGB(245, 245, 245));
+    PicSliderBase->SetPictureFromImage();
+    PicArrow2->Move(6, 20, 22, 22);
+    PicArrow2->ClearPicture();
+    p.GradientToRed = 210, p.GradientToGreen = 210, p.GradientToBlue = 210;
+    p.GradientFromRed = 250, p.GradientFromGreen = 250, p.GradientFromBlue = 255;
+    ButArrowGradH(app_, *PicArrow2);
+    PicArrow2->SetPictureFromImage();
+    PicArrow2->show();
+  }
 
   PicButtonsBase1->Move(40, 316, 130, 65);
   ButSettings->Move(0, 0, 130, 22);
@@ -279,6 +415,8 @@ void frmPrintFile::Form_Load() {
   ButSettingsSave->Move(0, 0, 130, 22);
   ButSettingsOpen->Move(0, 21, 130, 22);
 
+  PicPrintOptionsBase->Move(40, 379, 130, 22);
+  ButAddImage->Move(0, 0, 130, 22);
   PicQualityBase->Move(40, 358, 130, 85);
   for (int q = 1; q <= 4; ++q) ButQualityChoice[q]->Move(0, 21 * (q - 1), 130, 22);
   PicButtonsBase2->Move(40, 393, 130, 106);
@@ -295,14 +433,20 @@ void frmPrintFile::Form_Load() {
     b->HoverFlag = 0;
     buttons_.DrawNormal(*b);
   }
-  PicSettingsBase->raise();
-  PicQualityBase->raise();
+  ImgLstArrows.Clear();
+  ImgLstArrows.SetImageSize(16, 16);
+  if (!program_.pictures.PrintPicture.isNull()) {
+    ImgLstArrows.Add(program_.pictures.PrintPicture);
+    ImgLstArrows.Add(program_.pictures.PrintPicture);
+  }
+  ImgLstArrows.SetMaskColor(platform::RGB(255, 255, 255));
 
   // The last settings of this view, if any.
   PrintSettingsRecord r = printing::RecordToWrite(s, LastSettingsName());
   if (ReadPrintSettingsRecord(platform::DataPath(LastSettingsName()), r)) {
     printing::ApplyRecord(s, r);
     showApplied();
+    restoreAddedPicture();
   }
   Show();
 }
@@ -353,7 +497,12 @@ void frmPrintFile::Form_MouseMove(float x) {
   buttons_.ButtonsOff();
   PicQualityBase->hide();
   if (x > 600) {
+    for (platform::PictureBox* b :
+         {PicPrintData2HL, PicPrintData2HL2, PicCenterDragBase, PicSettingsBase, PicPrintOptionsBase})
+      b->hide();
     app_.printing.SliderKeepOpen = 0;
+    PicSliderBase->hide();
+    PicPrintData2DN->hide();
     app_.printing.PlacementRow = 0;
   }
 }
@@ -398,9 +547,14 @@ void frmPrintFile::ButView100_Release() {
   printAt(*PicView100, 8, 4, s.CloseUpView == 1 ? "100%" : "Page");
 }
 
-void frmPrintFile::ButQuality_Release() {
-  PicQualityBase->show();
-  PicQualityBase->raise();
+void frmPrintFile::ButQuality_Release() { openPopupOverTint(PicQualityBase, ButSettings->Height()); }
+
+void frmPrintFile::ButPrintOptions_Release() { openPopupOverTint(PicPrintOptionsBase, ButSettings->Height() + 22); }
+
+void frmPrintFile::ButPaperSize_Release() {
+  PrintDialogState& s = app_.printing;
+  s.PaperIndex = s.PaperIndex + 1 > 1 ? 1 : s.PaperIndex + 1;
+  RedrawPaper(46);
 }
 
 void frmPrintFile::ButQualityChoice_Release(int quality) {
@@ -482,14 +636,23 @@ void frmPrintFile::PicPrintData2_MouseMove(float x, float y) {
   PrintDialogState& s = app_.printing;
   app_.exporting.HoverButton = 0;
   buttons_.ButtonsOff();
+  PicCenterDragBase->hide();
   int row = 0;
   for (int r = 1; r <= 4 && row == 0; ++r)
     if (y > 21 * r && y < 21 * r + 22) row = r;
   if (x < 66) {
     PicPrintData2HL2->hide();
     s.PlacementRowHover = row;
+    if (row == 0) return;
+    static const char* const names[] = {"", "Top", "Left", "Width", "Height"};
+    PicPrintData2HL->Move(0, 21 * row, 66, 22);
+    PicPrintData2HL->Cls();
+    printAt(*PicPrintData2HL, 12, 4, names[row]);
+    PicPrintData2HL->setVisible(row != 4);
+    if (row != 4) PicPrintData2HL->raise();
     return;
   }
+  PicPrintData2HL->hide();
   s.PlacementRowHover = row;
   if (row == 0) return;
   printing::UpdatePlacementReadout(s);
@@ -500,7 +663,10 @@ void frmPrintFile::PicPrintData2_MouseMove(float x, float y) {
   PicPrintData2HL2->Cls();
   printAt(*PicPrintData2HL2, 7, 4, printing::ShownNumberText(s.DisplayValue));
   if (row == 4) PicPrintData2HL2->hide();
-  else PicPrintData2HL2->show();
+  else {
+    PicPrintData2HL2->show();
+    PicPrintData2HL2->raise();
+  }
 }
 
 void frmPrintFile::PicPrintData2HL2_MouseDown(int button) {
@@ -509,7 +675,7 @@ void frmPrintFile::PicPrintData2HL2_MouseDown(int button) {
   const int row = s.PlacementRow;
   if (s.AdjusterPressed == 0) {
     s.AdjusterPressed = 1;
-    s.SelectionFrameShown = false;
+    chooseRow();
   }
   s.AdjusterHeld = -1;
   QPointer<frmPrintFile> alive(this);
@@ -519,6 +685,7 @@ void frmPrintFile::PicPrintData2HL2_MouseDown(int button) {
       [&] {
         if (!alive || !printing::AdjusterStep(s, row, button)) return;
         PlacePicture();
+        placeThumb();
         PicPrintData2HL2->Cls();
         printAt(*PicPrintData2HL2, 7, 4, printing::ShownNumberText(s.DisplayValue));
         const auto texts = printing::PlacementTexts(s);
@@ -535,6 +702,7 @@ void frmPrintFile::PicPrintData2HL2_MouseUp() {
 
 void frmPrintFile::ButSettings_MouseDown(int button) {
   buttons_.Press(25);
+  PicSliderBase->hide();
   if (button == 1) {
     PicSettingsBase->show();
     PicSettingsBase->raise();
@@ -579,13 +747,17 @@ void frmPrintFile::ButSettingsOpen_Release() {
     r.SettingsName = LastSettingsName();
     printing::ApplyRecord(s, r);
     showApplied();
+    restoreAddedPicture();
   }
   buttons_.EndAction(27);
 }
 
 void frmPrintFile::ButSettingsDefault_Release() {
   PrintDialogState& s = app_.printing;
-  s.SelectionFrameShown = false;
+  if (s.SelectionFrameShown) {
+    s.SelectionFrameShown = false;
+    RedrawSelection();
+  }
   s.QualityIndex = 4;
   s.PaperIndex = 1;
   s.UnitIndex = 1;
@@ -599,6 +771,8 @@ void frmPrintFile::ButSettingsDefault_Release() {
 void frmPrintFile::PicPrintFile_MouseDown(int button, float x, float y) {
   PrintDialogState& s = app_.printing;
   if (button == 2 || s.CloseUpView == 1) return;
+  PicPrintData2DN->hide();
+  PicSliderBase->hide();
   if (button == 1) {
     s.StretchActive = 0;
     s.PointerMoved = 0;
@@ -617,6 +791,7 @@ void frmPrintFile::PicPrintFile_MouseMove(int button, float x, float y) {
     s.PointerMoved = -1;
     s.SelectionFrameShown = false;
   }
+  RedrawSelection();
   PicPrintFile->move(static_cast<int>(platform::CIntHalfEven(s.picture.left)),
                      static_cast<int>(platform::CIntHalfEven(s.picture.top)));
   UpdatePlacementReadout();
@@ -629,15 +804,16 @@ void frmPrintFile::PicPrintFile_MouseUp(int button, float x, float y) {
   s.MouseHeld = 0;
   s.StretchActive = 0;
   if (s.PointerMoved == 0) {
-    s.SelectionFrameShown = !s.SelectionFrameShown;
-    s.StretchHandleX = static_cast<float>(s.picture.left + s.picture.width);
-    s.StretchHandleY = static_cast<float>(s.picture.top + s.picture.height);
+    printing::ToggleHandle(s);
+    RedrawSelection();
     return;
   }
   s.PointerMoved = 0;
   s.picture.left = printing::Twips(s.picture.left + x - grabX_);
   s.picture.top = printing::Twips(s.picture.top + y - grabY_);
   printing::ClampDraggedPicture(s);
+  if (s.PlacementRow == 1 || s.PlacementRow == 2) placeThumb();
+  RedrawSelection();
   PicPrintFile->move(static_cast<int>(platform::CIntHalfEven(s.picture.left)),
                      static_cast<int>(platform::CIntHalfEven(s.picture.top)));
   UpdatePlacementReadout();
@@ -680,6 +856,437 @@ void frmPrintFile::ButPrintFileExit_Release() {
     }
   }
   ExitProgram(app_);
+}
+
+// ---- Selection frame, row choice, slider ------------------------------------
+
+void frmPrintFile::RedrawSelection() {
+  const PrintDialogState& s = app_.printing;
+  PicPreviewPage->Cls();
+  if (!s.SelectionFrameShown) {
+    shpPrintFile->hide();
+    return;
+  }
+  const PreviewBox& b = s.picture;
+  shpPrintFile->Move(static_cast<int>(platform::CIntHalfEven(b.left - 2)),
+                     static_cast<int>(platform::CIntHalfEven(b.top - 2)),
+                     static_cast<int>(platform::CIntHalfEven(b.width + 4)),
+                     static_cast<int>(platform::CIntHalfEven(b.height + 4)));
+  shpPrintFile->SetBorderColor(platform::RGB(50, 175, 255));
+  shpPrintFile->show();
+  shpPrintFile->raise();
+  ImgLstArrows.Draw(*PicPreviewPage, 1, static_cast<int>(platform::CIntHalfEven(s.StretchHandleX)),
+                    static_cast<int>(platform::CIntHalfEven(s.StretchHandleY)));
+}
+
+void frmPrintFile::placeThumb() {
+  PicArrow2->move(PicArrow2->Left(),
+                  static_cast<int>(platform::CIntHalfEven(printing::ThumbTopFor(app_.printing.SliderFraction))));
+}
+
+void frmPrintFile::chooseRow() {
+  PrintDialogState& s = app_.printing;
+  if (s.SelectionFrameShown) {
+    s.SelectionFrameShown = false;
+    RedrawSelection();
+  }
+  s.PlacementRow = s.PlacementRowHover;
+  static const char* const names[] = {"", "Top", "Left", "Width", "Height"};
+  const int row = s.PlacementRow;
+  if (row >= 1 && row <= 4) {
+    PicPrintData2DN->Move(0, 21 * row, 66, 22);
+    PicPrintData2DN->Cls();
+    printAt(*PicPrintData2DN, 12, 4, names[row]);
+    PicPrintData2DN->show();
+    PicPrintData2DN->raise();
+  }
+  PicPrintData2HL->hide();
+  const PreviewBox& b = s.picture;
+  switch (row) {
+    case 1: s.SliderFraction = static_cast<float>(b.top / s.PreviewPageHeight); break;
+    case 2: s.SliderFraction = static_cast<float>(b.left / s.PreviewPageWidth); break;
+    case 3: s.SliderFraction = static_cast<float>(b.width / s.PreviewPageWidth); break;
+    default: return;
+  }
+  placeThumb();
+  PicSliderBase->show();
+  PicSliderBase->raise();
+}
+
+void frmPrintFile::dropPlacementChoice() {
+  PrintDialogState& s = app_.printing;
+  if (s.PlacementRow <= 0) return;
+  s.PlacementRow = 0;
+  s.SliderKeepOpen = 0;
+  for (platform::PictureBox* b : {PicSliderBase, PicPrintData2HL, PicPrintData2HL2, PicPrintData2DN}) b->hide();
+}
+
+void frmPrintFile::PicPrintData2_MouseUp() {
+  PicPrintData2DN->hide();
+  PicPrintData2HL->show();
+  PicSliderBase->show();
+  PicSliderBase->raise();
+}
+
+void frmPrintFile::PicPrintData2HL_MouseDown(int button) {
+  PrintDialogState& s = app_.printing;
+  if (s.SelectionFrameShown) {
+    s.SelectionFrameShown = false;
+    RedrawSelection();
+  }
+  if (button != printing::LeftButton) return;
+  chooseRow();
+}
+
+void frmPrintFile::PicPrintData2DN_MouseMove() {
+  PicPrintData2HL->hide();
+  PicPrintData2HL2->hide();
+}
+
+void frmPrintFile::PicPrintData2DN_MouseUp() {
+  PicPrintData2HL->show();
+  PicPrintData2DN->hide();
+  PicSliderBase->hide();
+  app_.printing.PlacementRow = 0;
+  app_.printing.SliderKeepOpen = 0;
+}
+
+void frmPrintFile::keepOrDropSlider() {
+  PrintDialogState& s = app_.printing;
+  if (s.SliderKeepOpen < 0) {
+    PicSliderBase->show();
+    return;
+  }
+  s.SliderKeepOpen = 0;
+  PicSliderBase->hide();
+  PicPrintData2DN->hide();
+  s.PlacementRow = 0;
+}
+
+void frmPrintFile::ButPosition_MouseDown() {
+  PicPrintData2HL->hide();
+  PicPrintData2HL2->hide();
+  keepOrDropSlider();
+  buttons_.Press(20);
+  PicCenterDragBase->show();
+  PicCenterDragBase->raise();
+}
+
+void frmPrintFile::ButPosition_MouseMove() {
+  PrintDialogState& s = app_.printing;
+  if (s.PlacementRow > 0) return;
+  buttons_.Hover(20);
+  s.PlacementRow = 0;
+  for (platform::PictureBox* b : {PicPrintData2DN, PicPrintData2HL, PicPrintData2HL2, PicSliderBase}) b->hide();
+}
+
+void frmPrintFile::ButPosition_MouseUp() {
+  if (app_.printing.PlacementRow > 0) return;
+  buttons_.Release(20);
+  PicCenterDragBase->show();
+  PicCenterDragBase->raise();
+}
+
+void frmPrintFile::ButPrintCenter_Release() {
+  printing::CenterPicture(app_.printing);
+  RedrawSelection();
+  PlacePicture();
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::ButPrintDrag_Release() {
+  printing::ToggleHandle(app_.printing);
+  RedrawSelection();
+}
+
+void frmPrintFile::PicPrintFileMenuBase_MouseMove() {
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  for (platform::PictureBox* b : {PicCenterDragBase, PicPrintData2HL, PicPrintData2HL2, PicSettingsBase,
+                                  PicQualityBase, ButSettingsDefault, PicPrintOptionsBase})
+    b->hide();
+  hideTints();
+  keepOrDropSlider();
+}
+
+void frmPrintFile::PicArrow2_MouseDown(int button, float, float y) {
+  PrintDialogState& s = app_.printing;
+  if (s.SelectionFrameShown) {
+    s.SelectionFrameShown = false;
+    RedrawSelection();
+  }
+  if (button != printing::LeftButton) return;
+  s.SliderThumbHeld = -1;
+  s.SliderGrabY = static_cast<int>(platform::CIntHalfEven(y));
+  s.SliderKeepOpen = 0;
+}
+
+void frmPrintFile::PicArrow2_MouseMove(int button, float, float y) {
+  PrintDialogState& s = app_.printing;
+  if (s.SliderThumbHeld != -1) return;
+  s.SliderKeepOpen = 0;
+  PicPrintData2HL->hide();
+  PicPrintData2HL2->hide();
+  if (!(button & printing::LeftButton)) return;
+  const int top = PicArrow2->Top() + static_cast<int>(platform::CIntHalfEven(y)) - s.SliderGrabY;
+  if (printing::SliderDrag(s, top)) {
+    PicArrow2->move(PicArrow2->Left(), top);
+    PlacePicture();
+  }
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::PicArrow2_MouseUp(int, float, float) {
+  PrintDialogState& s = app_.printing;
+  const double top = printing::SliderRelease(s, PicArrow2->Top());
+  PicArrow2->move(PicArrow2->Left(), static_cast<int>(platform::CIntHalfEven(top)));
+  PlacePicture();
+  UpdatePlacementReadout();
+}
+
+void frmPrintFile::PicPrintData1_MouseMove() {
+  app_.exporting.HoverButton = 0;
+  buttons_.ButtonsOff();
+  PicSliderBase->hide();
+}
+
+void frmPrintFile::PicSliderBase_MouseMove() {
+  app_.printing.SliderKeepOpen = 0;
+  PicPrintData2HL->hide();
+  PicPrintData2HL2->hide();
+}
+
+// ---- The page: stretch, click, right press ----------------------------------
+
+void frmPrintFile::PicPreviewPage_MouseDown(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  PicPrintData2DN->hide();
+  PicSliderBase->hide();
+  printing::StretchPress(s, x, y, button);
+  if (button == printing::RightButton) {
+    writeLastSettingsTakingAdded();
+    addPicture(AddWay::RightPress, x, y);
+  }
+}
+
+void frmPrintFile::PicPreviewPage_MouseMove(int, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  if (s.StretchActive != -1 || s.MouseHeld != -1) return;
+  const PreviewBox before = s.picture;
+  printing::StretchMove(s, x, y);
+  if (before.width == s.picture.width && before.height == s.picture.height && !s.SelectionFrameShown) return;
+  PlacePicture();
+  RedrawSelection();
+  UpdatePlacementReadout();
+  if (s.PlacementRow == 3) placeThumb();
+}
+
+void frmPrintFile::PicPreviewPage_MouseUp(int button, float, float) {
+  PrintDialogState& s = app_.printing;
+  if (button == printing::RightButton) return;
+  const double width = s.picture.width;
+  printing::StretchRelease(s, button);
+  if (s.picture.width != width) {
+    PlacePicture();
+    placeThumb();
+    UpdatePlacementReadout();
+  }
+  if (button == printing::LeftButton && s.PointerMoved == 0) {
+    printing::ToggleHandle(s);
+  }
+  RedrawSelection();
+}
+
+// ---- The added picture ---------------------------------------------------------
+
+void frmPrintFile::syncAddedBox() {
+  PreviewBox& a = app_.printing.added;
+  a = {static_cast<double>(PicPicture1->Left()), static_cast<double>(PicPicture1->Top()),
+       static_cast<double>(PicPicture1->Width()), static_cast<double>(PicPicture1->Height())};
+}
+
+void frmPrintFile::showAddedPicture() {
+  const PreviewBox& a = app_.printing.added;
+  PicPicture1->SetBorderStyle(platform::BorderStyle::None);
+  PicPicture1->Move(static_cast<int>(platform::CIntHalfEven(a.left)), static_cast<int>(platform::CIntHalfEven(a.top)),
+                    static_cast<int>(platform::CIntHalfEven(a.width)),
+                    static_cast<int>(platform::CIntHalfEven(a.height)));
+  PicPicture1->ClearPicture();
+  PicPicture1->SetBackColor(kWhite);
+  PicPicture1->Cls();
+  PicPicture1->PaintPicture(ImgPicture->Picture(), 0, 0, PicPicture1->Width(), PicPicture1->Height());
+  PicPicture1->SetPictureFromImage();
+  PicPicture1->show();
+  PicPicture1->raise();
+}
+
+void frmPrintFile::restoreAddedPicture() {
+  PrintDialogState& s = app_.printing;
+  PicPicture1->hide();
+  const std::string path = platform::Trim(s.record.AddedPicturePath);
+  if (path.empty()) return;
+  const QImage picture = platform::LoadPicture(path);
+  // A file that is gone or is no picture leaves the added picture hidden.
+  if (picture.isNull()) return;
+  ImgPicture->SetPicture(picture);
+  s.added = {s.record.AddedPictureLeft, s.record.AddedPictureTop, s.record.AddedPictureWidth,
+             s.record.AddedPictureHeight};
+  showAddedPicture();
+}
+
+bool frmPrintFile::addPicture(AddWay way, double left, double top) {
+  PrintDialogState& s = app_.printing;
+  platform::FileDialogRequest req;
+  req.Filter = "(*.gif;*.jpg;*.bmp)|*.gif;*.jpg;*.bmp";
+  req.FileName = chosenPicture_;
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
+  // A cancel changes nothing: the path, the picture and its box stay.
+  if (!chosen.Ok) return false;
+  chosenPicture_ = chosen.FileName;
+  if (way != AddWay::Button && chosen.FileName.empty()) {
+    ImgPicture->SetPicture(QImage());
+    PicPicture1->hide();
+    s.record.AddedPicturePath.clear();
+    return true;
+  }
+  const QImage picture = platform::LoadPicture(chosen.FileName);
+  if (picture.isNull()) {
+    // A file that is no picture leaves no added picture: nothing to show or
+    // print, and no path that would fail again at the next opening.
+    ImgPicture->SetPicture(QImage());
+    PicPicture1->hide();
+    s.record.AddedPicturePath.clear();
+    return true;
+  }
+  s.record.AddedPicturePath = chosen.FileName;
+  ImgPicture->SetPicture(picture);
+  s.added = {left, top, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+  showAddedPicture();
+  syncAddedBox();
+  return true;
+}
+
+void frmPrintFile::ButAddImage_Release() {
+  // After a cancel the button keeps its lit face.
+  if (addPicture(AddWay::Button, 50, 50)) buttons_.EndAction(35);
+}
+
+void frmPrintFile::PicPicture1_MouseDown(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  s.MouseHeld = -1;
+  grabX_ = static_cast<int>(platform::CIntHalfEven(x));
+  grabY_ = static_cast<int>(platform::CIntHalfEven(y));
+  addedLastX_ = x;
+  addedLastY_ = y;
+  s.PointerMoved = 0;
+  s.StretchActive = button == printing::RightButton ? -1 : 0;
+}
+
+void frmPrintFile::PicPicture1_MouseMove(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  // A move along one axis counts as a drag as well.
+  if (x != addedLastX_ || y != addedLastY_) s.PointerMoved = -1;
+  addedLastX_ = x;
+  addedLastY_ = y;
+  if (s.MouseHeld != -1 || s.StretchActive != 0 || !(button & printing::LeftButton)) return;
+  PicPicture1->move(PicPicture1->Left() + static_cast<int>(platform::CIntHalfEven(x)) - grabX_,
+                    PicPicture1->Top() + static_cast<int>(platform::CIntHalfEven(y)) - grabY_);
+  syncAddedBox();
+}
+
+void frmPrintFile::PicPicture1_MouseUp(int button, float x, float y) {
+  PrintDialogState& s = app_.printing;
+  syncAddedBox();
+  if (button == printing::LeftButton) {
+    s.MouseHeld = 0;
+    s.StretchActive = 0;
+    if (s.PointerMoved == 0) {
+      writeLastSettingsTakingAdded();
+      addPicture(AddWay::Click, 50, 50);
+    }
+    return;
+  }
+  if (button != printing::RightButton) return;
+  if (s.PointerMoved == 0) {
+    writeLastSettingsTakingAdded();
+    if (platform::MsgBox("Delete Image?", platform::vbYesNoCancel) == platform::vbYes) {
+      // Deleted for good: the path goes too, so the next opening does not
+      // bring the picture back.
+      ImgPicture->SetPicture(QImage());
+      PicPicture1->hide();
+      s.record.AddedPicturePath.clear();
+      s.MouseHeld = 0;
+      s.StretchActive = 0;
+      writeLastSettingsTakingAdded();
+      return;
+    }
+  }
+  if (s.StretchActive == -1 && s.MouseHeld == -1) {
+    PicPreviewPage->Cls();
+    printing::StretchAdded(s.added, static_cast<int>(platform::CIntHalfEven(x)) - grabX_,
+                           static_cast<int>(platform::CIntHalfEven(y)) - grabY_);
+    showAddedPicture();
+    syncAddedBox();
+    s.MouseHeld = 0;
+    s.StretchActive = 0;
+    writeLastSettingsTakingAdded();
+  }
+}
+
+// ---- The tint of the Quality and Options popups -------------------------------
+
+void frmPrintFile::TintPanel(QWidget* panel, int width, int height) {
+  if (!panel) return;
+  platform::SetBusyPointer();
+  struct Restore {
+    ~Restore() { platform::ResetBusyPointer(); }
+  } restore;
+  if (width == 0) width = panel->width();
+  if (height == 0) height = panel->height();
+  PicBoxTint->hide();
+  PicOverlay->hide();
+  const QImage copy = platform::GrabDisplayedArea(panel, 0, 0, width, height);
+  if (copy.isNull()) return;
+  PicBoxTint->SetBorderStyle(platform::BorderStyle::None);
+  PicBoxTint->Move(0, 0, width, height);
+  PicBoxTint->ClearPicture();
+  PicBoxTint->Cls();
+  PicBoxTint->PaintPicture(copy, 0, 0);
+  PicOverlay->SetBorderStyle(platform::BorderStyle::None);
+  PicOverlay->Move(0, 0, width, height);
+  PicOverlay->ClearPicture();
+  PicOverlay->SetBackColor(platform::RGB(235, 235, 235));
+  PicOverlay->Cls();
+  // The light grey over the copy at 145 of 255.
+  QImage tinted = PicBoxTint->Image();
+  platform::AlphaBlend(tinted, 0, 0, width, height, PicOverlay->Image(), 0, 0, width, height, 255 - 110);
+  PicBoxTint->SetPicture(tinted);
+}
+
+void frmPrintFile::hideTints() {
+  PicBoxTint1->hide();
+  PicBoxTint2->hide();
+}
+
+void frmPrintFile::openPopupOverTint(platform::PictureBox* popup, int secondHeight) {
+  hideTints();
+  const auto showTint = [this](platform::PictureBox* tint, QWidget* panel, int x, int y, int w, int h) {
+    TintPanel(panel, w, h);
+    tint->SetBorderStyle(platform::BorderStyle::None);
+    tint->Move(x, y, w, h);
+    tint->ClearPicture();
+    tint->SetPicture(PicBoxTint->Picture());
+    tint->Cls();
+    tint->Line(0, 0, w - 1, h - 1, platform::RGB(100, 100, 100), platform::LineMode::Box);
+    tint->show();
+    tint->raise();
+  };
+  showTint(PicBoxTint1, PicButtonsBase2, PicButtonsBase2->Left(), PicButtonsBase2->Top(), PicButtonsBase2->Width(),
+           PicButtonsBase2->Height());
+  showTint(PicBoxTint2, ButSettings, PicButtonsBase1->Left(), PicButtonsBase1->Top(), ButSettings->Width(),
+           secondHeight);
+  popup->show();
+  popup->raise();
 }
 
 frmPrintFile* OpenPrintDialog(AppState& app, int view) {

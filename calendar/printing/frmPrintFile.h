@@ -11,7 +11,10 @@
 #include "calendar/export/SkinnedButtons.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Shape.h"
 
 namespace jyx {
 
@@ -43,7 +46,17 @@ class frmPrintFile : public platform::Form {
   platform::PictureBox* ButPaperSize;
   platform::PictureBox* PicPrintData2;
   platform::PictureBox* ButPosition;
+  platform::PictureBox* PicPrintData2HL;   // the name cell lit
+  platform::PictureBox* PicPrintData2DN;   // the name cell pressed: the row chosen
   platform::PictureBox* PicPrintData2HL2;  // the value cell lit: the adjuster
+  platform::PictureBox* PicCenterDragBase;
+  platform::PictureBox* ButPrintCenter;
+  platform::PictureBox* ButPrintDrag;
+  platform::PictureBox* PicSliderBase;
+  platform::PictureBox* PicArrow2;  // the slider's thumb
+  platform::Shape* shpPrintFile;    // the selection frame
+  platform::ImageControl* ImgPicture;  // the added picture's loader, never shown
+  platform::ImageList ImgLstArrows;
   platform::PictureBox* PicButtonsBase1;
   platform::PictureBox* ButSettings;
   platform::PictureBox* ButQuality;
@@ -55,12 +68,20 @@ class frmPrintFile : public platform::Form {
   platform::PictureBox* ButSettingsDefault;
   platform::PictureBox* PicQualityBase;
   std::array<platform::PictureBox*, 5> ButQualityChoice{};  // 1 Draft .. 4 High
+  platform::PictureBox* PicPrintOptionsBase;
+  platform::PictureBox* ButAddImage;
   platform::PictureBox* PicButtonsBase2;
   platform::PictureBox* ButPrintFile;
   platform::PictureBox* ButPrintFileHelp;
   platform::PictureBox* ButPrintFileCancel;
   platform::PictureBox* ButPrintFileExit;
   platform::PictureBox* ButPrintFileClose;
+  // The tint of the Quality and Options popups: two work surfaces and the
+  // two panels shown over the buttons.
+  platform::PictureBox* PicBoxTint;
+  platform::PictureBox* PicOverlay;
+  platform::PictureBox* PicBoxTint1;
+  platform::PictureBox* PicBoxTint2;
 
   void Form_Load();
   void Form_Unload();
@@ -73,8 +94,46 @@ class frmPrintFile : public platform::Form {
 
   // The Position table: hover, and the value adjuster held on a cell.
   void PicPrintData2_MouseMove(float x, float y);
+  void PicPrintData2_MouseUp();
+  void PicPrintData2HL_MouseDown(int button);
+  void PicPrintData2DN_MouseMove();
+  void PicPrintData2DN_MouseUp();
   void PicPrintData2HL2_MouseDown(int button);
   void PicPrintData2HL2_MouseUp();
+
+  // The Position button and its Center/Drag popup.
+  void ButPosition_MouseDown();
+  void ButPosition_MouseMove();
+  void ButPosition_MouseUp();
+  void ButPrintCenter_Release();
+  void ButPrintDrag_Release();
+  // The menu panel's background.
+  void PicPrintFileMenuBase_MouseMove();
+
+  // The slider's thumb (positions inside the thumb).
+  void PicArrow2_MouseDown(int button, float x, float y);
+  void PicArrow2_MouseMove(int button, float x, float y);
+  void PicArrow2_MouseUp(int button, float x, float y);
+  void PicSliderBase_MouseMove();
+  // The paper panel outside its header button.
+  void PicPrintData1_MouseMove();
+
+  // The page: stretching the calendar picture by its corner, a click
+  // toggling the selection frame, a right press adding a picture there.
+  void PicPreviewPage_MouseDown(int button, float x, float y);
+  void PicPreviewPage_MouseMove(int button, float x, float y);
+  void PicPreviewPage_MouseUp(int button, float x, float y);
+
+  // The added picture: moved with the left button, stretched with the
+  // right one, a click replaces it, a right click asks to delete it.
+  void PicPicture1_MouseDown(int button, float x, float y);
+  void PicPicture1_MouseMove(int button, float x, float y);
+  void PicPicture1_MouseUp(int button, float x, float y);
+  void ButAddImage_Release();
+
+  // A translucent light-grey copy of `panel` as the screen shows it,
+  // width x height from its corner (0: the panel's own size), in PicBoxTint.
+  void TintPanel(QWidget* panel, int width, int height);
 
   // Settings: left press opens Save/Open, right press shows Default.
   void ButSettings_MouseDown(int button);
@@ -86,6 +145,8 @@ class frmPrintFile : public platform::Form {
   void ButUnits_Release();
   void ButView100_Release();
   void ButQuality_Release();
+  void ButPrintOptions_Release();
+  void ButPaperSize_Release();
   void ButQualityChoice_Release(int quality);
   void ButPrintFile_Release();
   void ButPrintFileCancel_Release();
@@ -99,6 +160,9 @@ class frmPrintFile : public platform::Form {
   void UpdatePlacementReadout();
   // The calendar picture placed and painted from app.printing.picture.
   void PlacePicture();
+  // The page's drawing cleared; the selection frame and the stretch handle
+  // shown where the picture lies when they are on.
+  void RedrawSelection();
 
   const SkinnedButtonSet& Buttons() const { return buttons_; }
 
@@ -112,12 +176,38 @@ class frmPrintFile : public platform::Form {
   void showApplied();
   std::string userSettingsPath() const;
   void backToExportWindow();
+  // Row choice for the slider (the name cell pressed, or an adjuster's
+  // first press): the row's name pressed, the slider opened at its value.
+  void chooseRow();
+  void placeThumb();
+  // After a slider release that clamped the slider stays; otherwise it
+  // closes with the chosen row.
+  void keepOrDropSlider();
+  // Drops the row chosen for the slider (Settings and Quality hovered).
+  void dropPlacementChoice();
+  void hideTints();
+  // Opens the Quality or Options popup over a tint of the panels it covers.
+  void openPopupOverTint(platform::PictureBox* popup, int secondHeight);
+  // The way a picture is chosen for the page.
+  enum class AddWay { RightPress, Click, Button };
+  // False when the file dialog was cancelled.
+  bool addPicture(AddWay way, double left, double top);
+  // The added picture shown at s.added with ImgPicture's picture stretched
+  // over it.
+  void showAddedPicture();
+  // The added picture restored from the record at load.
+  void restoreAddedPicture();
+  void syncAddedBox();
 
   Program& program_;
   AppState& app_;
   int view_;
   SkinnedButtonSet buttons_;
   int grabX_ = 0, grabY_ = 0;
+  // The picture-file dialog's last chosen name in this opening.
+  std::string chosenPicture_;
+  // The pointer's place at the added picture's previous move event.
+  float addedLastX_ = 0, addedLastY_ = 0;
 };
 
 // Fills program.windows.openPrintView1 and openPrintView2: a fresh dialog

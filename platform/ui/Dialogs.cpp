@@ -66,14 +66,19 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
       break;
+    case vbYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
     default:
       box.setStandardButtons(QMessageBox::Ok);
       box.setEscapeButton(QMessageBox::Ok);
       break;
   }
   if (buttons & vbDefaultButton2) {
-    const auto second = (buttons & 0x0F) == vbYesNo ? QMessageBox::No
-                        : (buttons & 0x0F) == vbOKCancel ? QMessageBox::Cancel : QMessageBox::Ok;
+    const int set = buttons & 0x0F;
+    const auto second = set == vbYesNo || set == vbYesNoCancel ? QMessageBox::No
+                        : set == vbOKCancel ? QMessageBox::Cancel : QMessageBox::Ok;
     box.setDefaultButton(second);
   }
   int r = box.exec();

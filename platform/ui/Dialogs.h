@@ -12,7 +12,7 @@ namespace platform {
 
 // Buttons and icon of a message box (add one of each).
 enum MsgBoxStyle : int {
-  vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
+  vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4,
   vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
   // The button that Enter chooses (the first one unless given).
   vbDefaultButton1 = 0, vbDefaultButton2 = 256,

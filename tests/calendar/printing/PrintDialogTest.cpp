@@ -19,56 +19,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printer.h"
 #include "support/TempProgramFolder.h"
+#include "PrintDialogFixture.h"
 
 using namespace jyx;
-using testsupport::TempProgramFolder;
 
-namespace {
-
-std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) (out += l) += "\r\n";
-  return out;
-}
-
-struct PrintDialogTest : testing::Test {
-  TempProgramFolder folder;
-  std::unique_ptr<Program> program = std::make_unique<Program>();
-  platform::PictureBox* output = nullptr;
-  std::unique_ptr<platform::Form> exportWindow = std::make_unique<platform::Form>();
-
-  void SetUp() override {
-    RegisterPrintingWindows(*program);
-    // The export window's chosen picture: 400 x 200, four colours.
-    output = new platform::PictureBox(exportWindow.get());
-    output->Move(0, 0, 400, 200);
-    output->SetBackColor(platform::RGB(255, 0, 0));
-    output->Cls();
-    output->Line(200, 0, 399, 99, platform::RGB(0, 255, 0), platform::LineMode::BoxFill);
-    output->Line(0, 100, 199, 199, platform::RGB(0, 0, 255), platform::LineMode::BoxFill);
-    output->Line(200, 100, 399, 199, platform::RGB(0, 0, 0), platform::LineMode::BoxFill);
-    output->SetPictureFromImage();
-    program->app.exporting.output.OutputPicture = output;
-    program->app.exporting.ExportWindow1 = std::shared_ptr<platform::Form>(exportWindow.get(), [](auto*) {});
-  }
-  void TearDown() override {
-    for (int v : {1, 2})
-      if (frmPrintFile* d = OpenPrintDialog(program->app, v); d && d->IsLoaded()) d->UnloadForm();
-  }
-
-  frmPrintFile& open(int view = 1) {
-    (view == 1 ? program->windows.openPrintView1 : program->windows.openPrintView2)(*program);
-    frmPrintFile* d = OpenPrintDialog(program->app, view);
-    EXPECT_TRUE(d && d->isVisible());
-    return *d;
-  }
-  static void release(platform::PictureBox* b) {
-    b->MouseDown(1, 0, 5, 5);
-    b->MouseUp(1, 0, 5, 5);
-  }
-};
-
-}  // namespace
 
 TEST_F(PrintDialogTest, FirstOpeningShowsTheDefaultsAndWritesNothing) {
   frmPrintFile& d = open();

@@ -8,6 +8,8 @@
 
 #include "calendar/printing/frmPrintFile.h"
 #include "calendar/startup/Program.h"
+#include "calendar/startup/SharedTables.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -33,6 +35,20 @@ struct PrintScreens : testing::Test {
     program = std::make_unique<Program>();
     exportWindow = std::make_unique<platform::Form>();
     RegisterPrintingWindows(*program);
+    initColorTables(program->app.colors);
+    program->pictures.PrintPicture = platform::LoadPictureResource("opposite-arrows");
+    if (program->pictures.PrintPicture.isNull()) {
+      // The two arrows of the stretch handle, drawn here when the test
+      // carries no artwork: a black diagonal with two heads on white.
+      QImage handle(16, 16, QImage::Format_RGB32);
+      handle.fill(Qt::white);
+      for (int i = 2; i < 14; ++i) handle.setPixelColor(i, i, Qt::black);
+      for (int i = 2; i < 7; ++i) {
+        handle.setPixelColor(i, 2, Qt::black), handle.setPixelColor(2, i, Qt::black);
+        handle.setPixelColor(15 - i, 13, Qt::black), handle.setPixelColor(13, 15 - i, Qt::black);
+      }
+      program->pictures.PrintPicture = handle;
+    }
     auto* output = new platform::PictureBox(exportWindow.get());
     output->Move(0, 0, 600, 400);
     output->SetBackColor(platform::RGB(200, 225, 255));
@@ -70,6 +86,43 @@ TEST_F(PrintScreens, BothViewsAndTheQualityPopup) {
 
   program->windows.openPrintView2(*program);
   shoot(*OpenPrintDialog(program->app, 2), "print-view2");
+}
+
+// A logo added through Options and Add Image, the calendar picture's
+// selection frame with its handle, and the slider of the Width row.
+TEST_F(PrintScreens, AddedImageFrameAndSlider) {
+  QImage logo(120, 90, QImage::Format_RGB32);
+  logo.fill(QColor(255, 230, 120));
+  for (int y = 20; y < 70; ++y)
+    for (int x = 30; x < 90; ++x) logo.setPixelColor(x, y, QColor(200, 60, 60));
+  const std::string path = folder.file("logo.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(logo, path));
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{true, path, "logo.bmp", 1};
+  });
+  program->windows.openPrintView1(*program);
+  frmPrintFile& d = *OpenPrintDialog(program->app, 1);
+  d.ButPrintOptions->MouseUp(1, 0, 5, 5);
+  shoot(d, "print-view1-options");
+  d.ButAddImage->MouseUp(1, 0, 5, 5);
+  d.PicPicture1->move(140, 330);
+  d.PicPreviewPage_MouseDown(1, 200, 450);
+  d.PicPreviewPage_MouseUp(1, 200, 450);
+  QImage shot = shoot(d, "print-view1-added-image");
+  platform::SetFileDialogAnswerer({});
+  ASSERT_FALSE(shot.isNull());
+  // The logo's red centre at page (140 + 60, 330 + 45), the page at (40, 40).
+  EXPECT_TRUE(near(shot.pixel(40 + 200, 40 + 375), 200, 60, 60));
+  // The frame's blue just left of the calendar picture (page x 57).
+  EXPECT_TRUE(near(shot.pixel(40 + 57, 40 + 100), 50, 175, 255));
+
+  // The Width row chosen: its name pressed and the slider beside the table.
+  d.PicPrintData2_MouseMove(20, 70);
+  d.PicPrintData2HL_MouseDown(1);
+  shot = shoot(d, "print-view1-slider");
+  EXPECT_FALSE(d.shpPrintFile->isVisible());
+  // The thumb's outline at the menu panel's (6, 162 + 177 x 284 / 402).
+  EXPECT_TRUE(near(shot.pixel(483 + 6, 20 + 162 + 125 + 10), 80, 80, 80));
 }
 
 int main(int argc, char** argv) {

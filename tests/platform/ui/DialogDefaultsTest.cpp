@@ -44,10 +44,21 @@ TEST(Dialogs, EnterChoosesTheDefaultButton) {
     int enterGives;
   };
   for (Case c : {Case{vbYesNo, vbYes}, Case{vbYesNo | vbDefaultButton2, vbNo},
-                 Case{vbOKCancel | vbDefaultButton2, vbCancel}, Case{vbOKOnly | vbDefaultButton2, vbOK}}) {
+                 Case{vbOKCancel | vbDefaultButton2, vbCancel}, Case{vbOKOnly | vbDefaultButton2, vbOK},
+                 Case{vbYesNoCancel, vbYes}, Case{vbYesNoCancel | vbDefaultButton2, vbNo}}) {
     whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
     EXPECT_EQ(MsgBox("Are you sure you want to delete Ann Lee?", c.buttons, "Note:"), c.enterGives) << c.buttons;
   }
+}
+
+TEST(Dialogs, YesNoCancelShowsThreeButtonsAndEscapeCancels) {
+  int shown = 0;
+  whenShown<QMessageBox>([&](QMessageBox* box) {
+    shown = box->buttons().size();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(MsgBox("Delete Image?", vbYesNoCancel), vbCancel);
+  EXPECT_EQ(shown, 3);
 }
 
 TEST(Dialogs, OpenFilterListsExtensionsInAnyCase) {
