@@ -35,6 +35,15 @@ void frmCalendarSmall::PaintMonthCell(int n, platform::Color back) {
   cell.Line(0, 0, 20, 21, 0, LineMode::Box);
 }
 
+void frmCalendarSmall::ArrowsOff(PB* back, PB* next, bool year) {
+  AppState& a = app();
+  for (int k = 0; k < 2; ++k) {
+    (year ? a.buttons.YearArrowNext : a.buttons.MonthArrowNext) = k;
+    a.paint.PaintTarget = k == 0 ? back : next;
+    if (year) YearHLoff(a); else MonthHLoff(a);
+  }
+}
+
 void frmCalendarSmall::PaintMonthSel(platform::Color back) {
   PicMonthSel->SetBackColor(back);
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
@@ -92,11 +101,7 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
   if (image && CurrentButtonHover == 1) return;
   CurrentButtonHover = 1;
   PaintCurrentButton(platform::Color(a.colors.HoverColor));
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
   if (VertButtonHover == 1) {
     VertButtonHover = 0;
     PaintFlatButton(PicButCalVert, kVertNormal);
@@ -127,18 +132,10 @@ void frmCalendarSmall::PicMonthSel_MouseMove(bool label) {
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   MonthSelButtonHover = 1;
   PaintMonthSel(label ? platform::Color(a.colors.HoverColor) : kCellLit);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
   if (!label) return;
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.YearArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-    YearHLoff(a);
-  }
+  ArrowsOff(PicYearBack, PicYearNext, true);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
   a.paint.PaintTarget = this;
@@ -173,11 +170,7 @@ void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   MonthRangeHover = Index;
   PaintMonthCell(Index, kCellLit);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.YearArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-    YearHLoff(a);
-  }
+  ArrowsOff(PicYearBack, PicYearNext, true);
 }
 
 void frmCalendarSmall::PicMonthBak_MouseMove() {
@@ -774,11 +767,7 @@ void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   if (a.centre.CentrePanelOpen == 0) ShowButtons();
   a.view1.LegendBoxIndex = 0;
   const view1::LongTermTooltip t =
@@ -805,14 +794,8 @@ void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
 void frmCalendarSmall::PicQuadDate_MouseMove() {
   AppState& a = app();
   if (a.view1.CompareOn == 1) return;
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
-    MonthHLoff(a);
-    a.buttons.YearArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-    YearHLoff(a);
-  }
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
+  ArrowsOff(PicYearBack, PicYearNext, true);
   ShpCalQuad->SetVisible(false);
   if (a.view.Busy == 1) PicQuadDate->SetEnabled(false);
 }
@@ -995,11 +978,7 @@ void frmCalendarSmall::BindHoverHandlers() {
   PicCalendar->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(true); };
   auto yearArrowsOff = [this](bool label) {
     AppState& a = app();
-    for (int k = 0; k < 2; ++k) {
-      a.buttons.YearArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-      YearHLoff(a);
-    }
+    ArrowsOff(PicYearBack, PicYearNext, true);
     if (!label) return;
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();

@@ -346,11 +346,7 @@ void frmCalendarSmall::DateBarReset() {
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
   HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
 }
 
 // The menu base: the full reset of the menu area.
@@ -511,11 +507,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   if (a.view.Busy == 1 || m.CompareOn == 1) return;
   PicMsg->SetVisible(false);
   if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   ShowButtons();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
   // While the background's tip is up every second move stops here.
@@ -550,14 +542,8 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   CurrentButtonHover = 0;
   monthSelNormal();
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.YearArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-    YearHLoff(a);
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicYearBack, PicYearNext, true);
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
   PicFormControl->SetVisible(view1::FormControlZone(Y));
   for (PB* b : {PicBackgdMenu, PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2, PicTextItem})

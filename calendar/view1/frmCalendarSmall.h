@@ -520,6 +520,8 @@ class frmCalendarSmall : public platform::Form {
   // One cell of the month strip in the given back colour with its frame.
   void PaintMonthCell(int n, platform::Color back);
   void PaintMonthSel(platform::Color back);
+  // Both arrows of a pair in their normal faces (year or month arrows).
+  void ArrowsOff(PB* back, PB* next, bool year);
 
   // Builder parts.
   void LayoutForSize();
