@@ -1100,6 +1100,16 @@ void frmCalendarSmall::BindHoverHandlers() {
     ShpCalQuad->SetVisible(false);
     for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
   };
+  // The options menu: its entries normal over the menu, lit under the
+  // pointer, pressed until released.
+  PicBackgdMenu->MouseMove = [this](int, int, float, float) {
+    for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
+  };
+  PicBackgdMenuBut.MouseMove = [this](int i, int, int, float, float) {
+    for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
+    PaintOptionsEntry(i, RGB(215, 210, 255), true);
+  };
+  PicBackgdMenuBut.MouseDown = [this](int i, int, int, float, float) { PaintOptionsEntry(i, RGB(90, 250, 200), true); };
   PicLTBak->MouseMove = [this](int b, int s, float x, float y) { PicLTBak_MouseMove(b, s, x, y); };
   MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
 }

@@ -232,21 +232,10 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
         PB& e = PicBackgdMenuBut(n);
         e.Move(10, 145 - 19 * n, 110, 20);
         e.SetFillStyle(platform::FillStyle::Transparent);
-        e.SetBackColor(RGB(240, 240, 240));
-        e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
-        e.SetCurrentX(7);
-        e.SetCurrentY(2);
         e.SetFont({"Arial", 9, true});
         e.SetForeColor(RGB(90, 90, 90));
         e.SetVisible(true);
-        static const int kCaption[6] = {0, 17, 18, 19, 20, 0};
-        e.Print(n == 5 ? std::string("Name Image") : a.words.View1Captions[size_t(kCaption[n])]);
-        if (n == 1 || n == 4 || n == 5) {
-          a.paint.PaintTarget3 = &e;
-          DrawCheckMarkBox(a);
-          const int on = n == 1 ? a.prefs.FixedTextureOn : (n == 4 ? a.tips.TipsOn : a.prefs.NamePictureShown);
-          if (on == 1) DrawCheckMark(a);
-        }
+        PaintOptionsEntry(n, RGB(240, 240, 240), true);
       }
       break;
     }
@@ -254,6 +243,24 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       ExitFromView1();
       break;
   }
+}
+
+// One entry of the options menu in the given back colour: its frame, its
+// caption and (with `check`) the check box of a switch, ticked while on.
+void frmCalendarSmall::PaintOptionsEntry(int n, platform::Color back, bool check) {
+  AppState& a = app();
+  PB& e = PicBackgdMenuBut(n);
+  e.Line(0, 0, 109, 19, back, LineMode::BoxFill);
+  e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
+  e.SetCurrentX(7);
+  e.SetCurrentY(2);
+  static const int kCaption[6] = {0, 17, 18, 19, 20, 0};
+  e.Print(n == 5 ? std::string("Name Image") : a.words.View1Captions[size_t(kCaption[n])]);
+  if (!check || (n != 1 && n != 4 && n != 5)) return;
+  a.paint.PaintTarget3 = &e;
+  DrawCheckMarkBox(a);
+  const int on = n == 1 ? a.prefs.FixedTextureOn : (n == 4 ? a.tips.TipsOn : a.prefs.NamePictureShown);
+  if (on == 1) DrawCheckMark(a);
 }
 
 // Opens another window for which view 1 was hidden. While that window is
@@ -272,8 +279,7 @@ void frmCalendarSmall::LeaveFor(const std::function<void()>& open) {
 void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, float, float) {
   AppState& a = app();
   PB& e = PicBackgdMenuBut(Index);
-  e.Line(0, 0, 109, 19, RGB(90, 250, 200), LineMode::BoxFill);
-  e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
+  PaintOptionsEntry(Index, RGB(90, 250, 200), false);
   a.paint.PaintTarget3 = &e;
   switch (Index) {
     case 1:

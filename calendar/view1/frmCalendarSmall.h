@@ -251,6 +251,7 @@ class frmCalendarSmall : public platform::Form {
   void PicFormControlBut_MouseMove(int Index, int Button);
   void PicFormControlBut_MouseDown(int Index, int Button);
   void PaintFormControlButton(int n, platform::Color back);
+  void PaintOptionsEntry(int n, platform::Color back, bool check);
   void PicLTBak_MouseMove(int Button, int Shift, float X, float Y);
   // The window's own surface (its margins): drags the window.
   void Form_MouseMove(int Button, int Shift, float X, float Y);

@@ -919,6 +919,19 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicFormControlBut(2).Point(0, 8), RGB(0, 0, 0));
   w.PicFormControlBut_MouseDown(1, 1);
   EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
+  // The options menu's entries: lit under the pointer, pressed, normal
+  // again over the menu.
+  w.MenuButton_MouseUp(2, 5, 1);
+  ASSERT_TRUE(w.PicBackgdMenu->Visible());
+  w.PicBackgdMenuBut.MouseMove(2, 0, 0, 50, 10);
+  EXPECT_EQ(w.PicBackgdMenuBut(2).Point(104, 16), RGB(215, 210, 255));
+  w.PicBackgdMenuBut.MouseMove(3, 0, 0, 50, 10);
+  EXPECT_EQ(w.PicBackgdMenuBut(2).Point(104, 16), RGB(240, 240, 240));
+  w.PicBackgdMenuBut.MouseDown(3, 1, 0, 50, 10);
+  EXPECT_EQ(w.PicBackgdMenuBut(3).Point(104, 16), RGB(90, 250, 200));
+  EXPECT_EQ(w.PicBackgdMenuBut(3).Point(0, 10), RGB(50, 50, 50));
+  w.PicBackgdMenu->MouseMove(0, 0, 2, 2);
+  EXPECT_EQ(w.PicBackgdMenuBut(3).Point(104, 16), RGB(240, 240, 240));
   w.PicFormControlBut_MouseMove(2, 1);  // no lighting while one is pressed
   EXPECT_EQ(w.PicFormControlBut(2).Point(2, 2), RGB(215, 200, 240));
   EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
