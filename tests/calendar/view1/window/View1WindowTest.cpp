@@ -830,6 +830,15 @@ TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   w.Picture1_MouseMove(0, 0, 220, 150);
   EXPECT_EQ(app().tips.TipPending, 1);
   EXPECT_EQ(app().tips.TipPointerX, 220);
+  // While a build runs the canvas shows no tip and leaves the arrows lit.
+  freshTips(app(), w);
+  w.PicMonthArrow_MouseMove(1);
+  freshTips(app(), w);
+  app().view.Busy = 1;
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  app().view.Busy = 0;
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  EXPECT_EQ(w.PicMonthNext->Point(2, 2), platform::Color(app().colors.HoverColor));
 }
 
 TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
