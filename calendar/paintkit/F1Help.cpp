@@ -216,6 +216,9 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   }
   pic->Line(0, 0, pic->ScaleWidth() - 1, pic->ScaleHeight() - 1, RgbColor(0, 0, 0), platform::LineMode::Box);
   pic->SetVisible(true);
+  // The box lies over the controls it overlaps (in view 2 the grid rows,
+  // loaded after it), so it is never cut off by them.
+  pic->raise();
 }
 
 void F1tipOnOff(AppState& app, F1Box& box, F1Window window, const F1Geometry& g) {

@@ -62,13 +62,16 @@ void PeopleWindows::ShowNamePictureWindow(bool show) {
     return;
   }
   frmNameImage& w = NamePicture();
-  WindowPositions& s = program.app.places;
-  // Placed once a run beside the calendar window (its place in View1Top and
-  // View1Left); after that it stays where the user drags it.
-  if (s.NamePicturePlaced == 0) {
-    s.NamePicturePlaced = 1;
-    w.SetTopTwips(s.View1Top - 400);
-    w.SetLeftTwips(s.View1Left - 3620);
+  const WindowPositions& s = program.app.places;
+  // The calendar window that first shows the picture window in a run records
+  // its place beside it (view 1: 400 twips above and 3620 twips left of its
+  // corner; view 2 first moves itself 1600 twips right). The window is put
+  // there once; after that it stays where the user drags it. A window that a
+  // switch brings up before any calendar placed it stays at its design place.
+  if (s.NamePicturePlaced == 1 && !pictureWindowPlaced_) {
+    pictureWindowPlaced_ = true;
+    w.SetTopTwips(s.NamePictureTop);
+    w.SetLeftTwips(s.NamePictureLeft);
   }
   ShowNamePicture(program.app.people.CurrentPerson.Name);
   w.Show();

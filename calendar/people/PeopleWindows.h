@@ -34,8 +34,9 @@ class PeopleWindows {
   frmNameImage& NamePicture();
   bool NamesListExists() const { return bool(namesList_); }
   bool NamePictureExists() const { return bool(namePicture_); }
-  // Shows or hides a side window (the picture window is placed beside the
-  // calendar at its first showing in the run and shows the current person).
+  // Shows or hides a side window (the picture window goes to the place the
+  // first calendar window that showed it recorded, once a run, and shows the
+  // current person).
   void ShowNamesList(bool show);
   void ShowNamePictureWindow(bool show);
 
@@ -53,6 +54,7 @@ class PeopleWindows {
   std::unique_ptr<frmName> retired_;
   std::unique_ptr<frmNameList> namesList_;
   std::unique_ptr<frmNameImage> namePicture_;
+  bool pictureWindowPlaced_ = false;  // put at the calendar's recorded place
 };
 
 // Fills program.windows.openPersonChooser, showNamesList and showNamePicture.

@@ -51,8 +51,10 @@ void frmNameList::Create() {
     LstNamesDBsidebar->AddItem(NamesListRow(item, builtNameOrder_));
   }
   LstNamesDBsidebar->SetVisible(true);
-  // The calendar windows hide their own recent-names popups and side-window
-  // button when this window comes up (their rebuild does it).
+  // The active calendar closes its recent-names popup, edit list and
+  // side-window button while this window comes up beside it.
+  const int view = app_.view.ActiveWindow;
+  if (view == 1 || view == 2) program_.windows.namesListCreated(program_, view);
   SetEnabled(true);
   app_.view.Busy = 0;
 }
@@ -90,9 +92,12 @@ void frmNameList::pick() {
     app_.view1.LongTermRedraw = 1;
     app_.view1.LongTermSkip = 0;
   }
+  // The active calendar shows the person and redraws (view 1 its day list
+  // from the first day when that is shown); view 2 captions its label from
+  // the current person only while PersonChanged is 0.
   const int view = app_.view.ActiveWindow;
   if (view == 2) app_.view2Cursor.PersonChanged = 0;
-  if (view == 1 || view == 2) program_.windows.rebuildView(program_, view);
+  if (view == 1 || view == 2) program_.windows.namesListPicked(program_, view);
   PicNameList->Refresh();
   if (app_.prefs.NamePictureShown == 1) {
     app_.view2Cursor.NameBeforeEdit = people.CurrentPerson.Name;

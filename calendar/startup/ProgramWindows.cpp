@@ -27,6 +27,18 @@ ProgramWindows::ProgramWindows()
       openExportView1(standIn<>("openExportView1")),
       openExportView2(standIn<>("openExportView2")),
       openPrintView1(standIn<>("openPrintView1")),
-      openPrintView2(standIn<>("openPrintView2")) {}
+      openPrintView2(standIn<>("openPrintView2")),
+      namesListCreated(standIn<int>("namesListCreated")),
+      namesListPicked(standIn<int>("namesListPicked")) {}
+
+void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> own) {
+  entry = [previous = entry, view, own = std::move(own)](Program& program, int asked) {
+    if (asked == view) {
+      own(program);
+    } else if (previous) {
+      previous(program, asked);
+    }
+  };
+}
 
 }  // namespace jyx

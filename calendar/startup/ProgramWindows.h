@@ -40,8 +40,23 @@ struct ProgramWindows {
   std::function<void(Program&)> openPrintView1;
   std::function<void(Program&)> openPrintView2;
 
+  // The names list side window's calls into the calendar window `view`
+  // (1 or 2). namesListCreated: the list has just been built; the view
+  // closes its recent-names popup, its recent-names edit list and its
+  // side-window button. namesListPicked: a row made its person current (the
+  // files are written, RecentNames reloaded, PersonChanged set as the view
+  // needs it); the view captions its name label with the person, adds the
+  // recent names to its edit list and redraws itself for the person.
+  std::function<void(Program&, int view)> namesListCreated;
+  std::function<void(Program&, int view)> namesListPicked;
+
   // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...
   std::vector<std::string> standInCalls;
 };
+
+// Makes an entry that takes a view number run `own` for calls about `view`
+// and pass calls about any other view on to what the entry held before (each
+// calendar window library takes its own view's calls this way).
+void TakeViewCalls(std::function<void(Program&, int view)>& entry, int view, std::function<void(Program&)> own);
 
 }  // namespace jyx

@@ -863,6 +863,37 @@ void RegisterView1Windows(Program& program) {
     p.app.view.Busy = 1;
     w->Create_Calendar1();
   };
+  // The names list side window: view 1 closes its recent-names popup, edit
+  // list and side-window button when the list is built, and shows the
+  // person the list picked.
+  TakeViewCalls(program.windows.namesListCreated, 1, [](Program& p) {
+    frmCalendarSmall* w = OpenView1Window(p);
+    if (!w) return;
+    w->PicRecentNames1->SetVisible(false);
+    w->PicRecentNames1->Refresh();
+    w->PicImageListShow->SetVisible(false);
+    w->LstEditRecentNames->SetVisible(false);
+    w->LstEditRecentNames->Refresh();
+  });
+  TakeViewCalls(program.windows.namesListPicked, 1, [](Program& p) {
+    frmCalendarSmall* w = OpenView1Window(p);
+    if (!w) return;
+    AppState& a = p.app;
+    w->lblName->SetCaption(a.people.CurrentPerson.Name);
+    // The edit list is emptied and refilled whenever it opens; a pick only
+    // adds to it.
+    for (int i = 1; i <= a.recent.RecentNamesCount; ++i) w->LstEditRecentNames->AddItem(" " + a.recent.RecentNames[i]);
+    // The day list, when shown, is drawn again from the month's first day.
+    if (a.centre.VertListOn == 1) {
+      w->RedrawDayList();
+    } else {
+      a.view.Busy = 1;
+      w->Create_Calendar1();
+    }
+    w->PicEmptyBox4->SetVisible(false);
+    w->PicLTBak->Refresh();
+    w->PicLTBase->Refresh();
+  });
 }
 
 }  // namespace jyx

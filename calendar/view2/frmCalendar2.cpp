@@ -222,6 +222,31 @@ void RegisterView2Windows(Program& program) {
     }
     if (previous) previous(p, view);
   };
+  // The names list side window: view 2 closes its recent-names popup, edit
+  // list and side-window button when the list is built, and shows the
+  // person the list picked.
+  TakeViewCalls(program.windows.namesListCreated, 2, [](Program& p) {
+    frmCalendar2* w = OpenView2Window(p);
+    if (!w) return;
+    w->ClearRecentNameData();
+    w->PicRecentNames1->hide();
+    w->PicRecentNames1->Refresh();
+    w->PicImageListShow->hide();
+    w->LstEditRecentNames->hide();
+    w->LstEditRecentNames->Refresh();
+  });
+  TakeViewCalls(program.windows.namesListPicked, 2, [](Program& p) {
+    frmCalendar2* w = OpenView2Window(p);
+    if (!w) return;
+    AppState& a = p.app;
+    w->lblName->SetCaption(a.people.CurrentPerson.Name);
+    for (int i = 1; i <= a.recent.RecentNamesCount; ++i) w->LstEditRecentNames->AddItem(" " + a.recent.RecentNames[i]);
+    if (a.view.Busy == 1) return;
+    // The wheel's natal ring is drawn anew for the person.
+    a.view2Cursor.WheelRedraw = 1;
+    a.view.Busy = 1;
+    w->Create_Calendar2();
+  });
 }
 
 }  // namespace jyx

@@ -45,6 +45,9 @@ class frmCalendar2 : public platform::Form {
   void LoadPicCopy();
   void LoadAvData();
   void ShowCategoryInfo(int k);
+  // The long-term panel boxes' twin: the planet symbol always beside the
+  // name box, the cover left alone, the name in 8 points framed in grey.
+  void ShowCategoryInfoLT(int k);
   void ShowXtraItems(int k);
   void HideButtons();
   void HideAspectBoxes();
@@ -86,9 +89,13 @@ class frmCalendar2 : public platform::Form {
   // The detail panel of a cell and the day rows' details.
   void DrawCellDetail(view2::CellDataSet set, int c, int d);
   void DrawDayDetail(view2::DayDetailRow row, int day);
-  // The right press of the day rows, grids and boxes: toggles Active and
-  // rebuilds the wheel.
-  void ToggleActivePlanets(bool hideOptions);
+  // The right press of the day rows, grids and boxes: toggles Active,
+  // repaints the Active button and rebuilds the wheel. `zodiacAgain` lays
+  // the zodiac ring over the natal ring once more (the progression grid).
+  void ToggleActivePlanets(bool hideOptions, bool zodiacAgain = false);
+  // The long-term boxes' panel switch for the current AstroViewOn: the Wheel
+  // button's lamp, the grid headings, the wheel box and the planet strip.
+  void LTPanelSwitch();
 
   // ---- Controls (named as the window names them) ----
   platform::PictureBox* Picture1;
@@ -299,6 +306,8 @@ class frmCalendar2 : public platform::Form {
   void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PictureMulti3_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void PicLThead_MouseMove(int Button, int Shift, float X, float Y);
   void Form_KeyDown(int& KeyCode, int Shift);
 
@@ -339,6 +348,7 @@ class frmCalendar2 : public platform::Form {
 
   // Faces and helpers shared by the handlers.
   void paintOptionFace(int k, int face);  // 0 normal, 1 lit, 2 pressed
+  void showCategoryInfo(int k, bool longTerm);
   void paintOptionIndicator(int k);
   void paintMonthCell(int month, int face);  // 0 normal, 1 lit, 2 pressed, 3 released
   void paintMonthSelect();

@@ -387,18 +387,24 @@ void frmCalendar2::DrawVerticalPlanets() {
   Frame(s, 0, 0, 21, 200, RGB(50, 50, 50));
 }
 
-void frmCalendar2::ShowCategoryInfo(int k) {
+void frmCalendar2::ShowCategoryInfo(int k) { showCategoryInfo(k, false); }
+void frmCalendar2::ShowCategoryInfoLT(int k) { showCategoryInfo(k, true); }
+
+void frmCalendar2::showCategoryInfo(int k, bool longTerm) {
   AppState& a = app();
   if (k < 1 || k > 10) return;
-  if (a.prefs.AstroViewOn == 1) {
+  a.view2Buttons.ButtonIndex = k;
+  if (longTerm) {
+    DrawPlanetGlyph3(k);
+  } else if (a.prefs.AstroViewOn == 1) {
     PicGlyphHide1->hide();
     DrawPlanetGlyph3(k);
   } else {
     PicGlyphHide1->show();
   }
   PlanetBox2->SetBackColor(a.colors.CategoryColors[k]);
-  PrintAt(*PlanetBox2, 10, 3, a.words.PlanetNamesUpper[k], Arial(9), RGB(70, 70, 70));
-  Frame(*PlanetBox2, 0, 0, 84, 20);
+  PrintAt(*PlanetBox2, 10, 3, a.words.PlanetNamesUpper[k], Arial(longTerm ? 8 : 9), RGB(70, 70, 70));
+  Frame(*PlanetBox2, 0, 0, 84, 20, longTerm ? RGB(80, 80, 80) : RGB(0, 0, 0));
   PlanetBox2->show();
   PicText->Cls();
   DrawPlanetHorizGradient(a, *PicText, k, 0, 1, PicText->Width() - 4, PicText->Height() - 2, 1, 4);

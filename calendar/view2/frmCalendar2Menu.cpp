@@ -161,6 +161,8 @@ void frmCalendar2::wireEvents() {
   PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseMove(i, b, s, x, y); };
   PicLTTmonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicLTTmonth_MouseDown(i, b, s, x, y); };
   PicLTPmonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseDown(i, b, s, x, y); };
+  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseUp(i, b, s, x, y); };
+  PictureMulti3.MouseUp = [this](int i, int b, int s, float x, float y) { PictureMulti3_MouseUp(i, b, s, x, y); };
 }
 
 // ---- Menu bar ----

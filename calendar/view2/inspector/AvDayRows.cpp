@@ -108,11 +108,6 @@ void DrawAvDayRows(AppState& app, AvDayBoxes& boxes, DayDetailRow row, int day) 
     app.date.SelectedCategory = keep;
     return;
   }
-  if (boxes.PicMixedRate) {
-    boxes.PicMixedRate->show();
-    boxes.PicMixedRate->Cls();
-  }
-  if (boxes.PicDayColorMeaning) boxes.PicDayColorMeaning->show();
   app.date.SelectedDay = day;
   PictureBox* P = boxes.PicAvData;
   if (P) {

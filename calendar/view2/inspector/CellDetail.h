@@ -61,8 +61,6 @@ void DrawCellDetail(AppState& app, CellDetailBoxes& boxes, CellDataSet set, int 
 // The data panel PicAvData and what the day rows draw besides it.
 struct AvDayBoxes {
   platform::PictureBox* PicAvData = nullptr;
-  platform::PictureBox* PicMixedRate = nullptr;
-  platform::PictureBox* PicDayColorMeaning = nullptr;
   platform::Label* CalMonth2 = nullptr;
   platform::ImageList* aspectGlyphs = nullptr;  // ImgLstGlyphsAvDataAsp
   platform::ImageList* planetGlyphs = nullptr;  // ImgLstGlyphsAvData

@@ -5,6 +5,8 @@
 // toggle the Astro View and the Active option.
 #include <QPoint>
 
+#include "calendar/view2/View2Draw.h"
+#include "calendar/view2/View2Painters.h"
 #include "calendar/view2/View2Window.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "calendar/view2/inspector/CellDetail.h"
@@ -56,8 +58,6 @@ view2::CellDetailBoxes frmCalendar2::cellDetailBoxes() {
 view2::AvDayBoxes frmCalendar2::avDayBoxes() {
   view2::AvDayBoxes b;
   b.PicAvData = PicAvData;
-  b.PicMixedRate = PicMixedRate;
-  b.PicDayColorMeaning = PicDayColorMeaning;
   b.CalMonth2 = CalMonth2;
   b.aspectGlyphs = &ImgLstGlyphsAvDataAsp;
   b.planetGlyphs = &ImgLstGlyphsAvData;
@@ -82,12 +82,61 @@ void frmCalendar2::DrawDayDetail(DayDetailRow row, int day) {
   view2::DrawAvDayRows(app(), boxes, row, day);
 }
 
-void frmCalendar2::ToggleActivePlanets(bool hideOptions) {
+void frmCalendar2::ToggleActivePlanets(bool hideOptions, bool zodiacAgain) {
   AppState& a = app();
   a.prefs.ActivePlanetsOnly = a.prefs.ActivePlanetsOnly + 1 > 1 ? 0 : a.prefs.ActivePlanetsOnly + 1;
-  paintOptionFace(8, 0);
-  RebuildWheelBase();
+  // The Active button: placed in the options box, its face from the top
+  // down, the frame, the lamp and the caption.
+  platform::PictureBox& b = *PicActive;
+  b.Move(0, 81, 108, 28);
+  b.SetBorderStyle(platform::BorderStyle::None);
+  const int W = b.ScaleWidth(), H = b.ScaleHeight();
+  view2::DrawVertGradient1(a, b, 6, 0, 1, W, H, 0, 2);
+  view2::Frame(b, 0, 0, W - 1, H - 1);
+  paintOptionIndicator(8);
+  view2::PrintAt(b, 18, 6, a.words.View2Captions[20], view2::Arial(10), platform::RGB(60, 80, 100));
+  // The wheel's resting picture: the natal ring over what it holds, or the
+  // bare wheel without natal planets.
+  if (a.prefs.ActivePlanetsOnly == 0) {
+    PicWheelAV1->Cls();
+    DrawChartWheel(a, wheelBox_, a.engine.NatalPositions);
+    if (zodiacAgain && a.prefs.ZodiacStyle > 0 && ImgLstZodiacs.Count() >= 1) {
+      ImgLstZodiacs.SetMaskColor(platform::RGB(255, 255, 255));
+      ImgLstZodiacs.Draw(*PicWheelAV1, 1, 0, 0, true);
+    }
+    PicWheelAV1->SetPictureFromImage();
+  } else if (a.prefs.ActivePlanetsOnly == 1) {
+    RebuildWheelBase();
+  }
   if (hideOptions && a.prefs.ActivePlanetsOnly == 1) PicWheelOptions->hide();
+}
+
+void frmCalendar2::LTPanelSwitch() {
+  AppState& a = app();
+  const int on = a.prefs.AstroViewOn;
+  platform::PictureBox& lamp = *PicButtonWheel;
+  if (on == 1) {
+    lamp.SetFillStyle(platform::FillStyle::Transparent);
+    lamp.SetDrawWidth(1);
+    view2::FillBox(lamp, 1, 1, 9, 26, platform::RGB(50, 230, 190));
+  } else if (on == 0) {
+    view2::FillBox(lamp, 1, 1, 9, 26, platform::RGB(230, 230, 230));
+  }
+  lamp.Refresh();
+  if (on == 1) {
+    PicHead2->hide();
+    PicWheelAV1->show();
+    lblMultiCategoryHead->hide();
+    PicVerticalPlanets->show();
+    DrawPlanetGlyph2();
+  } else if (on == 0) {
+    PicHead2->hide();
+    lblMultiCategoryHead->show();
+    if (a.prefs.LongTermView == 1) PicHead2->show();
+    PicWheelAV1->hide();
+    PicVerticalPlanets->hide();
+    DrawPlanetGlyph2();
+  }
 }
 
 // ---- Category grid: pointer ----
@@ -117,6 +166,7 @@ void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) 
   a.tips.HoverArea = 0;
   a.input.LastKey = 0;
   for (platform::PictureBox* p : {PicAvData, PicYearRange2, PicYearRangeBut, PicRecentNames1}) p->hide();
+  a.view2Buttons.YearArrowDown2 = 0;  // the year-range picker closes with its held step
   LstEditRecentNames->hide();
   LstNamesDB->hide();
   if (c.View2KeyNavigation == 1) return;
@@ -227,8 +277,7 @@ static void panelBoxMove(frmCalendar2& f, int Index, bool progression) {
   int& guard = progression ? a.inspector.LastLTPRow : c.LastDetailRow;
   if (Index != guard) {
     guard = Index;
-    a.view2Buttons.ButtonIndex = Index;
-    f.ShowCategoryInfo(Index);
+    f.ShowCategoryInfoLT(Index);
     f.PicXtraItems->show();
     f.ShowXtraItems(Index);
     if (a.prefs.AstroViewOn == 1) f.PicWheelAV1->Cls();
@@ -265,28 +314,38 @@ void frmCalendar2::PictureMulti2_MouseDown(int, int Button, int, float, float) {
 }
 
 void frmCalendar2::PictureMulti3_MouseDown(int, int Button, int, float, float) {
-  AppState& a = app();
-  if (a.view.Busy == 1) return;
-  if (Button == 2 && a.prefs.AstroViewOn == 1) ToggleActivePlanets(false);
+  if (app().view.Busy == 1) return;
+  if (Button == 2) ToggleActivePlanets(false, true);
+}
+
+void frmCalendar2::PictureMulti3_MouseUp(int, int Button, int, float, float) {
+  if (Button == 1) LTPanelSwitch();
 }
 
 void frmCalendar2::PicLTTmonth_MouseDown(int, int Button, int, float, float) {
-  AppState& a = app();
-  if (a.view.Busy == 1) return;
-  if (Button == 2 && a.prefs.AstroViewOn == 1) ToggleActivePlanets(false);
+  if (app().view.Busy == 1) return;
+  if (Button == 1) LTPanelSwitch();
+  if (Button == 2) ToggleActivePlanets(false);
 }
 
-void frmCalendar2::PicLTPmonth_MouseDown(int, int Button, int, float, float) {
+void frmCalendar2::PicLTPmonth_MouseDown(int Index, int Button, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   if (Button == 1) {
-    // The Astro View press: turning the view on rebuilds the wheel's base
-    // for the current person rather than showing the wheel as it stood.
-    SwitchAstroView(true);
+    a.view2Buttons.ButtonIndex = Index;
+    a.prefs.AstroViewOn = a.prefs.AstroViewOn + 1 > 1 ? 0 : a.prefs.AstroViewOn + 1;
+    // Turning the view on shows the wheel rebuilt for the current person,
+    // not the one it held when the view was last on.
     if (a.prefs.AstroViewOn == 1) RebuildWheelBase();
-  } else if (Button == 2 && a.prefs.AstroViewOn == 1) {
+    LTPanelSwitch();
+  } else if (Button == 2) {
     ToggleActivePlanets(false);
   }
+}
+
+// The release repeats the panel switch for the value the press left.
+void frmCalendar2::PicLTPmonth_MouseUp(int, int Button, int, float, float) {
+  if (Button == 1) LTPanelSwitch();
 }
 
 void frmCalendar2::PicDayLetter_MouseDown(int Button, int, float, float) {
@@ -322,7 +381,12 @@ static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
   c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
   a.tips.HoverArea = 0;
   if (kind != DayRowKind::Number) a.input.LastKey = 0;
-  if (kind == DayRowKind::Moon) c.LastDetailRow = 0;
+  if (kind == DayRowKind::Moon) {
+    // The moon-phase row clears the grid's and the other rows' arrival marks
+    // on every move, with the Astro View on or off.
+    c.LastDetailRow = 0;
+    a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
+  }
   f.LstEditRecentNames->hide();
   f.LstNamesDB->hide();
   if (a.prefs.AstroViewOn == 0) f.PicMisc->hide();
@@ -352,7 +416,6 @@ static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
       f.PicWheelAV1->SetPictureFromImage();
     }
   }
-  if (kind == DayRowKind::Moon) a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
   if (a.prefs.AstroViewOn == 0 || a.prefs.LongTermView != 0) return;
   const int d = view2::DayUnderPointer(X, a.date.DaysInMonth);
   if (d == 0) return;
@@ -557,6 +620,13 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
     // Left, Right, Up on the day-number row and any other key: the day's detail.
     follow();
     a.date.SelectedDay = c.CursorDay;
+    if (kind != DayRowKind::Number) {
+      // A key shows the score scale cleared and the rating box the grid
+      // drew last; the pointer leaves both as they are.
+      f.PicMixedRate->show();
+      f.PicMixedRate->Cls();
+      f.PicDayColorMeaning->show();
+    }
     f.DrawDayDetail(kind == DayRowKind::Number ? DayDetailRow::Number
                     : kind == DayRowKind::Letter ? DayDetailRow::Letter
                                               : DayDetailRow::Moon,

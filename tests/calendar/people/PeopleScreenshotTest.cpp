@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "PeopleFixture.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
 #include "calendar/people/frmNameList.h"
+#include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Waits.h"
@@ -42,13 +44,11 @@ bool near(QRgb p, QRgb want, int tolerance = 3) {
          std::abs(qBlue(p) - qBlue(want)) <= tolerance;
 }
 
-class PeopleScreenshot : public ::testing::Test {
+class PeopleScreenshot : public peopletest::PeopleFixture {
  protected:
   void SetUp() override {
     if (!haveX) GTEST_SKIP() << "no X server could be had";
-    program = testsupport::makeLoadedProgram();
-    people = &RegisterPeopleWindows(*program);
-    people->RollStepWait = 0;
+    PeopleFixture::SetUp();
     // The calendar window stood at (300, 200) pixels.
     program->app.places.View1Top = 200 * 15;
     program->app.places.View1Left = 300 * 15;
@@ -66,9 +66,6 @@ class PeopleScreenshot : public ::testing::Test {
     return shot;
   }
 
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<Program> program;
-  PeopleWindows* people = nullptr;
   QRgb root = 0;
 };
 
@@ -125,14 +122,51 @@ TEST_F(PeopleScreenshot, PersonPicture) {
     for (int x = 20; x < 47; ++x) face.setPixel(x, y, qRgb(40, 90, 200));
   ASSERT_TRUE(platform::SavePicture(face, (folder.file("NameImages") / "SCF-Marianne Holloway.bmp").string()));
   program->app.prefs.NamePictureShown = 1;
+  // The calendar that shows it first records its place: 400 twips above
+  // and 3620 twips left of the calendar.
+  WindowPositions& places = program->app.places;
+  places.NamePicturePlaced = 1;
+  places.NamePictureTop = places.View1Top - 400;
+  places.NamePictureLeft = places.View1Left - 3620;
   people->ShowNamePictureWindow(true);
   frmNameImage& w = people->NamePicture();
-  // 400 twips above and 3620 twips left of the calendar.
   EXPECT_EQ(w.pos(), QPoint(300 - 241, 200 - 27));
   const QImage shot = grabSideWindow(&w, QSize(267, 310), "people-picture");
   // The face, stretched to 71 x 81 inside its border.
   EXPECT_TRUE(near(shot.pixel(30 + 5, 30 + 40), qRgb(230, 120, 40), 8));
   EXPECT_TRUE(near(shot.pixel(30 + 35, 30 + 40), qRgb(40, 90, 200), 8));
+}
+
+// View 2 opened with the picture window on, then its side-window button's
+// left click: view 2 has moved 1600 twips right, the picture window sits
+// 400 twips above and 3620 twips left of it, the names list at its own
+// place (left 790, top 5200 twips).
+TEST_F(PeopleScreenshot, SideWindowsBesideView2) {
+  RegisterView2Windows(*program);
+  AppState& a = program->app;
+  a.prefs.NamePictureShown = 1;
+  a.prefs.NamesListShown = 0;
+  a.places.RestoreWindowPos = 0;
+  frmCalendar2* v = OpenView2(*program);
+  ASSERT_NE(v, nullptr);
+  v->PicImageListShow_MouseUp(platform::LeftButton, 0, 5, 5);
+  ASSERT_EQ(a.prefs.NamesListShown, 1);
+  frmNameImage& picture = people->NamePicture();
+  frmNameList& list = people->NamesList();
+  EXPECT_NEAR(picture.x(), v->x() - 3620 / 15, 1);
+  EXPECT_NEAR(picture.y(), v->y() - 400 / 15, 1);
+  EXPECT_EQ(list.pos(), QPoint(53, 347));
+
+  for (int i = 0; i < 5; ++i) platform::WaitWithEvents(0.05);
+  const QRect area = picture.frameGeometry() | list.frameGeometry() | v->frameGeometry();
+  const QImage shot =
+      QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+  save(shot, "people-beside-view2");
+  // The picture window's top frame line and the names list's rows.
+  const QPoint p = picture.pos() - area.topLeft(), l = list.pos() - area.topLeft();
+  EXPECT_TRUE(near(shot.pixel(p.x() + 130, p.y() + 1), qRgb(120, 120, 120)));
+  EXPECT_TRUE(near(shot.pixel(l.x() + 200, l.y() + 340), qRgb(225, 230, 250)));
+  CloseView2(*program);
 }
 
 int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

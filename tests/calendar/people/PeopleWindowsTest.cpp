@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "PeopleFixture.h"
 #include "calendar/birthdata/frmEditName.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
@@ -49,18 +51,10 @@ std::vector<std::string> records(const std::string& text) {
   return out;
 }
 
-class PeopleWindowsTest : public ::testing::Test {
+class PeopleWindowsTest : public peopletest::PeopleFixture {
  protected:
-  void SetUp() override {
-    program = testsupport::makeLoadedProgram();
-    people = &RegisterPeopleWindows(*program);
-    people->RollStepWait = 0;
-    app = &program->app;
-  }
   void TearDown() override {
-    // Windows closed during the test go while the program they point into
-    // still lives.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PeopleFixture::TearDown();
     platform::SetMessageBoxAnswerer(nullptr);
     platform::SetFileDialogAnswerer(nullptr);
     platform::SetWebAddressAnswerer(nullptr);
@@ -76,11 +70,6 @@ class PeopleWindowsTest : public ::testing::Test {
   }
   void release(frmName& f, int button) { f.Button_MouseUp(button, platform::LeftButton, 0, 0, 0); }
   std::vector<std::string>& calls() { return program->windows.standInCalls; }
-
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<Program> program;
-  PeopleWindows* people = nullptr;
-  AppState* app = nullptr;
 };
 
 }  // namespace
@@ -381,6 +370,11 @@ TEST_F(PeopleWindowsTest, NamesListPick) {
   app->view.ActiveWindow = 1;
   const std::string recent = folder.read("RecentNames.qzv");
   frmNameList& list = people->NamesList();
+  // Built while view 1 is active: view 1 closes its recent-names popup,
+  // edit list and side-window button.
+  EXPECT_EQ(calls(), (std::vector<std::string>{"namesListCreated 1"}));
+  EXPECT_EQ(app->view.Busy, 0);
+  calls().clear();
   ASSERT_EQ(list.LstNamesDBsidebar->ListCount(), 7);
   EXPECT_EQ(list.LstNamesDBsidebar->List(0), " Arvid Lindqvist");
   const int theo = 6;
@@ -402,14 +396,14 @@ TEST_F(PeopleWindowsTest, NamesListPick) {
   EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
   EXPECT_EQ(app->people.PreviousName, "Theo Brandvold");
   EXPECT_EQ(app->view2Cursor.PersonChanged, 1);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"namesListPicked 1"}));
 
   // View 2 captions its label from the current person.
   app->view.ActiveWindow = 2;
   list.LstNamesDBsidebar->SetListIndex(0);
   list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
   EXPECT_EQ(app->view2Cursor.PersonChanged, 0);
-  EXPECT_EQ(calls().back(), "rebuildView 2");
+  EXPECT_EQ(calls().back(), "namesListPicked 2");
   EXPECT_EQ(folder.read("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recent);
 }
 
@@ -520,7 +514,9 @@ TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   app->prefs.NamePictureShown = 1;
   people->ShowNamePictureWindow(true);
   frmNameImage& w = people->NamePicture();
-  EXPECT_EQ(app->places.NamePicturePlaced, 1);
+  // Brought up by a switch before a calendar placed it: its design place.
+  EXPECT_EQ(app->places.NamePicturePlaced, 0);
+  EXPECT_EQ(w.pos(), QPoint(0, 0));
   w.ImgNameImageFace_MouseUp(platform::RightButton, 0, 5, 5);
   EXPECT_EQ(opened, (std::vector<std::string>{kPictureGalleryAddress}));
   EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
@@ -570,6 +566,76 @@ TEST_F(PeopleWindowsTest, ChooserPickShowsThePictureWhileThePictureWindowIsOn) {
   EXPECT_EQ(people->NamePicture().ImgNameImageFace->Picture().pixel(5, 5), qRgb(10, 200, 10));
   release(f, 5);  // Cancel: Marianne has no picture
   EXPECT_TRUE(people->NamePicture().ImgNameImageFace->Picture().isNull());
+}
+
+TEST_F(PeopleWindowsTest, PictureWindowGoesOnceToThePlaceTheCalendarRecorded) {
+  app->prefs.NamePictureShown = 1;
+  app->places.NamePicturePlaced = 1;
+  app->places.NamePictureTop = 200 * 15;
+  app->places.NamePictureLeft = 100 * 15;
+  people->ShowNamePictureWindow(true);
+  frmNameImage& w = people->NamePicture();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.pos(), QPoint(100, 200));
+  // Moved by the user, hidden, and shown again by a calendar that recorded
+  // another place: it stays where the user left it.
+  w.move(40, 50);
+  people->ShowNamePictureWindow(false);
+  EXPECT_FALSE(w.isVisible());
+  app->places.NamePictureTop = 300 * 15;
+  people->ShowNamePictureWindow(true);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.pos(), QPoint(40, 50));
+}
+
+// The chooser's panel dragged with the left button: the window follows the
+// pointer, and its place becomes the chooser's and the calendar's saved
+// place, where every later opening in the run puts it.
+TEST_F(PeopleWindowsTest, DraggingTheChooserKeepsItsPlaceForTheRun) {
+  app->places.View1Top = 150 * 15;
+  app->places.View1Left = 300 * 15;
+  app->prefs.ViewMode = 0;
+  frmName& f = open(1);
+  const QPoint start = f.pos();
+  QWindow* handle = f.windowHandle();
+  ASSERT_NE(handle, nullptr);
+  const QPoint grip = f.Picture1->mapTo(&f, QPoint(420, 230));  // bare panel
+
+  // While a build runs the panel does not drag.
+  app->view.Busy = 1;
+  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(handle, grip + QPoint(1, 1));
+  QTest::mouseMove(handle, grip + QPoint(41, 21));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(41, 21));
+  EXPECT_EQ(f.pos(), start);
+  EXPECT_EQ(app->peopleWindows.ChooserPosSaved, 0);
+  app->view.Busy = 0;
+
+  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(handle, grip + QPoint(1, 1));   // starts the drag
+  QTest::mouseMove(handle, grip + QPoint(41, 21));  // 40 right, 20 down
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(1, 1));
+  const QPoint moved = start + QPoint(40, 20);
+  EXPECT_EQ(f.pos(), moved);
+  const PeopleWindowState& s = app->peopleWindows;
+  EXPECT_EQ(s.ChooserPosSaved, 1);
+  EXPECT_EQ(s.ChooserTop, moved.y() * 15);
+  EXPECT_EQ(s.ChooserLeft, moved.x() * 15);
+  EXPECT_EQ(app->places.View1Top, moved.y() * 15);
+  EXPECT_EQ(app->places.View1Left, moved.x() * 15);
+
+  // Later openings from either view, in any size, come up there.
+  release(f, 5);
+  app->view.Busy = 0;
+  app->places.View1Top = 10 * 15;
+  app->places.View1Left = 20 * 15;
+  for (int view : {2, 1}) {
+    app->prefs.ViewMode = 2;
+    frmName& g = open(view);
+    EXPECT_EQ(g.pos(), moved) << view;
+    release(g, 5);
+    app->view.Busy = 0;
+  }
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }

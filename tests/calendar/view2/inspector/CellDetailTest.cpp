@@ -253,8 +253,6 @@ class AvDayPanel : public CellDetailPanel {
     app.prefs.AstroViewOn = 1;
     app.prefs.AspectStyle = 2;
     av.PicAvData = box(20, 337, 758, 171);
-    av.PicMixedRate = boxes.PicMixedRate;
-    av.PicDayColorMeaning = boxes.PicDayColorMeaning;
     av.CalMonth2 = boxes.CalMonth2;
   }
   AvDayBoxes av;

@@ -113,10 +113,30 @@ TEST_F(InspectorScreenshot, KeyboardHelpBox) {
   int key = v2::kKeyF1;
   v.PictureMulti2_KeyDown(3, key, 0);
   EXPECT_TRUE(v.PicMisc->isVisible());
-  shoot(v, "view2-keyboard-f1");
+  const QImage shot = shoot(v, "view2-keyboard-f1");
+  // The whole box lies on top of the grid rows: its white margins show
+  // down to its bottom, over the coloured cells below row 1.
+  const int h = v.PicMisc->height(), wd = v.PicMisc->width();
+  EXPECT_EQ(h, 274);
+  for (QPoint p : {QPoint(wd - 8, 90), QPoint(wd - 8, 150), QPoint(wd - 8, 200), QPoint(4, h - 4)})
+    EXPECT_EQ(shot.pixel(at(v.PicMisc, p.x(), p.y())), qRgb(255, 255, 255)) << p.x() << "," << p.y();
   v.PictureMulti2_KeyDown(3, key, 0);
   EXPECT_FALSE(v.PicMisc->isVisible());
   EXPECT_EQ(a.tips.F1TipContext, 0);
+}
+
+TEST_F(InspectorScreenshot, ProgressionBoxClickShowsTheWheelPanel) {
+  jyx::frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  v.PicLTPmonth_MouseDown(3, 1, 0, 5, 5);
+  v.PicLTPmonth_MouseUp(3, 1, 0, 5, 5);
+  ASSERT_EQ(a.prefs.AstroViewOn, 1);
+  v.PicLTPmonth_MouseMove(3, 0, 0, 5, 5);
+  const QImage shot = shoot(v, "view2-ltbox-astro-switch");
+  EXPECT_TRUE(v.PicWheelAV1->isVisible());
+  // The wheel's frame and the planet strip's first dot (the Sun's colour).
+  EXPECT_EQ(shot.pixel(at(v.PicWheelAV1, 0, 5)), qRgb(0, 0, 0));
+  EXPECT_EQ(shot.pixel(at(v.PicVerticalPlanets, 10, 10)), rgbOf(a.colors.CategoryColors[1]));
 }
 
 TEST_F(InspectorScreenshot, KeyStepWithRealPointerMotion) {

@@ -40,7 +40,12 @@ TEST_F(View2Fixture, GridMoveDrawsTheEngineCellAndItsRating) {
   jyx::AppState& a = app();
   int c = 0, d = 0;
   ASSERT_TRUE(findDailyCell(a, 1, c, d));
+  // An open year-range picker closes, its held step with it.
+  v.PicYearRange2->show();
+  a.view2Buttons.YearArrowDown2 = 1;
   v.PictureMulti2_MouseMove(c, 0, 0, float(14 * d - 7), 5);
+  EXPECT_TRUE(v.PicYearRange2->isHidden());
+  EXPECT_EQ(a.view2Buttons.YearArrowDown2, 0);
   const v2::CellContent cell = v2::CellContentOf(a.engine, v2::CellDataSet::Daily, c, d);
   EXPECT_EQ(v.CalMonth2->Caption(), "August " + std::to_string(d) + ",  2007");
   EXPECT_EQ(a.view2Cursor.CursorDayPrev, d);
@@ -254,4 +259,207 @@ TEST_F(View2Fixture, DayRowEntryKeepsTheDiscButNoCellOverlayInTheWheelPicture) {
     }
   EXPECT_EQ(changedOutsideDisc, 0);
   EXPECT_EQ(after.pixel(a.wheel.WheelCenterX, a.wheel.WheelCenterY), qRgb(245, 245, 245));
+}
+
+namespace {
+// The panel's state as the long-term boxes' switch leaves it.
+struct PanelState {
+  bool wheel, strip, categoryHead, multiBak;
+  int symbolLeft;
+  jyx::ColorValue lamp;
+};
+PanelState panelOf(frmCalendar2& v) {
+  return {!v.PicWheelAV1->isHidden(), !v.PicVerticalPlanets->isHidden(), !v.lblMultiCategoryHead->isHidden(),
+          !v.PicMultiBak->isHidden(), v.SymbolBak->Left(), PixelOf(*v.PicButtonWheel, 5, 13)};
+}
+}  // namespace
+
+TEST_F(View2Fixture, ProgressionBoxPressAndReleaseSwitchTheAstroPanelOnce) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  const int G = a.view2.View2GridLeft;
+  const std::string specific = v.lblSpecific->Caption();
+  const bool wheelButton = !v.PicButtonWheel->isHidden();
+  auto expectPanel = [&](bool on, const char* when) {
+    SCOPED_TRACE(when);
+    const PanelState p = panelOf(v);
+    EXPECT_EQ(p.wheel, on);
+    EXPECT_EQ(p.strip, on);
+    EXPECT_EQ(p.categoryHead, !on);
+    EXPECT_EQ(p.multiBak, !on);
+    EXPECT_EQ(p.symbolLeft, on ? G + 265 : G);
+    EXPECT_EQ(p.lamp, on ? platform::RGB(50, 230, 190) : platform::RGB(230, 230, 230));
+  };
+  v.PicLTPmonth_MouseDown(4, 1, 0, 5, 5);
+  EXPECT_EQ(a.prefs.AstroViewOn, 1);
+  EXPECT_EQ(a.view2Buttons.ButtonIndex, 4);
+  expectPanel(true, "press turns the view on");
+  v.PicLTPmonth_MouseUp(4, 1, 0, 5, 5);
+  EXPECT_EQ(a.prefs.AstroViewOn, 1);
+  expectPanel(true, "release repeats it");
+  // Only the panel changes: the captions and the Wheel button's place stay.
+  EXPECT_EQ(v.lblSpecific->Caption(), specific);
+  EXPECT_EQ(!v.PicButtonWheel->isHidden(), wheelButton);
+  click([&](int b, int s, float x, float y) { v.PicLTPmonth_MouseDown(4, b, s, x, y); },
+        [&](int b, int s, float x, float y) { v.PicLTPmonth_MouseUp(4, b, s, x, y); });
+  EXPECT_EQ(a.prefs.AstroViewOn, 0);
+  expectPanel(false, "second click turns it off");
+
+  // A transit box's press and a progression row's release switch the panel
+  // for the value as it stands, without toggling it.
+  a.prefs.AstroViewOn = 1;
+  v.PicLTTmonth_MouseDown(2, 1, 0, 5, 5);
+  EXPECT_EQ(a.prefs.AstroViewOn, 1);
+  expectPanel(true, "transit box press");
+  a.prefs.AstroViewOn = 0;
+  v.PictureMulti3_MouseUp(2, 1, 0, 5, 5);
+  expectPanel(false, "progression row release");
+  v.PictureMulti3_MouseUp(2, 2, 0, 5, 5);  // a right release does nothing
+  a.prefs.AstroViewOn = 1;
+  v.PicLTPmonth_MouseUp(2, 2, 0, 5, 5);
+  expectPanel(false, "right release");
+
+  // While Busy the press is refused, the release still switches.
+  a.view.Busy = 1;
+  v.PicLTPmonth_MouseDown(2, 1, 0, 5, 5);
+  EXPECT_EQ(a.prefs.AstroViewOn, 1);
+  expectPanel(false, "busy press");
+  v.PicLTPmonth_MouseUp(2, 1, 0, 5, 5);
+  expectPanel(true, "busy release");
+  a.view.Busy = 0;
+
+  // A hand-edited value other than 0 or 1 changes neither lamp nor panel.
+  a.prefs.AstroViewOn = 2;
+  v.PicLTPmonth_MouseUp(2, 1, 0, 5, 5);
+  expectPanel(true, "value 2");
+}
+
+TEST_F(View2Fixture, RightPressesToggleActiveOnGridsAndBoxesWithTheWheelRebuilt) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  a.prefs.AspectStyle = 1;  // no inner disc: the two ways of building the wheel agree pixel for pixel
+  a.prefs.ActivePlanetsOnly = 0;
+  auto picture = [&] { return v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32); };
+  auto lamp = [&] { return PixelOf(*v.PicActive, 5, 14); };
+  v.RebuildWheelBase();
+  const QImage withRing = picture();
+  v.RebuildWheelBase(true);
+  const QImage ringUnderZodiac = picture();
+
+  // The month grid's right press waits for the Astro View; it still ends the
+  // progression rows' keyboard control.
+  a.view2Cursor.CellDetailLTP = 1;
+  v.PictureMulti2_MouseDown(3, 2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, 0);
+  EXPECT_EQ(a.view2Cursor.CellDetailLTP, 0);
+
+  // The other rows and boxes toggle with the view off, the wheel built for
+  // when it is next shown.
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    int active;
+    const QImage* wheel;  // the resting picture expected, or none
+  };
+  const Case cases[] = {
+      {"transit box", [&] { v.PicLTTmonth_MouseDown(1, 2, 0, 5, 5); }, 1, nullptr},
+      {"progression box", [&] { v.PicLTPmonth_MouseDown(1, 2, 0, 5, 5); }, 0, &withRing},
+      {"progression row", [&] { v.PictureMulti3_MouseDown(1, 2, 0, 5, 5); }, 1, nullptr},
+      {"progression row back", [&] { v.PictureMulti3_MouseDown(1, 2, 0, 5, 5); }, 0, &ringUnderZodiac},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press();
+    EXPECT_EQ(a.prefs.AstroViewOn, 0);
+    EXPECT_EQ(a.prefs.ActivePlanetsOnly, c.active);
+    EXPECT_EQ(lamp(), c.active == 1 ? platform::RGB(50, 230, 190) : platform::RGB(225, 225, 225));
+    if (c.wheel) EXPECT_EQ(picture(), *c.wheel);
+    else EXPECT_NE(picture(), withRing);
+  }
+  EXPECT_EQ(v.PicActive->Left(), 0);
+  EXPECT_EQ(v.PicActive->Top(), 81);
+
+  // The Astro View on: the month grid toggles too; Busy refuses every press.
+  a.prefs.AstroViewOn = 1;
+  v.PictureMulti2_MouseDown(3, 2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, 1);
+  a.view.Busy = 1;
+  a.view2Cursor.CellDetailLTP = 1;
+  v.PictureMulti2_MouseDown(3, 2, 0, 5, 5);
+  v.PictureMulti3_MouseDown(3, 2, 0, 5, 5);
+  v.PicLTTmonth_MouseDown(3, 2, 0, 5, 5);
+  v.PicLTPmonth_MouseDown(3, 2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.ActivePlanetsOnly, 1);
+  EXPECT_EQ(a.view2Cursor.CellDetailLTP, 1);
+  a.view.Busy = 0;
+}
+
+TEST_F(View2Fixture, MoonRowWithTheAstroViewOffTidiesAndCaptionsOnly) {
+  for (int longTerm : {0, 1}) {
+    SCOPED_TRACE(longTerm);
+    frmCalendar2& v = open({.longTerm = longTerm});
+    jyx::AppState& a = app();
+    a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.view2Cursor.AstroDayShown = 1;
+    a.view2Cursor.LastDetailRow = 4;
+    a.input.LastKey = 39;
+    a.date.SelectedDay = 9;
+    v.PicMisc->show();
+    v.PicAvData->hide();
+    const std::string before = v.CalMonth2->Caption();
+    v.PicMoonphase_MouseMove(0, 0, float(14 * 3 - 7), 5);
+    EXPECT_EQ(a.wheel.WheelShowsMoonDay, 1);
+    EXPECT_EQ(a.wheel.WheelShowsDay + a.wheel.WheelShowsDayAspects + a.view2Cursor.AstroDayShown, 0);
+    EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);
+    EXPECT_EQ(a.input.LastKey, 0);
+    EXPECT_TRUE(v.PicMisc->isHidden());
+    EXPECT_EQ(v.CalMonth2->Caption(), longTerm ? "2007" : "2007 August");
+    // No day is shown: the day, the data panel and the caption stay.
+    v.CalMonth2->SetCaption(before);
+    a.view2Cursor.LastDetailRow = 4;
+    v.PicMoonphase_MouseMove(0, 0, float(14 * 5 - 7), 5);
+    EXPECT_EQ(v.CalMonth2->Caption(), before);
+    EXPECT_EQ(a.date.SelectedDay, 9);
+    EXPECT_TRUE(v.PicAvData->isHidden());
+    EXPECT_EQ(a.view2Cursor.LastDetailRow, 0);  // cleared on every move
+  }
+}
+
+TEST_F(View2Fixture, DayRowKeysShowTheScoreScaleThePointerLeavesIt) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  v.PicMixedRate->hide();
+  v.PicDayColorMeaning->hide();
+  v.PicDayLetter_MouseMove(0, 0, float(14 * 6 - 7), 5);
+  EXPECT_FALSE(v.PicAvData->isHidden());
+  EXPECT_TRUE(v.PicMixedRate->isHidden());
+  EXPECT_TRUE(v.PicDayColorMeaning->isHidden());
+  int key = 'A';  // any key redraws the day
+  v.PicDayLetter_KeyDown(key, 0);
+  EXPECT_EQ(a.date.SelectedDay, 6);
+  EXPECT_FALSE(v.PicMixedRate->isHidden());
+  EXPECT_FALSE(v.PicDayColorMeaning->isHidden());
+}
+
+TEST_F(View2Fixture, PanelBoxesShowTheLongTermCategoryInformation) {
+  frmCalendar2& v = open();  // Astro View off
+  jyx::AppState& a = app();
+  v.PicGlyphHide1->hide();
+  v.SymbolPic3->hide();
+  v.PicLTTmonth_MouseMove(6, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Buttons.ButtonIndex, 6);
+  // The planet symbol beside the name box whatever the view, the cover
+  // left alone, the name box framed in grey on the category's colour.
+  EXPECT_FALSE(v.SymbolPic3->isHidden());
+  EXPECT_TRUE(v.PicGlyphHide1->isHidden());
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(80, 80, 80));
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 84, 10), platform::RGB(80, 80, 80));
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 80, 17), jyx::ColorValue(a.colors.CategoryColors[6]));
+  v.PicLTPmonth_MouseMove(7, 0, 0, 5, 5);
+  EXPECT_EQ(a.view2Buttons.ButtonIndex, 7);
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(80, 80, 80));
+  // The grid's own category information keeps the black frame and shows
+  // the cover with the Astro View off.
+  v.PictureMulti2_MouseMove(2, 0, 0, 20, 5);
+  EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(0, 0, 0));
+  EXPECT_FALSE(v.PicGlyphHide1->isHidden());
 }

@@ -1,0 +1,211 @@
+// The side windows beside the real calendar windows, offscreen in a
+// temporary program folder with the built packs: where the person picture
+// window first goes, what the names list closes on the calendar when it
+// comes up, and what a pick on it redraws there.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "PeopleFixture.h"
+#include "calendar/people/PeopleWindows.h"
+#include "calendar/people/frmNameImage.h"
+#include "calendar/people/frmNameList.h"
+#include "calendar/startup/Store.h"
+#include "calendar/view1/View1Panels.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view2/frmCalendar2.h"
+#include "platform/runtime/Files.h"
+#include "platform/ui/Picture.h"
+#include "support/WindowTest.h"
+#include "support/WindowTestMain.h"
+
+using namespace jyx;
+
+namespace {
+
+class PeopleWithViews : public peopletest::PeopleFixture {
+ protected:
+  void SetUp() override {
+    PeopleFixture::SetUp();
+    RegisterView1Windows(*program);
+    RegisterView1Panels();
+    RegisterView2Windows(*program);
+  }
+  void TearDown() override {
+    CloseView2(*program);
+    PeopleFixture::TearDown();
+  }
+  frmCalendarSmall& openView1(int viewMode) {
+    app->prefs.ViewMode = viewMode;
+    program->windows.openView1(*program);
+    frmCalendarSmall* w = OpenView1Window(*program);
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  frmCalendar2& openView2() {
+    frmCalendar2* w = OpenView2(*program);
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  // A left-button release on the names list's row naming `shown`.
+  void pickRow(const std::string& shown) {
+    frmNameList& list = people->NamesList();
+    for (int i = 0; i < list.LstNamesDBsidebar->ListCount(); ++i)
+      if (list.LstNamesDBsidebar->List(i) == shown) {
+        list.LstNamesDBsidebar->SetListIndex(i);
+        list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+        return;
+      }
+    FAIL() << shown << " not listed";
+  }
+};
+
+}  // namespace
+
+TEST_F(PeopleWithViews, ThePictureWindowFirstGoesBesideView1) {
+  app->prefs.NamePictureShown = 1;
+  frmCalendarSmall& v = openView1(0);
+  ASSERT_TRUE(people->NamePictureExists());
+  frmNameImage& w = people->NamePicture();
+  EXPECT_TRUE(w.isVisible());
+  // 400 twips above and 3620 twips left of view 1's corner.
+  EXPECT_NEAR(w.x(), v.x() - 3620 / 15, 1);
+  EXPECT_NEAR(w.y(), v.y() - 400 / 15, 1);
+}
+
+TEST_F(PeopleWithViews, View2MovesRightAndPutsThePictureWindowBesideItOnceARun) {
+  app->prefs.NamePictureShown = 1;
+  app->places.RestoreWindowPos = 0;
+  frmCalendar2& v = openView2();
+  const int centredLeft = platform::ScreenWidthTwips() / 2 - 6000;
+  EXPECT_NEAR(v.LeftTwips(), centredLeft + 1600, 15);
+  ASSERT_TRUE(people->NamePictureExists());
+  frmNameImage& w = people->NamePicture();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_NEAR(w.LeftTwips(), v.LeftTwips() - 3620, 15);
+  EXPECT_NEAR(w.TopTwips(), v.TopTwips() - 400, 15);
+
+  // Dragged away by the user; view 2 opened again: neither moves.
+  w.move(w.x() + 70, w.y() + 30);
+  const QPoint left = w.pos();
+  CloseView2(*program);
+  frmCalendar2& again = openView2();
+  EXPECT_NEAR(again.LeftTwips(), centredLeft, 15);
+  EXPECT_EQ(w.pos(), left);
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(PeopleWithViews, TheNamesListClosesView2sRecentNamesAndItsPickRedrawsView2) {
+  frmCalendar2& v = openView2();
+  // The pointer on the name label opens the recent-names popup and the
+  // side-window button; the button's left click brings up the names list,
+  // which closes both.
+  v.lblName_MouseMove(0, 0, 5, 5);
+  ASSERT_TRUE(v.PicRecentNames1->isVisible());
+  ASSERT_TRUE(v.PicImageListShow->isVisible());
+  v.LstEditRecentNames->show();
+  v.PicImageListShow_MouseUp(platform::LeftButton, 0, 5, 5);
+  EXPECT_EQ(app->prefs.NamesListShown, 1);
+  ASSERT_TRUE(people->NamesListExists());
+  EXPECT_TRUE(people->NamesList().isVisible());
+  EXPECT_FALSE(v.PicRecentNames1->isVisible());
+  EXPECT_FALSE(v.PicImageListShow->isVisible());
+  EXPECT_FALSE(v.LstEditRecentNames->isVisible());
+  EXPECT_EQ(app->view2Cursor.RecentNamesOpen, 0);
+  EXPECT_EQ(app->view.Busy, 0);
+
+  const int rowsBefore = v.LstEditRecentNames->ListCount();
+  app->view2Cursor.NameBeforeEdit = "Marianne Holloway";
+  pickRow(" Theo Brandvold");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  // The picture window is switched off: neither it nor NameBeforeEdit moves.
+  EXPECT_FALSE(people->NamePictureExists());
+  EXPECT_EQ(app->view2Cursor.NameBeforeEdit, "Marianne Holloway");
+  EXPECT_EQ(v.lblName->Caption(), "Theo Brandvold");
+  // The recent names are added to the edit list, one blank before each.
+  ASSERT_EQ(v.LstEditRecentNames->ListCount(), rowsBefore + app->recent.RecentNamesCount);
+  EXPECT_EQ(v.LstEditRecentNames->List(rowsBefore), " " + app->recent.RecentNames[1]);
+  // View 2 was built anew, its wheel ring for the new person included.
+  EXPECT_EQ(app->view2Cursor.WheelRedraw, 0);
+  EXPECT_EQ(app->view2Cursor.PersonChanged, 0);
+  EXPECT_EQ(app->view.ActiveWindow, 2);
+  EXPECT_EQ(app->view.Busy, 0);
+}
+
+TEST_F(PeopleWithViews, ThePickRedrawsView1sDayListFromItsFirstDay) {
+  frmCalendarSmall& v = openView1(0);
+  v.PicRecentNames1->SetVisible(true);
+  v.PicImageListShow->SetVisible(true);
+  v.LstEditRecentNames->SetVisible(true);
+  app->prefs.NamesListShown = 1;
+  program->windows.showNamesList(*program, true);
+  EXPECT_TRUE(people->NamesList().isVisible());
+  EXPECT_FALSE(v.PicRecentNames1->Visible());
+  EXPECT_FALSE(v.PicImageListShow->Visible());
+  EXPECT_FALSE(v.LstEditRecentNames->Visible());
+
+  // The day list, scrolled down a step.
+  v.PicCalVertIcon_MouseUp(platform::LeftButton, 0, 0, 0);
+  ASSERT_EQ(app->centre.VertListOn, 1);
+  QTimer::singleShot(0, [&] { v.PicScrollArrow_MouseUp(); });
+  v.PicScrollDown_MouseDown(1, 0, 0, 0);
+  ASSERT_GT(v.PicScrollBut->Top(), 22);
+  ASSERT_NE(app->centre.VertListTop, -1);
+  const QImage before = v.PicCalVert2->Image().copy();
+  v.lblCalVertMonth->SetCaption("");
+
+  pickRow(" Theo Brandvold");
+  EXPECT_EQ(v.lblName->Caption(), "Theo Brandvold");
+  EXPECT_EQ(app->centre.VertListOn, 1);
+  EXPECT_EQ(app->centre.TextPanelOpen, 1);
+  EXPECT_EQ(app->centre.AgendaMode, 0);
+  EXPECT_EQ(v.PicScrollBut->Top(), 22);
+  EXPECT_EQ(v.PicCalVert2->Top(), -1);
+  EXPECT_EQ(app->centre.VertListTop, -1);
+  EXPECT_EQ(app->centre.ScrollOffset, -1);
+  // PlanData.qzv holds August 2007.
+  EXPECT_EQ(v.lblCalVertMonth->Caption(), "AUGUST  2007");
+  EXPECT_TRUE(v.lblCalVertMonth->Visible());
+  EXPECT_FALSE(v.PicEmptyBox4->Visible());
+  // The list shows Theo's days now.
+  EXPECT_NE(v.PicCalVert2->Image(), before);
+  EXPECT_EQ(app->view.Busy, 0);
+  EXPECT_EQ(app->view.ActiveWindow, 1);
+}
+
+TEST_F(PeopleWithViews, ThePickRebuildsView1AndItsLongTermBarsWithoutTheDayList) {
+  std::filesystem::create_directories(folder.file("NameImages"));
+  QImage face(67, 80, QImage::Format_RGB32);
+  face.fill(qRgb(200, 30, 30));
+  ASSERT_TRUE(platform::SavePicture(face, (folder.file("NameImages") / "SCF-Arvid Lindqvist.bmp").string()));
+  app->prefs.NamePictureShown = 1;
+  frmCalendarSmall& v = openView1(1);
+  ASSERT_TRUE(people->NamePictureExists());
+  EXPECT_TRUE(people->NamePicture().ImgNameImageFace->Picture().isNull());  // Marianne has none
+  app->prefs.NamesListShown = 1;
+  program->windows.showNamesList(*program, true);
+  ASSERT_EQ(app->centre.VertListOn, 0);
+  v.PicLTTmonth(6).Line(0, 0, 24, 23, platform::RGB(1, 2, 3), platform::LineMode::BoxFill);
+  const int rowsBefore = v.LstEditRecentNames->ListCount();
+  pickRow(" Arvid Lindqvist");
+  EXPECT_EQ(v.lblName->Caption(), "Arvid Lindqvist");
+  // Arvid was not a recent name: he is first now, and the edit list has
+  // the reloaded names added.
+  EXPECT_EQ(app->recent.RecentNames[1], "Arvid Lindqvist");
+  ASSERT_EQ(v.LstEditRecentNames->ListCount(), rowsBefore + app->recent.RecentNamesCount);
+  EXPECT_EQ(v.LstEditRecentNames->List(rowsBefore), " Arvid Lindqvist");
+  // The Enhanced size recomputed its long-term bars for Arvid.
+  EXPECT_NE(v.PicLTTmonth(6).Point(12, 6), platform::RGB(1, 2, 3));
+  EXPECT_EQ(app->view1.LongTermRedraw, 0);
+  EXPECT_FALSE(v.PicEmptyBox4->Visible());
+  EXPECT_EQ(app->view.Busy, 0);
+  // The picture window shows Arvid.
+  EXPECT_EQ(app->view2Cursor.NameBeforeEdit, "Arvid Lindqvist");
+  EXPECT_EQ(people->NamePicture().ImgNameImageFace->Picture().pixel(5, 5), qRgb(200, 30, 30));
+}
+
+int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }
