@@ -2,12 +2,15 @@
 // resolves, and the contents and the index reach every page.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "helpshots/HelpPictures.h"
 #include "helpviewer/HelpRequest.h"
 #include "helpviewer/JyxHelpBrowser.h"
 #include "platform/resources/Resources.h"
@@ -42,6 +45,36 @@ QStringList Links(const QString& html) {
   for (auto it = re.globalMatch(html); it.hasNext();) out << it.next().captured(1);
   return out;
 }
+
+struct Img {
+  QString src, alt;
+};
+// Every <img> of a page with its src and alt texts (empty when missing).
+QList<Img> Images(const QString& html) {
+  QList<Img> out;
+  static const QRegularExpression tag(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression src(QStringLiteral("\\bsrc\\s*=\\s*\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression alt(QStringLiteral("\\balt\\s*=\\s*\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const QString t = it.next().captured(0);
+    out << Img{src.match(t).captured(1), alt.match(t).captured(1)};
+  }
+  return out;
+}
+
+bool IsPicture(const QString& name) {
+  return name.endsWith(".jpg", Qt::CaseInsensitive) || name.endsWith(".gif", Qt::CaseInsensitive);
+}
+
+// The pictures the About box draws itself; no page needs them.
+const QStringList kAboutBoxPictures = {"About-Marble.jpg", "TLLOGOT-35.GIF"};
+
+// The windows a user of the calendar and of its help meets (the tip and F1
+// boxes are windows of their own).
+const QStringList kProgramWindows = {
+    "frmIntro",    "frmCalendarSmall", "frmCalendar2", "frmName",      "frmNameList",   "frmNameImage", "frmEditName",
+    "frmFile",     "frmFile2",         "fSaveJPG",     "frmPrintFile", "frmPrintFile2", "frmFormTip",
+    "JyxHelpBrowser", "FrmAbout"};
 }  // namespace
 
 TEST(HelpPages, AllFortyFourPagesAreCarriedUnderTheirNames) {
@@ -105,4 +138,47 @@ TEST(HelpPages, EachPageShowsItsHeadingInTheBrowser) {
     EXPECT_TRUE(text.contains(heading)) << page.toStdString();
     EXPECT_GT(text.size(), 300) << page.toStdString();
   }
+}
+
+TEST(HelpPages, EveryPictureOfEveryPageIsCarriedAndHasAnAltText) {
+  int pictures = 0;
+  for (const QString& page : kPages) {
+    for (const Img& img : Images(PageText(page))) {
+      ++pictures;
+      const auto path = ResolveHelpResource(QUrl(QStringLiteral("qrc:/res/") + page).resolved(QUrl(img.src)));
+      ASSERT_TRUE(path) << page.toStdString() << " -> " << img.src.toStdString();
+      EXPECT_FALSE(QImage(*path).isNull()) << img.src.toStdString();
+      EXPECT_GE(img.alt.trimmed().size(), 5) << page.toStdString() << " " << img.src.toStdString();
+    }
+  }
+  EXPECT_GT(pictures, 44 * 2);
+}
+
+TEST(HelpPages, EveryPageShowsTheLeftArrowAsItsWayBackToTheContents) {
+  const QString arrow = QString::fromUtf8(helpshots::kLeftArrow.data(), int(helpshots::kLeftArrow.size()));
+  const QImage glyph(*ResolveHelpResource(arrow.toStdString()));
+  ASSERT_FALSE(glyph.isNull());
+  EXPECT_LE(glyph.width(), 32);
+  EXPECT_LE(glyph.height(), 32);
+  static const QRegularExpression link(
+      QStringLiteral("<a href=\"Contents.htm\"><img src=\"") + QRegularExpression::escape(arrow) + "\"");
+  for (const QString& page : kPages) EXPECT_TRUE(link.match(PageText(page)).hasMatch()) << page.toStdString();
+}
+
+TEST(HelpPages, EveryPictureResourceIsUsedByAPageAndEveryWindowIsShown) {
+  QMap<QString, QStringList> usedBy;  // picture (lower case) -> pages
+  for (const QString& page : kPages)
+    for (const Img& img : Images(PageText(page))) usedBy[img.src.toLower()] << page;
+
+  for (const QString& n : platform::ResourceNames())
+    if (IsPicture(n) && !kAboutBoxPictures.contains(n))
+      EXPECT_TRUE(usedBy.contains(n.toLower())) << n.toStdString() << " is used by no page";
+
+  QSet<QString> shown;
+  for (const auto& p : helpshots::kHelpPictures) {
+    const QString file = QString::fromUtf8(p.file.data(), int(p.file.size()));
+    EXPECT_TRUE(ResolveHelpResource(p.file)) << file.toStdString() << " is not carried";
+    if (usedBy.contains(file.toLower())) shown << QString::fromUtf8(p.window.data(), int(p.window.size()));
+  }
+  for (const QString& w : kProgramWindows) EXPECT_TRUE(shown.contains(w)) << w.toStdString() << " is on no page";
 }

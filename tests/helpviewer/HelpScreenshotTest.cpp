@@ -12,6 +12,7 @@
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "helpviewer/FrmAbout.h"
@@ -50,17 +51,27 @@ QString Save(const QImage& img, const char* name) {
 
 const QRgb kHeading = qRgb(110, 70, 140);    // page headings
 const QRgb kDarkGreen = qRgb(95, 220, 95);   // the colour table of the Colors page
+
+// The viewer in a program folder whose request names `request`, shown and
+// drawn on the screen; web links open nothing.
+struct ShownViewer {
+  testsupport::TempProgramFolder folder;
+  std::unique_ptr<JyxHelpBrowser> viewer;
+  explicit ShownViewer(const char* request) {
+    folder.write("Help.qzv", request);
+    viewer = std::make_unique<JyxHelpBrowser>();
+    viewer->openWebAddress = [](const std::string&) { return true; };
+    viewer->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    QTest::qWait(300);
+  }
+};
 }  // namespace
 
 TEST(HelpScreenshot, ContentsPageAndAboutBox) {
   if (!gHaveX) GTEST_SKIP() << "no X server reachable";
-  testsupport::TempProgramFolder folder;
-  folder.write("Help.qzv", "\r\n");
-  JyxHelpBrowser viewer;
-  viewer.openWebAddress = [](const std::string&) { return true; };
-  viewer.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-  QTest::qWait(300);
+  ShownViewer shown("\r\n");
+  JyxHelpBrowser& viewer = *shown.viewer;
 
   const QImage page = GrabWidget(&viewer);
   ASSERT_FALSE(Save(page, "helpviewer-contents.png").isEmpty());
@@ -83,6 +94,33 @@ TEST(HelpScreenshot, ContentsPageAndAboutBox) {
   EXPECT_GT(qRed(marble), 180);
 
   about->UnloadForm();
+  viewer.UnloadForm();
+  QTest::qWait(100);
+}
+
+// A page with pictures of the program: the arrow glyph in the navigation
+// line and the calendar's coloured days in the picture under the heading.
+TEST(HelpScreenshot, PageWithPictures) {
+  if (!gHaveX) GTEST_SKIP() << "no X server reachable";
+  ShownViewer shown("Full-View.htm\r\n");
+  JyxHelpBrowser& viewer = *shown.viewer;
+  const QImage shot = GrabWidget(&viewer);
+  Save(shot, "helpviewer-pictures.png");
+  const QRect browser = ComputeHelpWindowLayout().browser;
+
+  // The arrow is drawn in the headings' purple, left in the first line.
+  EXPECT_GT(CountColor(shot.copy(browser.left(), browser.top(), 60, 30), kHeading), 40);
+  // Rating colours of the calendar picture: strongly green or strongly red
+  // pixels, which the page's own text never has.
+  const QImage page = shot.copy(browser);
+  int green = 0, red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb p = page.pixel(x, y);
+      if (qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 40) ++green;
+      if (qRed(p) > qGreen(p) + 80 && qRed(p) > qBlue(p) + 80) ++red;
+    }
+  EXPECT_GT(green + red, 500);
   viewer.UnloadForm();
   QTest::qWait(100);
 }

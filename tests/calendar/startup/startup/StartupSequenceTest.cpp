@@ -53,8 +53,10 @@ class FolderWatch {
 };
 
 platform::Label* labelCaptioned(QWidget* window, std::string_view caption) {
-  for (auto* label : window->findChildren<platform::Label*>())
-    if (label->Caption() == caption) return label;
+  // The window layer's controls carry no meta-object of their own, so a
+  // typed findChildren would hand back every widget: look at each one.
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (auto* label = dynamic_cast<platform::Label*>(w); label && label->Caption() == caption) return label;
   return nullptr;
 }
 }  // namespace
