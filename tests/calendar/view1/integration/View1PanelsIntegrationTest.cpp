@@ -554,3 +554,32 @@ TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
   EXPECT_EQ(app().buttons.ButtonPressed, 0);
   for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 31);
 }
+
+TEST_F(View1PanelsTest, CompareMovesTheOpenOverviewToTheRightHalfAndCloseBringsItBack) {
+  struct Case {
+    const char* name;
+    std::function<void(frmCalendarSmall&)> openOverview;
+    bool quad;
+  } cases[] = {
+      {"quad", [](frmCalendarSmall& w) { w.lblCmdQuad_MouseUp(1, 0, 0, 0); }, true},
+      {"year", [](frmCalendarSmall& w) { w.lblCmdYear_MouseUp(1, 0, 0, 0); }, false},
+  };
+  for (const Case& c : cases) {
+    frmCalendarSmall& w = open(2);
+    c.openOverview(w);
+    ASSERT_EQ(c.quad ? app().view1.QuadViewOn : app().view1.YearViewOn, 1) << c.name;
+    platform::PictureBox* shown = c.quad ? w.PicCalQuad : w.PicCalYear;
+    platform::PictureBox* other = c.quad ? w.PicCalYear : w.PicCalQuad;
+    w.MenuButton_MouseUp(3, 4, 1);  // Compare
+    ASSERT_EQ(app().view1.CompareOn, 1) << c.name;
+    EXPECT_EQ(shown->Left(), 403) << c.name;
+    EXPECT_NE(other->Left(), 403) << c.name;  // only the open overview moves
+    EXPECT_EQ(w.PicCalBak->Left(), 403) << c.name;
+    w.hooks.EndCompare(w);
+    EXPECT_EQ(app().view1.CompareOn, 0) << c.name;
+    EXPECT_EQ(shown->Left(), 31) << c.name;
+    EXPECT_EQ(w.PicCalBak->Left(), 31) << c.name;
+    EXPECT_EQ(c.quad ? app().view1.QuadViewOn : app().view1.YearViewOn, 1) << c.name;  // still open after Close
+    EXPECT_TRUE(shown->Visible()) << c.name;
+  }
+}
