@@ -456,6 +456,7 @@ struct View1Mode {
   int LegendKind = 0;        // 0 a day, 1 a transit bar, 2 a progression bar
   int LastMouseButton = 0;
   int HoverButton = 0;       // the button of a group the reset routines spare
+  int CatSelHover = 0;       // the lit button of the category selector, 0 none
   int FirstWeekday = 1;      // weekday of the 1st of the month last laid out
   int MouseHeld = 0;
   std::string MonthCaption;  // the displayed month's name in capitals

@@ -99,6 +99,18 @@ void frmCalendarSmall::Menu2ButtonsOff() {
     }
   }
   if (a.view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
+  // The category selector belongs to this panel: its lit button and heading go back to normal.
+  if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) {
+    a.paint.PaintTarget = &PicCatSel(a.view1.CatSelHover);
+    a.paint.PaintCaption = &lblCatSel(a.view1.CatSelHover);
+    a.buttons.ButtonIndex = a.view1.CatSelHover;
+    a.buttons.ButtonHighlighted = 0;
+    PaintCatSelButton(a);
+    a.view1.CatSelHover = 0;
+  }
+  a.paint.PaintTarget = PicCatSelHead;
+  a.buttons.ButtonHighlighted = 0;
+  PaintMenuBar(a);
 }
 
 void frmCalendarSmall::Menu3ButtonsOff() {

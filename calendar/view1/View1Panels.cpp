@@ -50,7 +50,6 @@ struct PanelExtras {
   std::vector<ItemLine> itemsDb;            // LstItemsDB's entries in its (sorted) order
   std::vector<view1::NameRow> namesDb;      // LstNamesDB's entries in its order
   std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
-  int catSelHover = 0;                      // the lit selector button, 0 none
   int compareCloseHover = 0;                // 1 while the comparison's Close button is lit
   int itemCatButtonDown = 0;                // 1 between a press on the search bar's toggle and its release
   int mouseHeld = 0;                        // -1 while a row of an editor is dragged
@@ -541,20 +540,20 @@ void catSelHeadLine(frmCalendarSmall& f) {
   h.Line(0, h.ScaleHeight() - 1, h.ScaleWidth(), h.ScaleHeight() - 1, RGB(0, 0, 0));
 }
 
-void bindCategorySelector(frmCalendarSmall& f, std::shared_ptr<PanelExtras> x) {
-  auto hover = [&f, x](int n, int, int, float, float) {
+void bindCategorySelector(frmCalendarSmall& f) {
+  auto hover = [&f](int n, int, int, float, float) {
     AppState& a = f.app();
     if (a.buttons.ButtonPressed == 1) return;
     a.view1.PickedItemList = n;
-    const view1::CatSelRepaint r = view1::CatSelHoverRepaint(x->catSelHover, n);
+    const view1::CatSelRepaint r = view1::CatSelHoverRepaint(a.view1.CatSelHover, n);
     if (r.lit == 0) return;
+    // The reset returns the lit selector button to normal as well.
     a.view1.HoverButton = 0;
     f.Menu2ButtonsOff();
     a.view1.HoverButton = 0;
     f.Menu3ButtonsOff();
-    if (r.normal > 0) paintCatSel(f, r.normal, 0, 0);
     paintCatSel(f, n, 1, 0);
-    x->catSelHover = n;
+    a.view1.CatSelHover = n;
     a.paint.PaintTarget = f.PicCatSelHead;
     a.buttons.ButtonHighlighted = 0;
     PaintMenuBar(a);
@@ -581,11 +580,11 @@ void bindCategorySelector(frmCalendarSmall& f, std::shared_ptr<PanelExtras> x) {
   f.PicCatSel.MouseDown = press;
   f.lblCatSel.MouseUp = release;
   f.PicCatSel.MouseUp = release;
-  f.PicCatSelBase->MouseMove = [&f, x](int, int, float, float) {
-    const AppState& a = f.app();
+  f.PicCatSelBase->MouseMove = [&f](int, int, float, float) {
+    AppState& a = f.app();
     if (a.view.Busy == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-    if (x->catSelHover >= 1 && x->catSelHover <= 12) paintCatSel(f, x->catSelHover, 0, 0);
-    x->catSelHover = 0;
+    if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) paintCatSel(f, a.view1.CatSelHover, 0, 0);
+    a.view1.CatSelHover = 0;
     catSelHeadLine(f);
   };
   f.lblCatSelHead->MouseMove = [&f](int, int, float, float) {
@@ -1164,7 +1163,7 @@ void install(frmCalendarSmall& f) {
   f.lblCmdCompareExit->MouseDown = [&f](int, int, float, float) { compareCloseFace(f, 1, 1); };
 
   bindSearchBar(f, x);
-  bindCategorySelector(f, x);
+  bindCategorySelector(f);
 }
 
 }  // namespace

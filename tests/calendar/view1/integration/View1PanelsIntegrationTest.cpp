@@ -141,6 +141,28 @@ TEST_F(View1PanelsTest, AgendaNoteIsSavedByteExactAndTheDayListAndLegendShow) {
   EXPECT_EQ(w.lblTextItem3b->Caption(), "influence");
 }
 
+TEST_F(View1PanelsTest, AMenuPanelButtonHoverReturnsTheLitSelectorButtonToNormal) {
+  frmCalendarSmall& w = open(2);
+  jyx::AppState& a = app();
+  w.lblCatSel(3).MouseMove(0, 0, 50, 5);
+  EXPECT_EQ(a.view1.CatSelHover, 3);
+  EXPECT_EQ(w.PicCatSel(3).Point(60, 9), a.colors.HoverColor);
+  // Moving onto the Name button of the same panel puts the selector button back.
+  w.MenuButton_MouseMove(2, 1);
+  EXPECT_EQ(a.view1.CatSelHover, 0);
+  EXPECT_EQ(w.PicCatSel(3).Point(5, 9), a.buttons.CatSelButtonColors[3]);
+  EXPECT_NE(w.PicCatSel(3).Point(60, 9), a.colors.HoverColor);
+  EXPECT_EQ(w.PicCatSel(3).Point(0, 0), RGB(60, 60, 60));
+  // The next hover over the same selector button lights it again.
+  w.lblCatSel(3).MouseMove(0, 0, 50, 5);
+  EXPECT_EQ(w.PicCatSel(3).Point(60, 9), a.colors.HoverColor);
+  // Over the heading label the selector and the panel both return to normal.
+  w.lblCatSelHead->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.view1.CatSelHover, 0);
+  EXPECT_EQ(w.PicCatSel(3).Point(5, 9), a.buttons.CatSelButtonColors[3]);
+  EXPECT_EQ(w.PicCatSelHead->Point(5, w.PicCatSelHead->ScaleHeight() - 1), RGB(0, 0, 0));  // heading line
+}
+
 TEST_F(View1PanelsTest, ItemChoicesWriteTheSelectionFiles) {
   frmCalendarSmall& w = open(2);
   // A list picked in the category selector, then its first item.
