@@ -111,9 +111,11 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
                                     picture1Height);
     if (!place) {
       t.TipPending = 0;
+      t.TipShownFlag = 0;
       t.TipBoxTop = picture1Height - 130;
       return;
     }
+    t.TipShownFlag = 1;
     t.TipBoxTop = place->top;
     t.TipBoxLeft = place->left;
   } else if (name == "PicDayBox") {

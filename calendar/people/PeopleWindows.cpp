@@ -85,6 +85,10 @@ PeopleWindows& RegisterPeopleWindows(Program& program) {
   w.openPersonChooser = [owner](Program&, int returnView) { owner->OpenPersonChooser(returnView); };
   w.showNamesList = [owner](Program&, bool show) { owner->ShowNamesList(show); };
   w.showNamePicture = [owner](Program&, bool show) { owner->ShowNamePictureWindow(show); };
+  w.hideFormTip = [owner](Program&) {
+    if (!owner->NamePictureExists()) return;
+    if (frmFormTip* tip = owner->NamePicture().FormTip()) tip->Hide();
+  };
   return *owner;
 }
 

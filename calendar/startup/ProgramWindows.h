@@ -49,6 +49,9 @@ struct ProgramWindows {
   // recent names to its edit list and redraws itself for the person.
   std::function<void(Program&, int view)> namesListCreated;
   std::function<void(Program&, int view)> namesListPicked;
+  // Hides the F1 tip window beside the person picture window (the name
+  // label of a calendar window hides it on hover).
+  std::function<void(Program&)> hideFormTip;
 
   // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...
   std::vector<std::string> standInCalls;

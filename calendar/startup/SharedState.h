@@ -120,6 +120,7 @@ struct TipState {
   int TipArea = 0;
   int TipPending = 0;
   int TipHover = 0;
+  int TipShownFlag = 0;     // the background's tip is up
   std::string TipName;
   float TipPointerX = 0;    // pointer x over view 1's background
   float TipAnchorTop = 0;   // pointer y, or the Top of the hovered day box

@@ -490,7 +490,7 @@ void bindSearchBar(frmCalendarSmall& f, std::shared_ptr<PanelExtras> x) {
     f.Menu4ButtonsOff();
     f.PicToolTip->SetVisible(false);
     a.tips.TipHover = 0;
-    a.tips.TipPending = 0;
+    a.tips.TipShownFlag = 0;
     if (a.view1.QuadViewOn == 1) f.ShpCalQuad->SetVisible(false);
     showModeCaption(f);
     toggleFace(f, false);
@@ -895,6 +895,7 @@ void install(frmCalendarSmall& f) {
   // Person pickers.
   auto previousNameMove = f.lblName->MouseMove;
   f.lblName->MouseMove = [&f, x, previousNameMove](int b, int s, float px, float py) {
+    f.program().windows.hideFormTip(f.program());
     if (previousNameMove) previousNameMove(b, s, px, py);
     openRecentNames(f, *x);
   };

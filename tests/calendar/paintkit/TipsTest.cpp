@@ -174,12 +174,14 @@ TEST(Tips, BackgroundTipFollowsThePointerOrStaysAway) {
   EXPECT_EQ(box.Top(), 25);
   EXPECT_EQ(box.Left(), 90);
   EXPECT_EQ(box.Width(), 340);
+  EXPECT_EQ(app.tips.TipShownFlag, 1);
   // Now the box is 340 x 74: the pointer low on the panel cannot take it.
   app.tips.TipAnchorTop = 420;
   app.tips.TipPending = 1;
   ShowTip(app, f.tips, "Background");
   EXPECT_EQ(box.Top(), 25);  // left as it was
   EXPECT_EQ(app.tips.TipPending, 0);
+  EXPECT_EQ(app.tips.TipShownFlag, 0);  // nothing shown
   EXPECT_EQ(app.tips.TipBoxTop, 500 - 130);
   EXPECT_EQ(app.tips.TipBoxLeft, 48);
   app.tips.TipAnchorTop = 300;

@@ -533,6 +533,11 @@ TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   ASSERT_NE(w.FormTip(), nullptr);
   EXPECT_TRUE(w.FormTip()->isVisible());
   EXPECT_TRUE(w.FormTip()->PicMisc->Visible());
+  // A calendar's name label hides the tip window through the program's entry.
+  program->windows.hideFormTip(*program);
+  EXPECT_FALSE(w.FormTip()->isVisible());
+  EXPECT_TRUE(program->windows.standInCalls.empty() ||
+              program->windows.standInCalls.back() != "hideFormTip");
   w.PicNameImage_KeyUp(112, 0);
   EXPECT_EQ(app->tips.F1TipShown[1], 0);
   EXPECT_FALSE(w.FormTip()->PicMisc->Visible());

@@ -387,7 +387,10 @@ TEST_F(View1PanelsTest, LabelBalloonsShowOncePerArrivalAndTheF1BoxFollowsThePick
   frmCalendarSmall& w = open(1);
   jyx::AppState& a = app();
   a.tips.TipsOn = 1;
+  int formTipHidden = 0;
+  program->windows.hideFormTip = [&](jyx::Program&) { ++formTipHidden; };
   w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(formTipHidden, 1);  // the F1 tip window beside the picture window goes
   EXPECT_TRUE(w.PicToolTip->Visible());
   EXPECT_EQ(a.tips.TipName, "PicRecentName");
   EXPECT_EQ(w.lblName->toolTip().toStdString(), "");
@@ -535,8 +538,11 @@ TEST_F(View1PanelsTest, SearchBarToggleNoteAndCover) {
   EXPECT_EQ(a.tips.TipName, "PicComboCat");
   w.PicCmboItemCat->MouseMove(0, 0, 5, 5);
   EXPECT_EQ(a.tips.TipName, "PicComboCat");
+  a.tips.TipShownFlag = 1;  // the background's tip was up
   w.PicSearchBar->MouseMove(0, 0, 100, 38);
   EXPECT_FALSE(w.PicToolTip->Visible());
+  EXPECT_EQ(a.tips.TipShownFlag, 0);
+  EXPECT_EQ(a.tips.TipHover, 0);
   w.PicCmboItemCat->MouseMove(0, 0, 5, 5);
   EXPECT_EQ(a.tips.TipName, "PicComboItem");
   EXPECT_TRUE(w.PicToolTip->Visible());
