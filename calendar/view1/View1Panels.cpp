@@ -287,12 +287,16 @@ void openItemsDatabase(frmCalendarSmall& f, PanelExtras& x) {
   f.LstItemsDB->raise();
 }
 
+// A day or month text or the agenda is shown: the name label stays quiet.
+bool nameLabelQuiet(const CentrePanelState& c) {
+  return (c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1 ||
+         c.AgendaMode == 1;
+}
+
 void openRecentNames(frmCalendarSmall& f, PanelExtras& x) {
   AppState& a = f.app();
   const CentrePanelState& c = a.centre;
-  if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1 ||
-      c.AgendaMode == 1)
-    return;
+  if (nameLabelQuiet(c)) return;
   if (labelListOpen(a)) return;
   for (QWidget* w : std::initializer_list<QWidget*>{
            f.LstNamesDB, f.LstEditRecentNames, f.PicRecentItems, f.PicPlanets, f.LstItemsDB, f.LstEditRecentItems,
@@ -896,6 +900,8 @@ void install(frmCalendarSmall& f) {
   auto previousNameMove = f.lblName->MouseMove;
   f.lblName->MouseMove = [&f, x, previousNameMove](int b, int s, float px, float py) {
     f.program().windows.hideFormTip(f.program());
+    // Over a text or the agenda neither the tooltip nor the F1 topic changes.
+    if (nameLabelQuiet(f.app().centre)) return;
     if (previousNameMove) previousNameMove(b, s, px, py);
     openRecentNames(f, *x);
   };

@@ -104,6 +104,15 @@ TEST_F(View1PanelsTest, DayTextPagingAndMonthText) {
   w.PicTextBack->MouseUp(1, 0, 5, 5);
   const int n = int(app().engine.DailyAspects(app().items.CurrentCategory, d, 1, 6));
   EXPECT_EQ(app().centre.TextScreenNumber, n + 1);
+  // Over the text the name label hides the F1 tip window and nothing more:
+  // no popup, no F1 topic.
+  int formTipHidden = 0;
+  program->windows.hideFormTip = [&](jyx::Program&) { ++formTipHidden; };
+  app().tips.F1TipContext = 0;
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(formTipHidden, 1);
+  EXPECT_EQ(app().tips.F1TipContext, 0);
+  EXPECT_FALSE(w.PicRecentNames1->Visible());
   w.CentrePanelExit();
 
   // A transits month: SelectedDay holds the month.
