@@ -333,7 +333,7 @@ void openRecentNames(frmCalendarSmall& f, PanelExtras& x) {
   labelTip(f, t::RecentNameTipName, 1);
 }
 
-void closeRecentNames(frmCalendarSmall& f, PanelExtras& x) {
+void ClearRecentNameData(frmCalendarSmall& f, PanelExtras& x) {
   if (x.recentPopupOpen != 1) return;
   x.recentPopupOpen = 0;
   // The label gets the current person's name back.
@@ -1054,7 +1054,7 @@ void install(frmCalendarSmall& f) {
     clearLabelListMarks(f.app());
     x->recentItemPressed = 0;
     x->recentNamePressed = 0;
-    closeRecentNames(f, *x);
+    ClearRecentNameData(f, *x);
   };
 
   // The side-window button above the name box: the names list window and
@@ -1075,10 +1075,27 @@ void install(frmCalendarSmall& f) {
     }
   };
 
+  // The month heading and the name box close the popup too (the month
+  // heading not while the comparison is shown; the name box not while busy
+  // or over a text or the agenda).
+  auto previousMonthMove = f.lblCalMonth->MouseMove;
+  f.lblCalMonth->MouseMove = [&f, x, previousMonthMove](int b, int s, float px, float py) {
+    if (previousMonthMove) previousMonthMove(b, s, px, py);
+    if (f.app().view1.CompareOn != 1) ClearRecentNameData(f, *x);
+  };
+  auto previousNameBoxMove = f.PicName->MouseMove;
+  f.PicName->MouseMove = [&f, x, previousNameBoxMove](int b, int s, float px, float py) {
+    if (previousNameBoxMove) previousNameBoxMove(b, s, px, py);
+    const AppState& a = f.app();
+    const CentrePanelState& c = a.centre;
+    if (a.view.Busy == 1 || c.TextPanelOpen == 1 || c.TextScreenNumber > 0 || c.AgendaMode == 1 || c.AgendaOpen == 1)
+      return;
+    ClearRecentNameData(f, *x);
+  };
   auto previousHeaderMove = f.Picture2->MouseMove;
   f.Picture2->MouseMove = [&f, x, previousHeaderMove](int b, int s, float px, float py) {
     if (previousHeaderMove) previousHeaderMove(b, s, px, py);
-    closeRecentNames(f, *x);
+    ClearRecentNameData(f, *x);
   };
 
   // Comparison.

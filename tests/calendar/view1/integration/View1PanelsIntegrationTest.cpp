@@ -620,3 +620,28 @@ TEST_F(View1PanelsTest, CompareMovesTheOpenOverviewToTheRightHalfAndCloseBringsI
     EXPECT_TRUE(shown->Visible()) << c.name;
   }
 }
+
+TEST_F(View1PanelsTest, TheMonthHeadingAndTheNameBoxCloseTheRecentNamesPopup) {
+  frmCalendarSmall& w = open(1);
+  struct Case {
+    const char* name;
+    std::function<void()> hover;
+  };
+  const Case cases[] = {
+      {"month heading", [&] { w.lblCalMonth->MouseMove(0, 0, 5, 5); }},
+      {"name box", [&] { w.PicName->MouseMove(0, 0, 2, 2); }},
+  };
+  for (const Case& c : cases) {
+    w.Picture1->MouseMove(0, 0, 5, 200);
+    w.lblName->MouseMove(0, 0, 5, 5);
+    ASSERT_TRUE(w.PicRecentNames1->Visible()) << c.name;
+    ASSERT_TRUE(w.PicImageListShow->Visible()) << c.name;
+    c.hover();
+    EXPECT_FALSE(w.PicRecentNames1->Visible()) << c.name;
+    EXPECT_FALSE(w.PicImageListShow->Visible()) << c.name;
+    // Closed for good: the side-window button does not bring it back.
+    w.PicImageListShow->MouseMove(0, 0, 5, 5);
+    EXPECT_FALSE(w.PicRecentNames1->Visible()) << c.name;
+    EXPECT_EQ(w.lblName->Caption(), app().people.CurrentPerson.Name) << c.name;
+  }
+}
