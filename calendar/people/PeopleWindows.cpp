@@ -79,12 +79,19 @@ void PeopleWindows::ShowNamePictureWindow(bool show) {
 
 void PeopleWindows::ShowNamePicture(const std::string& name) { NamePicture().ShowNamePicture(name); }
 
+void PeopleWindows::RepaintSidePanels() {
+  const Preferences& prefs = program.app.prefs;
+  if (prefs.NamePictureShown == 1) NamePicture().PaintPanel();
+  if (prefs.NamesListShown == 1) NamesList().PaintPanel();
+}
+
 PeopleWindows& RegisterPeopleWindows(Program& program) {
   auto owner = std::make_shared<PeopleWindows>(program);
   ProgramWindows& w = program.windows;
   w.openPersonChooser = [owner](Program&, int returnView) { owner->OpenPersonChooser(returnView); };
   w.showNamesList = [owner](Program&, bool show) { owner->ShowNamesList(show); };
   w.showNamePicture = [owner](Program&, bool show) { owner->ShowNamePictureWindow(show); };
+  w.repaintSidePanels = [owner](Program&) { owner->RepaintSidePanels(); };
   return *owner;
 }
 

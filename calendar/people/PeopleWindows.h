@@ -43,6 +43,9 @@ class PeopleWindows {
   // Shows the picture of `name` in the picture window's face (creating the
   // window); a person without a picture file gets an empty face.
   void ShowNamePicture(const std::string& name);
+  // The switched-on side windows take the current texture anew (a new
+  // background chosen in the calendar), with their regions and frames.
+  void RepaintSidePanels();
 
   Program& program;
   // The wait of each step of the chooser's rolls (tests and the bench

@@ -50,13 +50,12 @@ void frmNameImage::Create() {
   Hide();
   Move(Left(), Top(), platform::TwipsToPixels(4000), platform::TwipsToPixels(4650));
   SetBackColor(platform::Grey(200));
-  const int W = Width(), H = kHeight;
-  PicNameImage->Move(0, 0, W, Height());
+  PicNameImage->Move(0, 0, Width(), Height());
   PicNameImage->SetBorderStyle(platform::BorderStyle::None);
   PicNameImage->SetDrawWidth(1);
   PicNameImage->SetVisible(false);
 
-  PaintSidePanel(program_, *this, *PicNameImage, W, H);
+  PaintPanel();
 
   ImgNameImageFace->Move(30, 30, 71, 81);
   ImgNameImageFace->SetStretch(true);
@@ -71,6 +70,8 @@ void frmNameImage::Create() {
   SetEnabled(true);
   app_.view.Busy = 0;
 }
+
+void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
 
 void frmNameImage::ShowNamePicture(const std::string& name) {
   const std::string path = pictureFile(name);

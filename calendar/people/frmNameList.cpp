@@ -31,12 +31,11 @@ void frmNameList::Create() {
   Hide();
   MoveTwips(790, 5200, 4000, 5640);
   SetBackColor(platform::Grey(230));
-  const int W = Width(), H = Height();
-  PicNameList->Move(0, 0, W, H);
+  PicNameList->Move(0, 0, Width(), Height());
   PicNameList->SetBorderStyle(platform::BorderStyle::None);
   PicNameList->SetVisible(true);
 
-  PaintSidePanel(program_, *this, *PicNameList, W, H);
+  PaintPanel();
 
   LstNamesDBsidebar->Move(30, 30, 206, 316);
   LstNamesDBsidebar->SetForeColor(RGB(80, 80, 80));
@@ -58,6 +57,8 @@ void frmNameList::Create() {
   SetEnabled(true);
   app_.view.Busy = 0;
 }
+
+void frmNameList::PaintPanel() { PaintSidePanel(program_, *this, *PicNameList, Width(), Height()); }
 
 void frmNameList::PicNameList_MouseMove(int Button, int, float, float) {
   setFocus(Qt::MouseFocusReason);

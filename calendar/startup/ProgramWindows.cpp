@@ -29,7 +29,8 @@ ProgramWindows::ProgramWindows()
       openPrintView1(standIn<>("openPrintView1")),
       openPrintView2(standIn<>("openPrintView2")),
       namesListCreated(standIn<int>("namesListCreated")),
-      namesListPicked(standIn<int>("namesListPicked")) {}
+      namesListPicked(standIn<int>("namesListPicked")),
+      repaintSidePanels(standIn<>("repaintSidePanels")) {}
 
 void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> own) {
   entry = [previous = entry, view, own = std::move(own)](Program& program, int asked) {

@@ -50,6 +50,11 @@ struct ProgramWindows {
   std::function<void(Program&, int view)> namesListCreated;
   std::function<void(Program&, int view)> namesListPicked;
 
+  // The side windows that are switched on (NamePictureShown,
+  // NamesListShown) take the current background texture anew, with their
+  // rounded region and frames; a switched-on window not built yet is built.
+  std::function<void(Program&)> repaintSidePanels;
+
   // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...
   std::vector<std::string> standInCalls;
 };

@@ -293,6 +293,8 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
         a.background.BackgroundTexture = t;
         a.background.TextureName = TextureNameOf(t);
         TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(t)]);
+        // The side windows beside the calendar take the new background too.
+        program_.windows.repaintSidePanels(program_);
       }
       DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
       break;

@@ -505,6 +505,41 @@ TEST_F(PeopleWindowsTest, APictureThatCannotBeSavedIsNotListed) {
   EXPECT_EQ(folder.read("NameImages"), "not a folder");
 }
 
+// A new background chosen in the calendar: the switched-on side windows
+// are tiled with it anew (their frames drawn again); a switched-off one is
+// left as it was.
+TEST_F(PeopleWindowsTest, SideWindowsTakeANewBackgroundTexture) {
+  auto& textures = program->pictures.TexturePictures;
+  app->background.BackgroundTexture = 1;
+  app->prefs.NamePictureShown = 1;
+  app->prefs.NamesListShown = 1;
+  people->ShowNamePictureWindow(true);
+  people->ShowNamesList(true);
+  frmNameImage& picture = people->NamePicture();
+  frmNameList& list = people->NamesList();
+  // A panel point clear of the frames and of the list and face.
+  const QPoint at(150, 15);
+  auto texel = [&](int t) {
+    const QImage& tex = textures[size_t(t)];
+    return tex.pixel(at.x() % tex.width(), at.y() % tex.height());
+  };
+  ASSERT_NE(texel(1), texel(3));
+  EXPECT_EQ(list.PicNameList->Image().pixel(at), texel(1));
+  EXPECT_EQ(picture.PicNameImage->Image().pixel(at), texel(1));
+
+  app->background.BackgroundTexture = 3;
+  app->prefs.NamePictureShown = 0;
+  program->windows.repaintSidePanels(*program);
+  EXPECT_EQ(list.PicNameList->Image().pixel(at), texel(3));
+  EXPECT_EQ(picture.PicNameImage->Image().pixel(at), texel(1));
+  // The outer frame line is grey 120 again over the new texture.
+  EXPECT_EQ(list.PicNameList->Image().pixel(130, 1), qRgb(120, 120, 120));
+
+  app->prefs.NamePictureShown = 1;
+  program->windows.repaintSidePanels(*program);
+  EXPECT_EQ(picture.PicNameImage->Image().pixel(at), texel(3));
+}
+
 TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   std::vector<std::string> opened;
   platform::SetWebAddressAnswerer([&](std::string_view a) {

@@ -358,6 +358,21 @@ TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
   EXPECT_FALSE(w.ListItems->isEnabled());
 }
 
+TEST_F(View1Test, ANewBackgroundTextureReachesTheSideWindows) {
+  frmCalendarSmall& w = open(1);
+  app().prefs.FixedTextureOn = 0;
+  const int before = app().background.BackgroundTexture;
+  program->windows.standInCalls.clear();
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_NE(app().background.BackgroundTexture, before);
+  EXPECT_EQ(program->windows.standInCalls, std::vector<std::string>{"repaintSidePanels"});
+  // A fixed texture is not changed, and neither are the side windows.
+  app().prefs.FixedTextureOn = 1;
+  program->windows.standInCalls.clear();
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_TRUE(program->windows.standInCalls.empty());
+}
+
 TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   frmCalendarSmall& w = open(1);
   w.MenuButton_MouseUp(2, 5, 1);
