@@ -257,6 +257,15 @@ void closeRecentNames(frmCalendarSmall& f, PanelExtras& x) {
   f.PicRecentNames1->SetVisible(false);
 }
 
+// The person picture window, while switched on, shows the person just made
+// current.
+void showCurrentPersonPicture(frmCalendarSmall& f) {
+  AppState& a = f.app();
+  if (a.prefs.NamePictureShown != 1) return;
+  a.view2Cursor.NameBeforeEdit = a.people.CurrentPerson.Name;
+  f.program().windows.showNamePicture(f.program(), true);
+}
+
 void afterPersonChoice(frmCalendarSmall& f) {
   AppState& a = f.app();
   f.lblName->SetCaption(a.people.CurrentPerson.Name);
@@ -268,6 +277,7 @@ void afterPersonChoice(frmCalendarSmall& f) {
   f.Create_Calendar1();
   f.PicEmptyBox4->SetVisible(false);
   if (a.centre.VertListOn == 1) rebuildAfterChoice(f, false);
+  showCurrentPersonPicture(f);
 }
 
 void openNamesDatabase(frmCalendarSmall& f, PanelExtras& x) {
@@ -569,6 +579,7 @@ void install(frmCalendarSmall& f) {
       f.lblName->SetCaption(f.app().people.CurrentPerson.Name);
       f.app().view.Busy = 1;
       f.Create_Calendar1();
+      showCurrentPersonPicture(f);
     }
   };
   bindEditorDrag(*f.LstEditRecentNames, *x, [&f] { RewriteRecentNames(f.app(), rowsOf(*f.LstEditRecentNames)); });

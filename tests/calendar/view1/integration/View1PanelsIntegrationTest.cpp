@@ -2,6 +2,8 @@
 // the built packs and the first-run files, driven through its handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <filesystem>
 
@@ -242,6 +244,30 @@ TEST_F(View1PanelsTest, NamesDatabaseRecentNamesAndCompare) {
   EXPECT_EQ(w.lblName->Caption(), first);
   jyx::saveTipCheckFile(app());
   EXPECT_EQ(file("TipCheckCalSmall.qzv").rfind(" 1 \r\n", 0), 0u);
+}
+
+// A person chosen in view 1's names database shows in the person picture
+// window while that is switched on, and leaves it alone while it is off.
+TEST_F(View1PanelsTest, APersonChoiceShowsItsPictureWhileThePictureWindowIsOn) {
+  frmCalendarSmall& w = open(1);
+  for (const int shown : {1, 0}) {
+    app().prefs.NamePictureShown = shown;
+    const std::string first = app().people.CurrentPerson.Name;
+    w.lblName->MouseUp(1, 0, 5, 5);
+    int pick = -1;
+    for (int i = 0; i < w.LstNamesDB->ListCount() && pick < 0; ++i)
+      if (platform::Trim(jyx::NameFirstLast(platform::Trim(w.LstNamesDB->List(i)))) != first) pick = i;
+    ASSERT_GE(pick, 0);
+    auto& calls = program->windows.standInCalls;
+    calls.clear();
+    app().view2Cursor.NameBeforeEdit = "";
+    w.LstNamesDB->SetListIndex(pick);
+    w.LstNamesDB->MouseUp(1, 0, 5, 5);
+    ASSERT_NE(app().people.CurrentPerson.Name, first);
+    const bool asked = std::count(calls.begin(), calls.end(), "showNamePicture 1") > 0;
+    EXPECT_EQ(asked, shown == 1) << "NamePictureShown " << shown;
+    EXPECT_EQ(app().view2Cursor.NameBeforeEdit, shown == 1 ? app().people.CurrentPerson.Name : "");
+  }
 }
 
 TEST_F(View1PanelsTest, RecentItemsEditorDragsAndDeletes) {
