@@ -626,6 +626,42 @@ TEST_F(PeopleWindowsTest, PictureWindowGoesOnceToThePlaceTheCalendarRecorded) {
 // The chooser's panel dragged with the left button: the window follows the
 // pointer, and its place becomes the chooser's and the calendar's saved
 // place, where every later opening in the run puts it.
+// The side windows drag by their bare panel; the release that ends a drag
+// of the picture window is no click on its border, so it stays shown.
+TEST_F(PeopleWindowsTest, DraggingTheSideWindows) {
+  app->prefs.NamePictureShown = 1;
+  app->prefs.NamesListShown = 1;
+  people->ShowNamePictureWindow(true);
+  people->ShowNamesList(true);
+  struct Case {
+    platform::Form* window;
+    platform::PictureBox* panel;
+    QPoint grip;  // on the panel, clear of the list and the face
+  };
+  frmNameList& list = people->NamesList();
+  frmNameImage& picture = people->NamePicture();
+  for (const Case& c : {Case{&list, list.PicNameList, QPoint(150, 15)},
+                        Case{&picture, picture.PicNameImage, QPoint(150, 200)}}) {
+    const QPoint start = c.window->pos();
+    QWindow* handle = c.window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint grip = c.panel->mapTo(c.window, c.grip);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(1, 1));
+    QTest::mouseMove(handle, grip + QPoint(31, 11));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(1, 1));
+    EXPECT_EQ(c.window->pos(), start + QPoint(30, 10));
+    EXPECT_TRUE(c.window->isVisible());
+  }
+  EXPECT_EQ(app->prefs.NamePictureShown, 1);
+
+  // A click on the picture window's border, without a drag, hides it.
+  const QPoint border = picture.PicNameImage->mapTo(&picture, QPoint(150, 200));
+  QTest::mouseClick(picture.windowHandle(), Qt::LeftButton, {}, border);
+  EXPECT_FALSE(picture.isVisible());
+  EXPECT_EQ(app->prefs.NamePictureShown, 0);
+}
+
 TEST_F(PeopleWindowsTest, DraggingTheChooserKeepsItsPlaceForTheRun) {
   app->places.View1Top = 150 * 15;
   app->places.View1Left = 300 * 15;
