@@ -114,7 +114,9 @@ void frmNameImage::choosePicture() {
   ImgNameImageFace->SetVisible(true);
 
   PicNameImageFace->Cls();
-  PicNameImageFace->PaintPicture(picture, 0, 0, PicNameImageFace->ScaleWidth(), PicNameImageFace->ScaleHeight());
+  // Scaled to the box's outer size (67 x 80); the bitmap keeps what its
+  // inner area shows.
+  PicNameImageFace->PaintPicture(picture, 0, 0, PicNameImageFace->Width(), PicNameImageFace->Height());
   PicNameImageFace->SetPictureFromImage();
 
   app_.view2Cursor.NamePicturePath = path;

@@ -489,6 +489,27 @@ TEST_F(PeopleWindowsTest, PictureChosenThroughTheFileDialog) {
   EXPECT_EQ(folder.read("Names-Images-List.qzv"), "Marianne Holloway\r\n");
 }
 
+// The stored bitmap is the save box's inner area, the picture scaled to the
+// box's outer 67 x 80: the picture's last two columns and rows fall outside.
+TEST_F(PeopleWindowsTest, TheStoredPictureIsTheSaveBoxsInnerArea) {
+  QImage source(67, 80, QImage::Format_RGB32);
+  source.fill(qRgb(200, 30, 40));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 65; x < 67; ++x) source.setPixel(x, y, qRgb(20, 40, 220));
+  for (int x = 0; x < 67; ++x)
+    for (int y = 78; y < 80; ++y) source.setPixel(x, y, qRgb(20, 40, 220));
+  const std::string path = (folder.path() / "face.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(source, path));
+  platform::SetFileDialogAnswerer(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{true, path, "face.bmp", 1}; });
+  frmNameImage& w = people->NamePicture();
+  w.ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  const QImage saved = platform::LoadPicture(folder.file("NameImages/SCF-Marianne Holloway.bmp").string());
+  ASSERT_EQ(saved.size(), QSize(65, 78));
+  for (const QPoint p : {QPoint(0, 0), QPoint(64, 40), QPoint(30, 77), QPoint(64, 77)})
+    EXPECT_EQ(saved.pixel(p), qRgb(200, 30, 40)) << p.x() << "," << p.y();
+}
+
 TEST_F(PeopleWindowsTest, APictureThatCannotBeSavedIsNotListed) {
   // A file stands where the pictures' folder should be: no picture can be
   // saved, so the name is not listed either.
