@@ -254,6 +254,34 @@ TEST_F(PeopleWindowsTest, TypingCompletesChoosesAndEnterRunsOk) {
   EXPECT_EQ(people->Chooser(), nullptr);
 }
 
+// Real key strokes in the names box: each release completes what was typed
+// (the completed tail selected, so the next letter replaces it), Backspace
+// takes the tail back off, and Enter on a listed name runs OK.
+TEST_F(PeopleWindowsTest, KeyStrokesInTheNamesBox) {
+  frmName& f = open(1);
+  f.activateWindow();
+  f.CmboName->SetText("");
+  f.CmboName->setFocus();
+  // The keys go where a user's go: to the box, which has the focus and
+  // hands them to its text field.
+  QWidget* edit = f.CmboName;
+  QTest::keyClick(edit, Qt::Key_T);
+  EXPECT_EQ(f.CmboName->Text(), "Theo Brandvold");
+  EXPECT_EQ(f.CmboName->SelStart(), 1);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  QTest::keyClick(edit, Qt::Key_X);  // replaces the tail; no name begins "Tx"
+  EXPECT_EQ(f.CmboName->Text(), "Tx");
+  EXPECT_EQ(app->peopleWindows.TypedNameMatch, 0);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(f.CmboName->Text(), "T");
+  QTest::keyClick(edit, Qt::Key_H);
+  EXPECT_EQ(f.CmboName->Text(), "Theo Brandvold");
+  EXPECT_EQ(app->peopleWindows.TypedNameMatch, 1);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+}
+
 TEST_F(PeopleWindowsTest, OkAfterUnknownTextEmptiesTheBoxAndStays) {
   frmName& f = open(1);
   f.CmboName->SetText("qq");
