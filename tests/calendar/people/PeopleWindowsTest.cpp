@@ -435,6 +435,27 @@ TEST_F(PeopleWindowsTest, NamesListPick) {
   EXPECT_EQ(folder.read("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recent);
 }
 
+// A real click on a row: the left button makes that row's person current;
+// the right button selects nothing and changes nobody.
+TEST_F(PeopleWindowsTest, NamesListRowClickedWithTheMouse) {
+  app->view.ActiveWindow = 1;
+  app->prefs.NamesListShown = 1;
+  people->ShowNamesList(true);
+  frmNameList& list = people->NamesList();
+  calls().clear();
+  const int theo = 6;
+  ASSERT_EQ(list.LstNamesDBsidebar->List(theo), " Theo Brandvold");
+  QWidget* rows = list.LstNamesDBsidebar->viewport();
+  const QPoint at = list.LstNamesDBsidebar->visualItemRect(list.LstNamesDBsidebar->item(theo)).center();
+  QTest::mouseClick(rows, Qt::RightButton, {}, at);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_TRUE(calls().empty());
+  QTest::mouseClick(rows, Qt::LeftButton, {}, at);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"namesListPicked 1"}));
+}
+
 TEST_F(PeopleWindowsTest, NamesListRowsTurnBackInTheOrderTheyWereBuiltIn) {
   app->view2Cursor.NameOrder = 1;
   folder.write("Names.qzv", folder.read("Names.qzv") + "Ghost Name\r\n");
