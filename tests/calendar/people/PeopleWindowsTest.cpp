@@ -282,6 +282,19 @@ TEST_F(PeopleWindowsTest, KeyStrokesInTheNamesBox) {
   EXPECT_EQ(people->Chooser(), nullptr);
 }
 
+// The buttons act on a real release over their caption, of either mouse
+// button: Show Astro Data with the left, Cancel with the right.
+TEST_F(PeopleWindowsTest, ButtonsActOnARealReleaseOfEitherButton) {
+  frmName& f = open(1);
+  QTest::mouseClick(f.lblAstroData, Qt::LeftButton, {}, QPoint(40, 8));
+  EXPECT_EQ(app->peopleWindows.AstroDataShown, 1);
+  EXPECT_EQ(f.RegionHeight(), 442);
+  EXPECT_EQ(f.lblAstroData->Caption(), "   Show Astro Data 2");
+  QTest::mouseClick(f.lblCancel, Qt::RightButton, {}, QPoint(40, 8));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+}
+
 TEST_F(PeopleWindowsTest, OkAfterUnknownTextEmptiesTheBoxAndStays) {
   frmName& f = open(1);
   f.CmboName->SetText("qq");
