@@ -725,7 +725,10 @@ void frmPrintFile::ButSettingsSave_Release() {
   if (chosen.Ok) {
     printing::TakeRecordPicture(app_.printing);
     printing::TakeRecordAdded(app_.printing);
-    WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName()));
+    // A user file that cannot be written (a read-only folder, a full disk)
+    // is said; the last settings are kept all the same.
+    if (!WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName())))
+      platform::MsgBox("The print settings could not be saved to " + chosen.FileName + ".", platform::vbOKOnly);
     WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
                              printing::RecordToWrite(app_.printing, LastSettingsName()));
   }

@@ -125,6 +125,27 @@ TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
   EXPECT_EQ(user.substr(user.find("\r\n")), last.substr(last.find("\r\n")));
 }
 
+// A user file that cannot be written is said, not passed over; the last
+// settings are written all the same.
+TEST_F(PrintDialogTest, SaveToAFolderThatIsGoneSaysSo) {
+  const auto ups = folder.file("no-such-folder") / "mine.ups";
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{true, ups.string(), "mine.ups", 1};
+  });
+  std::vector<std::string> messages;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    messages.push_back(r.Prompt);
+    return int(platform::vbOK);
+  });
+  frmPrintFile& d = open();
+  release(d.ButSettingsSave);
+  platform::SetFileDialogAnswerer({});
+  platform::SetMessageBoxAnswerer({});
+  EXPECT_EQ(messages, std::vector<std::string>{"The print settings could not be saved to " + ups.string() + "."});
+  EXPECT_FALSE(std::filesystem::exists(ups));
+  EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+}
+
 TEST_F(PrintDialogTest, OpenAppliesAFileAndANewNameChangesNothing) {
   folder.write("other.ups", crlf({"Print-Settings-01.ups", " 1 ", " 2 ", " 100 ", " 30 ", " 200 ", " 1 ", " 3 ",
                                   "", " 0 ", " 0 ", " 0 ", " 0 "}));

@@ -31,12 +31,14 @@ bool near(QRgb p, QRgb want) {
 
 // Prints through the job and renders the page at 50 dpi.
 QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
-                      const std::optional<printing::AddedPage>& added) {
+                      const std::optional<printing::AddedPage>& added,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait) {
   testsupport::TempProgramFolder folder;
   const auto pdf = folder.file("job.pdf");
   platform::SetPrinterDialogAnswerer([&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(QString::fromStdString(pdf.string()));
+    p.setPageOrientation(orientation);
     return true;
   });
   platform::Printer printer;
@@ -100,4 +102,43 @@ TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
   // Where they overlap (y 169.8 .. 200) the calendar lies on top.
   EXPECT_TRUE(near(page.pixel(300, 185), qRgb(0, 0, 255)));
   EXPECT_TRUE(near(page.pixel(366, 185), qRgb(0, 160, 0)));
+}
+
+// A picture of four colours, one a quarter, at the load placement: each
+// quarter where it belongs (neither mirrored nor turned), on the portrait
+// sheet and, measured from the landscape sheet's own corner, on the
+// landscape one.
+TEST(PrintJob, FourColourPictureAtItsPlaceInBothOrientations) {
+  PrintDialogState s;
+  s.outputWidth = 400;
+  s.outputHeight = 200;
+  printing::SetLoadDefaults(s);  // 1.25 in from the left, 1 in down, 6 x 3 in
+  s.QualityIndex = 1;
+  QImage quarters(400, 200, QImage::Format_RGB32);
+  const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 170, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 220, 0);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 400; ++x) quarters.setPixel(x, y, y < 100 ? (x < 200 ? red : green) : (x < 200 ? blue : yellow));
+  struct Case {
+    QPageLayout::Orientation orientation;
+    QSize page;
+  };
+  for (const Case c : {Case{QPageLayout::Portrait, {425, 550}}, Case{QPageLayout::Landscape, {550, 425}}}) {
+    SCOPED_TRACE(c.orientation == QPageLayout::Portrait ? "portrait" : "landscape");
+    const QImage page = printAndRender(s, quarters, {}, c.orientation);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+    EXPECT_EQ(page.size(), c.page);
+    // At 50 dpi: x 62.5 .. 362.5 (middle 212.5), y 50 .. 200 (middle 125).
+    struct Probe {
+      int x, y;
+      QRgb want;
+    };
+    for (const Probe p : {Probe{64, 52, red}, Probe{210, 123, red}, Probe{215, 52, green}, Probe{360, 123, green},
+                          Probe{64, 127, blue}, Probe{210, 198, blue}, Probe{215, 127, yellow},
+                          Probe{360, 198, yellow}, Probe{61, 125, qRgb(255, 255, 255)},
+                          Probe{364, 125, qRgb(255, 255, 255)}, Probe{212, 48, qRgb(255, 255, 255)},
+                          Probe{212, 202, qRgb(255, 255, 255)}}) {
+      SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+      EXPECT_TRUE(near(page.pixel(p.x, p.y), p.want)) << std::hex << page.pixel(p.x, p.y);
+    }
+  }
 }
