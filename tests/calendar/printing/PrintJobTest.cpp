@@ -50,6 +50,17 @@ QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
   return QImage(QString::fromStdString(stem.string() + ".png"));
 }
 
+// The load placement of a 400 x 200 picture: 1.25 in from the left, 1 in
+// down, 6 x 3 in.
+PrintDialogState loadPlacement(int quality) {
+  PrintDialogState s;
+  s.outputWidth = 400;
+  s.outputHeight = 200;
+  printing::SetLoadDefaults(s);
+  s.QualityIndex = quality;
+  return s;
+}
+
 }  // namespace
 
 TEST(PrintJob, QualityToResolution) {
@@ -62,11 +73,7 @@ TEST(PrintJob, QualityToResolution) {
 }
 
 TEST(PrintJob, CalendarAloneAtItsPositionAndWidth) {
-  PrintDialogState s;
-  s.outputWidth = 400;
-  s.outputHeight = 200;
-  printing::SetLoadDefaults(s);  // 1.25 in from the left, 1 in down, 6 x 3 in
-  s.QualityIndex = 1;
+  const PrintDialogState s = loadPlacement(1);
   const QImage page = printAndRender(s, filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255)), {});
   ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
   EXPECT_EQ(page.size(), QSize(425, 550));
@@ -84,10 +91,7 @@ TEST(PrintJob, CalendarAloneAtItsPositionAndWidth) {
 // The composed page fills the sheet from its corner: the calendar lands at
 // the same place as without the added picture, and covers it where they meet.
 TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
-  PrintDialogState s;
-  s.outputWidth = 400;
-  s.outputHeight = 200;
-  printing::SetLoadDefaults(s);
+  const PrintDialogState s = loadPlacement(4);
   // Left 250, top 150, 100 x 100 on the preview page: under the calendar's lower right.
   printing::AddedPage added{filled(100, 100, qRgb(0, 160, 0), qRgb(0, 160, 0)), {250, 150, 100, 100}};
   const QImage page = printAndRender(s, filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255)), added);
@@ -109,11 +113,7 @@ TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
 // sheet and, measured from the landscape sheet's own corner, on the
 // landscape one.
 TEST(PrintJob, FourColourPictureAtItsPlaceInBothOrientations) {
-  PrintDialogState s;
-  s.outputWidth = 400;
-  s.outputHeight = 200;
-  printing::SetLoadDefaults(s);  // 1.25 in from the left, 1 in down, 6 x 3 in
-  s.QualityIndex = 1;
+  const PrintDialogState s = loadPlacement(1);
   QImage quarters(400, 200, QImage::Format_RGB32);
   const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 170, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 220, 0);
   for (int y = 0; y < 200; ++y)
