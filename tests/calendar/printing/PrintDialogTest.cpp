@@ -65,6 +65,28 @@ TEST_F(PrintDialogTest, ViewTwoWritesItsOwnFile) {
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Last-Print-Settings2.qzv");
 }
 
+// View 2's dialog returns to view 2's export window, never to view 1's,
+// whichever way it closes.
+TEST_F(PrintDialogTest, ViewTwoReturnsToItsOwnExportWindow) {
+  platform::Form exportWindow2;
+  program->app.exporting.ExportWindow2 = std::shared_ptr<platform::Form>(&exportWindow2, [](auto*) {});
+  const std::function<void(frmPrintFile&)> ways[] = {
+      [](frmPrintFile& d) { d.close(); },  // the close box
+      [](frmPrintFile& d) { release(d.ButPrintFileCancel); },
+      [](frmPrintFile& d) { release(d.ButPrintFileClose); },
+  };
+  for (const auto& closeIt : ways) {
+    exportWindow->hide();
+    exportWindow2.hide();
+    frmPrintFile& d = open(2);
+    closeIt(d);
+    EXPECT_FALSE(d.IsLoaded());
+    EXPECT_TRUE(exportWindow2.isVisible());
+    EXPECT_FALSE(exportWindow->isVisible());
+  }
+  program->app.exporting.ExportWindow2.reset();
+}
+
 TEST_F(PrintDialogTest, CancelAndTheCloseBoxWriteNothing) {
   frmPrintFile& d = open();
   release(d.ButUnits);
