@@ -124,6 +124,46 @@ TEST_F(PrintDialogTest, ExitWritesTheRecordAndThePreferences) {
   EXPECT_EQ(program->app.prefs.StartView, 2);
 }
 
+// Exit from view 1's dialog while view 1 shows its quad view: the month and
+// year from before the quad view are what the exit saves; view 1 becomes the
+// start view; view 1 and the open view 2 unload.
+TEST_F(PrintDialogTest, ExitFromViewOneEndsTheQuadView) {
+  std::vector<std::string> calls;
+  program->app.exporting.View1Source = [&] {
+    View1ExportSource v;
+    v.QuadViewOn = 1;
+    v.QuadSavedYear = 2025;
+    v.QuadSavedMonth = 3;
+    v.EndQuadView = [&] { calls.push_back("end quad"); };
+    v.UnloadView = [&] { calls.push_back("unload 1"); };
+    return v;
+  };
+  program->app.exporting.View2Source = [&] {
+    View2ExportSource v;
+    v.UnloadView = [&] { calls.push_back("unload 2"); };
+    return v;
+  };
+  program->app.view.WindowOpenFlags[2] = 1;
+  program->app.date.DisplayedYear = 2031;
+  program->app.prefs.StartView = 2;
+  program->app.prefs.View2Active = 1;
+  struct Ended {};
+  auto previous = SetProcessEnder([] { throw Ended{}; });
+  frmPrintFile& d = open();
+  EXPECT_THROW(d.ButPrintFileExit_Release(), Ended);
+  SetProcessEnder(previous);
+  program->app.exporting.View1Source = {};
+  program->app.exporting.View2Source = {};
+  EXPECT_EQ(calls, (std::vector<std::string>{"end quad", "unload 1", "unload 2"}));
+  EXPECT_EQ(program->app.date.DisplayedYear, 2025);
+  EXPECT_EQ(program->app.date.DisplayedMonth, 3);
+  EXPECT_EQ(program->app.date.DisplayedMonthText, " 3");
+  EXPECT_EQ(program->app.prefs.StartView, 1);
+  EXPECT_EQ(program->app.prefs.View2Active, 0);
+  EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_TRUE(platform::FileExists(folder.file("Pref.qzv")));
+}
+
 TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
   std::vector<platform::FileDialogRequest> asked;
   const auto ups = folder.file("mine.ups");
