@@ -333,6 +333,31 @@ TEST_F(PrintPageTest, PopupsOpenOverATintThatThePointerRemoves) {
   EXPECT_FALSE(d.PicBoxTint1->isVisible());
 }
 
+// The pointer over the window's margin: left of x 601 only the Quality popup
+// closes; right of 600 the Options popup and the slider close as well and
+// the row chosen for the slider is dropped.
+TEST_F(PrintPageTest, WindowMarginClosesMoreRightOf600) {
+  frmPrintFile& d = open();
+  const PrintDialogState& s = program->app.printing;
+  d.PicPrintData2_MouseMove(20, 70);  // the Width row's name
+  d.PicPrintData2HL_MouseDown(1);
+  ASSERT_TRUE(d.PicSliderBase->isVisible());
+  release(d.ButPrintOptions);
+  release(d.ButQuality);
+  ASSERT_TRUE(d.PicQualityBase->isVisible());
+  d.Form_MouseMove(550);
+  EXPECT_FALSE(d.PicQualityBase->isVisible());
+  EXPECT_EQ(s.PlacementRow, 3);
+  EXPECT_TRUE(d.PicPrintData2DN->isVisible());
+  EXPECT_TRUE(d.PicSliderBase->isVisible());
+  EXPECT_TRUE(d.PicPrintOptionsBase->isVisible());
+  d.Form_MouseMove(660);
+  EXPECT_EQ(s.PlacementRow, 0);
+  EXPECT_FALSE(d.PicPrintData2DN->isVisible());
+  EXPECT_FALSE(d.PicSliderBase->isVisible());
+  EXPECT_FALSE(d.PicPrintOptionsBase->isVisible());
+}
+
 // Paper Size steps through the one paper (no value changes) and prints the
 // height one pixel lower than Units does.
 TEST_F(PrintPageTest, PaperSizePrintsTheHeightOnePixelLowerThanUnits) {
