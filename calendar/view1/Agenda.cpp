@@ -62,6 +62,8 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
     c.TextPanelOpen = 0;
     PicCal1->SetVisible(true);
   }
+  AgendaButtonHover = 1;
+  PaintFlatButton(PicAgendaBut, RGB(215, 210, 255));
   SaveShownAgendaNote();
   c.CentrePanelOpen = 1;
   c.CentrePanelLevel = 1;
@@ -88,8 +90,9 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   PicAgendaExit->SetVisible(true);
   OpenAgendaPanel();
   a.buttons.TextExitDown = 0;
-  PicAgendaBut->SetBackColor(RGB(195, 240, 245));
-  PicAgendaBut->Line(0, 0, 42, 21, 0, LineMode::Box);
+  AgendaButtonDown = 0;
+  AgendaButtonHover = 0;
+  PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
 }
 
 void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) { PicAgendaArrow_MouseDown(-1); }

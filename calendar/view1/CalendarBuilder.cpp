@@ -282,8 +282,12 @@ void frmCalendarSmall::LayoutForSize() {
     hide();
     SetBackColor(RGB(220, 220, 220));
   }
-  const view1::TwipsRect r =
-      view1::LayoutPlace(mode, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+  view1::TwipsRect r = view1::LayoutPlace(mode, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+  if (keepLoadPlace_) {
+    r.left = LeftTwips();
+    r.top = TopTwips();
+    keepLoadPlace_ = false;
+  }
   MoveTwips(r.left, r.top, r.width, r.height);
   if (mode == 0) {
     Picture1->Move(0, 0, width(), height());

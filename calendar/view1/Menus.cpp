@@ -232,21 +232,10 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
         PB& e = PicBackgdMenuBut(n);
         e.Move(10, 145 - 19 * n, 110, 20);
         e.SetFillStyle(platform::FillStyle::Transparent);
-        e.SetBackColor(RGB(240, 240, 240));
-        e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
-        e.SetCurrentX(7);
-        e.SetCurrentY(2);
         e.SetFont({"Arial", 9, true});
         e.SetForeColor(RGB(90, 90, 90));
         e.SetVisible(true);
-        static const int kCaption[6] = {0, 17, 18, 19, 20, 0};
-        e.Print(n == 5 ? std::string("Name Image") : a.words.View1Captions[size_t(kCaption[n])]);
-        if (n == 1 || n == 4 || n == 5) {
-          a.paint.PaintTarget3 = &e;
-          DrawCheckMarkBox(a);
-          const int on = n == 1 ? a.prefs.FixedTextureOn : (n == 4 ? a.tips.TipsOn : a.prefs.NamePictureShown);
-          if (on == 1) DrawCheckMark(a);
-        }
+        PaintOptionsEntry(n, RGB(240, 240, 240), true);
       }
       break;
     }
@@ -254,6 +243,24 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       ExitFromView1();
       break;
   }
+}
+
+// One entry of the options menu in the given back colour: its frame, its
+// caption and (with `check`) the check box of a switch, ticked while on.
+void frmCalendarSmall::PaintOptionsEntry(int n, platform::Color back, bool check) {
+  AppState& a = app();
+  PB& e = PicBackgdMenuBut(n);
+  e.Line(0, 0, 109, 19, back, LineMode::BoxFill);
+  e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
+  e.SetCurrentX(7);
+  e.SetCurrentY(2);
+  static const int kCaption[6] = {0, 17, 18, 19, 20, 0};
+  e.Print(n == 5 ? std::string("Name Image") : a.words.View1Captions[size_t(kCaption[n])]);
+  if (!check || (n != 1 && n != 4 && n != 5)) return;
+  a.paint.PaintTarget3 = &e;
+  DrawCheckMarkBox(a);
+  const int on = n == 1 ? a.prefs.FixedTextureOn : (n == 4 ? a.tips.TipsOn : a.prefs.NamePictureShown);
+  if (on == 1) DrawCheckMark(a);
 }
 
 // Opens another window for which view 1 was hidden. While that window is
@@ -272,8 +279,7 @@ void frmCalendarSmall::LeaveFor(const std::function<void()>& open) {
 void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, float, float) {
   AppState& a = app();
   PB& e = PicBackgdMenuBut(Index);
-  e.Line(0, 0, 109, 19, RGB(90, 250, 200), LineMode::BoxFill);
-  e.Line(0, 0, 109, 19, RGB(50, 50, 50), LineMode::Box);
+  PaintOptionsEntry(Index, RGB(90, 250, 200), false);
   a.paint.PaintTarget3 = &e;
   switch (Index) {
     case 1:
@@ -346,11 +352,7 @@ void frmCalendarSmall::DateBarReset() {
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
   HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    MonthHLoff(a);
-  }
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
 }
 
 // The menu base: the full reset of the menu area.
@@ -429,7 +431,10 @@ void frmCalendarSmall::ExitFromView1() {
   ExitProgram(a);
 }
 
-void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, float) {
+void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int Button, int, float, float) {
+  app().buttons.ButtonIndex = Index;
+  app().view1.LastMouseButton = Button;
+  FormControlDown = 0;
   PicFormControl->SetVisible(false);
   if (Index == 1) {
     SetWindowState(platform::WindowState::Minimized);
@@ -440,9 +445,10 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int, int, float, flo
   }
 }
 
-// The background: the window-control strip near the top edge, the menu
-// panels back, and the drag of the borderless window.
-void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
+// The background: the drag of the borderless window, the popups closed,
+// the window-control strip near the top edge, the menu panels of the size
+// back, every lit button returned to normal, and the background's tip.
+void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
@@ -494,25 +500,71 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float, float Y) {
   }
   m.HoverButton = 0;
   Menu3ButtonsOff();
+  m.HoverButton = 0;
   Menu2ButtonsOff();
+  m.HoverButton = 0;
   Menu4ButtonsOff();
+  auto monthSelNormal = [this] {
+    if (MonthSelButtonHover != 1) return;
+    MonthSelButtonHover = 0;
+    PaintMonthSel(RGB(195, 245, 235));
+  };
+  monthSelNormal();
   if (a.view.Busy == 1 || m.CompareOn == 1) return;
   PicMsg->SetVisible(false);
+  if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
+  ShowButtons();
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  // While the background's tip is up every second move stops here.
+  if (a.tips.TipPending == 1) {
+    a.tips.TipPending = 0;
+    return;
+  }
   PicBackgdMenu->SetVisible(false);
+  VertButtonHover = 0;
+  PaintFlatButton(PicButCalVert, RGB(190, 225, 255));
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (a.buttons.AgendaNavHover == 1) {
+    a.buttons.AgendaNavHover = 0;
+    for (int k = 0; k < 2; ++k) {
+      a.buttons.TextArrowNext = k;
+      a.paint.PaintTarget = k == 0 ? PicAgendaBack : PicAgendaNext;
+      CalTextButHL(a);
+      m.HoverButton = 0;
+    }
+  }
   if (c.TextPanelOpen == 1 || c.VertListOn == 1 || c.AgendaOpen == 1 || c.AgendaMode == 1) return;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  if (RangeExitHover == 1) {
+    RangeExitHover = 0;
+    RangeExitDown = 0;
+    a.paint.PaintTarget = PicRangeExit;
+    RangeExitOff(a);
+  }
+  DateExitHover = 0;
+  DateExitDown = 0;
   a.paint.PaintTarget = PicDateExit;
   RangeExitOff(a);
   HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
   CurrentButtonHover = 0;
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    MonthHLoff(a);
-  }
+  monthSelNormal();
+  ArrowsOff(PicYearBack, PicYearNext, true);
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
+  PicFormControl->SetVisible(view1::FormControlZone(Y));
+  for (PB* b : {PicBackgdMenu, PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2, PicTextItem})
+    b->SetVisible(false);
+  CalPanelHover = 0;
+  CalBakHover = 0;
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   m.LegendBoxIndex = 0;
+  // The background's tip near the pointer.
+  if (a.tips.TipsOn == 1) {
+    a.tips.TipPointerX = X;
+    a.tips.TipAnchorTop = Y;
+    a.paint.PaintTarget = this;
+    AskTip("Background", 0, 0);
+  }
 }
 
 void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
@@ -628,12 +680,6 @@ void frmCalendarSmall::BindHandlers() {
   PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
   PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
   PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
-  PicLTBak->MouseMove = [this](int, int, float x, float y) {
-    PicTextItem->SetVisible(false);
-    app().view1.LegendBoxIndex = 0;
-    const int col = view1::LongTermColumnAt(x);
-    if (y < 21) PicLTBak->SetToolTipText(col > 0 ? "  " + app().words.MonthAbbreviations[size_t(col)] + "  " : "");
-  };
   // Menu groups: labels carry the events.
   auto bindGroup = [this](int group) {
     auto buttons = GroupOf(*this, group);
@@ -661,8 +707,22 @@ void frmCalendarSmall::BindHandlers() {
   Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
-  PicTextExit->MouseUp = [this](int, int, float, float) { TextOrAgendaExit(); };
-  PicAgendaExit->MouseUp = [this](int, int, float, float) { AgendaExit(); };
+  // The close buttons: released, they go back to their normal face.
+  auto closeReleased = [this](PB* box) {
+    AppState& a = app();
+    a.buttons.TextExitDown = 0;
+    a.buttons.TextExitHover = 0;
+    a.paint.PaintTarget = box;
+    PicTextExitHL(a);
+  };
+  PicTextExit->MouseUp = [this, closeReleased](int, int, float, float) {
+    closeReleased(PicTextExit);
+    TextOrAgendaExit();
+  };
+  PicAgendaExit->MouseUp = [this, closeReleased](int, int, float, float) {
+    closeReleased(PicAgendaExit);
+    AgendaExit();
+  };
   PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
   PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
   PicAgendaBut->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
@@ -673,7 +733,10 @@ void frmCalendarSmall::BindHandlers() {
     const std::string t = TxtAgenda->Text();
     if (t.size() > 1500) TxtAgenda->SetText(t.substr(0, 1500));
   };
-  PicCalVertExit->MouseUp = [this](int, int, float, float) { CentrePanelExit(); };
+  PicCalVertExit->MouseUp = [this, closeReleased](int, int, float, float) {
+    closeReleased(PicCalVertExit);
+    CentrePanelExit();
+  };
   PicTextBack->MouseUp = [this](int, int, float, float) { TextPage(-1); };
   PicTextNext->MouseUp = [this](int, int, float, float) { TextPage(+1); };
   PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
@@ -682,45 +745,6 @@ void frmCalendarSmall::BindHandlers() {
   PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
   PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
   PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
-  // Lit faces of the date bar's buttons while the pointer is over them.
-  auto monthHover = [this](int next) {
-    AppState& a = app();
-    if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-    for (int k = 0; k < 2; ++k) {
-      a.buttons.MonthArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-      if (k == next) MonthHLon(a); else MonthHLoff(a);
-    }
-  };
-  PicMonthBack->MouseMove = [monthHover](int, int, float, float) { monthHover(0); };
-  PicMonthNext->MouseMove = [monthHover](int, int, float, float) { monthHover(1); };
-  auto yearHover = [this](int next) {
-    AppState& a = app();
-    if (YearArrowDown == 1) return;
-    for (int k = 0; k < 2; ++k) {
-      a.buttons.YearArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-      if (k == next) YearHLon(a); else YearHLoff(a);
-    }
-  };
-  PicYearBack->MouseMove = [yearHover](int, int, float, float) { yearHover(0); };
-  PicYearNext->MouseMove = [yearHover](int, int, float, float) { yearHover(1); };
-  auto currentHover = [this](int, int, float, float) {
-    AppState& a = app();
-    if (CalendarIconDown == 1 || CurrentButtonHover == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-    CurrentButtonHover = 1;
-    PaintCurrentButton(platform::Color(a.colors.HoverColor));
-  };
-  PicCurrent->MouseMove = currentHover;
-  PicCalendar->MouseMove = currentHover;
-  PicDateExit->MouseMove = [this](int, int, float, float) {
-    app().paint.PaintTarget = PicDateExit;
-    RangeExitOn(app());
-  };
-  PicRangeExit->MouseMove = [this](int, int, float, float) {
-    app().paint.PaintTarget = PicRangeExit;
-    RangeExitOn(app());
-  };
   auto barHover = [this](bool menu) {
     AppState& a = app();
     HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
@@ -734,7 +758,6 @@ void frmCalendarSmall::BindHandlers() {
   PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
-  PicScrollBut->MouseMove = [this](int b, int s, float x, float y) { PicScrollBut_MouseMove(b, s, x, y); };
   PicScrollBut->MouseDown = [this](int, int, float, float y) {
     ThumbDragActive = 1;
     ThumbDragStartY = int(std::lround(y));
@@ -776,14 +799,6 @@ void frmCalendarSmall::BindHandlers() {
     HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
     ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   };
-  // The calendar panels: the pointer leaves the F1 topics behind.
-  for (PB* panel : {PicCal1, PicCalCenter, PicCalBak})
-    panel->MouseMove = [this](int, int, float, float) {
-      AppState& a = app();
-      a.tips.F1TipContext = 0;
-      a.tips.HoverArea = 0;
-      PicMisc->SetVisible(false);
-    };
   // F1 topics of the header labels and the Compare button.
   lblName->MouseMove = [this](int, int, float, float) {
     F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);
@@ -817,6 +832,7 @@ void frmCalendarSmall::BindHandlers() {
   ListItems->Click = [this] {
     if (hooks.ListItemsClick) hooks.ListItemsClick(*this);
   };
+  BindHoverHandlers();
 }
 
 // ---- Registration ----
@@ -846,6 +862,8 @@ void RegisterView1Windows(Program& program) {
     if (!w) return;
     p.app.view.Busy = 1;
     w->Create_Calendar1();
+    // During a comparison the person chosen elsewhere shows in the right half.
+    if (p.app.view1.CompareOn == 1) w->PicEmptyBox4->SetVisible(false);
   };
   // The names list side window: view 1 closes its recent-names popup, edit
   // list and side-window button when the list is built, and shows the

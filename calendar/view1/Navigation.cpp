@@ -110,6 +110,8 @@ void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
   CentrePanelState& c = a.centre;
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   CalendarIconDown = 0;
+  VertButtonHover = 1;
+  PaintFlatButton(PicButCalVert, RGB(215, 210, 255));  // busy while the list opens
   PaintCurrentButton(RGB(195, 240, 245));
   a.view1.ViewModeChanged = 0;
   if (a.prefs.ViewMode == 0) PicLTBase->SetVisible(false);
@@ -143,6 +145,9 @@ void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
   if (a.prefs.ViewMode < 2) PicEmptyBox1->SetVisible(false);
   if (a.prefs.ViewMode > 0) PicLTBase->SetVisible(true);
   c.LTTTextShown = c.LTPTextShown = c.LTTMonthPicked = c.LTPMonthPicked = 0;
+  VertButtonHover = 0;
+  PaintFlatButton(PicButCalVert, RGB(190, 225, 255));
+  PaintCurrentButton(RGB(195, 240, 245));
 }
 
 // A day clicked in the list: its text (left) or its agenda (right).
@@ -330,30 +335,37 @@ void frmCalendarSmall::lblMonthSel_MouseUp(int, int, float, float) {
   a.paint.PaintTarget = PicRangeExit;
   RangeExitOff(a);
   a.view1.MonthSelectOpen = 1;
+  if (MonthSelButtonHover == 1) {
+    MonthSelButtonHover = 0;
+    PaintMonthSel(RGB(195, 245, 235));
+  }
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
 }
 
-void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int, int, float, float) {
+// A month cell released after an accepted press shows that month; the strip
+// stays open.
+void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, float) {
   AppState& a = app();
-  View1Mode& m = a.view1;
-  if (a.view.Busy == 1) return;
-  m.OutOfRange = view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, Index);
-  if (m.OutOfRange == 1) return;
-  SaveShownAgendaNote();
+  if (MonthRangeDown != 1) return;
+  MonthRangeDown = 0;
   a.buttons.ButtonIndex = Index;
+  a.view1.LastMouseButton = Button;
+  MonthRangeHover = Index;
+  PaintMonthCell(Index, RGB(215, 210, 255));
+  SaveShownAgendaNote();
   a.date.DisplayedMonth = Index;
   a.date.DisplayedMonthText = " " + std::to_string(Index);
   SetMonthCaption();
   a.view.Busy = 1;
   RedisplayAfterDateChange();
-  PB& cell = PicMonthRange(Index);
-  cell.SetBackColor(RGB(195, 245, 235));
-  cell.Line(0, 0, 20, 21, 0, LineMode::Box);
+  PaintMonthCell(Index, RGB(195, 245, 235));
 }
 
 void frmCalendarSmall::PicRangeExit_MouseUp(int, int, float, float) {
   AppState& a = app();
+  RangeExitDown = 0;
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
   a.paint.PaintTarget = PicRangeExit;
   RangeExitOff(a);
   PicMonthBak->SetVisible(false);
@@ -365,6 +377,8 @@ void frmCalendarSmall::PicRangeExit_MouseUp(int, int, float, float) {
 void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
+  DateExitHover = 0;
+  DateExitDown = 0;
   a.paint.PaintTarget = PicDateExit;
   RangeExitOff(a);
   if (m.QuadViewOn == 1) PicQuadDate->SetVisible(false);

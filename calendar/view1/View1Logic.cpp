@@ -288,6 +288,37 @@ int LongTermColumnAt(float x) {
   return 0;
 }
 
+LongTermTooltip LongTermPanelTooltip(float x, float y, int remembered, const std::array<std::string, 3>& headings,
+                                     const std::array<std::string, 14>& monthAbbreviations) {
+  LongTermTooltip r;
+  r.column = remembered;
+  if (1 < x && x < 101) {
+    // The second test runs after the first: a y in both gets the second.
+    if (21 < y && y < 46) r = {true, "  " + headings[1] + "  ", r.column};
+    if (45 < y && y < 69) r = {true, "  " + headings[2] + "  ", r.column};
+  }
+  if (x < 1 || y < 0) r = {true, "", r.column};
+  if (y > 20) r.column = 0;
+  if (y >= 21) return r;
+  const int col = LongTermColumnAt(x);
+  if (col == 0) return {true, "", 0};
+  if (col == remembered) return r;
+  return {true, "  " + monthAbbreviations[size_t(col)] + "  ", col};
+}
+
+TextPanelTipZone TextPanelTipZoneAt(float x, float y) {
+  if (0 < y && y < 50) return x > 315 ? TextPanelTipZone::Bars : TextPanelTipZone::StripLeft;
+  if (y > 50) return TextPanelTipZone::Below;
+  return TextPanelTipZone::None;
+}
+
+DayListTip DayListTipAt(float x) {
+  if (x < 40) return {35, {}};
+  if (x == 40) return {0, {}};
+  if (x < 280) return {31, "CalVertInfluences"};
+  return {30, "CalVertStrength"};
+}
+
 int YearRowAt(float y) {
   for (int m = 1; m <= 12; ++m)
     if (17.0f * m - 15 <= y && y <= 17.0f * m - 1) return m;

@@ -180,6 +180,33 @@ int LongTermColumnAt(float x);
 // The year overview's row under y (17m - 15 <= y <= 17m - 1), 0 in the two
 // top pixel rows of a row and outside.
 int YearRowAt(float y);
+
+// The long-term panel's own tool tip at (x, y) (a plain tool tip, not a tip
+// balloon): the row names over the label column, the month's abbreviation
+// over the month-number row, set only when the month column changes.
+// `remembered` is the column of the last month tool tip (0 none).
+struct LongTermTooltip {
+  bool changed = false;  // set the tool tip to `text`
+  std::string text;
+  int column = 0;        // the column to remember from now on
+};
+LongTermTooltip LongTermPanelTooltip(float x, float y, int remembered, const std::array<std::string, 3>& headings,
+                                     const std::array<std::string, 14>& monthAbbreviations);
+
+// Where the pointer is on the text panel for its tip: over the coloured
+// influence bars (0 < y < 50, x > 315), in the top strip left of them,
+// below the strip (y > 50), or none (y of 0 or less, or exactly 50).
+enum class TextPanelTipZone { None, Bars, StripLeft, Below };
+TextPanelTipZone TextPanelTipZoneAt(float x, float y);
+
+// The tip of the vertical day list by the pointer's x: area 35 (no tip)
+// below 40, nothing at exactly 40, "CalVertInfluences" (31) up to 280,
+// "CalVertStrength" (30) from 280.
+struct DayListTip {
+  int area = 0;  // 0: nothing changes
+  std::string_view name;
+};
+DayListTip DayListTipAt(float x);
 // The day of the vertical day list under y: the day whose block (from
 // VertListDay[d] to the next block) holds y, the last day from its block
 // on; 0 above the first block (a click there opens nothing).

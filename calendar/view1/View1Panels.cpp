@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/paintkit/ArrowButtons.h"
+#include "calendar/paintkit/F1Help.h"
+#include "calendar/paintkit/TipTable.h"
+#include "calendar/paintkit/Tips.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreView1.h"
+#include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/pickers/Compare.h"
 #include "calendar/view1/pickers/ItemSearch.h"
@@ -31,6 +37,7 @@ namespace {
 struct PanelExtras {
   platform::ControlArray<platform::Label> lblCalText;
   platform::PictureBox* PicCompare2 = nullptr;
+  platform::PictureBox* PicCompare = nullptr;  // the right half's item panels, frozen at Compare
   view1::SearchSession search;
   view1::CompareSession compare;
   std::vector<view1::RecentItemRow> recentItems;
@@ -43,6 +50,9 @@ struct PanelExtras {
   std::vector<ItemLine> itemsDb;            // LstItemsDB's entries in its (sorted) order
   std::vector<view1::NameRow> namesDb;      // LstNamesDB's entries in its order
   std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
+  int catSelHover = 0;                      // the lit selector button, 0 none
+  int compareCloseHover = 0;                // 1 while the comparison's Close button is lit
+  int itemCatButtonDown = 0;                // 1 between a press on the search bar's toggle and its release
   int mouseHeld = 0;                        // -1 while a row of an editor is dragged
   int listRowIndex = 0;
 };
@@ -79,7 +89,7 @@ void bindEditorDrag(platform::ListBox& list, PanelExtras& x, std::function<void(
     if (x.mouseHeld == 0) return;
     const int t = view1::ListRowCalc(geometryOf(list), double(y) * platform::TwipsPerPixel);
     std::vector<std::string> rows = rowsOf(list);
-    if (!view1::MoveEditorRow(rows, x.listRowIndex, t)) return;
+    if (!view1::MoveListRow(rows, x.listRowIndex, t)) return;
     std::vector<bool> sel(rows.size(), false);
     sel[size_t(t)] = true;
     refill(list, rows, sel);
@@ -155,6 +165,21 @@ void showSpecific(frmCalendarSmall& f) {
   p.SetForeColor(RGB(90, 90, 90));
 }
 
+// The Full size's item-class panel after a choice: the class strip in the
+// item's category colour under the list's name, and its caption.
+void paintItemClassPanel(frmCalendarSmall& f) {
+  AppState& a = f.app();
+  if (a.prefs.ViewMode != 2) return;
+  platform::PictureBox& p = *f.PicItemHead;
+  const int c = a.items.CurrentCategory, W = p.ScaleWidth(), H = p.ScaleHeight();
+  p.Line(0, 21, W - 1, H - 1, c >= 1 && c <= 10 ? a.colors.CategoryColors2[c] : RGB(245, 245, 245),
+         platform::LineMode::BoxFill);
+  p.Line(0, 0, W - 1, H - 1, RGB(0, 0, 0), platform::LineMode::Box);
+  p.Line(0, 20, W - 1, 20, RGB(0, 0, 0));
+  f.lblItemBaseHead2->SetCaption(std::string(view1::text::CurrentItemClass) + a.items.CurrentItemCategory);
+  f.lblItemBaseHead2->SetVisible(true);
+}
+
 void applyItem(frmCalendarSmall& f, const std::string& text, int position, int category, view1::ItemSource source) {
   if (platform::Trim(text).empty() || category < 1 || category > 10) return;
   const view1::ItemChoiceEffects e = view1::ApplyItemChoice(f.app(), text, position, category, source);
@@ -176,15 +201,54 @@ std::vector<std::string> recentItemLines(const AppState& a) {
   return lines;
 }
 
+// A list opened by a click on the name or item label stays as it is while
+// the pointer crosses the labels again.
+bool labelListOpen(const AppState& a) {
+  return a.view2Cursor.NamesDBListOpen == 1 || a.view2Cursor.RecentNamesEditOpen == 1;
+}
+void clearLabelListMarks(AppState& a) {
+  a.view2Cursor.NamesDBListOpen = 0;
+  a.view2Cursor.RecentNamesEditOpen = 0;
+}
+
+// The F1 topic of a picker's control under the pointer.
+void f1Topic(frmCalendarSmall& f, int topic, int area) {
+  F1HoverControl(f.app(), f.f1Box(), F1Window::View1, f.f1Geometry(), topic, area);
+  f.Picture1->SetFocus();
+}
+
+// The tip balloon of a label: shown once each time the pointer arrives at
+// the label from another tip area; a click on the label lets it show again.
+void labelTip(frmCalendarSmall& f, std::string_view name, int area) {
+  if (f.app().tips.TipsOn == 1) f.AskTip(name, area, 0);
+}
+void releaseLabelTip(frmCalendarSmall& f) {
+  f.app().tips.TipPending = 0;
+  f.PicToolTip->SetVisible(false);
+}
+
+// The menu panels the Full size brings back while a label's popup is open.
+void showFullSizeMenus(frmCalendarSmall& f) {
+  for (platform::PictureBox* b : {f.PicMenuBase, f.PicMenu5, f.PicMenuDate}) b->SetVisible(true);
+  f.PicSearchBar->SetVisible(false);
+}
+
 void openRecentItems(frmCalendarSmall& f, PanelExtras& x) {
   AppState& a = f.app();
   if (a.view.Busy == 1 || popupsBlocked(a)) return;
+  if (labelListOpen(a)) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           f.PicImageListShow, f.PicRecentNames1, f.LstNamesDB, f.LstEditRecentNames, f.LstItemsDB,
+           f.LstEditRecentItems, f.PicFormControl, f.PicHeading2, f.PicMenuBar, f.PicTextItem})
+    w->hide();
+  x.recentPopupOpen = 0;
+  if (a.prefs.ViewMode == 2) {
+    f.PicEmptyBox1->SetVisible(false);
+    if (a.centre.CentrePanelOpen == 0) showFullSizeMenus(f);
+  }
+  labelTip(f, t::RecentItemTipName, 2);
   const std::vector<std::string> lines = recentItemLines(a);
   x.recentItems = a.recent.RecentItemsSorted == 1 ? view1::SortedRecentItems(lines) : view1::RecentItemsInFileOrder(lines);
-  f.LstItemsDB->SetVisible(false);
-  f.LstEditRecentItems->SetVisible(false);
-  f.PicHeading2->SetVisible(false);
-  f.PicTextItem->SetVisible(false);
   view1::DrawRecentItemsPopup(a, *f.PicRecentItems, *f.PicPlanets, x.recentItems);
   f.PicRecentItems->SetVisible(true);
   f.PicRecentItems->raise();
@@ -198,7 +262,10 @@ void chooseRecentItem(frmCalendarSmall& f, PanelExtras& x, int row) {
   if (row < 1 || row > int(x.recentItems.size())) return;
   if (!view1::ApplyRecentItemChoice(a, x.recentItems[size_t(row - 1)].stored)) return;
   a.items.ItemComboFlag = 0;
+  f.CmboItem->SetForeColor(RGB(245, 245, 247));  // its shown entry no longer reads
   showSpecific(f);
+  paintItemClassPanel(f);
+  f.ListItems->SetListIndex(-1);
   f.PicRecentItems->SetVisible(false);
   f.PicPlanets->SetVisible(false);
   rebuildAfterChoice(f, a.prefs.ViewMode > 0);
@@ -227,26 +294,40 @@ void openRecentNames(frmCalendarSmall& f, PanelExtras& x) {
   if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1 ||
       c.AgendaMode == 1)
     return;
+  if (labelListOpen(a)) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           f.LstNamesDB, f.LstEditRecentNames, f.PicRecentItems, f.PicPlanets, f.LstItemsDB, f.LstEditRecentItems,
+           f.PicHeading2, f.PicFormControl})
+    w->hide();
+  f.PicImageListShow->SetVisible(true);
+  f.PicImageListShow->raise();
+  if (a.prefs.ViewMode == 1)
+    for (platform::PictureBox* b : {f.PicMenuBar, f.PicMenuBase, f.PicMenu4, f.PicMenu5, f.PicSearchBar})
+      b->SetVisible(false);
+  if (a.prefs.ViewMode == 2 && c.CentrePanelOpen == 0 && c.VertListOn == 0) showFullSizeMenus(f);
+  if (c.VertListOn == 1) f.PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
+  if (c.CentrePanelOpen > 0 && c.VertListOn == 0) {
+    f.PicImageListShow->SetVisible(false);
+    f.PicRecentNames1->SetVisible(false);
+    return;
+  }
+  f.PicTextItem->SetVisible(false);
   loadRecentNames(a);
   std::vector<std::string> names(a.recent.RecentNames.begin() + 1, a.recent.RecentNames.begin() + 1 + a.recent.RecentNamesCount);
-  x.recentNames = view1::RecentNameRows(names, a.recent.RecentNamesSorted == 1);
-  f.LstNamesDB->SetVisible(false);
-  f.LstEditRecentNames->SetVisible(false);
-  f.PicRecentItems->SetVisible(false);
-  f.PicPlanets->SetVisible(false);
-  f.LstItemsDB->SetVisible(false);
-  f.PicTextItem->SetVisible(false);
+  x.recentNames = RecentNamePopupRows(names, a.recent.RecentNamesSorted == 1);
   f.PicRecentNames1->SetLeft(a.view1.CompareOn == 1 ? 413 : 41);
   // No name: the popup is not shown (it would show what it held before).
   x.recentPopupOpen = x.recentNames.empty() ? 0 : 1;
   if (x.recentPopupOpen == 0) {
     f.PicRecentNames1->SetVisible(false);
-    return;
+  } else {
+    view1::DrawRecentNamesPopup(*f.PicRecentNames1, x.recentNames);
+    if (c.CentrePanelOpen == 0) {
+      f.PicRecentNames1->SetVisible(true);
+      f.PicRecentNames1->raise();
+    }
   }
-  view1::DrawRecentNamesPopup(*f.PicRecentNames1, x.recentNames);
-  if (c.CentrePanelOpen > 0) return;
-  f.PicRecentNames1->SetVisible(true);
-  f.PicRecentNames1->raise();
+  labelTip(f, t::RecentNameTipName, 1);
 }
 
 void closeRecentNames(frmCalendarSmall& f, PanelExtras& x) {
@@ -255,9 +336,10 @@ void closeRecentNames(frmCalendarSmall& f, PanelExtras& x) {
   // The label gets the current person's name back.
   f.lblName->SetCaption(view1::RestoredNameCaption(f.app()));
   f.PicRecentNames1->SetVisible(false);
+  f.PicImageListShow->SetVisible(false);
 }
 
-void afterPersonChoice(frmCalendarSmall& f) {
+void afterPersonChoice(frmCalendarSmall& f, view1::PersonSource source) {
   AppState& a = f.app();
   f.lblName->SetCaption(a.people.CurrentPerson.Name);
   a.view.Busy = 1;
@@ -267,7 +349,13 @@ void afterPersonChoice(frmCalendarSmall& f) {
   }
   f.Create_Calendar1();
   f.PicEmptyBox4->SetVisible(false);
-  if (a.centre.VertListOn == 1) rebuildAfterChoice(f, false);
+  const bool listShown = a.centre.VertListOn == 1;
+  if (listShown) rebuildAfterChoice(f, false);
+  // The person picture window shows the new person's picture (a choice in
+  // the database leaves it while the day list is shown).
+  if (a.prefs.NamePictureShown == 1 &&
+      (source == view1::PersonSource::Popup || (source == view1::PersonSource::Database && !listShown)))
+    f.program().windows.showNamePicture(f.program(), true);
 }
 
 void openNamesDatabase(frmCalendarSmall& f, PanelExtras& x) {
@@ -284,6 +372,234 @@ void openNamesDatabase(frmCalendarSmall& f, PanelExtras& x) {
   f.LstEditRecentNames->SetVisible(false);
 }
 
+// ---- The search bar's toggle, cover picture and note ----
+
+// A face of the toggle button: lit (ButVG2) or normal (ButVG1).
+void toggleFace(frmCalendarSmall& f, bool lit) {
+  AppState& a = f.app();
+  a.paint.PaintTarget = f.PicItemCat;
+  a.paint.GradientWidth = f.PicItemCat->Width();
+  a.paint.PaintHeight = f.PicItemCat->Height();
+  if (lit)
+    ButVG2(a);
+  else
+    ButVG1(a);
+}
+void togglePressedFace(frmCalendarSmall& f, PanelExtras& x) {
+  x.itemCatButtonDown = 1;
+  platform::PictureBox& p = *f.PicItemCat;
+  p.SetBackColor(RGB(85, 250, 195));
+  p.Cls();
+  p.Line(0, 0, p.Width() - 1, p.Height() - 1, RGB(0, 0, 0), platform::LineMode::Box);
+}
+// The note box beside the toggle or over the combo.
+void showSearchNote(frmCalendarSmall& f, int left, const std::string& text, int extra) {
+  const AppState& a = f.app();
+  platform::PictureBox& n = f.PicTip(1);
+  n.Move(left, view1::SearchNoteTop(a.prefs.ViewMode, a.tips.TipsOn), view1::NoteBoxWidth(text, extra), n.Height());
+  n.SetFont({"Arial", 9, true});
+  n.SetBackColor(RGB(235, 235, 250));
+  n.SetForeColor(RGB(80, 90, 90));
+  n.Cls();
+  n.SetCurrentX(8);
+  n.SetCurrentY(2);
+  n.Print(text);
+  n.SetVisible(true);
+  n.raise();
+}
+// A balloon of the bar, once per arrival from the rest of the bar.
+void searchBarTip(frmCalendarSmall& f, std::string_view name) {
+  TipState& t = f.app().tips;
+  if (t.TipsOn != 1 || t.TipHover != 0) return;
+  t.TipHover = 1;
+  f.PicToolTip->SetVisible(false);
+  t.TipName = std::string(name);
+  if (t.TipChecked[size_t(TipNumber(name))] == 0) {
+    f.app().paint.PaintTarget = &f;
+    ShowTip(f.app(), CalendarTipWindows(), name);
+  }
+}
+void showModeCaption(frmCalendarSmall& f) {
+  const AppState& a = f.app();
+  f.lblItemCat->SetCaption(a.words.View1Captions[a.view1.ItemCatComboOpen == 1 ? 22 : 23]);
+}
+
+void bindSearchBar(frmCalendarSmall& f, std::shared_ptr<PanelExtras> x) {
+  f.lblItemCat->MouseDown = [&f, x](int, int, float, float) {
+    if (f.app().view.Busy == 0) togglePressedFace(f, *x);
+  };
+  f.PicItemCat->MouseDown = [&f, x](int, int, float, float) { togglePressedFace(f, *x); };
+  f.PicItemCat->MouseMove = [&f, x](int, int, float, float) {
+    if (x->itemCatButtonDown == 0) toggleFace(f, true);
+  };
+  f.PicItemCat->MouseUp = [&f, x](int, int, float, float) {
+    x->itemCatButtonDown = 0;
+    toggleFace(f, false);
+  };
+  f.lblItemCat->MouseMove = [&f](int, int, float, float) {
+    AppState& a = f.app();
+    if (a.view1.ItemCatComboOpen == 0) {
+      f.lblItemCat->SetCaption(a.words.View1Captions[22]);
+      showSearchNote(f, 40, std::string(t::ClickForCategoryList), 8);
+    } else {
+      f.lblItemCat->SetCaption(a.words.View1Captions[23]);
+    }
+    toggleFace(f, true);
+    searchBarTip(f, t::ComboCatTipName);
+  };
+  f.lblItemCat->MouseUp = [&f, x](int, int, float, float) {
+    AppState& a = f.app();
+    x->itemCatButtonDown = 0;
+    toggleFace(f, false);
+    a.view1.ItemCatComboOpen = 1 - a.view1.ItemCatComboOpen;
+    showModeCaption(f);
+    if (a.view1.ItemCatComboOpen == 1) {
+      f.PicTip(1).SetVisible(false);
+      f.CmboCategory->SetForeColor(RGB(50, 50, 50));
+      f.CmboCategory->SetVisible(true);
+      f.CmboCategory->raise();
+      f.PicCmboItemCat->SetVisible(false);
+      f.CmboCategory->OpenList();
+    } else {
+      f.CmboCategory->SetVisible(false);
+      f.CmboItem->SetVisible(true);
+    }
+  };
+  f.PicCmboItemCat->MouseMove = [&f](int, int, float, float) {
+    AppState& a = f.app();
+    toggleFace(f, false);
+    if (a.buttons.MenuButtonHover == 1) {
+      a.buttons.MenuButtonHover = 0;
+      a.paint.PaintTarget = f.CmdMenu;
+      a.paint.GradientWidth = f.CmdMenu->Width();
+      a.paint.PaintHeight = f.CmdMenu->Height();
+      ButVG1(a);
+    }
+    if (a.prefs.ViewMode == 0) f.PicTextItem->SetVisible(false);
+    a.view1.HoverButton = 0;
+    f.Menu4ButtonsOff();
+    const std::string& list = a.picks.ItemListChangePending == 1 ? a.picks.PickedListName : a.items.CurrentItemList;
+    showSearchNote(f, 87, a.words.View1Captions[24] + list, 14);
+    f.CmboItem->SetVisible(true);
+    f.PicCmboItemCat->SetVisible(false);
+    searchBarTip(f, t::ComboItemTipName);
+  };
+  f.PicSearchBar->MouseMove = [&f](int, int, float, float) {
+    AppState& a = f.app();
+    f.PicTip(1).SetVisible(false);
+    a.view1.HoverButton = 0;
+    f.Menu4ButtonsOff();
+    f.PicToolTip->SetVisible(false);
+    a.tips.TipHover = 0;
+    a.tips.TipPending = 0;
+    if (a.view1.QuadViewOn == 1) f.ShpCalQuad->SetVisible(false);
+    showModeCaption(f);
+    toggleFace(f, false);
+    f.PicCmboItemCat->SetVisible(true);
+    f.PicCmboItemCat->raise();
+    ReplaceHighlight(a, *f.PicYearBack, *f.PicYearNext);
+  };
+  f.PicSearchBox->MouseMove = [&f](int, int, float, float) {
+    f.app().view1.HoverButton = 0;
+    f.Menu4ButtonsOff();
+  };
+  f.CmboItem->GotFocus = [&f] { toggleFace(f, false); };
+  f.CmboItem->DropDown = [&f] { f.CmboItem->SetForeColor(RGB(50, 50, 50)); };
+  f.CmboCategory->DropDown = [&f] { f.CmboItem->SetForeColor(RGB(50, 50, 50)); };
+}
+
+// A face of a button of the pickers: normal, lit or pressed.
+void buttonFace(frmCalendarSmall& f, platform::PictureBox* face, platform::Label* caption, int lit, int pressed) {
+  AppState& a = f.app();
+  a.paint.PaintTarget = face;
+  a.paint.PaintCaption = caption;
+  a.buttons.ButtonHighlighted = lit;
+  a.buttons.ButtonPressed = pressed;
+  a.buttons.MenuButtonFace = 3;
+  PaintMenuButton(a);
+}
+void compareCloseFace(frmCalendarSmall& f, int lit, int pressed) {
+  buttonFace(f, f.CmdCompareExit, f.lblCmdCompareExit, lit, pressed);
+}
+
+// ---- The category selector's faces ----
+
+void paintCatSel(frmCalendarSmall& f, int n, int lit, int pressed) {
+  AppState& a = f.app();
+  a.paint.PaintTarget = &f.PicCatSel(n);
+  a.paint.PaintCaption = &f.lblCatSel(n);
+  a.buttons.ButtonIndex = n;
+  a.buttons.ButtonHighlighted = lit;
+  a.buttons.ButtonPressed = pressed;
+  PaintCatSelButton(a);
+}
+// The heading's bottom line, drawn in the Full size unless switched off.
+void catSelHeadLine(frmCalendarSmall& f) {
+  const AppState& a = f.app();
+  if (a.prefs.ViewMode != 2 || a.prefs.CatSelHeadPlain != 0) return;
+  platform::PictureBox& h = *f.PicCatSelHead;
+  h.Line(0, h.ScaleHeight() - 1, h.ScaleWidth(), h.ScaleHeight() - 1, RGB(0, 0, 0));
+}
+
+void bindCategorySelector(frmCalendarSmall& f, std::shared_ptr<PanelExtras> x) {
+  auto hover = [&f, x](int n, int, int, float, float) {
+    AppState& a = f.app();
+    if (a.buttons.ButtonPressed == 1) return;
+    a.view1.PickedItemList = n;
+    const view1::CatSelRepaint r = view1::CatSelHoverRepaint(x->catSelHover, n);
+    if (r.lit == 0) return;
+    a.view1.HoverButton = 0;
+    f.Menu2ButtonsOff();
+    a.view1.HoverButton = 0;
+    f.Menu3ButtonsOff();
+    if (r.normal > 0) paintCatSel(f, r.normal, 0, 0);
+    paintCatSel(f, n, 1, 0);
+    x->catSelHover = n;
+    a.paint.PaintTarget = f.PicCatSelHead;
+    a.buttons.ButtonHighlighted = 0;
+    PaintMenuBar(a);
+    catSelHeadLine(f);
+  };
+  auto press = [&f](int n, int button, int, float, float) {
+    AppState& a = f.app();
+    if (a.view.Busy == 1 || button == 2) return;
+    a.view1.PickedItemList = n;
+    paintCatSel(f, n, 1, 1);
+  };
+  // A release picks the list (also while busy); the right button does nothing.
+  auto release = [&f](int n, int button, int, float, float) {
+    AppState& a = f.app();
+    a.buttons.ButtonPressed = 0;
+    if (button == 2) return;
+    a.view1.PickedItemList = n;
+    paintCatSel(f, n, 1, 0);
+    if (f.hooks.CatSelClick) f.hooks.CatSelClick(f, n);
+  };
+  f.lblCatSel.MouseMove = hover;
+  f.PicCatSel.MouseMove = hover;
+  f.lblCatSel.MouseDown = press;
+  f.PicCatSel.MouseDown = press;
+  f.lblCatSel.MouseUp = release;
+  f.PicCatSel.MouseUp = release;
+  f.PicCatSelBase->MouseMove = [&f, x](int, int, float, float) {
+    const AppState& a = f.app();
+    if (a.view.Busy == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+    if (x->catSelHover >= 1 && x->catSelHover <= 12) paintCatSel(f, x->catSelHover, 0, 0);
+    x->catSelHover = 0;
+    catSelHeadLine(f);
+  };
+  f.lblCatSelHead->MouseMove = [&f](int, int, float, float) {
+    AppState& a = f.app();
+    catSelHeadLine(f);
+    a.view1.HoverButton = 0;
+    a.buttons.ButtonPressed = 0;
+    f.Menu2ButtonsOff();
+    a.view1.HoverButton = 0;
+    a.buttons.ButtonPressed = 0;
+    f.Menu3ButtonsOff();
+  };
+}
+
 void install(frmCalendarSmall& f) {
   auto x = std::make_shared<PanelExtras>();
   platform::Label& l0 = x->lblCalText.Load(0, f.PicCalText);
@@ -291,6 +607,8 @@ void install(frmCalendarSmall& f) {
   l0.SetWordWrap(true);
   x->PicCompare2 = new platform::PictureBox(f.Picture1);
   x->PicCompare2->SetVisible(false);
+  x->PicCompare = new platform::PictureBox(f.Picture1);
+  x->PicCompare->SetVisible(false);
 
   View1Hooks& h = f.hooks;
   h.PicTextItemFill = [](frmCalendarSmall& w, int c, int d) {
@@ -348,9 +666,22 @@ void install(frmCalendarSmall& f) {
     openRecentItems(f, *x);
   };
   f.lblSpecific->MouseUp = [&f, x](int button, int, float, float) {
+    releaseLabelTip(f);
     if (f.app().view.Busy == 1) return;
-    if (button == 1) openItemsDatabase(f, *x);
+    if (button == 1 && !popupsBlocked(f.app())) {
+      f.app().view2Cursor.NamesDBListOpen = 1;
+      f.app().view2Cursor.RecentNamesEditOpen = 0;
+      f.PicImageListShow->SetVisible(false);
+      f.LstNamesDB->SetVisible(false);
+      f.LstEditRecentNames->SetVisible(false);
+      openItemsDatabase(f, *x);
+    }
     if (button == 2 && !popupsBlocked(f.app())) {
+      f.app().view2Cursor.RecentNamesEditOpen = 1;
+      f.app().view2Cursor.NamesDBListOpen = 0;
+      for (QWidget* w : {static_cast<QWidget*>(f.PicImageListShow), static_cast<QWidget*>(f.PicRecentNames1),
+                         static_cast<QWidget*>(f.LstNamesDB), static_cast<QWidget*>(f.LstEditRecentNames)})
+        w->hide();
       f.app().recent.RecentItemsSorted = 0;
       f.PicRecentItems->SetVisible(false);
       f.PicPlanets->SetVisible(false);
@@ -385,7 +716,15 @@ void install(frmCalendarSmall& f) {
     view1::RewriteRecentItemsFromEditor(f.app(), rowsOf(*f.LstEditRecentItems), x->itemsEditorOpened);
   });
   f.PicRecentItems->MouseMove = [&f, x](int, int, float, float y) {
+    f1Topic(f, 4, 1);
     if (x->recentItemPressed == 1) return;
+    const AppState& a = f.app();
+    if (a.prefs.ViewMode == 1)
+      for (platform::PictureBox* b : {f.PicMenuBase, f.PicMenu4, f.PicMenu5, f.PicSearchBar}) b->SetVisible(false);
+    if (a.prefs.ViewMode == 2) {
+      if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) showFullSizeMenus(f);
+      f.PicEmptyBox1->SetVisible(false);
+    }
     const int r = view1::PopupRowAt(int(y), int(x->recentItems.size()), 16);
     view1::HighlightRecentItemRow(*f.PicRecentItems, x->recentItems, r, x->recentItemLastRow);
     x->recentItemLastRow = r;
@@ -399,6 +738,7 @@ void install(frmCalendarSmall& f) {
   };
   f.PicRecentItems->MouseDown = [&f, x](int button, int, float, float y) {
     x->recentItemPressed = 1;
+    if (button == 1) f.app().view2Cursor.NamesDBListOpen = 1;
     if (button == 1)
       view1::PressRecentItemRow(*f.PicRecentItems, x->recentItems,
                                 view1::PopupRowAt(int(y), int(x->recentItems.size()), 16));
@@ -406,6 +746,8 @@ void install(frmCalendarSmall& f) {
   f.PicRecentItems->MouseUp = [&f, x](int button, int, float, float y) {
     x->recentItemPressed = 0;
     if (button == 2) {
+      x->recentNamePressed = 0;
+      clearLabelListMarks(f.app());
       f.app().recent.RecentItemsSorted = 1 - f.app().recent.RecentItemsSorted;
       openRecentItems(f, *x);
       return;
@@ -427,7 +769,9 @@ void install(frmCalendarSmall& f) {
     a.items.ItemComboFlag = 0;
     view1::CommitPickedItemList(a);
     if (i + 1 >= int(a.itemCodes.ItemCodes.size())) return;
+    w.PicTip(1).SetVisible(false);
     applyItem(w, w.ListItems->List(i), i, a.itemCodes.ItemCodes[size_t(i + 1)], view1::ItemSource::ListItems);
+    paintItemClassPanel(w);
   };
   h.ItemComboClick = [](frmCalendarSmall& w) {
     AppState& a = w.app();
@@ -455,6 +799,13 @@ void install(frmCalendarSmall& f) {
     AppState& a = w.app();
     const int i = w.CmboCategory->ListIndex();
     if (a.view.Busy == 1 || a.view.FirstShow == 1 || i < 0) return;
+    if (a.view1.ItemCatComboOpen == 1) {
+      a.view1.ItemCatComboOpen = 0;
+      showModeCaption(w);
+      w.CmboCategory->SetVisible(false);
+      w.PicCmboItemCat->SetVisible(false);
+    }
+    w.CmboItem->SetVisible(true);
     view1::PickItemList(a, i + 1, platform::Trim(w.CmboCategory->List(i)), false);
     w.CmboItem->Clear();
     for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true))
@@ -486,16 +837,26 @@ void install(frmCalendarSmall& f) {
     showSpecific(f);
     rebuildAfterChoice(f, r.effects.longTermRedraw);
   };
-  f.lblSearchItemOK->MouseUp = [searchOk](int, int, float, float) { searchOk(); };
-  f.lblSearchItemCancel->MouseUp = [&f, x](int, int, float, float) {
+  // The box's buttons: the release clears the pressed state (the menu
+  // group's own release), leaves the button lit and acts.
+  auto onRelease = [&f](platform::PictureBox* face, platform::Label* caption, std::function<void()> act) {
+    auto previous = caption->MouseUp;
+    caption->MouseUp = [&f, face, caption, act, previous](int b, int s, float px, float py) {
+      if (previous) previous(b, s, px, py);
+      buttonFace(f, face, caption, 1, 0);
+      act();
+    };
+  };
+  onRelease(f.CmdSearchItemOK, f.lblSearchItemOK, searchOk);
+  onRelease(f.CmdSearchItemCancel, f.lblSearchItemCancel, [&f, x] {
     view1::SearchItemCancel(f.app(), x->search);
     f.PicSearchBox->SetVisible(false);
-  };
-  f.lblSearchHistorySort->MouseUp = [&f](int, int, float, float) {
+  });
+  onRelease(f.CmdSearchHistorySort, f.lblSearchHistorySort, [&f] {
     f.LstSearchItemHistory->Clear();
     for (const std::string& l : view1::ToggleSearchHistoryOrder(f.app())) f.LstSearchItemHistory->AddItem(l);
     f.lblSearchHistorySort->SetCaption(view1::SearchSortCaption(f.app()));
-  };
+  });
   f.CmboSearchItem->KeyUp = [&f, x, searchOk](int& key, int) {
     AppState& a = f.app();
     a.picks.SearchTerm.clear();
@@ -540,13 +901,25 @@ void install(frmCalendarSmall& f) {
   };
   f.lblName->MouseUp = [&f, x](int button, int, float, float) {
     AppState& a = f.app();
+    if (button == 2) releaseLabelTip(f);
     if (a.view.Busy == 1) return;
     const CentrePanelState& c = a.centre;
     if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1) return;
-    if (button == 1) openNamesDatabase(f, *x);
+    if (button == 1) {
+      a.view2Cursor.NamesDBListOpen = 1;
+      a.view2Cursor.RecentNamesEditOpen = 0;
+      openNamesDatabase(f, *x);
+      f.PicImageListShow->SetVisible(false);
+    }
     if (button == 2 && a.view1.CompareOn == 0 && c.VertListOn == 0) {
       a.recent.RecentNamesSorted = 0;
+      a.view2Cursor.NamesDBListOpen = 0;
+      a.view2Cursor.RecentNamesEditOpen = 1;
+      f.PicImageListShow->SetVisible(false);
       f.PicRecentNames1->SetVisible(false);
+      f.LstItemsDB->SetVisible(false);
+      f.LstEditRecentItems->SetVisible(false);
+      f.PicHeading2->SetVisible(false);
       f.LstNamesDB->SetVisible(false);
       f.PicRecentItems->SetVisible(false);
       f.PicPlanets->SetVisible(false);
@@ -574,34 +947,46 @@ void install(frmCalendarSmall& f) {
   bindEditorDrag(*f.LstEditRecentNames, *x, [&f] { RewriteRecentNames(f.app(), rowsOf(*f.LstEditRecentNames)); });
   h.OpenRecentNames = [x](frmCalendarSmall& w) { openNamesDatabase(w, *x); };
   f.PicRecentNames1->MouseMove = [&f, x](int, int, float, float y) {
+    f1Topic(f, 1, 1);
     if (x->recentNamePressed == 1) return;
     const int r = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
     view1::HighlightRecentNameRow(*f.PicRecentNames1, x->recentNames, r, x->recentNameLastRow);
     x->recentNameLastRow = r;
   };
-  f.PicRecentNames1->MouseDown = [&f, x](int, int, float, float y) {
+  f.PicRecentNames1->MouseDown = [&f, x](int button, int, float, float y) {
     x->recentNamePressed = 1;
-    f.app().view2Cursor.RecentNameClicked = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+    if (button != 1) return;
+    const int r = view1::PopupRowAt(int(y), int(x->recentNames.size()), 16);
+    f.app().view2Cursor.RecentNameClicked = r;
+    view1::PressRecentNameRow(*f.PicRecentNames1, x->recentNames, r);
   };
   f.PicRecentNames1->MouseUp = [&f, x](int button, int, float, float) {
     AppState& a = f.app();
+    const int pressed = x->recentNamePressed;
     x->recentNamePressed = 0;
     if (button == 2) {
+      clearLabelListMarks(a);
       a.recent.RecentNamesSorted = 1 - a.recent.RecentNamesSorted;
       openRecentNames(f, *x);
       return;
     }
     const int r = a.view2Cursor.RecentNameClicked;
+    if (button != 1 || pressed != 1) return;
     if (r < 1 || r > int(x->recentNames.size())) return;  // the bottom margin chooses nobody
+    // The popup stays closed until the pointer has crossed the window background.
+    a.view2Cursor.NamesDBListOpen = 1;
     // The row's stored name is looked up, whatever form the popup lists.
     if (!view1::ApplyPersonChoice(a, x->recentNames[size_t(r - 1)].stored, view1::PersonSource::Popup, {})) return;
     f.PicRecentNames1->SetVisible(false);
     x->recentPopupOpen = 0;
-    afterPersonChoice(f);
+    afterPersonChoice(f, view1::PersonSource::Popup);
   };
   f.LstNamesDB->MouseUp = [&f, x](int button, int, float, float) {
     AppState& a = f.app();
     if (button == 2) {
+      a.view2Cursor.NamesDBListOpen = 0;
+      a.view2Cursor.RecentNamesEditOpen = 1;
+      a.tips.HoverArea = 0;
       a.view2Cursor.NameOrder = 1 - a.view2Cursor.NameOrder;
       openNamesDatabase(f, *x);
       std::vector<std::string> listed;
@@ -612,9 +997,78 @@ void install(frmCalendarSmall& f) {
     const int i = f.LstNamesDB->ListIndex();
     if (i < 0 || i >= int(x->namesDb.size())) return;
     if (!view1::ApplyPersonChoice(a, x->namesDb[size_t(i)].stored, view1::PersonSource::Database, {})) return;
-    afterPersonChoice(f);
+    afterPersonChoice(f, view1::PersonSource::Database);
     f.LstNamesDB->SetVisible(false);
   };
+  // The Full size's item panels close the recent-items popup.
+  auto hideRecentItems = [&f](bool heading) {
+    f.PicRecentItems->SetVisible(false);
+    f.PicPlanets->SetVisible(false);
+    if (heading) {
+      f.PicHeading2->SetVisible(false);
+      f.lblHeading2b->SetVisible(false);
+    }
+  };
+  f.ListItems->MouseMove = [&f, hideRecentItems](int, int, float, float) {
+    hideRecentItems(true);
+    f.ShowButtons();
+    f.PicEmptyBox1->SetVisible(false);
+  };
+  for (platform::Label* l : {f.lblItemBaseHead, f.lblItemBaseHead2})
+    l->MouseMove = [hideRecentItems](int, int, float, float) { hideRecentItems(true); };
+  f.PicItemHead->MouseMove = [hideRecentItems](int, int, float, float) { hideRecentItems(true); };
+  for (platform::PictureBox* p : {f.PicItemHeadBase, f.picItemBase})
+    p->MouseMove = [hideRecentItems](int, int, float, float) { hideRecentItems(false); };
+
+  // The lists' hovers: their F1 topics, and the open-markers of the label
+  // clicks cleared (hovering the labels closes the lists again afterwards).
+  struct ListHover {
+    platform::ListBox* list;
+    int topic, area;
+  };
+  for (ListHover l : {ListHover{f.LstItemsDB, 5, 1}, ListHover{f.LstEditRecentItems, 6, 1},
+                      ListHover{f.LstNamesDB, 2, 2}, ListHover{f.LstEditRecentNames, 3, 2}}) {
+    auto previous = l.list->MouseMove;
+    l.list->MouseMove = [&f, x, l, previous](int b, int s, float px, float py) {
+      if (previous) previous(b, s, px, py);
+      clearLabelListMarks(f.app());
+      x->recentItemPressed = 0;
+      x->recentNamePressed = 0;
+      f1Topic(f, l.topic, l.area);
+    };
+  }
+  auto previousSpecificBoxMove = f.PicSpecific->MouseMove;
+  f.PicSpecific->MouseMove = [&f, previousSpecificBoxMove](int b, int s, float px, float py) {
+    if (previousSpecificBoxMove) previousSpecificBoxMove(b, s, px, py);
+    clearLabelListMarks(f.app());
+  };
+  auto previousBackgroundMove = f.Picture1->MouseMove;
+  f.Picture1->MouseMove = [&f, x, previousBackgroundMove](int b, int s, float px, float py) {
+    if (previousBackgroundMove) previousBackgroundMove(b, s, px, py);
+    clearLabelListMarks(f.app());
+    x->recentItemPressed = 0;
+    x->recentNamePressed = 0;
+    closeRecentNames(f, *x);
+  };
+
+  // The side-window button above the name box: the names list window and
+  // the person picture window.
+  f.PicImageListShow->MouseMove = [&f, x](int, int, float, float) {
+    if (x->recentPopupOpen == 1) f.PicRecentNames1->SetVisible(true);
+    f.PicImageListShow->SetToolTipText(t::SideWindowTooltip);
+  };
+  f.PicImageListShow->MouseUp = [&f](int button, int, float, float) {
+    Program& p = f.program();
+    Preferences& prefs = p.app.prefs;
+    if (button == 1) {
+      prefs.NamesListShown = 1 - prefs.NamesListShown;
+      p.windows.showNamesList(p, prefs.NamesListShown == 1);
+    } else if (button == 2) {
+      prefs.NamePictureShown = 1 - prefs.NamePictureShown;
+      p.windows.showNamePicture(p, prefs.NamePictureShown == 1);
+    }
+  };
+
   auto previousHeaderMove = f.Picture2->MouseMove;
   f.Picture2->MouseMove = [&f, x, previousHeaderMove](int b, int s, float px, float py) {
     if (previousHeaderMove) previousHeaderMove(b, s, px, py);
@@ -626,7 +1080,11 @@ void install(frmCalendarSmall& f) {
     AppState& a = w.app();
     x->compare = view1::StartCompare(a);
     w.PicToolTip->SetVisible(false);
+    w.PicMisc->SetVisible(false);
     w.lblSpecific->SetForeColor(RGB(120, 120, 120));
+    // The right half's item panels, frozen: Close shows them while the
+    // first person's calendar is rebuilt.
+    view1::SnapshotPanel(*w.PicItemHeadBase, *x->PicCompare, 403);
     for (platform::PictureBox* b : {w.PicEmptyBox2, w.PicEmptyBox3}) {
       b->Cls();
       Border3Dup(*b);
@@ -641,9 +1099,12 @@ void install(frmCalendarSmall& f) {
     x->PicCompare2->raise();
     w.PicEmptyBox4->SetVisible(true);
     w.PicEmptyBox4->raise();
-    for (QWidget* p : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.PicCalBak),
-                       static_cast<QWidget*>(w.PicLTBase)})
-      p->move(p->x() + 372, p->y());
+    // The live calendar goes to the right half (the overview shown with it).
+    for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) p->SetLeft(403);
+    if (a.view1.QuadViewOn == 1)
+      w.PicCalQuad->SetLeft(403);
+    else if (a.view1.YearViewOn == 1)
+      w.PicCalYear->SetLeft(403);
     w.PicEmptyBox4->raise();
     w.PicItemHeadBase->SetVisible(false);
     w.PicCatSelBase->SetVisible(false);
@@ -652,6 +1113,9 @@ void install(frmCalendarSmall& f) {
   h.EndCompare = [x](frmCalendarSmall& w) {
     AppState& a = w.app();
     if (a.view1.CompareOn != 1) return;
+    x->PicCompare->SetVisible(true);
+    x->PicCompare->raise();
+    x->PicCompare->Refresh();
     view1::CloseCompare(a, x->compare, {});
     w.PicCatSelBase->SetVisible(true);
     w.PicItemHeadBase->SetVisible(true);
@@ -659,9 +1123,7 @@ void install(frmCalendarSmall& f) {
     w.PicEmptyBox2->SetVisible(false);
     w.PicEmptyBox3->SetVisible(false);
     w.PicEmptyBox4->SetVisible(false);
-    for (QWidget* p : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.PicCalBak),
-                       static_cast<QWidget*>(w.PicLTBase)})
-      if (p->x() > 372) p->move(p->x() - 372, p->y());
+    for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase, w.PicCalQuad, w.PicCalYear}) p->SetLeft(31);
     w.lblName->SetCaption(a.people.CurrentPerson.Name);
     if (a.prefs.ViewMode > 0) {
       a.view1.LongTermRedraw = 1;
@@ -670,8 +1132,39 @@ void install(frmCalendarSmall& f) {
     w.Create_Calendar1();
     w.lblName->SetForeColor(RGB(90, 90, 90));
     w.lblSpecific->SetForeColor(RGB(90, 90, 90));
+    w.ListItems->SetVisible(true);
     x->PicCompare2->SetVisible(false);
+    x->PicCompare->SetVisible(false);
+    x->compareCloseHover = 0;
+    compareCloseFace(w, 0, 0);
   };
+  // The Compare button's F1 topic, and the Calendar 1 heading's hover.
+  auto previousCompareMove = f.lblCmdCompare->MouseMove;
+  f.lblCmdCompare->MouseMove = [&f, previousCompareMove](int b, int s, float px, float py) {
+    f.lblCmdCompare->SetToolTipText(t::CompareTooltip);
+    if (previousCompareMove) previousCompareMove(b, s, px, py);
+    f.lblHeading2b->SetVisible(false);
+    f.PicHeading2->SetVisible(false);
+    f1Topic(f, 9, 1);
+  };
+  f.PicEmptyBox2->MouseMove = [&f, x](int, int, float, float) {
+    for (QWidget* w : {static_cast<QWidget*>(f.PicRecentNames1), static_cast<QWidget*>(f.LstNamesDB),
+                       static_cast<QWidget*>(f.LstEditRecentNames)})
+      w->hide();
+    x->compareCloseHover = 0;
+    compareCloseFace(f, 0, 0);
+    f1Topic(f, 9, 1);
+  };
+  f.lblCmdCompareExit->MouseMove = [&f, x](int, int, float, float) {
+    f.lblCmdCompareExit->SetToolTipText(t::CompareCloseTooltip);
+    if (f.app().buttons.ButtonPressed == 1 || x->compareCloseHover == 1) return;
+    x->compareCloseHover = 1;
+    compareCloseFace(f, 1, 0);
+  };
+  f.lblCmdCompareExit->MouseDown = [&f](int, int, float, float) { compareCloseFace(f, 1, 1); };
+
+  bindSearchBar(f, x);
+  bindCategorySelector(f, x);
 }
 
 }  // namespace

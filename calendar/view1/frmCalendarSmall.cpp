@@ -180,6 +180,9 @@ void frmCalendarSmall::LoadWindowBasics() {
   in.dragTop = a.places.View1DragTop;
   in.dragLeft = a.places.View1DragLeft;
   const view1::TwipsRect r = view1::LoadPlace(in);
+  // A kept or dragged place survives the first build's re-layout, which
+  // would otherwise centre the window again.
+  keepLoadPlace_ = a.places.RestoreWindowPos == 1 || a.places.View1PosSaved == 1;
   if (a.places.RestoreWindowPos == 1) a.places.RestoreWindowPos = 0;
   MoveTwips(r.left, r.top, r.width, r.height);
   Place(Picture1, 0, 0, width(), height(), RGB(220, 220, 220));
@@ -709,20 +712,8 @@ void frmCalendarSmall::LoadFormControl() {
   for (int n = 1; n <= 2; ++n) {
     PB& b = PicFormControlBut(n);
     Place(&b, 16 * (n - 1), 0, 17, 17, RGB(235, 235, 235));
-    if (n == 1) {
-      b.SetDrawWidth(2);
-      b.Line(4, 12, 12, 12, 0);
-      b.SetToolTipText(view1::text::TipMinimize);
-    } else {
-      b.SetFont({"Arial", 16, false});
-      b.SetForeColor(0);
-      b.SetCurrentX(3);
-      b.SetCurrentY(-3);
-      b.Print("\xD7", false);
-      b.SetToolTipText(view1::text::TipEndProgram);
-    }
-    b.SetDrawWidth(1);
-    b.Line(0, 0, 16, 16, 0, LineMode::Box);
+    PaintFormControlButton(n, RGB(235, 235, 235));
+    b.SetToolTipText(n == 1 ? view1::text::TipMinimize : view1::text::TipEndProgram);
     b.SetVisible(true);
   }
 }

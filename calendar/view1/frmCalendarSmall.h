@@ -194,6 +194,67 @@ class frmCalendarSmall : public platform::Form {
   // Puts the shown day's note into TxtAgenda.
   void LoadShownAgendaNote();
   void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
+  // Lit and pressed faces of the date bar, the month strip and the centre
+  // panels' buttons, with the tip balloons their hovers ask for.
+  void PicMonthArrow_MouseMove(int next);
+  void PicYearArrow_MouseMove(int next);
+  void PicCurrent_MouseMove(bool image);
+  void PicMonthSel_MouseDown(bool label);
+  void PicMonthSel_MouseMove(bool label);
+  void PicMonthRange_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicMonthRange_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicMonthBak_MouseMove();
+  void PicRangeExit_MouseDown();
+  void PicRangeExit_MouseMove();
+  void PicDateExit_MouseDown();
+  void PicDateExit_MouseMove();
+  void PicAgendaBut_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaBut_MouseMove(bool icon);
+  void PicButCalVert_MouseDown();
+  void PicButCalVert_MouseMove(bool icon);
+  // The four arrows of the text panel: 1 PicTextBack, 2 PicTextNext,
+  // 4 PicTextBackDay, 5 PicTextNextDay (their HoverButton numbers).
+  void PicTextArrow_MouseMove(int number);
+  void PicTextExit_MouseMove();
+  void PicCalText_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaArrow_MouseMove(int delta);
+  void PicAgendaExit_MouseMove();
+  void PicCalAgenda_MouseMove();
+  void PicCalDayRange_MouseMove(int Button, int Shift, float X, float Y);
+  void TxtAgenda_MouseMove();
+  void PicCalVert2_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalVertExit_MouseMove();
+  // -1 PicScrollUp, +1 PicScrollDown.
+  void PicScrollArrow_MouseMove(int direction);
+  void ScrollArrowsNormal();
+  // The calendar panels' hovers: popups closed, menu panels by size, lit
+  // buttons back to normal (the last steps once per visit).
+  void lblCalMonth_MouseMove();
+  void PicCal1_MouseMove();
+  void PicCalBak_MouseMove();
+  void PicCalBak_Click();
+  void PicCalCenter_MouseMove();
+  void CalendarPanelMenusOff();
+  // The heading strip's hovers: popups closed, menu panels by size.
+  void Picture2_MouseMove();
+  void PicHeading_MouseMove();
+  void PicHeading2_MouseMove();
+  void PicName_MouseMove();
+  void PicSpecific_MouseMove();
+  void HeadingPopupSweep();
+  // The quad navigator: its arrows lit under the pointer, the strip's
+  // background returns them (and the year arrows) to normal.
+  void PicQuadDateArrow_MouseMove(int next);
+  void PicQuadDate_MouseMove();
+  // The window-control strip's two buttons: lit under the pointer, pressed
+  // until released.
+  void PicFormControlBut_MouseMove(int Index, int Button);
+  void PicFormControlBut_MouseDown(int Index, int Button);
+  void PaintFormControlButton(int n, platform::Color back);
+  void PaintOptionsEntry(int n, platform::Color back, bool check);
+  void PicLTBak_MouseMove(int Button, int Shift, float X, float Y);
+  // The window's own surface (its margins): drags the window.
+  void Form_MouseMove(int Button, int Shift, float X, float Y);
 
   // What the export window takes of view 1: the window and its boxes.
   platform::Form& form() { return *this; }
@@ -403,6 +464,20 @@ class frmCalendarSmall : public platform::Form {
   int YearArrowDown = 0;
   int CalendarIconDown = 0;
   int CurrentButtonHover = 0;
+  int MonthSelButtonHover = 0;
+  int MonthRangeHover = 0;  // the lit cell of the month strip, 0 none
+  int MonthRangeDown = 0;
+  int RangeExitHover = 0;
+  int RangeExitDown = 0;
+  int DateExitHover = 0;
+  int DateExitDown = 0;
+  int AgendaButtonHover = 0;
+  int AgendaButtonDown = 0;
+  int VertButtonHover = 0;
+  int FormControlDown = 0;
+  int CalPanelHover = 0;  // once-flags of the month grid's and the background panel's hovers
+  int CalBakHover = 0;
+  int LTTooltipColumn = 0;  // month column of the long-term panel's last tool tip
   int ScrollArrowHeld = 0;
   int ThumbDragActive = 0;
   int ThumbDragStartY = 0;
@@ -440,6 +515,14 @@ class frmCalendarSmall : public platform::Form {
   void LoadItemList();
   void LoadCompletion();
   void BindHandlers();
+  void BindHoverHandlers();
+  // Paints one of the date bar's flat buttons (back colour and frame).
+  void PaintFlatButton(PB* box, platform::Color back);
+  // One cell of the month strip in the given back colour with its frame.
+  void PaintMonthCell(int n, platform::Color back);
+  void PaintMonthSel(platform::Color back);
+  // Both arrows of a pair in their normal faces (year or month arrows).
+  void ArrowsOff(PB* back, PB* next, bool year);
 
   // Builder parts.
   void LayoutForSize();
@@ -471,6 +554,7 @@ class frmCalendarSmall : public platform::Form {
   Program& program_;
   PassContext passContext_;
   bool building_ = false;
+  bool keepLoadPlace_ = false;  // the load placed the window at a kept or dragged place
   F1Box f1Box_;
 };
 

@@ -81,7 +81,7 @@ void frmCalendar2::lblName_MouseMove(int, int, float, float) {
   loadRecentNames(a);
   std::vector<std::string> stored;
   for (int i = 1; i <= a.recent.RecentNamesCount; ++i) stored.push_back(a.recent.RecentNames[i]);
-  const std::vector<ListRow> rows = PopupRows(stored, a.recent.RecentNamesSorted == 1);
+  const std::vector<ListRow> rows = RecentNamePopupRows(stored, a.recent.RecentNamesSorted == 1);
   popupNames.clear();
   popupRows.clear();
   for (const ListRow& r : rows) {
@@ -115,7 +115,7 @@ void frmCalendar2::PicRecentNames1_MouseMove(int, int, float, float Y) {
   PicAvData->Cls();
   c.View2DetailShown = c.View2KeyNavigation = c.View2HoverRow = 0;
   c.AstroDayShown = 0;
-  const int h = PopupRowAt(Y, int(popupNames.size()));
+  const int h = jyx::PopupRowAt(int(Y), int(popupNames.size()), 16);
   if (recentNamesRowLit_ > 0) paintPopupRow(recentNamesRowLit_, 0);
   if (h > 0) paintPopupRow(h, 1);
   recentNamesRowLit_ = h;
@@ -127,7 +127,7 @@ void frmCalendar2::PicRecentNames1_MouseDown(int Button, int, float, float Y) {
   nameListPressed_ = 0;
   a.view2Cursor.View2KeyNavigation = 0;
   if (Button != 1) return;
-  const int row = PopupRowAt(Y, int(popupNames.size()));
+  const int row = jyx::PopupRowAt(int(Y), int(popupNames.size()), 16);
   if (row == 0) return;
   nameListPressed_ = 1;
   a.view2Cursor.RecentNameClicked = row;

@@ -126,19 +126,15 @@ namespace {
 
 // Removes the rows a right click deletes; true when one held `current`.
 bool removeSelectedRows(std::vector<std::string>& rows, std::vector<bool>& selected, const std::string& current) {
-  const std::vector<int> gone = RowsToDelete(selected);
-  bool hit = false;
-  if (gone.empty()) {
+  const EditorRemoval r = RemoveSelectedRows(rows, selected, current);
+  if (r.refused || r.remaining.size() == rows.size()) {
     // Every row selected (or only one row): nothing goes, the first row stays selected.
     for (size_t i = 1; i < selected.size(); ++i) selected[i] = false;
     return false;
   }
-  for (int i : gone) {
-    if (Trim(rows[i]) == Trim(current)) hit = true;
-    rows.erase(rows.begin() + i);
-    selected.erase(selected.begin() + i);
-  }
-  return hit;
+  rows = r.remaining;
+  selected.assign(rows.size(), false);
+  return r.currentRemoved;
 }
 
 }  // namespace
@@ -168,29 +164,9 @@ bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::ve
 }
 
 std::vector<NameRow> NamesDatabaseRows(int nameOrder) {
-  std::vector<NameRow> rows;
-  for (const std::string& stored : readNamesFile()) {
-    const std::string cap = CapitalizeName(Trim(stored));
-    const std::string shown = Trim(nameOrder == 1 ? NameLastFirst(cap) : NameFirstLast(cap)) + " ";
-    rows.push_back({shown, Trim(stored)});
-  }
-  std::stable_sort(rows.begin(), rows.end(), [](const NameRow& a, const NameRow& b) {
-    return platform::LowerCase(a.shown) < platform::LowerCase(b.shown);
-  });
-  return rows;
-}
-
-std::vector<NameRow> RecentNameRows(const std::vector<std::string>& names, bool sorted) {
-  std::vector<NameRow> rows;
-  if (!sorted) {
-    for (const std::string& n : names) rows.push_back({n, n});
-    return rows;
-  }
-  // The alphabetical form is shown; each row still chooses the stored name.
-  std::vector<std::pair<std::string, std::string>> keyed;
-  for (const std::string& n : names) keyed.push_back({platform::LowerCase(n), n});
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [key, stored] : keyed) rows.push_back({CapitalizeName(key), stored});
+  // View 1's list shows each name followed by one blank.
+  std::vector<NameRow> rows = NamesListRows(readNamesFile(), nameOrder);
+  for (NameRow& r : rows) r.shown += " ";
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/startup/SharedState.h"
 #include "calendar/view1/ItemLists.h"
 
@@ -64,15 +65,10 @@ bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::ve
 
 // A names-database or recent-names row: what the list shows and the name
 // as stored, which a choice looks up.
-struct NameRow {
-  std::string shown;
-  std::string stored;
-};
+using NameRow = PersonRow;  // shared with view 2's person lists
 // Names.qzv as the names database lists it, alphabetical: each name
 // capitalised, last name first when `nameOrder` is 1, followed by a blank.
 std::vector<NameRow> NamesDatabaseRows(int nameOrder);
-// The recent names in file order, or in alphabetical form when `sorted`.
-std::vector<NameRow> RecentNameRows(const std::vector<std::string>& names, bool sorted);
 
 enum class PersonSource { Database, Popup, Editor };
 // What a person choice does besides the files.

@@ -109,6 +109,17 @@ void DrawRecentNamesPopup(platform::PictureBox& box, const std::vector<NameRow>&
   box.Changed();
 }
 
+void PressRecentNameRow(platform::PictureBox& box, const std::vector<NameRow>& rows, int r) {
+  const int n = int(rows.size());
+  if (r < 1 || r > n) return;
+  box.SetDrawWidth(1);
+  box.Line(1, kRow * (r - 1) + 1, 178, kRow * r + 1, RGB(150, 250, 200), LineMode::BoxFill);
+  box.Line(1, kRow * (r - 1), 178, kRow * (r - 1), r == 1 ? kBlack : RGB(50, 170, 130));
+  box.Line(1, kRow * r + 2, 178, kRow * r + 2, r == n ? kBlack : RGB(50, 170, 130));
+  rowText(box, 7, r, rows[r - 1].shown, RGB(70, 70, 70));
+  box.Changed();
+}
+
 void HighlightRecentNameRow(platform::PictureBox& box, const std::vector<NameRow>& rows, int r, int lastRow) {
   const int n = int(rows.size());
   if (lastRow >= 1 && lastRow <= n) {

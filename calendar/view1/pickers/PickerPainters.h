@@ -30,6 +30,8 @@ void DrawItemHeading(platform::PictureBox& PicHeading2, platform::Label& lblHead
 
 // The recent-names popup: one row a name; nothing drawn for no name.
 void DrawRecentNamesPopup(platform::PictureBox& PicRecentNames1, const std::vector<NameRow>& rows);
+// Row r of the recent-names popup drawn pressed (nothing outside 1..n).
+void PressRecentNameRow(platform::PictureBox& PicRecentNames1, const std::vector<NameRow>& rows, int r);
 void HighlightRecentNameRow(platform::PictureBox& PicRecentNames1, const std::vector<NameRow>& rows, int r,
                             int lastRow);
 

@@ -97,12 +97,6 @@ std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lin
   return rows;
 }
 
-int PopupRowAt(int y, int rows, int rowHeight) {
-  if (y < 0 || rowHeight <= 0) return 0;
-  const int r = y / rowHeight + 1;
-  return r <= rows ? r : 0;
-}
-
 std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names) {
   const int n = int(names.size());
   std::vector<std::string> k(n + 1);
@@ -111,18 +105,6 @@ std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names
   std::vector<std::string> out;
   for (int i = 1; i <= n; ++i) out.push_back(CapitalizeName(k[i]));
   return out;
-}
-
-bool MoveEditorRow(std::vector<std::string>& rows, int o, int t) {
-  const int n = int(rows.size());
-  if (t == o || t < 0 || o < 0 || t >= n || o >= n) return false;
-  const std::string held = rows[o];
-  if (t > o)
-    for (int e = o; e < t; ++e) rows[e] = rows[e + 1];
-  else
-    for (int e = o; e > t; --e) rows[e] = rows[e - 1];
-  rows[t] = held;
-  return true;
 }
 
 std::vector<int> RowsToDelete(const std::vector<bool>& selected) {
@@ -171,5 +153,7 @@ CatSelPlace CatSelButtonPlace(int n, int width) {
 }
 
 int NoteBoxWidth(std::string_view text, int extra) { return 6 * int(text.size()) + extra; }
+
+int SearchNoteTop(int viewMode, int tipsOn) { return (viewMode == 0 ? 345 : 505) + (tipsOn == 1 ? 50 : 0); }
 
 }  // namespace jyx::view1

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/paintkit/PersonLists.h"
+
 namespace jyx::view1 {
 
 // ---- ListRowCalc -------------------------------------------------------------
@@ -68,9 +70,8 @@ std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lin
 // with its text in sentence case ("02 Real Estate" -> "02 Real estate").
 std::string SentenceCaseItemLine(std::string_view line);
 
-// Popup row under a pointer y of a popup of `rows` rows `rowHeight` high:
-// 1..rows, or 0 below the last row (the bottom margin) or above the first.
-int PopupRowAt(int y, int rows, int rowHeight);
+// Popup row under a pointer (the person lists' rule, shared by the item popup).
+using jyx::PopupRowAt;
 
 // ---- Recent names ------------------------------------------------------------
 
@@ -80,9 +81,8 @@ std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names
 
 // ---- The editors -------------------------------------------------------------
 
-// Drag: the held row o moves to t (rows between shift by one); nothing when
-// t equals o, t is negative or either is outside the rows.
-bool MoveEditorRow(std::vector<std::string>& rows, int o, int t);
+// Drag: the held row moves (the person lists' rule, shared by both editors).
+using jyx::MoveListRow;
 // Delete: the rows that a right click removes, from the last to the first;
 // empty when the editor has one row or every row is selected.
 std::vector<int> RowsToDelete(const std::vector<bool>& selected);
@@ -114,5 +114,8 @@ struct CatSelPlace {
 CatSelPlace CatSelButtonPlace(int n, int width);
 // Width of the search bar's note box for a text: 6 pixels a character plus `extra`.
 int NoteBoxWidth(std::string_view text, int extra);
+// Top of the note box: under the bar of the Main size (345) or of the other
+// sizes (505), 50 pixels lower while tip balloons are on.
+int SearchNoteTop(int viewMode, int tipsOn);
 
 }  // namespace jyx::view1

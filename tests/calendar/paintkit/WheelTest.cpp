@@ -296,6 +296,52 @@ TEST_F(WheelPaint, LongTermTransitConjunctionsAreExceptionsExceptNeptunes) {
   }
 }
 
+// The transit box draws its third row's transit before the natal spoke (rows
+// 1 and 2 the other way). Each row's planet sits on the category's natal
+// longitude, so what is drawn last shows where the transit's line crosses
+// the natal marker.
+TEST_F(WheelPaint, TransitBoxThirdRowDrawsTheTransitBeforeTheSpoke) {
+  auto natal = natalAt({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  std::array<float, 11> month{};
+  app.prefs.ActivePlanetsOnly = 1;
+  app.prefs.AspectStyle = 1;
+  app.date.SelectedCategory = 2;
+  ElementAspects cell;
+  cell.count = 3;
+  cell.slot[1] = {8, 1, 20};
+  cell.slot[2] = {10, 4, 20};
+  cell.slot[3] = {7, 1, 20};
+  auto image = [&](auto&& draw) {
+    platform::Canvas c(245, 243);
+    ChartWheelBox b;
+    b.PicWheelAV1 = &c;
+    draw(b);
+    return c.Image().convertToFormat(QImage::Format_RGB32);
+  };
+  // The rows one by one, the transit before or after the spoke.
+  auto rows = [&](ChartWheelBox& b, std::array<bool, 4> transitFirst) {
+    for (int h = 1; h <= 3; ++h) {
+      const WheelAspect& a = cell.slot[size_t(h)];
+      app.shown.ShownAspectSlot = h;
+      app.shown.ShownPlanet = a.planet;
+      app.shown.ShownAspectKind = a.kind;
+      app.shown.ShownLongitude = a.longitude;
+      app.shown.RuleException = a.kind == 1 && a.planet != 9;
+      DrawWheelAspectArc(app, b, natal);
+      if (transitFirst[size_t(h)]) DrawWheelLTTTransits(app, b);
+      DrawWheelNatalSpoke(app, b, natal);
+      if (!transitFirst[size_t(h)]) DrawWheelLTTTransits(app, b);
+    }
+  };
+  const QImage transitBox = image([&](ChartWheelBox& b) {
+    DrawWheelOverlay(app, b, WheelElement::LTTMonthBox, natal, month, cell);
+  });
+  const QImage transitOrder = image([&](ChartWheelBox& b) { rows(b, {false, false, false, true}); });
+  const QImage transitAllAlike = image([&](ChartWheelBox& b) { rows(b, {false, false, false, false}); });
+  ASSERT_NE(transitOrder, transitAllAlike);  // the order shows on the wheel
+  EXPECT_EQ(transitBox, transitOrder);
+}
+
 TEST_F(WheelPaint, LongTermCellWithoutAspectsStillGetsItsNatalSpoke) {
   auto natal = natalAt({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
   std::array<float, 11> month{};

@@ -5,14 +5,15 @@
 
 #include "calendar/view2/View2Lists.h"
 
+using namespace jyx;
 using namespace jyx::view2;
 
 TEST(View2Lists, PopupRowsKeepTheStoredNames) {
   const std::vector<std::string> stored{"van der berg", "Angus McDonald", "bob smith"};
-  auto plain = PopupRows(stored, false);
+  auto plain = RecentNamePopupRows(stored, false);
   ASSERT_EQ(plain.size(), 3u);
   EXPECT_EQ(plain[0], (ListRow{"van der berg", "van der berg"}));
-  auto sorted = PopupRows(stored, true);
+  auto sorted = RecentNamePopupRows(stored, true);
   ASSERT_EQ(sorted.size(), 3u);
   // Alphabetical without regard to case, every name re-capitalised, and the
   // name as stored kept for the lookup.
@@ -27,7 +28,7 @@ TEST(View2Lists, PopupRowUnderThePointer) {
     int rows, row;
   };
   const Case cases[] = {{0, 3, 1}, {15, 3, 1}, {16, 3, 2}, {47, 3, 3}, {48, 3, 0}, {50, 3, 0}, {-1, 3, 0}, {0, 0, 0}};
-  for (const Case& c : cases) EXPECT_EQ(PopupRowAt(c.y, c.rows), c.row) << c.y;
+  for (const Case& c : cases) EXPECT_EQ(PopupRowAt(int(c.y), c.rows, 16), c.row) << c.y;
 }
 
 TEST(View2Lists, NamesListFormsAndOrder) {

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <functional>
 
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/paintkit/F1Help.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view1/View1Panels.h"
@@ -157,10 +159,14 @@ TEST_F(View1PanelsTest, ItemChoicesWriteTheSelectionFiles) {
   // Listed first unless the first-run list held it already.
   EXPECT_NE(file("RecentItems.qzv").find(line.substr(0, line.size() - 2) + "\r\n"), std::string::npos);
   EXPECT_EQ(w.lblSpecific->Caption(), first);
+  // The item-class panel follows the chosen item's category.
+  EXPECT_EQ(w.lblItemBaseHead2->Caption(), " Current Item Class:  " + app().words.CategoryNames[size_t(category)]);
+  EXPECT_EQ(w.PicItemHead->Point(5, 30), app().colors.CategoryColors2[size_t(category)]);
 
   // The Items Database popup: the sorted entries keep their own categories.
   w.lblSpecific->MouseUp(1, 0, 5, 5);
   ASSERT_TRUE(w.LstItemsDB->Visible());
+  w.LstItemsDB->MouseMove(0, 0, 5, 5);  // the pointer goes over the popup
   const int last = w.LstItemsDB->ListCount() - 1;
   w.LstItemsDB->SetListIndex(last);
   w.LstItemsDB->MouseUp(1, 0, 5, 5);
@@ -180,6 +186,25 @@ TEST_F(View1PanelsTest, ItemChoicesWriteTheSelectionFiles) {
   const std::string row2 = second.substr(second.find("\r\n") + 2, second.find("\r\n", second.find("\r\n") + 2) - second.find("\r\n") - 2);
   EXPECT_EQ(file("ActiveSelectItem.qzv"), platform::Trim(row2) + "\r\n");
   EXPECT_FALSE(w.PicRecentItems->Visible());
+
+  // The pointer going over the right half's item panels closes the popup.
+  struct Hover {
+    std::function<void()> move;
+    bool headingHidden;
+  } hovers[] = {{[&] { w.ListItems->MouseMove(0, 0, 5, 5); }, true},
+                {[&] { w.PicItemHead->MouseMove(0, 0, 5, 5); }, true},
+                {[&] { w.picItemBase->MouseMove(0, 0, 5, 5); }, false}};
+  for (const Hover& h : hovers) {
+    w.Picture1_MouseMove(0, 0, 5, 5);
+    w.lblSpecific->MouseMove(0, 0, 5, 5);
+    w.PicRecentItems->MouseMove(0, 0, 5, 5);  // the heading shows the row's class
+    ASSERT_TRUE(w.PicRecentItems->Visible());
+    ASSERT_TRUE(w.PicHeading2->Visible());
+    h.move();
+    EXPECT_FALSE(w.PicRecentItems->Visible());
+    EXPECT_FALSE(w.PicPlanets->Visible());
+    EXPECT_EQ(w.PicHeading2->Visible(), !h.headingHidden);
+  }
 }
 
 TEST_F(View1PanelsTest, SearchBoxAppliesAnEntryAndKeepsItsHistory) {
@@ -201,7 +226,11 @@ TEST_F(View1PanelsTest, SearchBoxAppliesAnEntryAndKeepsItsHistory) {
   w.lblSearchHistorySort->MouseUp(1, 0, 5, 5);
   EXPECT_EQ(w.lblSearchHistorySort->Caption(), "Stack");
   EXPECT_EQ(file("SearchItemHistorySorted.qzv"), "Abstract\r\n");
+  // A press and release leaves the buttons free to light again.
+  w.lblSearchItemCancel->MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(app().buttons.ButtonPressed, 1);
   w.lblSearchItemCancel->MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(app().buttons.ButtonPressed, 0);
   EXPECT_FALSE(w.PicSearchBox->Visible());
 }
 
@@ -265,4 +294,263 @@ TEST_F(View1PanelsTest, RecentItemsEditorDragsAndDeletes) {
   for (int i = 0; i < 3; ++i) w.LstEditRecentItems->SetSelected(i, i == 2);
   w.LstEditRecentItems->MouseUp(2, 0, 5, 5);
   EXPECT_EQ(file("RecentItems.qzv"), crlf({"02 Real estate", "05 Adventure"}));
+}
+
+namespace {
+// The names of Names.qzv, as stored, in file order.
+std::vector<std::string> storedNames(testsupport::WindowTestFolder& folder) {
+  std::vector<std::string> names;
+  platform::LineReader in = platform::LineReader::FromFile(folder.file("Names.qzv"));
+  std::string line;
+  while (in.readLine(line))
+    if (!platform::Trim(line).empty()) names.push_back(platform::Trim(line));
+  return names;
+}
+std::vector<std::string> rowsOf(platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+}  // namespace
+
+TEST_F(View1PanelsTest, RecentNamesEditorDragsAndRemovesTheCurrentPerson) {
+  const std::vector<std::string> names = storedNames(folder);
+  ASSERT_GE(names.size(), 3u);
+  folder.write("RecentNames.qzv", crlf({names[0], " ", names[1], names[2]}));
+  frmCalendarSmall& w = open(1);
+  app().people.NameToLoad = names[1];
+  ASSERT_TRUE(jyx::FindBirthDataRecord(app()));
+  jyx::SetPersonFromRecord(app());
+  w.lblName->MouseUp(2, 0, 5, 5);
+  ASSERT_TRUE(w.LstEditRecentNames->Visible());
+  // The blank value is not taken; each row is the name and one blank.
+  EXPECT_EQ(rowsOf(*w.LstEditRecentNames),
+            (std::vector<std::string>{names[0] + " ", names[1] + " ", names[2] + " "}));
+  EXPECT_EQ(w.LstEditRecentNames->Height(), 16 * 3 + 4);
+  // While the editor is open a hover over the label leaves it alone.
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(w.LstEditRecentNames->Visible());
+  EXPECT_FALSE(w.PicRecentNames1->Visible());
+
+  // The first row dragged below the last, released: the file follows the rows.
+  w.LstEditRecentNames->MouseDown(1, 0, 5, 2);
+  w.LstEditRecentNames->MouseMove(1, 0, 5, 40);
+  w.LstEditRecentNames->MouseUp(1, 0, 5, 40);
+  EXPECT_EQ(file("RecentNames.qzv"), crlf({names[1], names[2], names[0]}));
+
+  // Every row selected: nothing is removed.
+  for (int i = 0; i < 3; ++i) w.LstEditRecentNames->SetSelected(i, true);
+  w.LstEditRecentNames->MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(w.LstEditRecentNames->ListCount(), 3);
+  EXPECT_EQ(file("RecentNames.qzv"), crlf({names[1], names[2], names[0]}));
+
+  // The current person removed: the first remaining row becomes current.
+  for (int i = 0; i < 3; ++i) w.LstEditRecentNames->SetSelected(i, i == 0);
+  w.LstEditRecentNames->MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(file("RecentNames.qzv"), crlf({names[2], names[0]}));
+  EXPECT_EQ(app().people.CurrentPerson.Name, names[2]);
+  EXPECT_EQ(w.lblName->Caption(), names[2]);
+  EXPECT_EQ(file("ActiveData.qzv").rfind(names[2] + "\r\n", 0), 0u);
+  EXPECT_TRUE(w.LstEditRecentNames->Visible());  // the editor stays open
+
+  // Its hover clears the open-marker: the next hover over the label lists the popup.
+  w.LstEditRecentNames->MouseMove(0, 0, 5, 5);
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(w.LstEditRecentNames->Visible());
+  EXPECT_TRUE(w.PicRecentNames1->Visible());
+  EXPECT_EQ(w.PicRecentNames1->Height(), 16 * 2 + 3);
+}
+
+TEST_F(View1PanelsTest, LabelBalloonsShowOncePerArrivalAndTheF1BoxFollowsThePickers) {
+  frmCalendarSmall& w = open(1);
+  jyx::AppState& a = app();
+  a.tips.TipsOn = 1;
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(a.tips.TipName, "PicRecentName");
+  EXPECT_EQ(w.lblName->toolTip().toStdString(), "");
+  // Not again while the pointer stays on the label.
+  w.PicToolTip->SetVisible(false);
+  w.lblName->MouseMove(0, 0, 6, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  // The item label is another area: its balloon.
+  w.lblSpecific->MouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(a.tips.TipName, "PicRecentItem");
+  // A click lets it show again at the next hover; a ticked tip does not show.
+  w.lblSpecific->MouseUp(2, 0, 5, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  w.LstEditRecentItems->MouseMove(0, 0, 5, 5);
+  w.Picture1_MouseMove(0, 0, 5, 5);
+  w.lblSpecific->MouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  a.tips.TipChecked[6] = 1;
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+
+  // With the F1 box on, each picker shows its topic.
+  a.tips.TipsOn = 0;
+  a.tips.F1TipShown[1] = 1;
+  struct Case {
+    std::function<void()> hover;
+    int topic;
+  } cases[] = {
+      {[&] { w.lblName->MouseMove(0, 0, 5, 5); }, 7},
+      {[&] { w.PicRecentNames1->MouseMove(0, 0, 5, 5); }, 1},
+      {[&] { w.lblSpecific->MouseMove(0, 0, 5, 5); }, 8},
+      {[&] { w.PicRecentItems->MouseMove(0, 0, 5, 5); }, 4},
+      {[&] { w.LstItemsDB->MouseMove(0, 0, 5, 5); }, 5},
+      {[&] { w.LstNamesDB->MouseMove(0, 0, 5, 5); }, 2},
+      {[&] { w.LstEditRecentNames->MouseMove(0, 0, 5, 5); }, 3},
+      {[&] { w.LstEditRecentItems->MouseMove(0, 0, 5, 5); }, 6},
+  };
+  for (const Case& c : cases) {
+    a.tips.HoverArea = 0;
+    w.PicMisc->SetVisible(false);
+    c.hover();
+    EXPECT_EQ(a.tips.F1TipContext, c.topic);
+    EXPECT_TRUE(w.PicMisc->Visible()) << c.topic;
+    EXPECT_EQ(w.lblPicMisc1a->Caption(), jyx::F1TopicText(jyx::F1Window::View1, c.topic)->body) << c.topic;
+  }
+}
+
+TEST_F(View1PanelsTest, LabelClicksKeepTheirListsAndTheSideWindowButtonTogglesTheSideWindows) {
+  frmCalendarSmall& w = open(1);
+  jyx::AppState& a = app();
+  w.lblName->MouseUp(1, 0, 5, 5);
+  ASSERT_TRUE(w.LstNamesDB->Visible());
+  w.lblName->MouseMove(0, 0, 5, 5);  // the pointer still on the label
+  EXPECT_TRUE(w.LstNamesDB->Visible());
+  w.lblSpecific->MouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(w.LstNamesDB->Visible());
+  w.LstNamesDB->MouseMove(0, 0, 5, 5);
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(w.LstNamesDB->Visible());
+  EXPECT_TRUE(w.PicImageListShow->Visible());
+
+  // The side-window button: left the names list, right the picture window.
+  const int names = a.prefs.NamesListShown, picture = a.prefs.NamePictureShown;
+  program->windows.standInCalls.clear();
+  w.PicImageListShow->MouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(w.PicRecentNames1->Visible());
+  w.PicImageListShow->MouseUp(1, 0, 5, 5);
+  w.PicImageListShow->MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(a.prefs.NamesListShown, 1 - names);
+  EXPECT_EQ(a.prefs.NamePictureShown, 1 - picture);
+  EXPECT_EQ(program->windows.standInCalls,
+            (std::vector<std::string>{"showNamesList " + std::to_string(1 - names),
+                                      "showNamePicture " + std::to_string(1 - picture)}));
+  // With the picture window on, a choice in the popup shows the new person's picture.
+  if (a.prefs.NamePictureShown == 0) w.PicImageListShow->MouseUp(2, 0, 5, 5);
+  w.lblName->MouseMove(0, 0, 5, 5);
+  ASSERT_TRUE(w.PicRecentNames1->Visible());
+  program->windows.standInCalls.clear();
+  w.PicRecentNames1->MouseDown(1, 0, 5, 2);
+  EXPECT_EQ(w.PicRecentNames1->Point(150, 8), RGB(150, 250, 200));  // the pressed row
+  w.PicRecentNames1->MouseUp(1, 0, 5, 2);
+  EXPECT_EQ(program->windows.standInCalls, (std::vector<std::string>{"showNamePicture 1"}));
+  // The label does not open the popup again until the pointer has crossed the background.
+  w.lblName->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(w.PicRecentNames1->Visible());
+  w.Picture1->MouseMove(0, 0, 5, 200);
+  // The window background closes the popup and the button.
+  w.lblName->MouseMove(0, 0, 5, 5);
+  w.Picture1->MouseMove(0, 0, 5, 200);
+  EXPECT_FALSE(w.PicRecentNames1->Visible());
+  EXPECT_FALSE(w.PicImageListShow->Visible());
+}
+
+TEST_F(View1PanelsTest, SearchBarToggleNoteAndCover) {
+  frmCalendarSmall& w = open(1);
+  jyx::AppState& a = app();
+  ASSERT_EQ(w.lblItemCat->Caption(), "Item");
+  // Hover in item mode: the label names the mode a click leads to, the note shows.
+  w.lblItemCat->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.lblItemCat->Caption(), "Cat");
+  platform::PictureBox& note = w.PicTip(1);
+  EXPECT_TRUE(note.Visible());
+  EXPECT_EQ(note.Left(), 40);
+  EXPECT_EQ(note.Top(), 505);
+  EXPECT_EQ(note.Width(), 146);
+  EXPECT_EQ(note.Point(note.ScaleWidth() - 2, note.ScaleHeight() - 2), RGB(235, 235, 250));
+  // Press: the pressed face; release: list mode, the list combo bared.
+  w.lblItemCat->MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(w.PicItemCat->Point(20, 2), RGB(85, 250, 195));
+  EXPECT_EQ(w.PicItemCat->Point(0, 0), RGB(0, 0, 0));
+  w.lblItemCat->MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(a.view1.ItemCatComboOpen, 1);
+  EXPECT_EQ(w.lblItemCat->Caption(), "Cat");
+  EXPECT_FALSE(note.Visible());
+  EXPECT_TRUE(w.CmboCategory->Visible());
+  EXPECT_FALSE(w.PicCmboItemCat->Visible());
+  EXPECT_NE(w.PicItemCat->Point(20, 2), RGB(85, 250, 195));
+  w.CmboCategory->SetListIndex(3);
+  w.CmboCategory->Click();
+  EXPECT_EQ(a.view1.ItemCatComboOpen, 0);
+  EXPECT_EQ(w.lblItemCat->Caption(), "Item");
+  EXPECT_FALSE(w.CmboCategory->Visible());
+  EXPECT_TRUE(w.CmboItem->Visible());
+  EXPECT_EQ(w.CmboItem->ForeColor(), RGB(50, 50, 50));
+
+  // The cover picture: the note names the pending list, 6 pixels a character plus 14.
+  w.PicSearchBar->MouseMove(0, 0, 100, 38);
+  EXPECT_TRUE(w.PicCmboItemCat->Visible());
+  w.PicCmboItemCat->MouseMove(0, 0, 5, 5);
+  const std::string text = "Category:  " + a.picks.PickedListName;
+  EXPECT_EQ(note.Left(), 87);
+  EXPECT_EQ(note.Width(), 6 * int(text.size()) + 14);
+  EXPECT_FALSE(w.PicCmboItemCat->Visible());
+  // The rest of the bar: the note goes, the cover comes back.
+  w.PicSearchBar->MouseMove(0, 0, 100, 38);
+  EXPECT_FALSE(note.Visible());
+  EXPECT_TRUE(w.PicCmboItemCat->Visible());
+
+  // Balloons once per arrival from the rest of the bar, and 50 pixels lower notes.
+  a.tips.TipsOn = 1;
+  w.lblItemCat->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(note.Top(), 555);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(a.tips.TipName, "PicComboCat");
+  w.PicCmboItemCat->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.tips.TipName, "PicComboCat");
+  w.PicSearchBar->MouseMove(0, 0, 100, 38);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  w.PicCmboItemCat->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(a.tips.TipName, "PicComboItem");
+  EXPECT_TRUE(w.PicToolTip->Visible());
+}
+
+TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
+  frmCalendarSmall& w = open(2);
+  w.MenuButton_MouseUp(3, 4, 1);
+  ASSERT_EQ(app().view1.CompareOn, 1);
+  for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 403);
+  // A person chosen in the side window's names list bares the right half.
+  EXPECT_TRUE(w.PicEmptyBox4->Visible());
+  program->windows.rebuildView(*program, 1);
+  EXPECT_FALSE(w.PicEmptyBox4->Visible());
+  // The frozen copy of the right half's item panels: hidden until Close.
+  platform::PictureBox* frozen = nullptr;
+  for (QWidget* c : w.Picture1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (auto* p = dynamic_cast<platform::PictureBox*>(c); p && p->Left() == 403 && p->Height() == 420) frozen = p;
+  ASSERT_NE(frozen, nullptr);
+  EXPECT_FALSE(frozen->Visible());
+  EXPECT_EQ(frozen->Width(), 372);
+  // Its top-left is the item-class panel's frame as it was shown.
+  const QPoint head = w.PicItemHead->mapTo(w.PicItemHeadBase, QPoint(0, 0));
+  EXPECT_EQ(frozen->Point(head.x(), head.y()), RGB(0, 0, 0));
+  // The Close button lights under the pointer and goes back to normal over
+  // the heading panel.
+  const platform::Color normal = w.CmdCompareExit->Point(40, 3);
+  w.lblCmdCompareExit->MouseMove(0, 0, 5, 5);
+  EXPECT_NE(w.CmdCompareExit->Point(40, 3), normal);
+  w.PicEmptyBox2->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.CmdCompareExit->Point(40, 3), normal);
+  w.lblCmdCompareExit->MouseDown(1, 0, 5, 5);
+  w.hooks.EndCompare(w);
+  EXPECT_FALSE(frozen->Visible());
+  EXPECT_TRUE(w.ListItems->Visible());
+  EXPECT_EQ(w.CmdCompareExit->Point(40, 3), normal);
+  EXPECT_EQ(app().buttons.ButtonPressed, 0);
+  for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 31);
 }

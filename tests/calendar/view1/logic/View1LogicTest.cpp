@@ -3,6 +3,8 @@
 // the menu-panel tables, hit tests, the scroll bar and the gradient bands.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "calendar/view1/View1Logic.h"
 
 using namespace jyx::view1;
@@ -273,6 +275,59 @@ TEST(HitTests, ExclusiveBounds) {
     EXPECT_EQ(YearRowAt(y), row) << y;
   EXPECT_TRUE(FormControlZone(22.9f));
   EXPECT_FALSE(FormControlZone(23.0f));
+}
+
+TEST(HitTests, LongTermPanelToolTip) {
+  const std::array<std::string, 3> headings{"", "Transits", "Progressions"};
+  std::array<std::string, 14> months{};
+  months[1] = "Jan";
+  months[2] = "Feb";
+  months[12] = "Dec";
+  struct Case {
+    float x, y;
+    int remembered;
+    bool changed;
+    const char* text;
+    int column;
+  };
+  const Case cases[] = {
+      {60, 10, 0, true, "  Jan  ", 1},          // a month column, new
+      {60, 10, 1, false, "", 1},                // the same column: left as it is
+      {76, 10, 1, true, "  Feb  ", 2},          // the next column
+      {75, 10, 1, true, "", 0},                 // between columns (bound excluded)
+      {340, 5, 0, true, "  Dec  ", 12},
+      {30, 30, 4, true, "  Transits  ", 0},     // label column, transit row; below the header forgets the column
+      {30, 50, 0, true, "  Progressions  ", 0}, // progression row
+      {30, 45.5f, 0, true, "  Progressions  ", 0},  // both rows match: the second wins
+      {150, 30, 3, false, "", 0},               // over the bars outside the label column
+      {0.5f, 10, 2, true, "", 0},               // left of the panel
+      {30, 20.5f, 5, true, "", 0},              // between the header and the rows: column 0 clears
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " remembered " << c.remembered);
+    const LongTermTooltip t = LongTermPanelTooltip(c.x, c.y, c.remembered, headings, months);
+    EXPECT_EQ(t.changed, c.changed);
+    if (c.changed) EXPECT_EQ(t.text, c.text);
+    EXPECT_EQ(t.column, c.column);
+  }
+}
+
+TEST(HitTests, TextPanelAndDayListTipZones) {
+  using Z = TextPanelTipZone;
+  for (auto [x, y, zone] : {std::tuple{316.0f, 10.0f, Z::Bars}, {315.0f, 10.0f, Z::StripLeft}, {316.0f, 49.9f, Z::Bars},
+                            {316.0f, 50.0f, Z::None}, {316.0f, 0.0f, Z::None}, {10.0f, 51.0f, Z::Below}})
+    EXPECT_EQ(TextPanelTipZoneAt(x, y), zone) << x << "," << y;
+  struct Case {
+    float x;
+    int area;
+    std::string_view name;
+  };
+  for (Case c : {Case{0, 35, ""}, Case{39.9f, 35, ""}, Case{40, 0, ""}, Case{40.5f, 31, "CalVertInfluences"},
+                 Case{279.9f, 31, "CalVertInfluences"}, Case{280, 30, "CalVertStrength"}, Case{320, 30, "CalVertStrength"}}) {
+    const DayListTip t = DayListTipAt(c.x);
+    EXPECT_EQ(t.area, c.area) << c.x;
+    EXPECT_EQ(t.name, c.name) << c.x;
+  }
 }
 
 TEST(ScrollBar, ThumbClampAndHeldArrowSchedule) {

@@ -1,5 +1,5 @@
 // Each of view 1's text screens and pickers shown on a stand-in for view 1's
-// drawing area on a private Xvfb, saved as build/screenshots/view1-*.png,
+// drawing area on a private Xvfb, saved as build/screenshots/view1-host-*.png,
 // with sampled pixels of what the screen shows.
 #include <gtest/gtest.h>
 
@@ -76,14 +76,14 @@ class Screenshots : public testing::Test {
 
 TEST_F(Screenshots, TextScreens) {
   h.openDayText(5);
-  QImage shot = shoot(h, "view1-text-day");
+  QImage shot = shoot(h, "view1-host-text-day");
   EXPECT_EQ(at(shot, kPanelX + 320, kPanelY + 25), RGB(255, 200, 215));
   EXPECT_GT(PixelsNear(shot, QRect(kPanelX + 6, kPanelY + 56, 300, 60), RGB(0, 0, 0), 60), 100);  // the sentence
 
   h.centre.TextScreenNumber = 3;
   auto c = h.text();
   ShowCalTextDayInfluences(h.app, h.centre, c);
-  shot = shoot(h, "view1-text-influence");
+  shot = shoot(h, "view1-host-text-influence");
   EXPECT_EQ(at(shot, kPanelX + 100, kPanelY + 120), RGB(235, 255, 225));  // easy body (the trine)
   EXPECT_GT(PixelsNear(shot, QRect(kPanelX + 6, kPanelY + 137, 200, 14), RGB(50, 100, 160), 40), 20);
 
@@ -99,7 +99,7 @@ TEST_F(Screenshots, TextScreens) {
   h.PicTextBackDay->SetVisible(false);
   h.PicTextNextDay->SetVisible(false);
   ShowCalTextLTTMonth(h.app, h.centre, c);
-  shot = shoot(h, "view1-text-ltt");
+  shot = shoot(h, "view1-host-text-ltt");
   EXPECT_EQ(at(shot, kPanelX + 351 - 24 + 6, kPanelY + 45), RGB(255, 200, 215));  // Pluto square
   EXPECT_EQ(at(shot, kPanelX + 351 - 12 + 6, kPanelY + 45), RGB(150, 250, 180));  // Neptune conjunction
 }
@@ -107,7 +107,7 @@ TEST_F(Screenshots, TextScreens) {
 TEST_F(Screenshots, AgendaDayListAndLegend) {
   folder.write("Agenda-2010-03-05.qzv", "Dentist 9:30\r\nCall Ann about the trip\r\n");
   h.openAgenda(5);
-  QImage shot = shoot(h, "view1-agenda");
+  QImage shot = shoot(h, "view1-host-agenda");
   EXPECT_EQ(at(shot, kPanelX + 100, kPanelY + 98), RGB(50, 50, 50));
   EXPECT_EQ(at(shot, kPanelX + 2, kPanelY + 65), RGB(200, 255, 180));
 
@@ -115,7 +115,7 @@ TEST_F(Screenshots, AgendaDayListAndLegend) {
   h.TxtAgenda->SetVisible(false);
   h.centre.AgendaOpen = 0;
   h.openDayList();
-  shot = shoot(h, "view1-daylist");
+  shot = shoot(h, "view1-host-daylist");
   EXPECT_EQ(at(shot, kPanelX + 1 + 5, kPanelY + 22 - 1 + 90), RGB(225, 220, 250));
   EXPECT_GT(PixelsNear(shot, QRect(kPanelX, kPanelY, 351, 22), RGB(100, 100, 100), 30), 20);  // caption
 
@@ -124,7 +124,7 @@ TEST_F(Screenshots, AgendaDayListAndLegend) {
   h.app.date.SelectedDay = 5;
   auto lc = h.legend();
   PicTextItemFill(h.app, lc, 5, 5);
-  shot = shoot(h, "view1-legend");
+  shot = shoot(h, "view1-host-legend");
   EXPECT_EQ(at(shot, 31 + 250, 450 + 56), RGB(250, 245, 200));
   EXPECT_EQ(at(shot, 31 + 340, 450 + 60), RGB(255, 200, 215));
 }
@@ -139,7 +139,7 @@ TEST_F(Screenshots, ItemPickers) {
   HighlightRecentItemRow(*h.PicRecentItems, rows, 2, 0);
   DrawItemHeading(*h.PicHeading2, *h.lblHeading2a, *h.lblHeading2b, h.app.colors.CategoryColors2[4],
                   std::string(view1texts::ItemClassHeading) + h.app.words.PlanetNames[4], h.app.words.CategoryNames[4]);
-  QImage shot = shoot(h, "view1-recent-items");
+  QImage shot = shoot(h, "view1-host-recent-items");
   EXPECT_EQ(at(shot, 214 + 150, 80 + 20), RGB(220, 215, 255));
   EXPECT_EQ(at(shot, 191 + 12, 80 + 9), h.app.colors.CategoryColors[5]);
   EXPECT_EQ(at(shot, 31 + 10 + 300, 30 + 10 + 3), h.app.colors.CategoryColors2[4]);
@@ -153,7 +153,7 @@ TEST_F(Screenshots, ItemPickers) {
   h.LstItemsDB->raise();
   DrawItemHeading(*h.PicHeading2, *h.lblHeading2a, *h.lblHeading2b, RGB(240, 240, 240),
                   view1texts::CurrentItemCategoryHeading, "Popular Items");
-  shot = shoot(h, "view1-items-db");
+  shot = shoot(h, "view1-host-items-db");
   EXPECT_EQ(h.LstItemsDB->List(0), " Abstract");
   EXPECT_EQ(at(shot, 214 + 170, 80 + 50), RGB(225, 230, 255));
 
@@ -176,7 +176,7 @@ TEST_F(Screenshots, ItemPickers) {
   }
   h.PicSearchBox->SetVisible(true);
   h.PicSearchBox->raise();
-  shot = shoot(h, "view1-search");
+  shot = shoot(h, "view1-host-search");
   EXPECT_EQ(h.CmboSearchItem->Text(), "Beauty");
   EXPECT_EQ(h.LstSearchItems->ListCount(), 4);
   EXPECT_GT(PixelsNear(shot, QRect(31 + 9, 360 + 5, 120, 16), RGB(80, 80, 80), 40), 20);
@@ -187,7 +187,7 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   for (const NameRow& r : NamesDatabaseRows(0)) h.LstNamesDB->AddItem(r.shown);
   h.LstNamesDB->SetVisible(true);
   h.LstNamesDB->raise();
-  QImage shot = shoot(h, "view1-names-db");
+  QImage shot = shoot(h, "view1-host-names-db");
   EXPECT_EQ(h.LstNamesDB->List(3), "Zed Doe ");
   EXPECT_EQ(at(shot, 41 + 170, 80 + 200), RGB(225, 230, 255));
   h.LstNamesDB->SetVisible(false);
@@ -198,7 +198,7 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   h.app.buttons.CatSelButtonColors = {0, RGB(230, 250, 250), RGB(235, 245, 250), RGB(230, 250, 240),
                                       RGB(230, 250, 250), 0};
   DrawPicCatSelButtons(h.app, h.PicCatSel, h.lblCatSel, *h.PicCategorySelect);
-  shot = shoot(h, "view1-catsel");
+  shot = shoot(h, "view1-host-catsel");
   EXPECT_EQ(at(shot, 413 + 5, 92 + 18 + 9), RGB(230, 250, 250));  // button 1's strip
   EXPECT_EQ(at(shot, 413 + 115 + 5, 92 + 18 + 9), RGB(230, 250, 250));  // button 5 shares colour 4
   EXPECT_EQ(at(shot, 413, 92 + 18), RGB(60, 60, 60));  // its frame
@@ -217,7 +217,7 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   h.PicEmptyBox3->raise();
   h.Picture2->Move(403, 30, 372, 62);
   h.PicCalBak->Move(403, 92, 372, 268);
-  shot = shoot(h, "view1-compare");
+  shot = shoot(h, "view1-host-compare");
   EXPECT_EQ(at(shot, 31 + 10 + 320, 30 + 62 + 10 + 25), RGB(255, 200, 215));  // the frozen bar
   EXPECT_EQ(at(shot, 403 + 10 + 320, 92 + 10 + 25), RGB(255, 200, 215));     // the live one
   EXPECT_GT(PixelsNear(shot, QRect(31 + 13, 450 + 10, 160, 18), RGB(60, 60, 60), 30), 20);

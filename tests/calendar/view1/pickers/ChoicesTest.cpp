@@ -188,11 +188,11 @@ TEST(PersonChoice, RowsKeepTheirStoredNames) {
   EXPECT_EQ(rows[1].shown, "Smith, Bob Allan ");
   EXPECT_EQ(NamesDatabaseRows(0)[0].shown, "Ann McBride ");
 
-  const auto recent = RecentNameRows({"zed Doe", "Ann McBride"}, true);
+  const auto recent = RecentNamePopupRows({"zed Doe", "Ann McBride"}, true);
   EXPECT_EQ(recent[0].shown, "Ann Mcbride");
   EXPECT_EQ(recent[0].stored, "Ann McBride");
   EXPECT_EQ(recent[1].shown, "Zed Doe");
-  EXPECT_EQ(RecentNameRows({"zed Doe"}, false)[0].shown, "zed Doe");
+  EXPECT_EQ(RecentNamePopupRows({"zed Doe"}, false)[0].shown, "zed Doe");
 }
 
 TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
@@ -242,7 +242,7 @@ TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
 
   // A drag then a release rewrites in sentence case.
-  ASSERT_TRUE(MoveEditorRow(rows, 2, 1));
+  ASSERT_TRUE(MoveListRow(rows, 2, 1));
   RewriteRecentItemsFromEditor(f.app, rows, opened);
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "02 Real estate", "04 Dating"}));
 

@@ -96,12 +96,12 @@ TEST(RecentNames, AlphabeticalForm) {
 
 TEST(Editors, DragMovesTheHeldRow) {
   std::vector<std::string> rows = {"a", "b", "c", "d", "e", "f"};
-  EXPECT_TRUE(MoveEditorRow(rows, 1, 4));
+  EXPECT_TRUE(MoveListRow(rows, 1, 4));
   EXPECT_EQ(rows, (std::vector<std::string>{"a", "c", "d", "e", "b", "f"}));
-  EXPECT_TRUE(MoveEditorRow(rows, 4, 0));
+  EXPECT_TRUE(MoveListRow(rows, 4, 0));
   EXPECT_EQ(rows, (std::vector<std::string>{"b", "a", "c", "d", "e", "f"}));
-  EXPECT_FALSE(MoveEditorRow(rows, 2, 2));
-  EXPECT_FALSE(MoveEditorRow(rows, 2, -1));
+  EXPECT_FALSE(MoveListRow(rows, 2, 2));
+  EXPECT_FALSE(MoveListRow(rows, 2, -1));
   EXPECT_EQ(rows, (std::vector<std::string>{"b", "a", "c", "d", "e", "f"}));
 }
 
@@ -150,4 +150,8 @@ TEST(CategorySelector, HoverRepaintsPlacesAndNoteWidth) {
     EXPECT_EQ(CatSelButtonPlace(c.n, 116).top, c.top) << c.n;
   }
   EXPECT_EQ(NoteBoxWidth("Click for Category List", 8), 146);
+  struct Top {
+    int viewMode, tipsOn, top;
+  } tops[] = {{0, 0, 345}, {0, 1, 395}, {1, 0, 505}, {2, 1, 555}};
+  for (const Top& c : tops) EXPECT_EQ(SearchNoteTop(c.viewMode, c.tipsOn), c.top) << c.viewMode << c.tipsOn;
 }

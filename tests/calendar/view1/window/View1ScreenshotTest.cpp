@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QScreen>
 #include <set>
@@ -41,6 +42,14 @@ QRgb at(const QImage& shot, frmCalendarSmall& w, QWidget* c, int x, int y) {
   return shot.pixel(p) & 0xFFFFFF;
 }
 QRgb rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+
+// The real pointer off the window, so that no hover of the X server's own
+// repaints the faces a test lit through its handlers.
+void pointerAway() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QCursor::setPos(screen.bottomRight());
+  for (int i = 0; i < 3; ++i) platform::WaitWithEvents(0.02);
+}
 
 class View1Shots : public ::testing::Test {
  protected:
@@ -144,6 +153,59 @@ TEST_F(View1Shots, OptionsMenu) {
   EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 60, 5), rgb(220, 220, 220));
   EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 10, 20), rgb(120, 120, 120));  // engraved heading frame
   EXPECT_EQ(at(shot, w, &w.PicBackgdMenuBut(3), 0, 10), rgb(50, 50, 50));
+}
+
+TEST_F(View1Shots, LitFacesOfTheMonthStripAndDateBar) {
+  frmCalendarSmall& w = open(1);
+  program->app.tips.TipsOn = 0;
+  pointerAway();
+  w.lblMonthSel_MouseUp(1, 0, 0, 0);
+  w.PicMonthRange_MouseMove(4, 0, 0, 5, 5);
+  const QImage strip = grab(w, "view1-hover-month-cell");
+  EXPECT_EQ(at(strip, w, &w.PicMonthRange(4), 10, 18), rgb(215, 210, 255));
+  EXPECT_EQ(at(strip, w, &w.PicMonthRange(5), 10, 18), rgb(195, 245, 235));
+  w.PicRangeExit_MouseUp(1, 0, 0, 0);
+  w.PicAgendaBut_MouseMove(false);
+  w.PicMonthArrow_MouseMove(1);
+  const QImage bar = grab(w, "view1-hover-agenda");
+  const jyx::ColorValue hover = program->app.colors.HoverColor;
+  const QRgb lit = rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover));
+  EXPECT_EQ(at(bar, w, w.PicAgendaBut, 40, 2), lit);
+  EXPECT_EQ(at(bar, w, w.PicAgendaBut, 0, 10), rgb(0, 0, 0));
+  EXPECT_EQ(at(bar, w, w.PicMonthNext, 2, 2), lit);
+}
+
+TEST_F(View1Shots, LitArrowOfAnOpenDayText) {
+  frmCalendarSmall& w = open(1);
+  program->app.tips.TipsOn = 0;
+  pointerAway();
+  w.PicDayBox_MouseUp(10, 1, 0, 5, 5);
+  ASSERT_TRUE(w.PicTextNextDay->isVisible());
+  w.PicTextArrow_MouseMove(5);
+  const QImage shot = grab(w, "view1-text-arrow-lit");
+  const jyx::ColorValue hover = program->app.colors.HoverColor;
+  EXPECT_EQ(at(shot, w, w.PicTextNextDay, 2, 2), rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover)));
+  EXPECT_EQ(at(shot, w, w.PicTextBackDay, 2, 2), rgb(240, 240, 240));
+}
+
+TEST_F(View1Shots, TipBalloonOfTheNextMonthArrow) {
+  frmCalendarSmall& w = open(1);
+  pointerAway();
+  auto& tips = program->app.tips;
+  tips.TipsOn = 1;
+  for (int k = 1; k <= 50; ++k) tips.TipChecked[size_t(k)] = 0;
+  tips.TipPending = 0;
+  w.PicMonthArrow_MouseMove(1);
+  ASSERT_TRUE(w.PicToolTip->isVisible());
+  const QImage shot = grab(w, "view1-tip-balloon");
+  // The balloon stands where the table puts it in the Enhanced size, with
+  // the lit arrow beside it.
+  EXPECT_EQ(w.PicToolTip->y(), 390);
+  EXPECT_EQ(w.PicToolTip->x(), 50);
+  const jyx::ColorValue hover = program->app.colors.HoverColor;
+  // (the balloon's lower frame covers the arrow's top rows)
+  EXPECT_EQ(at(shot, w, w.PicMonthNext, 19, 19), rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover)));
+  EXPECT_NE(at(shot, w, w.PicToolTip, w.PicToolTip->width() / 2, 3), at(shot, w, w.Picture1, 5, 300));
 }
 
 int main(int argc, char** argv) { return testsupport::RunScreenshotTests(argc, argv, haveX); }

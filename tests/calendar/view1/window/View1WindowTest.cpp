@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "calendar/paintkit/TipTable.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/view1/View1Logic.h"
@@ -176,7 +179,12 @@ TEST_F(View1Test, MonthStripPicksAndRefusesOutsideTheRange) {
   w.lblMonthSel_MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(w.PicMonthBak->Visible());
   EXPECT_FALSE(w.PicDateExit->Visible());
+  w.PicMonthRange_MouseUp(5, 1, 0, 0, 0);  // a release without its press picks nothing
+  EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");
+  w.PicMonthRange_MouseDown(3, 1, 0, 0, 0);
+  EXPECT_EQ(w.PicMonthRange(3).Point(10, 10), RGB(85, 250, 195));  // pressed
   w.PicMonthRange_MouseUp(3, 1, 0, 0, 0);
+  EXPECT_EQ(w.PicMonthRange(3).Point(10, 10), RGB(195, 245, 235));  // normal again
   EXPECT_EQ(w.lblMonthSel->Caption(), "MAR");
   EXPECT_EQ(w.lblCalMonth->Caption(), "MARCH  2007    ");
   EXPECT_TRUE(w.PicMonthBak->Visible());  // the strip stays open
@@ -219,6 +227,20 @@ TEST_F(View1Test, QuadOverviewOpensStepsAndClosesBackToTheSavedMonth) {
   w.PicQuadDateBack_MouseDown(1, 0, 0, 0);
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.lblCalMonth->Caption(), "FEBRUARY  2008    ");
+}
+
+TEST_F(View1Test, TheQuadNavigatorsArrowsLightUnderThePointer) {
+  frmCalendarSmall& w = open(1);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  ASSERT_EQ(app().view1.QuadViewOn, 1);
+  const platform::Color lit = platform::Color(app().colors.HoverColor);
+  w.PicQuadDateArrow_MouseMove(1);
+  EXPECT_EQ(w.PicQuadDateNext->Point(2, 2), lit);
+  w.PicQuadDateArrow_MouseMove(0);
+  EXPECT_EQ(w.PicQuadDateBack->Point(2, 2), lit);
+  EXPECT_NE(w.PicQuadDateNext->Point(2, 2), lit);
+  w.PicQuadDate_MouseMove();
+  EXPECT_NE(w.PicQuadDateBack->Point(2, 2), lit);
 }
 
 TEST_F(View1Test, YearOverviewShowsTwelveRowsAndOpensARow) {
@@ -706,4 +728,337 @@ TEST_F(View1Test, TheMenuBaseHoverReturnsLitButtonsToNormal) {
   EXPECT_EQ(w.Menu2Hover[4], 0);
   EXPECT_EQ(app().buttons.ViewSizeButtonHover, 0);
   EXPECT_EQ(w.PicMonthSel->Point(5, 18), RGB(195, 245, 235));
+}
+
+namespace {
+// Every tip flag cleared, no tip pending, the box hidden.
+void freshTips(jyx::AppState& a, frmCalendarSmall& w) {
+  a.tips.TipsOn = 1;
+  for (int k = 1; k <= 50; ++k) a.tips.TipChecked[size_t(k)] = 0;
+  a.tips.TipPending = 0;
+  a.tips.TipArea = 0;
+  w.PicToolTip->SetVisible(false);
+}
+}  // namespace
+
+TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
+  frmCalendarSmall& w = open(1);
+  struct Case {
+    const char* tip;
+    std::function<void()> hover;
+  };
+  const Case cases[] = {
+      {"PicMonthNext", [&] { w.PicMonthArrow_MouseMove(1); }},
+      {"PicMonthBack", [&] { w.PicMonthArrow_MouseMove(0); }},
+      {"PicYearNext", [&] { w.PicYearArrow_MouseMove(1); }},
+      {"PicYearBack", [&] { w.PicYearArrow_MouseMove(0); }},
+      {"PicCalendar", [&] { w.PicCurrent_MouseMove(false); }},
+      {"MonthSel", [&] { w.PicMonthSel_MouseMove(true); }},
+      {"RangeMonthExit", [&] { w.PicRangeExit_MouseMove(); }},
+      {"PicDateExit", [&] { w.PicDateExit_MouseMove(); }},
+      {"PicAgenda", [&] { w.PicAgendaBut_MouseMove(false); }},
+      {"PicCalVert", [&] { w.PicButCalVert_MouseMove(false); }},
+      {"PicM2", [&] { w.PicM2_MouseMove(0, 0, 5, 5); }},
+      {"PicTextBack", [&] { w.PicTextArrow_MouseMove(1); }},
+      {"PicTextNext", [&] { w.PicTextArrow_MouseMove(2); }},
+      {"PicTextBackDay", [&] { w.PicTextArrow_MouseMove(4); }},
+      {"PicTextNextDay", [&] { w.PicTextArrow_MouseMove(5); }},
+      {"PicCalTextBar", [&] { w.PicCalText_MouseMove(0, 0, 330, 10); }},
+      {"CalDayRange", [&] { w.PicCalDayRange_MouseMove(0, 0, 15, 20); }},
+      {"TxtAgenda", [&] { w.TxtAgenda_MouseMove(); }},
+      {"CalVertInfluences", [&] { w.PicCalVert2_MouseMove(0, 0, 100, 30); }},
+      {"CalVertStrength", [&] { w.PicCalVert2_MouseMove(0, 0, 300, 30); }},
+      {"Background", [&] { w.Picture1_MouseMove(0, 0, 200, 150); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    // Reset the lit flags a previous hover left (each lights once per entry).
+    w.PicMenuBase_MouseMove();
+    w.DateExitHover = w.AgendaButtonHover = w.VertButtonHover = w.CurrentButtonHover = 0;
+    app().buttons.ViewSizeButtonHover = 0;
+    freshTips(app(), w);
+    c.hover();
+    EXPECT_TRUE(w.PicToolTip->Visible());
+    EXPECT_EQ(app().tips.TipName, c.tip);
+    EXPECT_EQ(app().tips.TipPending, 1);
+    // Ticked off: the same hover leaves the box hidden.
+    w.PicMenuBase_MouseMove();
+    w.DateExitHover = w.AgendaButtonHover = w.VertButtonHover = w.CurrentButtonHover = 0;
+    app().buttons.ViewSizeButtonHover = 0;
+    freshTips(app(), w);
+    app().tips.TipChecked[size_t(jyx::TipNumber(c.tip))] = 1;
+    c.hover();
+    EXPECT_FALSE(w.PicToolTip->Visible());
+    // Tips off: nothing asked for.
+    freshTips(app(), w);
+    app().tips.TipsOn = 0;
+    app().tips.TipName.clear();
+    c.hover();
+    EXPECT_FALSE(w.PicToolTip->Visible());
+    EXPECT_TRUE(app().tips.TipName.empty());
+  }
+}
+
+TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
+  frmCalendarSmall& w = open(0);
+  freshTips(app(), w);
+  w.PicMonthArrow_MouseMove(1);
+  ASSERT_TRUE(w.PicToolTip->Visible());
+  w.PicToolTip->SetVisible(false);
+  w.PicMonthArrow_MouseMove(1);  // still in the area: not asked again
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  w.PicMonthArrow_MouseMove(0);  // the back arrow after the next arrow: a new area
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_EQ(app().tips.TipName, "PicMonthBack");
+  // From the today button the back arrow keeps the area and shows nothing
+  // while that tip is pending.
+  freshTips(app(), w);
+  w.PicCurrent_MouseMove(false);
+  ASSERT_EQ(app().tips.TipName, "PicCalendar");
+  w.PicToolTip->SetVisible(false);
+  w.PicMonthArrow_MouseMove(0);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  EXPECT_EQ(app().tips.TipArea, 7);
+  // The day strip asks only left of its last day.
+  freshTips(app(), w);
+  app().date.DaysInMonth = 30;
+  w.PicCalDayRange_MouseMove(0, 0, 301, 20);
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  w.PicCalDayRange_MouseMove(0, 0, 300, 20);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  // The background tip: every second move over the canvas asks again.
+  freshTips(app(), w);
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  w.Picture1_MouseMove(0, 0, 210, 150);
+  EXPECT_EQ(app().tips.TipPending, 0);
+  w.Picture1_MouseMove(0, 0, 220, 150);
+  EXPECT_EQ(app().tips.TipPending, 1);
+  EXPECT_EQ(app().tips.TipPointerX, 220);
+  // While a build runs the canvas shows no tip and leaves the arrows lit.
+  freshTips(app(), w);
+  w.PicMonthArrow_MouseMove(1);
+  freshTips(app(), w);
+  app().view.Busy = 1;
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  app().view.Busy = 0;
+  EXPECT_FALSE(w.PicToolTip->Visible());
+  EXPECT_EQ(w.PicMonthNext->Point(2, 2), platform::Color(app().colors.HoverColor));
+}
+
+TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
+  frmCalendarSmall& w = open(1);
+  app().tips.TipsOn = 0;
+  const platform::Color lit = platform::Color(app().colors.HoverColor);
+  const platform::Color pressed = RGB(85, 250, 195);
+  // The agenda button: lit, pressed, normal again once another button lights.
+  w.PicAgendaBut_MouseMove(false);
+  EXPECT_EQ(w.PicAgendaBut->Point(20, 2), lit);
+  EXPECT_EQ(w.PicAgendaBut->Point(0, 5), RGB(0, 0, 0));
+  w.PicButCalVert_MouseMove(false);
+  EXPECT_EQ(w.PicButCalVert->Point(2, 2), lit);
+  EXPECT_EQ(w.PicAgendaBut->Point(20, 2), RGB(195, 240, 245));
+  w.PicAgendaBut_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w.PicAgendaBut->Point(20, 2), pressed);
+  w.PicAgendaBut_MouseMove(false);  // no lighting while pressed
+  EXPECT_EQ(w.PicAgendaBut->Point(20, 2), pressed);
+  w.PicAgendaBut_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(w.PicAgendaBut->Point(20, 2), RGB(195, 240, 245));
+  w.AgendaExit();
+  // The month selector lights, the strip's cells light one at a time.
+  w.PicMonthSel_MouseMove(false);
+  EXPECT_EQ(w.PicMonthSel->Point(20, 18), RGB(215, 210, 255));
+  w.PicMonthSel_MouseMove(true);
+  EXPECT_EQ(w.PicMonthSel->Point(3, 18), lit);
+  w.lblMonthSel_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(w.PicMonthSel->Point(3, 18), RGB(195, 245, 235));
+  w.PicMonthRange_MouseMove(3, 0, 0, 5, 5);
+  EXPECT_EQ(w.PicMonthRange(3).Point(10, 18), RGB(215, 210, 255));
+  w.PicMonthRange_MouseMove(5, 0, 0, 5, 5);
+  EXPECT_EQ(w.PicMonthRange(5).Point(10, 18), RGB(215, 210, 255));
+  EXPECT_EQ(w.PicMonthRange(3).Point(10, 18), RGB(195, 245, 235));
+  EXPECT_EQ(w.PicMonthRange(3).Point(0, 10), RGB(0, 0, 0));
+  w.PicMonthBak_MouseMove();
+  w.PicRangeExit_MouseMove();
+  EXPECT_EQ(w.PicRangeExit->Point(2, 2), lit);
+  EXPECT_EQ(w.PicMonthRange(5).Point(10, 18), RGB(195, 245, 235));  // the lit cell goes back
+  w.PicRangeExit_MouseDown();
+  EXPECT_EQ(w.PicRangeExit->Point(2, 2), pressed);
+  w.PicRangeExit_MouseUp(1, 0, 0, 0);
+  // The text panel's arrows: the hovered one lit, the others normal.
+  w.PicTextArrow_MouseMove(2);
+  EXPECT_EQ(w.PicTextNext->Point(2, 2), lit);
+  w.PicTextArrow_MouseMove(1);
+  EXPECT_EQ(w.PicTextBack->Point(2, 2), lit);
+  EXPECT_EQ(w.PicTextNext->Point(2, 2), RGB(240, 240, 240));
+  w.PicTextExit_MouseMove();
+  EXPECT_EQ(w.PicTextExit->Point(2, 2), lit);
+  EXPECT_EQ(w.PicTextBack->Point(2, 2), RGB(240, 240, 240));
+  w.PicCalText_MouseMove(0, 0, 100, 100);  // the panel returns them all to normal
+  EXPECT_EQ(w.PicTextExit->Point(2, 2), RGB(240, 240, 240));
+  // The agenda's arrows and close button.
+  w.PicAgendaArrow_MouseMove(-1);
+  EXPECT_EQ(w.PicAgendaBack->Point(2, 2), lit);
+  w.PicAgendaArrow_MouseMove(+1);
+  EXPECT_EQ(w.PicAgendaNext->Point(2, 2), lit);
+  EXPECT_EQ(w.PicAgendaBack->Point(2, 2), RGB(240, 240, 240));
+  w.PicAgendaExit_MouseMove();
+  EXPECT_EQ(w.PicAgendaExit->Point(2, 2), lit);
+  EXPECT_EQ(w.PicAgendaNext->Point(2, 2), RGB(240, 240, 240));
+  w.PicCalAgenda_MouseMove();
+  EXPECT_EQ(w.PicAgendaExit->Point(2, 2), RGB(240, 240, 240));
+  // The day list's scroll arrows; the centre panel returns every lit
+  // arrow and close button to normal.
+  w.PicScrollArrow_MouseMove(+1);
+  EXPECT_EQ(w.PicScrollDown->Point(2, 2), lit);
+  w.PicScrollArrow_MouseMove(-1);
+  EXPECT_EQ(w.PicScrollUp->Point(2, 2), lit);
+  w.PicTextArrow_MouseMove(4);
+  ASSERT_EQ(w.PicTextBackDay->Point(2, 2), lit);
+  w.PicCalCenter_MouseMove();
+  EXPECT_EQ(w.PicTextBackDay->Point(2, 2), RGB(240, 240, 240));
+  EXPECT_EQ(w.PicScrollUp->Point(2, 2), RGB(240, 240, 240));
+  EXPECT_EQ(app().buttons.ScrollHover, 0);
+  // The date-bar exit lights once per entry; the background returns it.
+  w.PicDateExit_MouseMove();
+  EXPECT_EQ(w.PicDateExit->Point(2, 2), lit);
+  EXPECT_EQ(w.DateExitHover, 1);
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  EXPECT_NE(w.PicDateExit->Point(2, 2), lit);
+  EXPECT_EQ(w.DateExitHover, 0);
+  // The window-control strip: lit under the pointer, pressed until released.
+  w.PicFormControlBut_MouseMove(2, 0);
+  EXPECT_EQ(w.PicFormControlBut(2).Point(2, 2), RGB(215, 200, 240));
+  EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(235, 235, 235));
+  EXPECT_EQ(w.PicFormControlBut(2).Point(0, 8), RGB(0, 0, 0));
+  w.PicFormControlBut_MouseDown(1, 1);
+  EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
+  // The options menu's entries: lit under the pointer, pressed, normal
+  // again over the menu.
+  w.MenuButton_MouseUp(2, 5, 1);
+  ASSERT_TRUE(w.PicBackgdMenu->Visible());
+  w.PicBackgdMenuBut.MouseMove(2, 0, 0, 50, 10);
+  EXPECT_EQ(w.PicBackgdMenuBut(2).Point(104, 16), RGB(215, 210, 255));
+  w.PicBackgdMenuBut.MouseMove(3, 0, 0, 50, 10);
+  EXPECT_EQ(w.PicBackgdMenuBut(2).Point(104, 16), RGB(240, 240, 240));
+  w.PicBackgdMenuBut.MouseDown(3, 1, 0, 50, 10);
+  EXPECT_EQ(w.PicBackgdMenuBut(3).Point(104, 16), RGB(90, 250, 200));
+  EXPECT_EQ(w.PicBackgdMenuBut(3).Point(0, 10), RGB(50, 50, 50));
+  w.PicBackgdMenu->MouseMove(0, 0, 2, 2);
+  EXPECT_EQ(w.PicBackgdMenuBut(3).Point(104, 16), RGB(240, 240, 240));
+  w.PicFormControlBut_MouseMove(2, 1);  // no lighting while one is pressed
+  EXPECT_EQ(w.PicFormControlBut(2).Point(2, 2), RGB(215, 200, 240));
+  EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
+}
+
+TEST_F(View1Test, TheCalendarPanelsCloseThePopupsAndRunTheirLastStepOncePerVisit) {
+  frmCalendarSmall& w = open(1);
+  w.PicMenuBase->SetVisible(true);
+  w.PicRecentItems->SetVisible(true);
+  w.PicCal1_MouseMove();
+  EXPECT_FALSE(w.PicMenuBase->Visible());
+  EXPECT_FALSE(w.PicRecentItems->Visible());
+  EXPECT_EQ(w.CalPanelHover, 1);
+  w.PicCalBak_MouseMove();  // the background panel: the grid's flag cleared, its own set
+  EXPECT_EQ(w.CalPanelHover, 0);
+  EXPECT_EQ(w.CalBakHover, 1);
+  w.PicCalCenter_MouseMove();
+  EXPECT_EQ(w.CalBakHover, 0);
+  // The heading strip hides the menu panels of the Enhanced size.
+  w.PicMenuBase->SetVisible(true);
+  w.Picture2_MouseMove();
+  EXPECT_FALSE(w.PicMenuBase->Visible());
+  // Over the month caption in the Full size the menu base and date bar come back.
+  frmCalendarSmall& full = open(2);
+  full.PicMenuBase->SetVisible(false);
+  full.lblCalMonth_MouseMove();
+  EXPECT_TRUE(full.PicMenuBase->Visible());
+  EXPECT_TRUE(full.PicMenuDate->Visible());
+  EXPECT_FALSE(full.PicSearchBar->Visible());
+}
+
+TEST_F(View1Test, TheLongTermPanelNamesItsRowsAndMonthColumns) {
+  frmCalendarSmall& w = open(1);
+  const auto& months = app().words.MonthAbbreviations;
+  auto tip = [&] { return w.PicLTBak->toolTip().toStdString(); };
+  w.PicLTBak_MouseMove(0, 0, 60, 10);
+  EXPECT_EQ(tip(), "  " + months[1] + "  ");
+  w.PicLTBak_MouseMove(0, 0, 340, 10);
+  EXPECT_EQ(tip(), "  " + months[12] + "  ");
+  w.PicLTBak_MouseMove(0, 0, 30, 30);
+  EXPECT_EQ(tip(), "  " + app().words.LTHeadings2[1] + "  ");
+  w.PicLTBak_MouseMove(0, 0, 30, 60);
+  EXPECT_EQ(tip(), "  " + app().words.LTHeadings2[2] + "  ");
+  w.PicLTBak_MouseMove(0, 0, 20, 10);  // the year caption's column: none
+  EXPECT_EQ(tip(), "");
+}
+
+TEST_F(View1Test, DraggingTheBackgroundMovesTheWindowAndRecordsItsPlace) {
+  frmCalendarSmall& w = open(0);
+  QApplication::processEvents();
+  const QPoint start = w.pos();
+  app().places.View1PosSaved = 0;
+  QWidget* canvas = w.Picture1;
+  // A point of the bare background (the border area around the panels).
+  QPoint grip(-1, -1);
+  for (int y = 40; y < canvas->height() && grip.x() < 0; y += 3)
+    for (int x = 1; x < canvas->width(); x += 3)
+      if (!canvas->childAt(x, y) && !canvas->childAt(x + 1, y + 1)) {
+        grip = {x, y};
+        break;
+      }
+  ASSERT_GE(grip.x(), 0);
+  auto inWindow = [&](QPoint p) { return canvas->mapTo(&w, p); };
+  QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inWindow(grip));
+  QTest::mouseMove(w.windowHandle(), inWindow(grip + QPoint(1, 1)));    // the canvas move starts the drag
+  QTest::mouseMove(w.windowHandle(), inWindow(grip + QPoint(31, 21)));  // 30 right, 20 down
+  QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inWindow(grip + QPoint(1, 1)));
+  QApplication::processEvents();
+  EXPECT_EQ(w.pos(), start + QPoint(30, 20));
+  EXPECT_EQ(app().places.View1PosSaved, 1);
+  EXPECT_EQ(app().places.View1DragLeft, w.LeftTwips());
+  EXPECT_EQ(app().places.View1DragTop, w.TopTwips());
+  // The next load of view 1 in the run opens at the dragged place.
+  for (int mode : {0, 1, 2}) {
+    frmCalendarSmall& again = open(mode);
+    EXPECT_EQ(again.LeftTwips(), app().places.View1DragLeft) << mode;
+    EXPECT_EQ(again.TopTwips(), app().places.View1DragTop) << mode;
+  }
+  // A load asked to restore the kept place opens there, once.
+  app().places.View1PosSaved = 0;
+  app().places.RestoreWindowPos = 1;
+  app().places.View1Left = 1500;
+  app().places.View1Top = 900;
+  frmCalendarSmall& restored = open(1);
+  EXPECT_EQ(restored.LeftTwips(), 1500);
+  EXPECT_EQ(restored.TopTwips(), 900);
+  EXPECT_EQ(app().places.RestoreWindowPos, 0);
+}
+
+TEST_F(View1Test, LongTermBarsAreRatedForTheCurrentItemsCategory) {
+  // The default item's category has no long-term influence in 2007 (all of
+  // its bars are neutral, as in view 2); the bars of other categories are
+  // rated by the same passes and show their classes.
+  frmCalendarSmall& w = open(1);
+  std::set<platform::Color> seen;
+  std::array<std::vector<platform::Color>, 11> rows;
+  for (int k = 1; k <= 10; ++k) {
+    app().items.CurrentItemCategory = app().words.CategoryNames[size_t(k)];
+    app().items.CurrentCategory = k;
+    app().view1.LongTermRedraw = 1;
+    app().view1.LongTermSkip = 0;
+    app().view.Busy = 1;
+    w.Create_Calendar1();
+    for (int n = 1; n <= 12; ++n)
+      for (platform::PictureBox* bar : {&w.PicLTTmonth(n), &w.PicLTPmonth(n)}) {
+        rows[size_t(k)].push_back(bar->Point(12, 6));
+        seen.insert(bar->Point(12, 6));
+      }
+  }
+  EXPECT_GE(seen.size(), 4u);  // several classes over the ten categories
+  int differing = 0;
+  for (int k = 2; k <= 10; ++k) differing += rows[size_t(k)] != rows[1];
+  EXPECT_EQ(differing, 9);  // each category has bars of its own
+  const auto colours = ratingColours();
+  for (platform::Color c : seen) EXPECT_TRUE(colours.count(c)) << std::hex << c;
 }

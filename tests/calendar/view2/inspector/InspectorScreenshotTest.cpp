@@ -30,6 +30,17 @@ bool findCell(const jyx::AppState& a, int n, int& c, int& d) {
       if (int(a.engine.DailyAspects(c, d, 1, 6)) >= n) return true;
   return false;
 }
+
+// The first long-term cell (category c, month m) of a table with an aspect,
+// preferring one whose first row is a conjunction; month fixed when m > 0.
+template <typename Table>
+bool findLongTermCell(const Table& t, int& c, int& m, int fixedMonth = 0) {
+  for (bool conjunction : {true, false})
+    for (c = 1; c <= 10; ++c)
+      for (m = fixedMonth ? fixedMonth : 1; m <= (fixedMonth ? fixedMonth : 12); ++m)
+        if (int(t(c, m, 1, 6)) >= 1 && (!conjunction || int(t(c, m, 1, 2)) == 1)) return true;
+  return false;
+}
 }  // namespace
 
 class InspectorScreenshot : public View2Fixture {
@@ -62,22 +73,60 @@ TEST_F(InspectorScreenshot, DailyCellsInBothViews) {
 TEST_F(InspectorScreenshot, LongTermCellsAndPanelBoxes) {
   {
     jyx::frmCalendar2& v = open({.astro = 1, .longTerm = 1});
-    v.PictureMulti2_MouseMove(4, 0, 0, float(19 * 3 - 9), 5);
-    const QImage shot = shoot(v, "view2-inspector-lt-transit");
-    const int rating = app().engine.LTTRatings(4, 3);
+    const jyx::EngineState& e = app().engine;
+    // Cells with aspects, so the shots show the long-term aspect rows.
+    int c = 0, m = 0;
+    ASSERT_TRUE(findLongTermCell(e.LTTAspects, c, m));
+    v.PictureMulti2_MouseMove(c, 0, 0, float(19 * m - 9), 5);
+    QImage shot = shoot(v, "view2-inspector-lt-transit");
+    EXPECT_TRUE(v.PicDayAspectView->isVisible());
+    EXPECT_EQ(v.CalMonth2->Caption(), "2007 " + app().words.MonthNames[size_t(m)]);
+    // The row's aspect box: every transit conjunction but Neptune's in the
+    // exception's colour.
+    const int kind = int(e.LTTAspects(c, m, 1, 2)), planet = int(e.LTTAspects(c, m, 1, 1));
+    const int J = kind == 1 && planet != 9 ? 5 : kind;
+    EXPECT_EQ(shot.pixel(at(v.PicDayAspectView, 5, 14)), rgbOf(app().colors.AspectColors[J]));
+    int rating = e.LTTRatings(c, m);
     if (rating >= 1 && rating <= 7 && rating != 4) {
       EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
     }
-    v.PictureMulti3_MouseMove(5, 0, 0, float(19 * 6 - 9), 5);
-    shoot(v, "view2-inspector-lt-progression");
-    EXPECT_EQ(v.CalMonth2->Caption(), "2007 June");
+    ASSERT_TRUE(findLongTermCell(e.LTPAspects, c, m));
+    v.PictureMulti3_MouseMove(c, 0, 0, float(19 * m - 9), 5);
+    // The move entering the row shows the category's items; the next hides them.
+    EXPECT_TRUE(v.PicXtraItems->isVisible());
+    v.PictureMulti3_MouseMove(c, 0, 0, float(19 * m - 8), 5);
+    EXPECT_FALSE(v.PicXtraItems->isVisible());
+    shot = shoot(v, "view2-inspector-lt-progression");
+    EXPECT_TRUE(v.PicDayAspectView->isVisible());
+    EXPECT_EQ(v.CalMonth2->Caption(), "2007 " + app().words.MonthNames[size_t(m)]);
+    rating = e.LTPRatings(c, m);
+    if (rating >= 1 && rating <= 7 && rating != 4) {
+      EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
+    }
     jyx::CloseView2(*program);
     platform::DoEvents();
   }
   jyx::frmCalendar2& v = open({.astro = 1});
-  v.PicLTTmonth_MouseMove(6, 0, 0, 5, 5);
+  const jyx::EngineState& e = app().engine;
+  int c = 0, m = 0;
+  ASSERT_TRUE(findLongTermCell(e.LTTAspects, c, m, 8));
+  v.PicLTTmonth_MouseMove(c, 0, 0, 5, 5);
+  // A second move hides the category's item list, so the aspect rows show.
+  v.PicLTTmonth_MouseMove(c, 0, 0, 6, 5);
   const QImage shot = shoot(v, "view2-inspector-panel-ltt");
-  const int rating = app().engine.LTTRatings(6, 8);
+  EXPECT_TRUE(v.PicDayAspectView->isVisible());
+  // The box's strength bar: (3 - orb) / 3 of 53 pixels, in the row's colour.
+  const float orb = e.LTTAspects(c, 8, 1, 4);
+  const int kind = int(e.LTTAspects(c, 8, 1, 2)), planet = int(e.LTTAspects(c, 8, 1, 1));
+  const int J = kind == 1 && planet != 9 ? 5 : kind;
+  const double bar = 53 * v2::ClampedAspectWeight(orb);
+  if (bar >= 2) {
+    EXPECT_EQ(shot.pixel(at(v.PicDayAspectView, 684, 3)), rgbOf(app().colors.AspectColors[J]));
+  }
+  if (bar <= 51) {
+    EXPECT_EQ(shot.pixel(at(v.PicDayAspectView, 735, 3)), qRgb(255, 255, 255));
+  }
+  const int rating = e.LTTRatings(c, 8);
   if (rating >= 1 && rating <= 7 && rating != 4) {
     EXPECT_EQ(shot.pixel(at(v.PicDayColorMeaning, 100, 20)), rgbOf(app().colors.RatingColors[rating]));
   }

@@ -4,6 +4,7 @@
 // their target and the detail is drawn by the key, not by the move that
 // follows; presses toggle Active.
 #include <QCursor>
+#include <cmath>
 #include <QImage>
 #include <QPoint>
 
@@ -462,4 +463,73 @@ TEST_F(View2Fixture, PanelBoxesShowTheLongTermCategoryInformation) {
   v.PictureMulti2_MouseMove(2, 0, 0, 20, 5);
   EXPECT_EQ(PixelOf(*v.PlanetBox2, 0, 10), platform::RGB(0, 0, 0));
   EXPECT_FALSE(v.PicGlyphHide1->isHidden());
+}
+
+TEST_F(View2Fixture, HandlersDrawTheHoveredRowWhateverCategoryAnotherLeft) {
+  frmCalendar2& v = open({.astro = 1});
+  jyx::AppState& a = app();
+  // A day-row pass leaves the category as the grid had it.
+  v.PictureMulti2_MouseMove(3, 0, 0, float(14 * 5 - 7), 5);
+  ASSERT_EQ(a.date.SelectedCategory, 3);
+  v.PicDayLetter_MouseMove(0, 0, float(14 * 5 - 7), 5);
+  EXPECT_EQ(a.date.SelectedCategory, 3);
+  // 11 left behind by a category loop, over the same row: the hovered row's
+  // cell is drawn, not category 10's.
+  struct Case {
+    const char* handler;
+    v2::CellDataSet set;
+    int row, column;
+  };
+  for (const Case& c : {Case{"grid", v2::CellDataSet::Daily, 7, 12}, Case{"transit box", v2::CellDataSet::LTTBox, 6, 8},
+                        Case{"progression box", v2::CellDataSet::LTPBox, 4, 8}}) {
+    SCOPED_TRACE(c.handler);
+    auto move = [&] {
+      if (c.set == v2::CellDataSet::Daily) v.PictureMulti2_MouseMove(c.row, 0, 0, float(14 * c.column - 7), 5);
+      if (c.set == v2::CellDataSet::LTTBox) v.PicLTTmonth_MouseMove(c.row, 0, 0, 5, 5);
+      if (c.set == v2::CellDataSet::LTPBox) v.PicLTPmonth_MouseMove(c.row, 0, 0, 5, 5);
+    };
+    move();
+    a.date.SelectedCategory = 11;
+    v.lblDayColorMeaning1->SetCaption("stale");
+    move();
+    EXPECT_EQ(a.date.SelectedCategory, c.row);
+    const v2::CellContent cell = v2::CellContentOf(a.engine, c.set, c.row, c.column);
+    EXPECT_EQ(v.lblDayColorMeaning1->Caption(),
+              v2::RatingBoxFor(c.set, cell.rating, cell.favourable, cell.challenging).line1);
+  }
+}
+
+TEST_F(View2Fixture, DayRowKeysDoNothingInTheLongTermView) {
+  frmCalendar2& v = open({.astro = 1, .longTerm = 1});
+  jyx::AppState& a = app();
+  v.PicDayLetter_MouseMove(0, 0, float(14 * 3 - 7), 5);  // arrives: the row's flag is set
+  ASSERT_EQ(a.wheel.WheelShowsDay, 1);
+  a.view2Cursor.CursorDay = 3;
+  platform::DoEvents();
+  const QPoint pointer = clientPoint(v);
+  const std::string caption = v.CalMonth2->Caption();
+  for (int key : {v2::kKeyRight, v2::kKeyLeft, v2::kKeyDown, v2::kKeyUp}) {
+    int k = key;
+    v.PicDayLetter_KeyDown(k, 0);
+    EXPECT_EQ(a.view2Cursor.CursorDay, 3) << key;
+    EXPECT_EQ(a.wheel.WheelShowsDay, 1) << key;
+    EXPECT_EQ(a.view2Cursor.View2KeyNavigation, 0) << key;
+    EXPECT_EQ(clientPoint(v), pointer) << key;
+    EXPECT_EQ(v.CalMonth2->Caption(), caption) << key;
+  }
+}
+
+TEST_F(View2Fixture, AstroViewPressShowsTheWheelOfTheCurrentPerson) {
+  frmCalendar2& v = open();  // Astro View off
+  jyx::AppState& a = app();
+  a.prefs.ActivePlanetsOnly = 0;
+  const QImage old = v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32);
+  // Another person while the view is off: the natal planets move.
+  for (int p = 1; p <= 10; ++p) a.engine.NatalPositions[size_t(p)] = std::fmod(a.engine.NatalPositions[size_t(p)] + 97.f, 360.f);
+  v.PicLTPmonth_MouseDown(4, 1, 0, 5, 5);
+  ASSERT_EQ(a.prefs.AstroViewOn, 1);
+  const QImage shown = v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32);
+  EXPECT_NE(shown, old);
+  v.RebuildWheelBase();
+  EXPECT_EQ(shown, v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32));
 }

@@ -1,0 +1,73 @@
+#include "calendar/paintkit/PersonLists.h"
+
+#include <algorithm>
+
+#include "calendar/engine/TextHelpers.h"
+#include "platform/runtime/Files.h"
+
+namespace jyx {
+
+std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names, bool sorted) {
+  std::vector<PersonRow> rows;
+  for (const std::string& n : names) rows.push_back({n, n});
+  if (!sorted) return rows;
+  std::stable_sort(rows.begin(), rows.end(), [](const PersonRow& x, const PersonRow& y) {
+    return platform::LowerCase(x.stored) < platform::LowerCase(y.stored);
+  });
+  for (PersonRow& r : rows) r.shown = CapitalizeName(platform::LowerCase(r.stored));
+  return rows;
+}
+
+std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder) {
+  std::vector<PersonRow> rows;
+  for (const std::string& n : storedNames) {
+    if (platform::Trim(n).empty()) continue;
+    const std::string capital = CapitalizeName(platform::Trim(n));
+    rows.push_back({platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital)), n});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const PersonRow& x, const PersonRow& y) {
+    return platform::LowerCase(x.shown) < platform::LowerCase(y.shown);
+  });
+  return rows;
+}
+
+int PopupRowAt(int y, int rows, int rowHeight) {
+  if (y < 0 || rowHeight <= 0) return 0;
+  const int r = y / rowHeight + 1;
+  return r <= rows ? r : 0;
+}
+
+bool MoveListRow(std::vector<std::string>& rows, int from, int to) {
+  const int n = int(rows.size());
+  if (to == from || to < 0 || from < 0 || to >= n || from >= n) return false;
+  const std::string held = rows[size_t(from)];
+  if (to > from)
+    for (int e = from; e < to; ++e) rows[size_t(e)] = rows[size_t(e + 1)];
+  else
+    for (int e = from; e > to; --e) rows[size_t(e)] = rows[size_t(e - 1)];
+  rows[size_t(to)] = held;
+  return true;
+}
+
+EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std::vector<bool>& selected,
+                                 const std::string& currentName) {
+  EditorRemoval r;
+  const size_t n = rows.size();
+  size_t count = 0;
+  for (size_t i = 0; i < n && i < selected.size(); ++i) count += selected[i] ? 1 : 0;
+  if (n <= 1 || count == n) {
+    r.refused = true;
+    r.remaining = rows;
+    return r;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (i < selected.size() && selected[i]) {
+      if (platform::Trim(rows[i]) == platform::Trim(currentName)) r.currentRemoved = true;
+      continue;
+    }
+    r.remaining.push_back(rows[i]);
+  }
+  return r;
+}
+
+}  // namespace jyx

@@ -1,0 +1,47 @@
+// The person lists of both calendar windows: the recent-names popup, the
+// names database list and the recent-names editor. Each row keeps the name
+// as stored behind what it shows, so that a choice looks up the stored name
+// whatever form the list shows; the popup's row under the pointer, the
+// editor's drag and its removal of the selected rows.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace jyx {
+
+// A row of a person list: what it shows and the name as stored.
+struct PersonRow {
+  std::string shown;
+  std::string stored;
+  bool operator==(const PersonRow&) const = default;
+};
+
+// The recent-names popup: file order, or (sorted) alphabetical by the
+// lower-cased name with every name shown capitalised word by word.
+std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names, bool sorted);
+
+// The names database list: every non-blank name trimmed and capitalised,
+// last name first when nameOrder is 1, in alphabetical order of what is
+// shown (without regard to case); each row keeps its stored line.
+std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder);
+
+// Row of a popup under a pointer y: 1..rows for rows `rowHeight` pixels
+// high from the top, 0 above the first row or below the last (the margin).
+int PopupRowAt(int y, int rows, int rowHeight);
+
+// The editor's drag: the held row `from` moves to `to`, the rows between
+// shifting by one; nothing (false) when either is outside the rows or they
+// are equal.
+bool MoveListRow(std::vector<std::string>& rows, int from, int to);
+
+// An editor's removal of the selected rows: refused with only one row or
+// with every row selected; says whether the current entry was among them.
+struct EditorRemoval {
+  bool refused = false;
+  bool currentRemoved = false;
+  std::vector<std::string> remaining;
+};
+EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std::vector<bool>& selected,
+                                 const std::string& currentName);
+
+}  // namespace jyx

@@ -1,0 +1,1117 @@
+// View 1's hover and press faces outside the menu panels: the date bar's
+// arrows and icon buttons, the month selector and the month strip, the
+// exits, the centre panels' arrows and close buttons, the day list and the
+// agenda, each with the tip balloon its hover asks for; the long-term
+// panel's tool tips; the drag by the window's own surface.
+#include "calendar/paintkit/ArrowButtons.h"
+#include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/view1/View1Logic.h"
+#include "calendar/view1/frmCalendarSmall.h"
+#include "platform/ui/Application.h"
+
+namespace jyx {
+
+using platform::LineMode;
+using platform::RGB;
+
+namespace {
+// Faces of the date bar's flat buttons and of the month cells.
+const platform::Color kCurrentNormal = RGB(195, 240, 245);
+const platform::Color kVertNormal = RGB(190, 225, 255);
+const platform::Color kCellNormal = RGB(195, 245, 235);
+const platform::Color kCellLit = RGB(215, 210, 255);
+const platform::Color kPressed = RGB(85, 250, 195);
+}  // namespace
+
+void frmCalendarSmall::PaintFlatButton(PB* box, platform::Color back) {
+  box->SetBackColor(back);
+  box->Line(0, 0, box->Width() - 1, box->Height() - 1, 0, LineMode::Box);
+}
+
+void frmCalendarSmall::PaintMonthCell(int n, platform::Color back) {
+  if (n < 1 || n > 12) return;
+  PB& cell = PicMonthRange(n);
+  cell.SetBackColor(back);
+  cell.Line(0, 0, 20, 21, 0, LineMode::Box);
+}
+
+void frmCalendarSmall::ArrowsOff(PB* back, PB* next, bool year) {
+  AppState& a = app();
+  for (int k = 0; k < 2; ++k) {
+    (year ? a.buttons.YearArrowNext : a.buttons.MonthArrowNext) = k;
+    a.paint.PaintTarget = k == 0 ? back : next;
+    if (year) YearHLoff(a); else MonthHLoff(a);
+  }
+}
+
+void frmCalendarSmall::PaintMonthSel(platform::Color back) {
+  PicMonthSel->SetBackColor(back);
+  PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
+}
+
+// ---- Date bar ----
+
+void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
+  AppState& a = app();
+  if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+  a.paint.PaintTarget = this;
+  if (next == 1) {
+    AskTip("PicMonthNext", 1, 0);
+  } else {
+    // The back arrow takes its area over only from the next arrow or the
+    // month selector.
+    const int area = a.tips.TipArea == 1 || a.tips.TipArea == 3 ? 2 : 0;
+    AskTip("PicMonthBack", area, 0);
+  }
+  for (int k : {1 - next, next}) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
+    if (k == next) MonthHLon(a); else MonthHLoff(a);
+  }
+  if (MonthSelButtonHover == 1) {
+    MonthSelButtonHover = 0;
+    PaintMonthSel(kCellNormal);
+  }
+  PaintCurrentButton(kCurrentNormal);
+}
+
+void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
+  AppState& a = app();
+  if (YearArrowDown == 1) return;
+  if (MonthSelButtonHover == 1) {
+    MonthSelButtonHover = 0;
+    PaintMonthSel(kCellNormal);
+  }
+  for (int k : {1 - next, next}) {
+    a.buttons.YearArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
+    if (k == next) YearHLon(a); else YearHLoff(a);
+  }
+  PaintCurrentButton(kCurrentNormal);
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+  a.paint.PaintTarget = this;
+  AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
+}
+
+void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
+  AppState& a = app();
+  if (CalendarIconDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+  if (image && CurrentButtonHover == 1) return;
+  CurrentButtonHover = 1;
+  PaintCurrentButton(platform::Color(a.colors.HoverColor));
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
+  if (VertButtonHover == 1) {
+    VertButtonHover = 0;
+    PaintFlatButton(PicButCalVert, kVertNormal);
+  }
+  PicBackgdMenu->SetVisible(false);
+  if (image) {
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+  } else {
+    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+    PicToolTip->SetVisible(false);
+  }
+  a.paint.PaintTarget = this;
+  AskTip("PicCalendar", 7, 0);
+}
+
+// ---- Month selector and month strip ----
+
+void frmCalendarSmall::PicMonthSel_MouseDown(bool label) {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  if (label && a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  PaintMonthSel(kPressed);
+}
+
+void frmCalendarSmall::PicMonthSel_MouseMove(bool label) {
+  AppState& a = app();
+  if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  MonthSelButtonHover = 1;
+  PaintMonthSel(label ? platform::Color(a.colors.HoverColor) : kCellLit);
+  ArrowsOff(PicMonthBack, PicMonthNext, false);
+  if (!label) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  ArrowsOff(PicYearBack, PicYearNext, true);
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+  a.paint.PaintTarget = this;
+  AskTip("MonthSel", 3, 0);
+}
+
+void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  a.view1.LastMouseButton = Button;
+  a.buttons.ButtonIndex = Index;
+  a.view1.OutOfRange = view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, Index);
+  if (a.view1.OutOfRange == 1) {
+    // Refused: the release that follows picks nothing.
+    MonthRangeDown = 0;
+    if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
+    return;
+  }
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  MonthRangeDown = 1;
+  PaintMonthCell(Index, kPressed);
+}
+
+void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float, float) {
+  AppState& a = app();
+  if (MonthRangeDown == 1) return;
+  a.buttons.ButtonIndex = Index;
+  a.view1.LastMouseButton = Button;
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
+  MonthRangeHover = Index;
+  PaintMonthCell(Index, kCellLit);
+  ArrowsOff(PicYearBack, PicYearNext, true);
+}
+
+void frmCalendarSmall::PicMonthBak_MouseMove() {
+  AppState& a = app();
+  RangeExitHover = 0;
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOff(a);
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+}
+
+void frmCalendarSmall::PicRangeExit_MouseDown() {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  RangeExitDown = 1;
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitDn(a);
+}
+
+void frmCalendarSmall::PicRangeExit_MouseMove() {
+  AppState& a = app();
+  if (RangeExitDown == 1) return;
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
+  RangeExitHover = 1;
+  a.paint.PaintTarget = PicRangeExit;
+  RangeExitOn(a);
+  a.paint.PaintTarget = this;
+  // This tip keeps no area: it shows once until another hover clears
+  // TipPending.
+  AskTip("RangeMonthExit", 0, 0);
+}
+
+void frmCalendarSmall::PicDateExit_MouseDown() {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  DateExitDown = 1;
+  a.paint.PaintTarget = PicDateExit;
+  RangeExitDn(a);
+}
+
+void frmCalendarSmall::PicDateExit_MouseMove() {
+  AppState& a = app();
+  if (DateExitDown == 1) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  if (DateExitHover == 1) return;
+  PicBackgdMenu->SetVisible(false);
+  if (a.buttons.ViewSizeButtonHover == 1) {
+    a.buttons.ViewSizeButtonHover = 0;
+    a.paint.PaintTarget = PicM2;
+    PicBut(a);
+  }
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
+  DateExitHover = 1;
+  a.paint.PaintTarget = PicDateExit;
+  RangeExitOn(a);
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+  a.paint.PaintTarget = this;
+  AskTip("PicDateExit", 11, 0);
+}
+
+// ---- Agenda and day-list buttons ----
+
+void frmCalendarSmall::PicAgendaBut_MouseDown(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  AgendaButtonDown = 1;
+  AgendaButtonHover = 0;
+  PaintFlatButton(PicAgendaBut, kPressed);
+}
+
+void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
+  AppState& a = app();
+  if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1 || AgendaButtonDown == 1) return;
+  if (icon && AgendaButtonHover == 1) return;
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  if (AgendaButtonHover == 1) return;
+  AgendaButtonHover = 1;
+  PaintFlatButton(PicAgendaBut, platform::Color(a.colors.HoverColor));
+  if (VertButtonHover == 1) {
+    VertButtonHover = 0;
+    PaintFlatButton(PicButCalVert, kVertNormal);
+  }
+  a.buttons.ViewSizeButtonHover = 0;
+  a.paint.PaintTarget = PicM2;
+  PicBut(a);
+  if (icon) {
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+  }
+  a.paint.PaintTarget = this;
+  AskTip("PicAgenda", 9, 0);
+}
+
+void frmCalendarSmall::PicButCalVert_MouseDown() {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  if (a.centre.CentrePanelOpen > 0 && a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+  CalendarIconDown = 1;
+  VertButtonHover = 0;
+  PaintFlatButton(PicButCalVert, kPressed);
+}
+
+void frmCalendarSmall::PicButCalVert_MouseMove(bool icon) {
+  AppState& a = app();
+  if (CalendarIconDown == 1 || VertButtonHover == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    if (!icon) return;
+  }
+  if (a.centre.CentrePanelOpen > 0 && a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+  VertButtonHover = 1;
+  PaintFlatButton(PicButCalVert, platform::Color(a.colors.HoverColor));
+  if (CurrentButtonHover == 1) {
+    CurrentButtonHover = 0;
+    PaintCurrentButton(kCurrentNormal);
+  }
+  if (AgendaButtonHover == 1) {
+    AgendaButtonHover = 0;
+    PaintFlatButton(PicAgendaBut, kCurrentNormal);
+  }
+  if (icon) {
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+  } else {
+    PicToolTip->SetVisible(false);
+  }
+  a.paint.PaintTarget = this;
+  AskTip("PicCalVert", 8, 0);
+}
+
+// ---- Centre panels ----
+
+namespace {
+struct TextArrow {
+  int number;
+  const char* tip;
+  int area;
+};
+constexpr TextArrow kTextArrows[] = {
+    {1, "PicTextBack", 11}, {2, "PicTextNext", 10}, {4, "PicTextBackDay", 12}, {5, "PicTextNextDay", 11}};
+}  // namespace
+
+void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
+  AppState& a = app();
+  if (a.buttons.TextNavDown == 1) return;
+  auto boxOf = [this](int n) -> PB* {
+    switch (n) {
+      case 1: return PicTextBack;
+      case 2: return PicTextNext;
+      case 4: return PicTextBackDay;
+      default: return PicTextNextDay;
+    }
+  };
+  // The other lit buttons of the panel back to normal, this one lit.
+  if (a.buttons.TextExitHover == 1) {
+    a.buttons.TextExitHover = 0;
+    a.paint.PaintTarget = PicTextExit;
+    PicTextExitHL(a);
+  }
+  for (const TextArrow& t : kTextArrows) {
+    a.buttons.AgendaNavHover = t.number == number ? 1 : 0;
+    a.buttons.TextArrowNext = t.number == 2 || t.number == 5 ? 1 : 0;
+    a.paint.PaintTarget = boxOf(t.number);
+    CalTextButHL(a);
+  }
+  a.buttons.AgendaNavHover = 1;
+  a.view1.HoverButton = number;
+  for (const TextArrow& t : kTextArrows)
+    if (t.number == number) {
+      a.paint.PaintTarget = this;
+      AskTip(t.tip, t.area, 1);
+    }
+}
+
+void frmCalendarSmall::PicTextExit_MouseMove() {
+  AppState& a = app();
+  if (a.buttons.TextExitDown == 1) return;
+  if (a.buttons.AgendaNavHover == 1) {
+    a.buttons.AgendaNavHover = 0;
+    for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay}) {
+      a.buttons.TextArrowNext = b == PicTextNext || b == PicTextNextDay ? 1 : 0;
+      a.paint.PaintTarget = b;
+      CalTextButHL(a);
+    }
+  }
+  a.buttons.TextExitHover = 1;
+  a.view1.HoverButton = 3;
+  a.paint.PaintTarget = PicTextExit;
+  PicTextExitHL(a);
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+}
+
+void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
+  AppState& a = app();
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  if (a.buttons.AgendaNavHover == 1 && a.view1.HoverButton > 0) {
+    a.buttons.AgendaNavHover = 0;
+    for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay}) {
+      a.buttons.TextArrowNext = b == PicTextNext || b == PicTextNextDay ? 1 : 0;
+      a.paint.PaintTarget = b;
+      CalTextButHL(a);
+    }
+    a.view1.HoverButton = 0;
+  }
+  if (a.buttons.TextExitHover == 1) {
+    a.buttons.TextExitHover = 0;
+    a.paint.PaintTarget = PicTextExit;
+    PicTextExitHL(a);
+  }
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  if (a.tips.TipsOn != 1) return;
+  switch (view1::TextPanelTipZoneAt(X, Y)) {
+    case view1::TextPanelTipZone::Bars:
+      a.paint.PaintTarget = this;
+      AskTip("PicCalTextBar", 17, 1);
+      break;
+    case view1::TextPanelTipZone::StripLeft:
+      PicToolTip->SetVisible(false);
+      a.tips.TipPending = 0;
+      break;
+    case view1::TextPanelTipZone::Below:
+      PicToolTip->SetVisible(false);
+      a.tips.TipPending = 0;
+      break;
+    case view1::TextPanelTipZone::None:
+      break;
+  }
+}
+
+void frmCalendarSmall::PicAgendaArrow_MouseMove(int delta) {
+  AppState& a = app();
+  if (a.buttons.TextNavDown == 1) return;
+  PB* self = delta > 0 ? PicAgendaNext : PicAgendaBack;
+  PB* other = delta > 0 ? PicAgendaBack : PicAgendaNext;
+  if (a.buttons.AgendaNavHover == 1) {
+    a.buttons.AgendaNavHover = 0;
+    a.buttons.TextArrowNext = delta > 0 ? 0 : 1;
+    a.paint.PaintTarget = other;
+    CalTextButHL(a);
+  }
+  if (delta > 0 && a.buttons.TextExitHover == 1) {
+    a.buttons.TextExitHover = 0;
+    a.paint.PaintTarget = PicAgendaExit;
+    PicTextExitHL(a);
+  }
+  a.view1.HoverButton = 6;
+  a.buttons.AgendaNavHover = 1;
+  a.buttons.TextArrowNext = delta > 0 ? 1 : 0;
+  a.paint.PaintTarget = self;
+  CalTextButHL(a);
+}
+
+void frmCalendarSmall::PicAgendaExit_MouseMove() {
+  AppState& a = app();
+  if (a.buttons.TextExitDown == 1) return;
+  if (a.buttons.AgendaNavHover == 1) {
+    a.buttons.AgendaNavHover = 0;
+    a.buttons.TextArrowNext = 1;
+    for (PB* b : {PicAgendaNext, PicTextNext}) {
+      a.paint.PaintTarget = b;
+      CalTextButHL(a);
+    }
+  }
+  a.view1.HoverButton = 8;
+  a.buttons.TextExitHover = 1;
+  a.paint.PaintTarget = PicAgendaExit;
+  PicTextExitHL(a);
+}
+
+namespace {
+// The agenda's arrows and close button (and the text panel's) in their
+// normal faces.
+void AgendaButtonsNormal(AppState& a, std::initializer_list<std::pair<platform::PictureBox*, int>> arrows,
+                         std::initializer_list<platform::PictureBox*> exits) {
+  a.buttons.AgendaNavHover = 0;
+  a.buttons.TextExitHover = 0;
+  for (auto [box, next] : arrows) {
+    a.buttons.TextArrowNext = next;
+    a.paint.PaintTarget = box;
+    CalTextButHL(a);
+  }
+  for (platform::PictureBox* box : exits) {
+    a.paint.PaintTarget = box;
+    PicTextExitHL(a);
+  }
+}
+}  // namespace
+
+void frmCalendarSmall::PicCalAgenda_MouseMove() {
+  AppState& a = app();
+  for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicTextItem, PicMenu4}) b->SetVisible(false);
+  PicLTBase->SetVisible(a.prefs.ViewMode > 0);
+  PicEmptyBox1->SetVisible(false);
+  AgendaButtonsNormal(a, {{PicAgendaBack, 0}, {PicAgendaNext, 1}, {PicTextNext, 1}}, {PicAgendaExit, PicTextExit});
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+}
+
+void frmCalendarSmall::PicCalDayRange_MouseMove(int, int, float X, float) {
+  AppState& a = app();
+  AgendaButtonsNormal(a, {{PicAgendaBack, 0}, {PicAgendaNext, 1}}, {PicAgendaExit});
+  PicMenu4->SetVisible(false);
+  if (a.prefs.ViewMode == 0) {
+    PicLTBase->SetVisible(false);
+  } else {
+    PicLTBase->SetVisible(true);
+    PicMenuBar->SetVisible(false);
+  }
+  PicEmptyBox1->SetVisible(false);
+  if (a.tips.TipsOn != 1) return;
+  if (X <= 10.0f * float(a.date.DaysInMonth)) {
+    a.paint.PaintTarget = this;
+    AskTip("CalDayRange", 20, 0);
+  } else {
+    a.tips.TipPending = 0;
+    PicToolTip->SetVisible(false);
+  }
+}
+
+void frmCalendarSmall::TxtAgenda_MouseMove() {
+  AppState& a = app();
+  a.buttons.TextExitHover = 0;
+  a.paint.PaintTarget = PicAgendaExit;
+  PicTextExitHL(a);
+  PicLTBase->SetVisible(a.prefs.ViewMode > 0);
+  PicMenu4->SetVisible(false);
+  PicEmptyBox1->SetVisible(false);
+  a.paint.PaintTarget = this;
+  AskTip("TxtAgenda", 21, 0);
+}
+
+// ---- The vertical day list ----
+
+void frmCalendarSmall::PicCalVert2_MouseMove(int, int, float X, float) {
+  AppState& a = app();
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar, PicRecentNames1, PicRecentItems, PicPlanets,
+                PicHeading2})
+    b->SetVisible(false);
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (a.buttons.TextExitHover == 1) {
+    a.buttons.TextExitHover = 0;
+    a.view1.HoverButton = 11;
+    a.paint.PaintTarget = PicCalVertExit;
+    PicTextExitHL(a);
+  }
+  if (a.tips.TipsOn != 1) return;
+  const view1::DayListTip tip = view1::DayListTipAt(X);
+  if (tip.area == 35) {
+    if (a.tips.TipArea != 35) {
+      a.tips.TipArea = 35;
+      a.tips.TipPending = 0;
+      PicToolTip->SetVisible(false);
+    }
+    return;
+  }
+  if (tip.area == 0) return;
+  a.paint.PaintTarget = this;
+  AskTip(tip.name, tip.area, 0);
+}
+
+void frmCalendarSmall::PicCalVertExit_MouseMove() {
+  AppState& a = app();
+  if (a.buttons.TextExitDown == 1) return;
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  a.buttons.TextExitHover = 1;
+  a.view1.HoverButton = 11;
+  a.paint.PaintTarget = PicCalVertExit;
+  PicTextExitHL(a);
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+}
+
+// The drawn scroll bar's arrows: lit under the pointer unless one is held.
+void frmCalendarSmall::ScrollArrowsNormal() {
+  AppState& a = app();
+  a.buttons.ScrollHover = 0;
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.ScrollArrowDown = k;  // the arrow's direction
+    a.paint.PaintTarget = k == 0 ? PicScrollUp : PicScrollDown;
+    ScrollHL(a);
+  }
+}
+
+void frmCalendarSmall::PicScrollArrow_MouseMove(int direction) {
+  AppState& a = app();
+  if (a.buttons.ScrollButtonDown == 1) return;
+  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  a.buttons.ScrollHover = 1;
+  a.buttons.ScrollArrowDown = direction > 0 ? 1 : 0;
+  a.paint.PaintTarget = direction > 0 ? PicScrollDown : PicScrollUp;
+  ScrollHL(a);
+  if (direction > 0) {
+    a.buttons.TextExitHover = 0;
+    a.paint.PaintTarget = PicCalVertExit;
+    PicTextExitHL(a);
+  }
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+}
+
+// ---- The calendar panels ----
+
+void frmCalendarSmall::CalendarPanelMenusOff() {
+  for (PB* b : {PicMenuBar, PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+}
+
+void frmCalendarSmall::lblCalMonth_MouseMove() {
+  AppState& a = app();
+  a.tips.HoverArea = 0;
+  HidePopups();
+  if (a.view1.CompareOn == 1) return;
+  if (a.prefs.ViewMode == 1) CalendarPanelMenusOff();
+  if (a.prefs.ViewMode == 2) {
+    if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+      for (PB* b : {PicMenuBase, PicMenu5, PicMenuDate}) b->SetVisible(true);
+      PicSearchBar->SetVisible(false);
+    }
+    PicEmptyBox1->SetVisible(false);
+  }
+  PicRecentNames1->SetVisible(false);
+}
+
+void frmCalendarSmall::PicCal1_MouseMove() {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  PicRecentNames1->SetVisible(false);
+  PicImageListShow->SetVisible(false);
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  a.view1.LegendBoxIndex = 0;
+  const bool full = a.prefs.ViewMode == 2;
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    PicEmptyBox1->SetVisible(full);
+    return;
+  }
+  PicCalVertScreen->SetVisible(false);
+  PicTextItem->SetVisible(false);
+  PicEmptyBox1->SetVisible(full);
+  HidePopups();
+  CalendarPanelMenusOff();
+  if (a.view1.CompareOn == 1) {
+    PicEmptyBox1->SetVisible(true);
+    return;
+  }
+  if (a.centre.CentrePanelOpen > 0) {
+    HideButtons();
+    if (a.prefs.ViewMode == 0) PicEmptyBox1->SetVisible(false);
+    if (full) PicEmptyBox1->SetVisible(true);
+  }
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+  for (QWidget* w : {static_cast<QWidget*>(PicBackgdMenu), static_cast<QWidget*>(&PicTip(1)),
+                     static_cast<QWidget*>(&PicTip(2))})
+    w->hide();
+  if (a.centre.AgendaMode == 1 || a.centre.TextPanelOpen == 1) return;
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  PicEmptyBox1->SetVisible(full);
+  CalBakHover = 0;
+  if (CalPanelHover == 1) return;
+  CalPanelHover = 1;
+  for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2, PicTextItem}) b->SetVisible(false);
+}
+
+void frmCalendarSmall::PicCalBak_MouseMove() {
+  AppState& a = app();
+  for (PB* b : {PicImageListShow, PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2, PicTextItem})
+    b->SetVisible(false);
+  CalendarPanelMenusOff();
+  CalPanelHover = 0;
+  if (a.view1.CompareOn == 1) {
+    PicEmptyBox1->SetVisible(true);
+    return;
+  }
+  PicTip(1).SetVisible(false);
+  PicTip(2).SetVisible(false);
+  if (CalBakHover == 1) return;
+  CalBakHover = 1;
+  HideButtons();
+  if (a.centre.AgendaMode != 1) PicTextItem->SetVisible(false);
+}
+
+void frmCalendarSmall::PicCalBak_Click() {
+  AppState& a = app();
+  if (a.view.Busy == 1 || a.centre.AgendaMode == 1) return;
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  HideButtons();
+}
+
+void frmCalendarSmall::PicCalCenter_MouseMove() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  const bool full = a.prefs.ViewMode == 2;
+  PicImageListShow->SetVisible(false);
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  HidePopups();
+  if (c.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    PicEmptyBox1->SetVisible(full);
+    return;
+  }
+  PicTextItem->SetVisible(false);
+  CalendarPanelMenusOff();
+  if (a.view1.CompareOn == 1) {
+    PicEmptyBox1->SetVisible(true);
+    return;
+  }
+  Picture2->SetEnabled(true);
+  PicEmptyBox1->SetVisible(full);
+  if (c.CentrePanelOpen == 0 && a.prefs.ViewMode == 1)
+    for (PB* b : {PicSearchBar, PicMenu4, PicMenuDate}) b->SetVisible(false);
+  if (a.prefs.ViewMode > 0 && (c.AgendaMode == 1 || c.AgendaOpen == 1)) {
+    PicSearchBar->SetVisible(false);
+    PicMenu4->SetVisible(false);
+    PicLTBase->SetVisible(true);
+    PicEmptyBox1->SetVisible(full);
+  }
+  if (a.view.Busy == 1) return;
+  PicBackgdMenu->SetVisible(false);
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+  if (a.view1.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  if (a.view1.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
+  if (a.buttons.AgendaNavHover == 1) {
+    const int n = a.view1.HoverButton;
+    PB* lit = n == 1 ? PicTextBack : n == 2 ? PicTextNext : n == 4 ? PicTextBackDay : n == 5 ? PicTextNextDay : nullptr;
+    a.buttons.AgendaNavHover = 0;
+    if (lit) {
+      a.buttons.TextArrowNext = n == 2 || n == 5 ? 1 : 0;
+      a.paint.PaintTarget = lit;
+      CalTextButHL(a);
+      a.view1.HoverButton = 0;
+    }
+  }
+  PicTip(1).SetVisible(false);
+  PicTip(2).SetVisible(false);
+  VertButtonHover = 0;
+  PaintFlatButton(PicButCalVert, kVertNormal);
+  a.buttons.AgendaNavHover = 0;
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.TextArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicAgendaBack : PicAgendaNext;
+    CalTextButHL(a);
+  }
+  if (a.buttons.TextExitHover == 1) {
+    const int n = a.view1.HoverButton;
+    PB* lit = n == 3 ? PicTextExit : n == 11 ? PicCalVertExit : n == 8 ? PicAgendaExit : nullptr;
+    a.buttons.TextExitHover = 0;
+    if (lit) {
+      a.paint.PaintTarget = lit;
+      PicTextExitHL(a);
+      a.view1.HoverButton = 0;
+    }
+  }
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (c.TextPanelOpen == 1 || c.AgendaMode == 1) return;
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicRecentNames1}) b->SetVisible(false);
+  CalBakHover = 0;
+  CalPanelHover = 0;
+}
+
+// ---- The long-term panel's background ----
+
+void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
+  AppState& a = app();
+  for (PB* b : {PicImageListShow, PicRecentNames1, PicRecentItems, PicPlanets, PicText, PicHeading2})
+    b->SetVisible(false);
+  lblHeading2b->SetVisible(false);
+  LstNamesDB->SetVisible(false);
+  LstEditRecentNames->SetVisible(false);
+  if (a.view1.CompareOn == 1) {
+    a.tips.HoverArea = 0;
+    a.tips.F1TipContext = 0;
+    PicMisc->SetVisible(false);
+    return;
+  }
+  PicTextItem->SetVisible(false);
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+    return;
+  }
+  for (QWidget* w : {static_cast<QWidget*>(&PicTip(1)), static_cast<QWidget*>(&PicTip(2)),
+                     static_cast<QWidget*>(PicToolTip), static_cast<QWidget*>(PicBackgdMenu),
+                     static_cast<QWidget*>(PicMsg), static_cast<QWidget*>(ShpCalQuad),
+                     static_cast<QWidget*>(ShpCalYearMonth)})
+    w->hide();
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
+  if (a.centre.CentrePanelOpen == 0) ShowButtons();
+  a.view1.LegendBoxIndex = 0;
+  const view1::LongTermTooltip t =
+      view1::LongTermPanelTooltip(X, Y, LTTooltipColumn, a.words.LTHeadings2, a.words.MonthAbbreviations);
+  LTTooltipColumn = t.column;
+  if (t.changed) PicLTBak->SetToolTipText(t.text);
+}
+
+// ---- The quad overview's navigator ----
+
+void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
+  AppState& a = app();
+  if (a.view1.CompareOn == 1 || MonthArrowDown == 1) return;
+  for (int k : {1 - next, next}) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
+    if (k == next) MonthHLon(a); else MonthHLoff(a);
+  }
+  a.buttons.ViewSizeButtonHover = 0;
+  a.paint.PaintTarget = PicM2;
+  PicBut(a);
+}
+
+void frmCalendarSmall::PicQuadDate_MouseMove() {
+  AppState& a = app();
+  if (a.view1.CompareOn == 1) return;
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
+  ArrowsOff(PicYearBack, PicYearNext, true);
+  ShpCalQuad->SetVisible(false);
+  if (a.view.Busy == 1) PicQuadDate->SetEnabled(false);
+}
+
+// ---- The heading strip and the small panels ----
+
+void frmCalendarSmall::HeadingPopupSweep() {
+  AppState& a = app();
+  for (QWidget* w : {static_cast<QWidget*>(PicRecentNames1), static_cast<QWidget*>(LstNamesDB),
+                     static_cast<QWidget*>(LstEditRecentNames), static_cast<QWidget*>(PicRecentItems),
+                     static_cast<QWidget*>(PicPlanets), static_cast<QWidget*>(LstItemsDB),
+                     static_cast<QWidget*>(LstEditRecentItems), static_cast<QWidget*>(PicMisc)})
+    w->hide();
+  a.tips.HoverArea = 0;
+}
+
+void frmCalendarSmall::Picture2_MouseMove() {
+  AppState& a = app();
+  const int mode = a.prefs.ViewMode;
+  PicRecentNames1->SetVisible(false);
+  if (a.centre.TextPanelOpen == 1) return;
+  PicImageListShow->SetVisible(false);
+  if (mode < 2) {
+    PicMenuBar->SetVisible(false);
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  } else if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+    PicMenuBase->SetVisible(true);
+    PicSearchBar->SetVisible(false);
+    PicMenu5->SetVisible(true);
+    PicMenuDate->SetVisible(true);
+  }
+  PicFormControl->SetVisible(false);
+  HeadingPopupSweep();
+  PicHeading2->SetVisible(false);
+  PicToolTip->SetVisible(false);
+  a.tips.TipPending = 0;
+  if (a.view1.CompareOn == 1) {
+    PicEmptyBox1->SetVisible(false);
+    return;
+  }
+  if (mode == 2) PicEmptyBox1->SetVisible(false);
+  HideButtons();
+  PicText->SetVisible(false);
+  if (a.centre.CentrePanelOpen != 0) {
+    if (mode == 2) PicEmptyBox1->SetVisible(true);
+  } else {
+    if (mode > 0)
+      for (PB* b : {PicSearchBar, PicMenu4, PicMenu5, PicMenuDate}) b->SetVisible(false);
+    if (mode == 2) PicEmptyBox1->SetVisible(true);
+  }
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    if (mode == 2) PicEmptyBox1->SetVisible(true);
+  }
+}
+
+void frmCalendarSmall::PicHeading_MouseMove() {
+  AppState& a = app();
+  const int mode = a.prefs.ViewMode;
+  PicRecentNames1->SetVisible(false);
+  if (a.view.Busy == 1) return;
+  HeadingPopupSweep();
+  a.tips.F1TipContext = 0;
+  for (PB* b : {PicImageListShow, PicFormControl, PicMenuBar, PicMenuBase, PicMenu4, PicMenu5}) b->SetVisible(false);
+  if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+    if (mode < 2) {
+      a.tips.TipPending = 0;
+      PicToolTip->SetVisible(false);
+      return;
+    }
+    PicMenuBase->SetVisible(true);
+    PicSearchBar->SetVisible(false);
+    PicMenu5->SetVisible(true);
+    PicMenuDate->SetVisible(true);
+  }
+  if (mode == 2) PicEmptyBox1->SetVisible(true);
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+}
+
+void frmCalendarSmall::PicHeading2_MouseMove() {
+  AppState& a = app();
+  if (a.prefs.ViewMode != 2) return;
+  if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
+    PicMenuBase->SetVisible(true);
+    PicSearchBar->SetVisible(false);
+    PicMenu5->SetVisible(true);
+    PicMenuDate->SetVisible(true);
+  }
+  PicEmptyBox1->SetVisible(true);
+}
+
+void frmCalendarSmall::PicName_MouseMove() {
+  AppState& a = app();
+  const CentrePanelState& c = a.centre;
+  if (a.view.Busy == 1) return;
+  if (c.TextPanelOpen == 1 || c.TextScreenNumber > 0 || c.AgendaMode == 1 || c.AgendaOpen == 1) return;
+  HeadingPopupSweep();
+  PicHeading2->SetVisible(false);
+  PicMenuBar->SetVisible(false);
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  PicRecentNames1->SetVisible(false);
+  PicTextItem->SetVisible(false);
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  HideButtons();
+}
+
+void frmCalendarSmall::PicSpecific_MouseMove() {
+  AppState& a = app();
+  const CentrePanelState& c = a.centre;
+  if (a.view1.CompareOn == 1 || c.VertListOn == 1 || c.TextPanelOpen == 1 || c.TextScreenNumber > 0 ||
+      c.AgendaMode == 1 || c.AgendaOpen == 1)
+    return;
+  PicImageListShow->SetVisible(false);
+  PicRecentNames1->SetVisible(false);
+  a.tips.HoverArea = 0;
+  a.tips.F1TipContext = 0;
+  PicMenuBar->SetVisible(false);
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+}
+
+// ---- The window-control strip ----
+
+void frmCalendarSmall::PaintFormControlButton(int n, platform::Color back) {
+  PB& b = PicFormControlBut(n);
+  b.SetBackColor(back);
+  if (n == 1) {
+    b.SetDrawWidth(2);
+    b.Line(4, 12, 12, 12, 0);
+  } else {
+    b.SetFont({"Arial", 16, false});
+    b.SetForeColor(0);
+    b.SetCurrentX(3);
+    b.SetCurrentY(-3);
+    b.Print("\xD7", false);
+  }
+  b.SetDrawWidth(1);
+  b.Line(0, 0, 16, 16, 0, LineMode::Box);
+}
+
+void frmCalendarSmall::PicFormControlBut_MouseMove(int Index, int Button) {
+  if (FormControlDown == 1) return;
+  app().buttons.ButtonIndex = Index;
+  app().view1.LastMouseButton = Button;
+  for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, n == Index ? RGB(215, 200, 240) : RGB(235, 235, 235));
+}
+
+void frmCalendarSmall::PicFormControlBut_MouseDown(int Index, int Button) {
+  app().buttons.ButtonIndex = Index;
+  app().view1.LastMouseButton = Button;
+  FormControlDown = 1;
+  PaintFormControlButton(Index, RGB(90, 250, 200));
+}
+
+// ---- The window's own surface ----
+
+void frmCalendarSmall::Form_MouseMove(int Button, int, float, float Y) {
+  if (Y > 500) platform::ShowTaskbar(true);
+  auto record = [this] {
+    AppState& s = app();
+    s.places.View1DragTop = s.places.View1Top = TopTwips();
+    s.places.View1DragLeft = s.places.View1Left = LeftTwips();
+  };
+  if (Button == 1) {
+    StartDrag(record);
+    return;
+  }
+  record();
+}
+
+// ---- Binding ----
+
+void frmCalendarSmall::BindHoverHandlers() {
+  PicMonthBack->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(0); };
+  PicMonthNext->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(1); };
+  PicYearBack->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(0); };
+  PicYearNext->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(1); };
+  PicCurrent->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(false); };
+  PicCalendar->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(true); };
+  auto yearArrowsOff = [this](bool label) {
+    AppState& a = app();
+    ArrowsOff(PicYearBack, PicYearNext, true);
+    if (!label) return;
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+  };
+  lblYearSelect->MouseMove = [yearArrowsOff](int, int, float, float) { yearArrowsOff(true); };
+  PicYearSelect->MouseMove = [yearArrowsOff](int, int, float, float) { yearArrowsOff(false); };
+  lblMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(true); };
+  PicMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(false); };
+  lblMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(true); };
+  PicMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(false); };
+  PicMonthRange.MouseDown = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseDown(i, b, s, x, y); };
+  lblMonthRange.MouseDown = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseDown(i, b, s, x, y); };
+  PicMonthRange.MouseMove = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseMove(i, b, s, x, y); };
+  lblMonthRange.MouseMove = [this](int i, int, int s, float x, float y) { PicMonthRange_MouseMove(i, 0, s, x, y); };
+  PicMonthBak->MouseMove = [this](int, int, float, float) { PicMonthBak_MouseMove(); };
+  PicRangeExit->MouseDown = [this](int, int, float, float) { PicRangeExit_MouseDown(); };
+  PicRangeExit->MouseMove = [this](int, int, float, float) { PicRangeExit_MouseMove(); };
+  PicDateExit->MouseDown = [this](int, int, float, float) { PicDateExit_MouseDown(); };
+  PicDateExit->MouseMove = [this](int, int, float, float) { PicDateExit_MouseMove(); };
+  PicAgendaBut->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBut_MouseDown(b, s, x, y); };
+  PicAgendaIcon->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBut_MouseDown(b, s, x, y); };
+  PicAgendaBut->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(false); };
+  PicAgendaIcon->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(true); };
+  PicButCalVert->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
+  PicCalVertIcon->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
+  PicButCalVert->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(false); };
+  PicCalVertIcon->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(true); };
+  PicTextBack->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(1); };
+  PicTextNext->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(2); };
+  PicTextBackDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(4); };
+  PicTextNextDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(5); };
+  PicTextExit->MouseMove = [this](int, int, float, float) { PicTextExit_MouseMove(); };
+  PicTextExit->MouseDown = [this](int, int, float, float) {
+    AppState& a = app();
+    a.buttons.TextExitDown = 1;
+    a.paint.PaintTarget = PicTextExit;
+    PicTextExitHL(a);
+  };
+  PicCalText->MouseMove = [this](int b, int s, float x, float y) { PicCalText_MouseMove(b, s, x, y); };
+  PicAgendaBack->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(-1); };
+  PicAgendaNext->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(+1); };
+  PicAgendaExit->MouseMove = [this](int, int, float, float) { PicAgendaExit_MouseMove(); };
+  PicAgendaExit->MouseDown = [this](int, int, float, float) {
+    AppState& a = app();
+    a.buttons.TextExitDown = 1;
+    a.paint.PaintTarget = PicAgendaExit;
+    PicTextExitHL(a);
+  };
+  PicCalAgenda->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
+  PicAgendaMoon->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
+  PicCalDayRange->MouseMove = [this](int b, int s, float x, float y) { PicCalDayRange_MouseMove(b, s, x, y); };
+  TxtAgenda->MouseMove = [this](int, int, float, float) { TxtAgenda_MouseMove(); };
+  PicCalVert2->MouseMove = [this](int b, int s, float x, float y) { PicCalVert2_MouseMove(b, s, x, y); };
+  PicCalVertExit->MouseMove = [this](int, int, float, float) { PicCalVertExit_MouseMove(); };
+  PicCalVertExit->MouseDown = [this](int, int, float, float) {
+    AppState& a = app();
+    a.buttons.TextExitDown = 1;
+    a.paint.PaintTarget = PicCalVertExit;
+    PicTextExitHL(a);
+  };
+  PicScrollUp->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(-1); };
+  PicScrollDown->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(+1); };
+  PicScrollBut->MouseMove = [this](int b, int s, float x, float y) {
+    AppState& a = app();
+    for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
+    if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+    a.tips.TipPending = 0;
+    PicToolTip->SetVisible(false);
+    PicScrollBut_MouseMove(b, s, x, y);
+  };
+  PicScrollVertBar->MouseMove = [this](int, int, float, float) {
+    AppState& a = app();
+    for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
+    ScrollArrowsNormal();
+    HideButtons();
+    a.tips.TipPending = 0;
+    PicToolTip->SetVisible(false);
+  };
+  lblCalMonth->MouseMove = [this](int, int, float, float) { lblCalMonth_MouseMove(); };
+  PicCal1->MouseMove = [this](int, int, float, float) { PicCal1_MouseMove(); };
+  PicCalBak->MouseMove = [this](int, int, float, float) { PicCalBak_MouseMove(); };
+  PicCalBak->Click = [this] { PicCalBak_Click(); };
+  PicCalCenter->MouseMove = [this](int, int, float, float) { PicCalCenter_MouseMove(); };
+  Picture2->MouseMove = [this](int, int, float, float) { Picture2_MouseMove(); };
+  PicHeading->MouseMove = [this](int, int, float, float) { PicHeading_MouseMove(); };
+  PicHeading2->MouseMove = [this](int, int, float, float) { PicHeading2_MouseMove(); };
+  PicName->MouseMove = [this](int, int, float, float) { PicName_MouseMove(); };
+  PicSpecific->MouseMove = [this](int, int, float, float) { PicSpecific_MouseMove(); };
+  PicEmptyBox1->MouseMove = [this](int, int, float, float) {
+    if (app().prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+  };
+  PicMenu4->MouseMove = [this](int, int, float, float) {
+    app().view1.HoverButton = 0;
+    Menu4ButtonsOff();
+  };
+  PicMenu5->MouseMove = [this](int, int, float, float) {
+    AppState& a = app();
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+    PicMisc->SetVisible(false);
+    a.tips.F1TipContext = 0;
+    a.tips.HoverArea = 0;
+  };
+  PicMisc->MouseMove = [this](int, int, float, float) {
+    PicMisc->SetVisible(false);
+    app().view1.MouseHeld = 0;
+  };
+  PicText->MouseMove = [this](int, int, float, float) { HideButtons(); };
+  PicFormControl->MouseMove = [this](int, int, float, float) {
+    for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, RGB(235, 235, 235));
+  };
+  PicFormControlBut.MouseMove = [this](int i, int b, int, float, float) { PicFormControlBut_MouseMove(i, b); };
+  PicFormControlBut.MouseDown = [this](int i, int b, int, float, float) { PicFormControlBut_MouseDown(i, b); };
+  PicQuadDateBack->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(0); };
+  PicQuadDateNext->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(1); };
+  PicQuadDate->MouseMove = [this](int, int, float, float) { PicQuadDate_MouseMove(); };
+  PicCalQuad->MouseMove = [this](int, int, float, float) {
+    if (app().view1.CompareOn == 1) return;
+    ShpCalQuad->SetVisible(false);
+    for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
+  };
+  // The options menu: its entries normal over the menu, lit under the
+  // pointer, pressed until released.
+  PicBackgdMenu->MouseMove = [this](int, int, float, float) {
+    for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
+  };
+  PicBackgdMenuBut.MouseMove = [this](int i, int, int, float, float) {
+    for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
+    PaintOptionsEntry(i, RGB(215, 210, 255), true);
+  };
+  PicBackgdMenuBut.MouseDown = [this](int i, int, int, float, float) { PaintOptionsEntry(i, RGB(90, 250, 200), true); };
+  PicLTBak->MouseMove = [this](int b, int s, float x, float y) { PicLTBak_MouseMove(b, s, x, y); };
+  MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
+}
+
+}  // namespace jyx
