@@ -672,6 +672,26 @@ TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   EXPECT_EQ(app->prefs.NamePictureShown, 0);
 }
 
+// F2 pressed in the picture window (it took the focus as the pointer came
+// over it) hides it and switches it off; F1 there shows the tip of the face.
+TEST_F(PeopleWindowsTest, RealKeysInThePictureWindow) {
+  app->prefs.NamePictureShown = 1;
+  app->tips.TipsOn = 0;
+  app->tips.F1TipShown[1] = 0;
+  people->ShowNamePictureWindow(true);
+  frmNameImage& w = people->NamePicture();
+  w.activateWindow();
+  QTest::mouseMove(w.ImgNameImageFace, QPoint(10, 10));
+  w.ImgNameImageFace_MouseMove(0, 0, 10, 10);
+  QTest::keyClick(w.PicNameImage, Qt::Key_F1);
+  EXPECT_EQ(app->tips.F1TipShown[1], 1);
+  ASSERT_NE(w.FormTip(), nullptr);
+  EXPECT_TRUE(w.FormTip()->PicMisc->Visible());
+  QTest::keyClick(w.PicNameImage, Qt::Key_F2);
+  EXPECT_EQ(app->prefs.NamePictureShown, 0);
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(PeopleWindowsTest, ChooserPickShowsThePictureWhileThePictureWindowIsOn) {
   fs::create_directories(folder.file("NameImages"));
   QImage face(67, 80, QImage::Format_RGB32);
