@@ -452,6 +452,11 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
+  // The side windows a minimise hid come back while their switches are on.
+  ProgramWindows& windows = program_.windows;
+  if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) windows.showNamePicture(program_, true);
+  if (a.prefs.NamesListShown == 1 && windows.namesListHidden(program_)) windows.showNamesList(program_, true);
+  windows.hideFormTip(program_);
   PicImageListShow->SetVisible(false);
   if (Button == 1) {
     // The canvas drag: the place is kept for every load of view 1 in the run.

@@ -1062,3 +1062,106 @@ TEST_F(View1Test, LongTermBarsAreRatedForTheCurrentItemsCategory) {
   const auto colours = ratingColours();
   for (platform::Color c : seen) EXPECT_TRUE(colours.count(c)) << std::hex << c;
 }
+
+TEST_F(View1Test, ABackgroundMoveAfterAMinimiseShowsTheSideWindowsThatAreOn) {
+  frmCalendarSmall& w = open(0);
+  // Side windows that a minimise can hide; shown again through the entries.
+  bool pictureHidden = false, listHidden = false;
+  program->windows.namePictureHidden = [&](jyx::Program&) { return pictureHidden; };
+  program->windows.namesListHidden = [&](jyx::Program&) { return listHidden; };
+  program->windows.showNamePicture = [&](jyx::Program&, bool show) { pictureHidden = !show; };
+  program->windows.showNamesList = [&](jyx::Program&, bool show) { listHidden = !show; };
+  struct Case {
+    int pictureOn, listOn;
+    bool pictureAfter, listAfter;  // hidden after the move
+  };
+  const Case cases[] = {{1, 1, false, false}, {1, 0, false, true}, {0, 1, true, false}, {0, 0, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pictureOn << c.listOn);
+    app().prefs.NamePictureShown = c.pictureOn;
+    app().prefs.NamesListShown = c.listOn;
+    w.PicFormControlBut_MouseDown(1, 1);
+    w.PicFormControlBut_MouseUp(1, 1, 0, 0, 0);  // minimise: both hidden
+    EXPECT_TRUE(pictureHidden);
+    EXPECT_TRUE(listHidden);
+    w.showNormal();
+    w.Picture1_MouseMove(0, 0, 200, 150);
+    EXPECT_EQ(pictureHidden, c.pictureAfter);
+    EXPECT_EQ(listHidden, c.listAfter);
+  }
+  // While a build runs a background move still shows them (its first steps
+  // do not look at the busy flag).
+  app().prefs.NamePictureShown = 1;
+  pictureHidden = true;
+  app().view.Busy = 1;
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  EXPECT_FALSE(pictureHidden);
+  app().view.Busy = 0;
+}
+
+TEST_F(View1Test, ThePictureWindowsHelpTipHidesOverTheBackgroundGridCentreAndName) {
+  frmCalendarSmall& w = open(1);
+  int hidden = 0;
+  program->windows.hideFormTip = [&](jyx::Program&) { ++hidden; };
+  struct Case {
+    const char* area;
+    std::function<void()> move;
+    bool whileBusy;  // hides it even while a build runs
+  };
+  const Case cases[] = {
+      {"background", [&] { w.Picture1_MouseMove(0, 0, 200, 150); }, true},
+      {"month grid", [&] { w.PicCal1_MouseMove(); }, false},
+      {"centre panel", [&] { w.PicCalCenter_MouseMove(); }, true},
+      {"person box", [&] { w.PicName_MouseMove(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    hidden = 0;
+    c.move();
+    EXPECT_EQ(hidden, 1);
+    app().view.Busy = 1;
+    c.move();
+    app().view.Busy = 0;
+    EXPECT_EQ(hidden, c.whileBusy ? 2 : 1);
+  }
+  // With a text open the person box stops after hiding it.
+  app().centre.TextPanelOpen = 1;
+  hidden = 0;
+  w.PicName_MouseMove();
+  EXPECT_EQ(hidden, 1);
+  app().centre.TextPanelOpen = 0;
+}
+
+TEST_F(View1Test, TheTextPanelSwitchesTheTipBoxOffLeftOfTheBars) {
+  frmCalendarSmall& w = open(0);
+  w.PicDayBox_MouseDown(7, 1, 0, 10, 10);
+  w.PicDayBox_MouseUp(7, 1, 0, 10, 10);
+  ASSERT_TRUE(w.PicCalText->Visible());
+  freshTips(app(), w);
+  w.PicCalText_MouseMove(0, 0, 330, 10);  // over the bars
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_TRUE(w.PicToolTip->Enabled());
+  struct Case {
+    float x, y;
+    bool enabled;
+  };
+  // x 315 is still left of the bars; below the strip the box only hides.
+  const Case cases[] = {{315, 10, false}, {100, 49, false}, {100, 60, true}, {330, 60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    freshTips(app(), w);
+    w.PicCalText_MouseMove(0, 0, 330, 10);
+    app().tips.TipPending = 1;
+    w.PicCalText_MouseMove(0, 0, c.x, c.y);
+    EXPECT_FALSE(w.PicToolTip->Visible());
+    EXPECT_EQ(w.PicToolTip->Enabled(), c.enabled);
+    EXPECT_EQ(app().tips.TipPending, 0);
+  }
+  // The next tip shown takes clicks again.
+  freshTips(app(), w);
+  w.PicCalText_MouseMove(0, 0, 100, 10);
+  ASSERT_FALSE(w.PicToolTip->Enabled());
+  w.PicCalText_MouseMove(0, 0, 330, 10);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_TRUE(w.PicToolTip->Enabled());
+}
