@@ -94,6 +94,10 @@ PeopleWindows& RegisterPeopleWindows(Program& program) {
     if (!owner->NamePictureExists()) return;
     if (frmFormTip* tip = owner->NamePicture().FormTip()) tip->Hide();
   };
+  w.retextureSideWindows = [owner](Program& p) {
+    if (p.app.prefs.NamePictureShown == 1 && owner->NamePictureExists()) owner->NamePicture().PaintPanel();
+    if (p.app.prefs.NamesListShown == 1 && owner->NamesListExists()) owner->NamesList().PaintPanel();
+  };
   return *owner;
 }
 

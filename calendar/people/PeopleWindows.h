@@ -58,7 +58,7 @@ class PeopleWindows {
 };
 
 // Fills program.windows.openPersonChooser, showNamesList, showNamePicture,
-// namesListHidden, namePictureHidden and hideFormTip.
+// namesListHidden, namePictureHidden, hideFormTip and retextureSideWindows.
 // The returned owner lives as long as those entries.
 PeopleWindows& RegisterPeopleWindows(Program& program);
 

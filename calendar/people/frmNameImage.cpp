@@ -44,19 +44,21 @@ frmNameImage::frmNameImage(Program& program)
 
 frmNameImage::~frmNameImage() = default;
 
+void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
+
 void frmNameImage::Create() {
   app_.view.Busy = 1;
   SetEnabled(false);
   Hide();
   Move(Left(), Top(), platform::TwipsToPixels(4000), platform::TwipsToPixels(4650));
   SetBackColor(platform::Grey(200));
-  const int W = Width(), H = kHeight;
+  const int W = Width();
   PicNameImage->Move(0, 0, W, Height());
   PicNameImage->SetBorderStyle(platform::BorderStyle::None);
   PicNameImage->SetDrawWidth(1);
   PicNameImage->SetVisible(false);
 
-  PaintSidePanel(program_, *this, *PicNameImage, W, H);
+  PaintPanel();
 
   ImgNameImageFace->Move(30, 30, 71, 81);
   ImgNameImageFace->SetStretch(true);

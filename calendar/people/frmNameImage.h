@@ -26,6 +26,8 @@ class frmNameImage : public platform::Form {
   void Create();
   // Shows the picture of `name` in the face, or an empty face.
   void ShowNamePicture(const std::string& name);
+  // Tiles the current texture over the panel again, with its frames.
+  void PaintPanel();
 
   void ImgNameImageFace_MouseUp(int Button, int Shift, float X, float Y);
   void ImgNameImageFace_MouseMove(int Button, int Shift, float X, float Y);

@@ -25,6 +25,8 @@ frmNameList::frmNameList(Program& program, PeopleWindows& owner)
   };
 }
 
+void frmNameList::PaintPanel() { PaintSidePanel(program_, *this, *PicNameList, Width(), Height()); }
+
 void frmNameList::Create() {
   app_.view.Busy = 1;
   SetEnabled(false);
@@ -36,7 +38,7 @@ void frmNameList::Create() {
   PicNameList->SetBorderStyle(platform::BorderStyle::None);
   PicNameList->SetVisible(true);
 
-  PaintSidePanel(program_, *this, *PicNameList, W, H);
+  PaintPanel();
 
   LstNamesDBsidebar->Move(30, 30, 206, 316);
   LstNamesDBsidebar->SetForeColor(RGB(80, 80, 80));

@@ -32,7 +32,8 @@ ProgramWindows::ProgramWindows()
       namesListPicked(standIn<int>("namesListPicked")),
       namesListHidden([](Program&) { return false; }),
       namePictureHidden([](Program&) { return false; }),
-      hideFormTip([](Program&) {}) {}
+      hideFormTip([](Program&) {}),
+      retextureSideWindows(standIn<>("retextureSideWindows")) {}
 
 void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> own) {
   entry = [previous = entry, view, own = std::move(own)](Program& program, int asked) {

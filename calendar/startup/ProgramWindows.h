@@ -59,6 +59,9 @@ struct ProgramWindows {
   std::function<bool(Program&)> namesListHidden;
   std::function<bool(Program&)> namePictureHidden;
   std::function<void(Program&)> hideFormTip;
+  // The calendar's texture changed: the side windows that are switched on
+  // tile the new texture over their panels.
+  std::function<void(Program&)> retextureSideWindows;
 
   // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...
   std::vector<std::string> standInCalls;

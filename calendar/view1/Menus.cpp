@@ -301,6 +301,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
         TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(t)]);
       }
       DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
+      program_.windows.retextureSideWindows(program_);
       break;
     case 3:
       a.view1.HoverButton = 0;

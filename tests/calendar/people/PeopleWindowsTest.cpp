@@ -667,3 +667,19 @@ TEST_F(PeopleWindowsTest, TheCalendarsAskWhetherTheSideWindowsAreHiddenAndHideTh
   w.hideFormTip(*program);
   EXPECT_FALSE(picture.FormTip()->isVisible());
 }
+
+TEST_F(PeopleWindowsTest, ANewCalendarTextureIsTiledOverTheSideWindowsThatAreOn) {
+  app->prefs.NamePictureShown = 1;
+  app->prefs.NamesListShown = 0;
+  people->ShowNamePictureWindow(true);
+  people->ShowNamesList(true);
+  frmNameImage& picture = people->NamePicture();
+  frmNameList& list = people->NamesList();
+  // A point of the tiled texture inside the frames, left of the face.
+  const platform::Color pictureBefore = picture.PicNameImage->Point(15, 150);
+  const platform::Color listBefore = list.PicNameList->Point(15, 200);
+  app->background.BackgroundTexture = app->background.BackgroundTexture % 5 + 1;
+  program->windows.retextureSideWindows(*program);
+  EXPECT_NE(picture.PicNameImage->Point(15, 150), pictureBefore);
+  EXPECT_EQ(list.PicNameList->Point(15, 200), listBefore);  // switched off: left as it was
+}

@@ -1165,3 +1165,39 @@ TEST_F(View1Test, TheTextPanelSwitchesTheTipBoxOffLeftOfTheBars) {
   EXPECT_TRUE(w.PicToolTip->Visible());
   EXPECT_TRUE(w.PicToolTip->Enabled());
 }
+
+TEST_F(View1Test, ChangeTextureStepsThroughTheFiveTexturesUnlessHeld) {
+  frmCalendarSmall& w = open(0);
+  w.MenuButton_MouseUp(2, 5, 1);
+  app().prefs.FixedTextureOn = 0;
+  struct Case {
+    const char* before;
+    int button;
+    const char* after;
+  };
+  // Left steps up, right steps down, round at both ends; a middle release
+  // keeps the texture.
+  const Case cases[] = {{"Texture-003", 1, "Texture-004"}, {"Texture-005", 1, "Texture-001"},
+                        {"Texture-001", 2, "Texture-005"}, {"Texture-004", 2, "Texture-003"},
+                        {"Texture-002", 4, "Texture-002"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    app().background.TextureName = c.before;
+    program->windows.standInCalls.clear();
+    w.PicBackgdMenuBut_MouseUp(2, c.button, 0, 0, 0);
+    EXPECT_EQ(app().background.TextureName, c.after);
+    EXPECT_EQ(app().background.BackgroundTexture, c.after[10] - '0');
+    // The side windows take the texture as well.
+    EXPECT_EQ(program->windows.standInCalls, (std::vector<std::string>{"retextureSideWindows"}));
+  }
+  // The background shows the texture chosen: another texture, other pixels.
+  app().background.TextureName = "Texture-001";
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  const platform::Color second = w.Picture1->Point(20, 300);
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_NE(w.Picture1->Point(20, 300), second);
+  // Held: the texture stays.
+  app().prefs.FixedTextureOn = 1;
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_EQ(app().background.TextureName, "Texture-003");
+}
