@@ -453,6 +453,8 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
+  // The background takes the keys (F1, F2) from the first move over it.
+  Picture1->SetFocus();
   // The side windows a minimise hid come back while their switches are on.
   ProgramWindows& windows = program_.windows;
   if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) windows.showNamePicture(program_, true);

@@ -1065,6 +1065,11 @@ TEST_F(View1Test, LongTermBarsAreRatedForTheCurrentItemsCategory) {
 
 TEST_F(View1Test, ABackgroundMoveAfterAMinimiseShowsTheSideWindowsThatAreOn) {
   frmCalendarSmall& w = open(0);
+  // A move over the background gives it the keys (F2 after it works).
+  w.activateWindow();
+  w.ListItems->setFocus();
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.Picture1));
   // Side windows that a minimise can hide; shown again through the entries.
   bool pictureHidden = false, listHidden = false;
   program->windows.namePictureHidden = [&](jyx::Program&) { return pictureHidden; };
