@@ -575,7 +575,12 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   }
 }
 
-void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
+// A press on the background ends a drag of the day list's scroll thumb
+// whose release was lost outside the thumb.
+void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) {
+  ThumbDragActive = 0;
+  ThumbDragStartY = 0;
+}
 
 // Keys on the background: F1 toggles the help box (with tips on, any key
 // switches the help off); F2 shows or hides the person picture window.

@@ -1206,3 +1206,16 @@ TEST_F(View1Test, ChangeTextureStepsThroughTheFiveTexturesUnlessHeld) {
   w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
   EXPECT_EQ(app().background.TextureName, "Texture-003");
 }
+
+TEST_F(View1Test, APressOnTheBackgroundEndsAThumbDragWhoseReleaseWasLost) {
+  frmCalendarSmall& w = open(0);
+  w.PicScrollBut->SetTop(60);
+  w.PicScrollBut->MouseDown(1, 0, 5, 5);  // the thumb taken; its release is lost
+  w.PicScrollBut_MouseMove(1, 0, 5, 20);
+  EXPECT_EQ(w.PicScrollBut->Top(), 61);  // dragging
+  w.Picture1_MouseDown(1, 0, 200, 150);
+  EXPECT_EQ(w.ThumbDragActive, 0);
+  EXPECT_EQ(w.ThumbDragStartY, 0);
+  w.PicScrollBut_MouseMove(0, 0, 5, 20);
+  EXPECT_EQ(w.PicScrollBut->Top(), 61);  // no longer follows the pointer
+}
