@@ -1219,3 +1219,17 @@ TEST_F(View1Test, APressOnTheBackgroundEndsAThumbDragWhoseReleaseWasLost) {
   w.PicScrollBut_MouseMove(0, 0, 5, 20);
   EXPECT_EQ(w.PicScrollBut->Top(), 61);  // no longer follows the pointer
 }
+
+TEST_F(View1Test, AMoveOverTheWindowsMarginsRecordsItsPlaceButNotTheDraggedFlag) {
+  frmCalendarSmall& w = open(1);
+  w.move(w.pos() + QPoint(15, 10));
+  app().places.View1PosSaved = 0;
+  app().places.View1Top = app().places.View1Left = 0;
+  app().places.View1DragTop = app().places.View1DragLeft = 0;
+  w.Form_MouseMove(0, 0, 2, 2);
+  EXPECT_EQ(app().places.View1Top, w.TopTwips());
+  EXPECT_EQ(app().places.View1Left, w.LeftTwips());
+  EXPECT_EQ(app().places.View1DragTop, w.TopTwips());
+  EXPECT_EQ(app().places.View1DragLeft, w.LeftTwips());
+  EXPECT_EQ(app().places.View1PosSaved, 0);  // only a drag by the background keeps the place for the run
+}
