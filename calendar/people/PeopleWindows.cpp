@@ -92,6 +92,15 @@ PeopleWindows& RegisterPeopleWindows(Program& program) {
   w.showNamesList = [owner](Program&, bool show) { owner->ShowNamesList(show); };
   w.showNamePicture = [owner](Program&, bool show) { owner->ShowNamePictureWindow(show); };
   w.repaintSidePanels = [owner](Program&) { owner->RepaintSidePanels(); };
+  // A side window not made yet counts as hidden: showing it makes it.
+  w.namesListHidden = [owner](Program&) { return !owner->NamesListExists() || owner->NamesList().isHidden(); };
+  w.namePictureHidden = [owner](Program&) {
+    return !owner->NamePictureExists() || owner->NamePicture().isHidden();
+  };
+  w.hideFormTip = [owner](Program&) {
+    if (!owner->NamePictureExists()) return;
+    if (frmFormTip* tip = owner->NamePicture().FormTip()) tip->Hide();
+  };
   return *owner;
 }
 

@@ -60,7 +60,8 @@ class PeopleWindows {
   bool pictureWindowPlaced_ = false;  // put at the calendar's recorded place
 };
 
-// Fills program.windows.openPersonChooser, showNamesList and showNamePicture.
+// Fills program.windows.openPersonChooser, showNamesList, showNamePicture,
+// repaintSidePanels, namesListHidden, namePictureHidden and hideFormTip.
 // The returned owner lives as long as those entries.
 PeopleWindows& RegisterPeopleWindows(Program& program);
 

@@ -44,6 +44,8 @@ frmNameImage::frmNameImage(Program& program)
 
 frmNameImage::~frmNameImage() = default;
 
+void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
+
 void frmNameImage::Create() {
   app_.view.Busy = 1;
   SetEnabled(false);
@@ -70,8 +72,6 @@ void frmNameImage::Create() {
   SetEnabled(true);
   app_.view.Busy = 0;
 }
-
-void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
 
 void frmNameImage::ShowNamePicture(const std::string& name) {
   const std::string path = pictureFile(name);

@@ -25,6 +25,8 @@ frmNameList::frmNameList(Program& program, PeopleWindows& owner)
   };
 }
 
+void frmNameList::PaintPanel() { PaintSidePanel(program_, *this, *PicNameList, Width(), Height()); }
+
 void frmNameList::Create() {
   app_.view.Busy = 1;
   SetEnabled(false);
@@ -57,8 +59,6 @@ void frmNameList::Create() {
   SetEnabled(true);
   app_.view.Busy = 0;
 }
-
-void frmNameList::PaintPanel() { PaintSidePanel(program_, *this, *PicNameList, Width(), Height()); }
 
 void frmNameList::PicNameList_MouseMove(int Button, int, float, float) {
   setFocus(Qt::MouseFocusReason);

@@ -54,6 +54,15 @@ struct ProgramWindows {
   // NamesListShown) take the current background texture anew, with their
   // rounded region and frames; a switched-on window not built yet is built.
   std::function<void(Program&)> repaintSidePanels;
+  // Whether the names list and the person picture side windows are hidden
+  // now (a minimised calendar hides them; the calendar's background shows
+  // them again while their switches are on). hideFormTip hides the picture
+  // window's F1 tip window (frmFormTip). The calendar asks these on every
+  // pointer move, so their stand-ins record nothing: they report no hidden
+  // window and hide nothing.
+  std::function<bool(Program&)> namesListHidden;
+  std::function<bool(Program&)> namePictureHidden;
+  std::function<void(Program&)> hideFormTip;
 
   // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...
   std::vector<std::string> standInCalls;

@@ -813,3 +813,32 @@ TEST_F(PeopleWindowsTest, DraggingTheChooserKeepsItsPlaceForTheRun) {
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }
+
+TEST_F(PeopleWindowsTest, TheCalendarsAskWhetherTheSideWindowsAreHiddenAndHideTheHelpTip) {
+  jyx::ProgramWindows& w = program->windows;
+  // Not made yet: hidden (showing makes them), and no tip to hide.
+  EXPECT_TRUE(w.namePictureHidden(*program));
+  EXPECT_TRUE(w.namesListHidden(*program));
+  w.hideFormTip(*program);
+  EXPECT_FALSE(people->NamePictureExists());
+  w.showNamePicture(*program, true);
+  w.showNamesList(*program, true);
+  EXPECT_FALSE(w.namePictureHidden(*program));
+  EXPECT_FALSE(w.namesListHidden(*program));
+  w.showNamePicture(*program, false);
+  w.showNamesList(*program, false);
+  EXPECT_TRUE(w.namePictureHidden(*program));
+  EXPECT_TRUE(w.namesListHidden(*program));
+  // The picture window's F1 tip window, shown by F1, goes with hideFormTip.
+  w.showNamePicture(*program, true);
+  frmNameImage& picture = people->NamePicture();
+  app->tips.TipsOn = 0;
+  app->tips.F1TipShown[1] = 0;
+  picture.ImgNameImageFace_MouseMove(0, 0, 5, 5);
+  picture.PicNameImage_KeyUp(112, 0);
+  ASSERT_NE(picture.FormTip(), nullptr);
+  ASSERT_TRUE(picture.FormTip()->isVisible());
+  w.hideFormTip(*program);
+  EXPECT_FALSE(picture.FormTip()->isVisible());
+}
+
