@@ -80,4 +80,22 @@ void RunMenuAction(SkinnedButtonSet& set, int number, const ExportMenuActions& a
   }
 }
 
+void EndView1ForExit(AppState& app, View1ExportSource& source) {
+  if (source.QuadViewOn == 1) {
+    source.QuadViewOn = 0;
+    if (source.EndQuadView) source.EndQuadView();
+    app.date.DisplayedYear = source.QuadSavedYear;
+    app.date.DisplayedYearText = std::to_string(source.QuadSavedYear);
+    app.date.DisplayedMonth = source.QuadSavedMonth;
+    app.date.DisplayedMonthText = (source.QuadSavedMonth < 0 ? "" : " ") + std::to_string(source.QuadSavedMonth);
+  }
+  app.prefs.StartView = 1;
+  app.prefs.View2Active = 0;
+  if (source.UnloadView) source.UnloadView();
+  if (app.view.WindowOpenFlags[2] == 1 && app.exporting.View2Source) {
+    View2ExportSource v2 = app.exporting.View2Source();
+    if (v2.UnloadView) v2.UnloadView();
+  }
+}
+
 }  // namespace jyx

@@ -67,6 +67,12 @@ struct ExportMenuActions {
 // and Close go back to the view; Exit ends the program.
 void RunMenuAction(SkinnedButtonSet& set, int number, const ExportMenuActions& actions);
 
+// Exit on view 1's road (its export window and its print dialog): a quad
+// view ends with the month and year it saved shown again, view 1 becomes
+// the view to open at the next start, view 1 unloads and view 2 as well
+// when it is open. The caller then ends the program.
+void EndView1ForExit(AppState& app, View1ExportSource& source);
+
 // Places button `number` of `entries` at (left, its top), 130 x 22.
 void PlaceExportButton(platform::PictureBox& button, std::span<const ExportButtonEntry> entries, int number,
                        int left);

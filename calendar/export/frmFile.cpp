@@ -251,22 +251,7 @@ void frmFile::ButPrintOutput_Click() {
 }
 
 void frmFile::CmdExit_Click() {
-  if (source_.QuadViewOn == 1) {
-    source_.QuadViewOn = 0;
-    if (source_.EndQuadView) source_.EndQuadView();
-    app_.date.DisplayedYear = source_.QuadSavedYear;
-    app_.date.DisplayedYearText = std::to_string(source_.QuadSavedYear);
-    app_.date.DisplayedMonth = source_.QuadSavedMonth;
-    app_.date.DisplayedMonthText =
-        (source_.QuadSavedMonth < 0 ? "" : " ") + std::to_string(source_.QuadSavedMonth);
-  }
-  app_.prefs.StartView = 1;
-  app_.prefs.View2Active = 0;
-  if (source_.UnloadView) source_.UnloadView();
-  if (app_.view.WindowOpenFlags[2] == 1 && app_.exporting.View2Source) {
-    View2ExportSource v2 = app_.exporting.View2Source();
-    if (v2.UnloadView) v2.UnloadView();
-  }
+  EndView1ForExit(app_, source_);
   ExitProgram(app_);
 }
 

@@ -67,6 +67,8 @@ void ShowTipBox(AppState& app, int top, int left) {
   TipState& t = app.tips;
   PaintParams& p = app.paint;
   box->Move(left, top, t.TipBoxWidth, t.TipBoxHeight);
+  // A box a hover switched off takes clicks again (its check box).
+  box->SetEnabled(true);
   box->SetBorderStyle(platform::BorderStyle::None);
   t.TipSchemeIndex = NextTipScheme(t.TipSchemeIndex);
   const TipScheme s = TipSchemeColors(t.TipSchemeIndex);

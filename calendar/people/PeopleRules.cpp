@@ -145,11 +145,4 @@ std::string NameOfNamesListRow(std::string_view row, int builtNameOrder) {
   return Trim(builtNameOrder == 1 ? NameFirstLast(text) : text);
 }
 
-std::string NamePictureFile(const std::string& programFolder, std::string_view name) {
-  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return {};
-  std::string folder = programFolder;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder + "NameImages/SCF-" + std::string(name) + ".bmp";
-}
-
 }  // namespace jyx

@@ -81,11 +81,4 @@ std::string NamesListRow(std::string_view item, int nameOrder);
 // The stored name a row stands for, read in the order the rows were built in.
 std::string NameOfNamesListRow(std::string_view row, int builtNameOrder);
 
-// ---- Person picture -----------------------------------------------------
-
-// The picture file of a person: <folder>/NameImages/SCF-<Name>.bmp. Empty
-// for a name that would lead out of that folder (a path separator, or an
-// empty name).
-std::string NamePictureFile(const std::string& programFolder, std::string_view name);
-
 }  // namespace jyx

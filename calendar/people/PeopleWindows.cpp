@@ -79,12 +79,24 @@ void PeopleWindows::ShowNamePictureWindow(bool show) {
 
 void PeopleWindows::ShowNamePicture(const std::string& name) { NamePicture().ShowNamePicture(name); }
 
+void PeopleWindows::RepaintSidePanels() {
+  const Preferences& prefs = program.app.prefs;
+  if (prefs.NamePictureShown == 1) NamePicture().PaintPanel();
+  if (prefs.NamesListShown == 1) NamesList().PaintPanel();
+}
+
 PeopleWindows& RegisterPeopleWindows(Program& program) {
   auto owner = std::make_shared<PeopleWindows>(program);
   ProgramWindows& w = program.windows;
   w.openPersonChooser = [owner](Program&, int returnView) { owner->OpenPersonChooser(returnView); };
   w.showNamesList = [owner](Program&, bool show) { owner->ShowNamesList(show); };
   w.showNamePicture = [owner](Program&, bool show) { owner->ShowNamePictureWindow(show); };
+  w.repaintSidePanels = [owner](Program&) { owner->RepaintSidePanels(); };
+  // A side window not made yet counts as hidden: showing it makes it.
+  w.namesListHidden = [owner](Program&) { return !owner->NamesListExists() || owner->NamesList().isHidden(); };
+  w.namePictureHidden = [owner](Program&) {
+    return !owner->NamePictureExists() || owner->NamePicture().isHidden();
+  };
   w.hideFormTip = [owner](Program&) {
     if (!owner->NamePictureExists()) return;
     if (frmFormTip* tip = owner->NamePicture().FormTip()) tip->Hide();

@@ -43,6 +43,9 @@ class PeopleWindows {
   // Shows the picture of `name` in the picture window's face (creating the
   // window); a person without a picture file gets an empty face.
   void ShowNamePicture(const std::string& name);
+  // The switched-on side windows take the current texture anew (a new
+  // background chosen in the calendar), with their regions and frames.
+  void RepaintSidePanels();
 
   Program& program;
   // The wait of each step of the chooser's rolls (tests and the bench
@@ -57,7 +60,8 @@ class PeopleWindows {
   bool pictureWindowPlaced_ = false;  // put at the calendar's recorded place
 };
 
-// Fills program.windows.openPersonChooser, showNamesList, showNamePicture and hideFormTip.
+// Fills program.windows.openPersonChooser, showNamesList, showNamePicture,
+// repaintSidePanels, namesListHidden, namePictureHidden and hideFormTip.
 // The returned owner lives as long as those entries.
 PeopleWindows& RegisterPeopleWindows(Program& program);
 

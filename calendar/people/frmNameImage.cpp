@@ -44,19 +44,20 @@ frmNameImage::frmNameImage(Program& program)
 
 frmNameImage::~frmNameImage() = default;
 
+void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
+
 void frmNameImage::Create() {
   app_.view.Busy = 1;
   SetEnabled(false);
   Hide();
   Move(Left(), Top(), platform::TwipsToPixels(4000), platform::TwipsToPixels(4650));
   SetBackColor(platform::Grey(200));
-  const int W = Width(), H = kHeight;
-  PicNameImage->Move(0, 0, W, Height());
+  PicNameImage->Move(0, 0, Width(), Height());
   PicNameImage->SetBorderStyle(platform::BorderStyle::None);
   PicNameImage->SetDrawWidth(1);
   PicNameImage->SetVisible(false);
 
-  PaintSidePanel(program_, *this, *PicNameImage, W, H);
+  PaintPanel();
 
   ImgNameImageFace->Move(30, 30, 71, 81);
   ImgNameImageFace->SetStretch(true);
@@ -113,7 +114,9 @@ void frmNameImage::choosePicture() {
   ImgNameImageFace->SetVisible(true);
 
   PicNameImageFace->Cls();
-  PicNameImageFace->PaintPicture(picture, 0, 0, PicNameImageFace->ScaleWidth(), PicNameImageFace->ScaleHeight());
+  // Scaled to the box's outer size (67 x 80); the bitmap keeps what its
+  // inner area shows.
+  PicNameImageFace->PaintPicture(picture, 0, 0, PicNameImageFace->Width(), PicNameImageFace->Height());
   PicNameImageFace->SetPictureFromImage();
 
   app_.view2Cursor.NamePicturePath = path;

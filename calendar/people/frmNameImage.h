@@ -24,6 +24,8 @@ class frmNameImage : public platform::Form {
 
   // Builds the window hidden: size, texture, region, frames, face.
   void Create();
+  // Tiles the current texture over the panel, with its region and frames.
+  void PaintPanel();
   // Shows the picture of `name` in the face, or an empty face.
   void ShowNamePicture(const std::string& name);
 

@@ -25,18 +25,19 @@ frmNameList::frmNameList(Program& program, PeopleWindows& owner)
   };
 }
 
+void frmNameList::PaintPanel() { PaintSidePanel(program_, *this, *PicNameList, Width(), Height()); }
+
 void frmNameList::Create() {
   app_.view.Busy = 1;
   SetEnabled(false);
   Hide();
   MoveTwips(790, 5200, 4000, 5640);
   SetBackColor(platform::Grey(230));
-  const int W = Width(), H = Height();
-  PicNameList->Move(0, 0, W, H);
+  PicNameList->Move(0, 0, Width(), Height());
   PicNameList->SetBorderStyle(platform::BorderStyle::None);
   PicNameList->SetVisible(true);
 
-  PaintSidePanel(program_, *this, *PicNameList, W, H);
+  PaintPanel();
 
   LstNamesDBsidebar->Move(30, 30, 206, 316);
   LstNamesDBsidebar->SetForeColor(RGB(80, 80, 80));

@@ -19,6 +19,8 @@ class frmNameList : public platform::Form {
 
   // Builds the window hidden: place, texture, region, frames, the rows.
   void Create();
+  // Tiles the current texture over the panel, with its region and frames.
+  void PaintPanel();
   // The name order the rows were built in.
   int BuiltNameOrder() const { return builtNameOrder_; }
 

@@ -725,7 +725,10 @@ void frmPrintFile::ButSettingsSave_Release() {
   if (chosen.Ok) {
     printing::TakeRecordPicture(app_.printing);
     printing::TakeRecordAdded(app_.printing);
-    WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName()));
+    // A user file that cannot be written (a read-only folder, a full disk)
+    // is said; the last settings are kept all the same.
+    if (!WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName())))
+      platform::MsgBox("The print settings could not be saved to " + chosen.FileName + ".", platform::vbOKOnly);
     WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
                              printing::RecordToWrite(app_.printing, LastSettingsName()));
   }
@@ -837,23 +840,8 @@ void frmPrintFile::ButPrintFileExit_Release() {
       if (v2.UnloadView) v2.UnloadView();
     }
   } else {
-    app_.prefs.StartView = 1;
-    app_.prefs.View2Active = 0;
-    if (app_.exporting.View1Source) {
-      View1ExportSource v1 = app_.exporting.View1Source();
-      if (v1.QuadViewOn == 1) {
-        if (v1.EndQuadView) v1.EndQuadView();
-        app_.date.DisplayedYear = v1.QuadSavedYear;
-        app_.date.DisplayedYearText = std::to_string(v1.QuadSavedYear);
-        app_.date.DisplayedMonth = v1.QuadSavedMonth;
-        app_.date.DisplayedMonthText = (v1.QuadSavedMonth < 0 ? "" : " ") + std::to_string(v1.QuadSavedMonth);
-      }
-      if (v1.UnloadView) v1.UnloadView();
-    }
-    if (app_.view.WindowOpenFlags[2] == 1 && app_.exporting.View2Source) {
-      View2ExportSource v2 = app_.exporting.View2Source();
-      if (v2.UnloadView) v2.UnloadView();
-    }
+    View1ExportSource v1 = app_.exporting.View1Source ? app_.exporting.View1Source() : View1ExportSource{};
+    EndView1ForExit(app_, v1);
   }
   ExitProgram(app_);
 }

@@ -252,4 +252,11 @@ void appendNameToImagesList(AppState& app) {
   appendToFile(files::NamesImagesList, out);
 }
 
+std::string NamePictureFile(const std::string& programFolder, std::string_view name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return {};
+  std::string folder = programFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder + "NameImages/SCF-" + std::string(name) + ".bmp";
+}
+
 }  // namespace jyx

@@ -30,7 +30,10 @@ ProgramWindows::ProgramWindows()
       openPrintView2(standIn<>("openPrintView2")),
       namesListCreated(standIn<int>("namesListCreated")),
       namesListPicked(standIn<int>("namesListPicked")),
-      hideFormTip(standIn<>("hideFormTip")) {}
+      repaintSidePanels(standIn<>("repaintSidePanels")),
+      namesListHidden([](Program&) { return false; }),
+      namePictureHidden([](Program&) { return false; }),
+      hideFormTip([](Program&) {}) {}
 
 void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> own) {
   entry = [previous = entry, view, own = std::move(own)](Program& program, int asked) {

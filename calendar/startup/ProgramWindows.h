@@ -49,8 +49,19 @@ struct ProgramWindows {
   // recent names to its edit list and redraws itself for the person.
   std::function<void(Program&, int view)> namesListCreated;
   std::function<void(Program&, int view)> namesListPicked;
-  // Hides the F1 tip window beside the person picture window (the name
-  // label of a calendar window hides it on hover).
+
+  // The side windows that are switched on (NamePictureShown,
+  // NamesListShown) take the current background texture anew, with their
+  // rounded region and frames; a switched-on window not built yet is built.
+  std::function<void(Program&)> repaintSidePanels;
+  // Whether the names list and the person picture side windows are hidden
+  // now (a minimised calendar hides them; the calendar's background shows
+  // them again while their switches are on). hideFormTip hides the picture
+  // window's F1 tip window (frmFormTip). The calendar asks these on every
+  // pointer move, so their stand-ins record nothing: they report no hidden
+  // window and hide nothing.
+  std::function<bool(Program&)> namesListHidden;
+  std::function<bool(Program&)> namePictureHidden;
   std::function<void(Program&)> hideFormTip;
 
   // What the stand-ins were asked, in order: "openView2", "openPersonChooser 1" ...

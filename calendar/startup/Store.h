@@ -110,6 +110,10 @@ void loadRecentNames(AppState& app);
 bool NameHasImage(AppState& app);
 // Appends CurrentPerson.Name to Names-Images-List.qzv.
 void appendNameToImagesList(AppState& app);
+// The picture file of a person: <folder>/NameImages/SCF-<Name>.bmp. Empty
+// for a name that would lead out of that folder (a path separator, or an
+// empty name).
+std::string NamePictureFile(const std::string& programFolder, std::string_view name);
 
 // ---- Preferences files --------------------------------------------------
 

@@ -393,6 +393,9 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
       AskTip("PicCalTextBar", 17, 1);
       break;
     case view1::TextPanelTipZone::StripLeft:
+      // Left of the bars the box is switched off as well as hidden; the
+      // next tip shown enables it again.
+      PicToolTip->SetEnabled(false);
       PicToolTip->SetVisible(false);
       a.tips.TipPending = 0;
       break;
@@ -602,6 +605,7 @@ void frmCalendarSmall::PicCal1_MouseMove() {
   if (a.view.Busy == 1) return;
   PicRecentNames1->SetVisible(false);
   PicImageListShow->SetVisible(false);
+  program_.windows.hideFormTip(program_);
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
   a.view1.LegendBoxIndex = 0;
@@ -668,6 +672,7 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   const bool full = a.prefs.ViewMode == 2;
+  program_.windows.hideFormTip(program_);
   PicImageListShow->SetVisible(false);
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
@@ -892,6 +897,7 @@ void frmCalendarSmall::PicName_MouseMove() {
   AppState& a = app();
   const CentrePanelState& c = a.centre;
   if (a.view.Busy == 1) return;
+  program_.windows.hideFormTip(program_);
   if (c.TextPanelOpen == 1 || c.TextScreenNumber > 0 || c.AgendaMode == 1 || c.AgendaOpen == 1) return;
   HeadingPopupSweep();
   PicHeading2->SetVisible(false);

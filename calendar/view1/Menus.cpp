@@ -311,6 +311,8 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
         a.background.BackgroundTexture = t;
         a.background.TextureName = TextureNameOf(t);
         TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(t)]);
+        // The side windows beside the calendar take the new background too.
+        program_.windows.repaintSidePanels(program_);
       }
       DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
       break;
@@ -464,6 +466,13 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
+  // The background takes the keys (F1, F2) from the first move over it.
+  Picture1->SetFocus();
+  // The side windows a minimise hid come back while their switches are on.
+  ProgramWindows& windows = program_.windows;
+  if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) windows.showNamePicture(program_, true);
+  if (a.prefs.NamesListShown == 1 && windows.namesListHidden(program_)) windows.showNamesList(program_, true);
+  windows.hideFormTip(program_);
   PicImageListShow->SetVisible(false);
   if (Button == 1) {
     // The canvas drag: the place is kept for every load of view 1 in the run.
@@ -579,7 +588,12 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   }
 }
 
-void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) { PicBackgdMenu->SetVisible(false); }
+// A press on the background ends a drag of the day list's scroll thumb
+// whose release was lost outside the thumb.
+void frmCalendarSmall::Picture1_MouseDown(int, int, float, float) {
+  ThumbDragActive = 0;
+  ThumbDragStartY = 0;
+}
 
 // Keys on the background: F1 toggles the help box (with tips on, any key
 // switches the help off); F2 shows or hides the person picture window.

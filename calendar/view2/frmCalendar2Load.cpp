@@ -744,7 +744,7 @@ void frmCalendar2::LoadPhasePersonPicture() {
     return;
   }
   a.view2Cursor.NamePicturePath =
-      (platform::ProgramFolder() / "NameImages" / ("SCF-" + a.people.CurrentPerson.Name + ".bmp")).string();
+      NamePictureFile(platform::ProgramFolder().string(), a.people.CurrentPerson.Name);
   a.view2Cursor.NameBeforeEdit = a.people.CurrentPerson.Name;
   WindowPositions& pos = a.places;
   if (pos.NamePicturePlaced == 0) {

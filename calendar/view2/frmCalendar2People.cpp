@@ -335,7 +335,7 @@ bool frmCalendar2::SwitchPerson(PersonList list, const std::string& storedName) 
   Create_Calendar2();
   if (a.prefs.NamePictureShown == 1) {
     c.NamePicturePath =
-        (platform::ProgramFolder() / "NameImages" / ("SCF-" + a.people.CurrentPerson.Name + ".bmp")).string();
+        NamePictureFile(platform::ProgramFolder().string(), a.people.CurrentPerson.Name);
     c.NameBeforeEdit = a.people.CurrentPerson.Name;
     program_.windows.showNamePicture(program_, true);
   }

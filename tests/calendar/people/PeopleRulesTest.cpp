@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/people/PeopleRules.h"
+#include "calendar/startup/Store.h"
 #include "calendar/startup/SharedTables.h"
 
 using namespace jyx;

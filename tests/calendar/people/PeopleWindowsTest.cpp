@@ -254,6 +254,47 @@ TEST_F(PeopleWindowsTest, TypingCompletesChoosesAndEnterRunsOk) {
   EXPECT_EQ(people->Chooser(), nullptr);
 }
 
+// Real key strokes in the names box: each release completes what was typed
+// (the completed tail selected, so the next letter replaces it), Backspace
+// takes the tail back off, and Enter on a listed name runs OK.
+TEST_F(PeopleWindowsTest, KeyStrokesInTheNamesBox) {
+  frmName& f = open(1);
+  f.activateWindow();
+  f.CmboName->SetText("");
+  f.CmboName->setFocus();
+  // The keys go where a user's go: to the box, which has the focus and
+  // hands them to its text field.
+  QWidget* edit = f.CmboName;
+  QTest::keyClick(edit, Qt::Key_T);
+  EXPECT_EQ(f.CmboName->Text(), "Theo Brandvold");
+  EXPECT_EQ(f.CmboName->SelStart(), 1);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  QTest::keyClick(edit, Qt::Key_X);  // replaces the tail; no name begins "Tx"
+  EXPECT_EQ(f.CmboName->Text(), "Tx");
+  EXPECT_EQ(app->peopleWindows.TypedNameMatch, 0);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(f.CmboName->Text(), "T");
+  QTest::keyClick(edit, Qt::Key_H);
+  EXPECT_EQ(f.CmboName->Text(), "Theo Brandvold");
+  EXPECT_EQ(app->peopleWindows.TypedNameMatch, 1);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+}
+
+// The buttons act on a real release over their caption, of either mouse
+// button: Show Astro Data with the left, Cancel with the right.
+TEST_F(PeopleWindowsTest, ButtonsActOnARealReleaseOfEitherButton) {
+  frmName& f = open(1);
+  QTest::mouseClick(f.lblAstroData, Qt::LeftButton, {}, QPoint(40, 8));
+  EXPECT_EQ(app->peopleWindows.AstroDataShown, 1);
+  EXPECT_EQ(f.RegionHeight(), 442);
+  EXPECT_EQ(f.lblAstroData->Caption(), "   Show Astro Data 2");
+  QTest::mouseClick(f.lblCancel, Qt::RightButton, {}, QPoint(40, 8));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+}
+
 TEST_F(PeopleWindowsTest, OkAfterUnknownTextEmptiesTheBoxAndStays) {
   frmName& f = open(1);
   f.CmboName->SetText("qq");
@@ -407,6 +448,27 @@ TEST_F(PeopleWindowsTest, NamesListPick) {
   EXPECT_EQ(folder.read("RecentNames.qzv"), "Arvid Lindqvist\r\n" + recent);
 }
 
+// A real click on a row: the left button makes that row's person current;
+// the right button selects nothing and changes nobody.
+TEST_F(PeopleWindowsTest, NamesListRowClickedWithTheMouse) {
+  app->view.ActiveWindow = 1;
+  app->prefs.NamesListShown = 1;
+  people->ShowNamesList(true);
+  frmNameList& list = people->NamesList();
+  calls().clear();
+  const int theo = 6;
+  ASSERT_EQ(list.LstNamesDBsidebar->List(theo), " Theo Brandvold");
+  QWidget* rows = list.LstNamesDBsidebar->viewport();
+  const QPoint at = list.LstNamesDBsidebar->visualItemRect(list.LstNamesDBsidebar->item(theo)).center();
+  QTest::mouseClick(rows, Qt::RightButton, {}, at);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_TRUE(calls().empty());
+  QTest::mouseClick(rows, Qt::LeftButton, {}, at);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Theo Brandvold");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"namesListPicked 1"}));
+}
+
 TEST_F(PeopleWindowsTest, NamesListRowsTurnBackInTheOrderTheyWereBuiltIn) {
   app->view2Cursor.NameOrder = 1;
   folder.write("Names.qzv", folder.read("Names.qzv") + "Ghost Name\r\n");
@@ -489,6 +551,27 @@ TEST_F(PeopleWindowsTest, PictureChosenThroughTheFileDialog) {
   EXPECT_EQ(folder.read("Names-Images-List.qzv"), "Marianne Holloway\r\n");
 }
 
+// The stored bitmap is the save box's inner area, the picture scaled to the
+// box's outer 67 x 80: the picture's last two columns and rows fall outside.
+TEST_F(PeopleWindowsTest, TheStoredPictureIsTheSaveBoxsInnerArea) {
+  QImage source(67, 80, QImage::Format_RGB32);
+  source.fill(qRgb(200, 30, 40));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 65; x < 67; ++x) source.setPixel(x, y, qRgb(20, 40, 220));
+  for (int x = 0; x < 67; ++x)
+    for (int y = 78; y < 80; ++y) source.setPixel(x, y, qRgb(20, 40, 220));
+  const std::string path = (folder.path() / "face.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(source, path));
+  platform::SetFileDialogAnswerer(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{true, path, "face.bmp", 1}; });
+  frmNameImage& w = people->NamePicture();
+  w.ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
+  const QImage saved = platform::LoadPicture(folder.file("NameImages/SCF-Marianne Holloway.bmp").string());
+  ASSERT_EQ(saved.size(), QSize(65, 78));
+  for (const QPoint p : {QPoint(0, 0), QPoint(64, 40), QPoint(30, 77), QPoint(64, 77)})
+    EXPECT_EQ(saved.pixel(p), qRgb(200, 30, 40)) << p.x() << "," << p.y();
+}
+
 TEST_F(PeopleWindowsTest, APictureThatCannotBeSavedIsNotListed) {
   // A file stands where the pictures' folder should be: no picture can be
   // saved, so the name is not listed either.
@@ -503,6 +586,41 @@ TEST_F(PeopleWindowsTest, APictureThatCannotBeSavedIsNotListed) {
   people->NamePicture().ImgNameImageFace_MouseUp(platform::LeftButton, 0, 5, 5);
   EXPECT_FALSE(fs::exists(folder.file("Names-Images-List.qzv")));
   EXPECT_EQ(folder.read("NameImages"), "not a folder");
+}
+
+// A new background chosen in the calendar: the switched-on side windows
+// are tiled with it anew (their frames drawn again); a switched-off one is
+// left as it was.
+TEST_F(PeopleWindowsTest, SideWindowsTakeANewBackgroundTexture) {
+  auto& textures = program->pictures.TexturePictures;
+  app->background.BackgroundTexture = 1;
+  app->prefs.NamePictureShown = 1;
+  app->prefs.NamesListShown = 1;
+  people->ShowNamePictureWindow(true);
+  people->ShowNamesList(true);
+  frmNameImage& picture = people->NamePicture();
+  frmNameList& list = people->NamesList();
+  // A panel point clear of the frames and of the list and face.
+  const QPoint at(150, 15);
+  auto texel = [&](int t) {
+    const QImage& tex = textures[size_t(t)];
+    return tex.pixel(at.x() % tex.width(), at.y() % tex.height());
+  };
+  ASSERT_NE(texel(1), texel(3));
+  EXPECT_EQ(list.PicNameList->Image().pixel(at), texel(1));
+  EXPECT_EQ(picture.PicNameImage->Image().pixel(at), texel(1));
+
+  app->background.BackgroundTexture = 3;
+  app->prefs.NamePictureShown = 0;
+  program->windows.repaintSidePanels(*program);
+  EXPECT_EQ(list.PicNameList->Image().pixel(at), texel(3));
+  EXPECT_EQ(picture.PicNameImage->Image().pixel(at), texel(1));
+  // The outer frame line is grey 120 again over the new texture.
+  EXPECT_EQ(list.PicNameList->Image().pixel(130, 1), qRgb(120, 120, 120));
+
+  app->prefs.NamePictureShown = 1;
+  program->windows.repaintSidePanels(*program);
+  EXPECT_EQ(picture.PicNameImage->Image().pixel(at), texel(3));
 }
 
 TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
@@ -533,11 +651,6 @@ TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   ASSERT_NE(w.FormTip(), nullptr);
   EXPECT_TRUE(w.FormTip()->isVisible());
   EXPECT_TRUE(w.FormTip()->PicMisc->Visible());
-  // A calendar's name label hides the tip window through the program's entry.
-  program->windows.hideFormTip(*program);
-  EXPECT_FALSE(w.FormTip()->isVisible());
-  EXPECT_TRUE(program->windows.standInCalls.empty() ||
-              program->windows.standInCalls.back() != "hideFormTip");
   w.PicNameImage_KeyUp(112, 0);
   EXPECT_EQ(app->tips.F1TipShown[1], 0);
   EXPECT_FALSE(w.FormTip()->PicMisc->Visible());
@@ -557,6 +670,26 @@ TEST_F(PeopleWindowsTest, PictureWindowGalleryBorderAndKeys) {
   w.PicNameImage_MouseUp(platform::LeftButton, 0, 2, 2);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(app->prefs.NamePictureShown, 0);
+}
+
+// F2 pressed in the picture window (it took the focus as the pointer came
+// over it) hides it and switches it off; F1 there shows the tip of the face.
+TEST_F(PeopleWindowsTest, RealKeysInThePictureWindow) {
+  app->prefs.NamePictureShown = 1;
+  app->tips.TipsOn = 0;
+  app->tips.F1TipShown[1] = 0;
+  people->ShowNamePictureWindow(true);
+  frmNameImage& w = people->NamePicture();
+  w.activateWindow();
+  QTest::mouseMove(w.ImgNameImageFace, QPoint(10, 10));
+  w.ImgNameImageFace_MouseMove(0, 0, 10, 10);
+  QTest::keyClick(w.PicNameImage, Qt::Key_F1);
+  EXPECT_EQ(app->tips.F1TipShown[1], 1);
+  ASSERT_NE(w.FormTip(), nullptr);
+  EXPECT_TRUE(w.FormTip()->PicMisc->Visible());
+  QTest::keyClick(w.PicNameImage, Qt::Key_F2);
+  EXPECT_EQ(app->prefs.NamePictureShown, 0);
+  EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(PeopleWindowsTest, ChooserPickShowsThePictureWhileThePictureWindowIsOn) {
@@ -596,6 +729,42 @@ TEST_F(PeopleWindowsTest, PictureWindowGoesOnceToThePlaceTheCalendarRecorded) {
 // The chooser's panel dragged with the left button: the window follows the
 // pointer, and its place becomes the chooser's and the calendar's saved
 // place, where every later opening in the run puts it.
+// The side windows drag by their bare panel; the release that ends a drag
+// of the picture window is no click on its border, so it stays shown.
+TEST_F(PeopleWindowsTest, DraggingTheSideWindows) {
+  app->prefs.NamePictureShown = 1;
+  app->prefs.NamesListShown = 1;
+  people->ShowNamePictureWindow(true);
+  people->ShowNamesList(true);
+  struct Case {
+    platform::Form* window;
+    platform::PictureBox* panel;
+    QPoint grip;  // on the panel, clear of the list and the face
+  };
+  frmNameList& list = people->NamesList();
+  frmNameImage& picture = people->NamePicture();
+  for (const Case& c : {Case{&list, list.PicNameList, QPoint(150, 15)},
+                        Case{&picture, picture.PicNameImage, QPoint(150, 200)}}) {
+    const QPoint start = c.window->pos();
+    QWindow* handle = c.window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint grip = c.panel->mapTo(c.window, c.grip);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(1, 1));
+    QTest::mouseMove(handle, grip + QPoint(31, 11));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(1, 1));
+    EXPECT_EQ(c.window->pos(), start + QPoint(30, 10));
+    EXPECT_TRUE(c.window->isVisible());
+  }
+  EXPECT_EQ(app->prefs.NamePictureShown, 1);
+
+  // A click on the picture window's border, without a drag, hides it.
+  const QPoint border = picture.PicNameImage->mapTo(&picture, QPoint(150, 200));
+  QTest::mouseClick(picture.windowHandle(), Qt::LeftButton, {}, border);
+  EXPECT_FALSE(picture.isVisible());
+  EXPECT_EQ(app->prefs.NamePictureShown, 0);
+}
+
 TEST_F(PeopleWindowsTest, DraggingTheChooserKeepsItsPlaceForTheRun) {
   app->places.View1Top = 150 * 15;
   app->places.View1Left = 300 * 15;
@@ -644,3 +813,32 @@ TEST_F(PeopleWindowsTest, DraggingTheChooserKeepsItsPlaceForTheRun) {
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }
+
+TEST_F(PeopleWindowsTest, TheCalendarsAskWhetherTheSideWindowsAreHiddenAndHideTheHelpTip) {
+  jyx::ProgramWindows& w = program->windows;
+  // Not made yet: hidden (showing makes them), and no tip to hide.
+  EXPECT_TRUE(w.namePictureHidden(*program));
+  EXPECT_TRUE(w.namesListHidden(*program));
+  w.hideFormTip(*program);
+  EXPECT_FALSE(people->NamePictureExists());
+  w.showNamePicture(*program, true);
+  w.showNamesList(*program, true);
+  EXPECT_FALSE(w.namePictureHidden(*program));
+  EXPECT_FALSE(w.namesListHidden(*program));
+  w.showNamePicture(*program, false);
+  w.showNamesList(*program, false);
+  EXPECT_TRUE(w.namePictureHidden(*program));
+  EXPECT_TRUE(w.namesListHidden(*program));
+  // The picture window's F1 tip window, shown by F1, goes with hideFormTip.
+  w.showNamePicture(*program, true);
+  frmNameImage& picture = people->NamePicture();
+  app->tips.TipsOn = 0;
+  app->tips.F1TipShown[1] = 0;
+  picture.ImgNameImageFace_MouseMove(0, 0, 5, 5);
+  picture.PicNameImage_KeyUp(112, 0);
+  ASSERT_NE(picture.FormTip(), nullptr);
+  ASSERT_TRUE(picture.FormTip()->isVisible());
+  w.hideFormTip(*program);
+  EXPECT_FALSE(picture.FormTip()->isVisible());
+}
+

@@ -65,6 +65,28 @@ TEST_F(PrintDialogTest, ViewTwoWritesItsOwnFile) {
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Last-Print-Settings2.qzv");
 }
 
+// View 2's dialog returns to view 2's export window, never to view 1's,
+// whichever way it closes.
+TEST_F(PrintDialogTest, ViewTwoReturnsToItsOwnExportWindow) {
+  platform::Form exportWindow2;
+  program->app.exporting.ExportWindow2 = std::shared_ptr<platform::Form>(&exportWindow2, [](auto*) {});
+  const std::function<void(frmPrintFile&)> ways[] = {
+      [](frmPrintFile& d) { d.close(); },  // the close box
+      [](frmPrintFile& d) { release(d.ButPrintFileCancel); },
+      [](frmPrintFile& d) { release(d.ButPrintFileClose); },
+  };
+  for (const auto& closeIt : ways) {
+    exportWindow->hide();
+    exportWindow2.hide();
+    frmPrintFile& d = open(2);
+    closeIt(d);
+    EXPECT_FALSE(d.IsLoaded());
+    EXPECT_TRUE(exportWindow2.isVisible());
+    EXPECT_FALSE(exportWindow->isVisible());
+  }
+  program->app.exporting.ExportWindow2.reset();
+}
+
 TEST_F(PrintDialogTest, CancelAndTheCloseBoxWriteNothing) {
   frmPrintFile& d = open();
   release(d.ButUnits);
@@ -102,6 +124,46 @@ TEST_F(PrintDialogTest, ExitWritesTheRecordAndThePreferences) {
   EXPECT_EQ(program->app.prefs.StartView, 2);
 }
 
+// Exit from view 1's dialog while view 1 shows its quad view: the month and
+// year from before the quad view are what the exit saves; view 1 becomes the
+// start view; view 1 and the open view 2 unload.
+TEST_F(PrintDialogTest, ExitFromViewOneEndsTheQuadView) {
+  std::vector<std::string> calls;
+  program->app.exporting.View1Source = [&] {
+    View1ExportSource v;
+    v.QuadViewOn = 1;
+    v.QuadSavedYear = 2025;
+    v.QuadSavedMonth = 3;
+    v.EndQuadView = [&] { calls.push_back("end quad"); };
+    v.UnloadView = [&] { calls.push_back("unload 1"); };
+    return v;
+  };
+  program->app.exporting.View2Source = [&] {
+    View2ExportSource v;
+    v.UnloadView = [&] { calls.push_back("unload 2"); };
+    return v;
+  };
+  program->app.view.WindowOpenFlags[2] = 1;
+  program->app.date.DisplayedYear = 2031;
+  program->app.prefs.StartView = 2;
+  program->app.prefs.View2Active = 1;
+  struct Ended {};
+  auto previous = SetProcessEnder([] { throw Ended{}; });
+  frmPrintFile& d = open();
+  EXPECT_THROW(d.ButPrintFileExit_Release(), Ended);
+  SetProcessEnder(previous);
+  program->app.exporting.View1Source = {};
+  program->app.exporting.View2Source = {};
+  EXPECT_EQ(calls, (std::vector<std::string>{"end quad", "unload 1", "unload 2"}));
+  EXPECT_EQ(program->app.date.DisplayedYear, 2025);
+  EXPECT_EQ(program->app.date.DisplayedMonth, 3);
+  EXPECT_EQ(program->app.date.DisplayedMonthText, " 3");
+  EXPECT_EQ(program->app.prefs.StartView, 1);
+  EXPECT_EQ(program->app.prefs.View2Active, 0);
+  EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_TRUE(platform::FileExists(folder.file("Pref.qzv")));
+}
+
 TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
   std::vector<platform::FileDialogRequest> asked;
   const auto ups = folder.file("mine.ups");
@@ -123,6 +185,27 @@ TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
   EXPECT_EQ(last.substr(0, last.find("\r\n")), "Last-Print-Settings2.qzv");
   // The rest of the two records is the same.
   EXPECT_EQ(user.substr(user.find("\r\n")), last.substr(last.find("\r\n")));
+}
+
+// A user file that cannot be written is said, not passed over; the last
+// settings are written all the same.
+TEST_F(PrintDialogTest, SaveToAFolderThatIsGoneSaysSo) {
+  const auto ups = folder.file("no-such-folder") / "mine.ups";
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{true, ups.string(), "mine.ups", 1};
+  });
+  std::vector<std::string> messages;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    messages.push_back(r.Prompt);
+    return int(platform::vbOK);
+  });
+  frmPrintFile& d = open();
+  release(d.ButSettingsSave);
+  platform::SetFileDialogAnswerer({});
+  platform::SetMessageBoxAnswerer({});
+  EXPECT_EQ(messages, std::vector<std::string>{"The print settings could not be saved to " + ups.string() + "."});
+  EXPECT_FALSE(std::filesystem::exists(ups));
+  EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
 }
 
 TEST_F(PrintDialogTest, OpenAppliesAFileAndANewNameChangesNothing) {

@@ -31,12 +31,14 @@ bool near(QRgb p, QRgb want) {
 
 // Prints through the job and renders the page at 50 dpi.
 QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
-                      const std::optional<printing::AddedPage>& added) {
+                      const std::optional<printing::AddedPage>& added,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait) {
   testsupport::TempProgramFolder folder;
   const auto pdf = folder.file("job.pdf");
   platform::SetPrinterDialogAnswerer([&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(QString::fromStdString(pdf.string()));
+    p.setPageOrientation(orientation);
     return true;
   });
   platform::Printer printer;
@@ -46,6 +48,17 @@ QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
   const std::string cmd = "pdftoppm -r 50 -png -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
   if (std::system(cmd.c_str()) != 0) return {};
   return QImage(QString::fromStdString(stem.string() + ".png"));
+}
+
+// The load placement of a 400 x 200 picture: 1.25 in from the left, 1 in
+// down, 6 x 3 in.
+PrintDialogState loadPlacement(int quality) {
+  PrintDialogState s;
+  s.outputWidth = 400;
+  s.outputHeight = 200;
+  printing::SetLoadDefaults(s);
+  s.QualityIndex = quality;
+  return s;
 }
 
 }  // namespace
@@ -60,11 +73,7 @@ TEST(PrintJob, QualityToResolution) {
 }
 
 TEST(PrintJob, CalendarAloneAtItsPositionAndWidth) {
-  PrintDialogState s;
-  s.outputWidth = 400;
-  s.outputHeight = 200;
-  printing::SetLoadDefaults(s);  // 1.25 in from the left, 1 in down, 6 x 3 in
-  s.QualityIndex = 1;
+  const PrintDialogState s = loadPlacement(1);
   const QImage page = printAndRender(s, filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255)), {});
   ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
   EXPECT_EQ(page.size(), QSize(425, 550));
@@ -82,10 +91,7 @@ TEST(PrintJob, CalendarAloneAtItsPositionAndWidth) {
 // The composed page fills the sheet from its corner: the calendar lands at
 // the same place as without the added picture, and covers it where they meet.
 TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
-  PrintDialogState s;
-  s.outputWidth = 400;
-  s.outputHeight = 200;
-  printing::SetLoadDefaults(s);
+  const PrintDialogState s = loadPlacement(4);
   // Left 250, top 150, 100 x 100 on the preview page: under the calendar's lower right.
   printing::AddedPage added{filled(100, 100, qRgb(0, 160, 0), qRgb(0, 160, 0)), {250, 150, 100, 100}};
   const QImage page = printAndRender(s, filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255)), added);
@@ -100,4 +106,39 @@ TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
   // Where they overlap (y 169.8 .. 200) the calendar lies on top.
   EXPECT_TRUE(near(page.pixel(300, 185), qRgb(0, 0, 255)));
   EXPECT_TRUE(near(page.pixel(366, 185), qRgb(0, 160, 0)));
+}
+
+// A picture of four colours, one a quarter, at the load placement: each
+// quarter where it belongs (neither mirrored nor turned), on the portrait
+// sheet and, measured from the landscape sheet's own corner, on the
+// landscape one.
+TEST(PrintJob, FourColourPictureAtItsPlaceInBothOrientations) {
+  const PrintDialogState s = loadPlacement(1);
+  QImage quarters(400, 200, QImage::Format_RGB32);
+  const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 170, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 220, 0);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 400; ++x) quarters.setPixel(x, y, y < 100 ? (x < 200 ? red : green) : (x < 200 ? blue : yellow));
+  struct Case {
+    QPageLayout::Orientation orientation;
+    QSize page;
+  };
+  for (const Case c : {Case{QPageLayout::Portrait, {425, 550}}, Case{QPageLayout::Landscape, {550, 425}}}) {
+    SCOPED_TRACE(c.orientation == QPageLayout::Portrait ? "portrait" : "landscape");
+    const QImage page = printAndRender(s, quarters, {}, c.orientation);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+    EXPECT_EQ(page.size(), c.page);
+    // At 50 dpi: x 62.5 .. 362.5 (middle 212.5), y 50 .. 200 (middle 125).
+    struct Probe {
+      int x, y;
+      QRgb want;
+    };
+    for (const Probe p : {Probe{64, 52, red}, Probe{210, 123, red}, Probe{215, 52, green}, Probe{360, 123, green},
+                          Probe{64, 127, blue}, Probe{210, 198, blue}, Probe{215, 127, yellow},
+                          Probe{360, 198, yellow}, Probe{61, 125, qRgb(255, 255, 255)},
+                          Probe{364, 125, qRgb(255, 255, 255)}, Probe{212, 48, qRgb(255, 255, 255)},
+                          Probe{212, 202, qRgb(255, 255, 255)}}) {
+      SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+      EXPECT_TRUE(near(page.pixel(p.x, p.y), p.want)) << std::hex << page.pixel(p.x, p.y);
+    }
+  }
 }

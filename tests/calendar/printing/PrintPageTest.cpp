@@ -333,6 +333,52 @@ TEST_F(PrintPageTest, PopupsOpenOverATintThatThePointerRemoves) {
   EXPECT_FALSE(d.PicBoxTint1->isVisible());
 }
 
+// Settings: a right press shows only Default, in the Quality row; a left
+// press shows Save and Open below Settings and hides Default; the menu
+// panel's background closes both.
+TEST_F(PrintPageTest, SettingsRightPressShowsDefaultLeftPressSaveAndOpen) {
+  frmPrintFile& d = open();
+  d.ButSettings->MouseDown(2, 0, 5, 5);
+  d.ButSettings->MouseUp(2, 0, 5, 5);
+  EXPECT_TRUE(d.ButSettingsDefault->isVisible());
+  EXPECT_EQ(geometry(d.ButSettingsDefault), QRect(0, 21, 130, 22));
+  EXPECT_FALSE(d.PicSettingsBase->isVisible());
+  release(d.ButSettings);
+  EXPECT_FALSE(d.ButSettingsDefault->isVisible());
+  EXPECT_TRUE(d.PicSettingsBase->isVisible());
+  EXPECT_EQ(geometry(d.PicSettingsBase), QRect(40, 337, 130, 43));
+  EXPECT_EQ(geometry(d.ButSettingsOpen), QRect(0, 21, 130, 22));
+  d.ButSettings->MouseDown(2, 0, 5, 5);
+  d.PicPrintFileMenuBase_MouseMove();
+  EXPECT_FALSE(d.ButSettingsDefault->isVisible());
+  EXPECT_FALSE(d.PicSettingsBase->isVisible());
+}
+
+// The pointer over the window's margin: left of x 601 only the Quality popup
+// closes; right of 600 the Options popup and the slider close as well and
+// the row chosen for the slider is dropped.
+TEST_F(PrintPageTest, WindowMarginClosesMoreRightOf600) {
+  frmPrintFile& d = open();
+  const PrintDialogState& s = program->app.printing;
+  d.PicPrintData2_MouseMove(20, 70);  // the Width row's name
+  d.PicPrintData2HL_MouseDown(1);
+  ASSERT_TRUE(d.PicSliderBase->isVisible());
+  release(d.ButPrintOptions);
+  release(d.ButQuality);
+  ASSERT_TRUE(d.PicQualityBase->isVisible());
+  d.Form_MouseMove(550);
+  EXPECT_FALSE(d.PicQualityBase->isVisible());
+  EXPECT_EQ(s.PlacementRow, 3);
+  EXPECT_TRUE(d.PicPrintData2DN->isVisible());
+  EXPECT_TRUE(d.PicSliderBase->isVisible());
+  EXPECT_TRUE(d.PicPrintOptionsBase->isVisible());
+  d.Form_MouseMove(660);
+  EXPECT_EQ(s.PlacementRow, 0);
+  EXPECT_FALSE(d.PicPrintData2DN->isVisible());
+  EXPECT_FALSE(d.PicSliderBase->isVisible());
+  EXPECT_FALSE(d.PicPrintOptionsBase->isVisible());
+}
+
 // Paper Size steps through the one paper (no value changes) and prints the
 // height one pixel lower than Units does.
 TEST_F(PrintPageTest, PaperSizePrintsTheHeightOnePixelLowerThanUnits) {

@@ -78,6 +78,11 @@ TEST_F(PrintScreens, BothViewsAndTheQualityPopup) {
   EXPECT_TRUE(near(shot.pixel(40 + 60, 40 + 45), 60, 90, 160));
   d.ButQuality->MouseUp(1, 0, 5, 5);
   shoot(d, "print-view1-quality");
+  // On its way up to View the pointer crosses the menu panel, which closes
+  // the popup and its tint.
+  d.PicPrintFileMenuBase_MouseMove();
+  EXPECT_FALSE(d.PicQualityBase->isVisible());
+  EXPECT_FALSE(d.PicBoxTint1->isVisible());
   d.ButView100->MouseUp(1, 0, 5, 5);
   QImage closeUp = shoot(d, "print-view1-closeup");
   // The picture at its own size (600 px, wider than the 442 px close-up page).

@@ -380,6 +380,21 @@ TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
   EXPECT_FALSE(w.ListItems->isEnabled());
 }
 
+TEST_F(View1Test, ANewBackgroundTextureReachesTheSideWindows) {
+  frmCalendarSmall& w = open(1);
+  app().prefs.FixedTextureOn = 0;
+  const int before = app().background.BackgroundTexture;
+  program->windows.standInCalls.clear();
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_NE(app().background.BackgroundTexture, before);
+  EXPECT_EQ(program->windows.standInCalls, std::vector<std::string>{"repaintSidePanels"});
+  // A fixed texture is not changed, and neither are the side windows.
+  app().prefs.FixedTextureOn = 1;
+  program->windows.standInCalls.clear();
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_TRUE(program->windows.standInCalls.empty());
+}
+
 TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   frmCalendarSmall& w = open(1);
   w.MenuButton_MouseUp(2, 5, 1);
@@ -1061,4 +1076,175 @@ TEST_F(View1Test, LongTermBarsAreRatedForTheCurrentItemsCategory) {
   EXPECT_EQ(differing, 9);  // each category has bars of its own
   const auto colours = ratingColours();
   for (platform::Color c : seen) EXPECT_TRUE(colours.count(c)) << std::hex << c;
+}
+
+TEST_F(View1Test, ABackgroundMoveAfterAMinimiseShowsTheSideWindowsThatAreOn) {
+  frmCalendarSmall& w = open(0);
+  // A move over the background gives it the keys (F2 after it works).
+  w.activateWindow();
+  w.ListItems->setFocus();
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.Picture1));
+  // Side windows that a minimise can hide; shown again through the entries.
+  bool pictureHidden = false, listHidden = false;
+  program->windows.namePictureHidden = [&](jyx::Program&) { return pictureHidden; };
+  program->windows.namesListHidden = [&](jyx::Program&) { return listHidden; };
+  program->windows.showNamePicture = [&](jyx::Program&, bool show) { pictureHidden = !show; };
+  program->windows.showNamesList = [&](jyx::Program&, bool show) { listHidden = !show; };
+  struct Case {
+    int pictureOn, listOn;
+    bool pictureAfter, listAfter;  // hidden after the move
+  };
+  const Case cases[] = {{1, 1, false, false}, {1, 0, false, true}, {0, 1, true, false}, {0, 0, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pictureOn << c.listOn);
+    app().prefs.NamePictureShown = c.pictureOn;
+    app().prefs.NamesListShown = c.listOn;
+    w.PicFormControlBut_MouseDown(1, 1);
+    w.PicFormControlBut_MouseUp(1, 1, 0, 0, 0);  // minimise: both hidden
+    EXPECT_TRUE(pictureHidden);
+    EXPECT_TRUE(listHidden);
+    w.showNormal();
+    w.Picture1_MouseMove(0, 0, 200, 150);
+    EXPECT_EQ(pictureHidden, c.pictureAfter);
+    EXPECT_EQ(listHidden, c.listAfter);
+  }
+  // While a build runs a background move still shows them (its first steps
+  // do not look at the busy flag).
+  app().prefs.NamePictureShown = 1;
+  pictureHidden = true;
+  app().view.Busy = 1;
+  w.Picture1_MouseMove(0, 0, 200, 150);
+  EXPECT_FALSE(pictureHidden);
+  app().view.Busy = 0;
+}
+
+TEST_F(View1Test, ThePictureWindowsHelpTipHidesOverTheBackgroundGridCentreAndName) {
+  frmCalendarSmall& w = open(1);
+  int hidden = 0;
+  program->windows.hideFormTip = [&](jyx::Program&) { ++hidden; };
+  struct Case {
+    const char* area;
+    std::function<void()> move;
+    bool whileBusy;  // hides it even while a build runs
+  };
+  const Case cases[] = {
+      {"background", [&] { w.Picture1_MouseMove(0, 0, 200, 150); }, true},
+      {"month grid", [&] { w.PicCal1_MouseMove(); }, false},
+      {"centre panel", [&] { w.PicCalCenter_MouseMove(); }, true},
+      {"person box", [&] { w.PicName_MouseMove(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    hidden = 0;
+    c.move();
+    EXPECT_EQ(hidden, 1);
+    app().view.Busy = 1;
+    c.move();
+    app().view.Busy = 0;
+    EXPECT_EQ(hidden, c.whileBusy ? 2 : 1);
+  }
+  // With a text open the person box stops after hiding it.
+  app().centre.TextPanelOpen = 1;
+  hidden = 0;
+  w.PicName_MouseMove();
+  EXPECT_EQ(hidden, 1);
+  app().centre.TextPanelOpen = 0;
+}
+
+TEST_F(View1Test, TheTextPanelSwitchesTheTipBoxOffLeftOfTheBars) {
+  frmCalendarSmall& w = open(0);
+  w.PicDayBox_MouseDown(7, 1, 0, 10, 10);
+  w.PicDayBox_MouseUp(7, 1, 0, 10, 10);
+  ASSERT_TRUE(w.PicCalText->Visible());
+  freshTips(app(), w);
+  w.PicCalText_MouseMove(0, 0, 330, 10);  // over the bars
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_TRUE(w.PicToolTip->Enabled());
+  struct Case {
+    float x, y;
+    bool enabled;
+  };
+  // x 315 is still left of the bars; below the strip the box only hides.
+  const Case cases[] = {{315, 10, false}, {100, 49, false}, {100, 60, true}, {330, 60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    freshTips(app(), w);
+    w.PicCalText_MouseMove(0, 0, 330, 10);
+    app().tips.TipPending = 1;
+    w.PicCalText_MouseMove(0, 0, c.x, c.y);
+    EXPECT_FALSE(w.PicToolTip->Visible());
+    EXPECT_EQ(w.PicToolTip->Enabled(), c.enabled);
+    EXPECT_EQ(app().tips.TipPending, 0);
+  }
+  // The next tip shown takes clicks again.
+  freshTips(app(), w);
+  w.PicCalText_MouseMove(0, 0, 100, 10);
+  ASSERT_FALSE(w.PicToolTip->Enabled());
+  w.PicCalText_MouseMove(0, 0, 330, 10);
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_TRUE(w.PicToolTip->Enabled());
+}
+
+TEST_F(View1Test, ChangeTextureStepsThroughTheFiveTexturesUnlessHeld) {
+  frmCalendarSmall& w = open(0);
+  w.MenuButton_MouseUp(2, 5, 1);
+  app().prefs.FixedTextureOn = 0;
+  struct Case {
+    const char* before;
+    int button;
+    const char* after;
+  };
+  // Left steps up, right steps down, round at both ends; a middle release
+  // keeps the texture.
+  const Case cases[] = {{"Texture-003", 1, "Texture-004"}, {"Texture-005", 1, "Texture-001"},
+                        {"Texture-001", 2, "Texture-005"}, {"Texture-004", 2, "Texture-003"},
+                        {"Texture-002", 4, "Texture-002"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    app().background.TextureName = c.before;
+    program->windows.standInCalls.clear();
+    w.PicBackgdMenuBut_MouseUp(2, c.button, 0, 0, 0);
+    EXPECT_EQ(app().background.TextureName, c.after);
+    EXPECT_EQ(app().background.BackgroundTexture, c.after[10] - '0');
+    // The side windows take the texture as well.
+    EXPECT_EQ(program->windows.standInCalls, (std::vector<std::string>{"repaintSidePanels"}));
+  }
+  // The background shows the texture chosen: another texture, other pixels.
+  app().background.TextureName = "Texture-001";
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  const platform::Color second = w.Picture1->Point(20, 300);
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_NE(w.Picture1->Point(20, 300), second);
+  // Held: the texture stays.
+  app().prefs.FixedTextureOn = 1;
+  w.PicBackgdMenuBut_MouseUp(2, 1, 0, 0, 0);
+  EXPECT_EQ(app().background.TextureName, "Texture-003");
+}
+
+TEST_F(View1Test, APressOnTheBackgroundEndsAThumbDragWhoseReleaseWasLost) {
+  frmCalendarSmall& w = open(0);
+  w.PicScrollBut->SetTop(60);
+  w.PicScrollBut->MouseDown(1, 0, 5, 5);  // the thumb taken; its release is lost
+  w.PicScrollBut_MouseMove(1, 0, 5, 20);
+  EXPECT_EQ(w.PicScrollBut->Top(), 61);  // dragging
+  w.Picture1_MouseDown(1, 0, 200, 150);
+  EXPECT_EQ(w.ThumbDragActive, 0);
+  EXPECT_EQ(w.ThumbDragStartY, 0);
+  w.PicScrollBut_MouseMove(0, 0, 5, 20);
+  EXPECT_EQ(w.PicScrollBut->Top(), 61);  // no longer follows the pointer
+}
+
+TEST_F(View1Test, AMoveOverTheWindowsMarginsRecordsItsPlaceButNotTheDraggedFlag) {
+  frmCalendarSmall& w = open(1);
+  w.move(w.pos() + QPoint(15, 10));
+  app().places.View1PosSaved = 0;
+  app().places.View1Top = app().places.View1Left = 0;
+  app().places.View1DragTop = app().places.View1DragLeft = 0;
+  w.Form_MouseMove(0, 0, 2, 2);
+  EXPECT_EQ(app().places.View1Top, w.TopTwips());
+  EXPECT_EQ(app().places.View1Left, w.LeftTwips());
+  EXPECT_EQ(app().places.View1DragTop, w.TopTwips());
+  EXPECT_EQ(app().places.View1DragLeft, w.LeftTwips());
+  EXPECT_EQ(app().places.View1PosSaved, 0);  // only a drag by the background keeps the place for the run
 }
