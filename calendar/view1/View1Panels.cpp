@@ -665,6 +665,9 @@ void install(frmCalendarSmall& f) {
   h.OpenRecentItems = [x](frmCalendarSmall& w) { openItemsDatabase(w, *x); };
   auto previousSpecificMove = f.lblSpecific->MouseMove;
   f.lblSpecific->MouseMove = [&f, x, previousSpecificMove](int b, int s, float px, float py) {
+    // While busy, comparing, or over the day list, a text or the agenda the
+    // label does nothing: no tooltip, no F1 topic.
+    if (f.app().view.Busy == 1 || popupsBlocked(f.app())) return;
     if (previousSpecificMove) previousSpecificMove(b, s, px, py);
     openRecentItems(f, *x);
   };

@@ -113,6 +113,9 @@ TEST_F(View1PanelsTest, DayTextPagingAndMonthText) {
   EXPECT_EQ(formTipHidden, 1);
   EXPECT_EQ(app().tips.F1TipContext, 0);
   EXPECT_FALSE(w.PicRecentNames1->Visible());
+  w.lblSpecific->MouseMove(0, 0, 5, 5);  // the item label as well
+  EXPECT_EQ(app().tips.F1TipContext, 0);
+  EXPECT_FALSE(w.PicRecentItems->Visible());
   w.CentrePanelExit();
 
   // A transits month: SelectedDay holds the month.
