@@ -538,6 +538,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   ShowButtons();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
   // While the background's tip is up every second move stops here.
+  a.tips.TipShownFlag = 0;
   if (a.tips.TipPending == 1) {
     a.tips.TipPending = 0;
     return;
@@ -580,7 +581,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   m.LegendBoxIndex = 0;
   // The background's tip near the pointer.
-  if (a.tips.TipsOn == 1) {
+  if (a.tips.TipsOn == 1 && a.tips.TipShownFlag == 0) {
     a.tips.TipPointerX = X;
     a.tips.TipAnchorTop = Y;
     a.paint.PaintTarget = this;
