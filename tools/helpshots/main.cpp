@@ -527,6 +527,8 @@ void ExportAndPrintPictures() {
     Shoot(d, "Print-View1.jpg");
     d->ButQuality->MouseUp(1, 0, 5, 5);
     Shoot(d, "Print-Quality.jpg");
+    // The pointer crosses the menu panel on its way to View, closing the popup.
+    d->PicPrintFileMenuBase_MouseMove();
     d->ButView100->MouseUp(1, 0, 5, 5);
     Shoot(d, "Print-Close-Up.jpg");
     d->UnloadForm();
