@@ -21,6 +21,7 @@ inline constexpr HelpPicture kHelpPictures[] = {
     {"View1-Year.jpg", "frmCalendarSmall"},
     {"View1-Month-Strip.jpg", "frmCalendarSmall"},
     {"View1-Options.jpg", "frmCalendarSmall"},
+    {"View1-Tip-Balloon.jpg", "frmCalendarSmall"},
     {"View1-Legend.jpg", "frmCalendarSmall"},
     {"View1-Day-Text.jpg", "frmCalendarSmall"},
     {"View1-Month-Text.jpg", "frmCalendarSmall"},

@@ -270,6 +270,22 @@ void View1Pictures() {
     Shoot(&w, "View1-Options.jpg");
   }
   {
+    // Tips on, none ticked off: the next-month arrow's balloon.
+    jyx::frmCalendarSmall& w = s.view1(1);
+    auto& tips = s.app().tips;
+    const int tipsWere = tips.TipsOn;
+    const auto checkedWere = tips.TipChecked;
+    tips.TipsOn = 1;
+    for (auto& checked : tips.TipChecked) checked = 0;
+    tips.TipPending = 0;
+    w.PicMonthArrow_MouseMove(1);
+    if (!w.PicToolTip->isVisible()) Fail("view 1's tip balloon did not show");
+    Shoot(&w, "View1-Tip-Balloon.jpg");
+    w.PicToolTip->SetVisible(false);
+    tips.TipsOn = tipsWere;
+    tips.TipChecked = checkedWere;
+  }
+  {
     jyx::frmCalendarSmall& w = s.view1(1);
     int category = 0, day = 3;
     FindCell(s.app(), 1, category, day);
