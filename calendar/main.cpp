@@ -15,10 +15,7 @@
 #include "platform/ui/Dialogs.h"
 
 int main(int argc, char** argv) {
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
   platform::SetApplicationTitle("Solvane Calendar");
   jyx::Program program;
   jyx::RegisterPeopleWindows(program);

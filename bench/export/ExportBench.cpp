@@ -22,9 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
+  platform::UiApplication app(argc, argv);
   const fs::path folder = fs::temp_directory_path() / ("jyx-bench-export-" + std::to_string(getpid()));
   fs::create_directories(folder);
   platform::SetProgramFolder(folder);

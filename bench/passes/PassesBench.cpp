@@ -64,9 +64,7 @@ std::vector<double> timeRuns(int runs, const std::function<void(int year, int mo
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
+  platform::UiApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51;
 
   namespace fs = std::filesystem;

@@ -32,10 +32,7 @@ double millis(F f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
   testsupport::WindowTestFolder folder;

@@ -43,10 +43,7 @@ double monotonicSeconds() {
 int runStart(int argc, char** argv, const fs::path& folder) {
   platform::SetProgramFolder(folder);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
   jyx::Program program;
   jyx::RegisterView1Windows(program);
   program.openStartView = [](jyx::Program& p, int view) {

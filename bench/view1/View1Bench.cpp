@@ -36,10 +36,7 @@ void showMonth(jyx::Program& p, jyx::frmCalendarSmall& w, int year, int month) {
 int main(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
 
   testsupport::WindowTestFolder folder;
   auto program = testsupport::makeLoadedProgram();

@@ -39,9 +39,7 @@ void timeIt(const char* what, int runs, F&& f) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
+  platform::UiApplication app(argc, argv);
 
   view1test::PanelHost h;
   h.rateMonth();

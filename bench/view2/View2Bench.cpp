@@ -28,10 +28,7 @@ using bench::timeRuns;
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
   testsupport::WindowTestFolder folder;
   auto program = testsupport::makeLoadedProgram();
   jyx::RegisterView2Windows(*program);

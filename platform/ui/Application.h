@@ -1,5 +1,6 @@
 // Start-up of the window layer for a program.
 #pragma once
+#include <QApplication>
 #include <QImage>
 
 namespace platform {
@@ -12,6 +13,23 @@ void PrepareUi();
 // Call once the QApplication exists: the same look on every desktop (the
 // Fusion style) and the default font of controls (MS Sans Serif 8).
 void InitUi();
+
+namespace detail {
+struct PreparedUi {
+  PreparedUi() { PrepareUi(); }
+};
+}  // namespace detail
+
+// The application of a program whose windows come and go (the calendar, its
+// tests, benchmarks and tools): PrepareUi before the QApplication, InitUi
+// after it, and it stays up when its last window closes.
+class UiApplication : private detail::PreparedUi, public QApplication {
+ public:
+  UiApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    InitUi();
+    setQuitOnLastWindowClosed(false);
+  }
+};
 
 // The synthetic Windows+M that minimised the other programs' windows at
 // start-up: a no-op here, as this program does not reach into other

@@ -166,12 +166,9 @@ int main(int argc, char** argv) {
   gHaveX = testsupport::EnsureXDisplay();
   if (!gHaveX) return RUN_ALL_TESTS();
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
   int rc;
   {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    app.setQuitOnLastWindowClosed(false);
+    platform::UiApplication app(argc, argv);
     rc = RUN_ALL_TESTS();
   }
   testsupport::StopPrivateXServer();

@@ -7,9 +7,6 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  app.setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

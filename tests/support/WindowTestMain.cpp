@@ -11,10 +11,7 @@ namespace testsupport {
 
 int RunWindowTests(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  platform::PrepareUi();
-  QApplication app(argc, argv);
-  platform::InitUi();
-  QApplication::setQuitOnLastWindowClosed(false);
+  platform::UiApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
 
@@ -22,12 +19,9 @@ int RunScreenshotTests(int argc, char** argv, bool& haveX) {
   testing::InitGoogleTest(&argc, argv);
   haveX = EnsureXDisplay();
   if (haveX) setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
   int rc;
   {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
+    platform::UiApplication app(argc, argv);
     rc = RUN_ALL_TESTS();
   }
   StopPrivateXServer();

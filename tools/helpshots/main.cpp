@@ -630,12 +630,9 @@ int main(int argc, char** argv) {
     return 77;
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  platform::PrepareUi();
   int rc = 1;
   {
-    QApplication app(argc, argv);
-    platform::InitUi();
-    QApplication::setQuitOnLastWindowClosed(false);
+    platform::UiApplication app(argc, argv);
     platform::SetApplicationTitle("Solvane Calendar");
     platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return int(platform::vbOK); });
     jyx::RegisterView1Panels();
