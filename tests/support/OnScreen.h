@@ -1,0 +1,127 @@
+// The on-screen test layer: the real programs worked as a user works them.
+//
+// A session owns a private Xvfb (XDisplay.h) and a temporary program folder
+// holding the four built programs (JYX, JyxRes, JyxEph, JyxHelp). start()
+// runs the real JYX there as its own process; the test then finds its
+// windows on the X server by process and title, moves the pointer, presses
+// and releases buttons and keys through the XTest extension, waits until the
+// screen has settled and reads pixels back from the root window and files
+// back from the program folder. Nothing here calls into the program's code.
+//
+// Coordinates given with a Window are in that window's own pixels (0,0 its
+// top-left corner as the server places it); plain x,y are screen pixels.
+#pragma once
+#include <QImage>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport::onscreen {
+
+// A top-level window as the X server has it.
+struct Window {
+  unsigned long id = 0;  // the X window (the client window, not a frame)
+  int pid = 0;           // _NET_WM_PID
+  std::string title;     // WM_NAME
+  std::string netTitle;  // _NET_WM_NAME (empty when unset)
+  int x = 0, y = 0;      // place on the screen
+  int width = 0, height = 0;
+  bool mapped = false;
+};
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+  bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+class Session {
+ public:
+  // Gets the private X server and a fresh program folder with the four
+  // programs in it. haveDisplay() is false when no Xvfb could be started
+  // (the tests then skip).
+  Session();
+  ~Session();  // ends JYX and whatever it started, removes the folder
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool haveDisplay() const;
+
+  // --- The program folder --------------------------------------------------
+  const std::filesystem::path& folder() const;
+  std::filesystem::path file(std::string_view name) const;
+  void writeFile(std::string_view name, std::string_view bytes) const;
+  std::string readFile(std::string_view name) const;  // "" when missing
+  bool fileExists(std::string_view name) const;
+
+  // --- The program ----------------------------------------------------------
+  // Starts JYX in the program folder as its own process (no arguments, the
+  // folder as working directory, DISPLAY the private server). False when it
+  // could not be started.
+  bool start();
+  int pid() const;  // JYX's process, 0 before start()
+  bool running() const;
+  // Waits for JYX to end by itself; its exit status, or nullopt on timeout.
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+
+  // --- Windows --------------------------------------------------------------
+  // The mapped top-level windows of the given process (0: JYX's), in
+  // stacking order, bottom first.
+  std::vector<Window> windows(int pid = 0) const;
+  // Waits until a mapped window of the process whose WM_NAME equals `title`
+  // exists and has kept its place and size for a short while.
+  std::optional<Window> waitForWindow(std::string_view title, std::chrono::milliseconds timeout,
+                                      int pid = 0) const;
+  // Waits until no mapped window of that title is left.
+  bool waitForWindowGone(std::string_view title, std::chrono::milliseconds timeout, int pid = 0) const;
+  // The window read again from the server (place, size, titles, mapped).
+  std::optional<Window> refresh(const Window& w) const;
+  // The mapped windows of any process whose WM_NAME equals `title`.
+  std::vector<Window> windowsTitled(std::string_view title) const;
+
+  // --- Input through XTest --------------------------------------------------
+  // Moves the pointer to a screen point in steps along a straight line (each
+  // step a real motion event), pausing between steps.
+  void moveTo(int x, int y, int steps = 8);
+  void moveTo(const Window& w, int x, int y, int steps = 8);
+  void press(int button = 1);
+  void release(int button = 1);
+  // Move, press, release, each as the server sees a user do it.
+  void click(const Window& w, int x, int y, int button = 1);
+  // Press at (x1,y1), move in steps to (x2,y2), release there.
+  void drag(const Window& w, int x1, int y1, int x2, int y2, int button = 1, int steps = 12);
+  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape").
+  void keyDown(std::string_view keysym);
+  void keyUp(std::string_view keysym);
+  void key(std::string_view keysym);
+  // Types text with the keys a user would use (Shift for capitals).
+  void typeText(std::string_view text);
+
+  // --- The screen -----------------------------------------------------------
+  // Waits until the screen has not changed for `quiet` (bounded by `limit`);
+  // true when it settled.
+  bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
+              std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) const;
+  // A pixel of the screen, in screen or window coordinates.
+  Rgb pixel(int x, int y) const;
+  Rgb pixel(const Window& w, int x, int y) const;
+  // The window's area as the screen shows it (what a user sees, including any
+  // window above it).
+  QImage grab(const Window& w) const;
+  QImage grabScreen() const;
+  // grab(w) saved as build/screenshots/<name>.png; returns the picture.
+  QImage screenshot(const Window& w, std::string_view name) const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// Reads a pixel of a picture grabbed above.
+Rgb PixelOf(const QImage& image, int x, int y);
+
+}  // namespace testsupport::onscreen
