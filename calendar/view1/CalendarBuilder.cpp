@@ -47,6 +47,14 @@ void frmCalendarSmall::Create_Calendar1() {
     PaintMenuFace(CmdYear, lblCmdYear, 3, 0, 1);
     DrawCalYear();
   }
+  // A restore asked for (the person chooser closing) puts view 1 at the
+  // kept place, which a drag of the chooser has moved along, before that
+  // place is recorded again; a re-layout of this build keeps it.
+  if (a.places.RestoreWindowPos == 1) {
+    a.places.RestoreWindowPos = 0;
+    MoveTwips(a.places.View1Left, a.places.View1Top, WidthTwips(), HeightTwips());
+    if (m.ViewModeChanged == 1) keepLoadPlace_ = true;
+  }
   a.places.View1Top = TopTwips();
   a.places.View1Left = LeftTwips();
   a.view.Busy = 1;

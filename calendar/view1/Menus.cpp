@@ -219,7 +219,8 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       a.view.WindowOpenFlags[1] = 1;
       a.view.ReturnView = 1;
       a.places.RestoreWindowPos = 0;
-      SaveShownAgendaNote();
+      if (!SaveShownAgendaNote()) break;
+      if (a.view1.CompareOn == 1 && hooks.TipsOnToSave) a.tips.TipsOn = hooks.TipsOnToSave(*this);
       SavePlanData(a);
       SavePreferences(a);
       saveCmboItemCheck(a);
@@ -321,7 +322,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
       Menu2ButtonsOff();
       PicBackgdMenu->SetVisible(false);
       SetWindowState(platform::WindowState::Minimized);
-      program_.windows.showNamePicture(program_, false);
+      ShowNamePictureWindow(false);
       program_.windows.showNamesList(program_, false);
       break;
     case 4:
@@ -338,7 +339,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
       DrawCheckMarkBox(a);
       a.prefs.NamePictureShown = a.prefs.NamePictureShown + 1 > 1 ? 0 : a.prefs.NamePictureShown + 1;
       if (a.prefs.NamePictureShown == 1) DrawCheckMark(a);
-      program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+      ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
       break;
   }
 }
@@ -427,6 +428,10 @@ void frmCalendarSmall::lblCmdMenu_MouseUp(int, int, float, float) {
 void frmCalendarSmall::ExitFromView1() {
   AppState& a = app();
   View1Mode& m = a.view1;
+  if (!SaveShownAgendaNote()) return;
+  // During a comparison the tip balloons are off for it only: the exit
+  // saves the switch the user had.
+  if (m.CompareOn == 1 && hooks.TipsOnToSave) a.tips.TipsOn = hooks.TipsOnToSave(*this);
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) {
     m.QuadViewOn = 0;
     m.YearViewOn = 0;
@@ -441,7 +446,6 @@ void frmCalendarSmall::ExitFromView1() {
   a.view.ReturnView = 1;
   a.prefs.StartView = 1;
   a.prefs.View2Active = 0;
-  SaveShownAgendaNote();
   ExitProgram(a);
 }
 
@@ -452,7 +456,7 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int Button, int, flo
   PicFormControl->SetVisible(false);
   if (Index == 1) {
     SetWindowState(platform::WindowState::Minimized);
-    program_.windows.showNamePicture(program_, false);
+    ShowNamePictureWindow(false);
     program_.windows.showNamesList(program_, false);
   } else if (Index == 2) {
     ExitFromView1();
@@ -470,7 +474,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   Picture1->SetFocus();
   // The side windows a minimise hid come back while their switches are on.
   ProgramWindows& windows = program_.windows;
-  if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) windows.showNamePicture(program_, true);
+  if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) ShowNamePictureWindow(true);
   if (a.prefs.NamesListShown == 1 && windows.namesListHidden(program_)) windows.showNamesList(program_, true);
   windows.hideFormTip(program_);
   PicImageListShow->SetVisible(false);
@@ -605,7 +609,7 @@ void frmCalendarSmall::Picture1_KeyUp(int& KeyCode, int) {
   if (tipsOn) return;
   if (KeyCode == 113) {
     a.prefs.NamePictureShown = a.prefs.NamePictureShown == 1 ? 0 : 1;
-    program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+    ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
   }
 }
 
@@ -649,6 +653,23 @@ void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollA
 void frmCalendarSmall::PicScrollArrow_MouseUp() {
   ScrollArrowHeld = 0;
   app().buttons.ScrollButtonDown = 0;
+}
+
+// A click on the track: the thumb's bottom edge comes to a click below it,
+// its top edge to a click above it (a click in the two pixels just below the
+// thumb does nothing). Any button.
+void frmCalendarSmall::PicScrollVertBar_MouseDown(int, int, float, float Y) {
+  const int track = PicScrollVertBar->Height();
+  auto moveThumb = [&](int top) {
+    const int clamped = view1::ClampThumbTop(top, track);
+    if (clamped != top) ThumbStopY = int(std::lround(Y));
+    PicScrollBut->SetTop(clamped);
+    ApplyThumbPosition();
+  };
+  int top = PicScrollBut->Top();
+  if (Y > top + 22) moveThumb(top + int(std::nearbyint(std::fabs(Y - (top + 20)))));
+  top = PicScrollBut->Top();
+  if (Y < top) moveThumb(top - int(std::nearbyint(std::fabs(Y - top))));
 }
 
 void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
@@ -723,7 +744,7 @@ void frmCalendarSmall::BindHandlers() {
   lblCmdQuad->MouseDown = [this](int b, int s, float x, float y) { lblCmdQuad_MouseDown(b, s, x, y); };
   lblCmdYear->MouseDown = [this](int b, int s, float x, float y) { lblCmdYear_MouseDown(b, s, x, y); };
   lblCmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
-  CmdExit->MouseUp = [this](int, int, float, float) { ExitProgram(app()); };
+  CmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
   lblCmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
   CmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
   lblCmdCompareExit->MouseUp = [this](int, int, float, float) {
@@ -781,7 +802,8 @@ void frmCalendarSmall::BindHandlers() {
   lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true); };
   lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false); };
   PicCalVertIcon->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
-  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
+  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicButCalVert_MouseUp(b, s, x, y); };
+  PicScrollVertBar->MouseDown = [this](int b, int s, float x, float y) { PicScrollVertBar_MouseDown(b, s, x, y); };
   PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
@@ -856,8 +878,11 @@ void frmCalendarSmall::BindHandlers() {
   lblCatSel.MouseUp = [this](int i, int, int, float, float) {
     if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
   };
-  ListItems->Click = [this] {
-    if (hooks.ListItemsClick) hooks.ListItemsClick(*this);
+  // A left release chooses the selected entry, also when it was selected
+  // already; a right release chooses nothing (its press only moves the
+  // selection).
+  ListItems->MouseUp = [this](int button, int, float, float) {
+    if (button == 1 && hooks.ListItemsClick) hooks.ListItemsClick(*this);
   };
   BindHoverHandlers();
 }

@@ -41,7 +41,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
     m.OutOfRange = 1;
     return;
   }
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   MonthArrowDown = 1;
   a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
   a.paint.PaintTarget = delta > 0 ? PicMonthNext : PicMonthBack;
@@ -105,7 +105,13 @@ void frmCalendarSmall::ResetDayListScroll() {
 }
 
 // Opens the day list from its icon (left button), from the month's first day.
-void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
+void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) { OpenDayList(Button, false); }
+
+// Opens the day list from its button's margin (left button): the list and
+// the thumb come back where they were left.
+void frmCalendarSmall::PicButCalVert_MouseUp(int Button, int, float, float) { OpenDayList(Button, true); }
+
+void frmCalendarSmall::OpenDayList(int Button, bool keepScroll) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
@@ -126,12 +132,10 @@ void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
     a.tips.TipPending = 0;
     c.VertListOn = 1;
     a.paint.PaintTarget = this;
-    ResetDayListScroll();
+    if (!keepScroll) ResetDayListScroll();
     PicCalVertScreen->SetVisible(true);
     PicCalVertScreen->raise();
     PicCalVertExit->SetVisible(true);
-    PicVertBackMonth->SetVisible(true);
-    PicVertNextMonth->SetVisible(true);
     if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
     if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
     PicCal1->SetVisible(false);
@@ -249,7 +253,12 @@ void frmCalendarSmall::StepYear(int delta) {
       YearHLoff(a);
       return;
     }
-    SaveShownAgendaNote();
+    if (!SaveShownAgendaNote()) {
+      YearArrowDown = 0;
+      a.paint.PaintTarget = arrow;
+      YearHLoff(a);
+      return;
+    }
     if (r.month != a.date.DisplayedMonth) {
       a.date.DisplayedMonth = r.month;
       a.date.DisplayedMonthText = " " + std::to_string(r.month);
@@ -296,7 +305,7 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   const platform::DateParts today = platform::Today();
   const view1::TodayTarget t = view1::TodayOf(program_.ephemeris.range, today.year, today.month, today.day);
   m.TodayClamped = t.clampedAfter ? 1 : 0;
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   const int previousYear = a.date.DisplayedYear;
   a.date.DisplayedYear = t.year;
   a.date.DisplayedMonth = t.month;
@@ -353,7 +362,7 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   a.view1.LastMouseButton = Button;
   MonthRangeHover = Index;
   PaintMonthCell(Index, RGB(215, 210, 255));
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   a.date.DisplayedMonth = Index;
   a.date.DisplayedMonthText = " " + std::to_string(Index);
   SetMonthCaption();
@@ -533,7 +542,7 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
   CentrePanelState& c = a.centre;
   if (a.view1.CompareOn == 1 || a.view.Busy == 1) return;
   // A right click on another day leaves the agenda's day: its note is kept.
-  if (Index != a.date.SelectedDay) SaveShownAgendaNote();
+  if (Index != a.date.SelectedDay && !SaveShownAgendaNote()) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
   a.buttons.ButtonIndex = Index;
@@ -632,7 +641,7 @@ void frmCalendarSmall::TextOrAgendaExit() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (c.VertListOn != 1) return CentrePanelExit();
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   PicCalText->SetVisible(false);
   PicCalAgenda->SetVisible(false);
   c.TextPanelOpen = 0;
@@ -655,7 +664,7 @@ void frmCalendarSmall::TextOrAgendaExit() {
 void frmCalendarSmall::CentrePanelExit() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   PicCalText->SetVisible(false);
   PicCalAgenda->SetVisible(false);
   PicCalVertScreen->SetVisible(false);
