@@ -365,9 +365,17 @@ void frmCalendarSmall::DateBarReset() {
   RangeExitOff(a);
   PicMonthSel->SetBackColor(RGB(195, 245, 235));
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  MenuBarFacesOff();
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
+  // The lit flags follow the faces painted normal above, and the lit month
+  // cell of the strip goes back to normal (it stays the remembered cell).
+  VertButtonHover = 0;
+  AgendaButtonHover = 0;
+  DateExitHover = 0;
+  DateExitDown = 0;
+  MonthSelButtonHover = 0;
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
 }
 
 // The menu base: the full reset of the menu area.
@@ -412,11 +420,18 @@ void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
   ExitFromView1();
 }
 
+// The menu bar's buttons back to normal, their hover guards cleared.
+void frmCalendarSmall::MenuBarFacesOff() {
+  HLoff(app(), *CmdMenu, *CmdExit, *PicCurrent);
+  MenuButtonLit = 0;
+  ExitButtonLit = 0;
+}
+
 void frmCalendarSmall::lblCmdMenu_MouseUp(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   if (a.view1.QuadViewOn == 1) PicQuadDate->SetVisible(true);
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  MenuBarFacesOff();
   a.view1.MenuBarMode = 1;
   CmboCategory->SetVisible(false);
   ShowButtons();
@@ -571,7 +586,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   DateExitDown = 0;
   a.paint.PaintTarget = PicDateExit;
   RangeExitOff(a);
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  MenuBarFacesOff();
   CurrentButtonHover = 0;
   monthSelNormal();
   ArrowsOff(PicYearBack, PicYearNext, true);
@@ -793,14 +808,40 @@ void frmCalendarSmall::BindHandlers() {
   PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
   PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
   PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
-  auto barHover = [this](bool menu) {
+  // The menu bar's hovers light their button once per arrival; a move over
+  // a lit button paints nothing.
+  auto barHover = [this](bool menu, bool label) {
     AppState& a = app();
+    if (menu) {
+      if (a.buttons.MenuButtonHover == 1) return;
+      ExitButtonLit = 0;
+      if (MenuButtonLit == 1) return;
+    } else {
+      MenuButtonLit = 0;
+      if (ExitButtonLit == 1) return;
+    }
     HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
     (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
     HLon(a, *CmdMenu, *CmdExit);
+    (menu ? MenuButtonLit : ExitButtonLit) = 1;
+    if (menu && label) {
+      a.tips.TipPending = 0;
+      PicToolTip->SetVisible(false);
+    }
   };
-  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true); };
-  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false); };
+  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true, true); };
+  CmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true, false); };
+  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false, true); };
+  CmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false, false); };
+  // A press shows the button's pressed face (the labels not while busy).
+  auto barPress = [this](PB* face, bool label) {
+    if (label && app().view.Busy == 1) return;
+    face->Line(1, 1, face->ScaleWidth() - 2, face->ScaleHeight() - 2, RGB(85, 250, 195), platform::LineMode::BoxFill);
+  };
+  lblCmdMenu->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdMenu, true); };
+  CmdMenu->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdMenu, false); };
+  lblCmdExit->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdExit, true); };
+  CmdExit->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdExit, false); };
   PicCalVertIcon->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
   PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicButCalVert_MouseUp(b, s, x, y); };
   PicScrollVertBar->MouseDown = [this](int b, int s, float x, float y) { PicScrollVertBar_MouseDown(b, s, x, y); };
@@ -845,7 +886,7 @@ void frmCalendarSmall::BindHandlers() {
     a.paint.GradientWidth = PicItemCat->Width();
     a.paint.PaintHeight = PicItemCat->Height();
     ButVG1(a);
-    HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+    MenuBarFacesOff();
     ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   };
   // F1 topics of the header labels and the Compare button.

@@ -435,7 +435,23 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   a.buttons.ViewSizeButtonHover = 1;
   a.paint.PaintTarget = PicM2;
   PicBut(a);
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
+    MonthHLoff(a);
+  }
   if (mode == 2) PicEmptyBox1->SetVisible(true);
+  // The date bar's exit and the agenda button, lit by an earlier hover,
+  // go back to normal.
+  if (DateExitHover == 1) {
+    DateExitHover = 0;
+    a.paint.PaintTarget = PicDateExit;
+    RangeExitOff(a);
+  }
+  if (AgendaButtonHover == 1) {
+    AgendaButtonHover = 0;
+    PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
+  }
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
   a.paint.PaintTarget = this;
@@ -669,7 +685,13 @@ void frmCalendarSmall::CentrePanelExit() {
   PicCalAgenda->SetVisible(false);
   PicCalVertScreen->SetVisible(false);
   PicCal1->SetVisible(true);
+  // The day list's scroll place stays with its thumb, for an opening from
+  // the button's margin.
+  const CentrePanelState kept = c;
   c = CentrePanelState{};
+  c.VertListTop = kept.VertListTop;
+  c.ScrollOffset = kept.ScrollOffset;
+  c.ScrollRatio = kept.ScrollRatio;
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
   Picture2->SetEnabled(true);
@@ -797,13 +819,23 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
 }
 }  // namespace
 
+// A day step shows screen 1 of the new day, whichever screen of the old
+// day was shown.
+void frmCalendarSmall::ShowSteppedDayText() {
+  CentrePanelState& c = app().centre;
+  c.TextPanelOpen = 1;
+  c.AgendaMode = 0;
+  c.TextScreenNumber = 1;
+  Picture2->SetEnabled(false);
+  if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+}
 void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  if (StepDay(*this, app(), program_.ephemeris.range, -1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  if (StepDay(*this, app(), program_.ephemeris.range, -1)) ShowSteppedDayText();
 }
 void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  if (StepDay(*this, app(), program_.ephemeris.range, +1)) ShowSteppedDayText();
 }
 void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {
   app().centre.VertListOn = 1;

@@ -197,6 +197,14 @@ class frmCalendarSmall : public platform::Form {
   // it could not be kept: the user was told, the box keeps the text and the
   // caller stays on the day.
   // The day list opened (left button); from the icon it starts at its top.
+  void MenuBarFacesOff();
+  void QuadButtonNormal();
+  // The long-term panel's year caption, frame and bar presses.
+  void HideLongTermPopups();
+  void lblLTYear_MouseMove();
+  void PicLTBase_MouseMove();
+  void PicLTmonth_MouseDown();
+  void ShowSteppedDayText();
   void OpenDayList(int Button, bool keepScroll);
   bool SaveShownAgendaNote();
   // Puts the shown day's note into TxtAgenda.
@@ -487,6 +495,9 @@ class frmCalendarSmall : public platform::Form {
   int DateExitHover = 0;
   int DateExitDown = 0;
   int AgendaButtonHover = 0;
+  // 1 while the menu bar's Menu or Exit button is lit by its hover.
+  int MenuButtonLit = 0;
+  int ExitButtonLit = 0;
   int AgendaButtonDown = 0;
   int VertButtonHover = 0;
   int FormControlDown = 0;

@@ -399,3 +399,169 @@ TEST_F(View1JourneyTest, View1ReopensWhereThePersonChooserWasDragged) {
   EXPECT_EQ(app().places.RestoreWindowPos, 0);
   EXPECT_EQ(app().places.View1Left, left);
 }
+
+// ---- Controls that answer ----
+
+TEST_F(View1JourneyTest, TheDayListsTrackMovesTheThumbAndTheMarginKeepsThePlace) {
+  frmCalendarSmall& w = open(0);
+  w.PicCalVertIcon_MouseUp(1, 0, 0, 0);
+  ASSERT_EQ(app().centre.VertListOn, 1);
+  ASSERT_EQ(w.PicScrollBut->Top(), 22);
+  const float ratio = app().centre.ScrollRatio;
+  ASSERT_GT(ratio, 0.0f);
+  // The list's own month arrows are not part of it.
+  EXPECT_FALSE(w.PicVertBackMonth->Visible());
+  EXPECT_FALSE(w.PicVertNextMonth->Visible());
+  // 50 pixels below the thumb's bottom edge: the thumb comes down 50 pixels.
+  w.PicScrollVertBar->MouseDown(1, 0, 10, 22 + 20 + 50);
+  EXPECT_EQ(w.PicScrollBut->Top(), 72);
+  EXPECT_EQ(w.PicCalVert2->Top(), int(-(50 * ratio) - 1));
+  // Above it: its top edge comes to the click; the right button alike.
+  w.PicScrollVertBar->MouseDown(2, 0, 10, 40);
+  EXPECT_EQ(w.PicScrollBut->Top(), 40);
+  // Just below the thumb: nothing.
+  w.PicScrollVertBar->MouseDown(1, 0, 10, 40 + 21);
+  EXPECT_EQ(w.PicScrollBut->Top(), 40);
+  // Far below: the thumb stops above the down arrow.
+  w.PicScrollVertBar->MouseDown(1, 0, 10, 200);
+  EXPECT_EQ(w.PicScrollBut->Top(), 161);
+  w.PicScrollVertBar->MouseDown(1, 0, 10, 40);
+  const int listTop = app().centre.VertListTop;
+
+  // Closed and opened from the button's margin: where it was left.
+  w.CentrePanelExit();
+  ASSERT_EQ(app().centre.VertListOn, 0);
+  w.PicButCalVert->MouseUp(1, 0, 2, 2);
+  EXPECT_EQ(app().centre.VertListOn, 1);
+  EXPECT_EQ(w.PicScrollBut->Top(), 40);
+  EXPECT_EQ(app().centre.VertListTop, listTop);
+  EXPECT_EQ(w.PicCalVert2->Top(), listTop);
+  // From the icon: from the top.
+  w.CentrePanelExit();
+  w.PicCalVertIcon->MouseUp(1, 0, 2, 2);
+  EXPECT_EQ(w.PicScrollBut->Top(), 22);
+  EXPECT_EQ(w.PicCalVert2->Top(), -1);
+}
+
+TEST_F(View1JourneyTest, ADayStepInATextShowsTheNewDaysFirstScreen) {
+  frmCalendarSmall& w = open(0);
+  int day = 0;
+  for (int d = 1; d < app().date.DaysInMonth && day == 0; ++d)
+    if (int(app().engine.DailyAspects(app().items.CurrentCategory, d, 1, 6)) > 0) day = d;
+  ASSERT_GT(day, 0);
+  w.PicDayBox_MouseUp(day, 1, 0, 5, 5);
+  w.TextPage(+1);
+  ASSERT_EQ(app().centre.TextScreenNumber, 2);
+  w.PicTextNextDay_MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(app().date.SelectedDay, day + 1);
+  EXPECT_EQ(app().centre.TextScreenNumber, 1);
+  // The next page goes on from the new day's first screen.
+  const int n = int(app().engine.DailyAspects(app().items.CurrentCategory, day + 1, 1, 6));
+  w.TextPage(+1);
+  EXPECT_EQ(app().centre.TextScreenNumber, n > 0 ? 2 : 1);
+}
+
+TEST_F(View1JourneyTest, OverviewButtonsAreNotLeftPressed) {
+  frmCalendarSmall& w = open(1);
+  const platform::Color normal = w.CmdYear->Point(8, 6);
+  w.lblCmdQuad_MouseDown(1, 0, 0, 0);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  ASSERT_EQ(app().view1.QuadViewOn, 1);
+  EXPECT_NE(w.CmdQuad->Point(8, 6), normal);  // pressed while open
+  // A rebuild in the overview leaves no shared pressed state behind.
+  program->windows.rebuildView(*program, 1);
+  EXPECT_EQ(app().buttons.ButtonPressed, 0);
+  EXPECT_NE(w.CmdQuad->Point(8, 6), normal);
+  // A tile closes the overview: the Quad button is normal again.
+  w.PicCalQuadMonth_MouseUp(2, 1, 0, 0, 0);
+  ASSERT_EQ(app().view1.QuadViewOn, 0);
+  EXPECT_EQ(w.CmdQuad->Point(8, 6), normal);
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  w.PicCalQuadMonth_MouseUp(3, 2, 0, 0, 0);
+  ASSERT_EQ(app().view1.QuadViewOn, 0);
+  EXPECT_EQ(w.CmdQuad->Point(8, 6), normal);
+}
+
+TEST_F(View1JourneyTest, TheMenuBarsButtonsShowPressedAndLightOncePerVisit) {
+  frmCalendarSmall& w = open(0);
+  const platform::Color pressed = RGB(85, 250, 195);
+  w.lblCmdMenu->MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(w.CmdMenu->Point(5, 5), pressed);
+  w.CmdExit->MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(w.CmdExit->Point(5, 5), pressed);
+  // Lit once: a mark put on the lit face stays through further moves.
+  w.lblCmdMenu->MouseMove(0, 0, 5, 5);
+  const platform::Color lit = w.CmdMenu->Point(5, 5);
+  EXPECT_NE(lit, pressed);
+  w.CmdMenu->PSet(5, 5, RGB(1, 2, 3));
+  w.lblCmdMenu->MouseMove(0, 0, 6, 5);
+  w.CmdMenu->MouseMove(0, 0, 7, 5);
+  EXPECT_EQ(w.CmdMenu->Point(5, 5), RGB(1, 2, 3));
+  // Over Exit: Exit lit, Menu back to normal; back over Menu it lights again.
+  w.lblCmdExit->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.CmdExit->Point(5, 5), lit);
+  EXPECT_NE(w.CmdMenu->Point(5, 5), lit);
+  w.lblCmdMenu->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.CmdMenu->Point(5, 5), lit);
+  EXPECT_NE(w.CmdExit->Point(5, 5), lit);
+}
+
+TEST_F(View1JourneyTest, HoversReturnTheirNeighboursToNormal) {
+  frmCalendarSmall& w = open(0);
+  const platform::Color agendaNormal = RGB(195, 240, 245);
+  // The size button's hover returns the lit agenda button to normal.
+  w.PicAgendaBut_MouseMove(false);
+  ASSERT_NE(w.PicAgendaBut->Point(3, 3), agendaNormal);
+  w.PicM2_MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.PicAgendaBut->Point(3, 3), agendaNormal);
+  EXPECT_EQ(w.AgendaButtonHover, 0);
+  // The date-bar reset returns the lit month cell of the strip to normal.
+  w.PicMonthRange_MouseMove(3, 0, 0, 5, 5);
+  const platform::Color cellLit = w.PicMonthRange(3).Point(5, 5);
+  ASSERT_NE(cellLit, RGB(195, 245, 235));
+  w.PicMenuDate->MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.PicMonthRange(3).Point(5, 5), RGB(195, 245, 235));
+}
+
+TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear) {
+  frmCalendarSmall& w = open(1);
+  const std::string year = app().date.DisplayedYearText;
+  // The year caption, the frame and a bar press close the popups.
+  w.PicRecentItems->SetVisible(true);
+  w.lblLTYear->MouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(w.PicRecentItems->Visible());
+  w.PicTextItem->SetVisible(true);
+  app().view1.LegendBoxIndex = 5;
+  w.PicLTBase->MouseMove(0, 0, 2, 2);
+  EXPECT_FALSE(w.PicTextItem->Visible());
+  EXPECT_EQ(app().view1.LegendBoxIndex, 0);
+  w.PicRecentNames1->SetVisible(true);
+  w.PicLTTmonth.MouseDown(3, 1, 0, 5, 5);
+  EXPECT_FALSE(w.PicRecentNames1->Visible());
+
+  // The quad overview stepped into the next year, then the year overview:
+  // it shows the saved year, and so does the panel.
+  w.lblCmdQuad_MouseUp(1, 0, 0, 0);
+  w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
+  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
+  w.PicQuadDateArrow_MouseUp(1);
+  ASSERT_NE(w.lblLTYear->Caption(), year);
+  w.lblCmdYear_MouseUp(1, 0, 0, 0);
+  ASSERT_EQ(app().view1.YearViewOn, 1);
+  EXPECT_EQ(app().date.DisplayedYearText, year);
+  EXPECT_EQ(w.lblLTYear->Caption(), year);
+}
+
+TEST_F(View1JourneyTest, TheGreyCellsOfASixthRowCarryNoGridLines) {
+  frmCalendarSmall& w = open(0);
+  // March 2008 begins on a Saturday: row 6 holds the 30th and 31st.
+  app().date.DisplayedYearText = "2008";
+  app().date.DisplayedMonthText = " 3";
+  app().view.Busy = 1;
+  w.Create_Calendar1();
+  ASSERT_EQ(w.PicCal1->Height(), 249);
+  const platform::Color grey = RGB(210, 210, 210);
+  for (int c = 3; c <= 6; ++c) EXPECT_EQ(w.PicCal1->Point(50 * c + 1, 230), grey) << c;
+  EXPECT_EQ(w.PicCal1->Point(50 * 1 + 1, 230), RGB(0, 0, 0));  // between the 30th and the 31st
+}
