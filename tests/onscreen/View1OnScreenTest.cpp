@@ -1,6 +1,7 @@
 // View 1 of the real JYX worked with the pointer on a private X server: the
 // recent-items editor after a drag and a right click, the menu bar's pressed
-// face, and the day list's scroll track.
+// face, the day list's scroll track, and an item chosen in the Full size
+// after the Items Database popup of another list was opened.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,9 @@ using testsupport::onscreen::Window;
 constexpr int kItemLabelX = 275, kItemLabelY = 70;     // the current item's label
 constexpr int kEditorLeft = 214, kEditorTop = 80;      // the recent-items editor
 constexpr int kMenuX = 362, kMenuY = 381;               // the menu bar's Menu button
+constexpr int kSizeX = 348, kSizeY = 380;               // the size button in the date bar
+constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // Full size: the selector's button 11
+constexpr int kListItemsX = 450, kListItemsFirstY = 110;        // Full size: the item list's first entry
 constexpr int kDayListIconX = 267, kDayListIconY = 380;  // the day list's icon in the date bar
 constexpr int kTrackLeft = 41 + 329, kTrackTop = 102 + 21;  // the day list's scroll track
 
@@ -86,6 +90,42 @@ TEST(View1OnScreen, AClickOnTheDayListsTrackBringsTheThumbToIt) {
   s.screenshot(*view1, "view1_onscreen_day_list_track");
   EXPECT_EQ(s.pixel(*view1, x, kTrackTop + 22 + 10), track);
   EXPECT_EQ(s.pixel(*view1, x, kTrackTop + 72 + 10), thumb);
+}
+
+TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCategory) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The menu panels, then the size button twice: the Full size.
+  s.click(*view1, kMenuX, kMenuY);
+  ASSERT_TRUE(s.settle());
+  for (int k = 0; k < 2; ++k) {
+    s.click(*view1, kSizeX, k == 0 ? kSizeY : kSizeY + 90);  // the Enhanced size's date bar is lower
+    ASSERT_TRUE(s.settle(300ms, 15s));
+    view1 = s.waitForWindow("Solvane Calendar", 10s);
+    ASSERT_TRUE(view1);
+  }
+  ASSERT_EQ(view1->width, 800);
+  // The first item of "Precious Stones" as the item file stores it.
+  const std::string items = s.readFile("Items.qzv");
+  const size_t section = items.find("\r\nPrecious Stones\r\n", items.find("-----"));
+  ASSERT_NE(section, std::string::npos);
+  const size_t first = section + std::string("\r\nPrecious Stones\r\n").size();
+  std::string line = items.substr(first, items.find("\r\n", first) - first);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  // The selector's "Precious Stones", the Items Database popup of the
+  // current list opened by the item label, then the list's first entry.
+  s.click(*view1, kPreciousStonesX, kPreciousStonesY);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kItemLabelX, kItemLabelY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_items_database");
+  s.click(*view1, kListItemsX, kListItemsFirstY);
+  ASSERT_TRUE(s.settle(300ms, 15s));
+  s.screenshot(*view1, "view1_onscreen_item_chosen");
+  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), line + "\r\n");
+  EXPECT_EQ(s.readFile("ActiveEventNumber.qzv"), " " + std::to_string(std::stoi(line.substr(0, 2))) + " \r\n");
 }
 
 }  // namespace
