@@ -358,6 +358,19 @@ TEST_F(View1JourneyTest, AgendaNotesAreNeverLostOrCutAndLeaveNoCopies) {
   EXPECT_FALSE(exists(name(8).c_str()));
   EXPECT_FALSE(exists(name(8, true).c_str()));
   EXPECT_EQ(messages.size(), 3u);
+
+  // The 31st picked in the strip, a note written, the next month (30 days):
+  // the note is kept and the agenda shows the 30th.
+  ASSERT_EQ(app().date.DaysInMonth, 31);
+  w.PicCalDayRange_MouseDown(1, 0, 305, 10);
+  ASSERT_EQ(app().date.SelectedDay, 31);
+  w.TxtAgenda->SetText("Month end");
+  w.PicAgendaArrow_MouseDown(+1);
+  w.PicAgendaArrow_MouseUp(+1);
+  EXPECT_EQ(file(name(31).c_str()), "Month end\r\n");
+  EXPECT_EQ(app().date.DisplayedMonth, m + 1);
+  EXPECT_EQ(app().date.SelectedDay, 30);
+  EXPECT_EQ(app().centre.AgendaMode, 1);
 }
 
 TEST_F(View1JourneyTest, ThePersonPictureWindowIsPlacedFromWhereView1StandsWhenItFirstShows) {
