@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/Store.h"
@@ -395,6 +396,26 @@ TEST_F(View1JourneyTest, ThePersonPictureSwitchedOnLaterIsPlacedBesideView1) {
   EXPECT_EQ(app().places.NamePictureLeft, w.LeftTwips() - 3620);
   EXPECT_EQ(app().places.NamePictureTop, w.TopTwips() - 400);
   EXPECT_EQ(program->windows.standInCalls.back(), "showNamePicture 1");
+}
+
+TEST_F(View1JourneyTest, View1KeepsTheKeysWhenThePersonPictureWindowShows) {
+  jyx::RegisterPeopleWindows(*program);
+  app().prefs.NamePictureShown = 0;
+  frmCalendarSmall& w = open(0);
+  app().tips.TipsOn = 0;
+  w.activateWindow();
+  w.Picture1->SetFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &w);
+  int f2 = 113;
+  w.Picture1_KeyUp(f2, 0);
+  QApplication::processEvents();
+  ASSERT_FALSE(program->windows.namePictureHidden(*program));
+  EXPECT_EQ(QApplication::activeWindow(), &w);
+  EXPECT_EQ(QApplication::focusWidget(), w.Picture1);
+  // So the next F2 reaches view 1 and hides the window again.
+  w.Picture1_KeyUp(f2, 0);
+  EXPECT_TRUE(program->windows.namePictureHidden(*program));
 }
 
 TEST_F(View1JourneyTest, View1ReopensWhereThePersonChooserWasDragged) {
