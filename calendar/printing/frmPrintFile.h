@@ -165,6 +165,8 @@ class frmPrintFile : public platform::Form {
   void RedrawSelection();
 
   const SkinnedButtonSet& Buttons() const { return buttons_; }
+  // The added picture's box on the page (PicPicture1's place and size).
+  const PreviewBox& AddedBox() const { return addedBox_; }
 
  private:
   // Record items 4-7 and 10-13 taken from the page, then the last-settings
@@ -192,8 +194,8 @@ class frmPrintFile : public platform::Form {
   enum class AddWay { RightPress, Click, Button };
   // False when the file dialog was cancelled.
   bool addPicture(AddWay way, double left, double top);
-  // The added picture shown at s.added with ImgPicture's picture stretched
-  // over it.
+  // The added picture shown at its box with ImgPicture's picture stretched
+  // over it, under the calendar picture.
   void showAddedPicture();
   // The added picture restored from the record at load.
   void restoreAddedPicture();
@@ -206,6 +208,9 @@ class frmPrintFile : public platform::Form {
   int grabX_ = 0, grabY_ = 0;
   // The picture-file dialog's last chosen name in this opening.
   std::string chosenPicture_;
+  // This dialog's added picture: its box in preview pixels (fractions as the
+  // record holds them), the design place until a picture is placed.
+  PreviewBox addedBox_{18, 145, 35, 49};
   // The pointer's place at the added picture's previous move event.
   float addedLastX_ = 0, addedLastY_ = 0;
 };
