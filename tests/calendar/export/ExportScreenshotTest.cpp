@@ -172,7 +172,7 @@ TEST_F(Screens, JpegSettings) {
 TEST_F(Screens, JpegSettingsListShowsItsEntriesWhole) {
   View1StandIn view;
   jyx::frmFile& w = open1(view, 0);
-  QTest::qWaitForWindowExposed(&w);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
   QImage closed, opened;
   std::vector<std::string> cutInField, cutInList;
   platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
@@ -180,7 +180,7 @@ TEST_F(Screens, JpegSettingsListShowsItsEntriesWhole) {
   });
   platform::SetModalAnswerer([&](platform::Form& f) {
     auto& dlg = static_cast<jyx::fSaveJPG&>(f);
-    QTest::qWaitForWindowExposed(&dlg);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     platform::ComboBox& combo = *dlg.cboSubSample;
     QStyleOptionComboBox opt;
     opt.initFrom(&combo);
@@ -195,7 +195,7 @@ TEST_F(Screens, JpegSettingsListShowsItsEntriesWhole) {
     closed = testsupport::ShootWindow(dlg, JYX_SCREENSHOT_DIR, "jpeg-settings-max-compress");
     combo.OpenList();
     QAbstractItemView* list = combo.view();
-    QTest::qWaitForWindowExposed(list->window());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     QTest::qWait(100);
     opened = testsupport::ShootWindow(*list->window(), JYX_SCREENSHOT_DIR, "jpeg-settings-list");
     // An entry of the list shows whole when its row needs no eliding.
