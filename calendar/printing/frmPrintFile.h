@@ -165,8 +165,6 @@ class frmPrintFile : public platform::Form {
   void RedrawSelection();
 
   const SkinnedButtonSet& Buttons() const { return buttons_; }
-  // The added picture's box on the page (PicPicture1's place and size).
-  const PreviewBox& AddedBox() const { return addedBox_; }
 
  private:
   // Record items 4-7 and 10-13 taken from the page, then the last-settings
