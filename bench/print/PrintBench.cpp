@@ -1,5 +1,6 @@
 // Figures of the print dialogs: one held-adjuster step, one stretch move and
-// one print job of a 1000 x 500 picture to PDF at each quality.
+// one print job of a 1000 x 500 picture to PDF at each quality, and a
+// composed page with an 800 x 600 added picture.
 #include <QApplication>
 #include <QPrinter>
 #include <chrono>
@@ -54,6 +55,19 @@ int main(int argc, char** argv) {
     platform::Printer printer;
     const double ms = microsPer(3, [&](int) { printing::RunPrintJob(s, printer, picture, {}, nullptr); }) / 1000;
     std::printf("print job to PDF, quality %d (%d dpi): %.1f ms, %lld bytes\n", q, *printing::QualityDpi(q), ms,
+                (long long)std::filesystem::file_size(pdf));
+  }
+  // A composed page: the calendar picture over an 800 x 600 added picture
+  // printed from its loaded pixels, shrunk to 300 x 225 on the preview.
+  QImage photo(800, 600, QImage::Format_RGB32);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+  const printing::AddedPage added{photo, {50, 200, 300, 225}};
+  for (int q : {1, 4}) {
+    s.QualityIndex = q;
+    platform::Printer printer;
+    const double ms = microsPer(3, [&](int) { printing::RunPrintJob(s, printer, picture, added, nullptr); }) / 1000;
+    std::printf("print job to PDF with an 800 x 600 added picture, quality %d: %.1f ms, %lld bytes\n", q, ms,
                 (long long)std::filesystem::file_size(pdf));
   }
   std::filesystem::remove(pdf);

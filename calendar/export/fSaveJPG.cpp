@@ -1,5 +1,8 @@
 #include "calendar/export/fSaveJPG.h"
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -87,11 +90,34 @@ void fSaveJPG::Form_Load() {
   jpeg_ = std::make_unique<cJpeg>();
   cboSubSample->Clear();
   for (std::string_view entry : SubSampleEntries()) cboSubSample->AddItem(entry);
+  fitEntries();
   cboSubSample->SetListIndex(3);
   hscQuality->SetMin(1);
   hscQuality->SetMax(100);
   hscQuality->SetValue(90);
   hscQuality->show();
+}
+
+void fSaveJPG::fitEntries() {
+  // The field of the 111 px list is narrower than the longest entries in
+  // the dialog's font: the list's font steps down by half points until each
+  // entry shows whole in the field.
+  QStyleOptionComboBox opt;
+  opt.initFrom(cboSubSample);
+  opt.editable = false;
+  const int field =
+      cboSubSample->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cboSubSample)
+          .width();
+  platform::FontSpec font = cboSubSample->Font();
+  const auto widest = [&] {
+    const QFontMetrics fm(platform::MakeFont(font));
+    int w = 0;
+    for (std::string_view entry : SubSampleEntries())
+      w = std::max(w, fm.horizontalAdvance(QString::fromLatin1(entry.data(), static_cast<int>(entry.size()))));
+    return w;
+  };
+  while (widest() > field && font.Size > 6) font.Size -= 0.5;
+  if (font.Size != cboSubSample->Font().Size) cboSubSample->SetFont(font);
 }
 
 void fSaveJPG::cboSubSample_Click() {

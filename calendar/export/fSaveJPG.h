@@ -47,6 +47,9 @@ class fSaveJPG : public platform::Form {
   // Samples, writes beside the target and renames over it; says so when a
   // step fails and leaves no partial file.
   void encodeAndWrite();
+  // The list's font made small enough for every entry to show whole in
+  // its field.
+  void fitEntries();
 
   AppState& app_;
   platform::Form* owner_ = nullptr;

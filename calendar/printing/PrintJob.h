@@ -22,14 +22,18 @@ std::optional<int> QualityDpi(int qualityIndex);
 
 enum class PrintResult { Printed, Cancelled, Failed };
 
-// The added picture and where it lies on the preview page.
+// The added picture as loaded (at its own size) and where it lies on the
+// preview page.
 struct AddedPage {
   QImage picture;
   PreviewBox box;
 };
 
 // Runs the job: resolution from the quality, the printer dialog (a cancel
-// ends the job), then the page. The caller shows the messages.
+// ends the job), then the page. A calendar picture that is missing or not
+// on the sheet, or an added picture of a place or size no page holds, fails
+// the job before anything is printed; an added picture without a size or
+// wholly off the sheet is left out. The caller shows the messages.
 PrintResult RunPrintJob(const PrintDialogState& s, platform::Printer& printer, const QImage& calendar,
                         const std::optional<AddedPage>& added, QWidget* parent);
 

@@ -120,8 +120,6 @@ void ApplyRecord(PrintDialogState& s, const PrintSettingsRecord& r) {
   s.PaperIndex = 1;
   s.QualityIndex = r.QualityIndex;
   UpdatePlacementReadout(s);
-  if (!platform::Trim(r.AddedPicturePath).empty())
-    s.added = {r.AddedPictureLeft, r.AddedPictureTop, r.AddedPictureWidth, r.AddedPictureHeight};
 }
 
 void TakeRecordPicture(PrintDialogState& s) {
@@ -131,11 +129,11 @@ void TakeRecordPicture(PrintDialogState& s) {
   s.record.RecordPictureHeight = static_cast<float>(s.picture.height);
 }
 
-void TakeRecordAdded(PrintDialogState& s) {
-  s.record.AddedPictureTop = static_cast<float>(s.added.top);
-  s.record.AddedPictureLeft = static_cast<float>(s.added.left);
-  s.record.AddedPictureWidth = static_cast<float>(s.added.width);
-  s.record.AddedPictureHeight = static_cast<float>(s.added.height);
+void TakeRecordAdded(PrintDialogState& s, const PreviewBox& added) {
+  s.record.AddedPictureTop = static_cast<float>(added.top);
+  s.record.AddedPictureLeft = static_cast<float>(added.left);
+  s.record.AddedPictureWidth = static_cast<float>(added.width);
+  s.record.AddedPictureHeight = static_cast<float>(added.height);
 }
 
 PrintSettingsRecord RecordToWrite(const PrintDialogState& s, const std::string& settingsName) {

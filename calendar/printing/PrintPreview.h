@@ -52,9 +52,10 @@ std::array<std::string, 4> PlacementTexts(PrintDialogState& s);
 // height follows the picture's own proportions. Units and paper come from
 // the record too, and the quality; the placement readout is re-derived.
 void ApplyRecord(PrintDialogState& s, const PrintSettingsRecord& r);
-// Record items 4-7 from the calendar picture, 10-13 from the added picture.
+// Record items 4-7 from the calendar picture; 10-13 from the added picture
+// of the dialog that writes.
 void TakeRecordPicture(PrintDialogState& s);
-void TakeRecordAdded(PrintDialogState& s);
+void TakeRecordAdded(PrintDialogState& s, const PreviewBox& added);
 // The record to write: items as held, item 1 named `settingsName`.
 PrintSettingsRecord RecordToWrite(const PrintDialogState& s, const std::string& settingsName);
 

@@ -81,6 +81,8 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   PicPreviewPage2->hide();
   PicPrintFile2 = box(PicPreviewPage2);
   PicPicture1->hide();
+  // The page shows what prints: the calendar picture over the added one.
+  PicPicture1->stackUnder(PicPrintFile);
   PicPrintFileMenuBase = box(this);
   PicPrintHead = box(PicPrintFileMenuBase);
   PicControlsBase = box(PicPrintFileMenuBase);
@@ -289,6 +291,7 @@ void frmPrintFile::Form_Load() {
   shpPrintFile->SetBorderWidth(2);
   shpPrintFile->SetBorderColor(platform::RGB(50, 175, 255));
   // The added picture waits hidden in its design place with a plain border.
+  addedBox_ = {18, 145, 35, 49};
   PicPicture1->Move(18, 145, 35, 49);
   PicPicture1->SetBorderStyle(platform::BorderStyle::Single);
   PicPicture1->SetToolTipText(
@@ -310,6 +313,9 @@ void frmPrintFile::Form_Load() {
   // The record's picture items start from the load's placement, so a write
   // before any Close or Save (the end of a drag) never stores an empty place.
   printing::TakeRecordPicture(s);
+  // The added picture's items likewise start from this dialog's own picture,
+  // waiting at its design place: a record's absurd box keeps them.
+  printing::TakeRecordAdded(s, addedBox_);
   PlacePicture();
 
   // The menu panel.
@@ -441,9 +447,9 @@ void frmPrintFile::Form_Load() {
   }
   ImgLstArrows.SetMaskColor(platform::RGB(255, 255, 255));
 
-  // The last settings of this view, if any.
+  // The last settings of this view, if any (a missing file is left empty).
   PrintSettingsRecord r = printing::RecordToWrite(s, LastSettingsName());
-  if (ReadPrintSettingsRecord(platform::DataPath(LastSettingsName()), r)) {
+  if (ReadLastPrintSettings(platform::DataPath(LastSettingsName()), r)) {
     printing::ApplyRecord(s, r);
     showApplied();
     restoreAddedPicture();
@@ -566,7 +572,7 @@ void frmPrintFile::ButQualityChoice_Release(int quality) {
 
 void frmPrintFile::writeLastSettingsTakingPage() {
   printing::TakeRecordPicture(app_.printing);
-  printing::TakeRecordAdded(app_.printing);
+  printing::TakeRecordAdded(app_.printing, addedBox_);
   WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
                            printing::RecordToWrite(app_.printing, LastSettingsName()));
 }
@@ -589,8 +595,10 @@ void frmPrintFile::ButPrintFile_Release() {
     out->SetPictureFromImage();
     calendar = out->Picture();
   }
+  // The added picture prints as loaded, at its own resolution.
   std::optional<printing::AddedPage> added;
-  if (PicPicture1->isVisible()) added = printing::AddedPage{PicPicture1->Picture(), s.added};
+  if (PicPicture1->isVisible() && !ImgPicture->Picture().isNull())
+    added = printing::AddedPage{ImgPicture->Picture(), addedBox_};
   switch (printing::RunPrintJob(s, *s.printer, calendar, added, this)) {
     case printing::PrintResult::Cancelled:
       platform::MsgBox("cancelled", platform::vbOKOnly);
@@ -617,7 +625,7 @@ std::string frmPrintFile::userSettingsPath() const {
 }
 
 void frmPrintFile::writeLastSettingsTakingAdded() {
-  printing::TakeRecordAdded(app_.printing);
+  printing::TakeRecordAdded(app_.printing, addedBox_);
   WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
                            printing::RecordToWrite(app_.printing, LastSettingsName()));
 }
@@ -724,7 +732,7 @@ void frmPrintFile::ButSettingsSave_Release() {
   const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
   if (chosen.Ok) {
     printing::TakeRecordPicture(app_.printing);
-    printing::TakeRecordAdded(app_.printing);
+    printing::TakeRecordAdded(app_.printing, addedBox_);
     // A user file that cannot be written (a read-only folder, a full disk)
     // is said; the last settings are kept all the same.
     if (!WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName())))
@@ -748,6 +756,9 @@ void frmPrintFile::ButSettingsOpen_Release() {
   // A name that does not exist reads as nothing (and is not created).
   if (chosen.Ok && ReadPrintSettingsRecord(chosen.FileName, r)) {
     r.SettingsName = LastSettingsName();
+    // The page's drawing first: the selection frame and the stretch handle go.
+    s.SelectionFrameShown = false;
+    RedrawSelection();
     printing::ApplyRecord(s, r);
     showApplied();
     restoreAddedPicture();
@@ -1088,13 +1099,12 @@ void frmPrintFile::PicPreviewPage_MouseUp(int button, float, float) {
 // ---- The added picture ---------------------------------------------------------
 
 void frmPrintFile::syncAddedBox() {
-  PreviewBox& a = app_.printing.added;
-  a = {static_cast<double>(PicPicture1->Left()), static_cast<double>(PicPicture1->Top()),
+  addedBox_ = {static_cast<double>(PicPicture1->Left()), static_cast<double>(PicPicture1->Top()),
        static_cast<double>(PicPicture1->Width()), static_cast<double>(PicPicture1->Height())};
 }
 
 void frmPrintFile::showAddedPicture() {
-  const PreviewBox& a = app_.printing.added;
+  const PreviewBox& a = addedBox_;
   PicPicture1->SetBorderStyle(platform::BorderStyle::None);
   PicPicture1->Move(static_cast<int>(platform::CIntHalfEven(a.left)), static_cast<int>(platform::CIntHalfEven(a.top)),
                     static_cast<int>(platform::CIntHalfEven(a.width)),
@@ -1104,8 +1114,8 @@ void frmPrintFile::showAddedPicture() {
   PicPicture1->Cls();
   PicPicture1->PaintPicture(ImgPicture->Picture(), 0, 0, PicPicture1->Width(), PicPicture1->Height());
   PicPicture1->SetPictureFromImage();
+  PicPicture1->stackUnder(PicPrintFile);
   PicPicture1->show();
-  PicPicture1->raise();
 }
 
 void frmPrintFile::restoreAddedPicture() {
@@ -1117,8 +1127,8 @@ void frmPrintFile::restoreAddedPicture() {
   // A file that is gone or is no picture leaves the added picture hidden.
   if (picture.isNull()) return;
   ImgPicture->SetPicture(picture);
-  s.added = {s.record.AddedPictureLeft, s.record.AddedPictureTop, s.record.AddedPictureWidth,
-             s.record.AddedPictureHeight};
+  addedBox_ = {s.record.AddedPictureLeft, s.record.AddedPictureTop, s.record.AddedPictureWidth,
+               s.record.AddedPictureHeight};
   showAddedPicture();
 }
 
@@ -1130,6 +1140,12 @@ bool frmPrintFile::addPicture(AddWay way, double left, double top) {
   const platform::FileDialogResult chosen = platform::ShowFileDialog(req, this);
   // A cancel changes nothing: the path, the picture and its box stay.
   if (!chosen.Ok) return false;
+  // The path is one line of the settings record: a name holding a line
+  // break cannot be kept, and is refused as if nothing had been chosen.
+  if (chosen.FileName.find_first_of("\r\n") != std::string::npos) {
+    platform::MsgBox("The picture's file name holds a line break and cannot be used.", platform::vbOKOnly);
+    return false;
+  }
   chosenPicture_ = chosen.FileName;
   if (way != AddWay::Button && chosen.FileName.empty()) {
     ImgPicture->SetPicture(QImage());
@@ -1148,7 +1164,7 @@ bool frmPrintFile::addPicture(AddWay way, double left, double top) {
   }
   s.record.AddedPicturePath = chosen.FileName;
   ImgPicture->SetPicture(picture);
-  s.added = {left, top, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+  addedBox_ = {left, top, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
   showAddedPicture();
   syncAddedBox();
   return true;
@@ -1211,7 +1227,7 @@ void frmPrintFile::PicPicture1_MouseUp(int button, float x, float y) {
   }
   if (s.StretchActive == -1 && s.MouseHeld == -1) {
     PicPreviewPage->Cls();
-    printing::StretchAdded(s.added, static_cast<int>(platform::CIntHalfEven(x)) - grabX_,
+    printing::StretchAdded(addedBox_, static_cast<int>(platform::CIntHalfEven(x)) - grabX_,
                            static_cast<int>(platform::CIntHalfEven(y)) - grabY_);
     showAddedPicture();
     syncAddedBox();

@@ -192,8 +192,8 @@ class frmPrintFile : public platform::Form {
   enum class AddWay { RightPress, Click, Button };
   // False when the file dialog was cancelled.
   bool addPicture(AddWay way, double left, double top);
-  // The added picture shown at s.added with ImgPicture's picture stretched
-  // over it.
+  // The added picture shown at its box with ImgPicture's picture stretched
+  // over it, under the calendar picture.
   void showAddedPicture();
   // The added picture restored from the record at load.
   void restoreAddedPicture();
@@ -206,6 +206,9 @@ class frmPrintFile : public platform::Form {
   int grabX_ = 0, grabY_ = 0;
   // The picture-file dialog's last chosen name in this opening.
   std::string chosenPicture_;
+  // This dialog's added picture: its box in preview pixels (fractions as the
+  // record holds them), the design place until a picture is placed.
+  PreviewBox addedBox_{18, 145, 35, 49};
   // The pointer's place at the added picture's previous move event.
   float addedLastX_ = 0, addedLastY_ = 0;
 };

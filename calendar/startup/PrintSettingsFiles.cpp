@@ -12,20 +12,39 @@ namespace jyx {
 
 namespace {
 
-// A real item: kept when missing, not a number or beyond a single.
-bool readReal(platform::LineReader& in, float& value, bool (*accept)(float)) {
+// The page of the print dialogs' preview (8.5 x 11 in) in pixels: the
+// record's places and sizes are measured on it.
+constexpr float kPageWidth = 402;
+constexpr float kPageHeight = 486;
+// No box of the page is wider or higher than a window can be.
+constexpr float kLargestBox = 32767;
+
+// A real item: nothing when missing (the record ends), the held value when
+// it is not a number or beyond a single.
+enum class Item { End, Kept, Read };
+Item readReal(platform::LineReader& in, float& value) {
   std::string item;
-  if (!in.readItem(item)) return false;
+  if (!in.readItem(item)) return Item::End;
   const auto v = platform::ValIfNumber(item);
-  if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) return true;
-  const float f = static_cast<float>(*v);
-  if (accept(f)) value = f;
-  return true;
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) return Item::Kept;
+  value = static_cast<float>(*v);
+  return Item::Read;
 }
 
-bool anyValue(float) { return true; }
-bool aboveZero(float f) { return f > 0; }
-bool notNegative(float f) { return f >= 0; }
+// A box read as four items, each a candidate that replaces the held value
+// only when it passes: sizes within their limits, places where the box
+// (with the size it ends with) still lies at least partly on the page.
+struct BoxItems {
+  float top, left, width, height;
+};
+void takeBox(const BoxItems& read, float& top, float& left, float& width, float& height, float widest,
+             bool emptyAllowed) {
+  const auto size = [emptyAllowed](float v, float most) { return (emptyAllowed ? v >= 0 : v > 0) && v <= most; };
+  if (size(read.width, widest)) width = read.width;
+  if (size(read.height, kLargestBox)) height = read.height;
+  if (read.left > -width && read.left < kPageWidth) left = read.left;
+  if (read.top > -height && read.top < kPageHeight) top = read.top;
+}
 
 }  // namespace
 
@@ -42,19 +61,41 @@ bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRec
   r = storedetail::readWholeNumber(in, whole);
   if (r == NumberRead::End) return true;
   if (r == NumberRead::Ok) record.UnitIndex = whole < 1 ? 1 : whole > 2 ? 2 : whole;
-  if (!readReal(in, record.RecordPictureTop, anyValue)) return true;
-  if (!readReal(in, record.RecordPictureLeft, anyValue)) return true;
-  if (!readReal(in, record.RecordPictureWidth, aboveZero)) return true;
-  if (!readReal(in, record.RecordPictureHeight, anyValue)) return true;
+
+  // The calendar picture: top, left, width and the height as written (not
+  // applied: the picture's proportions give it); it is never wider than
+  // the page. A record that ends inside a box takes what it read of it.
+  BoxItems calendar{record.RecordPictureTop, record.RecordPictureLeft, record.RecordPictureWidth,
+                    record.RecordPictureHeight};
+  const auto takeCalendar = [&] {
+    takeBox(calendar, record.RecordPictureTop, record.RecordPictureLeft, record.RecordPictureWidth,
+            record.RecordPictureHeight, kPageWidth, false);
+  };
+  for (float* item : {&calendar.top, &calendar.left, &calendar.width, &calendar.height})
+    if (readReal(in, *item) == Item::End) return takeCalendar(), true;
+  takeCalendar();
+
   r = storedetail::readWholeNumber(in, whole);
   if (r == NumberRead::End) return true;
   if (r == NumberRead::Ok && whole >= 1 && whole <= 4) record.QualityIndex = whole;
   if (!in.readLine(record.AddedPicturePath)) return true;
-  if (!readReal(in, record.AddedPictureTop, anyValue)) return true;
-  if (!readReal(in, record.AddedPictureLeft, anyValue)) return true;
-  if (!readReal(in, record.AddedPictureWidth, notNegative)) return true;
-  readReal(in, record.AddedPictureHeight, notNegative);
+
+  // The added picture may be larger than the page and lie partly off it.
+  BoxItems added{record.AddedPictureTop, record.AddedPictureLeft, record.AddedPictureWidth,
+                 record.AddedPictureHeight};
+  const auto takeAdded = [&] {
+    takeBox(added, record.AddedPictureTop, record.AddedPictureLeft, record.AddedPictureWidth,
+            record.AddedPictureHeight, kLargestBox, true);
+  };
+  for (float* item : {&added.top, &added.left, &added.width, &added.height})
+    if (readReal(in, *item) == Item::End) break;
+  takeAdded();
   return true;
+}
+
+bool ReadLastPrintSettings(const std::filesystem::path& path, PrintSettingsRecord& record) {
+  if (!platform::FileExists(path)) platform::WriteAllBytes(path, "");
+  return ReadPrintSettingsRecord(path, record);
 }
 
 bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSettingsRecord& record) {

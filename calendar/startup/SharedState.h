@@ -750,11 +750,9 @@ struct PrintDialogState {
   // its selection frame and stretch handle are shown.
   PreviewBox picture;
   bool SelectionFrameShown = false;
-  // The added picture (PicPicture1) and whether it is shown.
-  PreviewBox added{18, 145, 35, 49};
-  bool addedShown = false;
   // The record items that are copies, not live values: the calendar
-  // picture's place as last taken, and the added picture's file and box.
+  // picture's place as last taken, and the added picture's file and box
+  // (each dialog keeps its own added picture, PicPicture1).
   // The added picture's path is the print dialogs' own (the person picture
   // window keeps its path apart).
   PrintSettingsRecord record;

@@ -177,10 +177,16 @@ inline constexpr std::string_view UserPrintSettings2 = "Print-Settings2-01.ups";
 // added picture's path, is taken as its whole line; the others as items.
 // An item that is missing or not a number keeps its value, and so does one
 // out of its range: a paper other than 1 becomes 1, units are clamped to
-// 1-2, a quality outside 1-4, a width not above 0, a negative added size
-// or a value no single holds keep the value held. False, with nothing
-// read, when the file is missing or empty; reading never creates it.
+// 1-2, a quality outside 1-4 or a value no single holds keeps the value
+// held. Places and sizes are preview-page pixels (402 x 486): a size not
+// above 0 (an added picture's: below 0) or above 32767, a calendar picture
+// wider than the page, and a place that puts its box wholly off the page
+// keep the values held. False, with nothing read, when the file is missing
+// or empty; reading never creates it.
 bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRecord& record);
+// The same for a print dialog's last-settings file, which a first opening
+// leaves behind empty when it is missing.
+bool ReadLastPrintSettings(const std::filesystem::path& path, PrintSettingsRecord& record);
 // Writes the thirteen items, CR LF after each (whole numbers " 4 ", reals
 // " 283.7333 ", " .5 ", "-12.5 "). False when the file could not be written.
 bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSettingsRecord& record);

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "StandInViews.h"
@@ -161,6 +164,60 @@ TEST_F(Screens, JpegSettings) {
   platform::SetModalAnswerer(nullptr);
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.size(), QSize(248, 164));
+}
+
+// The sub-sampling list: every entry shows whole, the longest ("1:1  [Max
+// Quality]", "4:4  [Max Compress]") too, chosen in the closed field and in
+// the opened list.
+TEST_F(Screens, JpegSettingsListShowsItsEntriesWhole) {
+  View1StandIn view;
+  jyx::frmFile& w = open1(view, 0);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QImage closed, opened;
+  std::vector<std::string> cutInField, cutInList;
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{true, folder.path().string() + "/shot.jpg", "shot.jpg", 1};
+  });
+  platform::SetModalAnswerer([&](platform::Form& f) {
+    auto& dlg = static_cast<jyx::fSaveJPG&>(f);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    platform::ComboBox& combo = *dlg.cboSubSample;
+    QStyleOptionComboBox opt;
+    opt.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
+    const QFontMetrics fieldFont(combo.font());
+    for (int i = 0; i < combo.ListCount(); ++i) {
+      const QString text = QString::fromStdString(combo.List(i));
+      if (fieldFont.horizontalAdvance(text) > field.width()) cutInField.push_back(text.toStdString());
+    }
+    combo.SetListIndex(15);
+    QTest::qWait(50);
+    closed = testsupport::ShootWindow(dlg, JYX_SCREENSHOT_DIR, "jpeg-settings-max-compress");
+    combo.OpenList();
+    QAbstractItemView* list = combo.view();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::qWait(100);
+    opened = testsupport::ShootWindow(*list->window(), JYX_SCREENSHOT_DIR, "jpeg-settings-list");
+    // An entry of the list shows whole when its row needs no eliding.
+    const QFontMetrics fm(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+      const QString text = QString::fromStdString(combo.List(i));
+      const QRect row = list->visualRect(list->model()->index(i, 0));
+      if (fm.elidedText(text, Qt::ElideRight, row.width() - 2 * margin) != text ||
+          row.left() + fm.horizontalAdvance(text) + 2 * margin > list->viewport()->width())
+        cutInList.push_back(text.toStdString());
+    }
+    combo.CloseList();
+    dlg.cmdFinish(0).click();
+  });
+  w.CmdSave_Click();
+  platform::SetFileDialogAnswerer(nullptr);
+  platform::SetModalAnswerer(nullptr);
+  ASSERT_FALSE(closed.isNull());
+  ASSERT_FALSE(opened.isNull());
+  EXPECT_EQ(cutInField, std::vector<std::string>{});
+  EXPECT_EQ(cutInList, std::vector<std::string>{});
 }
 
 int main(int argc, char** argv) {

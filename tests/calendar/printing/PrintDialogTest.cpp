@@ -17,6 +17,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Printer.h"
 #include "support/TempProgramFolder.h"
 #include "PrintDialogFixture.h"
@@ -24,7 +25,7 @@
 using namespace jyx;
 
 
-TEST_F(PrintDialogTest, FirstOpeningShowsTheDefaultsAndWritesNothing) {
+TEST_F(PrintDialogTest, FirstOpeningShowsTheDefaultsAndLeavesAnEmptyFile) {
   frmPrintFile& d = open();
   const PrintDialogState& s = program->app.printing;
   EXPECT_EQ(d.PicPrintFile->Left(), 59);
@@ -41,8 +42,9 @@ TEST_F(PrintDialogTest, FirstOpeningShowsTheDefaultsAndWritesNothing) {
   EXPECT_EQ(shown.pixelColor(10, 10), QColor(255, 0, 0));
   EXPECT_EQ(shown.pixelColor(270, 130), QColor(0, 0, 0));
   EXPECT_EQ(shown.pixelColor(270, 10), QColor(0, 255, 0));
-  // Reading never creates the last-settings file.
-  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  // The first opening leaves the last-settings file behind, empty.
+  EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_EQ(platform::FileLength(folder.file("Last-Print-Settings.qzv")), 0);
 }
 
 TEST_F(PrintDialogTest, CloseWritesTheThirteenLinesAndShowsTheExportWindow) {
@@ -91,11 +93,11 @@ TEST_F(PrintDialogTest, CancelAndTheCloseBoxWriteNothing) {
   frmPrintFile& d = open();
   release(d.ButUnits);
   release(d.ButPrintFileCancel);
-  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_EQ(platform::FileLength(folder.file("Last-Print-Settings.qzv")), 0);
   frmPrintFile& again = open();
   EXPECT_EQ(program->app.printing.UnitIndex, 1);  // the defaults again
   again.close();                                  // the close box
-  EXPECT_FALSE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_EQ(platform::FileLength(folder.file("Last-Print-Settings.qzv")), 0);
   EXPECT_TRUE(exportWindow->isVisible());
 }
 
@@ -231,13 +233,13 @@ TEST_F(PrintDialogTest, OpenAppliesAFileAndANewNameChangesNothing) {
   EXPECT_EQ(s.UnitIndex, 2);
   EXPECT_EQ(s.QualityIndex, 3);
   // Open writes nothing; Default neither, and the close box keeps the file as it was.
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_EQ(platform::FileLength(folder.file("Last-Print-Settings.qzv")), 0);
   release(d.ButSettingsDefault);
   EXPECT_EQ(d.PicPrintFile->Left(), 59);
   EXPECT_EQ(s.UnitIndex, 1);
   EXPECT_EQ(s.QualityIndex, 4);
   d.close();
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Last-Print-Settings.qzv")));
+  EXPECT_EQ(platform::FileLength(folder.file("Last-Print-Settings.qzv")), 0);
 }
 
 TEST_F(PrintDialogTest, DragEndsInsideThePageAndWritesTheAddedItemsOnly) {
@@ -313,6 +315,11 @@ struct PrintAnswers {
   }
 };
 
+// Two colours alike within what the PDF's picture compression changes.
+bool alike(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+}
+
 // What pdfinfo (poppler-utils) says of a PDF.
 std::string pdfinfo(const std::filesystem::path& pdf) {
   std::string out;
@@ -368,3 +375,76 @@ TEST_F(PrintDialogTest, CancelledPrintSaysSoAndWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+
+// A record with readable but absurd places and sizes, as the last settings
+// or as an opened file: the dialog keeps the values it holds (the load's
+// placement), the Position table reads them, and the page prints with the
+// calendar picture where the table says.
+TEST_F(PrintDialogTest, AnAbsurdRecordKeepsTheHeldPlaceAndPrints) {
+  QImage logo(60, 40, QImage::Format_RGB32);
+  logo.fill(QColor(255, 255, 0));
+  const std::string logoPath = folder.file("logo.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(logo, logoPath));
+  const std::string absurd = crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 1E+30 ", "-1E+30 ", " 1E+30 ",
+                                   " 1E+30 ", " 4 ", logoPath, " 1E+30 ", " 20 ", " 1E+30 ", " 40 "});
+  const auto pdf = folder.file("page.pdf");
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "Settings > Open" : "the last settings");
+    std::filesystem::remove(pdf);
+    PrintAnswers answers(pdf, 1, true);
+    std::filesystem::remove(folder.file("Last-Print-Settings.qzv"));
+    if (!opened) folder.write("Last-Print-Settings.qzv", absurd);
+    frmPrintFile& d = open();
+    if (opened) {
+      folder.write("absurd.ups", absurd);
+      platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+        return platform::FileDialogResult{true, folder.file("absurd.ups").string(), "absurd.ups", 1};
+      });
+      release(d.ButSettingsOpen);
+      platform::SetFileDialogAnswerer({});
+    }
+    EXPECT_EQ(d.PicPrintFile->geometry(), QRect(59, 44, 284, 142));
+    EXPECT_EQ(printing::PlacementTexts(program->app.printing), (std::array<std::string, 4>{"1", "1.25", "6", "3"}));
+    // The added picture: its left and height as read, its top and width held
+    // (the design place's, as nothing was placed before).
+    EXPECT_TRUE(d.PicPicture1->isVisible());
+    EXPECT_EQ(d.PicPicture1->geometry(), QRect(20, 145, 35, 40));
+    release(d.ButPrintFile);
+    EXPECT_TRUE(answers.messages.empty());
+    const std::string info = pdfinfo(pdf);
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    const auto stem = folder.file("page");
+    const std::string cmd = "pdftoppm -r 50 -png -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "pdftoppm (poppler-utils) is needed";
+    const QImage page(QString::fromStdString(stem.string() + ".png"));
+    // The calendar picture at its share of the sheet: 59 / 402 x 8.5 in, 44 / 486 x 11 in.
+    EXPECT_TRUE(alike(page.pixelColor(70, 60), QColor(255, 0, 0)));
+    EXPECT_TRUE(alike(page.pixelColor(300, 60), QColor(0, 255, 0)));
+    d.UnloadForm();
+  }
+}
+
+// Items 10-13 are the dialog's own added picture: view 2's first Close
+// writes its picture's waiting place, not the box that view 1 opened.
+TEST_F(PrintDialogTest, EachDialogWritesItsOwnAddedPicture) {
+  QImage logo(60, 40, QImage::Format_RGB32);
+  logo.fill(QColor(255, 255, 0));
+  const std::string logoPath = folder.file("logo.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(logo, logoPath));
+  folder.write("mine.ups", crlf({"Print-Settings-01.ups", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ", " 142 ", " 4 ",
+                                 logoPath, " 120 ", " 100 ", " 60 ", " 40 "}));
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{true, folder.file("mine.ups").string(), "mine.ups", 1};
+  });
+  frmPrintFile& one = open(1);
+  release(one.ButSettingsOpen);
+  platform::SetFileDialogAnswerer({});
+  EXPECT_EQ(one.PicPicture1->geometry(), QRect(100, 120, 60, 40));
+  release(one.ButPrintFileCancel);
+
+  frmPrintFile& two = open(2);
+  EXPECT_FALSE(two.PicPicture1->isVisible());
+  release(two.ButPrintFileClose);
+  const std::string text = folder.read("Last-Print-Settings2.qzv");
+  EXPECT_EQ(text.substr(text.rfind(logoPath)), crlf({logoPath, " 145 ", " 18 ", " 35 ", " 49 "}));
+}

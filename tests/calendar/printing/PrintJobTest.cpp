@@ -5,7 +5,12 @@
 
 #include <QImage>
 #include <QPrinter>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "calendar/printing/PrintJob.h"
 #include "calendar/printing/PrintPreview.h"
@@ -140,5 +145,51 @@ TEST(PrintJob, FourColourPictureAtItsPlaceInBothOrientations) {
       SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
       EXPECT_TRUE(near(page.pixel(p.x, p.y), p.want)) << std::hex << page.pixel(p.x, p.y);
     }
+  }
+}
+
+// A page that cannot be made fails the job before anything reaches the
+// printer: no file is written and the job does not say Printed. An added
+// picture without a size or wholly off the sheet is only left out.
+TEST(PrintJob, APageThatCannotBeMadeFailsAndWritesNothing) {
+  const QImage calendar = filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255));
+  const QImage logo = filled(100, 100, qRgb(0, 160, 0), qRgb(0, 160, 0));
+  struct Case {
+    const char* what;
+    std::function<void(PrintDialogState&)> change;
+    std::optional<printing::AddedPage> added;
+    printing::PrintResult want;
+  };
+  const float huge = 1e30f;
+  const std::vector<Case> cases = {
+      {"calendar top 1e30", [=](auto& s) { s.PictureTopInches = huge; }, {}, printing::PrintResult::Failed},
+      {"calendar width 1e30", [=](auto& s) { s.PictureWidthInches = huge; }, {}, printing::PrintResult::Failed},
+      {"calendar left not a number", [](auto& s) { s.PictureLeftInches = std::nanf(""); }, {},
+       printing::PrintResult::Failed},
+      {"calendar below the sheet", [](auto& s) { s.PictureTopInches = 12; }, {}, printing::PrintResult::Failed},
+      {"calendar box 1e30 on a composed page", [=](auto& s) { s.picture.left = huge; },
+       printing::AddedPage{logo, {250, 150, 100, 100}}, printing::PrintResult::Failed},
+      {"added width 1e30", [](auto&) {}, printing::AddedPage{logo, {250, 150, huge, 100}},
+       printing::PrintResult::Failed},
+      {"added picture off the sheet", [](auto&) {}, printing::AddedPage{logo, {-500, 150, 100, 100}},
+       printing::PrintResult::Printed},
+      {"added picture without a width", [](auto&) {}, printing::AddedPage{logo, {250, 150, 0, 100}},
+       printing::PrintResult::Printed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempProgramFolder folder;
+    const auto pdf = folder.file("job.pdf");
+    platform::SetPrinterDialogAnswerer([&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    });
+    PrintDialogState s = loadPlacement(1);
+    c.change(s);
+    platform::Printer printer;
+    EXPECT_EQ(printing::RunPrintJob(s, printer, calendar, c.added, nullptr), c.want);
+    platform::SetPrinterDialogAnswerer({});
+    EXPECT_EQ(std::filesystem::exists(pdf), c.want == printing::PrintResult::Printed);
   }
 }

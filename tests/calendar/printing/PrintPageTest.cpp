@@ -6,6 +6,8 @@
 
 #include <QPrinter>
 #include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -432,4 +434,142 @@ TEST_F(PrintPageTest, AnAddedPicturePrintsUntilItIsDeleted) {
   platform::SetPrinterDialogAnswerer({});
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(page.pixelColor(300, 380), QColor(255, 255, 255));
+}
+
+namespace {
+
+// Two colours alike within what the PDF's picture compression changes.
+bool alike(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+}
+
+// The images of a PDF as `pdfimages -list` lists them: width x height.
+std::vector<QSize> pdfImageSizes(const std::filesystem::path& pdf) {
+  std::vector<QSize> sizes;
+  const std::string cmd = "pdfimages -list '" + pdf.string() + "' 2>/dev/null";
+  FILE* f = popen(cmd.c_str(), "r");
+  if (!f) return sizes;
+  char line[512];
+  while (fgets(line, sizeof line, f)) {
+    int page = 0, num = 0, w = 0, h = 0;
+    char type[32];
+    if (std::sscanf(line, "%d %d %31s %d %d", &page, &num, type, &w, &h) == 5) sizes.emplace_back(w, h);
+  }
+  pclose(f);
+  return sizes;
+}
+
+// Prints through the Print button to `pdf`; the messages shown are kept.
+struct PdfPrinter {
+  std::filesystem::path pdf;
+  explicit PdfPrinter(std::filesystem::path to) : pdf(std::move(to)) {
+    platform::SetPrinterDialogAnswerer([this](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    });
+  }
+  ~PdfPrinter() { platform::SetPrinterDialogAnswerer({}); }
+  // The page rendered at 50 dpi, or a null image.
+  QImage print(frmPrintFile& d, testsupport::TempProgramFolder& folder) {
+    std::filesystem::remove(pdf);
+    d.ButPrintFile->MouseDown(1, 0, 5, 5);
+    d.ButPrintFile->MouseUp(1, 0, 5, 5);
+    const auto stem = folder.file("rendered");
+    const std::string cmd = "pdftoppm -r 50 -png -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
+    if (std::system(cmd.c_str()) != 0) return {};
+    return QImage(QString::fromStdString(stem.string() + ".png"));
+  }
+};
+
+}  // namespace
+
+// An 800 x 600 photo shrunk to 500 x 300 on the page prints from the loaded
+// picture: the PDF holds it at 800 x 600, stretched into the box.
+TEST_F(PrintPageTest, TheAddedPicturePrintsAtItsLoadedSize) {
+  QImage photo(800, 600, QImage::Format_RGB32);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) photo.setPixelColor(x, y, QColor(x % 256, y % 256, 128));
+  answer = folder.file("photo.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(photo, answer));
+  frmPrintFile& d = open();
+  release(d.ButAddImage);
+  d.PicPicture1_MouseDown(2, 700, 500);
+  d.PicPicture1_MouseMove(2, 400, 200);
+  d.PicPicture1_MouseUp(2, 400, 200);  // 300 narrower and lower
+  ASSERT_EQ(geometry(d.PicPicture1), QRect(50, 50, 500, 300));
+  PdfPrinter printer(folder.file("photo.pdf"));
+  ASSERT_FALSE(printer.print(d, folder).isNull()) << "pdftoppm (poppler-utils) is needed";
+  EXPECT_TRUE(questions.empty());
+  const std::vector<QSize> images = pdfImageSizes(printer.pdf);
+  ASSERT_FALSE(images.empty()) << "pdfimages (poppler-utils) is needed";
+  EXPECT_NE(std::find(images.begin(), images.end(), QSize(800, 600)), images.end());
+  EXPECT_EQ(std::find(images.begin(), images.end(), QSize(500, 300)), images.end());
+  EXPECT_NE(std::find(images.begin(), images.end(), QSize(400, 200)), images.end());  // the calendar picture
+}
+
+// Where the two pictures overlap, the page shows the calendar picture and
+// so does the printed page; where only the added picture lies, both show it.
+TEST_F(PrintPageTest, ThePreviewStacksThePicturesAsThePageDoes) {
+  answer = logo();  // 100 x 80, yellow
+  frmPrintFile& d = open();  // the calendar picture: 59, 44, 284 x 142, red top left
+  d.PicPreviewPage_MouseDown(2, 30, 30);  // overlaps the calendar picture's top left corner
+  ASSERT_TRUE(d.PicPicture1->isVisible());
+  const QImage preview = d.PicPreviewPage->GrabDisplayed();
+  EXPECT_EQ(preview.pixelColor(80, 60), QColor(255, 0, 0));     // overlap: the calendar
+  EXPECT_EQ(preview.pixelColor(40, 40), QColor(255, 255, 0));   // the added picture alone
+  // A move of the calendar picture keeps the order.
+  d.PicPrintFile_MouseDown(1, 100, 50);
+  d.PicPrintFile_MouseMove(1, 101, 50);
+  d.PicPrintFile_MouseUp(1, 101, 50);
+  EXPECT_EQ(d.PicPreviewPage->GrabDisplayed().pixelColor(80, 60), QColor(255, 0, 0));
+
+  PdfPrinter printer(folder.file("stack.pdf"));
+  const QImage page = printer.print(d, folder);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+  // The page's (x, y) at 50 dpi: x / 402 * 8.5 * 50, y / 486 * 11 * 50.
+  const auto at = [&](double x, double y) {
+    return page.pixelColor(static_cast<int>(x / 402 * 425), static_cast<int>(y / 486 * 550));
+  };
+  EXPECT_TRUE(alike(at(80, 60), QColor(255, 0, 0)));
+  EXPECT_TRUE(alike(at(40, 40), QColor(255, 255, 0)));
+}
+
+// Settings > Open clears the page's drawing first: the selection frame and
+// the stretch handle of the picture's old place go.
+TEST_F(PrintPageTest, OpenClearsTheSelectionFrameAndTheHandle) {
+  frmPrintFile& d = open();  // corner at (343, 186)
+  d.PicPreviewPage_MouseDown(1, 200, 300);
+  d.PicPreviewPage_MouseUp(1, 200, 300);
+  ASSERT_TRUE(d.shpPrintFile->isVisible());
+  const QImage framed = d.PicPreviewPage->GrabDisplayed();
+  ASSERT_EQ(framed.pixelColor(343 + 9, 186 + 8), QColor(0, 0, 0));  // the handle's diagonal
+  folder.write("Mine.ups", crlf({"Print-Settings-01.ups", " 1 ", " 1 ", " 100 ", " 30 ", " 200 ", " 100 ", " 4 ",
+                                 "", " 145 ", " 18 ", " 35 ", " 49 "}));
+  answer = folder.file("Mine.ups").string();
+  release(d.ButSettingsOpen);
+  EXPECT_EQ(geometry(d.PicPrintFile), QRect(30, 100, 200, 100));
+  EXPECT_FALSE(d.shpPrintFile->isVisible());
+  const QImage page = d.PicPreviewPage->GrabDisplayed();
+  EXPECT_EQ(page.pixelColor(343 + 9, 186 + 8), QColor(255, 255, 255));
+  EXPECT_EQ(page.pixelColor(344, 100), QColor(255, 255, 255));  // where the frame's right side stood
+}
+
+// A picture whose file name holds a line break would break the 13-line
+// record: it is refused with a message and nothing changes.
+TEST_F(PrintPageTest, APictureNameWithALineBreakIsRefused) {
+  frmPrintFile& d = open();
+  for (const char* name : {"two\nlines.bmp", "two\rlines.bmp"}) {
+    SCOPED_TRACE(name);
+    questions.clear();
+    answer = logo(name);
+    release(d.ButAddImage);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].Prompt, "The picture's file name holds a line break and cannot be used.");
+    EXPECT_FALSE(d.PicPicture1->isVisible());
+    EXPECT_EQ(program->app.printing.record.AddedPicturePath, "");
+  }
+  release(d.ButPrintFileClose);
+  EXPECT_EQ(lastSettings().size(), 13u);
+  EXPECT_EQ(lastSettings()[8], "");
 }

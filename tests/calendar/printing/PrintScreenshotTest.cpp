@@ -130,6 +130,30 @@ TEST_F(PrintScreens, AddedImageFrameAndSlider) {
   EXPECT_TRUE(near(shot.pixel(483 + 6, 20 + 162 + 125 + 10), 80, 80, 80));
 }
 
+// A logo added over the calendar picture's corner: the screen shows the
+// calendar picture on top, as the printed page has it.
+TEST_F(PrintScreens, TheCalendarPictureLiesOverTheAddedOne) {
+  QImage logo(120, 90, QImage::Format_RGB32);
+  logo.fill(QColor(200, 60, 60));
+  const std::string path = folder.file("logo.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(logo, path));
+  platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{true, path, "logo.bmp", 1};
+  });
+  program->windows.openPrintView1(*program);
+  frmPrintFile& d = *OpenPrintDialog(program->app, 1);
+  // A right press on the page at (20, 20): the logo covers x 20 .. 139,
+  // y 20 .. 109; the calendar picture starts at (59, 44).
+  d.PicPreviewPage_MouseDown(2, 20, 20);
+  platform::SetFileDialogAnswerer({});
+  const QImage shot = shoot(d, "print-view1-added-under-calendar");
+  ASSERT_FALSE(shot.isNull());
+  // The page at (40, 40) in the window.
+  EXPECT_TRUE(near(shot.pixel(40 + 80, 40 + 50), 60, 90, 160));   // overlap: the calendar's top band
+  EXPECT_TRUE(near(shot.pixel(40 + 30, 40 + 30), 200, 60, 60));   // the logo alone
+  EXPECT_TRUE(near(shot.pixel(40 + 100, 40 + 100), 200, 225, 255));  // overlap: the calendar's light blue
+}
+
 int main(int argc, char** argv) {
   platform::SetApplicationTitle("Solvane Calendar");
   return testsupport::RunScreenshotTests(argc, argv, haveX);

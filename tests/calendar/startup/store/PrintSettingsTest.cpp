@@ -87,6 +87,29 @@ TEST(PrintSettings, ChecksWhatItReads) {
       {"text in a number kept", 3, "abc", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureTop, 44); }},
       {"negative added width kept", 11, "-5 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 100); }},
       {"blank path taken", 8, "   ", [](auto& r) { EXPECT_EQ(r.AddedPicturePath, "   "); }},
+      // Places and sizes are preview-page pixels (402 x 486): absurd ones
+      // keep the values held.
+      {"top 1E+30 kept", 3, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureTop, 44); }},
+      {"top below the page kept", 3, " 486 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureTop, 44); }},
+      {"top above the page kept", 3, "-150 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureTop, 44); }},
+      {"top partly above the page taken", 3, "-100 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureTop, -100); }},
+      {"left 1E+30 kept", 4, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureLeft, 0.5f); }},
+      {"left right of the page kept", 4, " 402 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureLeft, 0.5f); }},
+      {"left wholly left of the page kept", 4, "-300 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureLeft, 0.5f); }},
+      {"width 1E+30 kept", 5, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f); }},
+      {"width wider than the page kept", 5, " 403 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f); }},
+      {"width of the page taken", 5, " 402 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 402); }},
+      {"height item 1E+30 kept", 6, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureHeight, 141.8667f); }},
+      {"added top 1E+30 kept", 9, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureTop, -12.5f); }},
+      {"added left wholly off the page kept", 10, "-700 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureLeft, 50); }},
+      {"added left partly off the page taken", 10, "-60 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureLeft, -60); }},
+      {"added width 1E+30 kept", 11, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 100); }},
+      {"added width wider than the page taken", 11, " 800 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 800); }},
+      {"added height 40000 kept", 12, " 40000 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureHeight, 80); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,4 +137,24 @@ TEST(PrintSettings, ShortRecordKeepsTheRest) {
   EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f);
   EXPECT_EQ(r.QualityIndex, 3);
   EXPECT_EQ(r.AddedPicturePath, sample().AddedPicturePath);
+}
+
+// The last-settings file of a first opening is left behind empty; a user's
+// file is never created by reading it.
+TEST(PrintSettings, AMissingLastSettingsFileIsLeftEmpty) {
+  TempProgramFolder folder;
+  PrintSettingsRecord r = sample();
+  const auto path = platform::DataPath(files::LastPrintSettings1);
+  EXPECT_FALSE(ReadLastPrintSettings(path, r));
+  EXPECT_TRUE(platform::FileExists(path));
+  EXPECT_EQ(platform::FileLength(path), 0);
+  EXPECT_EQ(r.AddedPicturePath, sample().AddedPicturePath);
+  // A file with a record is read as it is.
+  ASSERT_TRUE(WritePrintSettingsRecord(path, sample()));
+  PrintSettingsRecord back;
+  ASSERT_TRUE(ReadLastPrintSettings(path, back));
+  EXPECT_EQ(back.QualityIndex, 3);
+  const auto user = folder.file("Mine.ups");
+  EXPECT_FALSE(ReadPrintSettingsRecord(user, r));
+  EXPECT_FALSE(platform::FileExists(user));
 }

@@ -1,0 +1,93 @@
+// The print dialog as a user reaches it: view 1's Menu, File, then Print in
+// the export window. A picture added to the page in an earlier session (the
+// last print settings hold it) comes back under the calendar picture, as
+// the printed page stacks the two.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <thread>
+
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::PixelOf;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+// The topmost window of JYX of the given size, once it has appeared.
+std::optional<Window> waitForWindowSized(const Session& s, int width, int height) {
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < end) {
+    std::optional<Window> found;
+    for (const Window& w : s.windows())
+      if (w.mapped && w.width == width && w.height == height) found = w;
+    if (found) return found;
+    std::this_thread::sleep_for(100ms);
+  }
+  return std::nullopt;
+}
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (auto l : lines) (out += l) += "\r\n";
+  return out;
+}
+
+TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  // A magenta logo, 120 x 90, kept at page (20, 20): it reaches under the
+  // calendar picture's top left corner at (59, 44).
+  QImage logo(120, 90, QImage::Format_RGB32);
+  logo.fill(QColor(255, 0, 255));
+  const std::string logoPath = s.file("logo.bmp").string();
+  ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "BMP"));
+  s.writeFile("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ",
+                                               " 142 ", " 4 ", logoPath, " 20 ", " 20 ", " 120 ", " 90 "}));
+  ASSERT_TRUE(s.start());
+  const auto view1 = s.waitForWindow("Solvane Calendar", 30s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  ASSERT_TRUE(s.settle());
+  // Menu, then File: the export window (667 x 533); its Print button.
+  s.click(*view1, 361, 380);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, 132, 408);
+  const auto exportWindow = waitForWindowSized(s, 667, 533);
+  ASSERT_TRUE(exportWindow) << "the export window never appeared";
+  ASSERT_TRUE(s.settle(300ms));
+  s.click(*exportWindow, 560, 351);
+  const auto dialog = waitForWindowSized(s, 680, 600);
+  ASSERT_TRUE(dialog) << "the print dialog never appeared";
+  s.moveTo(*dialog, 10, 590);  // the pointer off the page
+  ASSERT_TRUE(s.settle(300ms));
+  const QImage shot = s.screenshot(*dialog, "print_onscreen_added_under_calendar");
+
+  // The page's corner at (40, 40) of the dialog. The logo alone shows
+  // magenta; where the calendar picture lies over it, none of it shows.
+  const Rgb magenta{255, 0, 255};
+  int alone = 0, aloneMagenta = 0, overlap = 0, overlapMagenta = 0;
+  for (int y = 20; y < 110; ++y)
+    for (int x = 20; x < 140; ++x) {
+      const bool magentaHere = PixelOf(shot, 40 + x, 40 + y) == magenta;
+      if (x >= 62 && y >= 47) {  // inside the calendar picture, clear of its edge
+        ++overlap;
+        overlapMagenta += magentaHere;
+      } else if (x < 57 || y < 42) {  // clear of the calendar picture
+        ++alone;
+        aloneMagenta += magentaHere;
+      }
+    }
+  EXPECT_EQ(aloneMagenta, alone);
+  EXPECT_EQ(overlapMagenta, 0) << "of " << overlap;
+
+  // Exit in the print dialog ends the program.
+  s.click(*dialog, 588, 487);
+  const auto status = s.waitForExit(15s);
+  ASSERT_TRUE(status) << "JYX did not end";
+  EXPECT_EQ(*status, 0);
+}
+
+}  // namespace
