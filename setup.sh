@@ -10,7 +10,7 @@ build=${JYX_BUILD_DIR:-$here/build}
 packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb imagemagick iso-codes tzdata poppler-utils)
+  xvfb imagemagick iso-codes tzdata poppler-utils libxtst-dev libxdamage-dev)
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi
@@ -71,7 +71,8 @@ case "$mode" in
     home=$(getent passwd "$owner" | cut -d: -f6)
     folder=${JYX_PROGRAM_DIR:-$home/SolvaneCalendar}
     mkdir -p "$folder"
-    for p in JYX JyxRes JyxEph JyxHelp; do install -m 755 "$build/bin/$p" "$folder/$p"; done
+    # The programs go in stripped: the debug information stays in the build.
+    for p in JYX JyxRes JyxEph JyxHelp; do install -s -m 755 "$build/bin/$p" "$folder/$p"; done
     chown -R "$owner" "$folder" 2>/dev/null || true
     echo "Solvane Calendar is installed in $folder"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
