@@ -108,6 +108,7 @@ struct Program {
   std::vector<uint32_t> shown;  // what the screen shows, as last read back
   int steps = 0;                // month steps made: forward and back in turn
   int heldClicks = 0;           // clicks answered only when the pointer moved again
+  long changedPixels = 0;       // pixels found changed so far
 };
 
 bool startProgram(Program& p) {
@@ -238,6 +239,7 @@ bool readBack(Program& p, int x, int y, int w, int h) {
       if (dst[col] != v) {
         dst[col] = v;
         changed = true;
+        ++p.changedPixels;
       }
     }
   }
@@ -516,8 +518,19 @@ int main(int argc, char** argv) {
                        }
                        const auto last = waitSettled(p, q);
                        // A click still waiting is let go by the next pointer move.
+                       const bool shots = std::getenv("BENCH_ONSCREEN_SHOTS") != nullptr;
+                       const std::string shot = "DISPLAY=:" + std::to_string(p.server.display) +
+                                                " import -window root /tmp/bench-onscreen-held-";
+                       if (shots) std::system((shot + "1.png").c_str());
+                       // The move lights the arrow again (a few hundred pixels); a
+                       // click answered only now rebuilds the month grid.
+                       const long before = p.changedPixels;
                        moveTo(p, at.x + 1, at.y);
-                       if (waitSettled(p, q)) ++p.heldClicks;
+                       waitSettled(p, q);
+                       if (p.changedPixels - before > 3000) {
+                         ++p.heldClicks;
+                         if (shots) std::system((shot + "2.png").c_str());
+                       }
                        return last ? msSince(t0, *last) : -1;
                      }});
   actions.push_back({"view 1 month step, Full", 0, [&](Program& p) { return toView1(p) && viewSizeTo(p, true, 0); },
