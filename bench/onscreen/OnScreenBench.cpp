@@ -15,6 +15,10 @@
 // A screen change is a damaged area of the root window (the X DAMAGE
 // extension) whose pixels differ from what the screen showed before; the
 // bench reads back only the damaged areas, so it loads the server little.
+//
+// BENCH_ONSCREEN_WINDOWS=1 lists the windows found; BENCH_ONSCREEN_SHOTS=1
+// saves the screen to /tmp/bench-onscreen-*.png when a click changed nothing
+// and around a click answered late.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
