@@ -12,8 +12,9 @@ packages=(cmake ninja-build g++ pkg-config ccache
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb imagemagick iso-codes tzdata poppler-utils)
 # The on-screen tests drive the real programs through the X server (Xlib and
-# its XTest extension).
-if [ "$mode" = test ]; then packages+=(libx11-dev libxtst-dev); fi
+# its XTest extension); the on-screen bench also times the screen's changes
+# through its DAMAGE extension.
+if [ "$mode" = test ]; then packages+=(libx11-dev libxtst-dev libxdamage-dev); fi
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi
@@ -74,7 +75,8 @@ case "$mode" in
     home=$(getent passwd "$owner" | cut -d: -f6)
     folder=${JYX_PROGRAM_DIR:-$home/SolvaneCalendar}
     mkdir -p "$folder"
-    for p in JYX JyxRes JyxEph JyxHelp; do install -m 755 "$build/bin/$p" "$folder/$p"; done
+    # The programs go in stripped: the debug information stays in the build.
+    for p in JYX JyxRes JyxEph JyxHelp; do install -s -m 755 "$build/bin/$p" "$folder/$p"; done
     chown -R "$owner" "$folder" 2>/dev/null || true
     echo "Solvane Calendar is installed in $folder"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

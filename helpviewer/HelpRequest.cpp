@@ -20,7 +20,7 @@ std::string ReadHelpRequest() {
 void ClearHelpRequest() {
   platform::LineWriter w;
   w.emptyLine();
-  platform::WriteAllBytes(platform::DataPath(HelpRequestFile), w.bytes());
+  platform::WriteRequestFile(platform::DataPath(HelpRequestFile), w.bytes());
 }
 
 std::optional<QString> ResolveHelpResource(const QUrl& link) {

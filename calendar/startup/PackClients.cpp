@@ -14,7 +14,7 @@ constexpr std::string_view kHelpRequestFile = "Help.qzv";
 int packTimeoutMs = 15000;
 
 void writeLine(std::string_view file, std::string_view line) {
-  platform::WriteAllBytes(platform::DataPath(file), std::string(line) + "\r\n");
+  platform::WriteRequestFile(platform::DataPath(file), std::string(line) + "\r\n");
 }
 }  // namespace
 
@@ -33,7 +33,7 @@ platform::RunResult RequestPackResources(const std::vector<std::string>& Resourc
 
   platform::LineWriter request;
   for (const std::string& n : names) request.text(n);
-  platform::WriteAllBytes(platform::DataPath(kResourceRequestFile), request.bytes());
+  platform::WriteRequestFile(platform::DataPath(kResourceRequestFile), request.bytes());
   const platform::RunResult run = platform::RunProgramAndWait(kResourcePack, packTimeoutMs);
   writeLine(kResourceRequestFile, "");
   if (run == platform::RunResult::TimedOut) {

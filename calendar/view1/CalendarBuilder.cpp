@@ -369,8 +369,7 @@ void frmCalendarSmall::FullItemList2() {
 void frmCalendarSmall::UnrollSteps(bool showPicture1) {
   const int W = Picture1->Width(), H = Picture1->Height();
   for (int n = 0; n <= 100; n += 10) {
-    const double until = platform::Clock() + 0.025;
-    while (platform::Clock() < until) platform::DoEventsWithoutInput();
+    platform::WaitWithoutInput(0.025);
     const int x1 = n == 0 ? 8 : (n == 10 ? 4 : 0);
     const int x2 = n == 0 ? W - 16 : (n == 10 ? W - 8 : W);
     app().paint.RegionCornerSize = 60;

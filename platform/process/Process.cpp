@@ -3,6 +3,15 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
+#include <chrono>
+#include <optional>
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/runtime/Files.h"
 
@@ -14,21 +23,73 @@ QString programPath(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+// Waits for the child to end, at most timeoutMs; its wait status, or nullopt
+// when it is still running. A pidfd lets the wait sleep in the kernel; where
+// there is none the child is looked at every half millisecond.
+std::optional<int> waitForChild(pid_t pid, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
+  int status = 0;
+  for (;;) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) {
+      status = -1;
+      break;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+    if (left <= 0) {
+      if (pidfd >= 0) close(pidfd);
+      return std::nullopt;
+    }
+    if (pidfd >= 0) {
+      pollfd p{pidfd, POLLIN, 0};
+      poll(&p, 1, int(left) + 1);
+    } else {
+      timespec nap{0, 500000};
+      nanosleep(&nap, nullptr);
+    }
+  }
+  if (pidfd >= 0) close(pidfd);
+  return status;
+}
+}  // namespace
+
 RunResult RunProgramAndWait(std::string_view programName, int timeoutMs) {
-  QString path = programPath(programName);
-  if (!FileExists(path.toStdString())) return RunResult::NotFound;
-  QProcess p;
-  p.setProgram(path);
-  p.setWorkingDirectory(QString::fromStdString(ProgramFolder().string()));
-  p.setProcessChannelMode(QProcess::ForwardedChannels);
-  p.start();
-  if (!p.waitForStarted(5000)) return RunResult::Failed;
-  if (!p.waitForFinished(timeoutMs)) {
-    p.kill();
-    p.waitForFinished(2000);
+  const std::string path = programPath(programName).toStdString();
+  if (!FileExists(path)) return RunResult::NotFound;
+  // posix_spawn (vfork underneath) starts a pack in a fraction of what a
+  // QProcess costs; the pack shares our standard output and error and runs in
+  // the program folder.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string folder = ProgramFolder().string();
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  std::string arg0 = path;
+  char* argv[] = {arg0.data(), nullptr};
+  // The pack starts with no signal blocked and every signal at its default.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, path.c_str(), &actions, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return RunResult::Failed;
+  const std::optional<int> status = waitForChild(pid, timeoutMs);
+  if (!status) {
+    kill(pid, SIGKILL);
+    waitForChild(pid, 2000);
     return RunResult::TimedOut;
   }
-  return p.exitStatus() == QProcess::NormalExit ? RunResult::Finished : RunResult::Failed;
+  return *status >= 0 && WIFEXITED(*status) ? RunResult::Finished : RunResult::Failed;
 }
 
 bool StartProgram(std::string_view programName) {

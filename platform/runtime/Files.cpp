@@ -49,6 +49,12 @@ bool WriteAllBytes(const fs::path& path, std::string_view bytes) {
   return !out.fail();
 }
 
+bool WriteRequestFile(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  return WriteAllBytes(path, bytes);
+}
+
 bool AppendBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) return false;

@@ -23,6 +23,12 @@ fs::path DataPath(std::string_view fileName);
 // return false when the file could not be written whole.
 std::string ReadAllBytes(const fs::path& path);
 bool WriteAllBytes(const fs::path& path, std::string_view bytes);
+// Writes a short-lived request file another program reads at once (the pack
+// and help requests): the old file is removed and a new one written. A file
+// cut to zero and written again is flushed to the disk on close by file
+// systems that guard replaced contents (ext4), which costs milliseconds a
+// request has no need of; a new file is not.
+bool WriteRequestFile(const fs::path& path, std::string_view bytes);
 bool AppendBytes(const fs::path& path, std::string_view bytes);
 bool FileExists(const fs::path& path);
 long long FileLength(const fs::path& path);  // -1 when missing

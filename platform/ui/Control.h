@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/Waits.h"
 
 namespace platform {
 
@@ -87,8 +88,15 @@ class Control : public Base, public ControlEvents {
   }
   void SetEnabled(bool e) { this->setEnabled(e); }
 
-  // Repaints at once.
-  void Refresh() { this->repaint(); }
+  // Repaints at once, or at the next display frame when this frame has been
+  // flushed to the screen already (a build refreshing box after box shows
+  // them a frame at a time).
+  void Refresh() {
+    if (TakePaintFrame())
+      this->repaint();
+    else
+      this->update();
+  }
   void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
   // 0 brings the control to the front of its siblings, 1 sends it back.
   void ZOrder(int position = 0) {

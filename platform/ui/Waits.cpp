@@ -1,22 +1,109 @@
 #include "platform/ui/Waits.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
-#include <QThread>
+#include <QPointer>
+#include <QWidget>
 #include <chrono>
+#include <time.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
 const auto kStart = std::chrono::steady_clock::now();
 
-// Sleeps a little while waiting so a wait does not spin a core; never past
-// the end of the wait.
+// Sleeps until `until` or for at most a millisecond, whichever is sooner, so
+// a wait never spins a core and still runs events every millisecond.
 void napUntil(double until) {
   double left = until - Clock();
   if (left <= 0) return;
   double nap = left < 0.001 ? left : 0.001;
-  QThread::usleep((unsigned long)(nap * 1e6));
+  timespec ts{0, long(nap * 1e9)};
+  nanosleep(&ts, nullptr);
+}
+
+// When the last frame was flushed to the screen (negative: never).
+double gLastFrame = -1;
+
+// Holds back the repaints of windows asked for within a frame that has been
+// flushed already. Qt paints a window when its posted UpdateRequest is
+// handled; within such a frame the request is kept here and posted again at
+// the next frame, or as soon as the program waits for input (the work is
+// over), so the last picture is never late.
+class PaintPacer : public QObject {
+ public:
+  PaintPacer() {
+    setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(this);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        release();
+        wakeForHeldInput();
+      });
+  }
+
+  // Runs one pass over the events; paints only when a frame is due.
+  void pass(QEventLoop::ProcessEventsFlags flags, bool postedFirst) {
+    const bool was = holding_;
+    if (TakePaintFrame()) {
+      release();
+      holding_ = false;
+    } else {
+      holding_ = true;
+    }
+    if (flags.testFlag(QEventLoop::ExcludeUserInputEvents))
+      inputHeld_ = true;
+    else
+      wakeForHeldInput();
+    if (postedFirst) QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(flags);
+    holding_ = was;
+  }
+
+  // A pass without input leaves the clicks and keys that came meanwhile
+  // queued, and the X event source is only looked at again when the server
+  // sends something new: a click made during a build would wait for the
+  // next pointer move. The next pass that takes input, or the moment the
+  // program goes idle, wakes the source so they are handled at once.
+  void wakeForHeldInput() {
+    if (!inputHeld_) return;
+    inputHeld_ = false;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+  }
+
+  // Asks again for the repaints held back.
+  void release() {
+    if (held_.empty()) return;
+    std::vector<QPointer<QWidget>> windows;
+    windows.swap(held_);
+    for (const QPointer<QWidget>& w : windows)
+      if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!holding_ || event->type() != QEvent::UpdateRequest || !receiver->isWidgetType()) return false;
+    QWidget* w = static_cast<QWidget*>(receiver);
+    for (const QPointer<QWidget>& h : held_)
+      if (h == w) return true;
+    held_.emplace_back(w);
+    return true;
+  }
+
+ private:
+  bool holding_ = false;
+  bool inputHeld_ = false;
+  std::vector<QPointer<QWidget>> held_;
+};
+
+PaintPacer* pacer() {
+  static QPointer<PaintPacer> instance;
+  if (!QCoreApplication::instance()) return nullptr;
+  if (!instance) instance = new PaintPacer;
+  return instance;
 }
 }  // namespace
 
@@ -24,15 +111,21 @@ double Clock() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
 }
 
+bool TakePaintFrame() {
+  const double now = Clock();
+  // A little slack so work stepping at the frame rate is not skipped every
+  // other step.
+  if (gLastFrame >= 0 && now - gLastFrame < kFrameSeconds - 0.001) return false;
+  gLastFrame = now;
+  return true;
+}
+
 void DoEvents() {
-  if (!QCoreApplication::instance()) return;
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (PaintPacer* p = pacer()) p->pass(QEventLoop::AllEvents, true);
 }
 
 void DoEventsWithoutInput() {
-  if (!QCoreApplication::instance()) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (PaintPacer* p = pacer()) p->pass(QEventLoop::ExcludeUserInputEvents, false);
 }
 
 void WaitUntil(double until) {
@@ -45,10 +138,9 @@ void WaitUntil(double until) {
 void WaitWithEvents(double seconds) { WaitUntil(Clock() + seconds); }
 
 void WaitWithoutInput(double seconds) {
-  double until = Clock() + seconds;
+  const double until = Clock() + seconds;
   while (Clock() < until) {
-    if (QCoreApplication::instance())
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    DoEventsWithoutInput();
     napUntil(until);
   }
 }

@@ -1,4 +1,11 @@
 // Waits and the window event loop, all timed on the monotonic clock.
+//
+// Painting keeps to the display frame: a long piece of work that lets events
+// run after every small step (a row of days, a cell of the year overview)
+// has its windows flushed to the screen at most once a frame. Events other
+// than paints (input, timers, posted events) run on every call; a repaint
+// asked for within a frame that has already been shown waits for the next
+// frame, or for the moment the program goes idle, whichever comes first.
 #pragma once
 
 namespace platform {
@@ -6,6 +13,14 @@ namespace platform {
 // Seconds on the monotonic clock since the program started (fractions
 // included). Waits read this clock; it never jumps with the wall clock.
 double Clock();
+
+// The length of a display frame in seconds.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// True when a frame is due (the last flush to the screen was a frame or more
+// ago); it then counts as flushed now. Refresh and the event passes ask it
+// before they paint.
+bool TakePaintFrame();
 
 // "Let pending window events run": handles every event waiting now
 // (input, paints, timers) and returns.

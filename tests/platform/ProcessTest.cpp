@@ -28,6 +28,27 @@ TEST(Process, RunsInTheProgramFolderAndTimesOut) {
   EXPECT_EQ(RunProgramAndWait("hang", 300), RunResult::TimedOut);
 }
 
+TEST(Process, HowAProgramEndedIsReported) {
+  testsupport::TempProgramFolder folder;
+  struct Case {
+    const char* name;
+    const char* script;
+    bool executable;
+    RunResult expected;
+  } cases[] = {
+      {"fails", "#!/bin/sh\nexit 3\n", true, RunResult::Finished},  // ended by itself
+      {"killed", "#!/bin/sh\nkill -9 $$\n", true, RunResult::Failed},
+      {"plain", "#!/bin/sh\nexit 0\n", false, RunResult::Failed},  // cannot be started
+  };
+  for (const Case& c : cases) {
+    folder.write(c.name, c.script);
+    std::filesystem::permissions(folder.file(c.name), c.executable ? std::filesystem::perms::owner_all
+                                                                  : std::filesystem::perms::owner_read |
+                                                                        std::filesystem::perms::owner_write);
+    EXPECT_EQ(RunProgramAndWait(c.name, 5000), c.expected) << c.name;
+  }
+}
+
 TEST(Process, WebAddressAnswererSeesTheAddressAndNoBrowserStarts) {
   std::vector<std::string> asked;
   SetWebAddressAnswerer([&](std::string_view address) {

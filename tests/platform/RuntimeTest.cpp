@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -152,6 +153,23 @@ TEST(Files, RewriteGoesThroughTheTmpCopyAndKeepsIt) {
 TEST(Files, RewriteIntoAnUnwritableFolderChangesNothing) {
   EXPECT_FALSE(RewriteThroughTmp("/nonexistent-folder/Names.qzv", "x"));
   EXPECT_FALSE(WriteAllBytes("/nonexistent-folder/Names.qzv", "x"));
+}
+
+TEST(Files, ARequestFileIsANewFileEachTime) {
+  testsupport::TempProgramFolder folder;
+  folder.write("Request.qzv", "a longer earlier request\r\n");
+  ASSERT_TRUE(WriteRequestFile(DataPath("Request.qzv"), "x\r\n"));
+  EXPECT_EQ(folder.read("Request.qzv"), "x\r\n");
+  ASSERT_TRUE(WriteRequestFile(DataPath("Fresh.qzv"), "\r\n"));
+  EXPECT_EQ(folder.read("Fresh.qzv"), "\r\n");
+  // A request file linked elsewhere is replaced, never written through.
+  folder.write("Elsewhere.qzv", "kept");
+  std::filesystem::create_symlink(DataPath("Elsewhere.qzv"), DataPath("Linked.qzv"));
+  ASSERT_TRUE(WriteRequestFile(DataPath("Linked.qzv"), "y\r\n"));
+  EXPECT_EQ(folder.read("Elsewhere.qzv"), "kept");
+  EXPECT_EQ(folder.read("Linked.qzv"), "y\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(DataPath("Linked.qzv")));
+  EXPECT_FALSE(WriteRequestFile("/nonexistent-folder/Request.qzv", "x"));
 }
 
 TEST(Files, FoldersCopiesAndDeletes) {
