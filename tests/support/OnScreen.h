@@ -67,6 +67,9 @@ class Session {
   bool running() const;
   // Waits for JYX to end by itself; its exit status, or nullopt on timeout.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+  // The running processes of one of the folder's programs ("JYX", "JyxRes",
+  // "JyxEph", "JyxHelp"), whichever process started them.
+  std::vector<int> processesOf(std::string_view program) const;
 
   // --- Windows --------------------------------------------------------------
   // The mapped top-level windows of the given process (0: JYX's), in

@@ -59,7 +59,7 @@ enum class Start { Ok, Failed, NoXvfb };
 // Xvfb picks a free display and writes its number to the pipe. The display
 // is ours only while our server lives and is the one answering on it: two
 // servers started side by side can both report a number one of them lost.
-Start startPrivateXvfb() {
+Start startPrivateXvfb(const char* screen) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return Start::Failed;
   const pid_t pid = fork();
@@ -70,7 +70,7 @@ Start startPrivateXvfb() {
     close(fds[0]);
     const int out = dup(fds[1]);  // without close-on-exec, for Xvfb
     const std::string fd = std::to_string(out);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -118,14 +118,14 @@ int XDisplayServerProcess(const char* display) {
 
 int PrivateXServerProcess() { return privateServer; }
 
-bool EnsureXDisplay() {
+bool EnsureXDisplay(const char* screen) {
   // A screen of its own: ctest runs the screenshot tests side by side, and on
   // a shared screen one test's window can cover what another grabs. A server
   // that lost its display to another is stopped and a new one started; the
   // display of another test is never used.
   StopPrivateXServer();
   for (int attempt = 0; attempt < 20; ++attempt) {
-    switch (startPrivateXvfb()) {
+    switch (startPrivateXvfb(screen)) {
       case Start::Ok: return true;
       case Start::NoXvfb: return XDisplayServerProcess(std::getenv("DISPLAY")) > 0;
       case Start::Failed: usleep(useconds_t(20000 * (attempt + 1))); break;

@@ -6,8 +6,9 @@
 namespace testsupport {
 
 // True when DISPLAY names a reachable X server afterwards: the test's own
-// Xvfb, alive and answering on its display's socket.
-bool EnsureXDisplay();
+// Xvfb, alive and answering on its display's socket. `screen` is Xvfb's
+// screen as WIDTHxHEIGHTxDEPTH.
+bool EnsureXDisplay(const char* screen = "1280x1024x24");
 // Stops the private Xvfb, if one was started.
 void StopPrivateXServer();
 

@@ -1,0 +1,50 @@
+// The driver itself against the real JYX: it starts, its view 1 window is
+// found by its process and title, a click reaches it, the screen settles, a
+// pixel is read, and the window's own exit control ends the program.
+#include <gtest/gtest.h>
+
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+
+TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = s.waitForWindow("Solvane Calendar", 30s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  EXPECT_EQ(view1->pid, s.pid());
+  EXPECT_EQ(view1->width, 433);  // the Main view, 6500 x 6900 twips
+  EXPECT_EQ(view1->height, 460);
+  ASSERT_TRUE(s.settle());
+
+  // A click on the window's parchment frame changes nothing.
+  s.moveTo(*view1, 12, 345);
+  ASSERT_TRUE(s.settle());
+  const QImage before = s.grab(*view1);
+  s.click(*view1, 12, 345);
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.grab(*view1) == before);
+  EXPECT_EQ(s.pixel(*view1, 40, 345), Rgb({220, 220, 220}));  // the background panel
+  EXPECT_TRUE(s.running());
+
+  // The window-control strip shows while the pointer is in the window's top
+  // strip; its second button ends the program.
+  s.moveTo(*view1, 300, 12);
+  s.moveTo(*view1, 394, 17);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_smoke_control_strip");
+  EXPECT_EQ(s.pixel(*view1, 370, 9), Rgb({0, 0, 0}));  // the button's outline
+  s.click(*view1, 394, 17);
+  const auto status = s.waitForExit(15s);
+  ASSERT_TRUE(status) << "JYX did not end";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
+  EXPECT_TRUE(s.waitForWindowGone("Solvane Calendar", 2s));
+}
+
+}  // namespace

@@ -1,0 +1,574 @@
+#include "support/OnScreen.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "support/TempProgramFolder.h"
+#include "support/XDisplay.h"
+
+extern char** environ;
+
+namespace testsupport::onscreen {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The pause after each input step: long enough for the program to take the
+// event on its own before the next one comes.
+constexpr milliseconds kStepPause(6);
+
+void Pause(milliseconds ms) { std::this_thread::sleep_for(ms); }
+
+// The screen the on-screen tests need: the Full-size view 1 and the side
+// windows beside it fit with room to spare.
+constexpr const char* kScreen = "1920x1080x24";
+
+// The display of this test program: one private Xvfb for all its sessions,
+// started once and kept while it answers.
+bool PrivateDisplay() {
+  const int server = PrivateXServerProcess();
+  if (server > 0 && XDisplayServerProcess(std::getenv("DISPLAY")) == server) return true;
+  return EnsureXDisplay(kScreen);
+}
+
+std::string TextProperty(::Display* dpy, ::Window w, Atom property) {
+  XTextProperty text{};
+  if (!XGetTextProperty(dpy, w, &text, property) || !text.value) return {};
+  std::string result;
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(dpy, &text, &list, &count) >= Success && list) {
+    for (int i = 0; i < count; ++i) result += list[i];
+    XFreeStringList(list);
+  } else {
+    result.assign(reinterpret_cast<const char*>(text.value), text.nitems);
+  }
+  XFree(text.value);
+  return result;
+}
+
+std::string Utf8Property(::Display* dpy, ::Window w, Atom property, Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string result;
+  if (XGetWindowProperty(dpy, w, property, 0, 4096, False, type, &actual, &format, &n, &after, &data) ==
+          Success &&
+      data) {
+    if (actual == type && format == 8) result.assign(reinterpret_cast<const char*>(data), n);
+    XFree(data);
+  }
+  return result;
+}
+
+int PidProperty(::Display* dpy, ::Window w, Atom property) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  int pid = 0;
+  if (XGetWindowProperty(dpy, w, property, 0, 1, False, XA_CARDINAL, &actual, &format, &n, &after, &data) ==
+          Success &&
+      data) {
+    if (actual == XA_CARDINAL && format == 32 && n == 1) pid = int(*reinterpret_cast<unsigned long*>(data));
+    XFree(data);
+  }
+  return pid;
+}
+
+// An XImage of 24/32-bit true colour turned into a QImage of RGB32.
+QImage ToQImage(XImage* image) {
+  QImage out(image->width, image->height, QImage::Format_RGB32);
+  const bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
+                      image->blue_mask == 0xff && image->byte_order == LSBFirst;
+  for (int y = 0; y < image->height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    if (direct) {
+      const auto* src = reinterpret_cast<const uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
+      for (int x = 0; x < image->width; ++x) row[x] = 0xff000000u | src[x];
+    } else {
+      for (int x = 0; x < image->width; ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        row[x] = qRgb(int((p & image->red_mask) >> 16), int((p & image->green_mask) >> 8), int(p & image->blue_mask));
+      }
+    }
+  }
+  return out;
+}
+
+std::filesystem::path ScreenshotFolder() {
+#ifdef JYX_SCREENSHOT_DIR
+  return JYX_SCREENSHOT_DIR;
+#else
+  return std::filesystem::temp_directory_path() / "screenshots";
+#endif
+}
+
+}  // namespace
+
+struct Session::Impl {
+  bool display = false;
+  ::Display* dpy = nullptr;
+  std::unique_ptr<TempProgramFolder> folder;
+  std::string displayName;
+  pid_t pid = 0;
+  bool reaped = false;
+  int status = 0;
+  Atom netWmPid = None, netWmName = None, utf8 = None;
+
+  // Reaps JYX when it has ended; true while it runs.
+  bool alive() {
+    if (pid <= 0 || reaped) return false;
+    int st = 0;
+    const pid_t r = waitpid(pid, &st, WNOHANG);
+    if (r == pid) {
+      reaped = true;
+      status = st;
+      return false;
+    }
+    return r == 0;
+  }
+
+  // Every process whose program lies in the folder (JYX, the packs, the help
+  // viewer), whatever group or session it put itself in.
+  std::vector<pid_t> folderProcesses() const {
+    std::vector<pid_t> found;
+    std::error_code ec;
+    const auto own = std::filesystem::weakly_canonical(folder->path(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::error_code e;
+      const auto exe = std::filesystem::read_symlink(entry.path() / "exe", e);
+      if (e) continue;
+      std::string text = exe.string();
+      const std::string deleted = " (deleted)";
+      if (text.size() > deleted.size() && text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
+        text.resize(text.size() - deleted.size());
+      if (std::filesystem::path(text).parent_path() == own) found.push_back(pid_t(std::stoi(name)));
+    }
+    return found;
+  }
+
+  void sync() const {
+    XSync(dpy, False);
+  }
+
+  Window describe(::Window w) const {
+    Window out;
+    out.id = w;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(dpy, w, &attributes)) return out;
+    out.mapped = attributes.map_state == IsViewable;
+    out.width = attributes.width;
+    out.height = attributes.height;
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+    out.x = x;
+    out.y = y;
+    out.pid = PidProperty(dpy, w, netWmPid);
+    out.title = TextProperty(dpy, w, XA_WM_NAME);
+    out.netTitle = Utf8Property(dpy, w, netWmName, utf8);
+    return out;
+  }
+
+  std::vector<Window> topLevels() const {
+    std::vector<Window> out;
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return out;
+    for (unsigned int i = 0; i < n; ++i) {
+      Window w = describe(children[i]);
+      if (w.mapped) out.push_back(std::move(w));
+    }
+    if (children) XFree(children);
+    return out;
+  }
+
+  void fakeKey(KeySym sym, bool down) const {
+    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    if (code == 0) return;
+    XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
+    sync();
+    Pause(kStepPause);
+  }
+
+  // Whether the keysym sits on its key's shifted level.
+  bool needsShift(KeySym sym) const {
+    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    if (code == 0) return false;
+    return XkbKeycodeToKeysym(dpy, code, 0, 0) != sym && XkbKeycodeToKeysym(dpy, code, 0, 1) == sym;
+  }
+
+  XImage* image(int x, int y, int w, int h) const {
+    const int sw = DisplayWidth(dpy, DefaultScreen(dpy)), sh = DisplayHeight(dpy, DefaultScreen(dpy));
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(sw, x + w), y1 = std::min(sh, y + h);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    return XGetImage(dpy, DefaultRootWindow(dpy), x0, y0, unsigned(x1 - x0), unsigned(y1 - y0), AllPlanes, ZPixmap);
+  }
+};
+
+Session::Session() : impl_(new Impl) {
+  impl_->folder = std::make_unique<TempProgramFolder>();
+  for (const char* program : {"JYX", "JyxRes", "JyxEph", "JyxHelp"}) impl_->folder->linkProgram(program);
+  if (!PrivateDisplay()) return;
+  const char* name = std::getenv("DISPLAY");
+  impl_->displayName = name ? name : "";
+  impl_->dpy = XOpenDisplay(impl_->displayName.c_str());
+  if (!impl_->dpy) return;
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(impl_->dpy, &event, &error, &major, &minor)) return;
+  impl_->netWmPid = XInternAtom(impl_->dpy, "_NET_WM_PID", False);
+  impl_->netWmName = XInternAtom(impl_->dpy, "_NET_WM_NAME", False);
+  impl_->utf8 = XInternAtom(impl_->dpy, "UTF8_STRING", False);
+  impl_->display = true;
+}
+
+Session::~Session() {
+  if (impl_->pid > 0 && !impl_->reaped) kill(-impl_->pid, SIGKILL);
+  // The packs and the help viewer may have left JYX's group: end them by
+  // their program's place.
+  for (int round = 0; round < 3; ++round) {
+    const auto rest = impl_->folderProcesses();
+    if (rest.empty()) break;
+    for (pid_t p : rest) kill(p, SIGKILL);
+    Pause(milliseconds(20));
+  }
+  if (impl_->pid > 0 && !impl_->reaped) waitpid(impl_->pid, nullptr, 0);
+  if (impl_->dpy) {
+    // Release whatever a test left pressed.
+    if (impl_->display) {
+      for (int b = 1; b <= 3; ++b) XTestFakeButtonEvent(impl_->dpy, unsigned(b), False, CurrentTime);
+      XSync(impl_->dpy, False);
+    }
+    XCloseDisplay(impl_->dpy);
+  }
+  delete impl_;
+}
+
+bool Session::haveDisplay() const { return impl_->display; }
+
+const std::filesystem::path& Session::folder() const { return impl_->folder->path(); }
+std::filesystem::path Session::file(std::string_view name) const { return impl_->folder->file(name); }
+void Session::writeFile(std::string_view name, std::string_view bytes) const { impl_->folder->write(name, bytes); }
+std::string Session::readFile(std::string_view name) const {
+  if (!fileExists(name)) return {};
+  return impl_->folder->read(name);
+}
+bool Session::fileExists(std::string_view name) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file(name), ec);
+}
+
+bool Session::start() {
+  if (!impl_->display || impl_->pid > 0) return false;
+  // The program's environment: this one with the private server, and the
+  // real window system, whatever platform the test itself was given.
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
+        entry.rfind("WAYLAND_DISPLAY=", 0) == 0)
+      continue;
+    env.emplace_back(entry);
+  }
+  env.push_back("DISPLAY=" + impl_->displayName);
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  std::vector<char*> envp;
+  for (auto& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  const std::string program = file("JYX").string();
+  const std::string cwd = folder().string();
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(126);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    execve(program.c_str(), argv, envp.data());
+    _exit(127);
+  }
+  setpgid(pid, pid);  // either side may come first
+  impl_->pid = pid;
+  impl_->reaped = false;
+  return true;
+}
+
+int Session::pid() const { return impl_->pid; }
+
+bool Session::running() const { return impl_->alive(); }
+
+std::optional<int> Session::waitForExit(milliseconds timeout) {
+  const auto end = Clock::now() + timeout;
+  while (impl_->alive()) {
+    if (Clock::now() >= end) return std::nullopt;
+    Pause(milliseconds(10));
+  }
+  if (!impl_->reaped) return std::nullopt;
+  const int st = impl_->status;
+  if (WIFEXITED(st)) return WEXITSTATUS(st);
+  return 128 + WTERMSIG(st);
+}
+
+std::vector<int> Session::processesOf(std::string_view program) const {
+  std::vector<int> out;
+  for (pid_t p : impl_->folderProcesses()) {
+    std::error_code ec;
+    std::string name = std::filesystem::read_symlink("/proc/" + std::to_string(p) + "/exe", ec).filename().string();
+    const std::string deleted = " (deleted)";
+    if (name.size() > deleted.size() && name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0)
+      name.resize(name.size() - deleted.size());
+    if (!ec && name == program) out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<Window> Session::windows(int pid) const {
+  if (!impl_->display) return {};
+  if (pid == 0) pid = impl_->pid;
+  std::vector<Window> out;
+  for (auto& w : impl_->topLevels())
+    if (w.pid == pid) out.push_back(std::move(w));
+  return out;
+}
+
+std::vector<Window> Session::windowsTitled(std::string_view title) const {
+  if (!impl_->display) return {};
+  std::vector<Window> out;
+  for (auto& w : impl_->topLevels())
+    if (w.title == title) out.push_back(std::move(w));
+  return out;
+}
+
+std::optional<Window> Session::waitForWindow(std::string_view title, milliseconds timeout, int pid) const {
+  const auto end = Clock::now() + timeout;
+  std::optional<Window> last;
+  auto since = Clock::now();
+  for (;;) {
+    std::optional<Window> now;
+    for (auto& w : windows(pid))
+      if (w.title == title) now = w;  // the topmost of that title
+    if (!now) {
+      last.reset();
+    } else if (!last || last->id != now->id || last->x != now->x || last->y != now->y ||
+               last->width != now->width || last->height != now->height) {
+      last = now;
+      since = Clock::now();
+    } else if (Clock::now() - since >= milliseconds(120)) {
+      return now;
+    }
+    if (Clock::now() >= end) return std::nullopt;
+    Pause(milliseconds(15));
+  }
+}
+
+bool Session::waitForWindowGone(std::string_view title, milliseconds timeout, int pid) const {
+  const auto end = Clock::now() + timeout;
+  for (;;) {
+    const auto list = windows(pid);
+    if (std::none_of(list.begin(), list.end(), [&](const Window& w) { return w.title == title; })) return true;
+    if (Clock::now() >= end) return false;
+    Pause(milliseconds(15));
+  }
+}
+
+std::optional<Window> Session::refresh(const Window& w) const {
+  if (!impl_->display) return std::nullopt;
+  // Only a window that still exists as a child of the root.
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned int n = 0;
+  bool found = false;
+  if (XQueryTree(impl_->dpy, DefaultRootWindow(impl_->dpy), &root, &parent, &children, &n)) {
+    for (unsigned int i = 0; i < n; ++i) found = found || children[i] == w.id;
+    if (children) XFree(children);
+  }
+  if (!found) return std::nullopt;
+  return impl_->describe(w.id);
+}
+
+void Session::moveTo(int x, int y, int steps) {
+  if (!impl_->display) return;
+  ::Window root = 0, child = 0;
+  int fromX = x, fromY = y, wx = 0, wy = 0;
+  unsigned int mask = 0;
+  XQueryPointer(impl_->dpy, DefaultRootWindow(impl_->dpy), &root, &child, &fromX, &fromY, &wx, &wy, &mask);
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i) {
+    const int px = fromX + (x - fromX) * i / steps, py = fromY + (y - fromY) * i / steps;
+    XTestFakeMotionEvent(impl_->dpy, -1, px, py, CurrentTime);
+    impl_->sync();
+    Pause(kStepPause);
+  }
+}
+
+void Session::moveTo(const Window& w, int x, int y, int steps) { moveTo(w.x + x, w.y + y, steps); }
+
+void Session::press(int button) {
+  if (!impl_->display) return;
+  XTestFakeButtonEvent(impl_->dpy, unsigned(button), True, CurrentTime);
+  impl_->sync();
+  Pause(kStepPause);
+}
+
+void Session::release(int button) {
+  if (!impl_->display) return;
+  XTestFakeButtonEvent(impl_->dpy, unsigned(button), False, CurrentTime);
+  impl_->sync();
+  Pause(kStepPause);
+}
+
+void Session::click(const Window& w, int x, int y, int button) {
+  moveTo(w, x, y);
+  Pause(milliseconds(20));
+  press(button);
+  Pause(milliseconds(30));
+  release(button);
+  Pause(milliseconds(20));
+}
+
+void Session::drag(const Window& w, int x1, int y1, int x2, int y2, int button, int steps) {
+  moveTo(w, x1, y1);
+  press(button);
+  moveTo(w, x2, y2, steps);
+  release(button);
+}
+
+void Session::keyDown(std::string_view keysym) {
+  if (!impl_->display) return;
+  impl_->fakeKey(XStringToKeysym(std::string(keysym).c_str()), true);
+}
+
+void Session::keyUp(std::string_view keysym) {
+  if (!impl_->display) return;
+  impl_->fakeKey(XStringToKeysym(std::string(keysym).c_str()), false);
+}
+
+void Session::key(std::string_view keysym) {
+  if (!impl_->display) return;
+  const KeySym sym = XStringToKeysym(std::string(keysym).c_str());
+  const bool shift = impl_->needsShift(sym);
+  const KeySym shiftKey = XStringToKeysym("Shift_L");
+  if (shift) impl_->fakeKey(shiftKey, true);
+  impl_->fakeKey(sym, true);
+  impl_->fakeKey(sym, false);
+  if (shift) impl_->fakeKey(shiftKey, false);
+}
+
+void Session::typeText(std::string_view text) {
+  if (!impl_->display) return;
+  const KeySym shiftKey = XStringToKeysym("Shift_L");
+  for (const char c : text) {
+    // Printable ASCII keysyms are the characters' own codes.
+    KeySym sym = NoSymbol;
+    if (c == '\n') sym = XStringToKeysym("Return");
+    else if (c == '\t') sym = XStringToKeysym("Tab");
+    else if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) sym = KeySym(c);
+    if (sym == NoSymbol) continue;
+    const bool shift = impl_->needsShift(sym);
+    if (shift) impl_->fakeKey(shiftKey, true);
+    impl_->fakeKey(sym, true);
+    impl_->fakeKey(sym, false);
+    if (shift) impl_->fakeKey(shiftKey, false);
+  }
+}
+
+bool Session::settle(milliseconds quiet, milliseconds limit) const {
+  if (!impl_->display) return false;
+  const auto end = Clock::now() + limit;
+  QImage previous = grabScreen();
+  auto since = Clock::now();
+  for (;;) {
+    Pause(milliseconds(25));
+    QImage now = grabScreen();
+    if (now != previous) {
+      previous = std::move(now);
+      since = Clock::now();
+    } else if (Clock::now() - since >= quiet) {
+      return true;
+    }
+    if (Clock::now() >= end) return false;
+  }
+}
+
+Rgb Session::pixel(int x, int y) const {
+  if (!impl_->display) return {};
+  XImage* image = impl_->image(x, y, 1, 1);
+  if (!image) return {};
+  const QImage q = ToQImage(image);
+  XDestroyImage(image);
+  return PixelOf(q, 0, 0);
+}
+
+Rgb Session::pixel(const Window& w, int x, int y) const { return pixel(w.x + x, w.y + y); }
+
+QImage Session::grab(const Window& w) const {
+  if (!impl_->display) return {};
+  // The parts off the screen stay black.
+  QImage out(w.width, w.height, QImage::Format_RGB32);
+  out.fill(Qt::black);
+  XImage* image = impl_->image(w.x, w.y, w.width, w.height);
+  if (!image) return out;
+  const QImage part = ToQImage(image);
+  XDestroyImage(image);
+  const int ox = std::max(0, -w.x), oy = std::max(0, -w.y);
+  for (int y = 0; y < part.height(); ++y)
+    std::memcpy(out.scanLine(y + oy) + ox * 4, part.constScanLine(y), std::size_t(part.width()) * 4);
+  return out;
+}
+
+QImage Session::grabScreen() const {
+  if (!impl_->display) return {};
+  const int sw = DisplayWidth(impl_->dpy, DefaultScreen(impl_->dpy));
+  const int sh = DisplayHeight(impl_->dpy, DefaultScreen(impl_->dpy));
+  XImage* image = impl_->image(0, 0, sw, sh);
+  if (!image) return {};
+  QImage q = ToQImage(image);
+  XDestroyImage(image);
+  return q;
+}
+
+QImage Session::screenshot(const Window& w, std::string_view name) const {
+  const QImage shot = grab(w);
+  const auto dir = ScreenshotFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const auto path = dir / (std::string(name) + ".png");
+  shot.save(QString::fromStdString(path.string()));
+  std::printf("screenshot: %s\n", path.string().c_str());
+  return shot;
+}
+
+Rgb PixelOf(const QImage& image, int x, int y) {
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return {};
+  const QRgb p = image.pixel(x, y);
+  return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+}  // namespace testsupport::onscreen
