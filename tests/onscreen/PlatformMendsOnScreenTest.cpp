@@ -192,7 +192,7 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
   const Window edit = *found;
   ASSERT_TRUE(s.settle(300ms));
   s.click(edit, 150, 142);  // into the name box
-  s.typeText("Alexandra Maximiliana Featherstonehaugh Smith");
+  s.typeText("MWAMWEMWA WAMWEMWAM MWEMWAMWE");  // 311 pixels wide, in a 250-pixel label
   s.settle();
   s.moveTo(edit, 580, 99);
   s.click(edit, 585, 99);
@@ -212,14 +212,16 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
   auto v = WaitForWindowOfWidth(s, "Solvane Calendar", view1.width);
   ASSERT_TRUE(v) << "view 1 did not come back";
   ASSERT_TRUE(s.settle(500ms));
-  EXPECT_NE(s.readFile("ActiveData.qzv").find("Alexandra Maximiliana"), std::string::npos);
+  EXPECT_NE(s.readFile("ActiveData.qzv").find("MWAMWEMWA WAMWEMWAM MWEMWAMWE"), std::string::npos);
   const QImage shot = s.screenshot(*v, "platform-mends-view1-long-name");
   // The name box: (41, 60), 160 x 21, a black outline; the name's first
-  // line from row 62, a second one would begin at row 78.
+  // line from row 62. A second line would begin below row 77 and show its
+  // tops above and over the outline's bottom row (80).
   int firstLine = 0, below = 0;
   for (int x = 44; x < 192; ++x) {  // the item box begins at 195
     for (int y = 62; y < 76; ++y) firstLine += IsInk(PixelOf(shot, x, y));
-    for (int y = 77; y < 80; ++y) below += IsInk(PixelOf(shot, x, y));  // above the outline
+    for (int y = 77; y < 80; ++y) below += IsInk(PixelOf(shot, x, y));
+    below += PixelOf(shot, x, 80) != Rgb({0, 0, 0});
   }
   EXPECT_GT(firstLine, 50) << "no name shown";
   EXPECT_EQ(below, 0) << "a second line of the name shows along the box's bottom";
