@@ -204,6 +204,7 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
     body->Move(l.body.left, l.body.top, l.body.width, l.body.height);
     body->SetFont({"Verdana", 10, false, false});
     body->SetForeColor(RgbColor(60, 60, 60));
+    body->SetWordWrap(true);  // the body wraps at word boundaries
     body->SetCaption(text ? text->body : std::string_view());
     body->SetVisible(true);
   }
@@ -212,6 +213,7 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
     footer->Move(l.footer.left, l.footer.top, l.footer.width, l.footer.height);
     footer->SetFont({"Arial", 9, true, false});
     footer->SetForeColor(RgbColor(70, 150, 180));
+    footer->SetWordWrap(true);  // two lines in the narrow box of the calendar windows
     footer->SetCaption(kF1Footer);
     footer->SetVisible(true);
   }

@@ -8,12 +8,20 @@
 // control's drawing area. The control pressed keeps the mouse until the
 // button is released (its MouseMove and MouseUp come to it even outside);
 // every control tracks the mouse, so MouseMove arrives with no button held.
-// Click follows MouseUp of a left press released over the control.
+// Click follows MouseUp of a left press released over the control. A press
+// keeps its release whatever its handler does to the control's visibility:
+// a control hidden (and shown again) by its own MouseDown still gets the
+// MouseUp of that press (Click only when it is visible again).
 // KeyDown/KeyUp get the key number (37-40 arrows, 112 F1, 13 Enter, ...)
 // by reference; KeyPress gets the character code by reference, and setting
-// it to 0 drops the character (text boxes and combos).
+// it to 0 drops the character (text boxes and combos). KeyUp comes only for
+// a key whose press the control received while it kept the focus: the
+// release of a key that answered a message box, or that was pressed in
+// another window or control, does nothing here.
 #pragma once
 #include <QFocusEvent>
+#include <QHideEvent>
+#include <QList>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -41,6 +49,13 @@ QPoint ClientOffsetOf(const QWidget* container);
 // screen pixels (the start of a window drag).
 QPointF LastMouseGlobal();
 void NoteMouseGlobal(const QPointF& p);
+
+// The press of `button` on `control` keeps its moves and its release: they
+// go to the control wherever the pointer is, also when Qt has let go of the
+// press (a control hidden, even for a moment, loses it). Called after a
+// press handler hid the control; does nothing once the button is up or
+// while a window drag holds the mouse.
+void KeepPressFor(QWidget* control, Qt::MouseButton button);
 
 struct ControlEvents {
   std::function<void(int Button, int Shift, float X, float Y)> MouseDown, MouseMove, MouseUp;
@@ -126,8 +141,15 @@ class Control : public Base, public ControlEvents {
     int b = ButtonsOf(e->button());
     if (b == LeftButton) leftPressed_ = true;
     QPointF p = eventPos(e->position());
+    inPress_ = true;
+    hiddenInPress_ = false;
     if (MouseDown && b) MouseDown(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
-    if (alive && passEventsToBase_) Base::mousePressEvent(e);
+    if (!alive) return;
+    inPress_ = false;
+    // Qt forgets the press of a control that was hidden: its release would
+    // reach nobody.
+    if (hiddenInPress_) KeepPressFor(this, e->button());
+    if (passEventsToBase_) Base::mousePressEvent(e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);
@@ -140,7 +162,7 @@ class Control : public Base, public ControlEvents {
     QPointer<QWidget> alive(this);
     int b = ButtonsOf(e->button());
     QPointF p = eventPos(e->position());
-    bool click = clickOnRelease_ && b == LeftButton && leftPressed_ &&
+    bool click = clickOnRelease_ && b == LeftButton && leftPressed_ && this->isVisible() &&
                  this->rect().contains(e->position().toPoint());
     if (b == LeftButton) leftPressed_ = false;
     if (MouseUp && b) MouseUp(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
@@ -161,6 +183,7 @@ class Control : public Base, public ControlEvents {
   }
   void keyPressEvent(QKeyEvent* e) override {
     QPointer<QWidget> alive(this);
+    if (!e->isAutoRepeat() && !keysDown_.contains(e->key())) keysDown_.append(e->key());
     int code = KeyCodeOf(e->key());
     if (KeyDown && code) KeyDown(code, ShiftOf(e->modifiers()));
     if (!alive) return;
@@ -177,6 +200,11 @@ class Control : public Base, public ControlEvents {
   }
   void keyReleaseEvent(QKeyEvent* e) override {
     if (e->isAutoRepeat()) return;
+    // A release whose press this control did not get does nothing.
+    if (!keysDown_.removeOne(e->key())) {
+      e->accept();
+      return;
+    }
     QPointer<QWidget> alive(this);
     int code = KeyCodeOf(e->key());
     if (KeyUp && code) KeyUp(code, ShiftOf(e->modifiers()));
@@ -191,8 +219,15 @@ class Control : public Base, public ControlEvents {
     if (GotFocus) GotFocus();
   }
   void focusOutEvent(QFocusEvent* e) override {
+    // Keys held now are released elsewhere (or after the focus came back).
+    keysDown_.clear();
     Base::focusOutEvent(e);
     if (LostFocus) LostFocus();
+  }
+
+  void hideEvent(QHideEvent* e) override {
+    if (inPress_) hiddenInPress_ = true;
+    Base::hideEvent(e);
   }
 
   static int asciiOf(const QKeyEvent* e) {
@@ -212,6 +247,9 @@ class Control : public Base, public ControlEvents {
  private:
   int index_ = 0;
   bool leftPressed_ = false;
+  bool inPress_ = false;        // a MouseDown handler runs
+  bool hiddenInPress_ = false;  // ... and hid this control
+  QList<int> keysDown_;         // keys pressed here and not yet released
 };
 
 }  // namespace platform

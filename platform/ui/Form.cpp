@@ -5,10 +5,47 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/ui/Region.h"
 
+#if defined(JYX_HAVE_XCB) && QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#define JYX_SET_X_PROPERTIES 1
+#endif
+
 namespace platform {
+
+namespace {
+// Qt names a window whose title is empty after the program
+// (_NET_WM_NAME "JYX") for the window manager to show; a window without a
+// caption has no title there either. Runs after Qt has set the title.
+void KeepEmptyTitleEmpty(QWidget* window) {
+#ifdef JYX_SET_X_PROPERTIES
+  if (!window->windowTitle().isEmpty() || !window->internalWinId()) return;
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  auto atom = [c](const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+  };
+  static const xcb_atom_t netWmName = atom("_NET_WM_NAME");
+  static const xcb_atom_t utf8 = atom("UTF8_STRING");
+  if (netWmName == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->internalWinId()), netWmName, utf8, 8, 0,
+                      nullptr);
+  xcb_flush(c);
+#else
+  (void)window;
+#endif
+}
+}  // namespace
 
 Form::Form(FormBorder border, bool showInTaskbar)
     : Control<QWidget>(nullptr), Canvas(0, 0), border_(border), inTaskbar_(showInTaskbar) {
@@ -124,6 +161,11 @@ void Form::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, Image());
 }
 
+void Form::showEvent(QShowEvent* e) {
+  Control<QWidget>::showEvent(e);
+  KeepEmptyTitleEmpty(this);
+}
+
 void Form::resizeEvent(QResizeEvent*) {
   ResizeCanvas(width(), height());
   if (Resize) Resize();
@@ -137,6 +179,7 @@ void Form::closeEvent(QCloseEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
   Control<QWidget>::changeEvent(e);
+  if (e->type() == QEvent::WindowTitleChange) KeepEmptyTitleEmpty(this);
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && Activate) Activate();
 }
 

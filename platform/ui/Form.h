@@ -40,6 +40,7 @@ class Form : public Control<QWidget>, public Canvas {
   // the next LoadForm runs Load again).
   void UnloadForm();
 
+  // An empty caption is an empty title, for the window manager too.
   std::string Caption() const { return ToBytes(windowTitle()); }
   void SetCaption(std::string_view caption) { setWindowTitle(FromBytes(caption)); }
 
@@ -86,6 +87,7 @@ class Form : public Control<QWidget>, public Canvas {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void showEvent(QShowEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void changeEvent(QEvent*) override;

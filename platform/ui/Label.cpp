@@ -77,8 +77,9 @@ void Label::paintEvent(QPaintEvent*) {
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
   p.setFont(MakeFont(Font()));
-  int flags = Qt::AlignTop | Qt::TextWordWrap;
-  if (autoSize_ && !wordWrap_) flags &= ~Qt::TextWordWrap;
+  // Without word wrap a line never wraps: it is cut at the right edge.
+  int flags = Qt::AlignTop;
+  if (wordWrap_) flags |= Qt::TextWordWrap;
   switch (alignment_) {
     case platform::Alignment::Left: flags |= Qt::AlignLeft; break;
     case platform::Alignment::Right: flags |= Qt::AlignRight; break;

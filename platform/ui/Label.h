@@ -26,10 +26,11 @@ class Label : public Control<QWidget>, public TextStyle {
   void SetTransparent(bool t);
   platform::Alignment Alignment() const { return alignment_; }
   void SetAlignment(platform::Alignment a);
-  // Without AutoSize the text wraps at the label's width and is clipped to
-  // its size. With AutoSize the label takes the size of its text: on one
-  // line per line break (WordWrap off), or wrapped at its present width and
-  // growing downwards (WordWrap on).
+  // WordWrap off (the default): each line of the caption stays one line,
+  // cut at the label's right edge. WordWrap on: the text wraps at the
+  // label's width. Without AutoSize the text is clipped to the label's
+  // size; with AutoSize the label takes the size of its text (WordWrap on:
+  // keeps its width and grows downwards).
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool a);
   bool WordWrap() const { return wordWrap_; }

@@ -57,18 +57,49 @@ QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cor
   return region;
 }
 
+namespace {
+// Marks the part of `area` (in `widget`'s pixels) that each visible control
+// inside `widget` covers for painting, down through its own controls.
+void UpdateControlsIn(QWidget* widget, const QRegion& area) {
+  for (QObject* o : widget->children()) {
+    auto* child = qobject_cast<QWidget*>(o);
+    if (!child || child->isWindow() || child->isHidden()) continue;
+    const QRegion part = area.translated(-child->pos()) & child->rect();
+    if (part.isEmpty()) continue;
+    child->update(part);
+    UpdateControlsIn(child, part);
+  }
+}
+
+// A region that grows shows pixels of the widget that were outside it. Qt
+// paints the widget's own background there, but a control shown while it
+// lay outside the region keeps only the part it painted then (on an X
+// server the rest stays the window's bare colour): paint every control in
+// the new part anew.
+void PaintGainedArea(QWidget* widget, const QRegion& before, const QRegion& after) {
+  if (!widget->isVisible()) return;
+  const QRegion gained = after - before;
+  if (gained.isEmpty()) return;
+  UpdateControlsIn(widget, gained);
+}
+}  // namespace
+
 void SetWidgetRegion(QWidget* widget, const QRegion& region) {
   if (!widget) return;
+  const QRegion before = widget->mask().isEmpty() ? QRegion(widget->rect()) : widget->mask();
   // An empty mask would mean "no mask" to Qt: keep one pixel outside the
   // widget instead, so nothing of it shows.
   widget->setMask(region.isEmpty() ? QRegion(-2, -2, 1, 1) : region);
   widget->update();
+  PaintGainedArea(widget, before & widget->rect(), region & widget->rect());
 }
 
 void ClearWidgetRegion(QWidget* widget) {
   if (!widget) return;
+  const QRegion before = widget->mask();
   widget->clearMask();
   widget->update();
+  PaintGainedArea(widget, before & widget->rect(), QRegion(widget->rect()));
 }
 
 namespace {

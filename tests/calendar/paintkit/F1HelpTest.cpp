@@ -2,6 +2,7 @@
 // place and contents, and the F1 tip window.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QWidget>
 #include <ostream>
 
@@ -110,6 +111,14 @@ TEST(F1Help, KeyOnTheBackgroundTogglesTheFilledBox) {
   EXPECT_EQ(f.box.lblPicMisc1a->Width(), 152);
   EXPECT_EQ(f.box.lblPicMisc1b->Caption(), "Press the F1 key to toggle this tip On or Off.");
   EXPECT_EQ(f.box.lblPicMisc1b->Top(), 320);
+  // Body and footer wrap in the narrow box: the footer takes two lines.
+  for (platform::Label* l : {f.box.lblPicMisc1a, f.box.lblPicMisc1b}) {
+    const QImage shown = l->grab().toImage();
+    int secondLine = 0;
+    for (int y = 17; y < 32 && y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) secondLine += qGray(shown.pixel(x, y)) < 200 ? 1 : 0;
+    EXPECT_GT(secondLine, 20) << l->Caption();
+  }
   EXPECT_EQ(px(*f.box.PicMisc, 0, 0), (Px{0, 0, 0}));       // frame
   EXPECT_EQ(px(*f.box.PicMisc, 171, 369), (Px{0, 0, 0}));
   EXPECT_EQ(px(*f.box.PicMisc, 100, 200), (Px{255, 255, 255}));

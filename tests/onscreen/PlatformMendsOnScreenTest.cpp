@@ -1,0 +1,246 @@
+// The window layer's behaviour as a user meets it in the real JYX, worked
+// through the X server: windows whose region grows show all their controls,
+// a click on a grid whose press redraws it goes on to the next step, Return
+// answering a message box does not reach the window below, a long name stays
+// one line in its label, and windows without a caption have no title.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::PixelOf;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+const Rgb kBareGrey{170, 170, 170};  // the birth-data window's own colour
+
+// The mapped window of JYX with this title and width (several share the
+// product name as their title).
+std::optional<Window> WaitForWindowOfWidth(Session& s, const std::string& title, int width,
+                                           std::chrono::milliseconds timeout = 20s) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    for (const Window& w : s.windows())
+      if (w.title == title && w.width == width) return w;
+    s.settle(100ms, 1s);
+  }
+  return std::nullopt;
+}
+
+// The window of that title and width other than `old` (a window that takes
+// another's place while that one closes).
+std::optional<Window> WaitForOtherWindow(Session& s, const Window& old, std::chrono::milliseconds timeout = 20s) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    const auto was = s.refresh(old);
+    if (!was || !was->mapped)
+      for (const Window& w : s.windows())
+        if (w.title == old.title && w.width == old.width) return w;
+    s.settle(100ms, 1s);
+  }
+  return std::nullopt;
+}
+
+// The number of different colours in an area of a picture.
+int Colours(const QImage& shot, int x1, int y1, int x2, int y2) {
+  std::set<QRgb> seen;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) seen.insert(shot.pixel(x, y));
+  return int(seen.size());
+}
+
+// Pixels of `area` (window pixels) equal to `colour`.
+int CountColour(const QImage& shot, int x1, int y1, int x2, int y2, Rgb colour) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x)
+      if (PixelOf(shot, x, y) == colour) ++n;
+  return n;
+}
+
+bool IsInk(Rgb p) { return p.r < 140 && p.g < 140 && p.b < 140; }
+
+class PlatformMendsOnScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    auto v = s.waitForWindow("Solvane Calendar", 40s);
+    ASSERT_TRUE(v) << "view 1 never appeared";
+    view1 = *v;
+    ASSERT_TRUE(s.settle());
+  }
+
+  // View 1's Menu button, then a button of its second menu row.
+  void View1MenuRow2(int x) {
+    s.click(view1, 362, 381);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(view1, x, 408);
+    s.click(view1, x, 408);
+  }
+
+  Window OpenChooser() {
+    View1MenuRow2(72);
+    auto c = WaitForWindowOfWidth(s, "Solvane Calendar", 654);
+    EXPECT_TRUE(c) << "the person chooser never appeared";
+    s.settle();
+    return c.value_or(Window{});
+  }
+
+  // One of the chooser's six buttons (1 New Name ... 6 OK), by its caption.
+  void ChooserButton(const Window& chooser, int n) {
+    const int tops[7] = {0, 36, 61, 86, 111, 136, 161};
+    s.moveTo(chooser, 540, tops[n] + 13);
+    s.click(chooser, 550, tops[n] + 13);
+  }
+
+  Session s;
+  Window view1;
+};
+
+// New Name, a name and Next: the year grid and its page buttons show below
+// the name step's 202 rows; clicks on the grids go on step by step, and the
+// click on PM opens the country step.
+TEST_F(PlatformMendsOnScreen, BirthDataWindowUnrollsAndEveryGridClickGoesOn) {
+  const Window chooser = OpenChooser();
+  ChooserButton(chooser, 1);
+  auto found = WaitForOtherWindow(s, chooser);
+  ASSERT_TRUE(found) << "no birth-data window";
+  const Window edit = *found;
+  ASSERT_TRUE(s.settle(300ms));
+  s.click(edit, 150, 142);  // into the name box
+  s.typeText("Ann Example");
+  s.settle();
+  s.moveTo(edit, 580, 99);
+  s.click(edit, 585, 99);
+  ASSERT_TRUE(s.settle(300ms));
+  const QImage year = s.screenshot(edit, "platform-mends-birthdata-year-grid");
+  EXPECT_EQ(CountColour(year, 36, 202, 587, 344, kBareGrey), 0) << "the year grid left bare";
+  EXPECT_EQ(CountColour(year, 593, 283, 618, 344, kBareGrey), 0) << "the page buttons left bare";
+  EXPECT_EQ(PixelOf(year, 36 + 2, 193 + 92), Rgb({202, 222, 255}));
+
+  // 1970 (page 1950-1999, row 3, column 1), January, the 1st, the arrow,
+  // hour 1, minute 0, PM: each click goes on to the next grid.
+  const struct {
+    int x, y;
+  } clicks[] = {{36 + 20, 193 + 75}, {132 + 20, 193 + 12}, {132 + 15, 224 + 12}, {341 + 12, 255 + 12},
+                {132 + 15, 255 + 12}, {231 + 15, 255 + 12}};
+  for (const auto& c : clicks) {
+    s.moveTo(edit, c.x, c.y);
+    s.click(edit, c.x, c.y);
+    ASSERT_TRUE(s.settle(200ms));
+  }
+  const QImage amPm = s.screenshot(edit, "platform-mends-birthdata-am-pm");
+  EXPECT_EQ(PixelOf(amPm, 272 + 2, 255 + 30), Rgb({215, 240, 180})) << "the AM/PM grid is shown";
+  s.click(edit, 272 + 20, 255 + 36);
+  ASSERT_TRUE(s.settle(300ms));
+  const QImage country = s.screenshot(edit, "platform-mends-birthdata-country");
+  EXPECT_EQ(PixelOf(country, 36 + 2, 290 + 20), Rgb({250, 245, 175})) << "the country step is open";
+  EXPECT_NE(PixelOf(country, 272 + 20, 255 + 40), Rgb({215, 240, 180})) << "the AM/PM grid is closed";
+}
+
+// Show Astro Data rolls the chooser open: the natal list and the wheel show
+// below its first 260 rows. Delete Name answered with Return (No, the
+// default) keeps the chooser open and changes no file.
+TEST_F(PlatformMendsOnScreen, ChooserRollsOpenAndReturnOnTheDeleteBoxStaysThere) {
+  Window chooser = OpenChooser();
+  ChooserButton(chooser, 4);
+  ASSERT_TRUE(s.settle(300ms));
+  auto rolled = s.refresh(chooser);
+  ASSERT_TRUE(rolled);
+  chooser = *rolled;
+  const QImage astro = s.screenshot(chooser, "platform-mends-chooser-astro-data");
+  // Bare, the natal list and the wheel below row 260 would be one grey.
+  EXPECT_GT(Colours(astro, 36, 262, 360, 406), 20) << "the natal list below row 260";
+  EXPECT_GT(Colours(astro, 390, 262, 618, 406), 20) << "the wheel below row 260";
+
+  const std::string recent = s.readFile("RecentNames.qzv");
+  const std::string names = s.readFile("Names.qzv");
+  const std::string active = s.readFile("ActiveData.qzv");
+  ChooserButton(chooser, 3);
+  const auto box = s.waitForWindow("Note:", 10s);
+  ASSERT_TRUE(box) << "no delete question";
+  s.settle();
+  s.keyDown("Return");
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+  s.settle(200ms);
+  s.keyUp("Return");
+  s.settle(500ms);
+  EXPECT_TRUE(s.refresh(chooser).has_value() && s.refresh(chooser)->mapped) << "the chooser closed";
+  EXPECT_EQ(s.readFile("RecentNames.qzv"), recent);
+  EXPECT_EQ(s.readFile("Names.qzv"), names);
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+}
+
+// A new person with a name longer than view 1's name label, entered with a
+// date only (Done at the time question) and taken with OK: view 1's name box
+// shows one line of it, cut at the box's edge, with nothing of a second line
+// along the box's bottom.
+TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
+  const Window chooser = OpenChooser();
+  ChooserButton(chooser, 1);
+  auto found = WaitForOtherWindow(s, chooser);
+  ASSERT_TRUE(found) << "no birth-data window";
+  const Window edit = *found;
+  ASSERT_TRUE(s.settle(300ms));
+  s.click(edit, 150, 142);  // into the name box
+  s.typeText("MWAMWEMWA WAMWEMWAM MWEMWAMWE");  // 311 pixels wide, in a 250-pixel label
+  s.settle();
+  s.moveTo(edit, 580, 99);
+  s.click(edit, 585, 99);
+  ASSERT_TRUE(s.settle(300ms));
+  const struct {
+    int x, y;
+  } clicks[] = {{36 + 20, 193 + 75}, {132 + 20, 193 + 12}, {132 + 15, 224 + 12}, {550, 111 + 13}};
+  for (const auto& c : clicks) {
+    s.moveTo(edit, c.x, c.y);
+    s.click(edit, c.x, c.y);
+    ASSERT_TRUE(s.settle(200ms));
+  }
+  auto back = WaitForOtherWindow(s, edit);
+  ASSERT_TRUE(back) << "no chooser after Done";
+  s.settle(300ms);
+  ChooserButton(*back, 6);
+  auto v = WaitForWindowOfWidth(s, "Solvane Calendar", view1.width);
+  ASSERT_TRUE(v) << "view 1 did not come back";
+  ASSERT_TRUE(s.settle(500ms));
+  EXPECT_NE(s.readFile("ActiveData.qzv").find("MWAMWEMWA WAMWEMWAM MWEMWAMWE"), std::string::npos);
+  const QImage shot = s.screenshot(*v, "platform-mends-view1-long-name");
+  // The name box: (41, 60), 160 x 21, a black outline; the name's first
+  // line from row 62. A second line would begin below row 77 and show its
+  // tops above and over the outline's bottom row (80).
+  int firstLine = 0, below = 0;
+  for (int x = 44; x < 192; ++x) {  // the item box begins at 195
+    for (int y = 62; y < 76; ++y) firstLine += IsInk(PixelOf(shot, x, y));
+    for (int y = 77; y < 80; ++y) below += IsInk(PixelOf(shot, x, y));
+    below += PixelOf(shot, x, 80) != Rgb({0, 0, 0});
+  }
+  EXPECT_GT(firstLine, 50) << "no name shown";
+  EXPECT_EQ(below, 0) << "a second line of the name shows along the box's bottom";
+}
+
+// The export window of view 1 has no caption: no title for the window
+// manager either.
+TEST_F(PlatformMendsOnScreen, ExportWindowHasNoTitle) {
+  View1MenuRow2(62 + 41 + 30);
+  std::optional<Window> exportWindow;
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (!exportWindow && std::chrono::steady_clock::now() < end) {
+    for (const Window& w : s.windows())
+      if (w.title.empty()) exportWindow = w;
+    s.settle(100ms, 1s);
+  }
+  ASSERT_TRUE(exportWindow) << "the export window never appeared";
+  EXPECT_EQ(exportWindow->title, "");
+  EXPECT_EQ(exportWindow->netTitle, "");
+}
+
+}  // namespace

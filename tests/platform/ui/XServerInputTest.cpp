@@ -1,0 +1,345 @@
+// The window layer on a real X server (a private Xvfb), worked with input
+// sent through the server itself (XTest), as a user's mouse and keys arrive:
+// what shows on the screen when a window's region grows, a press whose
+// handler hides and shows its own control, a key release left over from a
+// message box answered with Return, labels without word wrap and empty
+// window titles as a window manager reads them.
+//
+// Tests that send events straight to a widget miss these: the faults lie on
+// the way from the server through Qt's window to the control.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <string>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Region.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Waits.h"
+#include "support/XDisplay.h"
+
+#include "XInput.h"
+
+using namespace platform;
+
+namespace {
+
+bool gHaveX = false;
+
+// Lets the program take what the server has sent.
+void Pump(double seconds = 0.08) { WaitWithEvents(seconds); }
+
+void MoveTo(int x, int y) { xinput::MoveTo(x, y); }
+void Button(bool down) { xinput::Button(1, down); }
+void Key(const char* keysym, bool down) { xinput::Key(keysym, down); }
+
+// A user's click on a point of a control: move there, press, release.
+void ClickAt(QWidget* w, QPoint p) {
+  const QPoint g = w->mapToGlobal(p);
+  MoveTo(g.x(), g.y());
+  Pump();
+  Button(true);
+  Pump();
+  Button(false);
+  Pump();
+}
+
+QRgb ScreenPixel(int x, int y) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage().pixel(0, 0);
+}
+QRgb ScreenPixel(QWidget* w, int x, int y) {
+  const QPoint g = w->mapToGlobal(QPoint(x, y));
+  return ScreenPixel(g.x(), g.y());
+}
+QRgb Q(Color c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+using xinput::WindowProperty;
+
+class OnXServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gHaveX) GTEST_SKIP() << "no X server could be had";
+  }
+};
+
+// A borderless window shown with the top 202 rows of its rounded region, a
+// panel over the whole of it and a grid inside the panel below row 202, as
+// the birth-data window's name step: a click on "Next" shows the grid and
+// unrolls the window to its full height in timed steps, then every pixel of
+// the window shows what its controls hold.
+TEST_F(OnXServer, ControlsNewlyInsideAGrowingRegionShowOnTheScreen) {
+  const int W = 654, H = 442, top = 202;
+  const Color formBack = RGB(170, 170, 170), panelBack = RGB(60, 120, 200), gridBack = RGB(250, 240, 100);
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, W, H);
+  form.SetBackColor(formBack);
+  auto* panel = new PictureBox(&form);
+  panel->Move(0, 0, W, H);
+  panel->SetBackColor(panelBack);
+  auto* next = new PictureBox(panel);
+  next->Move(500, 140, 90, 30);
+  next->SetBackColor(RGB(200, 60, 60));
+  auto* grid = new PictureBox(panel);
+  grid->Move(36, 193, 551, 151);
+  grid->SetBackColor(gridBack);
+  grid->Line(0, 29, 551, 29, RGB(0, 0, 0));
+  grid->SetVisible(false);
+  auto* pageButton = new PictureBox(panel);
+  pageButton->Move(596, 250, 25, 31);
+  pageButton->SetBackColor(RGB(180, 190, 255));  // shown from the start, below the region
+
+  auto setHeight = [&](int h) {
+    form.SetRoundRegion(0, 0, W, h, 60, 60);
+    panel->SetRoundRegion(0, 0, W, h, 60, 60);
+    panel->Cls();
+  };
+  setHeight(top);
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Pump(0.3);
+  ASSERT_EQ(ScreenPixel(&form, 300, 100), Q(panelBack));
+
+  next->MouseUp = [&](int, int, float, float) {
+    grid->SetVisible(true);
+    for (int p = 45; p <= 100; p += 5) {
+      WaitWithoutInput(0.02);
+      setHeight(int(p / 100.0 * H + 0.5));
+      form.Refresh();
+    }
+    setHeight(H);
+  };
+  ClickAt(next, QPoint(40, 15));
+  Pump(0.5);
+  EXPECT_EQ(ScreenPixel(&form, 300, 100), Q(panelBack));
+  EXPECT_EQ(ScreenPixel(&form, 36 + 300, 193 + 5), Q(gridBack)) << "grid rows inside the first region";
+  EXPECT_EQ(ScreenPixel(&form, 36 + 300, 193 + 100), Q(gridBack)) << "grid rows below the first region";
+  EXPECT_EQ(ScreenPixel(&form, 36 + 300, 193 + 29), qRgb(0, 0, 0));
+  EXPECT_EQ(ScreenPixel(&form, 596 + 12, 250 + 15), Q(RGB(180, 190, 255))) << "page button";
+  EXPECT_EQ(ScreenPixel(&form, 20, 400), Q(panelBack)) << "panel below the first region";
+  EXPECT_EQ(ScreenPixel(&form, 300, H - 2), Q(panelBack));
+  // The corners stay cut.
+  EXPECT_NE(ScreenPixel(&form, 0, H - 1), Q(panelBack));
+  form.hide();
+}
+
+// A press handler that hides its own control and shows it again (a grid
+// drawn anew): the release of that press still reaches the control, as its
+// MouseUp and its Click.
+TEST_F(OnXServer, APressKeepsItsReleaseWhenItsHandlerHidesTheControl) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(200, 200, 200));
+  auto* holder = new PictureBox(&form);
+  holder->Move(20, 20, 200, 120);
+  auto* box = new PictureBox(holder);
+  box->Move(20, 20, 40, 48);
+  box->SetBackColor(RGB(215, 240, 180));
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Pump(0.2);
+
+  struct Case {
+    const char* name;
+    std::function<void()> onPress;
+    bool visibleAfter;
+  };
+  const Case cases[] = {
+      {"hidden and shown again", [&] { box->SetVisible(false); box->Cls(); box->SetVisible(true); }, true},
+      {"its container hidden and shown again", [&] { holder->SetVisible(false); holder->SetVisible(true); }, true},
+      {"left hidden", [&] { box->SetVisible(false); }, false},
+      {"left alone", [&] {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->SetVisible(true);
+    Pump();
+    int downs = 0, ups = 0, clicks = 0;
+    box->MouseDown = [&](int, int, float, float) {
+      ++downs;
+      c.onPress();
+    };
+    box->MouseUp = [&](int, int, float, float) { ++ups; };
+    box->Click = [&] { ++clicks; };
+    ClickAt(box, QPoint(20, 30));
+    Pump(0.2);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(clicks, c.visibleAfter ? 1 : 0);
+    EXPECT_EQ(box->Visible(), c.visibleAfter);
+    // The next press and release are the control's own again.
+    box->SetVisible(true);
+    box->MouseDown = nullptr;
+    ClickAt(box, QPoint(20, 30));
+    Pump(0.1);
+    EXPECT_EQ(ups, 2);
+  }
+  form.hide();
+}
+
+// Return answers a message box (its default button No) and closes it on
+// the press; the release then arrives at the window below, whose field has
+// the focus again. That field's KeyUp must not see it: it got no press.
+TEST_F(OnXServer, AKeyReleaseWithoutItsPressDoesNothing) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  auto* field = new TextBox(&form, false);
+  field->Move(20, 20, 200, 24);
+  auto* button = new PictureBox(&form);
+  button->Move(20, 80, 100, 30);
+  button->SetBackColor(RGB(120, 200, 120));
+  int returnUps = 0, returnDowns = 0, answer = 0;
+  field->KeyDown = [&](int& k, int) { returnDowns += k == Key::Return; };
+  field->KeyUp = [&](int& k, int) { returnUps += k == Key::Return; };
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  field->SetFocus();
+  Pump(0.2);
+
+  button->MouseUp = [&](int, int, float, float) {
+    // The key goes down while the box is up and comes up after it closed.
+    QTimer::singleShot(300, [] { Key("Return", true); });
+    answer = MsgBox("Are you sure you want to delete Someone?", vbYesNo + vbDefaultButton2, "Note:");
+    field->SetFocus();
+    QTimer::singleShot(150, [] { Key("Return", false); });
+  };
+  ClickAt(button, QPoint(50, 15));
+  Pump(0.8);
+  EXPECT_EQ(answer, vbNo);
+  EXPECT_EQ(returnDowns, 0);
+  EXPECT_EQ(returnUps, 0) << "the release of the box's Return reached the field";
+
+  // Return pressed and released in the field itself: both arrive.
+  form.activateWindow();
+  field->SetFocus();
+  Pump(0.2);
+  ASSERT_TRUE(field->hasFocus());
+  Key("Return", true);
+  Pump(0.1);
+  Key("Return", false);
+  Pump(0.2);
+  EXPECT_EQ(returnDowns, 1);
+  EXPECT_EQ(returnUps, 1);
+  form.hide();
+}
+
+// Labels without word wrap show one line cut at their right edge, with or
+// without auto-size; with word wrap the text wraps.
+TEST_F(OnXServer, ALabelWithoutWordWrapNeverWraps) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 400, 300);
+  form.SetBackColor(RGB(255, 255, 255));
+  const std::string longName = "Alexandra Maximiliana Featherstonehaugh-Cholmondeley";
+  struct Case {
+    bool autoSize, wordWrap, wraps;
+  };
+  const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
+  std::vector<Label*> labels;
+  int y = 10;
+  for (const Case& c : cases) {
+    auto* l = new Label(&form);
+    l->SetFont({"Arial", 10, true});
+    l->SetForeColor(RGB(0, 0, 0));
+    l->Move(10, y, 160, 60);
+    l->SetWordWrap(c.wordWrap);
+    l->SetAutoSize(c.autoSize);
+    l->SetCaption(longName);
+    labels.push_back(l);
+    y += 70;
+  }
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Pump(0.3);
+  const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE("case " + std::to_string(i));
+    const Label* l = labels[i];
+    const QRect area(l->mapTo(&form, QPoint(0, 0)) + form.pos(), l->size());
+    // Rows with ink below the first line (line height of Arial 10: 16).
+    bool inkBelowFirstLine = false, inkBeyondWidth = false;
+    for (int yy = area.top() + 17; yy < area.top() + 60; ++yy)
+      for (int xx = area.left(); xx < area.left() + 160; ++xx)
+        if (qGray(shot.pixel(xx, yy)) < 128) inkBelowFirstLine = true;
+    for (int yy = area.top(); yy < area.top() + 16; ++yy)
+      for (int xx = area.left() + 161; xx < area.left() + 380; ++xx)
+        if (qGray(shot.pixel(xx, yy)) < 128) inkBeyondWidth = true;
+    EXPECT_EQ(inkBelowFirstLine, cases[i].wraps);
+    EXPECT_FALSE(inkBeyondWidth && !cases[i].autoSize) << "a label without auto-size is cut at its right edge";
+    if (!cases[i].wraps) {
+      // One line: as high as one line of text, the text cut at the edge (no
+      // auto-size) or the label as wide as the text (auto-size).
+      EXPECT_EQ(l->Width(), cases[i].autoSize ? l->Width() : 160);
+      if (cases[i].autoSize) EXPECT_GT(l->Width(), 160);
+      if (cases[i].autoSize) EXPECT_LT(l->Height(), 25);
+    }
+  }
+  form.hide();
+}
+
+// A window whose caption is empty has an empty title for the window manager
+// too: neither WM_NAME nor _NET_WM_NAME names the program. A caption set
+// later shows in both, and emptied again leaves both empty.
+TEST_F(OnXServer, AnEmptyCaptionIsAnEmptyTitle) {
+  for (FormBorder border : {FormBorder::FixedSingle, FormBorder::None, FormBorder::Sizable}) {
+    SCOPED_TRACE(int(border));
+    Form form(border, true);
+    form.Move(120, 100, 300, 200);
+    form.SetCaption("");
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Pump(0.2);
+    const unsigned long id = form.winId();
+    EXPECT_EQ(WindowProperty(id, "WM_NAME"), "");
+    EXPECT_EQ(WindowProperty(id, "_NET_WM_NAME"), "");
+
+    form.SetCaption("Solvane Calendar");
+    Pump(0.1);
+    EXPECT_EQ(WindowProperty(id, "_NET_WM_NAME"), "Solvane Calendar");
+    form.SetCaption("");
+    Pump(0.1);
+    EXPECT_EQ(WindowProperty(id, "_NET_WM_NAME"), "");
+    EXPECT_EQ(WindowProperty(id, "WM_NAME"), "");
+
+    // Hidden and shown again (the native window may be made anew).
+    form.Hide();
+    Pump(0.1);
+    form.SetShowInTaskbar(false);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Pump(0.1);
+    EXPECT_EQ(WindowProperty(form.winId(), "_NET_WM_NAME"), "");
+    form.Hide();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  gHaveX = testsupport::EnsureXDisplay();
+  if (!gHaveX) return RUN_ALL_TESTS();
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (!xinput::Open()) gHaveX = false;
+  PrepareUi();
+  int rc;
+  {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("JYX");
+    InitUi();
+    rc = RUN_ALL_TESTS();
+  }
+  xinput::Close();
+  testsupport::StopPrivateXServer();
+  return rc;
+}
