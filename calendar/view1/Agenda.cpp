@@ -4,6 +4,7 @@
 
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/startup/AgendaFiles.h"
+#include "calendar/startup/Store.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Dates.h"
@@ -33,8 +34,8 @@ void frmCalendarSmall::SaveShownAgendaNote() {
   std::error_code ec;
   if (Blank(text))
     std::filesystem::remove(path, ec);  // a note erased to blanks goes
-  else
-    platform::RewriteThroughTmp(path, text + "\r\n");
+  else if (!platform::RewriteThroughTmp(path, text + "\r\n"))
+    ReportSaveFailure(path.filename().string());  // the old note is kept
   if (hooks.SaveAgendaNote) hooks.SaveAgendaNote(*this);
 }
 

@@ -147,7 +147,7 @@ frmCalendar2::frmCalendar2(Program& program)
   wireHousekeeping();
 }
 
-frmCalendar2::~frmCalendar2() = default;
+frmCalendar2::~frmCalendar2() { DropAllHandlers(); }  // before the members the handlers use go
 
 F1Geometry frmCalendar2::f1Geometry() const {
   F1Geometry g;
