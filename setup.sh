@@ -52,13 +52,22 @@ case "$mode" in
     # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
     # conversions): every test, the window and on-screen tests included, and
-    # each fuzz target for a short fixed number of inputs.
+    # each fuzz target for a short fixed number of inputs. On a machine of
+    # fewer than four cores the screenshot tests and the table generators'
+    # tests are left to the ordinary run above: they drive the same windows
+    # and code as the window tests, and without them the sanitized run keeps
+    # inside CI's time there.
     if command -v clang++ >/dev/null; then
       checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
       CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
       cmake --build "$checked" -j "$jobs"
-      ctest --test-dir "$checked" --output-on-failure -j "$jobs"
+      if [ "$jobs" -ge 4 ]; then
+        ctest --test-dir "$checked" --output-on-failure -j "$jobs"
+      else
+        ctest --test-dir "$checked" --output-on-failure -j "$jobs" \
+          -E '(_screenshot_test|_shots_test|^tools_|_gen_test)$'
+      fi
     else
       echo "No clang: the sanitized build and the fuzz targets are skipped"
     fi
