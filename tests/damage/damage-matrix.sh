@@ -128,22 +128,23 @@ check_case() {
     "${changed[*]:-none}" "$persons" >"$folder.line"
 }
 
-jobs_running=0
+checks=()
 slot=0
 for view in 1 2; do
   for f in "${files[@]}"; do
     for kind in "${damages[@]}"; do
       check_case "$f" "$kind" "$view" "$slot" &
+      checks+=($!)
       slot=$(((slot + 1) % parallel))
-      jobs_running=$((jobs_running + 1))
-      if [ "$jobs_running" -ge "$parallel" ]; then
-        wait -n
-        jobs_running=$((jobs_running - 1))
+      if [ "${#checks[@]}" -ge "$parallel" ]; then
+        wait "${checks[0]}"
+        checks=("${checks[@]:1}")
       fi
     done
   done
 done
-wait
+# Only the checks: the X servers run on until the end.
+for c in "${checks[@]}"; do wait "$c"; done
 
 {
   printf 'file\tdamage\tview\tprogram\tsanitizer\tother files changed\tpersons\n'
