@@ -53,19 +53,25 @@ case "$mode" in
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own.
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
-    # The readers of outside bytes under AddressSanitizer and
+    # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
-    # conversions): the engine, store, packs, birth-data, runtime and bitmap
-    # tests, and each fuzz target for a short fixed number of inputs.
+    # conversions): every test, the window and on-screen tests included, and
+    # each fuzz target for a short fixed number of inputs. On a machine of
+    # fewer than four cores the screenshot tests and the table generators'
+    # tests are left to the ordinary run above: they drive the same windows
+    # and code as the window tests, and without them the sanitized run keeps
+    # inside CI's time there.
     if command -v clang++ >/dev/null; then
       checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
       CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
-      cmake --build "$checked" -j "$jobs" --target jyx_fuzz_targets engine_test engine_ephemeris_test \
-        engine_passes_test startup_store_test packs_cipher_test packs_integration_test packs_items_test \
-        birthdata_test platform_runtime_test export_image_jpeg_test
-      ctest --test-dir "$checked" --output-on-failure -j "$jobs" \
-        -R '^(engine_test|engine_ephemeris_test|engine_passes_test|startup_store_test|packs_cipher_test|packs_integration_test|packs_items_test|birthdata_test|platform_runtime_test|export_image_jpeg_test|fuzz_.*)$'
+      cmake --build "$checked" -j "$jobs"
+      if [ "$jobs" -ge 4 ]; then
+        ctest --test-dir "$checked" --output-on-failure -j "$jobs"
+      else
+        ctest --test-dir "$checked" --output-on-failure -j "$jobs" \
+          -E '(_screenshot_test|_shots_test|^tools_|_gen_test)$'
+      fi
     else
       echo "No clang: the sanitized build and the fuzz targets are skipped"
     fi

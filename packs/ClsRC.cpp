@@ -1,6 +1,7 @@
 #include "packs/ClsRC.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/runtime/AppError.h"
@@ -46,10 +47,11 @@ void clsRC::EByte(std::vector<std::uint8_t>& byteArray, const std::string& Key) 
 void clsRC::DByte(std::vector<std::uint8_t>& byteArray, const std::string& Key) { EByte(byteArray, Key); }
 
 void clsRC::DFile(const std::string& SourceFile, const std::string& DestFile, const std::string& Key) {
-  if (platform::FileLength(SourceFile) < 0)
-    throw platform::AppError("Error in Skipjack EFile procedure (Source file does not exist).");
-  std::string bytes = platform::ReadAllBytes(SourceFile);
-  std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+  // Read whole or not at all: a source that is gone, or cut while it was
+  // read (another pack replacing it), never becomes a short destination.
+  std::optional<std::string> bytes = platform::ReadWholeFile(SourceFile);
+  if (!bytes) throw platform::AppError("Error in Skipjack EFile procedure (Source file does not exist).");
+  std::vector<std::uint8_t> data(bytes->begin(), bytes->end());
   DByte(data, Key);
   // Written beside the destination and renamed over it: a link standing at
   // the destination is replaced, never followed.

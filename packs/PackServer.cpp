@@ -4,6 +4,7 @@
 
 #include "packs/PackProtocol.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/AppError.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx {
@@ -23,16 +24,21 @@ bool ExtractCipheredResource(std::string_view name, const fs::path& folder, std:
   // A resource name never ends in blanks; the request line may.
   auto bytes = platform::ResourceBytes(platform::RTrim(name));
   if (!bytes) return false;
-  const fs::path source = folder / std::string(name);
   const fs::path target = folder / ProducedFileName(name);
-  if (!platform::ReplaceFileBytes(source, std::string_view(bytes->constData(), size_t(bytes->size())))) {
-    platform::DeleteFile(source);
-    return false;
-  }
+  // The enciphered copy goes under a scratch name of this pack's own: two
+  // packs serving the folder at once never read or delete each other's.
+  const fs::path source =
+      platform::WriteScratchFile(folder, ProducedFileName(name), std::string_view(bytes->constData(), size_t(bytes->size())));
+  if (source.empty()) return false;
   if (!cipher) cipher = std::make_unique<clsRC>();
-  cipher->DFile(source.string(), target.string(), std::string(kResourceKey));
+  bool written = true;
+  try {
+    cipher->DFile(source.string(), target.string(), std::string(kResourceKey));
+  } catch (const platform::AppError&) {
+    written = false;
+  }
   platform::DeleteFile(source);
-  return platform::FileExists(target);
+  return written && platform::FileExists(target);
 }
 
 void ServeResourceRequest(const fs::path& folder) {

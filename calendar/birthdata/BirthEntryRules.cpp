@@ -198,7 +198,7 @@ std::string MinuteText(int minute) { return (minute < 10 ? "0" : "") + std::to_s
 
 int YearShown(std::string_view year) {
   if (Trim(year).empty()) return 1970;
-  return int(platform::Val(year));
+  return platform::ValInt(year);
 }
 
 std::string MinOrDefault(std::string_view min) {

@@ -19,7 +19,7 @@ namespace {
 const platform::FontSpec kArial10Bold{"Arial", 10, true};
 constexpr int kWidth = 654;
 
-int NumberOf(std::string_view t) { return int(platform::Val(t)); }
+int NumberOf(std::string_view t) { return platform::ValInt(t); }
 
 void PrintAt(platform::Canvas& c, double x, double y, std::string_view text, platform::Color color) {
   c.SetFont(kArial10Bold);

@@ -65,7 +65,7 @@ frmEditName::frmEditName(Program& p)
   buildControls();
 }
 
-frmEditName::~frmEditName() = default;
+frmEditName::~frmEditName() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmEditName::buildControls() {
   Picture1 = MakeBox(this, 0, 0, kWidth, kFullHeight, RGB(200, 200, 200));
@@ -674,22 +674,28 @@ void frmEditName::lblDone_MouseUp() {
     }
     people.EditPerson.Name = name;
   }
+  const PersonRecord before = people.CurrentPerson;
   people.CurrentPerson = people.EditPerson;
+  // A person that could not be stored (a full disk) is not made current:
+  // the user has been told and stays in the entry to try again or cancel.
+  bool stored = true;
   if (b.EditMode == "Edit Name") {
     if (BirthDataHasName(app)) {
       b.NewNameSaved = 0;
       ReplaceEditedPerson(app);
     } else {
-      b.NewNameSaved = 1;
-      AppendBirthData(app);
-      AppendNameToNames(app);
+      stored = AppendNewPerson(app);
+      if (stored) b.NewNameSaved = 1;
     }
   }
   app.people.LookupFound = 0;
   if (b.EditMode == "New Name") {
-    AppendBirthData(app);
-    AppendNameToNames(app);
-    b.NewNameSaved = 1;
+    stored = AppendNewPerson(app);
+    if (stored) b.NewNameSaved = 1;
+  }
+  if (!stored) {
+    people.CurrentPerson = before;
+    return;
   }
   SaveActiveData(app);
   CapitalizeNamesFile(app);

@@ -87,7 +87,7 @@ void keepAndWeigh(EngineState& s, AspectGrid<Cells>& grid, int cell, int firstCo
     if (skip(T)) continue;
     for (int a = firstCode; a <= lastCode; ++a) {
       const std::string& code = s.CategoryCodes[a];
-      if ((int)platform::Val(code.substr(0, 2)) != T || (int)platform::Val(code.size() > 2 ? code.substr(2, 2) : "") != N)
+      if (platform::ValInt(code.substr(0, 2)) != T || platform::ValInt(code.size() > 2 ? code.substr(2, 2) : "") != N)
         continue;
       if (++count == 4) {
         count = 3;

@@ -55,9 +55,13 @@ void search(EngineState& s, std::initializer_list<int> moving, int natalFirst, i
             const Positions& position, const Rule& rule, const Own& ownPlace) {
   FoundAspectList& f = s.Found;
   f.FoundAspectCount = 0;
+  // A chart that could not be computed has no natal places to aspect.
+  if (s.NatalUsable == 0) return;
   for (int T : moving) {
     const float P = position(T);
+    if (!std::isfinite(P)) continue;
     for (int N = natalFirst; N <= natalLast; ++N) {
+      if (!std::isfinite(s.NatalPositions[N])) continue;
       const int separation = AspectSeparation(P, s.NatalPositions[N]);
       const int divisor = rule(T, N, 1).divisor;
       int kind = 0, distance = 0;
@@ -87,6 +91,8 @@ PairRule monthRule(const EngineState& s, int T, int N, int kind) {
 }  // namespace
 
 int AspectSeparation(float P, float Q) {
+  // No number (or one far beyond any turn): no angle to measure.
+  if (!std::isfinite(P) || !std::isfinite(Q) || std::fabs(P) > 1.0e6f || std::fabs(Q) > 1.0e6f) return -1;
   long long sep = (long long)platform::RoundHalfEven(std::fabs((double)(P * 100.0f - Q * 100.0f)));
   sep %= 36000;  // positions outside 0..360 still give the angle between them
   if (sep > 18000) sep = 36000 - sep;
@@ -166,6 +172,10 @@ void FindMoonPhase(EngineState& s) {
   const int sep = AspectSeparation(s.DayLongitudes[Sun][s.WorkDay], s.DayLongitudes[Moon][s.WorkDay]);
   const auto& angle = s.Aspects.AspectAngles;
   int phase = 0;
+  if (sep < 0) {
+    s.MoonPhases[s.WorkDay] = 0;
+    return;
+  }
   if (angle[Conjunction] - 2000 <= sep && sep <= angle[Conjunction] + 2000) phase = 1;
   if (angle[Opposition] - 2000 <= sep && sep <= angle[Opposition] + 2000) phase = 5;
   s.MoonPhases[s.WorkDay] = phase;

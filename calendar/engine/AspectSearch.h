@@ -36,7 +36,8 @@ void FindLTPMonthAspectsCal2(EngineState& s);
 // MoonPhases(WorkDay): 1 within 20 degrees of new moon, 5 of full moon, else 0.
 void FindMoonPhase(EngineState& s);
 
-// The separation of two longitudes in hundredths of a degree, 0..18000.
+// The separation of two longitudes in hundredths of a degree, 0..18000; -1
+// when either is no number (or far beyond any turn), which no aspect takes.
 int AspectSeparation(float P, float Q);
 
 }  // namespace jyx

@@ -296,6 +296,15 @@ bool ComputeChartPositions(const NatalCoefficients& table, const ChartInputs& in
   // 5. The Moon; 6. the node.
   result[Moon] = foldFull(Round2(moonLongitude(T, node)));
   result[11] = foldFull(Round2(Mod360(node)));
+  // A date the series cannot place gives no numbers: refused like a date
+  // no calendar places.
+  for (int p = 1; p <= 11; ++p) {
+    if (!std::isfinite(result[p])) {
+      result.fill(0);
+      markers = "R" + std::string(kOrbitBodies, ' ');
+      return false;
+    }
+  }
   return haveTable;
 }
 

@@ -91,6 +91,10 @@ struct EngineState {
   std::string NatalText;     // copy of ChartMarkers after the natal chart
   std::array<float, 12> NatalPositions{};  // natal planets 1..10, mean node 11
   int BirthDataKnown = 1;
+  // 0 when the current person's chart could not be computed (a birth date
+  // the engine cannot place): the searches then find no aspect and the
+  // calendars stay unrated.
+  int NatalUsable = 1;
 
   // Daylight-saving step of the birth time.
   float DstHour = 0;

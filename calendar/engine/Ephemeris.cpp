@@ -31,6 +31,24 @@ bool MonthInRange(const EphemerisRange& r, int year, int month) {
 
 bool YearInRange(const EphemerisRange& r, int year) { return year >= r.FirstYear && year <= r.LastYear; }
 
+DisplayMonth CheckedDisplayMonth(const EphemerisRange& r, std::string_view yearText, std::string_view monthText,
+                                 int todayYear, int todayMonth) {
+  auto whole = [](std::string_view t) {
+    return platform::CIntIfHeld(platform::Val(platform::Trim(t))).value_or(0);
+  };
+  DisplayMonth d{whole(yearText), whole(monthText)};
+  if (d.month >= 1 && d.month <= 12 && MonthInRange(r, d.year, d.month)) return d;
+  d = {todayYear, todayMonth, true};
+  if (todayYear > r.LastYear || (todayYear == r.LastYear && todayMonth > r.LastMonth)) {
+    d.year = r.LastYear;
+    d.month = r.LastMonth;
+  } else if (todayYear < r.FirstYear || (todayYear == r.FirstYear && todayMonth < r.FirstMonth)) {
+    d.year = r.FirstYear;
+    d.month = r.FirstMonth;
+  }
+  return d;
+}
+
 std::string EphMonthName(int year, int month) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "M%d-%02d.EPC", year, month);

@@ -40,6 +40,15 @@ struct EphemerisRange {
 EphemerisRange ParseEphemerisRange(std::string_view bytes);
 bool MonthInRange(const EphemerisRange& range, int year, int month);
 bool YearInRange(const EphemerisRange& range, int year);
+// The month a calendar window opens on, from the year and month texts of
+// PlanData.qzv read as whole numbers: that month when it is a month 1..12
+// inside the range, else today's month clamped into the range (`replaced`).
+struct DisplayMonth {
+  int year = 0, month = 0;
+  bool replaced = false;
+};
+DisplayMonth CheckedDisplayMonth(const EphemerisRange& range, std::string_view yearText, std::string_view monthText,
+                                 int todayYear, int todayMonth);
 
 // Resource names: "M2005-03.EPC" for a month, "Y2005.EPC" for a year.
 std::string EphMonthName(int year, int month);

@@ -106,6 +106,9 @@ bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
   SetChartPlace(s, person);
 
   const bool computed = ComputeChartPositions(s);
+  // Refused: a date the engine cannot place (without a coefficient table
+  // nothing is placed at all, and the chart is not held against the person).
+  s.NatalUsable = computed || !s.Coefficients.loaded ? 1 : 0;
   s.NatalText = s.ChartMarkers;
   for (int p = 1; p <= 11; ++p) s.NatalPositions[p] = s.NatalResult[p];
   return computed;

@@ -10,7 +10,8 @@ namespace jyx {
 // Computes the natal chart of `person` into NatalResult, ChartMarkers and
 // NatalText, sets BirthDataKnown, and copies elements 1..11 into
 // NatalPositions. An empty Min or "0" becomes "00" in `person`. Returns
-// false when no coefficient table is loaded (see ComputeChartPositions).
+// false when no coefficient table is loaded or the birth date cannot be
+// placed (see ComputeChartPositions); NatalUsable is 0 in the second case.
 bool ComputeNatalPositions(EngineState& s, BirthFields& person);
 
 // The chart date becomes the day before the person's birth date.

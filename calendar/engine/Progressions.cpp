@@ -1,5 +1,6 @@
 #include "Progressions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -47,10 +48,12 @@ void ComputeProgressedPositions(EngineState& s, BirthFields& person, int display
 
   // 2.-3. The progressed date: as many days after the birth date as the age
   // in years (a displayed year before the birth counts like one after it).
-  const int y = (int)platform::RoundHalfEven(Val(Trim(person.Year)));
-  const int mo = (int)platform::RoundHalfEven(Val(Trim(person.Monthnumber)));
-  const int d = (int)platform::RoundHalfEven(Val(Trim(person.Day)));
-  const int age = std::abs(displayedYear - y);
+  // Texts no int holds count 0; the chart of such a date is refused below.
+  auto whole = [](const std::string& t) { return platform::CIntIfHeld(Val(Trim(t))).value_or(0); };
+  const int y = whole(person.Year);
+  const int mo = whole(person.Monthnumber);
+  const int d = whole(person.Day);
+  const long age = long(std::min<long long>(std::llabs((long long)displayedYear - y), 10000000LL));
   const platform::DateParts progressed = platform::AddDays({y, mo, d}, age);
   s.ProgressedDay = progressed.day;
   s.ProgressedMonth = progressed.month;

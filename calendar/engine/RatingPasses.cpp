@@ -212,7 +212,7 @@ void ForgetLTPMonths(EngineState& s, int c) {
 }
 
 CellPaint StoredMonthBar(const ScoreTable<float, 13>& scores, const RatingTable<13>& ratings, int c, int m) {
-  if (ratings(c, m) == 0) return {};
+  if (c < 1 || c > 10 || m < 1 || m > 12 || ratings(c, m) == 0) return {};
   return MonthBarCell(scores(c, m, 1), scores(c, m, 2));
 }
 
@@ -289,6 +289,8 @@ void RateMultiViewLTPCal2(EngineState& s, const PassInputs& in, int category, Mo
 }
 
 bool RateLTTMonthsCal2(EngineState& s, const PassInputs& in, int year, int month) {
+  // Only a month of the year has a record and a row of the tables.
+  if (month < 1 || month > 12) return false;
   in.eph->LoadEphYear(year);
   const bool usable = EphRecordsUsable(*in.eph);
   for (int c = 1; c <= 10; ++c) {
@@ -308,6 +310,7 @@ bool RateLTTMonthsCal2(EngineState& s, const PassInputs& in, int year, int month
 }
 
 void RateLTPMonthsCal2(EngineState& s, const PassInputs& in, int month) {
+  if (month < 1 || month > 12) return;
   for (int m = 1; m <= 12; ++m)
     for (int p = 1; p <= 10; ++p) {
       s.MonthLongitudes[p][m] = below360(s.MonthLongitudes[p][m]);

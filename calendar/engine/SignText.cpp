@@ -11,7 +11,9 @@ std::string twoCharacters(int degrees) { return (degrees < 10 ? " " : "") + std:
 }  // namespace
 
 SignText LongitudeToSignText(float longitude) {
-  float lambda = longitude;
+  // A position that is no number (a chart that could not be computed) is
+  // shown as the start of Aries rather than converted undefined.
+  float lambda = std::isfinite(longitude) ? longitude : 0.0f;
   if (lambda >= 360.0f || lambda < 0.0f) lambda = lambda - std::floor(lambda / 360.0f) * 360.0f;
   if (lambda >= 360.0f) lambda = 0.0f;
 

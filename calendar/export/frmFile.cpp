@@ -44,7 +44,7 @@ frmFile::frmFile(Program& program, View1ExportSource source)
   WireExportWindow(*this, buttons_, View1ExportButtons());
 }
 
-frmFile::~frmFile() = default;
+frmFile::~frmFile() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmFile::Form_Load() {
   SetUpExportWindow(app_, *this, source_.frmCalendarSmall, 10000, 8000, *PicFrmFileBase);

@@ -34,7 +34,7 @@ frmFile2::frmFile2(Program& program, View2ExportSource source)
   VScroll1->Scroll = [this] { VScroll1_Change(); };
 }
 
-frmFile2::~frmFile2() = default;
+frmFile2::~frmFile2() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmFile2::Form_Load() {
   SetUpExportWindow(app_, *this, source_.frmCalendar2, 12000, 8600, *PicFrmFileBase);

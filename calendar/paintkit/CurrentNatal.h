@@ -1,6 +1,9 @@
 // The natal chart of the current person, as every window that changes the
 // current person recomputes it.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "calendar/startup/SharedState.h"
 
 namespace jyx {
@@ -9,5 +12,11 @@ namespace jyx {
 // NatalPositions (1..11) and BirthDataKnown; an empty or "0" Min of the
 // current person becomes "00", as the computation writes it back.
 void ComputeNatalPositions(AppState& app);
+
+// The text that tells the user a person's birth data cannot be used.
+std::string UnusableBirthDataMessage(std::string_view name);
+// When the current person's chart could not be computed, tells the user
+// once per person (the calendar shows no ratings then).
+void TellIfBirthDataUnusable(AppState& app);
 
 }  // namespace jyx

@@ -505,7 +505,10 @@ MonthToRate displayedMonth(const PassContext& ctx) {
 
 // The month of the view-2 panel: DisplayedMonthText as a whole number.
 int panelMonth(PassContext& ctx) {
-  const int m = int(platform::RoundHalfEven(platform::Val(ctx.app.date.DisplayedMonthText)));
+  // A text that holds no month of the year names none (0): the passes rate
+  // and paint nothing for it.
+  int m = platform::CIntIfHeld(platform::Val(ctx.app.date.DisplayedMonthText)).value_or(0);
+  if (m < 1 || m > 12) m = 0;
   ctx.app.date.DisplayedMonth = m;
   ctx.engine.WorkMonth = m;
   return m;

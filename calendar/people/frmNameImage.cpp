@@ -42,7 +42,7 @@ frmNameImage::frmNameImage(Program& program)
   };
 }
 
-frmNameImage::~frmNameImage() = default;
+frmNameImage::~frmNameImage() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
 

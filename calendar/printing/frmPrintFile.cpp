@@ -252,7 +252,7 @@ frmPrintFile::frmPrintFile(Program& program, int view)
   Unload = [this] { Form_Unload(); };
 }
 
-frmPrintFile::~frmPrintFile() = default;
+frmPrintFile::~frmPrintFile() { DropAllHandlers(); }  // before the members the handlers use go
 
 std::string frmPrintFile::LastSettingsName() const {
   return std::string(view_ == 2 ? files::LastPrintSettings2 : files::LastPrintSettings1);

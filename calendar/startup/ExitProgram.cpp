@@ -17,7 +17,10 @@ ProcessEnder& ender() {
 ProcessEnder SetProcessEnder(ProcessEnder e) { return std::exchange(ender(), std::move(e)); }
 
 void ExitProgram(AppState& app) {
-  saveExitFiles(app);
+  {
+    SaveFailureBatch failures;  // one message for all the files not saved
+    saveExitFiles(app);
+  }
   if (ender()) ender()();
   std::_Exit(0);
 }

@@ -64,10 +64,10 @@ void LoadActiveData(AppState& app) {
   fillMonthname(p);
 }
 
-void SaveActiveData(AppState& app) {
+bool SaveActiveData(AppState& app) {
   LineWriter out;
   writeRecord(out, app.people.CurrentPerson);
-  writeFile(files::ActiveData, out);
+  return writeFile(files::ActiveData, out);
 }
 
 bool LoadBirthDataByName(AppState& app) {
@@ -102,16 +102,28 @@ bool FindBirthDataRecord(AppState& app) {
 
 void SetPersonFromRecord(AppState& app) { app.people.CurrentPerson = app.people.PersonBuffer; }
 
-void AppendBirthData(AppState& app) {
+bool AppendBirthData(AppState& app) {
   LineWriter out;
   writeRecord(out, app.people.EditPerson);
-  appendToFile(files::BirthData, out);
+  return appendToFile(files::BirthData, out);
 }
 
-void AppendNameToNames(AppState& app) {
+bool AppendNameToNames(AppState& app) {
   LineWriter out;
   out.text(app.people.EditPerson.Name);
-  appendToFile(files::Names, out);
+  return appendToFile(files::Names, out);
+}
+
+bool AppendNewPerson(AppState& app) {
+  const auto records = platform::DataPath(files::BirthData);
+  const long long before = platform::FileLength(records);
+  if (!AppendBirthData(app)) return false;
+  if (AppendNameToNames(app)) return true;
+  // A record whose name is not listed would be a person no one can choose:
+  // the record goes again.
+  std::error_code ec;
+  std::filesystem::resize_file(records, before < 0 ? 0 : std::uintmax_t(before), ec);
+  return false;
 }
 
 bool NameExistsInNames(AppState& app) { return lookUpLine(app, files::Names, app.people.EditPerson.Name); }

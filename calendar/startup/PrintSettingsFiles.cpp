@@ -113,7 +113,7 @@ bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSett
       .numberSingle(record.AddedPictureLeft)
       .numberSingle(record.AddedPictureWidth)
       .numberSingle(record.AddedPictureHeight);
-  return platform::WriteAllBytes(path, out.bytes());
+  return platform::ReplaceFileBytes(path, out.bytes());
 }
 
 }  // namespace jyx

@@ -22,8 +22,8 @@ constexpr int kRecordLines = 16;
 // Writes the bytes of a default-file resource as its target file.
 void writeDefault(std::string_view resourceName) {
   if (auto bytes = platform::ResourceBytes(resourceName))
-    platform::WriteAllBytes(DataPath(restoreTargetOf(resourceName)),
-                            std::string_view(bytes->constData(), size_t(bytes->size())));
+    platform::ReplaceFileBytes(DataPath(restoreTargetOf(resourceName)),
+                               std::string_view(bytes->constData(), size_t(bytes->size())));
 }
 }  // namespace
 
@@ -108,7 +108,7 @@ void importNewPersons(AppState& app) {
     if (first + kRecordLines > records.size()) break;
     for (int n = 1; n <= PersonRecord::kFieldCount; ++n) people.EditPerson.field(n) = lineValue(records[first + n - 1]);
     if (NameExistsInNames(app)) continue;
-    AppendBirthData(app);
+    if (!AppendBirthData(app)) break;
     platform::LineWriter name;
     name.text(people.PersonBuffer.Name);
     appendToFile(files::Names, name);
@@ -128,7 +128,8 @@ void RestoreDefaultFiles(Program& program) {
   if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons(program.app);
 
   const auto pictures = DataPath(kNameImages);
-  if (!platform::fs::is_directory(pictures)) platform::MakeFolder(pictures);
+  std::error_code ec;
+  if (!platform::fs::is_directory(pictures, ec)) platform::MakeFolder(pictures);
 
   for (int e = kRestoreKeepCount + 1; e <= kRestoreCount; ++e) writeDefault(table[e]);
 

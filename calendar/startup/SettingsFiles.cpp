@@ -75,15 +75,15 @@ void saveExitFiles(AppState& app) {
   platform::DeleteFile(DataPath(files::EphRangeExtract));
   LineWriter emptyLine;
   emptyLine.emptyLine();
-  writeFile(files::EphSel, emptyLine);
+  writeRequestFile(files::EphSel, emptyLine);
   SavePlanData(app);
   SavePreferences(app);
   saveCmboItemCheck(app);
   saveSearchBarData(app);
-  writeFile(files::Help, emptyLine);
+  writeRequestFile(files::Help, emptyLine);
   LineWriter closed;
   closed.text("0");
-  writeFile(files::CheckMain, closed);  // from here on the packs end at once
+  writeRequestFile(files::CheckMain, closed);  // from here on the packs end at once
   LineWriter sorted;
   sorted.number(app.recent.RecentNamesSorted);
   writeFile(files::RecentNamesSort, sorted);

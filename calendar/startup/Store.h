@@ -12,6 +12,12 @@
 // time (leading blanks skipped), so a comma or a leading double quote in a
 // name or a place stays part of its value. Rewrites of the person lists go
 // through their "Tmp" copy, written whole before it is copied over the file.
+//
+// Every file is replaced whole: the new content is written beside it and
+// renamed over it (the person files flushed to disk first), so a file holds
+// its old or its new content at every moment. A save that fails (a full
+// disk, a folder in the way) keeps the old file and is reported through the
+// save-failure reporter, which the program turns into a message.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -22,6 +28,30 @@
 #include "calendar/startup/SharedState.h"
 
 namespace jyx {
+
+// ---- Save failures ----------------------------------------------------------
+
+// Told the names of the files that could not be saved (their old content
+// kept). Unset, failures are only returned.
+using SaveFailureReporter = std::function<void(const std::vector<std::string>& fileNames)>;
+void SetSaveFailureReporter(SaveFailureReporter reporter);
+// While alive, failures are gathered and reported once, together, when it
+// ends (the exit routine saves many files).
+class SaveFailureBatch {
+ public:
+  SaveFailureBatch();
+  ~SaveFailureBatch();
+  SaveFailureBatch(const SaveFailureBatch&) = delete;
+  SaveFailureBatch& operator=(const SaveFailureBatch&) = delete;
+
+ private:
+  std::vector<std::string> failed_;
+  std::vector<std::string>* outer_;
+};
+// Reports a file of the program folder that could not be saved.
+void ReportSaveFailure(std::string_view fileName);
+// The message that tells the user which files were not saved.
+std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
 
 // File names of the program folder.
 namespace files {
@@ -55,7 +85,7 @@ inline constexpr std::string_view CheckMain = "CheckMain.qzv";
 // sets BirthDataKnown and fills an empty Monthname from Monthnumber.
 void LoadActiveData(AppState& app);
 // ActiveData.qzv anew: the fifteen fields of CurrentPerson and the separator.
-void SaveActiveData(AppState& app);
+bool SaveActiveData(AppState& app);
 // Copies fields 2-15 of the first record named exactly CurrentPerson.Name
 // into CurrentPerson, fills an empty Monthname, then saves ActiveData.qzv.
 // On a miss nothing changes and nothing is saved. True when found.
@@ -67,8 +97,12 @@ bool FindBirthDataRecord(AppState& app);
 // CurrentPerson = PersonBuffer.
 void SetPersonFromRecord(AppState& app);
 // Appends EditPerson as a record to BirthData.qzv / its Name to Names.qzv.
-void AppendBirthData(AppState& app);
-void AppendNameToNames(AppState& app);
+// False when the append failed: the file is as it was.
+bool AppendBirthData(AppState& app);
+bool AppendNameToNames(AppState& app);
+// AppendBirthData, then AppendNameToNames; when the name cannot be appended
+// the record is taken back, so no person is half stored. False on failure.
+bool AppendNewPerson(AppState& app);
 // LookupFound (and the result) = a line of Names.qzv equals EditPerson.Name.
 bool NameExistsInNames(AppState& app);
 // LookupFound (and the result) = a record of BirthData.qzv is named exactly

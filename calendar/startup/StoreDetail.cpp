@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Numbers.h"
 
 namespace jyx::storedetail {
@@ -19,10 +20,31 @@ std::vector<std::string> readLines(std::string_view fileName) {
   return platform::LineReader::FromFile(DataPath(fileName)).readAllLines();
 }
 
+bool isSeparatorLine(std::string_view line) {
+  const std::string t = platform::Trim(line);
+  return t.size() >= 5 && t.find_first_not_of('-') == std::string::npos;
+}
+
 std::vector<RecordLines> readRecords(std::string_view fileName) {
   std::vector<std::string> lines = readLines(fileName);
   std::vector<RecordLines> records;
-  for (size_t start = 0; start < lines.size(); start += 16) {
+  size_t start = 0;
+  while (start < lines.size()) {
+    // A record is fifteen fields and its separator. A cut record (an append
+    // that a full disk broke off in an older file) has fewer lines before
+    // the next separator: they are skipped, and the records after it are
+    // read in step. Separators that hold other text are taken as they come,
+    // sixteen lines at a time.
+    size_t next = start;
+    while (next < lines.size() && !isSeparatorLine(lines[next])) ++next;
+    if (next < lines.size()) {
+      const size_t before = next - start;
+      const size_t cut = (before + 1) % 16;  // lines of a record broken off ahead of whole ones
+      if (cut != 0) {
+        start += cut;
+        continue;
+      }
+    }
     size_t n = std::min<size_t>(16, lines.size() - start);
     RecordLines r;
     bool anyText = false;
@@ -35,6 +57,7 @@ std::vector<RecordLines> readRecords(std::string_view fileName) {
       r[15] = kRecordSeparator;
     }
     records.push_back(std::move(r));
+    start += 16;
   }
   return records;
 }
@@ -55,21 +78,99 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines) {
   out.text(kRecordSeparator);
 }
 
-void rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content) {
-  platform::RewriteThroughTmp(DataPath(fileName), content.bytes());
+namespace {
+
+SaveFailureReporter& reporterStorage() {
+  static SaveFailureReporter reporter;
+  return reporter;
 }
 
-void writeFile(std::string_view fileName, const platform::LineWriter& content) {
+// The files failed while a batch is open (nullptr when none is).
+std::vector<std::string>*& batchStorage() {
+  static std::vector<std::string>* batch = nullptr;
+  return batch;
+}
+
+// The person files are flushed to disk before they replace the old ones: a
+// power cut never leaves one of them empty.
+bool isPersonFile(std::string_view fileName) {
+  for (std::string_view f : {files::BirthData, files::Names, files::ActiveData, files::RecentNames,
+                             files::NamesImagesList, std::string_view("NewNames.qzv"),
+                             std::string_view("NewBirthData.qzv")})
+    if (platform::EqualsIgnoreCase(f, fileName)) return true;
+  return false;
+}
+
+}  // namespace
+
+}  // namespace jyx::storedetail
+
+namespace jyx {
+
+void SetSaveFailureReporter(SaveFailureReporter reporter) { storedetail::reporterStorage() = std::move(reporter); }
+
+SaveFailureBatch::SaveFailureBatch() : outer_(storedetail::batchStorage()) {
+  storedetail::batchStorage() = &failed_;
+}
+
+SaveFailureBatch::~SaveFailureBatch() {
+  storedetail::batchStorage() = outer_;
+  if (failed_.empty()) return;
+  if (outer_) {
+    for (const std::string& f : failed_) outer_->push_back(f);
+  } else if (storedetail::reporterStorage()) {
+    storedetail::reporterStorage()(failed_);
+  }
+}
+
+void ReportSaveFailure(std::string_view fileName) { storedetail::reportSaveFailure(fileName); }
+
+std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
+  std::string list;
+  for (const std::string& f : fileNames) list += (list.empty() ? "" : ", ") + f;
+  const bool one = fileNames.size() == 1;
+  return std::string(one ? "The file " : "The files ") + list + (one ? " could not be saved" : " could not be saved") +
+         " (the disk may be full or the file may be in use). " + (one ? "It keeps" : "They keep") +
+         " what " + (one ? "it" : "they") + " held before.";
+}
+
+}  // namespace jyx
+
+namespace jyx::storedetail {
+
+void reportSaveFailure(std::string_view fileName) {
+  if (std::vector<std::string>* batch = batchStorage()) {
+    if (std::find(batch->begin(), batch->end(), fileName) == batch->end()) batch->emplace_back(fileName);
+    return;
+  }
+  if (reporterStorage()) reporterStorage()({std::string(fileName)});
+}
+
+bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content) {
+  const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
+  if (!ok) reportSaveFailure(fileName);
+  return ok;
+}
+
+bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
+  const bool ok = platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName));
+  if (!ok) reportSaveFailure(fileName);
+  return ok;
+}
+
+void writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
   platform::WriteAllBytes(DataPath(fileName), content.bytes());
 }
 
-void appendToFile(std::string_view fileName, const platform::LineWriter& content) {
+bool appendToFile(std::string_view fileName, const platform::LineWriter& content) {
   auto path = DataPath(fileName);
   std::string bytes;
   std::string old = platform::ReadAllBytes(path);
   if (!old.empty() && old.back() != '\n' && old.back() != '\r') bytes = "\r\n";
   bytes += content.bytes();
-  platform::AppendBytes(path, bytes);
+  const bool ok = platform::AppendBytes(path, bytes, isPersonFile(fileName));
+  if (!ok) reportSaveFailure(fileName);
+  return ok;
 }
 
 NumberRead readWholeNumber(platform::LineReader& in, int& value) {

@@ -19,9 +19,10 @@ std::vector<std::string> readLines(std::string_view fileName);
 
 // The 16 lines of a record as stored (separator last).
 using RecordLines = std::array<std::string, 16>;
-// The records of a record file, 16 lines each. A last record that is cut
-// short is completed with empty fields; lines at the end that are all blank
-// make no record.
+// The records of a record file, 16 lines each. A record cut short before
+// the next separator is skipped without losing step; a last record that is
+// cut short is completed with empty fields; lines at the end that are all
+// blank make no record.
 std::vector<RecordLines> readRecords(std::string_view fileName);
 PersonRecord recordFromLines(const RecordLines& lines);
 
@@ -30,13 +31,25 @@ void writeRecord(platform::LineWriter& out, const PersonRecord& person);
 // Writes a record's fifteen fields as stored and the separator line.
 void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines);
 
-// Rewrites a file of the program folder through its "Tmp" copy.
-void rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content);
-// Writes a file of the program folder anew.
-void writeFile(std::string_view fileName, const platform::LineWriter& content);
+// Rewrites a file of the program folder through its "Tmp" copy; the file is
+// replaced whole. False, the file unchanged and the failure reported, when
+// it could not be written.
+bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content);
+// Writes a data file of the program folder anew: written beside it and
+// renamed over it. False, the old file kept and the failure reported, when
+// it could not be written whole.
+bool writeFile(std::string_view fileName, const platform::LineWriter& content);
+// Writes a request or gate file in place (the packs and the help viewer
+// read it; nothing of the user's is in it).
+void writeRequestFile(std::string_view fileName, const platform::LineWriter& content);
 // Appends lines to a file; a last line without its line end is ended first,
-// so the new text never runs on in it.
-void appendToFile(std::string_view fileName, const platform::LineWriter& content);
+// so the new text never runs on in it. Whole or not at all: false, the file
+// as it was and the failure reported, when the append failed.
+bool appendToFile(std::string_view fileName, const platform::LineWriter& content);
+// Tells the user (through the program's reporter) that a file was not saved.
+void reportSaveFailure(std::string_view fileName);
+// A line of hyphens: the separator that ends a record.
+bool isSeparatorLine(std::string_view line);
 
 // A number item of a settings file.
 enum class NumberRead { End, NotANumber, Ok };

@@ -56,10 +56,12 @@ AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note) 
   // full disk or a read-only folder never leaves half a note behind.
   if (!platform::WriteAllBytes(tmp, bytes)) {
     platform::DeleteFile(tmp);
+    storedetail::reportSaveFailure(path.filename().string());
     return AgendaSave::Failed;
   }
   const bool copied = platform::CopyFileOver(tmp, path);
   platform::DeleteFile(tmp);
+  if (!copied) storedetail::reportSaveFailure(path.filename().string());
   return copied ? AgendaSave::Written : AgendaSave::Failed;
 }
 

@@ -1,5 +1,8 @@
 #include "calendar/startup/frmIntro.h"
 
+#include "calendar/startup/Store.h"
+#include "platform/ui/Dialogs.h"
+
 #include "calendar/startup/ProgramPointer.h"
 
 #include <cstdlib>
@@ -114,6 +117,10 @@ void frmIntro::Form_Load() {
 }
 
 void StartCalendar(Program& program) {
+  // A file that could not be saved keeps its old content; the user is told.
+  SetSaveFailureReporter([](const std::vector<std::string>& fileNames) {
+    platform::MsgBox(SaveFailureMessage(fileNames), platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
+  });
   program.splash = std::make_unique<frmIntro>(program);
   program.splash->LoadForm();
 }

@@ -5,6 +5,7 @@
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/StoreView1.h"
+#include "calendar/startup/Store.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Dates.h"

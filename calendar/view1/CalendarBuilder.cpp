@@ -13,6 +13,8 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
+
+#include "calendar/paintkit/CurrentNatal.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -150,6 +152,7 @@ void frmCalendarSmall::Create_Calendar1() {
   ResetProgramPointer();
   lastBuildSeconds = platform::Clock() - started;
   building_ = false;
+  TellIfBirthDataUnusable(a);
 }
 
 // The long-term bars of the displayed year, in the builder's order.

@@ -227,10 +227,8 @@ int NumberOf(std::string_view text) { return platform::CIntIfHeld(platform::Val(
 
 DisplayDate CheckedDisplayDate(const EphemerisRange& range, std::string_view yearText, std::string_view monthText,
                                int todayYear, int todayMonth) {
-  DisplayDate d{NumberOf(yearText), NumberOf(monthText)};
-  if (d.month >= 1 && d.month <= 12 && InRange(range, d.year, d.month)) return d;
-  TodayTarget t = TodayOf(range, todayYear, todayMonth, 1);
-  return {t.year, t.month, true};
+  const DisplayMonth d = CheckedDisplayMonth(range, yearText, monthText, todayYear, todayMonth);
+  return {d.year, d.month, d.replaced};
 }
 
 int CheckedActiveEventNumber(int value) { return value >= 1 && value <= 10 ? value : 1; }

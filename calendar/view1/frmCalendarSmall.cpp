@@ -95,6 +95,7 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
 }
 
 frmCalendarSmall::~frmCalendarSmall() {
+  DropAllHandlers();  // before the members the handlers use go
   TipBoxControls& mine = CalendarTipWindows().View1;
   if (mine.PicToolTip == PicToolTip) mine = {};
 }

@@ -154,6 +154,7 @@ frmCalendar2::frmCalendar2(Program& program)
 }
 
 frmCalendar2::~frmCalendar2() {
+  DropAllHandlers();  // before the members the handlers use go
   TipBoxControls& mine = View2TipWindows().View2;
   if (mine.PicToolTip == PicToolTip) mine = {};
 }

@@ -10,6 +10,7 @@
 #include "calendar/view2/View2Painters.h"
 #include "calendar/view2/View2Rules.h"
 #include "calendar/view2/frmCalendar2.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -114,7 +115,7 @@ void frmCalendar2::Create_Calendar2() {
 
   if (a.prefs.LongTermView == 0 && !closing) {
     FillBox(*PicLThead, 1, 1, PicLThead->ScaleWidth() - 2, 20, RGB(240, 240, 240));
-    a.date.DisplayedMonth = int(platform::Val(a.date.DisplayedMonthText));
+    a.date.DisplayedMonth = platform::ValInt(a.date.DisplayedMonthText);
     const int m = std::clamp(a.date.DisplayedMonth, 1, 12);
     platform::FontSpec verdana;
     verdana.Name = "Verdana";
@@ -149,6 +150,7 @@ void frmCalendar2::Create_Calendar2() {
   a.view2Cursor.WheelRedraw = 0;
   a.view.ActiveWindow = 2;
   a.view2Cursor.NameWindowClosed = 0;
+  TellIfBirthDataUnusable(a);
 }
 
 void frmCalendar2::RebuildWheelBase(bool ringFirst) {

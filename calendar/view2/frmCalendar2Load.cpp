@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "calendar/engine/Ephemeris.h"
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/startup/PackClients.h"
@@ -15,6 +16,7 @@
 #include "calendar/view2/View2Rules.h"
 #include "calendar/view2/View2Window.h"
 #include "calendar/view2/frmCalendar2.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Picture.h"
@@ -214,8 +216,17 @@ void frmCalendar2::LoadPhaseDateCaption() {
   CalMonth2->SetForeColor(RGB(110, 110, 110));
   CalMonth2->SetFont(Arial(11));
   CalMonth2->SetBorder(false);
-  a.date.DisplayedMonth = int(platform::RoundHalfEven(platform::Val(a.date.DisplayedMonthText)));
-  a.date.DisplayedYear = int(platform::RoundHalfEven(platform::Val(a.date.DisplayedYearText)));
+  // The displayed date through the checked converters: a month that is no
+  // month of the range becomes today's month clamped into the range.
+  const platform::DateParts today = platform::Today();
+  const DisplayMonth d = CheckedDisplayMonth(program_.ephemeris.range, a.date.DisplayedYearText,
+                                             a.date.DisplayedMonthText, today.year, today.month);
+  a.date.DisplayedMonth = d.month;
+  a.date.DisplayedYear = d.year;
+  if (d.replaced) {
+    a.date.DisplayedYearText = std::to_string(d.year);
+    a.date.DisplayedMonthText = " " + std::to_string(d.month);
+  }
   const int m = std::clamp(a.date.DisplayedMonth, 1, 12);
   a.view2Cursor.MonthCaption = a.words.MonthNames[m];
   CalMonth2->SetCaption(DateCaption(a.prefs.LongTermView, a.view2Cursor.MonthCaption, a.date.DisplayedYear));

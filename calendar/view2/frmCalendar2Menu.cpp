@@ -260,7 +260,7 @@ void frmCalendar2::MenuLabel_MouseDown(MenuButton b, int Button, int, float, flo
     f.NavPressRefused = 1;
     if (a.prefs.LongTermView == 1) return;
     const int delta = b == MenuButton::Back ? -1 : 1;
-    const YearMonth t = StepMonth(a.date.DisplayedYear, int(platform::Val(a.date.DisplayedMonthText)), delta);
+    const YearMonth t = StepMonth(a.date.DisplayedYear, platform::ValInt(a.date.DisplayedMonthText), delta);
     a.view2Cursor.NavYear = t.year;
     a.view2Cursor.NavMonth = t.month;
     if (!MonthInRange(program_.ephemeris.range, t.year, t.month)) return;

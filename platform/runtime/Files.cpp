@@ -4,7 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -34,33 +35,106 @@ const fs::path& ProgramFolder() { return folderStorage(); }
 void SetProgramFolder(const fs::path& folder) { folderStorage() = folder; }
 fs::path DataPath(std::string_view fileName) { return ProgramFolder() / fs::path(std::string(fileName)); }
 
-std::string ReadAllBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+namespace {
+
+// Opens a regular file for reading: anything else (a folder, a device, a
+// pipe, a link loop, a file without read permission) is no file to read.
+// O_NONBLOCK keeps the open of a pipe from waiting for a writer.
+int openRegularFile(const fs::path& path, off_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  size = st.st_size;
+  return fd;
+}
+
+// Writes all of `bytes` to `fd`; false on any error (a full disk among them).
+bool writeWhole(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+// Makes a rename or a new file in `folder` lasting.
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  off_t size = 0;
+  const int fd = openRegularFile(path, size);
+  if (fd < 0) return std::nullopt;
+  std::string data;
+  data.reserve(size > 0 ? std::size_t(size) : 0);
+  char buffer[65536];
+  bool failed = false;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failed = true;
+      break;
+    }
+    if (n == 0) break;
+    data.append(buffer, std::size_t(n));
+  }
+  ::close(fd);
+  // Shorter than the file was when opened: cut under the reader's feet.
+  if (failed || (long long)data.size() < (long long)size) return std::nullopt;
   return data;
 }
 
+std::string ReadAllBytes(const fs::path& path) {
+  std::optional<std::string> data = ReadWholeFile(path);
+  return data ? std::move(*data) : std::string();
+}
+
 bool WriteAllBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), (std::streamsize)bytes.size());
-  out.close();
-  return !out.fail();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = writeWhole(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const off_t before = st.st_size;
+  bool ok = writeWhole(fd, bytes);
+  if (ok && durable && ::fsync(fd) != 0) ok = false;
+  // Half an append is taken back: the file keeps what it held.
+  if (!ok && ::ftruncate(fd, before) == 0 && durable) ::fsync(fd);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    [[maybe_unused]] const int cut = ::truncate(path.c_str(), before);
+  }
+  return ok;
 }
 
 bool WriteRequestFile(const fs::path& path, std::string_view bytes) {
   std::error_code ec;
   fs::remove(path, ec);
   return WriteAllBytes(path, bytes);
-}
-
-bool AppendBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(bytes.data(), (std::streamsize)bytes.size());
-  out.close();
-  return !out.fail();
 }
 
 bool FileExists(const fs::path& path) {
@@ -81,13 +155,11 @@ bool DeleteFile(const fs::path& path) {
 }
 
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  if (!FileExists(from)) return false;
-  // Copy through bytes so a failed copy leaves the target as it was as far as
-  // the file system allows; fs::copy_file with overwrite truncates first.
-  std::string bytes = ReadAllBytes(from);
-  if ((long long)bytes.size() != FileLength(from)) return false;
-  return WriteAllBytes(to, bytes);
+  // Only a copy read whole is written, and it replaces the target whole:
+  // the target is never truncated before the new bytes are in place.
+  std::optional<std::string> bytes = ReadWholeFile(from);
+  if (!bytes) return false;
+  return ReplaceFileBytes(to, *bytes);
 }
 
 bool MakeFolder(const fs::path& path) {
@@ -103,35 +175,46 @@ fs::path TmpPathFor(const fs::path& path) {
   return p.parent_path() / (stem + "Tmp" + ext);
 }
 
-bool ReplaceFileBytes(const fs::path& path, std::string_view bytes) {
+bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(scratch.data());
   if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += std::size_t(n);
-  }
   // The scratch file is made 0600; a produced file reads like any other.
   const mode_t mask = umask(0);
   umask(mask);
-  bool ok = done == bytes.size() && fchmod(fd, 0666 & ~mask) == 0;
-  if (close(fd) != 0) ok = false;
+  bool ok = writeWhole(fd, bytes) && fchmod(fd, 0666 & ~mask) == 0;
+  if (ok && durable && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
   if (!ok || std::rename(scratch.c_str(), path.c_str()) != 0) {
     std::remove(scratch.c_str());
     return false;
   }
+  if (durable) syncFolder(folder);
   return true;
 }
 
-bool RewriteThroughTmp(const fs::path& path, std::string_view bytes) {
+fs::path WriteScratchFile(const fs::path& folder, std::string_view hint, std::string_view bytes) {
+  std::string scratch = (folder / ("." + std::string(hint) + ".XXXXXX")).string();
+  const int fd = mkstemp(scratch.data());
+  if (fd < 0) return {};
+  bool ok = writeWhole(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    std::remove(scratch.c_str());
+    return {};
+  }
+  return fs::path(scratch);
+}
+
+bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable) {
+  // The Tmp copy is written as before and stays; the file itself is then
+  // replaced whole by a new file renamed over it, so at every moment it
+  // holds either its old or its new content, never a part.
   fs::path tmp = TmpPathFor(path);
   if (!WriteAllBytes(tmp, bytes)) return false;
   if (FileLength(tmp) != (long long)bytes.size()) return false;
-  return CopyFileOver(tmp, path);
+  return ReplaceFileBytes(path, bytes, durable);
 }
 
 LineWriter& LineWriter::text(std::string_view t) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,13 @@ void SetProgramFolder(const fs::path& folder);
 // A file of the program folder by name.
 fs::path DataPath(std::string_view fileName);
 
-// Whole-file access. A missing or unreadable file reads as empty; writers
-// return false when the file could not be written whole.
+// Whole-file access. Anything that is not a readable file (missing, a folder,
+// a pipe, a link loop, no read permission) reads as empty; nothing throws.
+// Writers return false when the file could not be written whole.
 std::string ReadAllBytes(const fs::path& path);
+// The whole file, or nothing when it is not a readable file or a read came
+// short of the length the file had when it was opened.
+std::optional<std::string> ReadWholeFile(const fs::path& path);
 bool WriteAllBytes(const fs::path& path, std::string_view bytes);
 // Writes a short-lived request file another program reads at once (the pack
 // and help requests): the old file is removed and a new one written. A file
@@ -29,25 +34,36 @@ bool WriteAllBytes(const fs::path& path, std::string_view bytes);
 // systems that guard replaced contents (ext4), which costs milliseconds a
 // request has no need of; a new file is not.
 bool WriteRequestFile(const fs::path& path, std::string_view bytes);
-bool AppendBytes(const fs::path& path, std::string_view bytes);
+// Appends whole or not at all: on a failed write (a full disk) the file is
+// cut back to its old length. `durable` flushes it to disk before returning.
+bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable = false);
 bool FileExists(const fs::path& path);
 long long FileLength(const fs::path& path);  // -1 when missing
 bool DeleteFile(const fs::path& path);       // true when gone afterwards
+// Replaces `to` by a copy of `from` read whole (written beside it and renamed
+// over it); false, and `to` unchanged, when `from` cannot be read whole.
 bool CopyFileOver(const fs::path& from, const fs::path& to);
 bool MakeFolder(const fs::path& path);
 // Writes a produced file whole beside its place (a hidden scratch name in the
 // same folder) and renames it over the place: whatever stood there, a
 // symbolic link included, is replaced, never written through. False, and the
-// place unchanged, when the file could not be written whole.
-bool ReplaceFileBytes(const fs::path& path, std::string_view bytes);
+// place unchanged, when the file could not be written whole. `durable`
+// flushes the new file to disk before the rename and the folder after it.
+bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable = false);
+
+// Writes `bytes` whole under a new private name in `folder` (a hidden name
+// made from `hint`, unique to the caller); the path, or an empty path when it
+// could not be written whole (nothing is left behind then).
+fs::path WriteScratchFile(const fs::path& folder, std::string_view hint, std::string_view bytes);
 
 // The temporary copy of a rewrite: "Tmp" before the extension
 // (Names.qzv -> NamesTmp.qzv).
 fs::path TmpPathFor(const fs::path& path);
 // Whole-file rewrite through the temporary copy: the copy is written whole and
-// closed, then copied over the file; the copy stays. Nothing of the file is
-// changed when the copy cannot be written.
-bool RewriteThroughTmp(const fs::path& path, std::string_view bytes);
+// closed and stays; then the file is replaced whole (ReplaceFileBytes), so it
+// holds its old or its new content at every moment. Nothing of the file is
+// changed when either cannot be written.
+bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable = false);
 
 // Builds the text of a data file: one value a line, CR LF line ends.
 class LineWriter {

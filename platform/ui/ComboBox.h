@@ -22,6 +22,10 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   explicit ComboBox(QWidget* parent, ComboStyle style = ComboStyle::DropDownList);
 
   std::function<void()> Change, DropDown;
+  void DropHandlers() override {
+    ControlEvents::DropHandlers();
+    Change = {}, DropDown = {};
+  }
 
   ComboStyle Style() const { return style_; }
 

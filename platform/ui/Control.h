@@ -58,11 +58,25 @@ void NoteMouseGlobal(const QPointF& p);
 void KeepPressFor(QWidget* control, Qt::MouseButton button);
 
 struct ControlEvents {
+  virtual ~ControlEvents() = default;
   std::function<void(int Button, int Shift, float X, float Y)> MouseDown, MouseMove, MouseUp;
   std::function<void()> Click, DblClick, GotFocus, LostFocus;
   std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
   std::function<void(int& KeyAscii)> KeyPress;
+
+  // Forgets every handler: the window that set them is going away, and the
+  // events that its destruction still raises (focus out, a combo's
+  // activation) must reach none of its code.
+  virtual void DropHandlers() {
+    MouseDown = {}, MouseMove = {}, MouseUp = {};
+    Click = {}, DblClick = {}, GotFocus = {}, LostFocus = {};
+    KeyDown = {}, KeyUp = {};
+    KeyPress = {};
+  }
 };
+
+// Drops the handlers of `root` and of every control inside it.
+void DropHandlersWithin(QWidget* root);
 
 // Runs the events of ControlEvents from the widget's Qt events. Base is the
 // Qt widget class; text controls let Base handle keys and mouse as well.

@@ -18,6 +18,11 @@ template <class T>
 class ControlArray {
  public:
   ControlArray() = default;
+  // The elements' handlers lead to this array: they go with it.
+  ~ControlArray() {
+    for (auto& [index, control] : elements_)
+      if (control) control->DropHandlers();
+  }
   ControlArray(const ControlArray&) = delete;
   ControlArray& operator=(const ControlArray&) = delete;
 

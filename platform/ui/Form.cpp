@@ -56,7 +56,19 @@ Form::Form(FormBorder border, bool showInTaskbar)
   Canvas::SetBackColor(RGB(240, 240, 240));
 }
 
-Form::~Form() = default;
+Form::~Form() { DropAllHandlers(); }
+
+void Form::DropAllHandlers() {
+  Load = {}, Unload = {}, Activate = {}, Resize = {};
+  DropHandlersWithin(this);
+}
+
+void DropHandlersWithin(QWidget* root) {
+  if (!root) return;
+  if (auto* events = dynamic_cast<ControlEvents*>(root)) events->DropHandlers();
+  for (QWidget* w : root->findChildren<QWidget*>())
+    if (auto* events = dynamic_cast<ControlEvents*>(w)) events->DropHandlers();
+}
 
 void Form::applyFlags() {
   Qt::WindowFlags f = inTaskbar_ ? Qt::Window : Qt::Tool;

@@ -30,6 +30,11 @@ class Form : public Control<QWidget>, public Canvas {
   std::function<void()> Activate;
   std::function<void()> Resize;
 
+  // Forgets the handlers of the form and of every control on it. The form's
+  // destructor does it before Qt destroys the controls; a form whose own
+  // destructor does more calls it first, before its members go.
+  void DropAllHandlers();
+
   // Runs Load unless the form is loaded already.
   void LoadForm();
   bool IsLoaded() const { return loaded_; }

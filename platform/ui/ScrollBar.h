@@ -16,6 +16,10 @@ class ScrollBar : public Control<QScrollBar> {
   ScrollBar(QWidget* parent, Qt::Orientation orientation);
 
   std::function<void()> Change, Scroll;
+  void DropHandlers() override {
+    ControlEvents::DropHandlers();
+    Change = {}, Scroll = {};
+  }
 
   int Min() const { return minimum(); }
   int Max() const { return maximum(); }

@@ -20,6 +20,10 @@ class TextBox : public Control<QPlainTextEdit>, public TextStyle {
   explicit TextBox(QWidget* parent, bool multiLine = false);
 
   std::function<void()> Change;
+  void DropHandlers() override {
+    ControlEvents::DropHandlers();
+    Change = {};
+  }
 
   bool MultiLine() const { return multiLine_; }
   std::string Text() const;

@@ -117,3 +117,20 @@ TEST_F(ResourcePack, RealPackServesEveryFileItCarries) {
     if (jyx::IsEncipheredName(w.first)) { EXPECT_FALSE(platform::FileExists(real.file(w.first))) << w.first; }
   }
 }
+
+// Two packs serving one folder at once: each deciphers from a scratch copy
+// of its own, so neither reads what the other is replacing or deleting, and
+// the produced file is always the whole resource.
+TEST_F(ResourcePack, TwoPacksAtOnceNeverProduceACutFile) {
+  packtest::OpenGate(folder);
+  folder.write("ResSel.qzv", "CRC-Texture-001.jpg\r\nCRC-chartwheel07.jpg\r\nCRC-SolDstPerUsa.qzv\r\n");
+  const std::string pack = "\"" + folder.file("JyxRes").string() + "\"";
+  for (int round = 0; round < 25; ++round) {
+    ASSERT_EQ(std::system(("(" + pack + " & " + pack + " & " + pack + " & wait)").c_str()), 0);
+    EXPECT_EQ(folder.read("Texture-001.jpg"), fixture("enciphered/Texture-001.jpg")) << "round " << round;
+    EXPECT_EQ(folder.read("chartwheel07.jpg"), fixture("enciphered/chartwheel07.jpg")) << "round " << round;
+    EXPECT_EQ(folder.read("SolDstPerUsa.qzv"), fixture("enciphered/SolDstPerUsa.qzv")) << "round " << round;
+  }
+  EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv", "Texture-001.jpg", "chartwheel07.jpg",
+                                        "SolDstPerUsa.qzv"}));
+}

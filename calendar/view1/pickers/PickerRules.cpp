@@ -63,7 +63,7 @@ std::string RecentEntryText(std::string_view line) {
 
 int RecentEntryCategory(std::string_view line) {
   const std::string t = Trim(line);
-  return int(platform::Val(t.substr(0, std::min<size_t>(2, t.size()))));
+  return platform::ValInt(t.substr(0, std::min<size_t>(2, t.size())));
 }
 
 std::vector<RecentItemRow> RecentItemsInFileOrder(const std::vector<std::string>& lines) {

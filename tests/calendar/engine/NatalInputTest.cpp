@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "calendar/engine/ChartPositions.h"
+#include "calendar/engine/AspectSearch.h"
 #include "calendar/engine/NatalInput.h"
 #include "tests/calendar/engine/EngineTestSupport.h"
 
@@ -86,9 +88,11 @@ TEST(ComputeNatalPositions, DatesNoCalendarPlacesAreRefused) {
       {"month 1e19", person("1977", "1e19", "3", "7", "05", "AM", "0 Hr"), false},
       {"day -3e9", person("1977", "5", "-3e9", "7", "05", "AM", "0 Hr"), false},
       {"year 1e39 (beyond a single)", person("1e39", "5", "3", "7", "05", "AM", "0 Hr"), false},
-      {"time 1.5e15", person("1977", "5", "3", "1.5e15", "05", "PM", "0 Hr"), true},
+      // The series gives no numbers for a time or a year this far out: the
+      // chart is refused rather than holding undefined positions.
+      {"time 1.5e15", person("1977", "5", "3", "1.5e15", "05", "PM", "0 Hr"), false},
       {"daylight saving 1e99", person("1977", "5", "3", "7", "05", "AM", "1e99"), true},
-      {"year 2147483520 stepped forward", person("2147483520", "12", "31", "11", "59", "PM", "0 Hr"), true},
+      {"year 2147483520 stepped forward", person("2147483520", "12", "31", "11", "59", "PM", "0 Hr"), false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,4 +188,44 @@ TEST(RollBack, OverMonthAndYearEnds) {
     EXPECT_EQ(b.Chart.ChartMonth, c.em);
     EXPECT_EQ(b.Chart.ChartDay, c.ed);
   }
+}
+
+// A birth date the engine cannot place gives no positions: the chart is
+// refused, every position is a number (0) and the searches find nothing.
+TEST(ComputeNatalPositions, AYearTheEngineCannotPlaceIsRefused) {
+  for (const char* year : {"0", "1", "1000", "9999", "-5", "", "abc", "1e300", "-3e9"}) {
+    SCOPED_TRACE(std::string("year ") + year);
+    EngineState s = engine();
+    BirthFields p = person(year, "7", "14", "7", "30", "AM", "0 Hr");
+    ComputeNatalPositions(s, p);
+    for (int k = 1; k <= 11; ++k) EXPECT_TRUE(std::isfinite(s.NatalPositions[k])) << k;
+    EXPECT_EQ(s.NatalUsable, 0);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(s.NatalPositions[k], 0.0f) << k;
+    // The searches find no aspect for a refused chart.
+    for (int d = 1; d <= 31; ++d)
+      for (int t = 1; t <= 10; ++t) s.DayLongitudes[t][d] = 0.0f;
+    s.WorkDay = 1;
+    FindDayAspects(s, 1);
+    EXPECT_EQ(s.Found.FoundAspectCount, 0);
+  }
+  // An ordinary year stays usable.
+  EngineState s = engine();
+  BirthFields p = person("1977", "7", "14", "7", "30", "AM", "0 Hr");
+  EXPECT_TRUE(ComputeNatalPositions(s, p));
+  EXPECT_EQ(s.NatalUsable, 1);
+}
+
+TEST(ComputeNatalPositions, NoNumberGivesNoAngleAndNoMoonPhase) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(AspectSeparation(nan, 10.0f), -1);
+  EXPECT_EQ(AspectSeparation(10.0f, inf), -1);
+  EXPECT_EQ(AspectSeparation(3.0e30f, 10.0f), -1);
+  EXPECT_EQ(AspectSeparation(370.0f, 10.0f), 0);
+  EngineState s = engine();
+  s.WorkDay = 3;
+  s.DayLongitudes[Sun][3] = nan;
+  s.DayLongitudes[Moon][3] = 1.0f;
+  FindMoonPhase(s);
+  EXPECT_EQ(s.MoonPhases[3], 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "calendar/engine/SignText.h"
 
 using namespace jyx;
@@ -25,5 +27,14 @@ TEST(LongitudeToSignText, SignDegreesMinutesAndTenths) {
     EXPECT_EQ(t.DegreeText, c.degrees) << c.longitude;
     EXPECT_EQ(t.MinuteText, c.minutes) << c.longitude;
     EXPECT_EQ(t.DegreeDecimalText, c.decimal) << c.longitude;
+  }
+}
+
+TEST(LongitudeToSignText, NoNumberShowsTheStartOfAries) {
+  for (float x : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                  -std::numeric_limits<float>::infinity()}) {
+    SignText t = LongitudeToSignText(x);
+    EXPECT_EQ(t.SignNumber, 1);
+    EXPECT_EQ(t.DegreeDecimalText, LongitudeToSignText(0.0f).DegreeDecimalText);
   }
 }

@@ -360,3 +360,20 @@ TEST(DayPassCal1, NoCategoryOrTooManyDaysStayInsideTheTables) {
   EXPECT_EQ(w.engine.WorkDay, 32);
   EXPECT_EQ(paints[31].fill, 4);
 }
+
+// A displayed month read from a damaged PlanData.qzv is no row of the
+// tables: the panel passes rate and store nothing for it.
+TEST(LongTermCal2, AMonthOutsideTheYearIsRefusedWithoutTouchingTheTables) {
+  for (const int month : {0, -1, 13, 14, 32, 99, -300000000, 2147483647}) {
+    SCOPED_TRACE(month);
+    World w;
+    w.pack.putYear(2005, yearMonths());
+    w.engine.LTTRatings(10, 12) = 5;
+    w.engine.LTPRatings(10, 12) = 6;
+    EXPECT_FALSE(RateLTTMonthsCal2(w.engine, w.inputs(), 2005, month));
+    RateLTPMonthsCal2(w.engine, w.inputs(), month);
+    EXPECT_EQ(w.engine.LTTRatings(10, 12), 5);
+    EXPECT_EQ(w.engine.LTPRatings(10, 12), 6);
+    EXPECT_EQ(StoredMonthBar(w.engine.LTTScores, w.engine.LTTRatings, 1, month), CellPaint{});
+  }
+}

@@ -53,14 +53,25 @@ TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
   EXPECT_EQ(folder.read("CheckMain.qzv"), "1\r\n");
   EXPECT_TRUE(std::filesystem::exists(folder.file("Items.qzv")));
 
-  const auto before = snapshot(folder);
+  // The first copy has settled (its first calendar fetched and built) when
+  // the folder stays unchanged for a while.
+  auto before = snapshot(folder);
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    auto now = snapshot(folder);
+    if (now == before) break;
+    before = std::move(now);
+  }
   QProcess* second = startCalendar(folder, &owner);
   // A generous bound: the second copy starts a whole Qt application, and a
   // loaded machine may take seconds for that alone.
   ASSERT_TRUE(second->waitForFinished(60000));
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 0);
-  EXPECT_TRUE(before == snapshot(folder));
+  const auto after = snapshot(folder);
+  for (const auto& [name, value] : after)
+    EXPECT_TRUE(before.count(name) && before.at(name) == value) << "changed while the second copy ran: " << name;
+  for (const auto& [name, value] : before) EXPECT_TRUE(after.count(name)) << "gone while the second copy ran: " << name;
   EXPECT_EQ(first->state(), QProcess::Running);
 
   first->kill();

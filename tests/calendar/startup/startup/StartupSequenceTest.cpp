@@ -26,12 +26,14 @@ using startuptest::resourceText;
 
 namespace {
 // The files written (closed after writing) and deleted in a folder, in
-// order; deletions as "-name".
+// order; deletions as "-name". A file written beside its place under a
+// hidden scratch name and renamed over it counts as written under its place
+// when the rename lands.
 class FolderWatch {
  public:
   explicit FolderWatch(const std::filesystem::path& folder) {
     fd_ = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_DELETE);
+    inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_TO);
   }
   ~FolderWatch() { close(fd_); }
   std::vector<std::string> events() {
@@ -41,7 +43,9 @@ class FolderWatch {
     while ((n = read(fd_, buf, sizeof buf)) > 0) {
       for (char* p = buf; p < buf + n;) {
         auto* e = reinterpret_cast<inotify_event*>(p);
-        if (e->len) out.push_back(((e->mask & IN_DELETE) ? "-" : "") + std::string(e->name));
+        const std::string name = e->len ? std::string(e->name) : std::string();
+        const bool scratch = !name.empty() && name[0] == '.';
+        if (!name.empty() && !scratch) out.push_back(((e->mask & IN_DELETE) ? "-" : "") + name);
         p += sizeof(inotify_event) + e->len;
       }
     }

@@ -1,0 +1,361 @@
+// The store against damaged files, failed writes and kills: no reader
+// throws, no person is lost, a failed save keeps the old file and says so.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <algorithm>
+#include <functional>
+#include <filesystem>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "StoreTestUtil.h"
+#include "calendar/startup/Store.h"
+#include "calendar/startup/AgendaFiles.h"
+#include "calendar/startup/StoreView1.h"
+#include "platform/runtime/Files.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using storetest::crlf;
+using storetest::person;
+using storetest::recordText;
+using testsupport::TempProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs `body` in a child process whose files may grow to `limitBytes` at
+// most (writes beyond fail as on a full disk); its result is the exit code.
+int inChildWithFileLimit(rlim_t limitBytes, const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{limitBytes, limitBytes};
+    setrlimit(RLIMIT_FSIZE, &r);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+std::string fiveThousandNames() {
+  std::string out;
+  for (int i = 1; i <= 5000; ++i) out += "person number " + std::to_string(i) + "\r\n";
+  return out;
+}
+
+// Everything the loaders of the person and selection files leave in the
+// shared state, as one text to compare.
+std::string loadedState() {
+  AppState app;
+  LoadPreferences(app);
+  loadCmboItemCheck(app);
+  LoadActiveData(app);
+  LoadActiveCategoryEvent(app);
+  LoadActiveSpecificEvent(app);
+  LoadActiveSelectItem(app);
+  LoadPlanData(app);
+  LoadRecentNamesSort(app);
+  loadSearchBarData(app);
+  loadF1TipRun(app);
+  loadChartWheel(app);
+  loadRecentNames(app);
+  app.people.NameToLoad = "Ann Lee";
+  FindBirthDataRecord(app);
+  app.people.EditPerson.Name = "Ann Lee";
+  NameExistsInNames(app);
+  NameHasImage(app);
+  std::string combo;
+  FillNameCombo(app, [&](const std::string& n) { combo += n + "|"; });
+  std::string out = combo;
+  for (int n = 1; n <= PersonRecord::kFieldCount; ++n) out += app.people.CurrentPerson.field(n) + "|";
+  out += app.date.DisplayedYearText + "|" + app.date.DisplayedMonthText + "|" + app.items.CurrentItemList + "|" +
+         app.items.CurrentItemCategory + "|" + app.items.CurrentItemLine + "|" + std::to_string(app.recent.RecentNamesCount) +
+         "|" + std::to_string(app.prefs.ViewMode) + "|" + std::to_string(app.prefs.AstroViewOn) + "|" +
+         app.people.PersonBuffer.Name + "|" + std::to_string(app.people.LookupFound);
+  return out;
+}
+
+const char* const kDataFiles[] = {"Pref.qzv",          "TipCheckCalSmall.qzv",    "CmboItemCheck.qzv",
+                                  "ActiveData.qzv",    "ActiveCategoryEvent.qzv", "ActiveSpecificEvent.qzv",
+                                  "ActiveSelectItem.qzv", "PlanData.qzv",         "RecentNamesSort.qzv",
+                                  "Cal1-SearchBarData.qzv", "F1tipRun.qzv",       "ChartWheel.qzv",
+                                  "RecentNames.qzv",   "BirthData.qzv",           "Names.qzv",
+                                  "Names-Images-List.qzv"};
+
+}  // namespace
+
+// A folder (or a pipe) where a data file belongs reads as a missing file:
+// nothing throws and every loader leaves what it leaves for a missing file.
+TEST(DamagedFiles, AFolderOrAPipeInPlaceOfEachDataFileReadsAsMissing) {
+  for (const char* name : kDataFiles) {
+    for (const bool pipe : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (pipe ? " as a pipe" : " as a folder"));
+      std::string missing;
+      {
+        TempProgramFolder folder;
+        missing = loadedState();
+      }
+      TempProgramFolder folder;
+      if (pipe)
+        ASSERT_EQ(mkfifo(folder.file(name).c_str(), 0600), 0);
+      else
+        fs::create_directory(folder.file(name));
+      std::string damaged;
+      EXPECT_NO_THROW(damaged = loadedState());
+      EXPECT_EQ(damaged, missing);
+      // A folder stays (a file the loader writes anew cannot replace it); a
+      // pipe may be replaced by the file a missing one would get.
+      if (!pipe) {
+        EXPECT_TRUE(fs::is_directory(folder.file(name)));
+        EXPECT_FALSE(platform::ReadWholeFile(folder.file(name)).has_value());
+      }
+    }
+  }
+}
+
+// A link loop and an agenda note that is a folder read as nothing too.
+TEST(DamagedFiles, ALinkLoopAndAFolderNoteReadAsNothing) {
+  TempProgramFolder folder;
+  fs::create_symlink(folder.file("Loop.qzv"), folder.file("Loop.qzv"));
+  EXPECT_EQ(platform::ReadAllBytes(folder.file("Loop.qzv")), "");
+  fs::create_directory(AgendaNotePath(2007, 8, 14));
+  EXPECT_NO_THROW(EXPECT_EQ(ReadAgendaNote(2007, 8, 14), ""));
+}
+
+// A record that a full disk broke off in an older file is skipped; the
+// records after it are read in step and a rewrite keeps them whole.
+TEST(DamagedFiles, ACutRecordIsSkippedWithoutLosingStep) {
+  struct Case {
+    const char* what;
+    int cutLines;  // lines of the cut record that stayed
+    bool separatorAfterCut;
+  };
+  for (const Case& c : {Case{"ten lines, the next append right after", 10, false},
+                        Case{"one line", 1, false}, Case{"fifteen lines", 15, false},
+                        Case{"eight lines ended by a separator", 8, true}}) {
+    SCOPED_TRACE(c.what);
+    TempProgramFolder folder;
+    std::string cutText;
+    {
+      const std::string whole = recordText(person("Cut Short"));
+      size_t at = 0;
+      for (int i = 0; i < c.cutLines; ++i) at = whole.find("\r\n", at) + 2;
+      cutText = whole.substr(0, at);
+      if (c.separatorAfterCut) cutText += "---------------------\r\n";
+    }
+    folder.write("BirthData.qzv", recordText(person("Ann Lee")) + cutText + recordText(person("Bob Ray", "1980")) +
+                                      recordText(person("Cy Day", "1990", "VA")));
+    AppState app;
+    for (const char* name : {"Ann Lee", "Bob Ray", "Cy Day"}) {
+      app.people.NameToLoad = name;
+      ASSERT_TRUE(FindBirthDataRecord(app)) << name;
+      EXPECT_EQ(app.people.PersonBuffer.Name, name);
+    }
+    EXPECT_EQ(app.people.PersonBuffer, person("Cy Day", "1990", "VA"));
+    app.people.NameToLoad = "Bob Ray";
+    FindBirthDataRecord(app);
+    EXPECT_EQ(app.people.PersonBuffer, person("Bob Ray", "1980"));
+
+    // A person added after the cut record can be loaded.
+    app.people.EditPerson = person("Di Fox", "2001");
+    ASSERT_TRUE(AppendBirthData(app));
+    app.people.CurrentPerson.Name = "Di Fox";
+    EXPECT_TRUE(LoadBirthDataByName(app));
+    EXPECT_EQ(app.people.CurrentPerson, person("Di Fox", "2001"));
+
+    app.people.NameToDelete = "Ann Lee";
+    DeleteBirthDataRecord(app);
+    EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Bob Ray", "1980")) +
+                                                recordText(person("Cy Day", "1990", "VA")) +
+                                                recordText(person("Di Fox", "2001")));
+  }
+}
+
+// A New Name whose append fails on a full disk leaves BirthData.qzv and
+// Names.qzv as they were, and the failure is reported.
+TEST(DamagedFiles, AFailedAppendLeavesTheFilesAsTheyWereAndSaysSo) {
+  TempProgramFolder folder;
+  const std::string records = recordText(person("Ann Lee")) + recordText(person("Bob Ray", "1980"));
+  const std::string names = crlf({"Ann Lee", "Bob Ray"});
+  folder.write("BirthData.qzv", records);
+  folder.write("Names.qzv", names);
+  // Room for ten of the new record's sixteen lines.
+  const rlim_t limit = records.size() + 60;
+  const int code = inChildWithFileLimit(limit, [] {
+    std::vector<std::string> told;
+    SetSaveFailureReporter([&](const std::vector<std::string>& files) { told.insert(told.end(), files.begin(), files.end()); });
+    AppState app;
+    app.people.EditPerson = person("Cy Day", "1990");
+    if (AppendNewPerson(app)) return 1;
+    if (told != std::vector<std::string>{"BirthData.qzv"}) return 2;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(folder.read("BirthData.qzv"), records);
+  EXPECT_EQ(folder.read("Names.qzv"), names);
+
+  // The record fits but the name does not: the record is taken back.
+  std::string manyNames = fiveThousandNames();
+  folder.write("Names.qzv", manyNames);
+  const int second = inChildWithFileLimit(manyNames.size(), [] {
+    AppState app;
+    app.people.EditPerson = person("Cy Day", "1990");
+    return AppendNewPerson(app) ? 1 : 0;
+  });
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(folder.read("BirthData.qzv"), records);
+  EXPECT_EQ(folder.read("Names.qzv"), manyNames);
+}
+
+// A rewrite replaces the file by a new one; the old one is never truncated
+// and written in place (a reader holding it open still sees it whole), and
+// the Tmp copy stays beside it.
+TEST(DamagedFiles, ASaveReplacesThePersonFileInsteadOfTruncatingIt) {
+  TempProgramFolder folder;
+  const std::string names = fiveThousandNames();
+  folder.write("Names.qzv", names);
+  const int held = ::open(folder.file("Names.qzv").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  struct stat before {};
+  fstat(held, &before);
+
+  AppState app;
+  app.people.NameToDelete = "person number 7";
+  DeleteNameFromNames(app);
+
+  std::string seen(names.size() + 10, '\0');
+  const ssize_t n = pread(held, seen.data(), seen.size(), 0);
+  ::close(held);
+  seen.resize(n < 0 ? 0 : size_t(n));
+  EXPECT_EQ(seen, names);
+  struct stat after {};
+  stat(folder.file("Names.qzv").c_str(), &after);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  const std::string expected = [&] {
+    std::string s = names;
+    const std::string line = "person number 7\r\n";
+    s.erase(s.find(line), line.size());
+    return s;
+  }();
+  EXPECT_EQ(folder.read("Names.qzv"), expected);
+  EXPECT_EQ(folder.read("NamesTmp.qzv"), expected);
+}
+
+// Killed at random moments of its saves, the program never leaves a person
+// file empty or cut: each holds its old or its new content.
+TEST(DamagedFiles, KillsDuringSavesNeverLeaveAPersonFileEmptyOrCut) {
+  TempProgramFolder folder;
+  const std::string names = fiveThousandNames();
+  std::string records;
+  for (int i = 1; i <= 300; ++i) records += recordText(person("person number " + std::to_string(i)));
+  std::string recent;
+  for (int i = 1; i <= 22; ++i) recent += "person number " + std::to_string(i) + "\r\n";
+  auto renamed = [](std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from + "\r\n", at)) != std::string::npos; at += to.size() + 2)
+      text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string a = "person number 3", b = "Person Number Three";
+  std::mt19937 random(31);
+  for (int run = 0; run < 40; ++run) {
+    folder.write("Names.qzv", names);
+    folder.write("BirthData.qzv", records);
+    folder.write("RecentNames.qzv", recent);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      AppState app;
+      for (bool toB = true;; toB = !toB) {
+        app.people.SavedPerson.Name = toB ? a : b;
+        app.people.EditPerson = person(toB ? b : a);
+        ReplaceEditedPerson(app);
+        app.people.CurrentPerson = app.people.EditPerson;
+        SaveActiveData(app);
+      }
+    }
+    usleep(useconds_t(std::uniform_int_distribution<int>(2000, 60000)(random)));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    const std::string n = folder.read("Names.qzv");
+    EXPECT_TRUE(n == names || n == renamed(names, a, b)) << "run " << run << ": Names.qzv holds " << n.size() << " bytes";
+    const std::string r = folder.read("BirthData.qzv");
+    EXPECT_TRUE(r == records || r == renamed(records, a, b)) << "run " << run << ": BirthData.qzv holds " << r.size();
+    const std::string rn = folder.read("RecentNames.qzv");
+    EXPECT_TRUE(rn == recent || rn == renamed(recent, a, b)) << "run " << run << ": RecentNames.qzv holds " << rn.size();
+    const std::string active = folder.read("ActiveData.qzv");
+    if (!active.empty())
+      EXPECT_TRUE(active == recordText(person(a)) || active == recordText(person(b))) << "run " << run;
+  }
+}
+
+// On a full disk every save keeps the old file, and the user is told which.
+TEST(DamagedFiles, EverySaveOnAFullDiskKeepsTheOldFileAndIsReported) {
+  TempProgramFolder folder;
+  struct Save {
+    const char* file;
+    std::function<void(AppState&)> run;
+  };
+  const std::vector<Save> saves = {
+      {"ActiveData.qzv", [](AppState& app) { SaveActiveData(app); }},
+      {"Pref.qzv", [](AppState& app) { SavePreferences(app); }},
+      {"PlanData.qzv", [](AppState& app) { SavePlanData(app); }},
+      {"ActiveCategoryEvent.qzv", [](AppState& app) { SaveActiveCategoryEvent(app); }},
+      {"ActiveSpecificEvent.qzv", [](AppState& app) { SaveActiveSpecificEvent(app); }},
+      {"Names.qzv", [](AppState& app) { CapitalizeNamesFile(app); }},
+      {"BirthData.qzv", [](AppState& app) {
+         app.people.NameToDelete = "Nobody";
+         DeleteBirthDataRecord(app);
+       }},
+      {"RecentNames.qzv", [](AppState& app) { pushRecentName(app, "Cy Day"); }},
+  };
+  for (const Save& s : saves) {
+    SCOPED_TRACE(s.file);
+    folder.write(s.file, "old content that must stay\r\n" + recordText(person("Ann Lee")));
+    const std::string old = folder.read(s.file);
+    const int code = inChildWithFileLimit(0, [&] {
+      std::vector<std::string> told;
+      SetSaveFailureReporter(
+          [&](const std::vector<std::string>& files) { told.insert(told.end(), files.begin(), files.end()); });
+      AppState app;
+      app.people.CurrentPerson = person("Bob Ray");
+      app.date.DisplayedYearText = "2010";
+      app.date.DisplayedMonthText = "3";
+      s.run(app);
+      return std::find(told.begin(), told.end(), s.file) != told.end() ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << "not reported";
+    EXPECT_EQ(folder.read(s.file), old);
+  }
+
+  // The exit routine's saves are gathered into one report.
+  const int code = inChildWithFileLimit(0, [] {
+    int reports = 0;
+    size_t files = 0;
+    SetSaveFailureReporter([&](const std::vector<std::string>& f) {
+      ++reports;
+      files = f.size();
+    });
+    AppState app;
+    {
+      SaveFailureBatch batch;
+      saveExitFiles(app);
+    }
+    return reports == 1 && files >= 8 ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(DamagedFiles, TheSaveFailureMessageNamesTheFiles) {
+  EXPECT_EQ(SaveFailureMessage({"BirthData.qzv"}),
+            "The file BirthData.qzv could not be saved (the disk may be full or the file may be in use). It keeps "
+            "what it held before.");
+  EXPECT_EQ(SaveFailureMessage({"Pref.qzv", "PlanData.qzv"}),
+            "The files Pref.qzv, PlanData.qzv could not be saved (the disk may be full or the file may be in use). "
+            "They keep what they held before.");
+}

@@ -1,0 +1,115 @@
+// The file layer against what is not a readable file, failed writes and
+// kills: readers never throw, appends and replacements are whole or nothing.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/runtime/Files.h"
+#include "support/TempProgramFolder.h"
+
+namespace fs = std::filesystem;
+using testsupport::TempProgramFolder;
+
+namespace {
+// The exit code of `body` run in a child whose files cannot grow past
+// `limitBytes` (a write beyond fails as on a full disk).
+template <class Body>
+int withFileLimit(rlim_t limitBytes, Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{limitBytes, limitBytes};
+    setrlimit(RLIMIT_FSIZE, &r);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+}  // namespace
+
+TEST(FilesSafety, WhatIsNotAReadableFileReadsAsNothing) {
+  TempProgramFolder folder;
+  fs::create_directory(folder.file("Folder.qzv"));
+  ASSERT_EQ(mkfifo(folder.file("Pipe.qzv").c_str(), 0600), 0);
+  fs::create_symlink(folder.file("Loop.qzv"), folder.file("Loop.qzv"));
+  fs::create_symlink(folder.file("Gone.qzv"), folder.file("Dangling.qzv"));
+  for (const char* name : {"Folder.qzv", "Pipe.qzv", "Loop.qzv", "Dangling.qzv", "Missing.qzv"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(EXPECT_EQ(platform::ReadAllBytes(folder.file(name)), ""));
+    EXPECT_FALSE(platform::ReadWholeFile(folder.file(name)).has_value());
+    EXPECT_EQ(platform::LineReader::FromFile(folder.file(name)).readAllLines().size(), 0u);
+    // Nothing is written through them, and a copy from them changes nothing.
+    folder.write("Target.qzv", "kept\r\n");
+    EXPECT_FALSE(platform::CopyFileOver(folder.file(name), folder.file("Target.qzv")));
+    EXPECT_EQ(folder.read("Target.qzv"), "kept\r\n");
+  }
+  // A folder in the way of a save stays, and the save says it failed.
+  EXPECT_FALSE(platform::RewriteThroughTmp(folder.file("Folder.qzv"), "new\r\n"));
+  EXPECT_FALSE(platform::ReplaceFileBytes(folder.file("Folder.qzv"), "new\r\n"));
+  EXPECT_FALSE(platform::AppendBytes(folder.file("Folder.qzv"), "new\r\n"));
+  EXPECT_TRUE(fs::is_directory(folder.file("Folder.qzv")));
+  EXPECT_FALSE(platform::AppendBytes(folder.file("Pipe.qzv"), "new\r\n"));
+}
+
+TEST(FilesSafety, AnAppendIsWholeOrNotAtAll) {
+  TempProgramFolder folder;
+  const std::string old = "line one\r\nline two\r\n";
+  folder.write("Names.qzv", old);
+  const std::string added(4000, 'x');
+  for (const bool durable : {false, true}) {
+    const int code = withFileLimit(old.size() + 100, [&] {
+      return platform::AppendBytes(folder.file("Names.qzv"), added, durable) ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(folder.read("Names.qzv"), old);
+  }
+  EXPECT_TRUE(platform::AppendBytes(folder.file("Names.qzv"), "line three\r\n", true));
+  EXPECT_EQ(folder.read("Names.qzv"), old + "line three\r\n");
+}
+
+TEST(FilesSafety, AFailedReplacementKeepsTheOldFileAndLeavesNoScratch) {
+  TempProgramFolder folder;
+  folder.write("BirthData.qzv", "old\r\n");
+  const int code = withFileLimit(2, [&] {
+    const bool replaced = platform::ReplaceFileBytes(folder.file("BirthData.qzv"), "a new content\r\n", true);
+    const bool rewritten = platform::RewriteThroughTmp(folder.file("BirthData.qzv"), "a new content\r\n", true);
+    return replaced || rewritten ? 1 : 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(folder.read("BirthData.qzv"), "old\r\n");
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    EXPECT_TRUE(e.path().filename() == "BirthData.qzv" || e.path().filename() == "BirthDataTmp.qzv")
+        << e.path().filename();
+}
+
+TEST(FilesSafety, ACopyOverReplacesTheTargetWhole) {
+  TempProgramFolder folder;
+  folder.write("From.qzv", "new content\r\n");
+  folder.write("To.qzv", "old content that is longer\r\n");
+  struct stat before {};
+  stat(folder.file("To.qzv").c_str(), &before);
+  ASSERT_TRUE(platform::CopyFileOver(folder.file("From.qzv"), folder.file("To.qzv")));
+  struct stat after {};
+  stat(folder.file("To.qzv").c_str(), &after);
+  EXPECT_NE(after.st_ino, before.st_ino);  // a new file, not the old one cut and rewritten
+  EXPECT_EQ(folder.read("To.qzv"), "new content\r\n");
+}
+
+TEST(FilesSafety, AScratchFileIsPrivateAndWhole) {
+  TempProgramFolder folder;
+  const fs::path a = platform::WriteScratchFile(folder.path(), "Table.qzv", "abc");
+  const fs::path b = platform::WriteScratchFile(folder.path(), "Table.qzv", "def");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(platform::ReadAllBytes(a), "abc");
+  EXPECT_EQ(platform::ReadAllBytes(b), "def");
+  EXPECT_EQ(a.parent_path(), folder.path());
+  EXPECT_TRUE(platform::WriteScratchFile(folder.file("NoSuchFolder"), "x", "abc").empty());
+}
