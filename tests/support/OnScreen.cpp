@@ -367,13 +367,18 @@ std::vector<Window> Session::windowsTitled(std::string_view title) const {
 }
 
 std::optional<Window> Session::waitForWindow(std::string_view title, milliseconds timeout, int pid) const {
+  return waitForWindowWhere([&](const Window& w) { return w.title == title; }, timeout, pid);
+}
+
+std::optional<Window> Session::waitForWindowWhere(const std::function<bool(const Window&)>& match,
+                                                  milliseconds timeout, int pid) const {
   const auto end = Clock::now() + timeout;
   std::optional<Window> last;
   auto since = Clock::now();
   for (;;) {
     std::optional<Window> now;
     for (auto& w : windows(pid))
-      if (w.title == title) now = w;  // the topmost of that title
+      if (match(w)) now = w;  // the topmost that matches
     if (!now) {
       last.reset();
     } else if (!last || last->id != now->id || last->x != now->x || last->y != now->y ||
