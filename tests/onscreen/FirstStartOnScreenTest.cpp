@@ -68,18 +68,18 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
   const QImage august = MonthGrid(s, *view1);
 
   // The caption bar over the grid: a left click steps forward, a right click back.
+  // Each step computes the month before it paints: wait for the new grid.
   s.click(*view1, 216, 116);
+  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == august); }, 20s));
   ASSERT_TRUE(s.settle());
   const QImage september = MonthGrid(s, *view1);
-  EXPECT_FALSE(september == august);
   s.click(*view1, 216, 116);
+  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == september); }, 20s));
   ASSERT_TRUE(s.settle());
-  const QImage october = MonthGrid(s, *view1);
-  EXPECT_FALSE(october == september);
   s.click(*view1, 216, 116, 3);
+  EXPECT_TRUE(s.waitUntil([&] { return MonthGrid(s, *view1) == september; }, 20s));
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_first_start_september");
-  EXPECT_TRUE(MonthGrid(s, *view1) == september);
 
   // The view-size button of the date bar: Main, Enhanced, Full. Over the
   // calendar the Main view folds its menus to the compact bar; its Menu

@@ -504,6 +504,15 @@ void Session::typeText(std::string_view text) {
   }
 }
 
+bool Session::waitUntil(const std::function<bool()>& done, milliseconds timeout) const {
+  const auto end = Clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (Clock::now() >= end) return false;
+    Pause(milliseconds(20));
+  }
+}
+
 bool Session::settle(milliseconds quiet, milliseconds limit) const {
   if (!impl_->display) return false;
   const auto end = Clock::now() + limit;

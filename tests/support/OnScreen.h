@@ -110,6 +110,9 @@ class Session {
   void typeText(std::string_view text);
 
   // --- The screen -----------------------------------------------------------
+  // Polls `done` (every 20 ms) until it holds; false on timeout. For work
+  // that keeps the screen still while it runs (a calendar being computed).
+  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
   // Waits until the screen has not changed for `quiet` (bounded by `limit`);
   // true when it settled.
   bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
