@@ -123,6 +123,10 @@ std::filesystem::path ScreenshotFolder() {
 #endif
 }
 
+// Windows come and go while they are read: an error about a window that has
+// just gone is no failure of the test (Xlib's own handler would end it).
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 struct Session::Impl {
@@ -236,6 +240,7 @@ Session::Session() : impl_(new Impl) {
   if (!PrivateDisplay()) return;
   const char* name = std::getenv("DISPLAY");
   impl_->displayName = name ? name : "";
+  XSetErrorHandler(IgnoreXError);
   impl_->dpy = XOpenDisplay(impl_->displayName.c_str());
   if (!impl_->dpy) return;
   int event = 0, error = 0, major = 0, minor = 0;
