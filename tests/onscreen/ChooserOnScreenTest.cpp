@@ -22,14 +22,6 @@ std::optional<Window> WaitForSize(const Session& s, int width, int height) {
       [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
 }
 
-double GreyShare(const QImage& area) {
-  int grey = 0;
-  for (int j = 0; j < area.height(); ++j)
-    for (int i = 0; i < area.width(); ++i)
-      if (PixelOf(area, i, j) == Rgb{170, 170, 170}) ++grey;
-  return double(grey) / (area.width() * area.height());
-}
-
 // View 1's Name button, through the Main view's Menu button.
 std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = nullptr) {
   auto view1 = WaitForSize(s, 433, 460);
@@ -145,6 +137,66 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   s.screenshot(*view1, "onscreen_chooser_view1_after_ok");
   EXPECT_EQ(s.readFile("ActiveData.qzv").substr(0, 17), "Arvid Lindqvist\r\n");
   EXPECT_FALSE(s.grab(*view1).copy(44, 62, 150, 16) == header);
+}
+
+// The side-window button over view 1's name label: a left click shows the
+// names list window, whose rows change the person; a right click the person
+// picture window beside view 1. Both switches are kept at exit.
+TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1);
+  ASSERT_TRUE(s.settle());
+  const auto before = s.windows();
+  auto showButton = [&] {
+    s.moveTo(view1->x - 40, view1->y + 70, 1);
+    s.moveTo(*view1, 100, 70);
+    s.moveTo(*view1, 71, 51, 4);
+    s.settle();
+  };
+  showButton();
+  s.screenshot(*view1, "onscreen_side_button");
+  s.click(*view1, 71, 51);
+  const auto list = s.waitForWindowWhere(
+      [&](const Window& w) { return w.id != view1->id && w.width >= 266 && w.width <= 267 && w.height == 376; }, 10s);
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*list, "onscreen_names_list");
+  EXPECT_TRUE(list->x + list->width <= view1->x || list->x >= view1->x + view1->width);  // beside, not over
+
+  // A row of the list: the person of view 1 changes.
+  const std::string active = s.readFile("ActiveData.qzv");
+  const QImage grid = s.grab(*view1).copy(40, 125, 354, 190);
+  s.click(*list, 100, 40);  // the first row
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 10s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1).copy(40, 125, 354, 190) == grid); }, 20s));
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_names_list_view1");
+
+  // The picture window by a right click on the same button.
+  showButton();
+  s.click(*view1, 71, 51, 3);
+  const auto picture = s.waitForWindowWhere(
+      [&](const Window& w) {
+        return w.id != view1->id && w.id != list->id && w.width >= 266 && w.width <= 267 && w.height == 310;
+      },
+      10s);
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*picture, "onscreen_person_picture");
+  EXPECT_TRUE(picture->x + picture->width <= view1->x + 2 || picture->x >= view1->x + view1->width - 2);
+  EXPECT_LT(std::abs(picture->y - view1->y), view1->height);
+
+  // Exit by the window-control strip: both switches are saved.
+  s.moveTo(*view1, 300, 12);
+  s.moveTo(*view1, 394, 17);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, 394, 17);
+  ASSERT_TRUE(s.waitForExit(15s));
+  const std::string pref = s.readFile("Pref.qzv");
+  EXPECT_EQ(pref.substr(pref.size() - 10), " 1 \r\n 1 \r\n");
 }
 
 // The first page of Show Astro Data is painted whole when it is revealed.
