@@ -184,6 +184,7 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   }
   const F1BoxLayout l = F1Layout(window, topic, g);
   const F1Topic* text = F1TopicText(window, topic);
+  box.shownTopic = topic;
   pic->Cls();
   pic->Move(l.box.left, l.box.top, l.box.width, l.box.height);
   if (window == F1Window::View2) pic->SetVisible(true);

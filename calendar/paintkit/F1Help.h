@@ -59,6 +59,8 @@ struct F1Box {
   platform::PictureBox* PicMisc = nullptr;
   platform::Label* lblPicMisc1a = nullptr;
   platform::Label* lblPicMisc1b = nullptr;
+  // The topic the box was last filled with (0: never filled).
+  int shownTopic = 0;
 };
 
 // Gives a window's box its design: hidden, no border, the window

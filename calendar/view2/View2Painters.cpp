@@ -228,4 +228,19 @@ void DrawVertGradient(Canvas& target, int W, int H, int X1, int Y1, int Rv, int 
   }
 }
 
+void FillGlyphList(platform::ImageList& list, const std::vector<QImage>& pictures, int size) {
+  list.Clear();
+  list.SetImageSize(size, size);
+  for (const QImage& picture : pictures) {
+    if (!picture.isNull()) {
+      list.Add(picture);
+      continue;
+    }
+    const int side = size > 0 ? size : 15;
+    QImage blank(side, side, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    list.Add(blank);
+  }
+}
+
 }  // namespace jyx::view2

@@ -7,8 +7,11 @@
 #include <array>
 #include <vector>
 
+#include <QImage>
+
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ImageList.h"
 
 namespace jyx::view2 {
 
@@ -73,5 +76,10 @@ void DrawHorizGradient6(AppState& app, platform::Canvas& obj, int Cn, int X1, in
 // DrawVertGradient scheme 10: grey 190 -> 255 over H rows (Rv 1: 190 at the
 // bottom).
 void DrawVertGradient(platform::Canvas& target, int W, int H, int X1, int Y1, int Rv, int Stp);
+
+// Fills a glyph list anew, entry k from pictures[k - 1], each size x size.
+// A picture the pack did not produce becomes a fully transparent entry:
+// that glyph draws nothing, and every later glyph keeps its number.
+void FillGlyphList(platform::ImageList& list, const std::vector<QImage>& pictures, int size);
 
 }  // namespace jyx::view2

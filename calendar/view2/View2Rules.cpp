@@ -151,6 +151,11 @@ std::string OptionCaption(int k, const OptionValues& v, const std::array<std::st
   return {};
 }
 
+std::string RetrogradeMark(std::string_view markers, int planet) {
+  if (planet < 3 || planet > 10 || size_t(planet) > markers.size()) return {};
+  return markers[size_t(planet - 1)] == 'R' ? "R" : "";
+}
+
 std::string CopyFileName(int n) { return "PicCopy" + std::to_string(n) + ".bmp"; }
 
 }  // namespace jyx::view2

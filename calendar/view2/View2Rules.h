@@ -122,6 +122,14 @@ struct OptionValues {
 };
 std::string OptionCaption(int k, const OptionValues& v, const std::array<std::string, 36>& View2Captions);
 
+// ---- Astro View data panel ----
+
+// The retrograde mark of the panel's row for planet 1..10: "R" when the
+// natal marker text (one character a planet, the first for planet 1) marks
+// the planet retrograde; the Sun and the Moon (rows 1 and 2) never carry
+// one; "" otherwise.
+std::string RetrogradeMark(std::string_view markers, int planet);
+
 // ---- Copies ----
 
 inline constexpr int kMaxCopies = 4;

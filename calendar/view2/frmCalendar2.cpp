@@ -132,8 +132,14 @@ frmCalendar2::frmCalendar2(Program& program)
   lblPicMisc1b = makeLabel(PicMisc);
   f1Box_ = F1Box{PicMisc, lblPicMisc1a, lblPicMisc1b};
   SetupF1Box(f1Box_, F1Window::View2);
+  // The help box stands beside the recent-names popup, over the right part
+  // of the grid rows: it shows its text but never takes the pointer, so the
+  // days under it stay in reach of the inspector.
+  PicMisc->setAttribute(Qt::WA_TransparentForMouseEvents);
   PicToolTip = makeBox(Picture1);
   PicTipCheck = makeBox(PicToolTip);
+  // View 2's tip balloons are drawn in this window's own tip box.
+  View2TipWindows().View2 = {Picture1, PicToolTip, PicTipCheck};
   PicFormControl = makeBox(Picture1);
 
   PicMultiCal = makeBox(this);
@@ -147,7 +153,10 @@ frmCalendar2::frmCalendar2(Program& program)
   wireHousekeeping();
 }
 
-frmCalendar2::~frmCalendar2() = default;
+frmCalendar2::~frmCalendar2() {
+  TipBoxControls& mine = View2TipWindows().View2;
+  if (mine.PicToolTip == PicToolTip) mine = {};
+}
 
 F1Geometry frmCalendar2::f1Geometry() const {
   F1Geometry g;

@@ -551,8 +551,8 @@ void frmCalendar2::LoadAvData() {
     p.Print("\xB0", false);
     PrintAt(p, platform::Trim(t.MinuteText).size() == 2 ? 114 : 118, y, t.MinuteText + "'", Arial(8),
             RGB(90, 90, 90));
-    if (r >= 3 && r < int(a.engine.NatalText.size()))
-      PrintAt(p, 131, y, a.engine.NatalText.substr(size_t(r), 1), Arial(8), RGB(90, 90, 90));
+    const std::string mark = RetrogradeMark(a.engine.NatalText, r);
+    if (!mark.empty()) PrintAt(p, 131, y, mark, Arial(8), RGB(90, 90, 90));
     std::string sign = a.words.SignNames[s];
     if (!sign.empty()) sign = sign.substr(0, 1) + platform::LowerCase(sign.substr(1));
     PrintAt(p, 175, y, sign, Arial(8), RGB(90, 90, 90));
@@ -560,9 +560,7 @@ void frmCalendar2::LoadAvData() {
   std::vector<std::string> names;
   for (int i = 1; i <= 12; ++i) names.push_back(program_.pictures.SignGlyphNames[i]);
   const std::vector<QImage> signs = fetchPackPictures(names);
-  ImgLstGlyphsAvDataSign.Clear();
-  ImgLstGlyphsAvDataSign.SetImageSize(15, 15);
-  for (const QImage& s : signs) ImgLstGlyphsAvDataSign.Add(s);
+  FillGlyphList(ImgLstGlyphsAvDataSign, signs, 15);
   ImgLstGlyphsAvDataSign.SetMaskColor(RGB(255, 255, 255));
   for (int r = 1; r <= 10; ++r)
     if (signOf[r] <= ImgLstGlyphsAvDataSign.Count()) ImgLstGlyphsAvDataSign.Draw(p, signOf[r], 148, 17 * r - 15);
@@ -571,9 +569,7 @@ void frmCalendar2::LoadAvData() {
   names.clear();
   for (int k = 1; k <= 5; ++k) names.push_back(program_.pictures.AspectGlyphNames[k]);
   const std::vector<QImage> aspects = fetchPackPictures(names);
-  ImgLstGlyphsAvDataAsp.Clear();
-  ImgLstGlyphsAvDataAsp.SetImageSize(15, 15);
-  for (const QImage& g : aspects) ImgLstGlyphsAvDataAsp.Add(g);
+  FillGlyphList(ImgLstGlyphsAvDataAsp, aspects, 15);
 }
 
 void frmCalendar2::HideButtons() {

@@ -660,17 +660,16 @@ void frmCalendar2::LoadPhaseWheelPictures() {
   }
   if (a.prefs.PlanetGlyphStyle > 0) {
     FetchPlanetPictures(a.prefs, pics);
-    ImgLstGlyphs.Clear();
     a.wheel.GlyphSize = planetGlyphSize(pics, a.prefs.PlanetGlyphStyle);
     a.view2Cursor.GlyphSize2 = a.wheel.GlyphSize;
-    ImgLstGlyphs.SetImageSize(a.wheel.GlyphSize, a.wheel.GlyphSize);
     if (a.wheel.GlyphSize == 17)
       a.wheel.GlyphOffset = 9;
     else if (a.wheel.GlyphSize == 15)
       a.wheel.GlyphOffset = 8;
     else if (a.wheel.GlyphSize < 15)
       a.wheel.GlyphOffset = 7;
-    for (int k = 1; k <= 10; ++k) ImgLstGlyphs.Add(pics.PlanetGlyphPictures[k]);
+    FillGlyphList(ImgLstGlyphs, {pics.PlanetGlyphPictures.begin() + 1, pics.PlanetGlyphPictures.end()},
+                  a.wheel.GlyphSize);
   }
   // Every glyph style composes the same resting wheel: the wheel picture, the
   // zodiac ring, the natal ring and the inner disc (the ring is not left out
@@ -686,13 +685,11 @@ void frmCalendar2::LoadPhaseWheelPictures() {
   std::vector<std::string> names;
   for (int k = 1; k <= 10; ++k) names.push_back(pics.PlanetGlyphNames[5][k]);
   const std::vector<QImage> glyphs = fetchPackPictures(names);
-  ImgLstGlyphsAvData.Clear();
   a.wheel.GlyphSize = a.view2Cursor.GlyphSize2 = 15;
-  ImgLstGlyphsAvData.SetImageSize(15, 15);
-  for (int k = 1; k <= 10; ++k) {
-    if (k - 1 < int(glyphs.size()) && !glyphs[k - 1].isNull()) pics.PlanetGlyphPictures[k] = glyphs[k - 1];
-    ImgLstGlyphsAvData.Add(pics.PlanetGlyphPictures[k]);
-  }
+  // A glyph the pack did not produce is drawn as nothing: its planet's row
+  // shows no glyph rather than another style's or planet's picture.
+  for (int k = 1; k <= 10; ++k) pics.PlanetGlyphPictures[k] = size_t(k - 1) < glyphs.size() ? glyphs[k - 1] : QImage();
+  FillGlyphList(ImgLstGlyphsAvData, {pics.PlanetGlyphPictures.begin() + 1, pics.PlanetGlyphPictures.end()}, 15);
 }
 
 void frmCalendar2::prepareAvData() {

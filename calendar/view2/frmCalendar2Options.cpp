@@ -11,6 +11,7 @@
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Waits.h"
@@ -112,6 +113,13 @@ void frmCalendar2::Option_MouseMove(int k, int, int, float, float) {
   if (k == 1 && a.prefs.LongTermView == 1) return;
   paintOptionFace(k, 1);
   Pic2ButtonsOff();
+  if (k == 9 && a.tips.HoverArea != 1) {
+    a.tips.HoverArea = 1;
+    if (a.tips.F1TipShown[1] == 1) {
+      F1TipTextBox(a, f1Box_, F1Window::View2, f1Geometry());
+      PicMisc->show();
+    }
+  }
   if (k == 1) RequestTip(a, View2TipWindows(), 2, "AW-Pic2MoonAsp", 25, 0);
   if (k == 2) RequestTip(a, View2TipWindows(), 2, "AW-Pic2PlusAsp", 26, 0);
   if (k == 3 && a.tips.TipsOn == 1) {
@@ -217,12 +225,11 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
       if (Button == 1 || Button == 2) a.prefs.PlanetGlyphStyle = StepOption(a.prefs.PlanetGlyphStyle, 4, Button);
       if (a.prefs.PlanetGlyphStyle > 0) {
         FetchPlanetPictures(a.prefs, program_.pictures);
-        ImgLstGlyphs.Clear();
         const int size = planetGlyphSize(program_.pictures, a.prefs.PlanetGlyphStyle);
-        ImgLstGlyphs.SetImageSize(size, size);
         a.wheel.GlyphSize = a.view2Cursor.GlyphSize2 = size;
         a.wheel.GlyphOffset = size == 17 ? 9 : size == 15 ? 8 : size < 15 ? 7 : a.wheel.GlyphOffset;
-        for (int p = 1; p <= 10; ++p) ImgLstGlyphs.Add(program_.pictures.PlanetGlyphPictures[p]);
+        const auto& glyphs = program_.pictures.PlanetGlyphPictures;
+        FillGlyphList(ImgLstGlyphs, {glyphs.begin() + 1, glyphs.end()}, size);
       }
       break;
     case 7:
@@ -256,7 +263,11 @@ void frmCalendar2::ImgMiniWheel_MouseUp(int, int, float, float) { SwitchAstroVie
 void frmCalendar2::showCopyStrip() {
   AppState& a = app();
   a.tips.F1TipContext = 6;
-  if (a.tips.F1TipShown[1] == 1) PicMisc->show();
+  if (a.tips.F1TipShown[1] == 1) {
+    // The box shows the Copy help, never the topic another control left in it.
+    if (f1Box_.shownTopic != 6) F1TipTextBox(a, f1Box_, F1Window::View2, f1Geometry());
+    PicMisc->show();
+  }
   if (a.view2.CopyCount == 0) {
     PicX->hide();
     return;
@@ -313,6 +324,7 @@ void frmCalendar2::copyRelease(int Button) {
   PicMisc->hide();
   PicX->hide();
   bool atLimit = false;
+  std::string unsaved;  // the bitmap of a copy that could not be written
   if (Button == 1) {
     if (v.CopyCount >= kMaxCopies)
       atLimit = true;
@@ -338,6 +350,7 @@ void frmCalendar2::copyRelease(int Button) {
         // held always match the files the next opening reads.
         if (!platform::SavePicture(PicCopy(v.CopyCount).Picture(),
                                    platform::DataPath(CopyFileName(v.CopyCount)).string())) {
+          unsaved = CopyFileName(v.CopyCount);
           PicCopy(v.CopyCount).ClearPicture();
           --v.CopyCount;
         } else {
@@ -353,6 +366,15 @@ void frmCalendar2::copyRelease(int Button) {
     paintOptionIndicator(9);
   }
   paintOptionFace(9, 1);
+  if (!unsaved.empty()) {
+    // Nothing new to show: the calendar stays in view, and the user learns
+    // why the count did not grow.
+    PicMultiCal->hide();
+    platform::MsgBox("The calendar could not be copied: " + unsaved +
+                         " could not be written in the program folder.",
+                     platform::vbOKOnly | platform::vbExclamation);
+    return;
+  }
   PicMultiCal->show();
   PicMultiCal->raise();
 }
@@ -658,6 +680,12 @@ void frmCalendar2::PicCalendar_MouseUp(int Button, int, float, float) {
   a.date.TodayMonthText = std::to_string(today.month);
   a.date.TodayYearText = std::to_string(today.year);
   lblYear->SetCaption(std::to_string(t.year));
+  // The month grid takes the month shown as its picked month, as the month
+  // steps and the Long Term toggle do.
+  a.view2.PickedMonth = t.month;
+  const Cell picked = MonthCell(t.month);
+  a.view2.MonthSelectRow = picked.row;
+  a.view2.MonthSelectCol = picked.col;
   a.date.TodayShown = t.markToday ? 1 : 0;
   a.view.Busy = 1;
   Create_Calendar2();

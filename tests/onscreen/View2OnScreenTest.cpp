@@ -1,10 +1,16 @@
-// View 2 opened from view 1's Basic button and worked with the pointer and
-// the arrow keys: a month step, the Astro View off and on, the pointer along
-// a grid row and over the long-term grids, and Main back to view 1.
+// View 2 worked as a user works it, on the real JYX: with the tip balloons
+// switched on in view 1's options, a balloon appears over view 2's grid; with
+// the F1 help box on, the pointer reaches the first and the last day of a
+// 31-day month, and the cell inspector shows each of them.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <map>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -15,157 +21,150 @@ using testsupport::onscreen::Rgb;
 using testsupport::onscreen::Session;
 using testsupport::onscreen::Window;
 
-constexpr const char* kCaption = "Solvane Calendar";
+// View 2's places, in pixels of its window (its calendar panel fills it).
+constexpr int kGridLeft = 305;                  // day 1's left edge
+constexpr int kF1BoxLeft = 20 + 240 + 283;      // beside the recent-names popup
+constexpr int kF1BoxTop = 59, kF1BoxWidth = 197, kF1BoxHeight = 274;
+constexpr int kRatingLeft = 515, kRatingTop = 343;  // the cell's rating box, 208 x 40
+int dayX(int day) { return kGridLeft + 14 * (day - 1) + 7; }
+int rowY(int row) { return 112 + 20 * row + 10; }
 
-std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere(
-      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
+// The colour most pixels of a rectangle of the picture show.
+Rgb commonColour(const QImage& img, int x, int y, int w, int h) {
+  std::map<QRgb, int> count;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) ++count[img.pixel(i, j) & 0xFFFFFFu];
+  QRgb best = 0;
+  int most = -1;
+  for (auto [c, n] : count)
+    if (n > most) best = c, most = n;
+  return Rgb{qRed(best), qGreen(best), qBlue(best)};
+}
+// The colour of a day's cell of a category row: the inside of the cell,
+// when the whole of it shows one colour (a neutral day shows two halves).
+std::optional<Rgb> cellColour(const QImage& img, int row, int day) {
+  const int x = dayX(day) - 4, y = rowY(row) - 7;
+  const Rgb c = commonColour(img, x, y, 8, 14);
+  for (int j = y; j < y + 14; ++j)
+    for (int i = x; i < x + 8; ++i)
+      if (PixelOf(img, i, j) != c) return std::nullopt;
+  return c;
+}
+Rgb ratingBoxColour(const QImage& img) { return commonColour(img, kRatingLeft + 2, kRatingTop + 2, 204, 36); }
+
+std::string startViewTwoPrefs() {
+  // The shipped preferences with view 2 as the start view.
+  std::string bytes = platform::ReadAllBytes(std::string(JYX_SOURCE_DIR) + "/resources/JYX/BAS-Pref.qzv");
+  const size_t second = bytes.find("\r\n", bytes.find("\r\n") + 2) + 2;
+  return " 2 \r\n 1 \r\n" + bytes.substr(second);
 }
 
-// View 1 with its menu panels shown (the Main view's Menu button when its
-// compact bar is up).
-std::optional<Window> View1WithMenus(Session& s) {
-  auto view1 = WaitForSize(s, 433, 460);
-  if (!view1 || !s.settle()) return std::nullopt;
-  s.moveTo(view1->x - 40, view1->y + 407, 1);
-  s.moveTo(*view1, 20, 407);
-  s.settle();
-  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
-    s.click(*view1, 362, 380);  // Menu
-    s.settle();
+// View 2's window (800 pixels wide) once it has unrolled and kept its place.
+std::optional<Window> waitForView2(Session& s) {
+  for (int i = 0; i < 300; ++i) {
+    for (const Window& w : s.windows())
+      if (w.title == "Solvane Calendar" && w.width == 800 && w.mapped) {
+        std::this_thread::sleep_for(500ms);
+        return s.refresh(w);
+      }
+    std::this_thread::sleep_for(100ms);
   }
-  return view1;
+  return std::nullopt;
 }
 
-// How much of an area is one colour.
-double Share(const QImage& area, Rgb colour) {
-  int n = 0;
-  for (int j = 0; j < area.height(); ++j)
-    for (int i = 0; i < area.width(); ++i)
-      if (PixelOf(area, i, j) == colour) ++n;
-  return double(n) / (area.width() * area.height());
-}
-
-// The day grid of view 2 (ten category rows under the day numbers).
-QImage DayGrid(const Session& s, const Window& v) { return s.grab(v).copy(306, 68, 440, 264); }
-// The cell inspector under the grids.
-QImage Inspector(const Session& s, const Window& v) { return s.grab(v).copy(20, 342, 760, 80); }
-
-// The grid is drawn once the month is computed: the dark line under the
-// first category row runs across it, and the window is unrolled whole.
-bool GridDrawn(const Session& s, const Window& v) {
-  const QImage shot = s.grab(v);
-  for (int x : {320, 500, 700}) {
-    bool line = false;
-    for (int y = 145; y <= 158; ++y) {
-      const Rgb p = PixelOf(shot, x, y);
-      line = line || p.r + p.g + p.b < 270;
-    }
-    if (!line) return false;
-  }
-  const Rgb bottom = PixelOf(shot, 400, 525);
-  return bottom.r + bottom.g + bottom.b > 300;
-}
-
-QImage Caption(const Session& s, const Window& v) { return s.grab(v).copy(126, 70, 178, 20); }
-
-TEST(View2OnScreen, FromBasicAndBack) {
+TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
-  s.moveTo(*view1, 192, 407);
-  s.click(*view1, 192, 407);  // Basic
-  const auto found = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
-  ASSERT_TRUE(found);
-  const Window v = *found;
-  EXPECT_FALSE(s.refresh(*view1).value_or(Window{}).mapped);
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 20s));
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-  s.screenshot(v, "onscreen_view2_opened");
-  const QImage august = DayGrid(s, v);
-  const QImage augustCaption = Caption(s, v);
-
-  // Next: the following month.
-  s.moveTo(v, 722, 470);
-  s.click(v, 722, 403);
-  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == augustCaption); }, 20s));
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v) && !(DayGrid(s, v) == august); }, 20s));
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-  s.screenshot(v, "onscreen_view2_september");
-  const QImage september = DayGrid(s, v);
-
-  // Astro: the wheel panel in place of the buttons' area, and off again.
-  const QImage before = s.grab(v);
-  s.click(v, 640, 484);
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-  s.screenshot(v, "onscreen_view2_astro_on");
-  const QImage astro = s.grab(v);
-  EXPECT_FALSE(astro == before);
-  s.click(v, 640, 484);
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-  s.screenshot(v, "onscreen_view2_astro_off");
-
-  // The pointer along the Sun row from day 1 to day 30: the inspector shows
-  // each day it passes. The F1 box that the grid opens over the later days
-  // goes with F1.
-  s.moveTo(v, 311, 141);
+  const auto view1 = s.waitForWindow("Solvane Calendar", 30s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
   ASSERT_TRUE(s.settle());
-  s.screenshot(v, "onscreen_view2_hover_day1");
-  EXPECT_EQ(s.pixel(v, 640, 250), Rgb({255, 255, 255}));  // the F1 box over the grid
-  s.key("F1");
+  // Menu, Options, Show Tips; then Basic opens view 2.
+  s.click(*view1, 361, 380);
   ASSERT_TRUE(s.settle());
-  s.screenshot(v, "onscreen_view2_hover_day1_no_f1");
-  EXPECT_TRUE(DayGrid(s, v).copy(240, 0, 200, 264) == september.copy(240, 0, 200, 264));
-  const QImage day1 = Inspector(s, v);
-  EXPECT_LT(Share(day1, s.pixel(v, 400, 470)), 0.5);  // not the bare background
-  const QImage caption1 = s.grab(v).copy(126, 70, 178, 20);
-  QImage previous = caption1;
-  int changes = 0;
-  for (int day = 2; day <= 30; ++day) {
-    s.moveTo(v, 311 + 14 * (day - 1), 141, 2);
-    const QImage caption = s.grab(v).copy(126, 70, 178, 20);
-    if (!(caption == previous)) ++changes;
-    previous = caption;
+  s.click(*view1, 306, 408);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view2_onscreen_options_menu");
+  s.click(*view1, 310, 317);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, 191, 408);
+  const auto view2 = waitForView2(s);
+  ASSERT_TRUE(view2) << "view 2 never appeared";
+  ASSERT_TRUE(s.settle(300ms));
+
+  // From the panel's background into the grid: the grid's balloon.
+  const int balloonLeft = 335, balloonTop = 40, balloonWidth = 400, balloonHeight = 94;
+  s.moveTo(*view2, 10, 300);
+  ASSERT_TRUE(s.settle());
+  const QImage before = s.grab(*view2);
+  s.moveTo(*view2, dayX(9), rowY(6), 12);
+  ASSERT_TRUE(s.settle(300ms));
+  const QImage shot = s.screenshot(*view2, "view2_onscreen_grid_tip");
+  // The balloon stands over the day strips: its bold text in the balloon's
+  // text colour, and most of its place changed.
+  int text = 0, changed = 0;
+  for (int y = balloonTop; y < balloonTop + balloonHeight; ++y)
+    for (int x = balloonLeft; x < balloonLeft + balloonWidth; ++x) {
+      if (PixelOf(shot, x, y) == Rgb({140, 120, 110})) ++text;
+      if (PixelOf(shot, x, y) != PixelOf(before, x, y)) ++changed;
+    }
+  EXPECT_GT(text, 100);
+  std::printf("balloon: %d text pixels, %d of %d changed\n", text, changed, balloonWidth * balloonHeight);
+  EXPECT_GT(changed, balloonWidth * balloonHeight / 2);
+}
+
+TEST(View2OnScreen, WithTheF1BoxOnTheFirstAndLastDayOfTheMonthAreInspected) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  s.writeFile("Pref.qzv", startViewTwoPrefs());
+  ASSERT_TRUE(s.start());
+  const auto view2 = waitForView2(s);
+  ASSERT_TRUE(view2) << "view 2 never appeared";
+  ASSERT_TRUE(s.settle(300ms));
+
+  // August 2007, 31 days: the cells as the grid shows them with no box over
+  // it. A category row whose first and last day differ tells them apart.
+  s.moveTo(*view2, 10, 300);
+  ASSERT_TRUE(s.settle());
+  const QImage open = s.screenshot(*view2, "view2_onscreen_august");
+  int row = 0;
+  Rgb first, last;
+  for (int r = 1; r <= 10 && row == 0; ++r) {
+    const auto a = cellColour(open, r, 1), b = cellColour(open, r, 31);
+    if (a && b && *a != *b) row = r, first = *a, last = *b;
   }
-  ASSERT_TRUE(s.settle());
-  s.screenshot(v, "onscreen_view2_hover_day30");
-  EXPECT_GE(changes, 25);  // the date caption follows the pointer day by day
-  EXPECT_FALSE(Inspector(s, v) == day1);
+  ASSERT_NE(row, 0) << "no row tells day 1 from day 31";
 
-  // The arrow keys move the keyboard cursor over the grid.
-  const QImage beforeKeys = s.grab(v);
-  s.key("Left");
-  s.key("Down");
+  // Day 1: its cell in the inspector, and the F1 box (switched on by F1
+  // when the run did not start with it on).
+  s.moveTo(*view2, dayX(1), rowY(row), 12);
   ASSERT_TRUE(s.settle());
-  s.screenshot(v, "onscreen_view2_keys");
-  EXPECT_FALSE(s.grab(v) == beforeKeys);
+  auto boxShown = [&](const QImage& img) {
+    return PixelOf(img, kF1BoxLeft, kF1BoxTop + 100) == Rgb({0, 0, 0}) &&
+           PixelOf(img, kF1BoxLeft + kF1BoxWidth - 1, kF1BoxTop + 100) == Rgb({0, 0, 0}) &&
+           commonColour(img, kF1BoxLeft + 1, kF1BoxTop + 1, kF1BoxWidth - 2, 20) == Rgb({255, 255, 255});
+  };
+  if (!boxShown(s.grab(*view2))) {
+    s.key("F1");
+    ASSERT_TRUE(s.settle());
+  }
+  QImage shot = s.screenshot(*view2, "view2_onscreen_f1_day1");
+  ASSERT_TRUE(boxShown(shot)) << "the F1 box is not shown";
+  EXPECT_EQ(ratingBoxColour(shot), first);
+  // The box lies over the last days of the row.
+  EXPECT_LT(kF1BoxLeft, dayX(31) - 7);
+  EXPECT_GT(kF1BoxTop + kF1BoxHeight, rowY(row));
 
-  // Long Term: the year grids of transits and progressions; the pointer over
-  // their months.
-  s.moveTo(v, 316, 470);
-  s.click(v, 316, 457);
-  ASSERT_TRUE(s.waitUntil([&] { return !(DayGrid(s, v) == september); }, 20s));
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-  s.screenshot(v, "onscreen_view2_long_term");
-  s.moveTo(v, 340, 141);
-  s.moveTo(v, 700, 300, 40);
+  // Along the row to day 31, under the box: the inspector shows day 31.
+  s.moveTo(*view2, dayX(31), rowY(row), 30);
   ASSERT_TRUE(s.settle());
-  s.screenshot(v, "onscreen_view2_long_term_hover");
-  s.moveTo(v, 316, 470);
-  s.click(v, 316, 457);  // back to the month
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-
-  // Main: back to view 1.
-  s.moveTo(v, 722, 470);
-  s.click(v, 722, 457);
-  const auto back = WaitForSize(s, 433, 460);
-  ASSERT_TRUE(back);
+  shot = s.screenshot(*view2, "view2_onscreen_f1_day31");
+  EXPECT_TRUE(boxShown(shot));
+  EXPECT_EQ(ratingBoxColour(shot), last);
+  // And back to day 1.
+  s.moveTo(*view2, dayX(1), rowY(row), 30);
   ASSERT_TRUE(s.settle());
-  s.screenshot(*back, "onscreen_view2_back_in_view1");
-  EXPECT_FALSE(s.refresh(v).value_or(Window{}).mapped);
-  EXPECT_EQ(s.readFile("PlanData.qzv"), " 2007\r\n 9\r\n");  // saved by Main, the year with its sign blank
+  EXPECT_EQ(ratingBoxColour(s.grab(*view2)), first);
 }
 
 }  // namespace

@@ -381,10 +381,12 @@ static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
   c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
   a.tips.HoverArea = 0;
   if (kind != DayRowKind::Number) a.input.LastKey = 0;
+  // The day rows hide the category panel on arrival: the grid draws it
+  // anew when the pointer comes back, to whichever row, from any day row.
+  c.LastDetailRow = 0;
   if (kind == DayRowKind::Moon) {
     // The moon-phase row clears the grid's and the other rows' arrival marks
     // on every move, with the Astro View on or off.
-    c.LastDetailRow = 0;
     a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = c.AstroDayShown = 0;
   }
   f.LstEditRecentNames->hide();
@@ -613,6 +615,7 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
       follow();
       a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = 0;
       c.AstroDayShown = 1;
+      c.LastDetailRow = 0;  // the grid draws the category panel of row 1
       a.date.SelectedCategory = 1;
       f.PictureMulti2(1).SetFocus();
     }

@@ -1,12 +1,14 @@
 // View 2's own painters on bare canvases: its vertical gradient (and the
 // guard against a height or step that would never end), the menu button
 // faces, the horizontal gradients of the title strips, the data panel and
-// the category rows, with the Moon's lasting band colour.
+// the category rows, with the Moon's lasting band colour; the glyph lists
+// with a glyph missing.
 #include <gtest/gtest.h>
 
 #include "calendar/startup/SharedTables.h"
 #include "calendar/view2/View2Painters.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ImageList.h"
 
 using namespace jyx;
 using namespace jyx::view2;
@@ -115,4 +117,39 @@ TEST(View2Painters, PlanetStripCellGradient) {
   untouched.SetBackColor(RGB(1, 2, 3));
   DrawVertGradient(untouched, 5, 0, 0, 0, 0, 1);
   EXPECT_EQ(untouched.Point(2, 2), RGB(1, 2, 3));
+}
+
+TEST(View2Painters, AGlyphThePackDidNotProduceDrawsNothingAndTheOthersKeepTheirNumbers) {
+  auto glyph = [](QRgb colour) {
+    QImage g(15, 15, QImage::Format_RGB32);
+    g.fill(Qt::white);
+    for (int y = 4; y < 11; ++y)
+      for (int x = 4; x < 11; ++x) g.setPixel(x, y, colour);
+    return g;
+  };
+  const QRgb sun = qRgb(200, 0, 0), mercury = qRgb(0, 0, 200);
+  // The Moon's glyph is missing; an earlier picture for it must not stand in.
+  platform::ImageList list;
+  list.Add(glyph(qRgb(0, 200, 0)));
+  FillGlyphList(list, {glyph(sun), QImage(), glyph(mercury)}, 15);
+  ASSERT_EQ(list.Count(), 3);
+  struct Case {
+    int entry;
+    platform::Color centre;
+  };
+  for (const Case& c : {Case{1, RGB(200, 0, 0)}, Case{2, RGB(10, 20, 30)}, Case{3, RGB(0, 0, 200)}}) {
+    for (bool transparent : {true, false}) {
+      platform::Canvas target(20, 20);
+      target.SetBackColor(RGB(10, 20, 30));
+      list.Draw(target, c.entry, 2, 2, transparent);
+      EXPECT_EQ(target.Point(9, 9), c.centre) << "entry " << c.entry << " transparent " << transparent;
+      // A drawn glyph leaves its white margin out; the blank one leaves all.
+      EXPECT_EQ(target.Point(3, 3), transparent || c.entry == 2 ? RGB(10, 20, 30) : RGB(255, 255, 255))
+          << "entry " << c.entry << " transparent " << transparent;
+    }
+  }
+  // Entries of another size are scaled to the list's size.
+  FillGlyphList(list, {glyph(sun).scaled(30, 30), QImage()}, 17);
+  EXPECT_EQ(list.Image(1).size(), QSize(17, 17));
+  EXPECT_EQ(list.Image(2).size(), QSize(17, 17));
 }

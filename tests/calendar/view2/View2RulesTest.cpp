@@ -3,7 +3,11 @@
 // tests, the option steps and captions, the copy strip.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "calendar/engine/NatalInput.h"
 #include "calendar/view2/View2Rules.h"
+#include "tests/calendar/engine/EngineTestSupport.h"
 
 using namespace jyx;
 using namespace jyx::view2;
@@ -218,4 +222,40 @@ TEST(View2Rules, CopyStripLayout) {
   const int ys[] = {0, 0, 308, 616, 924};
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(CopyStripY(k, 540), ys[k]);
   EXPECT_EQ(CopyFileName(3), "PicCopy3.bmp");
+}
+
+// Births whose retrograde planets are known from the almanac: the data
+// panel's row of each planet carries the mark exactly for those planets.
+TEST(View2Rules, RetrogradeMarksStandOnTheRowsOfTheRetrogradePlanets) {
+  struct Birth {
+    const char *year, *month, *day;
+    std::set<int> retrograde;  // planets 3..10
+  };
+  const Birth births[] = {
+      // Mercury alone (17 Feb - 10 Mar 2020).
+      {"2020", "3", "1", {3}},
+      // Mercury, Jupiter, Saturn, Neptune and Pluto; Venus and Uranus direct.
+      {"2020", "7", "1", {3, 6, 7, 9, 10}},
+      // Mercury, Mars, Uranus and Neptune; Pluto, Jupiter and Saturn direct
+      // again.
+      {"2020", "10", "20", {3, 5, 8, 9}},
+      // Mercury, Venus and Jupiter.
+      {"1990", "1", "1", {3, 4, 6}},
+  };
+  for (const Birth& b : births) {
+    EngineState s = enginetest::MakeEngine();
+    BirthFields person = enginetest::MakePerson(b.year, b.month, b.day, "12", "00", "PM", "0");
+    ASSERT_TRUE(ComputeNatalPositions(s, person));
+    for (int planet = 1; planet <= 10; ++planet)
+      EXPECT_EQ(RetrogradeMark(s.NatalText, planet), b.retrograde.count(planet) ? "R" : "")
+          << b.year << "-" << b.month << "-" << b.day << " planet " << planet;
+  }
+  // The Sun and the Moon never carry a mark; a short or empty text marks
+  // nothing it does not hold.
+  EXPECT_EQ(RetrogradeMark("RRRRRRRRRR", 1), "");
+  EXPECT_EQ(RetrogradeMark("RRRRRRRRRR", 2), "");
+  EXPECT_EQ(RetrogradeMark("RRRRRRRRRR", 10), "R");
+  EXPECT_EQ(RetrogradeMark("R        R", 9), "");
+  EXPECT_EQ(RetrogradeMark("RRRRRRRRR", 10), "");
+  EXPECT_EQ(RetrogradeMark("", 3), "");
 }

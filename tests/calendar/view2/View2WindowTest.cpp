@@ -5,16 +5,21 @@
 // and the files written on the way out.
 #include <QCoreApplication>
 #include <QImage>
+#include <functional>
+#include <set>
 
 #include "View2Fixture.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/StartView.h"
 #include "calendar/startup/Store.h"
+#include "calendar/paintkit/TipTable.h"
 #include "calendar/view2/View2Rules.h"
+#include "calendar/view2/View2Window.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Waits.h"
 
 using namespace view2test;
 using jyx::frmCalendar2;
@@ -463,12 +468,20 @@ TEST_F(View2Fixture, MainAndNameLeaveThroughTheOtherWindows) {
 TEST_F(View2Fixture, TodayJumpsInsideTheRangeAndMarksTodayOnlyInItsMonth) {
   frmCalendar2& v = open({.year = 2007, .month = 8});
   jyx::AppState& a = app();
+  // A month picked in the month grid first (March, row 1 column 3).
+  v.PicMonthSelect_MouseDown(1, 0, 57 * 2 + 10, 10);
+  v.PicMonthSelect_MouseUp(1, 0, 57 * 2 + 10, 10);
+  ASSERT_EQ(a.view2.PickedMonth, 3);
   v.PicCalendar_MouseDown(1, 0, 5, 5);
   v.PicCalendar_MouseUp(1, 0, 5, 5);
   const platform::DateParts today = platform::Today();
   const jyx::view2::TodayJump t = jyx::view2::TodayTarget(today, program->ephemeris.range);
   EXPECT_EQ(a.date.DisplayedYear, t.year);
   EXPECT_EQ(a.date.DisplayedMonth, t.month);
+  // The month grid picks the month shown.
+  EXPECT_EQ(a.view2.PickedMonth, t.month);
+  EXPECT_EQ(a.view2.MonthSelectRow, (t.month + 2) / 3);
+  EXPECT_EQ(a.view2.MonthSelectCol, t.month - 3 * ((t.month + 2) / 3 - 1));
   if (t.markToday) {
     EXPECT_EQ(PixelOf(*v.PicDayNumber, 14 * today.day - 7, 2), platform::RGB(150, 225, 255));
   }
@@ -585,10 +598,34 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
   // A bitmap that cannot be written (a folder stands in its place): the
   // copy is not kept.
   ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy3.bmp")));
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
   v.Option_MouseDown(9, 1, 0, 20, 10);
   v.Option_MouseUp(9, 1, 0, 20, 10);
   EXPECT_EQ(app().view2.CopyCount, 2);
   EXPECT_TRUE(v.PicCopy(3).Picture().isNull());
+  // The user is told, and the calendar stays in view: no strip over it.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].Prompt.find("PicCopy3.bmp"), std::string::npos) << shown[0].Prompt;
+  EXPECT_NE(shown[0].Prompt.find("could not"), std::string::npos) << shown[0].Prompt;
+  EXPECT_FALSE(v.PicMultiCal->Visible());
+  // With no copy held before, the failed copy leaves no strip either.
+  app().view2.CopyCount = 0;
+  frmCalendar2& fresh = open();
+  ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy1.bmp")));
+  fresh.Option_MouseDown(9, 1, 0, 20, 10);
+  fresh.Option_MouseUp(9, 1, 0, 20, 10);
+  EXPECT_EQ(app().view2.CopyCount, 0);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_FALSE(fresh.PicMultiCal->Visible());
+  // What the window shows at a day cell is that cell's colour.
+  for (int i = 0; i < 5; ++i) platform::DoEvents();
+  const QImage shown1 = platform::GrabDisplayed(&fresh);
+  const QPoint cell = at(&fresh.PictureMulti2(3), 14 * 10 - 7, 10);
+  EXPECT_EQ(platform::FromQRgb(shown1.pixel(cell)), PixelOf(fresh.PictureMulti2(3), 14 * 10 - 7, 10));
 }
 
 TEST_F(View2Fixture, MonthStripsOfAShortAndALongMonth) {
@@ -700,4 +737,95 @@ TEST_F(View2Fixture, F1TogglesTheHelpBoxOfTheLastTopicWhileTipsAreOff) {
   EXPECT_TRUE(v.PicMisc->Visible());
   v.Picture1->KeyUp(f1, 0);
   EXPECT_FALSE(v.PicMisc->Visible());
+}
+
+// With tips on, each of view 2's controls that has a tip shows its balloon
+// in view 2's own tip box, once per entry into its area.
+TEST_F(View2Fixture, ViewTwoControlsShowTheirTipBalloons) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  a.tips.TipsOn = 1;
+  a.tips.TipChecked.fill(0);
+  jyx::View2TipWindows().NoteDelay = 0;  // the note after a tick shows at once
+  struct Case {
+    const char* tip;
+    std::function<void()> move;
+  };
+  const Case cases[] = {
+      {"AW-PicMonthSelect", [&] { v.PicMonthSelect_MouseMove(0, 0, 20, 10); }},
+      {"AW-PicYearNext", [&] { v.PicYearArrow_MouseMove(true, 0, 0, 5, 5); }},
+      {"AW-PicYearBack", [&] { v.PicYearArrow_MouseMove(false, 0, 0, 5, 5); }},
+      {"AW-Pic2MoonAsp", [&] { v.Option_MouseMove(1, 0, 0, 20, 10); }},
+      {"AW-Pic2PlusAsp", [&] { v.Option_MouseMove(2, 0, 0, 20, 10); }},
+      {"AW-lblMultiCategory", [&] { v.lblMultiCategory_MouseMove(4, 0, 0, 5, 5); }},
+      {"AW-PlanetBox", [&] { v.PlanetBox.MouseMove(6, 0, 0, 5, 5); }},
+      {"AW-PictureMulti2", [&] { v.PictureMulti2_MouseMove(2, 0, 0, 14 * 8 - 7, 5); }},
+  };
+  for (const Case& c : cases) {
+    v.Picture1_MouseMove(0, 0, 400, 300);
+    ASSERT_FALSE(v.PicToolTip->Visible()) << c.tip;
+    c.move();
+    EXPECT_TRUE(v.PicToolTip->Visible()) << c.tip;
+    EXPECT_EQ(a.tips.TipName, c.tip);
+    EXPECT_TRUE(QRect(0, 0, 800, 540).contains(v.PicToolTip->geometry())) << c.tip;
+    // Ticking the balloon's check box keeps that tip away from then on.
+    v.PicTipCheck->MouseDown(1, 0, 5, 5);
+    v.PicTipCheck->MouseUp(1, 0, 5, 5);
+    EXPECT_EQ(a.tips.TipChecked[size_t(jyx::TipNumber(c.tip))], 1) << c.tip;
+    v.Picture1_MouseMove(0, 0, 400, 300);
+    c.move();
+    EXPECT_FALSE(v.PicToolTip->Visible()) << c.tip;
+  }
+  EXPECT_NE(fileBytes("TipCheckCalSmall.qzv"), "");
+}
+
+// With the F1 box on, hovering Copy shows the Copy help, whichever topic
+// the box held before.
+TEST_F(View2Fixture, HoveringCopyShowsTheCopyHelp) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  a.tips.TipsOn = 0;
+  a.tips.F1TipShown[1] = 1;
+  for (bool viaBackground : {true, false}) {
+    v.PictureMulti2_MouseMove(4, 0, 0, 14 * 2 - 7, 5);
+    ASSERT_EQ(v.lblPicMisc1a->Caption().substr(0, 31), "Move mouse cursor over calendar");
+    if (viaBackground) v.Picture1_MouseMove(0, 0, 400, 300);
+    v.PicExtras->show();
+    v.Option_MouseMove(9, 0, 0, 20, 10);
+    EXPECT_TRUE(v.PicMisc->Visible()) << viaBackground;
+    EXPECT_EQ(v.lblPicMisc1a->Caption().substr(0, 25), "Click to copy calendar(s)") << viaBackground;
+    EXPECT_EQ(v.PicMisc->Width(), 307) << viaBackground;
+    EXPECT_EQ(a.tips.F1TipContext, 6);
+    EXPECT_EQ(a.tips.HoverArea, 1);
+  }
+}
+
+// The data panel marks a planet retrograde at birth on that planet's own
+// row: for the person shown, exactly the rows the natal marker text marks.
+TEST_F(View2Fixture, TheDataPanelMarksTheRetrogradePlanetsOnTheirRows) {
+  jyx::AppState& a = app();
+  // Born 1 July 2020: Mercury, Jupiter, Saturn, Neptune and Pluto were
+  // retrograde; Venus, Mars and Uranus were not.
+  jyx::PersonRecord& p = a.people.CurrentPerson;
+  p.Year = "2020", p.Monthnumber = "7", p.Day = "1", p.Hour = "12", p.Min = "00", p.AmPm = "PM", p.DST = "0";
+  p.Country = "United States", p.Lat = "45N30", p.Long = "75W00", p.TZ = "5";
+  frmCalendar2& v = open({.astro = 1});
+  const QImage panel = v.PicAvData->Picture();
+  ASSERT_FALSE(panel.isNull());
+  auto darkAtMark = [&](int r) {
+    int dark = 0;
+    for (int y = 17 * r - 14; y <= 17 * r - 3; ++y)
+      for (int x = 131; x <= 138; ++x) {
+        const QRgb c = panel.pixel(x, y);
+        if (qRed(c) < 160 && qGreen(c) < 160 && qBlue(c) < 160) ++dark;
+      }
+    return dark;
+  };
+  const std::set<int> retrograde{3, 6, 7, 9, 10};
+  for (int r = 1; r <= 10; ++r) {
+    if (retrograde.count(r))
+      EXPECT_GT(darkAtMark(r), 6) << "row " << r;
+    else
+      EXPECT_EQ(darkAtMark(r), 0) << "row " << r;
+  }
 }

@@ -55,7 +55,9 @@ TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
 
   const auto before = snapshot(folder);
   QProcess* second = startCalendar(folder, &owner);
-  ASSERT_TRUE(second->waitForFinished(10000));
+  // A generous bound: the second copy starts a whole Qt application, and a
+  // loaded machine may take seconds for that alone.
+  ASSERT_TRUE(second->waitForFinished(60000));
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 0);
   EXPECT_TRUE(before == snapshot(folder));

@@ -3,7 +3,10 @@
 // the day rows draw what the engine's tables hold; keys move the pointer to
 // their target and the detail is drawn by the key, not by the move that
 // follows; presses toggle Active.
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMouseEvent>
+#include <functional>
 #include <cmath>
 #include <QImage>
 #include <QPoint>
@@ -532,4 +535,108 @@ TEST_F(View2Fixture, AstroViewPressShowsTheWheelOfTheCurrentPerson) {
   EXPECT_NE(shown, old);
   v.RebuildWheelBase();
   EXPECT_EQ(shown, v.PicWheelAV1->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// The grids and the long-term boxes share one balloon: it appears in view
+// 2's own tip box over the calendar when the pointer comes in from another
+// tip area, in both grid modes, and stays hidden once ticked off.
+TEST_F(View2Fixture, GridsAndPanelBoxesShowTheirTipBalloon) {
+  struct Case {
+    const char* what;
+    int longTerm;
+    std::function<void(frmCalendar2&)> move;
+  };
+  const Case cases[] = {
+      {"day cell", 0, [](frmCalendar2& v) { v.PictureMulti2_MouseMove(4, 0, 0, 14 * 3 - 7, 5); }},
+      {"transit box", 0, [](frmCalendar2& v) { v.PicLTTmonth_MouseMove(2, 0, 0, 5, 5); }},
+      {"progression box", 0, [](frmCalendar2& v) { v.PicLTPmonth_MouseMove(2, 0, 0, 5, 5); }},
+      {"transit month", 1, [](frmCalendar2& v) { v.PictureMulti2_MouseMove(4, 0, 0, 19 * 3 - 9, 5); }},
+      {"progression month", 1, [](frmCalendar2& v) { v.PictureMulti3_MouseMove(4, 0, 0, 19 * 3 - 9, 5); }},
+  };
+  for (const Case& c : cases) {
+    frmCalendar2& v = open({.longTerm = c.longTerm});
+    jyx::AppState& a = app();
+    a.tips.TipsOn = 1;
+    a.tips.TipChecked.fill(0);
+    v.Picture1_MouseMove(0, 0, 400, 300);  // from the background: another area
+    ASSERT_FALSE(v.PicToolTip->Visible()) << c.what;
+    c.move(v);
+    EXPECT_TRUE(v.PicToolTip->Visible()) << c.what;
+    EXPECT_EQ(a.tips.TipName, "AW-PictureMulti2") << c.what;
+    EXPECT_EQ(v.PicToolTip->parentWidget(), v.Picture1) << c.what;
+    const QRect inside(0, 0, v.Picture1->Width(), v.Picture1->Height());
+    EXPECT_TRUE(inside.contains(v.PicToolTip->geometry())) << c.what;
+    // The balloon carries its own frame and text, not a bare box: the
+    // frame's grey ring and more than the back colour inside.
+    EXPECT_NE(PixelOf(*v.PicToolTip, v.PicToolTip->Width() / 2, 2), PixelOf(*v.PicToolTip, 40, 20)) << c.what;
+    // Ticked off, the balloon stays away.
+    v.Picture1_MouseMove(0, 0, 400, 300);
+    a.tips.TipChecked[47] = 1;
+    c.move(v);
+    EXPECT_FALSE(v.PicToolTip->Visible()) << c.what;
+  }
+}
+
+// With the F1 box on, the box stands beside the recent-names popup over
+// the right part of the grid: every day of a 31-day month is still the
+// grid's under the pointer, and hovering it shows that day's cell.
+TEST_F(View2Fixture, TheF1BoxNeverTakesThePointerFromTheGrid) {
+  frmCalendar2& v = open({.year = 2007, .month = 8});
+  jyx::AppState& a = app();
+  ASSERT_EQ(a.date.DaysInMonth, 31);
+  a.tips.TipsOn = 0;
+  a.tips.F1TipShown[1] = 1;
+  v.PictureMulti2_MouseMove(5, 0, 0, 7, 10);
+  ASSERT_TRUE(v.PicMisc->Visible());
+  const QRect box = v.PicMisc->geometry();
+  int covered = 0;
+  for (int row : {1, 5, 10})
+    for (int d = 1; d <= 31; ++d) {
+      const QPoint p = at(&v.PictureMulti2(row), 14 * d - 7, 10);
+      if (box.contains(v.Picture1->mapFrom(&v, p))) ++covered;
+      EXPECT_EQ(v.childAt(p), &v.PictureMulti2(row)) << "row " << row << " day " << d;
+    }
+  EXPECT_GT(covered, 3 * 10);  // the box does lie over the later days
+  // The pointer over the covered last day draws that day's cell, and the box
+  // stays shown with the grid's help.
+  const QPoint last = at(&v.PictureMulti2(5), 14 * 31 - 7, 10);
+  QMouseEvent move(QEvent::MouseMove, QPointF(v.PictureMulti2(5).mapFrom(&v, last)), QPointF(v.mapToGlobal(last)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(v.childAt(last), &move);
+  EXPECT_EQ(v.CalMonth2->Caption(), "August 31,  2007");
+  EXPECT_EQ(a.view2Cursor.CursorDayPrev, 31);
+  EXPECT_TRUE(v.PicMisc->Visible());
+  EXPECT_EQ(v.lblPicMisc1a->Caption().substr(0, 31), "Move mouse cursor over calendar");
+}
+
+// The category panel (name box, glyph, keywords) comes back on the same
+// grid row after the pointer visited any of the day rows.
+TEST_F(View2Fixture, TheCategoryPanelReturnsAfterTheDayRows) {
+  enum Row { Letter, Number, Moon };
+  for (int astro : {0, 1})
+    for (Row row : {Letter, Number, Moon}) {
+      frmCalendar2& v = open({.astro = astro});
+      jyx::AppState& a = app();
+      const std::string what = std::string(row == Letter ? "letter" : row == Number ? "number" : "moon") +
+                               " row, astro " + std::to_string(astro);
+      v.PictureMulti2_MouseMove(3, 0, 0, 14 * 5 - 7, 5);
+      ASSERT_TRUE(v.PlanetBox2->Visible()) << what;
+      if (row == Letter) v.PicDayLetter_MouseMove(0, 0, 14 * 5 - 7, 5);
+      if (row == Number) v.PicDayNumber_MouseMove(0, 0, 14 * 5 - 7, 5);
+      if (row == Moon) v.PicMoonphase_MouseMove(0, 0, 14 * 5 - 7, 5);
+      EXPECT_FALSE(v.PlanetBox2->Visible()) << what;
+      EXPECT_FALSE(v.PicText->Visible()) << what;
+      v.PictureMulti2_MouseMove(3, 0, 0, 14 * 6 - 7, 5);
+      EXPECT_TRUE(v.PlanetBox2->Visible()) << what;
+      EXPECT_TRUE(v.PicText->Visible()) << what;
+      EXPECT_EQ(v.PicGlyphHide1->Visible(), astro == 0) << what;
+      EXPECT_EQ(v.SymbolPic3->Visible(), astro == 1) << what;
+      EXPECT_EQ(v.lblPicText1->Caption(), [&] {
+        std::string line;
+        for (int i = 1; i <= 5; ++i) line += a.words.CategoryKeywords[3][i] + " ";
+        return line;
+      }()) << what;
+      // The name box shows the category's colour, not a blank box.
+      EXPECT_EQ(PixelOf(*v.PlanetBox2, 5, 10), a.colors.CategoryColors[3]) << what;
+    }
 }
