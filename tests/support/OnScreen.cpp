@@ -123,6 +123,17 @@ std::filesystem::path ScreenshotFolder() {
 #endif
 }
 
+std::string ReadSmallFile(const std::string& path) {
+  std::string text;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return text;
+  char buf[1024];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
 // Windows come and go while they are read: an error about a window that has
 // just gone is no failure of the test (Xlib's own handler would end it).
 int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
@@ -171,6 +182,26 @@ struct Session::Impl {
       if (std::filesystem::path(text).parent_path() == own) found.push_back(pid_t(std::stoi(name)));
     }
     return found;
+  }
+
+  // The processor time (clock ticks) that the folder's programs have used so
+  // far: it grows while one of them computes, even when the screen stays still.
+  long long cpuTicks() const {
+    long long total = 0;
+    for (pid_t p : folderProcesses()) {
+      const std::string stat = ReadSmallFile("/proc/" + std::to_string(p) + "/stat");
+      const auto close = stat.rfind(')');
+      if (close == std::string::npos) continue;
+      // Fields after the name: state is field 3; utime and stime are 14 and 15.
+      std::size_t at = close + 2;
+      for (int field = 3; field < 14 && at != std::string::npos; ++field) at = stat.find(' ', at) + 1;
+      if (at == 0 || at == std::string::npos) continue;
+      char* end = nullptr;
+      const long long user = std::strtoll(stat.c_str() + at, &end, 10);
+      const long long system = std::strtoll(end, nullptr, 10);
+      total += user + system;
+    }
+    return total;
   }
 
   void sync() const {
@@ -520,18 +551,24 @@ bool Session::waitUntil(const std::function<bool()>& done, milliseconds timeout)
 
 bool Session::settle(milliseconds quiet, milliseconds limit) const {
   if (!impl_->display) return false;
+  // Settled: the screen unchanged and the programs idle for `quiet`. A
+  // program that computes a month keeps the screen still while it works, so
+  // the screen alone would call it settled too early.
   const auto end = Clock::now() + limit;
   QImage previous = grabScreen();
+  long long ticks = impl_->cpuTicks();
   auto since = Clock::now();
   for (;;) {
     Pause(milliseconds(25));
     QImage now = grabScreen();
-    if (now != previous) {
+    const long long nowTicks = impl_->cpuTicks();
+    if (now != previous || nowTicks > ticks + 1) {
       previous = std::move(now);
       since = Clock::now();
     } else if (Clock::now() - since >= quiet) {
       return true;
     }
+    ticks = nowTicks;
     if (Clock::now() >= end) return false;
   }
 }

@@ -113,7 +113,8 @@ class Session {
   // Polls `done` (every 20 ms) until it holds; false on timeout. For work
   // that keeps the screen still while it runs (a calendar being computed).
   bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
-  // Waits until the screen has not changed for `quiet` (bounded by `limit`);
+  // Waits until the screen has not changed and the folder's programs have
+  // used no processor time to speak of for `quiet` (bounded by `limit`);
   // true when it settled.
   bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
               std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) const;
