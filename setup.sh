@@ -10,10 +10,10 @@ build=${JYX_BUILD_DIR:-$here/build}
 packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb imagemagick iso-codes tzdata poppler-utils)
-# The on-screen tests drive the real programs through the X server (Xlib and
-# its XTest extension).
-if [ "$mode" = test ]; then packages+=(libx11-dev libxtst-dev); fi
+  xvfb imagemagick iso-codes tzdata poppler-utils
+  libx11-dev libxtst-dev)
+# (Xlib and its XTest extension: the on-screen tests, which every build
+# configures, drive the real programs through the X server with them.)
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi
