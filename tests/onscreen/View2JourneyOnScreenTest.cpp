@@ -168,4 +168,28 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   EXPECT_EQ(s.readFile("PlanData.qzv"), " 2007\r\n 9\r\n");  // saved by Main, the year with its sign blank
 }
 
+// A fault found by the journey: in the long-term mode the pointer over the
+// month cells shows an empty white box over the window's top-left corner.
+TEST(View2JourneyOnScreen, DISABLED_LongTermHoverLeavesTheCornerAlone) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, 192, 407);
+  s.click(*view1, 192, 407);  // Basic
+  const auto found = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
+  ASSERT_TRUE(found);
+  const Window v = *found;
+  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 20s));
+  s.moveTo(v, 316, 470);
+  s.click(v, 316, 457);  // Long Term
+  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
+  const QImage corner = s.grab(v).copy(0, 0, 110, 30);
+  s.moveTo(v, 340, 141);
+  s.moveTo(v, 700, 300, 40);
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.grab(v).copy(0, 0, 110, 30) == corner);
+}
+
 }  // namespace
