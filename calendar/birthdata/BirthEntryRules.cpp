@@ -190,6 +190,8 @@ std::optional<int> MinuteAt(float x, float y) {
 
 int AmPmAt(float y) { return y < 24 ? 1 : 2; }
 
+int AmPmRowShown(std::string_view amPm) { return Trim(amPm) == "AM" ? 1 : 2; }
+
 std::string MinuteText(int minute) { return (minute < 10 ? "0" : "") + std::to_string(minute); }
 
 // ---- Defaults ----
@@ -279,5 +281,14 @@ std::string PlaceLine(std::string_view city, std::string_view state) {
 
 int RevealHeight(int percent) { return int(platform::RoundHalfEven(percent * 202 / 100.0)); }
 int UnrollHeight(int percent) { return int(platform::RoundHalfEven(percent / 100.0 * 442)); }
+
+std::string MissingPlaceTablesMessage(const std::vector<std::string>& files) {
+  if (files.empty()) return {};
+  std::string names = files[0];
+  for (std::size_t k = 1; k < files.size(); ++k) names += (k + 1 == files.size() ? " and " : ", ") + files[k];
+  return std::string(files.size() == 1 ? "The place table " : "The place tables ") + names +
+         (files.size() == 1 ? " is" : " are") +
+         " missing from the program folder.\r\nThe country of birth cannot be chosen; use Back or Cancel.";
+}
 
 }  // namespace jyx::editname

@@ -60,6 +60,9 @@ Cell HourCellOf(int hour);  // column and row from 0
 std::optional<int> MinuteAt(float x, float y);
 // 1 AM (rows 0-23), 2 PM.
 int AmPmAt(float y);
+// The row the AM/PM grid shows lit for an AmPm text: 1 for "AM", else 2 (a
+// blank AmPm is stored as "PM" when the step ends, so it shows PM).
+int AmPmRowShown(std::string_view amPm);
 // "00".."59".
 std::string MinuteText(int minute);
 
@@ -121,6 +124,10 @@ std::string TypedZoneDisplay(std::string_view entry);
 bool CountryHasStates(std::string_view country);
 // "City, ST" or "City" when the state is blank.
 std::string PlaceLine(std::string_view city, std::string_view state);
+
+// What the country step says when place tables are missing (their names,
+// as MissingCountryTables gives them); empty when none is.
+std::string MissingPlaceTablesMessage(const std::vector<std::string>& files);
 
 // ---- Window geometry ----
 

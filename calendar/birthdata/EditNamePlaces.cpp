@@ -5,6 +5,7 @@
 #include "calendar/birthdata/Places.h"
 #include "calendar/birthdata/frmEditName.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Waits.h"
 
 namespace jyx {
@@ -30,6 +31,10 @@ void frmEditName::fillCountryLists() {
   ListNations->Clear();
   for (const std::string& c : MajorCountryEntries()) ListNations->AddItem(" " + c);
   app.birth.CountryListExpanded = 0;
+  // Without the tables the lists stay empty and Next would only build this
+  // step again: the user is told why.
+  const std::string missing = MissingPlaceTablesMessage(MissingCountryTables());
+  if (!missing.empty()) platform::MsgBox(missing, platform::vbOKOnly, app.words.MessageTitles[1]);
 }
 
 void frmEditName::CountryStep() {
@@ -283,7 +288,9 @@ void frmEditName::PlaceDetailsStep() {
     case 1: {
       b.PlaceEntryStarted = 1;
       HideAll(PicAddCity, PicArrow);
-      if (!Trim(txtAddCity->Text()).empty()) e.City = txtAddCity->Text();
+      // Stored trimmed: a blank typed after the city would otherwise stay in
+      // the record and in every line that shows the place.
+      if (!Trim(txtAddCity->Text()).empty()) e.City = Trim(txtAddCity->Text());
       showPlaceLine(e.City);
       ShowAll(PicBirthCityData, PicBirthCountryData);
       b.CountryHasStates = CountryHasStates(country) ? 1 : 0;

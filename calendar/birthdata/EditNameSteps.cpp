@@ -414,13 +414,16 @@ void frmEditName::AmPmStep() {
   for (PictureBox* p : {PicBirthHourHead, PicBirthHourData, PicBirthMinuteHead, PicBirthMinuteData})
     p->SetVisible(true);
   PicBirthAmPmData->SetVisible(false);
-  app.birth.PickerAmPm = e.AmPm == "AM" ? 1 : 2;
+  PicAmPm->SetVisible(false);
+  app.birth.PickerAmPm = AmPmRowShown(e.AmPm);
   drawAmPmGrid();
   PicAmPm->SetVisible(true);
 }
 
+// The grid with the row of PickerAmPm lit. It stays shown while it is
+// drawn: the press draws it under the held button, whose release must
+// still reach the grid.
 void frmEditName::drawAmPmGrid() {
-  PicAmPm->SetVisible(false);
   PicAmPm->Cls();
   const int top = app.birth.PickerAmPm == 1 ? 0 : 24;
   PicAmPm->Line(0, top, 38, top + 23, app.colors.PickerSelectColor, platform::LineMode::BoxFill);
@@ -632,7 +635,9 @@ void frmEditName::PicMinutes_MouseUp() {
   PicMinutes->SetVisible(false);
   PicBirthMinuteHead->SetVisible(true);
   showValue(*PicBirthMinuteData, e.Min, 6, 3, 10);
-  app.birth.PickerAmPm = 1;
+  // The lit row is the value Next keeps (a blank AmPm is stored as PM).
+  PicAmPm->SetVisible(false);
+  app.birth.PickerAmPm = AmPmRowShown(e.AmPm);
   drawAmPmGrid();
   PicAmPm->SetVisible(true);
 }
@@ -640,7 +645,6 @@ void frmEditName::PicMinutes_MouseUp() {
 void frmEditName::PicAmPm_MouseDown(float Y) {
   app.birth.PickerAmPm = AmPmAt(Y);
   drawAmPmGrid();
-  PicAmPm->SetVisible(true);
   const int top = app.birth.PickerAmPm == 1 ? 0 : 24;
   const std::string text = app.birth.PickerAmPm == 1 ? "AM" : "PM";
   PrintAt(*PicAmPm, 9, top + 4, text, RGB(0, 0, 0));

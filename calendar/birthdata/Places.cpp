@@ -43,6 +43,16 @@ std::vector<std::string> MajorCountryEntries() {
   return out;
 }
 
+std::vector<std::string> MissingCountryTables() {
+  std::vector<std::string> missing;
+  for (std::string_view file : {kCountriesFile, kMajorCountriesFile}) {
+    bool any = false;
+    for (const std::string& item : ItemsOf(file)) any = any || !Trim(item).empty();
+    if (!any) missing.emplace_back(file);
+  }
+  return missing;
+}
+
 bool IsMajorCountry(std::string_view countryName) {
   for (const auto& line : LinesOf(kMajorCountriesFile))
     if (Trim(line) == countryName) return true;

@@ -27,6 +27,9 @@ std::vector<std::string> ReadCountries();
 // The first 34 items of Major-Countries.qzv as the major-countries list shows
 // them ("Czech Republic" as "Czech Repub."), trimmed.
 std::vector<std::string> MajorCountryEntries();
+// The country tables (Countries.qzv, Major-Countries.qzv) that are missing
+// or hold no country, in that order.
+std::vector<std::string> MissingCountryTables();
 // A trimmed line of Major-Countries.qzv equals the name exactly.
 bool IsMajorCountry(std::string_view countryName);
 

@@ -2,47 +2,12 @@
 
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/WindowGradient.h"
 #include "platform/runtime/Numbers.h"
 
 namespace jyx::editname {
 
 using platform::RGB;
-
-void DrawVertGradient1(AppState& app, platform::Canvas& target, int scheme, float left, float top, float width,
-                       int height, int reverse, int step) {
-  PaintParams& p = app.paint;
-  if (height < 1 || step < 1) return;
-  p.GradientToRed = p.GradientToGreen = p.GradientToBlue = 255;
-  struct Pair {
-    int r1, g1, b1, r2, g2, b2;
-  };
-  static const Pair kSchemes[] = {{170, 220, 255, 230, 200, 255},
-                                  {247, 250, 250, 187, 190, 190},
-                                  {200, 230, 250, 193, 178, 243},
-                                  {180, 255, 240, 30, 220, 170}};
-  if (scheme == 0) {
-    p.GradientFromRed = p.GradientFromGreen = p.GradientFromBlue = p.GradientFromGrey;
-    p.GradientToRed = p.GradientToGreen = p.GradientToBlue = p.GradientToGrey;
-  } else if (scheme >= 1 && scheme <= 4) {
-    const Pair& s = kSchemes[scheme - 1];
-    p.GradientFromRed = s.r1, p.GradientFromGreen = s.g1, p.GradientFromBlue = s.b1;
-    p.GradientToRed = s.r2, p.GradientToGreen = s.g2, p.GradientToBlue = s.b2;
-  }
-  if (reverse == 1) {
-    std::swap(p.GradientFromRed, p.GradientToRed);
-    std::swap(p.GradientFromGreen, p.GradientToGreen);
-    std::swap(p.GradientFromBlue, p.GradientToBlue);
-  }
-  auto channel = [height](int from, int to, int i) {
-    return int(platform::RoundHalfEven(from + double(to - from) / height * i));
-  };
-  for (int i = 0; i <= height; i += step) {
-    const platform::Color c = RGB(channel(p.GradientFromRed, p.GradientToRed, i),
-                                  channel(p.GradientFromGreen, p.GradientToGreen, i),
-                                  channel(p.GradientFromBlue, p.GradientToBlue, i));
-    target.Line(left, top + i, left + width, top + i + step, c, platform::LineMode::BoxFill);
-  }
-}
 
 void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
@@ -59,6 +24,16 @@ void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
       face.SetBackColor(app.colors.PickerSelectColor);
       break;
   }
+  face.Line(0, 0, w - 1, h - 1, RGB(60, 60, 60), platform::LineMode::Box);
+  face.Changed();
+}
+
+void PaintLoadFace(AppState& app, platform::Canvas& face) {
+  const int w = face.ScaleWidth(), h = face.ScaleHeight();
+  face.SetBackColor(RGB(255, 255, 255));
+  app.paint.GradientFromGrey = 255;
+  app.paint.GradientToGrey = 191;
+  DrawVertGradient1(app, face, 0, 0, 2, float(w), h - 2, 0, 1);
   face.Line(0, 0, w - 1, h - 1, RGB(60, 60, 60), platform::LineMode::Box);
   face.Changed();
 }

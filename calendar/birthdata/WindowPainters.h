@@ -1,25 +1,21 @@
 // Painters of the birth-data window (shared in look with the person
-// chooser's buttons): the vertical gradient of its button faces, the three
-// faces of a button, the arrow button, the page buttons of the year grid and
-// the rounded frame of the window.
+// chooser's buttons): the faces of a button, the arrow button, the page
+// buttons of the year grid and the rounded frame of the window. Their
+// vertical gradient is the painting kit's DrawVertGradient1, the one the
+// person chooser paints with.
 #pragma once
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
 
 namespace jyx::editname {
 
-// Vertical gradient over (left, top) .. (left + width, top + height) in bands
-// `step` high. Scheme 0 runs from grey GradientFromGrey to GradientToGrey;
-// schemes 1-4 have colours of their own; another scheme keeps the start
-// colour the last gradient left and ends at white. reverse 1 swaps start and
-// end. Start and end colours stay in the shared paint parameters.
-void DrawVertGradient1(AppState& app, platform::Canvas& target, int scheme, float left, float top, float width,
-                       int height, int reverse, int step);
-
 enum class FaceState { Normal, Lit, Pressed };
 // A button face: grey ramp 255 -> 191 (normal), HoverColor (lit) or
 // PickerSelectColor (pressed), framed in RGB(60,60,60).
 void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state);
+// The face the window's load gives its buttons: white, the grey ramp
+// 255 -> 191 from row 2 over the height less 2 rows, framed in RGB(60,60,60).
+void PaintLoadFace(AppState& app, platform::Canvas& face);
 // The arrow button: grey ramp from row 2 (normal), RGB(85,250,195) pressed,
 // HoverColor lit; black frame and a triangle pointing right (direction != 0)
 // or left, filled RGB(175,208,240).

@@ -314,13 +314,10 @@ void frmEditName::Form_Load() {
   SetBackColor(RGB(200, 200, 200));
   Picture1->SetVisible(false);
   Picture1->Move(0, 0, kWidth, kFullHeight);
-  // Over the person chooser, which stands at the calendar's recorded place.
-  int left = (platform::ScreenWidth() - kWidth) / 2, top = (platform::ScreenHeight() - kFullHeight) / 2;
-  if (app.places.View1Top != 0 || app.places.View1Left != 0) {
-    left = platform::TwipsToPixels(app.places.View1Left);
-    top = platform::TwipsToPixels(app.places.View1Top);
-  }
-  Move(left, top, kWidth, kFullHeight);
+  // Exactly over the person chooser, at the place it recorded as it handed
+  // over (both windows are 654 x 442).
+  Move(platform::TwipsToPixels(app.peopleWindows.ChooserShownLeft),
+       platform::TwipsToPixels(app.peopleWindows.ChooserShownTop), kWidth, kFullHeight);
 
   // A typed place left half entered by a Cancel does not carry over.
   b.PlaceEntryStage = 0;
@@ -360,7 +357,7 @@ void frmEditName::Form_Load() {
   b.DSTChangeHover = 0;
   for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
                           CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
-    editname::PaintButtonFace(app, *box, editname::FaceState::Normal);
+    editname::PaintLoadFace(app, *box);
   PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
   b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
   b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;

@@ -70,4 +70,8 @@ EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std
   return r;
 }
 
+std::string MissingRecordMessage(const std::string& name) {
+  return "No birth data is stored for " + platform::Trim(name) + ".\r\nThe current name stays selected.";
+}
+
 }  // namespace jyx

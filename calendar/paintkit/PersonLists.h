@@ -44,4 +44,8 @@ struct EditorRemoval {
 EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std::vector<bool>& selected,
                                  const std::string& currentName);
 
+// What a person list says when a listed name has no birth-data record (a
+// names file edited by hand): the current person stays.
+std::string MissingRecordMessage(const std::string& name);
+
 }  // namespace jyx

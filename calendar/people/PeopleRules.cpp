@@ -145,4 +145,8 @@ std::string NameOfNamesListRow(std::string_view row, int builtNameOrder) {
   return Trim(builtNameOrder == 1 ? NameFirstLast(text) : text);
 }
 
+std::string OnlyNameMessage(const std::string& name) {
+  return platform::Trim(name) + " is the only name stored and cannot be deleted.\r\nEnter another name with New Name first.";
+}
+
 }  // namespace jyx

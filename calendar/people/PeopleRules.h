@@ -73,6 +73,9 @@ struct NamesBoxKeyResult {
 NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
                                 int keyCode);
 
+// What Delete Name says when the person shown is the only one stored.
+std::string OnlyNameMessage(const std::string& name);
+
 // ---- Names list -----------------------------------------------------------
 
 // A row of the names list: one blank and the item trimmed and capitalised,

@@ -6,6 +6,7 @@
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/NameWheel.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/paintkit/WindowGradient.h"
 #include "calendar/people/PanelPainting.h"
 #include "calendar/people/PeopleRules.h"
@@ -398,8 +399,11 @@ void frmName::CmboName_Click() {
   if (app_.view.Busy == 1) return;
   const std::string name = Trim(CmboName->Text());
   if (name == Trim(app_.people.CurrentPerson.Name)) return;
+  if (!makeCurrent(name)) {
+    sayRecordMissing(name);
+    return;
+  }
   HeadingTitle();
-  if (!makeCurrent(name)) return;
   ShowBirthLines();
   computeNatal();
   drawNatalData();
@@ -407,6 +411,13 @@ void frmName::CmboName_Click() {
   CmdOk->SetEnabled(true);
   lblOK->SetEnabled(true);
   showPicture();
+}
+
+void frmName::sayRecordMissing(const std::string& name) {
+  platform::MsgBox(MissingRecordMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
+  // The box names the person whose lines it shows, the one OK keeps.
+  CmboName->SetText(app_.people.CurrentPerson.Name);
+  CmboName->SetFocus();
 }
 
 bool frmName::makeCurrent(const std::string& name) {
@@ -493,6 +504,8 @@ void frmName::deleteRelease() {
   bool others = false;
   for (const std::string& n : readNamesFile()) others = others || n != name;
   // The calendar always shows someone: the only person is not deleted.
+  if (!others)
+    platform::MsgBox(OnlyNameMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
   if (others && platform::MsgBox("Are you sure you want to delete " + name + "?",
                                  platform::vbYesNo | platform::vbDefaultButton2,
                                  app_.words.MessageTitles[1]) == platform::vbYes) {
@@ -542,8 +555,12 @@ void frmName::okRelease() {
       CmboName->SetFocus();
       return;
     }
+    const std::string typed = Trim(CmboName->Text());
+    if (!makeCurrent(typed)) {
+      sayRecordMissing(typed);
+      return;
+    }
     HeadingTitle();
-    makeCurrent(Trim(CmboName->Text()));
     ShowBirthLines();
   }
   computeNatal();

@@ -83,6 +83,9 @@ class frmName : public platform::Form {
   // Makes the stored person of that name current and saved; a name without
   // a record changes nothing (false).
   bool makeCurrent(const std::string& name);
+  // A listed name without a record: says so and puts the current person's
+  // name back in the box.
+  void sayRecordMissing(const std::string& name);
   void computeNatal();
   void showPicture();
   void astroDataRelease();

@@ -2,10 +2,12 @@
 
 #include "calendar/people/PanelPainting.h"
 #include "calendar/paintkit/CurrentNatal.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
 
 namespace jyx {
 
@@ -70,15 +72,23 @@ void frmNameList::LstNamesDBsidebar_MouseUp(int Button, int, float, float) {
 }
 
 void frmNameList::pick() {
-  // A pick while a calendar is built, without a row, or of a row without a
-  // record changes nothing.
+  // A pick while a calendar is built or without a row changes nothing; a
+  // row without a record says so and changes nothing either.
   if (app_.view.Busy == 1) return;
   const int row = LstNamesDBsidebar->ListIndex();
   if (row < 0) return;
   PeopleState& people = app_.people;
-  people.NameToLoad = NameOfNamesListRow(LstNamesDBsidebar->List(row), builtNameOrder_);
-  people.SecondName = platform::Trim(people.NameToLoad);
-  if (!FindBirthDataRecord(app_)) return;
+  const std::string name = NameOfNamesListRow(LstNamesDBsidebar->List(row), builtNameOrder_);
+  const std::string nameToLoad = people.NameToLoad, secondName = people.SecondName;
+  people.NameToLoad = name;
+  people.SecondName = platform::Trim(name);
+  if (!FindBirthDataRecord(app_)) {
+    people.NameToLoad = nameToLoad;
+    people.SecondName = secondName;
+    LstNamesDBsidebar->SetListIndex(-1);
+    platform::MsgBox(MissingRecordMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
+    return;
+  }
 
   app_.view2Cursor.PersonChanged = 1;
   SetPersonFromRecord(app_);

@@ -63,7 +63,12 @@ AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note) 
   return copied ? AgendaSave::Written : AgendaSave::Failed;
 }
 
-void DeleteAgendaNote(int year, int month, int day) { platform::DeleteFile(AgendaNotePath(year, month, day)); }
+void DeleteAgendaNote(int year, int month, int day) {
+  const std::filesystem::path path = AgendaNotePath(year, month, day);
+  platform::DeleteFile(path);
+  // A copy left by an interrupted save would keep the deleted note's text.
+  platform::DeleteFile(platform::TmpPathFor(path));
+}
 
 void EnsureSearchHistory() {
   const auto path = platform::DataPath(files::SearchItemHistory);

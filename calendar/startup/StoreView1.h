@@ -48,7 +48,8 @@ enum class AgendaSave {
 // one. The note is written whole to a temporary copy first and copied over
 // the day's file only when that succeeded.
 AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note);
-// Removes the day's note file; a missing file is no error.
+// Removes the day's note file and any temporary copy of it; a missing file
+// is no error.
 void DeleteAgendaNote(int year, int month, int day);
 
 // ---- Item search history ---------------------------------------------------

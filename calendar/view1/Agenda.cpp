@@ -4,10 +4,15 @@
 
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/startup/AgendaFiles.h"
+#include "calendar/startup/StoreView1.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/UiTypes.h"
+#include "calendar/view1/View1Texts.h"
+#include "calendar/view1/textscreens/Agenda.h"
 
 namespace jyx {
 
@@ -18,24 +23,50 @@ namespace {
 bool Blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; });
 }
+
+// The first character of the box that the note file's code page cannot
+// hold, or an empty text when it holds them all.
+QString unstorableCharacter(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString c = text.mid(i, n);
+    if (c != QStringLiteral("?") && platform::FromBytes(platform::ToBytes(c)) != c) return c;
+    i += n - 1;
+  }
+  return {};
+}
 }  // namespace
 
-void frmCalendarSmall::SaveShownAgendaNote() {
+bool frmCalendarSmall::SaveShownAgendaNote() {
   AppState& a = app();
-  if (a.centre.AgendaMode != 1) return;
-  const int day = a.date.SelectedDay;
-  if (day < 1 || day > platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth)) return;
-  const std::filesystem::path path = AgendaNotePath(a.date.DisplayedYear, a.date.DisplayedMonth, day);
+  if (a.centre.AgendaMode != 1) return true;
+  const int year = a.date.DisplayedYear, month = a.date.DisplayedMonth, day = a.date.SelectedDay;
+  if (day < 1 || day > platform::DaysInMonth(year, month)) return true;
   const std::string text = TxtAgenda->Text();
-  std::string stored = platform::ReadAllBytes(path);
-  if (stored.size() >= 2 && stored.compare(stored.size() - 2, 2, "\r\n") == 0) stored.resize(stored.size() - 2);
-  if (text == stored) return;  // unchanged
-  std::error_code ec;
-  if (Blank(text))
-    std::filesystem::remove(path, ec);  // a note erased to blanks goes
-  else
-    platform::RewriteThroughTmp(path, text + "\r\n");
+  const std::string stored = ReadAgendaNote(year, month, day);
+  // Unchanged: the box shows the stored note, or the first 1500 characters
+  // of a longer one. Nothing is written, so opening and closing a long
+  // note never cuts its file.
+  if (text == stored || text == view1::AgendaBoxText(stored)) return true;
+  if (Blank(text)) {
+    DeleteAgendaNote(year, month, day);  // a note erased to blanks goes
+  } else {
+    // The note file holds Windows-1252 text: a note with characters it
+    // cannot hold is not written with question marks in their place.
+    const QString unstorable = unstorableCharacter(TxtAgenda->toPlainText());
+    if (!unstorable.isEmpty()) {
+      platform::MsgBox(view1::text::AgendaNoteUnstorable, platform::vbOKOnly | platform::vbExclamation);
+      TxtAgenda->SetFocus();
+      return false;
+    }
+    if (WriteAgendaNote(year, month, day, text) != AgendaSave::Written) {
+      platform::MsgBox(view1::text::AgendaNoteNotSaved, platform::vbOKOnly | platform::vbExclamation);
+      TxtAgenda->SetFocus();
+      return false;
+    }
+  }
   if (hooks.SaveAgendaNote) hooks.SaveAgendaNote(*this);
+  return true;
 }
 
 void frmCalendarSmall::LoadShownAgendaNote() {
@@ -43,8 +74,7 @@ void frmCalendarSmall::LoadShownAgendaNote() {
   const int day = a.date.SelectedDay;
   std::string text;
   if (day >= 1 && day <= platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth)) {
-    text = platform::ReadAllBytes(AgendaNotePath(a.date.DisplayedYear, a.date.DisplayedMonth, day));
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+    text = ReadAgendaNote(a.date.DisplayedYear, a.date.DisplayedMonth, day);
   }
   TxtAgenda->SetText(text);
 }
@@ -53,6 +83,7 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  if (!SaveShownAgendaNote()) return;
   if (c.VertListOn == 1) {
     c.VertListOn = 0;
     c.CentrePanelOpen = std::max(0, c.CentrePanelOpen - 1);
@@ -64,7 +95,6 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   }
   AgendaButtonHover = 1;
   PaintFlatButton(PicAgendaBut, RGB(215, 210, 255));
-  SaveShownAgendaNote();
   c.CentrePanelOpen = 1;
   c.CentrePanelLevel = 1;
   PicMenuBase->SetVisible(false);
@@ -126,7 +156,7 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   AgendaArrowAccepted = 0;
   a.buttons.TextNavDown = 0;
   // The shown day's changed note is kept before the agenda leaves it.
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear,
                                                view1::NumberOf(a.date.DisplayedMonthText), delta);
   a.date.DisplayedMonth = r.month;
@@ -166,14 +196,12 @@ void frmCalendarSmall::PicCalDayRange_MouseDown(int Button, int, float X, float)
   for (int n = 1; n <= a.date.DaysInMonth; ++n)
     if (10.0f * n - 10 <= X && X < 10.0f * n) day = n;
   if (day == 0) return;
-  SaveShownAgendaNote();
+  // A right click on the shown day deletes its note: the box is not kept.
+  if (!(Button == 2 && day == a.date.SelectedDay) && !SaveShownAgendaNote()) return;
   c.AgendaDay = day;
   a.date.SelectedDay = day;
   a.date.SelectedCategory = a.items.CurrentCategory;
-  if (Button == 2) {
-    std::error_code ec;
-    std::filesystem::remove(AgendaNotePath(a.date.DisplayedYear, a.date.DisplayedMonth, day), ec);
-  }
+  if (Button == 2) DeleteAgendaNote(a.date.DisplayedYear, a.date.DisplayedMonth, day);
   c.TextPanelOpen = 0;
   c.AgendaMode = 1;
   Picture2->SetEnabled(false);
@@ -188,7 +216,7 @@ void frmCalendarSmall::AgendaExit() {
   CentrePanelState& c = a.centre;
   a.buttons.TextExitDown = 0;
   a.buttons.TextExitHover = 0;
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   c.AgendaMode = 0;
   TxtAgenda->SetText("");
   if (c.VertListOn == 1) return TextOrAgendaExit();

@@ -47,6 +47,17 @@ void frmCalendarSmall::Create_Calendar1() {
     PaintMenuFace(CmdYear, lblCmdYear, 3, 0, 1);
     DrawCalYear();
   }
+  // The open overview's button keeps its pressed face; the shared pressed
+  // flag the painting set does not stay behind to block other faces.
+  if (m.QuadViewOn == 1 || m.YearViewOn == 1) a.buttons.ButtonPressed = 0;
+  // A restore asked for (the person chooser closing) puts view 1 at the
+  // kept place, which a drag of the chooser has moved along, before that
+  // place is recorded again; a re-layout of this build keeps it.
+  if (a.places.RestoreWindowPos == 1) {
+    a.places.RestoreWindowPos = 0;
+    MoveTwips(a.places.View1Left, a.places.View1Top, WidthTwips(), HeightTwips());
+    if (m.ViewModeChanged == 1) keepLoadPlace_ = true;
+  }
   a.places.View1Top = TopTwips();
   a.places.View1Left = LeftTwips();
   a.view.Busy = 1;
@@ -257,12 +268,15 @@ void frmCalendarSmall::CalSetup() {
     drawFrameRows(g.Height());
     g.Line(0, 247, W, 247, 0);
     for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 210, 50 * c + 1, 213, 0);
+    g.Line(0, 213, W, 213, 0);
+    // The lines of row 6 close the cells that hold a day; the grey cells
+    // after the last day carry none.
+    for (int c = 1; c <= 7; ++c)
+      if (grid.row6GreyFrom == 0 || 50 * c - 49 < grid.row6GreyFrom) g.Line(50 * c + 1, 213, 50 * c + 1, 247, 0);
     if (grid.row6GreyFrom > 0) {
       g.Line(grid.row6GreyFrom, 214, 350, 246, RGB(210, 210, 210), LineMode::BoxFill);
       g.Line(grid.row6GreyFrom, 214, grid.row6GreyFrom, 246, RGB(50, 50, 50));
     }
-    g.Line(0, 213, W, 213, 0);
-    for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 213, 50 * c + 1, 247, 0);
   }
   g.Line(0, 0, W - 1, g.Height() - 1, RGB(220, 220, 220), LineMode::Box);
   g.Line(1, 1, W - 2, g.Height() - 2, 0, LineMode::Box);

@@ -781,6 +781,82 @@ void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
   if (t.changed) PicLTBak->SetToolTipText(t.text);
 }
 
+// The popups the long-term panel closes.
+void frmCalendarSmall::HideLongTermPopups() {
+  for (PB* b : {PicImageListShow, PicRecentNames1, PicRecentItems, PicPlanets, PicText}) b->SetVisible(false);
+  LstNamesDB->SetVisible(false);
+  LstEditRecentNames->SetVisible(false);
+}
+
+// The year caption of the panel.
+void frmCalendarSmall::lblLTYear_MouseMove() {
+  AppState& a = app();
+  HideLongTermPopups();
+  if (a.view1.CompareOn == 1) {
+    a.tips.HoverArea = 0;
+    a.tips.F1TipContext = 0;
+    PicMisc->SetVisible(false);
+    return;
+  }
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    return;
+  }
+  if (a.centre.CentrePanelOpen == 0) ShowButtons();
+  PicMsg->SetVisible(false);
+  if (a.view1.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
+  if (a.view1.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
+}
+
+// The panel's frame around the bars.
+void frmCalendarSmall::PicLTBase_MouseMove() {
+  AppState& a = app();
+  if (a.tips.TipsOn == 1) {
+    a.tips.F1TipContext = 0;
+    a.tips.HoverArea = 0;
+  }
+  if (a.view1.CompareOn == 1) {
+    PicMisc->SetVisible(false);
+    a.tips.F1TipContext = 0;
+    a.tips.HoverArea = 0;
+    return;
+  }
+  HideLongTermPopups();
+  PicTextItem->SetVisible(false);
+  PicHeading2->SetVisible(false);
+  LstItemsDB->SetVisible(false);
+  LstEditRecentItems->SetVisible(false);
+  lblHeading2b->SetVisible(false);
+  if (a.centre.VertListOn == 1) {
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    return;
+  }
+  if (a.prefs.ViewMode > 0)
+    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  a.view1.LegendBoxIndex = 0;
+  PicToolTip->SetVisible(false);
+  PicBackgdMenu->SetVisible(false);
+  ShpCalQuad->SetVisible(false);
+  ShpCalYearMonth->SetVisible(false);
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
+  if (a.centre.CentrePanelOpen == 0) ShowButtons();
+  if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+}
+
+// A press on a bar closes the popups; the release acts.
+void frmCalendarSmall::PicLTmonth_MouseDown() {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  HideLongTermPopups();
+  if (a.view1.CompareOn == 1) {
+    a.tips.HoverArea = 0;
+    a.tips.F1TipContext = 0;
+    PicMisc->SetVisible(false);
+  }
+}
+
 // ---- The quad overview's navigator ----
 
 void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
@@ -1117,6 +1193,10 @@ void frmCalendarSmall::BindHoverHandlers() {
   };
   PicBackgdMenuBut.MouseDown = [this](int i, int, int, float, float) { PaintOptionsEntry(i, RGB(90, 250, 200), true); };
   PicLTBak->MouseMove = [this](int b, int s, float x, float y) { PicLTBak_MouseMove(b, s, x, y); };
+  lblLTYear->MouseMove = [this](int, int, float, float) { lblLTYear_MouseMove(); };
+  PicLTBase->MouseMove = [this](int, int, float, float) { PicLTBase_MouseMove(); };
+  PicLTTmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
+  PicLTPmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
   MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
 }
 

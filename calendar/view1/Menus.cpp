@@ -219,7 +219,8 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       a.view.WindowOpenFlags[1] = 1;
       a.view.ReturnView = 1;
       a.places.RestoreWindowPos = 0;
-      SaveShownAgendaNote();
+      if (!SaveShownAgendaNote()) break;
+      if (a.view1.CompareOn == 1 && hooks.TipsOnToSave) a.tips.TipsOn = hooks.TipsOnToSave(*this);
       SavePlanData(a);
       SavePreferences(a);
       saveCmboItemCheck(a);
@@ -321,7 +322,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
       Menu2ButtonsOff();
       PicBackgdMenu->SetVisible(false);
       SetWindowState(platform::WindowState::Minimized);
-      program_.windows.showNamePicture(program_, false);
+      ShowNamePictureWindow(false);
       program_.windows.showNamesList(program_, false);
       break;
     case 4:
@@ -338,7 +339,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
       DrawCheckMarkBox(a);
       a.prefs.NamePictureShown = a.prefs.NamePictureShown + 1 > 1 ? 0 : a.prefs.NamePictureShown + 1;
       if (a.prefs.NamePictureShown == 1) DrawCheckMark(a);
-      program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+      ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
       break;
   }
 }
@@ -364,9 +365,17 @@ void frmCalendarSmall::DateBarReset() {
   RangeExitOff(a);
   PicMonthSel->SetBackColor(RGB(195, 245, 235));
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  MenuBarFacesOff();
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
+  // The lit flags follow the faces painted normal above, and the lit month
+  // cell of the strip goes back to normal (it stays the remembered cell).
+  VertButtonHover = 0;
+  AgendaButtonHover = 0;
+  DateExitHover = 0;
+  DateExitDown = 0;
+  MonthSelButtonHover = 0;
+  if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
 }
 
 // The menu base: the full reset of the menu area.
@@ -411,11 +420,18 @@ void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
   ExitFromView1();
 }
 
+// The menu bar's buttons back to normal, their hover guards cleared.
+void frmCalendarSmall::MenuBarFacesOff() {
+  HLoff(app(), *CmdMenu, *CmdExit, *PicCurrent);
+  MenuButtonLit = 0;
+  ExitButtonLit = 0;
+}
+
 void frmCalendarSmall::lblCmdMenu_MouseUp(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   if (a.view1.QuadViewOn == 1) PicQuadDate->SetVisible(true);
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  MenuBarFacesOff();
   a.view1.MenuBarMode = 1;
   CmboCategory->SetVisible(false);
   ShowButtons();
@@ -427,6 +443,10 @@ void frmCalendarSmall::lblCmdMenu_MouseUp(int, int, float, float) {
 void frmCalendarSmall::ExitFromView1() {
   AppState& a = app();
   View1Mode& m = a.view1;
+  if (!SaveShownAgendaNote()) return;
+  // During a comparison the tip balloons are off for it only: the exit
+  // saves the switch the user had.
+  if (m.CompareOn == 1 && hooks.TipsOnToSave) a.tips.TipsOn = hooks.TipsOnToSave(*this);
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) {
     m.QuadViewOn = 0;
     m.YearViewOn = 0;
@@ -441,7 +461,6 @@ void frmCalendarSmall::ExitFromView1() {
   a.view.ReturnView = 1;
   a.prefs.StartView = 1;
   a.prefs.View2Active = 0;
-  SaveShownAgendaNote();
   ExitProgram(a);
 }
 
@@ -452,7 +471,7 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int Button, int, flo
   PicFormControl->SetVisible(false);
   if (Index == 1) {
     SetWindowState(platform::WindowState::Minimized);
-    program_.windows.showNamePicture(program_, false);
+    ShowNamePictureWindow(false);
     program_.windows.showNamesList(program_, false);
   } else if (Index == 2) {
     ExitFromView1();
@@ -470,7 +489,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   Picture1->SetFocus();
   // The side windows a minimise hid come back while their switches are on.
   ProgramWindows& windows = program_.windows;
-  if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) windows.showNamePicture(program_, true);
+  if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) ShowNamePictureWindow(true);
   if (a.prefs.NamesListShown == 1 && windows.namesListHidden(program_)) windows.showNamesList(program_, true);
   windows.hideFormTip(program_);
   PicImageListShow->SetVisible(false);
@@ -567,7 +586,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   DateExitDown = 0;
   a.paint.PaintTarget = PicDateExit;
   RangeExitOff(a);
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  MenuBarFacesOff();
   CurrentButtonHover = 0;
   monthSelNormal();
   ArrowsOff(PicYearBack, PicYearNext, true);
@@ -605,7 +624,7 @@ void frmCalendarSmall::Picture1_KeyUp(int& KeyCode, int) {
   if (tipsOn) return;
   if (KeyCode == 113) {
     a.prefs.NamePictureShown = a.prefs.NamePictureShown == 1 ? 0 : 1;
-    program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
+    ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
   }
 }
 
@@ -649,6 +668,23 @@ void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollA
 void frmCalendarSmall::PicScrollArrow_MouseUp() {
   ScrollArrowHeld = 0;
   app().buttons.ScrollButtonDown = 0;
+}
+
+// A click on the track: the thumb's bottom edge comes to a click below it,
+// its top edge to a click above it (a click in the two pixels just below the
+// thumb does nothing). Any button.
+void frmCalendarSmall::PicScrollVertBar_MouseDown(int, int, float, float Y) {
+  const int track = PicScrollVertBar->Height();
+  auto moveThumb = [&](int top) {
+    const int clamped = view1::ClampThumbTop(top, track);
+    if (clamped != top) ThumbStopY = int(std::lround(Y));
+    PicScrollBut->SetTop(clamped);
+    ApplyThumbPosition();
+  };
+  int top = PicScrollBut->Top();
+  if (Y > top + 22) moveThumb(top + int(std::nearbyint(std::fabs(Y - (top + 20)))));
+  top = PicScrollBut->Top();
+  if (Y < top) moveThumb(top - int(std::nearbyint(std::fabs(Y - top))));
 }
 
 void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
@@ -723,7 +759,7 @@ void frmCalendarSmall::BindHandlers() {
   lblCmdQuad->MouseDown = [this](int b, int s, float x, float y) { lblCmdQuad_MouseDown(b, s, x, y); };
   lblCmdYear->MouseDown = [this](int b, int s, float x, float y) { lblCmdYear_MouseDown(b, s, x, y); };
   lblCmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
-  CmdExit->MouseUp = [this](int, int, float, float) { ExitProgram(app()); };
+  CmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
   lblCmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
   CmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
   lblCmdCompareExit->MouseUp = [this](int, int, float, float) {
@@ -772,16 +808,43 @@ void frmCalendarSmall::BindHandlers() {
   PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
   PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
   PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
-  auto barHover = [this](bool menu) {
+  // The menu bar's hovers light their button once per arrival; a move over
+  // a lit button paints nothing.
+  auto barHover = [this](bool menu, bool label) {
     AppState& a = app();
+    if (menu) {
+      if (a.buttons.MenuButtonHover == 1) return;
+      ExitButtonLit = 0;
+      if (MenuButtonLit == 1) return;
+    } else {
+      MenuButtonLit = 0;
+      if (ExitButtonLit == 1) return;
+    }
     HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
     (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
     HLon(a, *CmdMenu, *CmdExit);
+    (menu ? MenuButtonLit : ExitButtonLit) = 1;
+    if (menu && label) {
+      a.tips.TipPending = 0;
+      PicToolTip->SetVisible(false);
+    }
   };
-  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true); };
-  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false); };
+  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true, true); };
+  CmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true, false); };
+  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false, true); };
+  CmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false, false); };
+  // A press shows the button's pressed face (the labels not while busy).
+  auto barPress = [this](PB* face, bool label) {
+    if (label && app().view.Busy == 1) return;
+    face->Line(1, 1, face->ScaleWidth() - 2, face->ScaleHeight() - 2, RGB(85, 250, 195), platform::LineMode::BoxFill);
+  };
+  lblCmdMenu->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdMenu, true); };
+  CmdMenu->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdMenu, false); };
+  lblCmdExit->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdExit, true); };
+  CmdExit->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdExit, false); };
   PicCalVertIcon->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
-  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
+  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicButCalVert_MouseUp(b, s, x, y); };
+  PicScrollVertBar->MouseDown = [this](int b, int s, float x, float y) { PicScrollVertBar_MouseDown(b, s, x, y); };
   PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
   PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
   PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
@@ -823,7 +886,7 @@ void frmCalendarSmall::BindHandlers() {
     a.paint.GradientWidth = PicItemCat->Width();
     a.paint.PaintHeight = PicItemCat->Height();
     ButVG1(a);
-    HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+    MenuBarFacesOff();
     ReplaceHighlight(a, *PicYearBack, *PicYearNext);
   };
   // F1 topics of the header labels and the Compare button.
@@ -856,8 +919,11 @@ void frmCalendarSmall::BindHandlers() {
   lblCatSel.MouseUp = [this](int i, int, int, float, float) {
     if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
   };
-  ListItems->Click = [this] {
-    if (hooks.ListItemsClick) hooks.ListItemsClick(*this);
+  // A left release chooses the selected entry, also when it was selected
+  // already; a right release chooses nothing (its press only moves the
+  // selection).
+  ListItems->MouseUp = [this](int button, int, float, float) {
+    if (button == 1 && hooks.ListItemsClick) hooks.ListItemsClick(*this);
   };
   BindHoverHandlers();
 }

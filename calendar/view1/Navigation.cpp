@@ -41,7 +41,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
     m.OutOfRange = 1;
     return;
   }
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   MonthArrowDown = 1;
   a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
   a.paint.PaintTarget = delta > 0 ? PicMonthNext : PicMonthBack;
@@ -105,7 +105,13 @@ void frmCalendarSmall::ResetDayListScroll() {
 }
 
 // Opens the day list from its icon (left button), from the month's first day.
-void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
+void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) { OpenDayList(Button, false); }
+
+// Opens the day list from its button's margin (left button): the list and
+// the thumb come back where they were left.
+void frmCalendarSmall::PicButCalVert_MouseUp(int Button, int, float, float) { OpenDayList(Button, true); }
+
+void frmCalendarSmall::OpenDayList(int Button, bool keepScroll) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
@@ -126,12 +132,10 @@ void frmCalendarSmall::PicCalVertIcon_MouseUp(int Button, int, float, float) {
     a.tips.TipPending = 0;
     c.VertListOn = 1;
     a.paint.PaintTarget = this;
-    ResetDayListScroll();
+    if (!keepScroll) ResetDayListScroll();
     PicCalVertScreen->SetVisible(true);
     PicCalVertScreen->raise();
     PicCalVertExit->SetVisible(true);
-    PicVertBackMonth->SetVisible(true);
-    PicVertNextMonth->SetVisible(true);
     if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
     if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
     PicCal1->SetVisible(false);
@@ -249,7 +253,12 @@ void frmCalendarSmall::StepYear(int delta) {
       YearHLoff(a);
       return;
     }
-    SaveShownAgendaNote();
+    if (!SaveShownAgendaNote()) {
+      YearArrowDown = 0;
+      a.paint.PaintTarget = arrow;
+      YearHLoff(a);
+      return;
+    }
     if (r.month != a.date.DisplayedMonth) {
       a.date.DisplayedMonth = r.month;
       a.date.DisplayedMonthText = " " + std::to_string(r.month);
@@ -296,7 +305,7 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   const platform::DateParts today = platform::Today();
   const view1::TodayTarget t = view1::TodayOf(program_.ephemeris.range, today.year, today.month, today.day);
   m.TodayClamped = t.clampedAfter ? 1 : 0;
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   const int previousYear = a.date.DisplayedYear;
   a.date.DisplayedYear = t.year;
   a.date.DisplayedMonth = t.month;
@@ -353,7 +362,7 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   a.view1.LastMouseButton = Button;
   MonthRangeHover = Index;
   PaintMonthCell(Index, RGB(215, 210, 255));
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   a.date.DisplayedMonth = Index;
   a.date.DisplayedMonthText = " " + std::to_string(Index);
   SetMonthCaption();
@@ -426,7 +435,23 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   a.buttons.ViewSizeButtonHover = 1;
   a.paint.PaintTarget = PicM2;
   PicBut(a);
+  for (int k = 0; k < 2; ++k) {
+    a.buttons.MonthArrowNext = k;
+    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
+    MonthHLoff(a);
+  }
   if (mode == 2) PicEmptyBox1->SetVisible(true);
+  // The date bar's exit and the agenda button, lit by an earlier hover,
+  // go back to normal.
+  if (DateExitHover == 1) {
+    DateExitHover = 0;
+    a.paint.PaintTarget = PicDateExit;
+    RangeExitOff(a);
+  }
+  if (AgendaButtonHover == 1) {
+    AgendaButtonHover = 0;
+    PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
+  }
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
   a.paint.PaintTarget = this;
@@ -533,7 +558,7 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
   CentrePanelState& c = a.centre;
   if (a.view1.CompareOn == 1 || a.view.Busy == 1) return;
   // A right click on another day leaves the agenda's day: its note is kept.
-  if (Index != a.date.SelectedDay) SaveShownAgendaNote();
+  if (Index != a.date.SelectedDay && !SaveShownAgendaNote()) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
   a.buttons.ButtonIndex = Index;
@@ -632,7 +657,7 @@ void frmCalendarSmall::TextOrAgendaExit() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (c.VertListOn != 1) return CentrePanelExit();
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   PicCalText->SetVisible(false);
   PicCalAgenda->SetVisible(false);
   c.TextPanelOpen = 0;
@@ -655,12 +680,18 @@ void frmCalendarSmall::TextOrAgendaExit() {
 void frmCalendarSmall::CentrePanelExit() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
-  SaveShownAgendaNote();
+  if (!SaveShownAgendaNote()) return;
   PicCalText->SetVisible(false);
   PicCalAgenda->SetVisible(false);
   PicCalVertScreen->SetVisible(false);
   PicCal1->SetVisible(true);
+  // The day list's scroll place stays with its thumb, for an opening from
+  // the button's margin.
+  const CentrePanelState kept = c;
   c = CentrePanelState{};
+  c.VertListTop = kept.VertListTop;
+  c.ScrollOffset = kept.ScrollOffset;
+  c.ScrollRatio = kept.ScrollRatio;
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
   Picture2->SetEnabled(true);
@@ -788,13 +819,23 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
 }
 }  // namespace
 
+// A day step shows screen 1 of the new day, whichever screen of the old
+// day was shown.
+void frmCalendarSmall::ShowSteppedDayText() {
+  CentrePanelState& c = app().centre;
+  c.TextPanelOpen = 1;
+  c.AgendaMode = 0;
+  c.TextScreenNumber = 1;
+  Picture2->SetEnabled(false);
+  if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+}
 void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  if (StepDay(*this, app(), program_.ephemeris.range, -1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  if (StepDay(*this, app(), program_.ephemeris.range, -1)) ShowSteppedDayText();
 }
 void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  if (StepDay(*this, app(), program_.ephemeris.range, +1) && hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
+  if (StepDay(*this, app(), program_.ephemeris.range, +1)) ShowSteppedDayText();
 }
 void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {
   app().centre.VertListOn = 1;

@@ -201,6 +201,12 @@ void frmCalendarSmall::CloseOverviewRestore() {
   }
 }
 
+// The Quad button back to its normal face when a tile closes the overview.
+void frmCalendarSmall::QuadButtonNormal() {
+  Menu3Hover[1] = 0;
+  PaintMenuFace(CmdQuad, lblCmdQuad, 3, 0, 0);
+}
+
 void frmCalendarSmall::lblCmdQuad_MouseDown(int, int, float, float) {
   if (app().view.Busy == 1) return;
   PaintMenuFace(CmdQuad, lblCmdQuad, 3, 0, 1);
@@ -210,7 +216,11 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
+  // Switched from the other overview: its year may differ from the saved
+  // one the new overview shows, and the long-term panel follows the build.
+  bool switched = false;
   if (m.YearViewOn == 1) {
+    switched = true;
     m.YearViewOn = 0;
     CloseOverviewRestore();
     PicCalYear->SetVisible(false);
@@ -246,7 +256,12 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
     }
     PicCal1->SetEnabled(false);
     PaintMenuFace(CmdQuad, lblCmdQuad, 3, 0, 1);
-    DrawCalQuad();
+    if (switched && a.prefs.ViewMode > 0) {
+      a.view.Busy = 1;
+      Create_Calendar1();
+    } else {
+      DrawCalQuad();
+    }
     // DrawCalQuad leaves the month of the last tile; the grid keeps its own.
     a.date.DisplayedMonth = m.QuadSavedMonth;
     a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
@@ -279,7 +294,9 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
+  bool switched = false;
   if (m.QuadViewOn == 1) {
+    switched = true;
     m.QuadViewOn = 0;
     CloseOverviewRestore();
     PicCalQuad->SetVisible(false);
@@ -297,7 +314,12 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
     m.QuadSavedMonth = a.date.DisplayedMonth;
     lblMonthSel->SetCaption("");
     PaintMenuFace(CmdYear, lblCmdYear, 3, 0, 1);
-    DrawCalYear();
+    if (switched && a.prefs.ViewMode > 0) {
+      a.view.Busy = 1;
+      Create_Calendar1();
+    } else {
+      DrawCalYear();
+    }
     a.date.DisplayedMonth = m.QuadSavedMonth;
     a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
   } else {
@@ -387,6 +409,7 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     const int month = m.QuadFirstMonth + Index - 1;
     if (view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, month)) return;
     m.QuadViewOn = 0;
+    QuadButtonNormal();
     a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
     lblYearSelect->SetCaption(a.date.DisplayedYearText);
     a.date.DisplayedMonth = month;
@@ -400,6 +423,7 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     PicLTBak->Refresh();
   } else if (Button == 2) {
     m.QuadViewOn = 0;
+    QuadButtonNormal();
     CloseOverviewRestore();
     PicCalQuad->SetVisible(false);
     PicQuadDate->SetVisible(false);

@@ -74,7 +74,12 @@ void refill(platform::ListBox& list, const std::vector<std::string>& rows, const
   list.SetHeight(16 * int(rows.size()) + 4);
 }
 view1::ListRowGeometry geometryOf(platform::ListBox& list) {
-  return {16, platform::TwipsPerPixel, list.TopIndex(), list.ListCount()};
+  return {list.ItemHeight(), platform::TwipsPerPixel, list.TopIndex(), list.ListCount()};
+}
+// Only `row` selected: the rows a drag passed over do not stay selected.
+void selectOnly(platform::ListBox& list, int row) {
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.Selected(i) != (i == row)) list.SetSelected(i, i == row);
 }
 
 // The drag of an editor: press, move and the left release's rewrite.
@@ -95,9 +100,12 @@ void bindEditorDrag(platform::ListBox& list, PanelExtras& x, std::function<void(
     x.listRowIndex = t;
   };
   auto previousUp = list.MouseUp;
-  list.MouseUp = [&x, rewrite, previousUp](int button, int shift, float px, float py) {
+  list.MouseUp = [&list, &x, rewrite, previousUp](int button, int shift, float px, float py) {
     if (button == 1 && x.mouseHeld == -1) {
       x.mouseHeld = 0;
+      // The list's own drag selection would keep every row passed over
+      // selected, and the next right click would delete them all.
+      selectOnly(list, x.listRowIndex);
       rewrite();
       return;
     }
@@ -342,23 +350,30 @@ void ClearRecentNameData(frmCalendarSmall& f, PanelExtras& x) {
   f.PicImageListShow->SetVisible(false);
 }
 
+// View 1 after a person was made current: one build for the new person
+// (with new long-term bars), the day list drawn again from its top when it
+// is shown (not for the editor, whose build leaves the list as it is), and
+// the person picture window given the new person's picture: always after a
+// database choice, after a popup choice only while no day list is shown,
+// never after the editor's.
 void afterPersonChoice(frmCalendarSmall& f, view1::PersonSource source) {
   AppState& a = f.app();
   f.lblName->SetCaption(a.people.CurrentPerson.Name);
-  a.view.Busy = 1;
-  if (a.prefs.ViewMode > 0) {
-    a.view1.LongTermRedraw = 1;
-    a.view1.LongTermSkip = 0;
-  }
-  f.Create_Calendar1();
-  f.PicEmptyBox4->SetVisible(false);
   const bool listShown = a.centre.VertListOn == 1;
-  if (listShown) rebuildAfterChoice(f, false);
-  // The person picture window shows the new person's picture (a choice in
-  // the database leaves it while the day list is shown).
-  if (a.prefs.NamePictureShown == 1 &&
-      (source == view1::PersonSource::Popup || (source == view1::PersonSource::Database && !listShown)))
-    f.program().windows.showNamePicture(f.program(), true);
+  if (listShown && source != view1::PersonSource::Editor) {
+    rebuildAfterChoice(f, a.prefs.ViewMode > 0);
+  } else {
+    if (a.prefs.ViewMode > 0) {
+      a.view1.LongTermRedraw = 1;
+      a.view1.LongTermSkip = 0;
+    }
+    a.view.Busy = 1;
+    f.Create_Calendar1();
+  }
+  f.PicEmptyBox4->SetVisible(false);
+  const bool picture = source == view1::PersonSource::Database ||
+                       (source == view1::PersonSource::Popup && !listShown);
+  if (a.prefs.NamePictureShown == 1 && picture) f.ShowNamePictureWindow(true);
 }
 
 void openNamesDatabase(frmCalendarSmall& f, PanelExtras& x) {
@@ -774,9 +789,10 @@ void install(frmCalendarSmall& f) {
     if (i < 0) return;
     a.items.ItemComboFlag = 0;
     view1::CommitPickedItemList(a);
-    if (i + 1 >= int(a.itemCodes.ItemCodes.size())) return;
+    // The entry's category from the codes of the list that ListItems shows.
+    if (i + 1 >= int(w.ListItemsCodes.size())) return;
     w.PicTip(1).SetVisible(false);
-    applyItem(w, w.ListItems->List(i), i, a.itemCodes.ItemCodes[size_t(i + 1)], view1::ItemSource::ListItems);
+    applyItem(w, w.ListItems->List(i), i, w.ListItemsCodes[size_t(i + 1)], view1::ItemSource::ListItems);
     paintItemClassPanel(w);
   };
   h.ItemComboClick = [](frmCalendarSmall& w) {
@@ -785,8 +801,8 @@ void install(frmCalendarSmall& f) {
     if (a.view.Busy == 1 || a.view.FirstShow == 1 || i < 0) return;
     a.items.ItemComboFlag = 1;
     view1::CommitPickedItemList(a);
-    if (i + 1 >= int(a.itemCodes.ItemCodes.size())) return;
-    applyItem(w, w.CmboItem->List(i), i, a.itemCodes.ItemCodes[size_t(i + 1)], view1::ItemSource::CmboItem);
+    if (i + 1 >= int(w.CmboItemCodes.size())) return;
+    applyItem(w, w.CmboItem->List(i), i, w.CmboItemCodes[size_t(i + 1)], view1::ItemSource::CmboItem);
   };
   h.CatSelClick = [](frmCalendarSmall& w, int n) {
     AppState& a = w.app();
@@ -796,9 +812,14 @@ void install(frmCalendarSmall& f) {
     w.ListItems->Clear();
     w.ListItems->SetForeColor(RGB(80, 80, 80));
     w.CmboItem->Clear();
-    // The list's categories are read with it, so the codes always match the entries shown.
-    for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true))
+    w.CmboItemCodes.assign(1, 0);
+    // The list's categories are read with it and kept with ListItems, so its
+    // codes match its entries whatever list another picker reads later.
+    w.ListItemsCodes.assign(1, 0);
+    for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true)) {
       w.ListItems->AddItem(" " + e.text);
+      w.ListItemsCodes.push_back(e.category);
+    }
     a.items.ItemListPosition = 0;
   };
   h.CategoryComboClick = [](frmCalendarSmall& w) {
@@ -814,8 +835,11 @@ void install(frmCalendarSmall& f) {
     w.CmboItem->SetVisible(true);
     view1::PickItemList(a, i + 1, platform::Trim(w.CmboCategory->List(i)), false);
     w.CmboItem->Clear();
-    for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true))
+    w.CmboItemCodes.assign(1, 0);
+    for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true)) {
       w.CmboItem->AddItem(" " + e.text);
+      w.CmboItemCodes.push_back(e.category);
+    }
     w.CmboItem->SetForeColor(RGB(50, 50, 50));
   };
 
@@ -833,6 +857,8 @@ void install(frmCalendarSmall& f) {
     w.PicSearchBox->SetVisible(true);
     w.PicSearchBox->raise();
     w.CmboSearchItem->SetText("");
+    // A term left from an earlier opening of the box is not applied.
+    a.picks.SearchTerm.clear();
     w.CmboSearchItem->SetFocus();
   };
   auto searchOk = [&f, x] {
@@ -896,6 +922,15 @@ void install(frmCalendarSmall& f) {
     f.app().picks.SearchTerm = platform::Trim(list->List(i));
     searchOk();
   };
+  // An entry chosen in the combo's drop-down is the term the OK button
+  // applies (not a term typed or clicked earlier).
+  f.CmboSearchItem->Click = [&f] {
+    const int i = f.CmboSearchItem->ListIndex();
+    if (i < 0) return;
+    f.app().picks.SearchTerm = platform::Trim(f.CmboSearchItem->List(i));
+    f.LstSearchItems->SetListIndex(-1);
+    f.LstSearchItemHistory->SetListIndex(-1);
+  };
   f.LstSearchItems->Click = [&f, listPick] { listPick(f.LstSearchItems); };
   f.LstSearchItemHistory->Click = [&f, listPick] { listPick(f.LstSearchItemHistory); };
 
@@ -948,9 +983,9 @@ void install(frmCalendarSmall& f) {
     const bool currentGone = view1::RemoveRecentNameRows(f.app(), rows, sel, {});
     refill(*f.LstEditRecentNames, rows, sel);
     if (currentGone) {
-      f.lblName->SetCaption(f.app().people.CurrentPerson.Name);
-      f.app().view.Busy = 1;
-      f.Create_Calendar1();
+      f.PicImageListShow->SetVisible(false);
+      f.PicRecentNames1->SetVisible(false);
+      afterPersonChoice(f, view1::PersonSource::Editor);
     }
   };
   bindEditorDrag(*f.LstEditRecentNames, *x, [&f] { RewriteRecentNames(f.app(), rowsOf(*f.LstEditRecentNames)); });
@@ -1074,7 +1109,7 @@ void install(frmCalendarSmall& f) {
       p.windows.showNamesList(p, prefs.NamesListShown == 1);
     } else if (button == 2) {
       prefs.NamePictureShown = 1 - prefs.NamePictureShown;
-      p.windows.showNamePicture(p, prefs.NamePictureShown == 1);
+      f.ShowNamePictureWindow(prefs.NamePictureShown == 1);
     }
   };
 
@@ -1136,6 +1171,7 @@ void install(frmCalendarSmall& f) {
     w.PicCatSelBase->SetVisible(false);
     w.picItemBase->SetVisible(false);
   };
+  h.TipsOnToSave = [x](frmCalendarSmall& w) { return view1::TipsOnToSave(w.app(), x->compare); };
   h.EndCompare = [x](frmCalendarSmall& w) {
     AppState& a = w.app();
     if (a.view1.CompareOn != 1) return;

@@ -260,6 +260,8 @@ void frmCalendarSmall::LoadHeader() {
   LstNamesDB->SetBackColor(RGB(225, 230, 255));
   LstNamesDB->SetFont({"Arial", 10, true});
   LstNamesDB->SetForeColor(RGB(70, 70, 90));
+  // The lists are sized 16 pixels a row; their rows are drawn and read so.
+  for (platform::ListBox* l : {LstEditRecentNames, LstNamesDB}) l->SetItemHeight(a.recent.RecentNameRowHeight);
   LstNamesDB->SetVisible(false);
 }
 
@@ -317,6 +319,7 @@ void frmCalendarSmall::LoadItemBoxes() {
   LstItemsDB->SetSorted(true);
   LstItemsDB->SetBackColor(RGB(225, 230, 255));
   LstItemsDB->SetForeColor(RGB(70, 70, 90));
+  for (platform::ListBox* l : {LstEditRecentItems, LstItemsDB}) l->SetItemHeight(a.recent.RecentItemRowHeight);
 }
 
 // Phase 7: centre frame, month grid panel, captions, day list, scroll bars.
@@ -900,7 +903,8 @@ void frmCalendarSmall::LoadSidePanels() {
 }
 
 // Fills CmboItem and ListItems with the items of CurrentItemList; entry k
-// has the category ItemCodes[k]. Item lines not starting 01..10 are skipped.
+// (from 1) has the category ItemCodes[k], which both lists keep as their own
+// codes. Item lines not starting 01..10 are skipped.
 void frmCalendarSmall::FillItemLists() {
   AppState& a = app();
   ListItems->Clear();
@@ -908,6 +912,8 @@ void frmCalendarSmall::FillItemLists() {
   CmboItem->Clear();
   a.itemCodes.ItemListCount = 0;
   a.itemCodes.ItemCodes.assign(1, 0);
+  ListItemsCodes.assign(1, 0);
+  CmboItemCodes.assign(1, 0);
   if (platform::Trim(a.items.CurrentItemList).empty()) return;
   const std::string items = platform::ReadAllBytes(platform::DataPath("Items.qzv"));
   const ItemListSection section = ParseItemListSection(items, a.items.CurrentItemList);
@@ -918,6 +924,8 @@ void frmCalendarSmall::FillItemLists() {
     a.itemCodes.ItemCodes.push_back(line.category);
     ++a.itemCodes.ItemListCount;
   }
+  ListItemsCodes = a.itemCodes.ItemCodes;
+  CmboItemCodes = a.itemCodes.ItemCodes;
 }
 
 void frmCalendarSmall::TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y,
@@ -981,18 +989,30 @@ void frmCalendarSmall::LoadCompletion() {
   }
   ResetProgramPointer();
   Create_Calendar1();
-  // The side windows. The person picture window is placed beside view 1
-  // the first time it shows in a run (400 twips above, 3620 twips left of
-  // view 1's corner); later it shows where it was left.
-  if (a.prefs.NamePictureShown == 1 && a.places.NamePicturePlaced == 0) {
+  // The side windows, placed from where the build left view 1.
+  ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
+  if (a.prefs.NamesListShown == 1) program_.windows.showNamesList(program_, true);
+}
+
+// The person picture window shown or hidden. The first time it shows in a
+// run it is placed beside view 1 as view 1 stands now (after any build
+// moved it): 400 twips above and 3620 twips left of view 1's corner, so it
+// overlaps view 1's left edge by 380 twips; later it shows where it was
+// left. View 1 keeps the keyboard (F1, F2) afterwards.
+void frmCalendarSmall::ShowNamePictureWindow(bool show) {
+  AppState& a = app();
+  if (show && a.places.NamePicturePlaced == 0) {
     a.places.NamePicturePlaced = 1;
-    a.places.NamePictureTop = a.places.View1Top - 400;
-    a.places.NamePictureLeft = a.places.View1Left - 3620;
+    a.places.NamePictureTop = TopTwips() - 400;
+    a.places.NamePictureLeft = LeftTwips() - 3620;
     a.places.View1TopOffset = 400;
     a.places.View1LeftOffset = 3620;
   }
-  program_.windows.showNamePicture(program_, a.prefs.NamePictureShown == 1);
-  if (a.prefs.NamesListShown == 1) program_.windows.showNamesList(program_, true);
+  program_.windows.showNamePicture(program_, show);
+  if (show && isVisible()) {
+    activateWindow();
+    Picture1->SetFocus();
+  }
 }
 
 }  // namespace jyx

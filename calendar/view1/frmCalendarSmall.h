@@ -67,6 +67,8 @@ struct View1Hooks {
   std::function<void(frmCalendarSmall&)> ListItemsClick;
   std::function<void(frmCalendarSmall&)> StartCompare;
   std::function<void(frmCalendarSmall&)> EndCompare;
+  // The tip switch an exit saves (during a comparison the one it found).
+  std::function<int(frmCalendarSmall&)> TipsOnToSave;
 };
 
 // Code that fills the hooks of every new view-1 window (the text screens
@@ -166,6 +168,8 @@ class frmCalendarSmall : public platform::Form {
   // The vertical day list: opened from its date-bar icon, redrawn for a new
   // month while open, a day clicked in it.
   void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);
+  void PicButCalVert_MouseUp(int Button, int Shift, float X, float Y);
+  void PicScrollVertBar_MouseDown(int Button, int Shift, float X, float Y);
   void RedrawDayList();
   void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
@@ -188,11 +192,26 @@ class frmCalendarSmall : public platform::Form {
   void PicAgendaArrow_MouseUp(int delta);
   void PicCalDayRange_MouseDown(int Button, int Shift, float X, float Y);
   void AgendaExit();
-  // Writes the shown day's note when it differs from the day's file (through
-  // its Tmp copy); a note of blanks only deletes the day's file.
-  void SaveShownAgendaNote();
+  // Keeps the shown day's note when the user changed it: the store writes
+  // it (or deletes the day's file when it was erased to blanks). False when
+  // it could not be kept: the user was told, the box keeps the text and the
+  // caller stays on the day.
+  // The day list opened (left button); from the icon it starts at its top.
+  void MenuBarFacesOff();
+  void QuadButtonNormal();
+  // The long-term panel's year caption, frame and bar presses.
+  void HideLongTermPopups();
+  void lblLTYear_MouseMove();
+  void PicLTBase_MouseMove();
+  void PicLTmonth_MouseDown();
+  void ShowSteppedDayText();
+  void OpenDayList(int Button, bool keepScroll);
+  bool SaveShownAgendaNote();
   // Puts the shown day's note into TxtAgenda.
   void LoadShownAgendaNote();
+  // The person picture window shown or hidden, placed beside view 1 the
+  // first time it shows in a run.
+  void ShowNamePictureWindow(bool show);
   void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
   // Lit and pressed faces of the date bar, the month strip and the centre
   // panels' buttons, with the tip balloons their hovers ask for.
@@ -440,6 +459,10 @@ class frmCalendarSmall : public platform::Form {
   LB* lblItemBaseHead2 = new LB(PicItemHead);
   PB* picItemBase = new PB(Picture1);
   platform::ListBox* ListItems = new platform::ListBox(picItemBase);
+  // The categories of the entries of ListItems and CmboItem, each list its
+  // own: element k (from 1) is the category of entry k - 1.
+  std::vector<int> ListItemsCodes{0};
+  std::vector<int> CmboItemCodes{0};
   PB* PicScrollVertBar2 = new PB(picItemBase);
   PB* PicScrollBut2 = new PB(PicScrollVertBar2);
   PB* PicScrollUp2 = new PB(PicScrollVertBar2);
@@ -472,6 +495,9 @@ class frmCalendarSmall : public platform::Form {
   int DateExitHover = 0;
   int DateExitDown = 0;
   int AgendaButtonHover = 0;
+  // 1 while the menu bar's Menu or Exit button is lit by its hover.
+  int MenuButtonLit = 0;
+  int ExitButtonLit = 0;
   int AgendaButtonDown = 0;
   int VertButtonHover = 0;
   int FormControlDown = 0;

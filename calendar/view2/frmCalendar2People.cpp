@@ -8,6 +8,7 @@
 #include "calendar/view2/View2Lists.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
 
 namespace jyx {
 
@@ -217,7 +218,13 @@ void frmCalendar2::LstNamesDB_MouseUp(int Button, int, float, float) {
     const int row = LstNamesDB->ListIndex();
     // An empty list, or no row chosen: nothing to switch to.
     if (row < 0 || row >= int(namesListNames.size())) return;
-    SwitchPerson(PersonList::NamesDB, namesListNames[size_t(row)]);
+    // A listed name without a record (a names file edited by hand) says so;
+    // the current person stays.
+    if (!SwitchPerson(PersonList::NamesDB, namesListNames[size_t(row)])) {
+      LstNamesDB->SetListIndex(-1);
+      platform::MsgBox(MissingRecordMessage(namesListNames[size_t(row)]), platform::vbOKOnly,
+                       a.words.MessageTitles[1]);
+    }
   } else if (Button == 2) {
     nameListPressed_ = 1;
     a.view2Cursor.NamesDBListOpen = 0;

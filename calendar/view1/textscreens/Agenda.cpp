@@ -6,7 +6,6 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/textscreens/TextScreenWords.h"
 #include "calendar/view1/textscreens/View1Texts.h"
-#include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx::view1 {
@@ -28,17 +27,6 @@ void LoadAgendaText(AppState& app, AgendaControls& c) {
   c.TxtAgenda->SetText("");
   const CalendarDate& d = app.date;
   c.TxtAgenda->SetText(AgendaBoxText(ReadAgendaNote(d.DisplayedYear, d.DisplayedMonth, d.SelectedDay)));
-}
-
-AgendaSave SaveAgendaText(AppState& app, AgendaControls& c) {
-  if (!c.TxtAgenda) return AgendaSave::Blank;
-  const CalendarDate& d = app.date;
-  return WriteAgendaNote(d.DisplayedYear, d.DisplayedMonth, d.SelectedDay, c.TxtAgenda->Text());
-}
-
-void DeleteAgendaFile(AppState& app) {
-  const CalendarDate& d = app.date;
-  DeleteAgendaNote(d.DisplayedYear, d.DisplayedMonth, d.SelectedDay);
 }
 
 void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const std::function<void()>& drawDayRange) {
@@ -136,50 +124,6 @@ void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const 
     strip.Line(0, strip.ScaleHeight() - 2, strip.ScaleWidth(), strip.ScaleHeight(), kDark, LineMode::BoxFill);
   }
   box.Changed();
-}
-
-bool LeaveAgendaDay(AppState& app, AgendaControls& c) {
-  return SaveAgendaText(app, c) != AgendaSave::Failed;
-}
-
-void AgendaStripClick(AppState& app, CentrePanelState& s, AgendaControls& c, int button, int day, int& dayPicked,
-                      const std::function<void()>& drawDayRange) {
-  if (day < 1 || day > app.date.DaysInMonth) return;
-  if (button == 1) {
-    if (!LeaveAgendaDay(app, c)) return;
-  } else {
-    // Deleting another day's note must not lose the note being written here.
-    if (day != app.date.SelectedDay && !LeaveAgendaDay(app, c)) return;
-    if (c.TxtAgenda) c.TxtAgenda->SetText("");
-    app.date.SelectedDay = day;
-    DeleteAgendaFile(app);
-  }
-  if (c.TxtAgenda) c.TxtAgenda->SetText("");
-  dayPicked = day;
-  app.date.SelectedCategory = app.items.CurrentCategory;
-  app.date.SelectedDay = day;
-  s.AgendaOpen = 1;
-  ShowCalAgenda(app, s, c, drawDayRange);
-}
-
-bool AgendaMonthStep(AppState& app, CentrePanelState& s, AgendaControls& c, const EphemerisRange& range, int step,
-                     int dayPicked, const std::function<void()>& rebuild, const std::function<void()>& drawDayRange) {
-  const StepResult r = MonthStep(range, app.date.DisplayedYear, app.date.DisplayedMonth, step);
-  if (r.refused) return false;
-  const int year = r.year, month = r.month;
-  if (!LeaveAgendaDay(app, c)) return false;
-  if (c.TxtAgenda) c.TxtAgenda->SetText("");
-  app.date.DisplayedYear = year;
-  app.date.DisplayedMonth = month;
-  app.date.DaysInMonth = platform::DaysInMonth(year, month);
-  if (rebuild) rebuild();
-  int day = std::min(dayPicked, platform::DaysInMonth(year, month));
-  if (day < 1) day = 1;
-  app.date.SelectedCategory = app.items.CurrentCategory;
-  app.date.SelectedDay = day;
-  s.AgendaOpen = 1;
-  ShowCalAgenda(app, s, c, drawDayRange);
-  return true;
 }
 
 }  // namespace jyx::view1

@@ -249,3 +249,19 @@ TEST(WindowRoll, HeightsOfTheRevealAndTheRoll) {
   EXPECT_EQ(reveal, (std::vector<int>{0, 20, 40, 61, 81, 101, 121, 141, 162, 182, 202}));
   EXPECT_EQ(roll, (std::vector<int>{442, 420, 398, 376, 354, 332, 309, 287, 265, 243, 221, 199}));
 }
+
+// The AM/PM grid lights what the step stores: "AM" as AM, anything else as
+// PM (a blank becomes "PM" when the step ends).
+TEST(TimeGrids, TheLitAmPmRow) {
+  const std::pair<std::string, int> cases[] = {{"AM", 1}, {" AM ", 1}, {"PM", 2}, {"", 2}, {"  ", 2}, {"am", 2}};
+  for (const auto& [amPm, row] : cases) EXPECT_EQ(AmPmRowShown(amPm), row) << "'" << amPm << "'";
+}
+
+TEST(PlaceTables, WhatTheCountryStepSaysOfMissingTables) {
+  const std::string tail =
+      " missing from the program folder.\r\nThe country of birth cannot be chosen; use Back or Cancel.";
+  EXPECT_EQ(MissingPlaceTablesMessage({}), "");
+  EXPECT_EQ(MissingPlaceTablesMessage({"Countries.qzv"}), "The place table Countries.qzv is" + tail);
+  EXPECT_EQ(MissingPlaceTablesMessage({"Countries.qzv", "Major-Countries.qzv"}),
+            "The place tables Countries.qzv and Major-Countries.qzv are" + tail);
+}

@@ -255,3 +255,12 @@ TEST(TimeZoneTexts, ShownAndEntered) {
   EXPECT_EQ(ZoneTextFromEntry(" 00    hr  "), " 0");
   EXPECT_EQ(ZoneTextFromEntry(" 12    hr E"), "-12");
 }
+
+TEST(PlaceTables, MissingCountryTables) {
+  PlaceFolder pf;
+  EXPECT_TRUE(MissingCountryTables().empty());
+  pf.folder.write("Major-Countries.qzv", "  \r\n\r\n");  // blank lines hold no country
+  EXPECT_EQ(MissingCountryTables(), (std::vector<std::string>{"Major-Countries.qzv"}));
+  std::filesystem::remove(pf.folder.file("Countries.qzv"));
+  EXPECT_EQ(MissingCountryTables(), (std::vector<std::string>{"Countries.qzv", "Major-Countries.qzv"}));
+}

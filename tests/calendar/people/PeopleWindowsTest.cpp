@@ -216,9 +216,22 @@ TEST_F(PeopleWindowsTest, TheOnlyPersonIsNotDeleted) {
     ++asked;
     return platform::vbYes;
   });
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbYes;
+  });
   frmName& f = open(1);
   release(f, 3);
   EXPECT_EQ(asked, 0);
+  // The user is told why nothing is deleted; no question is asked.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Prompt,
+            "Marianne Holloway is the only name stored and cannot be deleted.\r\nEnter another name with New Name "
+            "first.");
+  EXPECT_EQ(shown[0].Title, "Note:");
+  EXPECT_EQ(shown[0].Buttons, platform::vbOKOnly);
+  EXPECT_TRUE(f.CmdDeleteName->isEnabled());
   EXPECT_EQ(folder.read("BirthData.qzv"), kMarianne);
   EXPECT_EQ(folder.read("Names.qzv"), "Marianne Holloway\r\n");
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
@@ -231,12 +244,34 @@ TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
                                             "Lima", "12S03", "77W03", "5", "0 Hr"}));
   folder.write("Names.qzv", folder.read("Names.qzv") + "zed roe\r\n");
   const std::string active = folder.read("ActiveData.qzv");
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
   frmName& f = open(1);
   pick(f, "Zed Roe");
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
   EXPECT_EQ(app->people.CurrentPerson.Year, "1977");
   EXPECT_EQ(folder.read("ActiveData.qzv"), active);
   EXPECT_EQ(f.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
+  // The user is told, and the box names the person whose lines it shows.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Prompt, "No birth data is stored for Zed Roe.\r\nThe current name stays selected.");
+  EXPECT_EQ(shown[0].Title, "Note:");
+  EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
+  EXPECT_FALSE(f.CmdOk->isEnabled());
+
+  // Typed to completion: the same message; OK then keeps the person shown.
+  f.CmboName->SetText("z");
+  f.CmboName_KeyUp(90, 0);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
+  release(f, 6);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
 }
 
 TEST_F(PeopleWindowsTest, TypingCompletesChoosesAndEnterRunsOk) {
@@ -334,6 +369,32 @@ TEST_F(PeopleWindowsTest, NewNameHandsOverToTheBirthDataWindowWhoseCancelReopens
   EXPECT_EQ(app->view.ReturnView, 1);
   EXPECT_TRUE(people->Chooser()->CmdOk->isEnabled());
   EXPECT_EQ(people->Chooser()->CmboName->Text(), "Theo Brandvold");
+}
+
+// The birth-data window opens exactly over the chooser, wherever the
+// calendar's size put the chooser, and the chooser comes back to that place.
+TEST_F(PeopleWindowsTest, TheBirthDataWindowOpensOverTheChooserWhichComesBackThere) {
+  RegisterBirthDataWindows(*program);
+  for (int viewMode : {0, 1, 2}) {
+    for (int newName : {1, 2}) {
+      app->prefs.ViewMode = viewMode;
+      app->places.View1Top = 150 * 15;
+      app->places.View1Left = 300 * 15;
+      frmName& f = open(1);
+      const QPoint chooser = f.pos();
+      release(f, newName);
+      frmEditName* entry = OpenBirthDataWindow(*program);
+      ASSERT_NE(entry, nullptr);
+      entry->rollPause = 0;
+      EXPECT_EQ(entry->pos(), chooser) << viewMode << " " << newName;
+      EXPECT_EQ(entry->size(), QSize(654, 442));
+      entry->lblCancel_MouseUp();
+      ASSERT_NE(people->Chooser(), nullptr);
+      EXPECT_EQ(people->Chooser()->pos(), chooser) << viewMode << " " << newName;
+      release(*people->Chooser(), 5);
+      app->view.Busy = 0;
+    }
+  }
 }
 
 TEST_F(PeopleWindowsTest, NewAndEditNameHandOverToTheBirthDataWindow) {
@@ -480,10 +541,25 @@ TEST_F(PeopleWindowsTest, NamesListRowsTurnBackInTheOrderTheyWereBuiltIn) {
   }
   ASSERT_GE(theo, 0);
   ASSERT_GE(ghost, 0);
-  // A row without a record is ignored.
+  // A row without a record says so and changes nothing.
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
+  const std::string active = folder.read("ActiveData.qzv"), recent = folder.read("RecentNames.qzv");
+  calls().clear();
   list.LstNamesDBsidebar->SetListIndex(ghost);
   list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Prompt, "No birth data is stored for Ghost Name.\r\nThe current name stays selected.");
+  EXPECT_EQ(shown[0].Title, "Note:");
+  EXPECT_EQ(shown[0].Buttons, platform::vbOKOnly);
+  EXPECT_EQ(list.LstNamesDBsidebar->ListIndex(), -1);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
+  EXPECT_TRUE(calls().empty());
   // The order changed after the rows were built: the row still names Theo.
   app->view2Cursor.NameOrder = 0;
   list.LstNamesDBsidebar->SetListIndex(theo);

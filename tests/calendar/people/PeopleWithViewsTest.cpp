@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Picture.h"
 #include "support/WindowTest.h"
 #include "support/WindowTestMain.h"
@@ -206,6 +208,35 @@ TEST_F(PeopleWithViews, ThePickRebuildsView1AndItsLongTermBarsWithoutTheDayList)
   // The picture window shows Arvid.
   EXPECT_EQ(app->view2Cursor.NameBeforeEdit, "Arvid Lindqvist");
   EXPECT_EQ(people->NamePicture().ImgNameImageFace->Picture().pixel(5, 5), qRgb(200, 30, 30));
+}
+
+// View 2's names database lists a name that has no record (a names file
+// edited by hand): the pick says so and the person shown stays.
+TEST_F(PeopleWithViews, View2sNamesDatabaseSaysWhenARecordIsMissing) {
+  folder.write("Names.qzv", folder.read("Names.qzv") + "Zed Roe\r\n");
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
+  frmCalendar2& v = openView2();
+  const std::string person = app->people.CurrentPerson.Name;
+  const std::string active = folder.read("ActiveData.qzv"), recent = folder.read("RecentNames.qzv");
+  v.lblName_MouseUp(1, 0, 5, 5);
+  ASSERT_TRUE(v.LstNamesDB->Visible());
+  const auto zed = std::find(v.namesListNames.begin(), v.namesListNames.end(), "Zed Roe");
+  ASSERT_NE(zed, v.namesListNames.end());
+  v.LstNamesDB->SetListIndex(int(zed - v.namesListNames.begin()));
+  v.LstNamesDB_MouseUp(1, 0, 5, 5);
+  platform::SetMessageBoxAnswerer(nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Prompt, "No birth data is stored for Zed Roe.\r\nThe current name stays selected.");
+  EXPECT_EQ(shown[0].Title, "Note:");
+  EXPECT_EQ(v.LstNamesDB->ListIndex(), -1);
+  EXPECT_EQ(app->people.CurrentPerson.Name, person);
+  EXPECT_EQ(v.lblName->Caption(), person);
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }

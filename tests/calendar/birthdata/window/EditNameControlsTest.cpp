@@ -5,6 +5,7 @@
 
 #include "EditNameFixture.h"
 #include "calendar/birthdata/WindowPainters.h"
+#include "calendar/paintkit/WindowGradient.h"
 #include "platform/ui/Canvas.h"
 
 using editnametest::EditNameFixture;
@@ -19,12 +20,16 @@ TEST(WindowGradient, BandsSchemesAndReverse) {
   platform::Canvas c(10, 40);
   app.paint.GradientFromGrey = 255;
   app.paint.GradientToGrey = 191;
-  jyx::editname::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 0, 1);
+  jyx::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 0, 1);
   EXPECT_EQ(At(c, 5, 0), platform::Grey(255));
   EXPECT_EQ(At(c, 5, 23), platform::Grey(191));
-  EXPECT_EQ(At(c, 5, 24), platform::Grey(191));  // the last band reaches one step below
-  EXPECT_EQ(At(c, 5, 25), platform::Grey(255));  // untouched
-  jyx::editname::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 1, 1);
+  // The band at i = 23 is the last: the painting kit's bands end before the
+  // next band's row, so row 24 is untouched (the canvas's white).
+  c.Line(0, 24, 9, 39, platform::RGB(1, 2, 3), platform::LineMode::BoxFill);
+  jyx::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 0, 1);
+  EXPECT_EQ(At(c, 5, 23), platform::Grey(191));
+  EXPECT_EQ(At(c, 5, 24), platform::RGB(1, 2, 3));
+  jyx::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 1, 1);
   EXPECT_EQ(At(c, 5, 0), platform::Grey(191));
   EXPECT_EQ(At(c, 5, 23), platform::Grey(255));
   struct Scheme {
@@ -36,7 +41,7 @@ TEST(WindowGradient, BandsSchemesAndReverse) {
                             {3, platform::RGB(200, 230, 250), platform::RGB(193, 178, 243)},
                             {4, platform::RGB(180, 255, 240), platform::RGB(30, 220, 170)}};
   for (const Scheme& s : schemes) {
-    jyx::editname::DrawVertGradient1(app, c, s.scheme, 0, 0, 10, 30, 0, 2);
+    jyx::DrawVertGradient1(app, c, s.scheme, 0, 0, 10, 30, 0, 2);
     EXPECT_EQ(At(c, 5, 0), s.top) << s.scheme;
     EXPECT_EQ(At(c, 5, 31), s.bottom) << s.scheme;
   }
@@ -47,9 +52,12 @@ TEST(EditNameButtons, PressHoverAndReleaseFaces) {
   frmEditName& f = fx.open(0);
   const jyx::AppState& app = f.app;
   const platform::Color pressed = app.colors.PickerSelectColor, lit = app.colors.HoverColor;
-  // Normal: the grey ramp framed in RGB(60,60,60).
+  // The load's face: white, the grey ramp from row 2 over 24 rows, framed in
+  // RGB(60,60,60).
   EXPECT_EQ(At(*f.CmdHelp, 0, 0), platform::RGB(60, 60, 60));
-  EXPECT_EQ(At(*f.CmdHelp, 10, 1), platform::Grey(253));  // row 1 of the ramp 255 -> 191
+  EXPECT_EQ(At(*f.CmdHelp, 10, 1), platform::Grey(255));
+  EXPECT_EQ(At(*f.CmdHelp, 130, 13), platform::Grey(226));  // 255 - 64 x 11 / 24 = 225.7
+  EXPECT_EQ(At(*f.CmdHelp, 10, 24), platform::Grey(196));   // row 24: 255 - 64 x 22 / 24 = 196.3
 
   // Help held: a move over Cancel changes nothing.
   f.lblHelp->MouseDown(1, 0, 5, 5);
@@ -57,7 +65,7 @@ TEST(EditNameButtons, PressHoverAndReleaseFaces) {
   EXPECT_EQ(At(*f.CmdHelp, 10, 10), pressed);
   f.lblCancel->MouseMove(1, 0, 5, 5);
   EXPECT_EQ(app.birth.CancelHover, 0);
-  EXPECT_EQ(At(*f.CmdCancel, 10, 1), platform::Grey(253));  // row 1 of the ramp 255 -> 191
+  EXPECT_EQ(At(*f.CmdCancel, 10, 13), platform::Grey(226));  // still the load's face
   f.lblHelp->MouseUp(1, 0, 5, 5);
   EXPECT_EQ(app.buttons.ButtonPressed, 0);
   EXPECT_EQ(At(*f.CmdHelp, 10, 10), lit);

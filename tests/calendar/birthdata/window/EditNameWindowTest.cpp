@@ -4,7 +4,9 @@
 // steps, the daylight-saving row, stepping back, and the mended faults.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <algorithm>
+#include <filesystem>
 
 #include "EditNameFixture.h"
 #include "calendar/birthdata/Places.h"
@@ -25,6 +27,19 @@ std::string Record(const std::vector<std::string>& fields) {
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+// Notes when the watched control is hidden.
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(QObject* parent, bool* hidden) : QObject(parent), hidden_(hidden) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide) *hidden_ = true;
+    return false;
+  }
+
+ private:
+  bool* hidden_;
+};
 
 // Next until the step is reached.
 void NextTo(frmEditName& f, int step) {
@@ -499,3 +514,129 @@ TEST(EditNameWindowFaults, CancelDropsAHalfTypedPlaceForTheNextOpening) {
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }
+
+// The AM/PM grid lights the value that Next keeps and step 8 stores, on
+// every way into the grid: a blank AmPm shows PM, as it is stored.
+TEST(EditNameWindowFaults, TheLitAmPmRowIsTheValueStored) {
+  struct Case {
+    int mode;            // 0 New Name, 1 Edit Name
+    std::string amPm;    // the edited person's AmPm
+    bool minuteByClick;  // into the grid by a minute click, else by Next
+    int litRow;          // 1 AM, 2 PM
+    std::string stored;
+  };
+  const Case cases[] = {
+      {0, "", true, 2, "PM"},  {0, "", false, 2, "PM"},  {1, "AM", true, 1, "AM"},
+      {1, "AM", false, 1, "AM"}, {1, "PM", true, 2, "PM"}, {1, "PM", false, 2, "PM"},
+  };
+  for (const Case& c : cases) {
+    EditNameFixture fx;
+    fx.program->app.people.CurrentPerson.AmPm = c.amPm;
+    frmEditName& f = fx.open(c.mode);
+    if (c.mode == 0) fx.typeName("Ann Lowe");
+    f.NextStep();
+    fx.pickYear(1980);
+    fx.pickMonth(5);
+    fx.pickDay(9);
+    f.PicArrow_MouseUp();
+    fx.pickHour(2);
+    if (c.minuteByClick) {
+      fx.pickMinute(30);
+    } else {
+      f.PicMinutes_MouseDown(35.0f * 0 + 10, 25.0f * 3 + 10);  // minute 30 pressed, then Next
+      f.NextStep();
+    }
+    ASSERT_EQ(f.app.birth.EditStep, 7) << c.amPm << c.minuteByClick;
+    ASSERT_TRUE(f.PicAmPm->isVisible());
+    const platform::Color lit = f.app.colors.PickerSelectColor;
+    const platform::Color am = f.PicAmPm->Point(2, 2), pm = f.PicAmPm->Point(2, 26);
+    EXPECT_EQ(am == lit, c.litRow == 1) << c.mode << " '" << c.amPm << "' " << c.minuteByClick;
+    EXPECT_EQ(pm == lit, c.litRow == 2) << c.mode << " '" << c.amPm << "' " << c.minuteByClick;
+    f.NextStep();  // keeps the value shown
+    EXPECT_EQ(f.app.birth.EditStep, 8);
+    EXPECT_EQ(f.app.people.EditPerson.AmPm, c.stored) << c.mode << " '" << c.amPm << "' " << c.minuteByClick;
+    EXPECT_EQ(f.app.people.EditPerson.Min, "30");
+    // Back shows the grid as it was left, the stored row lit.
+    f.lblBack_MouseUp();
+    ASSERT_EQ(f.app.birth.EditStep, 7);
+    EXPECT_EQ(f.PicAmPm->Point(2, 26) == lit, c.stored == "PM");
+    EXPECT_EQ(f.PicAmPm->Point(2, 2) == lit, c.stored == "AM");
+  }
+}
+
+// A press on the other row lights it and writes it; the grid stays shown
+// under the held button so that the release reaches it.
+TEST(EditNameWindowFaults, APressOnTheAmPmGridKeepsItShownForTheRelease) {
+  EditNameFixture fx;
+  frmEditName& f = fx.open(0);
+  fx.typeName("Ben Hale");
+  f.NextStep();
+  fx.pickYear(1980);
+  fx.pickMonth(5);
+  fx.pickDay(9);
+  f.PicArrow_MouseUp();
+  fx.pickHour(2);
+  fx.pickMinute(30);
+  bool hidden = false;
+  f.PicAmPm->installEventFilter(new HideWatcher(f.PicAmPm, &hidden));
+  f.PicAmPm_MouseDown(5);
+  EXPECT_FALSE(hidden);
+  EXPECT_TRUE(f.PicAmPm->isVisible());
+  EXPECT_EQ(f.app.people.EditPerson.AmPm, "AM");
+  EXPECT_EQ(f.PicAmPm->Point(2, 2), f.app.colors.PickerSelectColor);
+  EXPECT_NE(f.PicAmPm->Point(2, 26), f.app.colors.PickerSelectColor);
+  f.PicAmPm_MouseUp();
+  EXPECT_EQ(f.app.birth.EditStep, 8);
+  EXPECT_EQ(f.app.people.EditPerson.AmPm, "AM");
+}
+
+TEST(EditNameWindowFaults, ATypedCityIsStoredTrimmed) {
+  EditNameFixture fx;
+  frmEditName& f = fx.open(0);
+  fx.walkToCountry("Asha Rao");
+  fx.typePlace("India", "Hill Station ");
+  ASSERT_EQ(f.app.birth.PlaceEntryStage, 3);
+  EXPECT_EQ(f.app.people.EditPerson.City, "Hill Station");
+}
+
+// Without a country table the country step says so each time it is built;
+// Back and Cancel work as ever.
+TEST(EditNameWindowFaults, MissingCountryTablesAreReported) {
+  struct Case {
+    std::vector<std::string> removed;
+    std::string prompt;
+  };
+  const std::string tail = " missing from the program folder.\r\nThe country of birth cannot be chosen; use Back or Cancel.";
+  const Case cases[] = {
+      {{"Countries.qzv"}, "The place table Countries.qzv is" + tail},
+      {{"Major-Countries.qzv"}, "The place table Major-Countries.qzv is" + tail},
+      {{"Countries.qzv", "Major-Countries.qzv"}, "The place tables Countries.qzv and Major-Countries.qzv are" + tail},
+  };
+  for (const Case& c : cases) {
+    EditNameFixture fx;
+    for (const std::string& file : c.removed) std::filesystem::remove(fx.folder.file(file));
+    frmEditName& f = fx.open(0);
+    fx.walkToCountry("Cleo Dunn");
+    ASSERT_EQ(f.app.birth.EditStep, 8);
+    ASSERT_EQ(fx.messages.size(), 1u) << c.prompt;
+    EXPECT_EQ(fx.messages[0].Prompt, c.prompt);
+    EXPECT_EQ(fx.messages[0].Title, "Note:");
+    EXPECT_EQ(fx.messages[0].Buttons, platform::vbOKOnly);
+    f.NextStep();  // no country: the step is built again and says so again
+    EXPECT_EQ(f.app.birth.EditStep, 8);
+    EXPECT_EQ(fx.messages.size(), 2u);
+    f.lblBack_MouseUp();
+    EXPECT_EQ(f.app.birth.EditStep, 7);
+    EXPECT_TRUE(f.PicAmPm->isVisible());
+    const std::string birthBefore = fx.folder.read("BirthData.qzv");
+    f.lblCancel_MouseUp();
+    EXPECT_EQ(jyx::OpenBirthDataWindow(*fx.program), nullptr);
+    EXPECT_EQ(fx.folder.read("BirthData.qzv"), birthBefore);
+    EXPECT_EQ(fx.messages.size(), 2u);
+  }
+  // With both tables there is nothing to say.
+  EditNameFixture fx;
+  fx.open(0);
+  fx.walkToCountry("Cleo Dunn");
+  EXPECT_TRUE(fx.messages.empty());
+}

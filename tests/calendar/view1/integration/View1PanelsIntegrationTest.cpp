@@ -182,6 +182,7 @@ TEST_F(View1PanelsTest, ItemChoicesWriteTheSelectionFiles) {
   ASSERT_GT(w.ListItems->ListCount(), 0);
   const std::string first = platform::Trim(w.ListItems->List(0));
   w.ListItems->SetListIndex(0);
+  w.ListItems->MouseUp(1, 0, 5, 5);
   EXPECT_EQ(app().items.CurrentItemName, first);
   const std::string line = file("ActiveSelectItem.qzv");
   EXPECT_EQ(line.substr(2), " " + first + "\r\n");

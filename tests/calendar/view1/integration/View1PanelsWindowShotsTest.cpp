@@ -110,8 +110,9 @@ TEST_F(View1PanelShots, TextScreensAgendaDayListAndLegend) {
   int month = 0;
   std::set<int> tried{a.items.CurrentCategory};
   for (int i = 0; i < w.ListItems->ListCount() && month == 0; ++i) {
-    if (!tried.insert(a.itemCodes.ItemCodes[size_t(i + 1)]).second) continue;
+    if (!tried.insert(w.ListItemsCodes[size_t(i + 1)]).second) continue;
     w.ListItems->SetListIndex(i);
+    w.ListItems->MouseUp(1, 0, 5, 5);
     for (int m = 1; m <= 12 && month == 0; ++m)
       if (int(a.engine.LTTAspects(a.items.CurrentCategory, m, 1, 6)) > 0) month = m;
   }

@@ -182,34 +182,6 @@ TEST(AgendaScreen, TrineThenMarsConjunctionColoursBothEnds) {
   EXPECT_GT(platform::RedOf(right), platform::GreenOf(right));
 }
 
-TEST(AgendaScreen, MovingToAnotherDayKeepsTheNoteBeingWritten) {
-  testsupport::TempProgramFolder folder;
-  folder.write("Agenda-2010-03-12.qzv", "old twelfth\r\n");
-  PanelHost h;
-  h.rateMonth();
-  h.openAgenda(5);
-  auto c = h.agenda();
-  int picked = 5;
-  // Right click on day 12 deletes day 12's note; day 5's text is saved first.
-  h.TxtAgenda->SetText("call Ann");
-  AgendaStripClick(h.app, h.centre, c, 2, 12, picked, nullptr);
-  EXPECT_EQ(folder.read("Agenda-2010-03-05.qzv"), "call Ann\r\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Agenda-2010-03-12.qzv")));
-  EXPECT_EQ(h.app.date.SelectedDay, 12);
-  // A month step saves too, and the picked day is cut to the new month.
-  h.TxtAgenda->SetText("twelfth again");
-  picked = 31;
-  const EphemerisRange range{1900, 1, 2050, 12};
-  ASSERT_TRUE(AgendaMonthStep(h.app, h.centre, c, range, -1, picked, nullptr, nullptr));
-  EXPECT_EQ(folder.read("Agenda-2010-03-12.qzv"), "twelfth again\r\n");
-  EXPECT_EQ(h.app.date.DisplayedMonth, 2);
-  EXPECT_EQ(h.app.date.SelectedDay, 28);
-  // The range ends at January 1900.
-  h.app.date.DisplayedYear = 1900;
-  h.app.date.DisplayedMonth = 1;
-  EXPECT_FALSE(AgendaMonthStep(h.app, h.centre, c, range, -1, picked, nullptr, nullptr));
-}
-
 TEST(DayListScreen, BlocksCellsAndCaption) {
   PanelHost h;
   h.rateMonth();

@@ -1,0 +1,201 @@
+// The person chooser and the birth-data window as a user works them: a new
+// person entered at an AM time and another at a PM time, the birth time by
+// clicks on the grids, read back from BirthData.qzv exactly as the grids
+// showed it; and the birth-data window opening exactly over the chooser
+// (and the chooser coming back there) in each size of view 1.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/runtime/Files.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+constexpr Rgb kLit{40, 240, 190};  // the grids' lit cell
+
+// The shipped preferences with view 1 in the given size (0 Main, 1
+// Enhanced, 2 Full): the third line.
+std::string prefsWithViewMode(int mode) {
+  std::string bytes = platform::ReadAllBytes(std::string(JYX_SOURCE_DIR) + "/resources/JYX/BAS-Pref.qzv");
+  size_t a = bytes.find("\r\n") + 2;
+  a = bytes.find("\r\n", a) + 2;
+  const size_t b = bytes.find("\r\n", a);
+  return bytes.substr(0, a) + " " + std::to_string(mode) + " " + bytes.substr(b);
+}
+
+// A mapped window of JYX of that size other than `other`, once it has kept
+// its place.
+std::optional<Window> waitForNewWindow(Session& s, int width, int height, unsigned long other) {
+  for (int i = 0; i < 200; ++i) {
+    for (const Window& w : s.windows())
+      if (w.title == "Solvane Calendar" && w.width == width && w.height == height && w.mapped && w.id != other) {
+        std::this_thread::sleep_for(400ms);
+        return s.refresh(w);
+      }
+    std::this_thread::sleep_for(100ms);
+  }
+  return std::nullopt;
+}
+
+// View 1's Name button opens the chooser (654 x 442).
+// (Main shows its menu row after a click on Menu.)
+std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
+  if (mode == 0) {
+    s.click(view1, 361, 381);
+    s.settle();
+  } else {
+    // Around the window and up from below it: a path over the long-term
+    // bars would put their legend over the menu row.
+    s.moveTo(1900, view1.y + view1.height + 30);
+    s.moveTo(view1.x + 72, view1.y + view1.height + 30);
+    s.settle();
+  }
+  s.click(view1, 72, mode == 0 ? 408 : 497);
+  auto chooser = waitForNewWindow(s, 654, 442, 0);
+  if (chooser) s.settle();
+  if (!chooser) s.screenshot(view1, "onscreen_people_no_chooser_" + std::to_string(mode));
+  return chooser;
+}
+
+struct Session1 {
+  Session s;
+  std::optional<Window> view1;
+  bool start(int mode) {
+    if (!s.haveDisplay()) return false;
+    s.writeFile("Pref.qzv", prefsWithViewMode(mode));
+    if (!s.start()) return false;
+    view1 = s.waitForWindow("Solvane Calendar", 30s);
+    return view1 && s.settle();
+  }
+};
+
+// The last record of BirthData.qzv, its fields.
+std::vector<std::string> lastRecord(const std::string& birthData) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t at; (at = birthData.find("\r\n", start)) != std::string::npos; start = at + 2)
+    lines.push_back(birthData.substr(start, at - start));
+  std::vector<std::string> last;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("-----", 0) == 0) {
+      if (i + 1 < lines.size()) last.clear();
+      continue;
+    }
+    last.push_back(lines[i]);
+  }
+  return last;
+}
+
+// New Name on the chooser, the person entered by clicks (the name typed),
+// 1980 May 9 at 2:30 AM or PM, the first major country and its first city,
+// then Done.
+void enterPerson(Session& s, const Window& chooser, const std::string& name, bool pm, const std::string& shot) {
+  s.click(chooser, 550, 49);  // New Name
+  auto entry = waitForNewWindow(s, 654, 442, chooser.id);
+  ASSERT_TRUE(entry) << "the birth-data window never appeared";
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 200, 142);  // the name box
+  s.typeText(name);
+  s.click(*entry, 585, 99);  // Next: the year grid unrolls
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 63, 298);  // 1980
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 152, 305);  // May
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 214, 261);  // 9
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 353, 267);  // the arrow: the birth time is known
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 149, 292);  // hour 2
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 248, 342);  // minute 30
+  ASSERT_TRUE(s.settle());
+  // The AM/PM grid lights the row that is stored if nothing is clicked: PM
+  // for a new person.
+  s.screenshot(*entry, shot + "_ampm_grid");
+  EXPECT_EQ(s.pixel(*entry, 274, 281), kLit) << "PM row";
+  EXPECT_NE(s.pixel(*entry, 274, 257), kLit) << "AM row";
+  s.click(*entry, 292, pm ? 290 : 266);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*entry, shot + "_country_step");
+  EXPECT_EQ(s.pixel(*entry, 274, 255), Rgb({0, 0, 0})) << "the AM/PM value box's frame";
+  s.click(*entry, 430, 140);  // the first major country
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*entry, shot + "_city_step");
+  s.click(*entry, 230, 330);  // its first city
+  ASSERT_TRUE(s.settle());
+  s.click(*entry, 585, 99);  // Next: the end step
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*entry, shot + "_end_step");
+  s.click(*entry, 550, 124);  // Done
+}
+
+TEST(PeopleOnScreen, PersonsEnteredAtAnAmAndAPmTimeAreStoredAsShown) {
+  for (const bool pm : {false, true}) {
+    Session1 run;
+    if (!run.s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(run.start(0));
+    Session& s = run.s;
+    auto chooser = openChooser(s, *run.view1, 0);
+    ASSERT_TRUE(chooser) << "the chooser never appeared";
+    const std::string name = pm ? "Pat Dusk" : "Amy Dawn";
+    const std::string before = s.readFile("BirthData.qzv");
+    enterPerson(s, *chooser, name, pm, pm ? "onscreen_people_pm" : "onscreen_people_am");
+    // Back in the chooser, which shows the new person's lines.
+    auto back = waitForNewWindow(s, 654, 442, 0);
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*back, pm ? "onscreen_people_pm_chooser" : "onscreen_people_am_chooser");
+    const std::string after = s.readFile("BirthData.qzv");
+    ASSERT_GT(after.size(), before.size()) << "nothing stored";
+    const std::vector<std::string> rec = lastRecord(after);
+    ASSERT_EQ(rec.size(), 15u);
+    EXPECT_EQ(rec[0], name);
+    EXPECT_EQ(rec[1], "1980");
+    EXPECT_EQ(rec[2], "5");
+    EXPECT_EQ(rec[4], "9");
+    EXPECT_EQ(rec[5], "2");
+    EXPECT_EQ(rec[6], "30");
+    EXPECT_EQ(rec[7], pm ? "PM" : "AM");
+    // The person is current, record for record.
+    EXPECT_EQ(s.readFile("ActiveData.qzv"), after.substr(after.rfind(name + "\r\n")));
+  }
+}
+
+// The birth-data window takes the chooser's place exactly, and the chooser
+// comes back to it, whichever size of view 1 opened the chooser.
+TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
+  for (int mode : {0, 1, 2}) {
+    Session1 run;
+    if (!run.s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(run.start(mode)) << mode;
+    Session& s = run.s;
+    auto chooser = openChooser(s, *run.view1, mode);
+    ASSERT_TRUE(chooser) << mode;
+    s.click(*chooser, 550, 74);  // Edit Name
+    auto entry = waitForNewWindow(s, 654, 442, chooser->id);
+    ASSERT_TRUE(entry) << mode;
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(entry->x, chooser->x) << mode;
+    EXPECT_EQ(entry->y, chooser->y) << mode;
+    // What shows is the name step over the chooser's place: its Help button.
+    EXPECT_EQ(s.pixel(*entry, 480, 36), Rgb({60, 60, 60})) << mode;
+    // Its faces as the load paints them: the ramp from row 2 over 24 rows.
+    EXPECT_EQ(s.pixel(*entry, 610, 49), Rgb({226, 226, 226})) << mode;
+    EXPECT_EQ(s.pixel(*entry, 610, 37), Rgb({255, 255, 255})) << mode;
+    s.screenshot(*entry, "onscreen_people_over_chooser_" + std::to_string(mode));
+    s.click(*entry, 550, 74);  // Cancel
+    auto again = waitForNewWindow(s, 654, 442, entry->id);
+    ASSERT_TRUE(again) << mode;
+    EXPECT_EQ(again->x, chooser->x) << mode;
+    EXPECT_EQ(again->y, chooser->y) << mode;
+  }
+}
+
+}  // namespace

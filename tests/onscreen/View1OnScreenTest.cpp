@@ -1,0 +1,131 @@
+// View 1 of the real JYX worked with the pointer on a private X server: the
+// recent-items editor after a drag and a right click, the menu bar's pressed
+// face, the day list's scroll track, and an item chosen in the Full size
+// after the Items Database popup of another list was opened.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+// Places in view 1's Main size (window pixels).
+constexpr int kItemLabelX = 275, kItemLabelY = 70;     // the current item's label
+constexpr int kEditorLeft = 214, kEditorTop = 80;      // the recent-items editor
+constexpr int kMenuX = 362, kMenuY = 381;               // the menu bar's Menu button
+constexpr int kSizeX = 348, kSizeY = 380;               // the size button in the date bar
+constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // Full size: the selector's button 11
+constexpr int kListItemsX = 450, kListItemsFirstY = 110;        // Full size: the item list's first entry
+constexpr int kDayListIconX = 267, kDayListIconY = 380;  // the day list's icon in the date bar
+constexpr int kTrackLeft = 41 + 329, kTrackTop = 102 + 21;  // the day list's scroll track
+
+std::optional<Window> startView1(Session& s) {
+  if (!s.start()) return std::nullopt;
+  auto w = s.waitForWindow("Solvane Calendar", 30s);
+  if (w) s.settle();
+  return w;
+}
+
+std::string lines(std::initializer_list<std::string_view> ls) {
+  std::string out;
+  for (auto l : ls) out += std::string(l) + "\r\n";
+  return out;
+}
+
+TEST(View1OnScreen, ARecentItemDraggedInTheEditorIsTheOnlyRowTheRightClickDeletes) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  s.writeFile("RecentItems.qzv",
+              lines({"05 Adventure", "02 Real estate", "03 Agate", "04 Amber", "01 Apple", "06 Book"}));
+  // A right click on the item label opens the editor with the six rows.
+  s.moveTo(*view1, kItemLabelX, kItemLabelY);
+  s.click(*view1, kItemLabelX, kItemLabelY, 3);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_recent_items_editor");
+  // Row 0 dragged down to row 3 and released there.
+  auto rowY = [](int r) { return kEditorTop + 16 * r + 9; };
+  s.drag(*view1, kEditorLeft + 40, rowY(0), kEditorLeft + 40, rowY(3));
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.readFile("RecentItems.qzv"),
+            lines({"02 Real estate", "03 Agate", "04 Amber", "05 Adventure", "01 Apple", "06 Book"}));
+  s.screenshot(*view1, "view1_onscreen_recent_items_dragged");
+  // The right click deletes the dragged row only.
+  s.click(*view1, kEditorLeft + 40, rowY(3), 3);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.readFile("RecentItems.qzv"), lines({"02 Real estate", "03 Agate", "04 Amber", "01 Apple", "06 Book"}));
+}
+
+TEST(View1OnScreen, AClickOnTheDayListsTrackBringsTheThumbToIt) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The menu bar's Menu button shows its pressed face while held; its
+  // release brings the menu panels with the date bar.
+  s.moveTo(*view1, kMenuX, kMenuY);
+  ASSERT_TRUE(s.settle());
+  s.press(1);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.pixel(*view1, kMenuX - 20, kMenuY - 6), Rgb({85, 250, 195}));
+  s.release(1);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_menu_panels");
+  s.click(*view1, kDayListIconX, kDayListIconY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_day_list_open");
+  const Rgb thumb{220, 220, 220}, track{235, 235, 235};
+  const int x = kTrackLeft + 11;
+  ASSERT_EQ(s.pixel(*view1, x, kTrackTop + 22 + 10), thumb) << "the list did not open";
+  // 50 pixels below the thumb's bottom edge: the thumb's bottom comes there.
+  s.click(*view1, x, kTrackTop + 22 + 20 + 50);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_day_list_track");
+  EXPECT_EQ(s.pixel(*view1, x, kTrackTop + 22 + 10), track);
+  EXPECT_EQ(s.pixel(*view1, x, kTrackTop + 72 + 10), thumb);
+}
+
+TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCategory) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The menu panels, then the size button twice: the Full size.
+  s.click(*view1, kMenuX, kMenuY);
+  ASSERT_TRUE(s.settle());
+  for (int k = 0; k < 2; ++k) {
+    s.click(*view1, kSizeX, k == 0 ? kSizeY : kSizeY + 90);  // the Enhanced size's date bar is lower
+    ASSERT_TRUE(s.settle(300ms, 15s));
+    view1 = s.waitForWindow("Solvane Calendar", 10s);
+    ASSERT_TRUE(view1);
+  }
+  ASSERT_EQ(view1->width, 800);
+  // The first item of "Precious Stones" as the item file stores it.
+  const std::string items = s.readFile("Items.qzv");
+  const size_t section = items.find("\r\nPrecious Stones\r\n", items.find("-----"));
+  ASSERT_NE(section, std::string::npos);
+  const size_t first = section + std::string("\r\nPrecious Stones\r\n").size();
+  std::string line = items.substr(first, items.find("\r\n", first) - first);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  // The selector's "Precious Stones", the Items Database popup of the
+  // current list opened by the item label, then the list's first entry.
+  s.click(*view1, kPreciousStonesX, kPreciousStonesY);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kItemLabelX, kItemLabelY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_items_database");
+  s.click(*view1, kListItemsX, kListItemsFirstY);
+  ASSERT_TRUE(s.settle(300ms, 15s));
+  s.screenshot(*view1, "view1_onscreen_item_chosen");
+  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), line + "\r\n");
+  EXPECT_EQ(s.readFile("ActiveEventNumber.qzv"), " " + std::to_string(std::stoi(line.substr(0, 2))) + " \r\n");
+}
+
+}  // namespace
