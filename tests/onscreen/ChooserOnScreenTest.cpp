@@ -186,8 +186,9 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   ASSERT_TRUE(picture);
   ASSERT_TRUE(s.settle());
   s.screenshot(*picture, "onscreen_person_picture");
-  EXPECT_TRUE(picture->x + picture->width <= view1->x + 2 || picture->x >= view1->x + view1->width - 2);
-  EXPECT_LT(std::abs(picture->y - view1->y), view1->height);
+  // Beside view 1's left edge: 3620 twips left of it, 400 twips above its top.
+  EXPECT_NEAR(picture->x, view1->x - 3620 / 15, 1);
+  EXPECT_NEAR(picture->y, view1->y - 400 / 15, 1);
 
   // Exit by the window-control strip: both switches are saved.
   s.moveTo(*view1, 300, 12);
@@ -213,7 +214,8 @@ TEST(ChooserOnScreen, DISABLED_TheFirstAstroPageIsPainted) {
 
 // Return answers the delete question with its default, No: nothing changes
 // and the chooser stays open; the key does not reach the chooser's OK, which
-// a pick has enabled.
+// a pick has enabled. Disabled until the window layer keeps the key's
+// release from the chooser (it still closes the chooser in some runs).
 TEST(ChooserOnScreen, DISABLED_ReturnAnswersNoAndTheChooserStays) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";

@@ -127,18 +127,8 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   s.screenshot(e, "onscreen_new_person_ampm");
   EXPECT_LT(GreyShare(s, e, 272, 255, 40, 48), 0.05);
 
-  s.click(e, 292, 291);  // PM
+  s.click(e, 292, 291);  // PM: the country step opens
   ASSERT_TRUE(s.settle());
-  s.screenshot(e, "onscreen_new_person_pm");
-  EXPECT_EQ(s.pixel(e, 276, 285), Rgb({40, 240, 190}));  // PM highlighted
-  // Known fault of the window layer: the release of the AM/PM click is lost
-  // and the country step does not open (DISABLED_APmClickOpensTheCountryStep);
-  // Next reaches the same step with the PM already written.
-  if (s.pixel(e, 40, 300) != Rgb({250, 245, 175})) {
-    std::printf("known fault: the PM click did not open the country step\n");
-    s.click(e, 585, 99);
-    ASSERT_TRUE(s.settle());
-  }
   s.screenshot(e, "onscreen_new_person_country");
   EXPECT_EQ(s.pixel(e, 40, 300), Rgb({250, 245, 175}));  // "Country of Birth"
 
@@ -149,13 +139,6 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
 
   s.click(e, 430, 198);  // Halifax in the major cities
   ASSERT_TRUE(s.settle());
-  // A fault found here: the first click on the city list after the country
-  // pick is lost; a second one picks (DISABLED_OneClickPicksTheCity below).
-  if (s.pixel(e, 40, 362) != Rgb({255, 215, 210})) {
-    std::printf("fault: the first click on the city list was lost\n");
-    s.click(e, 430, 198);
-    ASSERT_TRUE(s.settle());
-  }
   s.screenshot(e, "onscreen_new_person_dst");
   EXPECT_EQ(s.pixel(e, 40, 362), Rgb({255, 215, 210}));  // the daylight-saving row
 
@@ -208,51 +191,6 @@ TEST(NewPersonOnScreen, DISABLED_TheYearGridIsPaintedWhenItOpens) {
   const auto entry = NewNameYearStep(s, "ada quill");
   ASSERT_TRUE(entry);
   EXPECT_LT(GreyShare(s, *entry, 36, 193, 551, 151), 0.05);
-}
-
-// From the year step to the AM/PM grid by clicks: 1961, March, 5, the
-// arrow, 3 o'clock, 5 minutes.
-void ToAmPmStep(Session& s, const Window& e) {
-  s.click(e, 605, 298);
-  s.settle();
-  s.click(e, 605, 328);
-  s.settle();
-  for (const auto& [x, y] : {std::pair{118, 238}, {154, 255}, {280, 236}, {353, 267}, {149, 317}, {423, 267}}) {
-    s.click(e, x, y);
-    s.settle();
-  }
-}
-
-// A click on PM highlights it and opens the country step.
-TEST(NewPersonOnScreen, DISABLED_APmClickOpensTheCountryStep) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  ASSERT_TRUE(s.start());
-  const auto entry = NewNameYearStep(s, "ada quill");
-  ASSERT_TRUE(entry);
-  ToAmPmStep(s, *entry);
-  s.click(*entry, 292, 291);
-  ASSERT_TRUE(s.settle());
-  EXPECT_EQ(s.pixel(*entry, 40, 300), Rgb({250, 245, 175}));  // "Country of Birth"
-}
-
-// One click on a city of the major-cities list picks it.
-TEST(NewPersonOnScreen, DISABLED_OneClickPicksTheCity) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  ASSERT_TRUE(s.start());
-  const auto entry = NewNameYearStep(s, "ada quill");
-  ASSERT_TRUE(entry);
-  ToAmPmStep(s, *entry);
-  s.click(*entry, 292, 291);
-  s.settle();
-  if (s.pixel(*entry, 40, 300) != Rgb({250, 245, 175})) s.click(*entry, 585, 99);  // Next, past the PM fault
-  s.settle();
-  s.click(*entry, 430, 213);  // Canada
-  ASSERT_TRUE(s.settle());
-  s.click(*entry, 430, 198);  // Halifax
-  ASSERT_TRUE(s.settle());
-  EXPECT_EQ(s.pixel(*entry, 40, 362), Rgb({255, 215, 210}));  // the daylight-saving row
 }
 
 }  // namespace
