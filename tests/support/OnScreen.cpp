@@ -553,23 +553,32 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
   if (!impl_->display) return false;
   // Settled: the screen unchanged and the programs idle for `quiet`. A
   // program that computes a month keeps the screen still while it works, so
-  // the screen alone would call it settled too early.
+  // the screen alone would call it settled too early. Idle: less than a
+  // third of a processor's time since the last look (a blinking caret or a
+  // dialog's timers use far less; a computation uses a whole one).
+  static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
   const auto end = Clock::now() + limit;
   QImage previous = grabScreen();
   long long ticks = impl_->cpuTicks();
-  auto since = Clock::now();
+  auto last = Clock::now();
+  auto since = last;
   for (;;) {
     Pause(milliseconds(25));
     QImage now = grabScreen();
     const long long nowTicks = impl_->cpuTicks();
-    if (now != previous || nowTicks > ticks + 1) {
+    const auto at = Clock::now();
+    const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
+    const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
+    const bool busy = usedMs > elapsedMs / 3 + 10;
+    if (now != previous || busy) {
       previous = std::move(now);
-      since = Clock::now();
-    } else if (Clock::now() - since >= quiet) {
+      since = at;
+    } else if (at - since >= quiet) {
       return true;
     }
     ticks = nowTicks;
-    if (Clock::now() >= end) return false;
+    last = at;
+    if (at >= end) return false;
   }
 }
 
