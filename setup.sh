@@ -10,11 +10,12 @@ build=${JYX_BUILD_DIR:-$here/build}
 packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb imagemagick iso-codes tzdata poppler-utils)
-# The on-screen tests drive the real programs through the X server (Xlib and
-# its XTest extension); the on-screen bench also times the screen's changes
-# through its DAMAGE extension.
-if [ "$mode" = test ]; then packages+=(libx11-dev libxtst-dev libxdamage-dev); fi
+  xvfb imagemagick iso-codes tzdata poppler-utils
+  libxcb1-dev libx11-dev libxtst-dev libxdamage-dev)
+# (xcb: the window layer clears the window manager's title of a window
+# without a caption. Xlib with its XTest and DAMAGE extensions: the on-screen
+# tests and bench, which every build configures, drive the real programs
+# through the X server and time the screen's changes with them.)
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi

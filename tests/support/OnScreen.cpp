@@ -123,6 +123,21 @@ std::filesystem::path ScreenshotFolder() {
 #endif
 }
 
+std::string ReadSmallFile(const std::string& path) {
+  std::string text;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return text;
+  char buf[1024];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
+// Windows come and go while they are read: an error about a window that has
+// just gone is no failure of the test (Xlib's own handler would end it).
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 struct Session::Impl {
@@ -167,6 +182,26 @@ struct Session::Impl {
       if (std::filesystem::path(text).parent_path() == own) found.push_back(pid_t(std::stoi(name)));
     }
     return found;
+  }
+
+  // The processor time (clock ticks) that the folder's programs have used so
+  // far: it grows while one of them computes, even when the screen stays still.
+  long long cpuTicks() const {
+    long long total = 0;
+    for (pid_t p : folderProcesses()) {
+      const std::string stat = ReadSmallFile("/proc/" + std::to_string(p) + "/stat");
+      const auto close = stat.rfind(')');
+      if (close == std::string::npos) continue;
+      // Fields after the name: state is field 3; utime and stime are 14 and 15.
+      std::size_t at = close + 2;
+      for (int field = 3; field < 14 && at != std::string::npos; ++field) at = stat.find(' ', at) + 1;
+      if (at == 0 || at == std::string::npos) continue;
+      char* end = nullptr;
+      const long long user = std::strtoll(stat.c_str() + at, &end, 10);
+      const long long system = std::strtoll(end, nullptr, 10);
+      total += user + system;
+    }
+    return total;
   }
 
   void sync() const {
@@ -236,6 +271,7 @@ Session::Session() : impl_(new Impl) {
   if (!PrivateDisplay()) return;
   const char* name = std::getenv("DISPLAY");
   impl_->displayName = name ? name : "";
+  XSetErrorHandler(IgnoreXError);
   impl_->dpy = XOpenDisplay(impl_->displayName.c_str());
   if (!impl_->dpy) return;
   int event = 0, error = 0, major = 0, minor = 0;
@@ -367,13 +403,18 @@ std::vector<Window> Session::windowsTitled(std::string_view title) const {
 }
 
 std::optional<Window> Session::waitForWindow(std::string_view title, milliseconds timeout, int pid) const {
+  return waitForWindowWhere([&](const Window& w) { return w.title == title; }, timeout, pid);
+}
+
+std::optional<Window> Session::waitForWindowWhere(const std::function<bool(const Window&)>& match,
+                                                  milliseconds timeout, int pid) const {
   const auto end = Clock::now() + timeout;
   std::optional<Window> last;
   auto since = Clock::now();
   for (;;) {
     std::optional<Window> now;
     for (auto& w : windows(pid))
-      if (w.title == title) now = w;  // the topmost of that title
+      if (match(w)) now = w;  // the topmost that matches
     if (!now) {
       last.reset();
     } else if (!last || last->id != now->id || last->x != now->x || last->y != now->y ||
@@ -499,21 +540,45 @@ void Session::typeText(std::string_view text) {
   }
 }
 
+bool Session::waitUntil(const std::function<bool()>& done, milliseconds timeout) const {
+  const auto end = Clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (Clock::now() >= end) return false;
+    Pause(milliseconds(20));
+  }
+}
+
 bool Session::settle(milliseconds quiet, milliseconds limit) const {
   if (!impl_->display) return false;
+  // Settled: the screen unchanged and the programs idle for `quiet`. A
+  // program that computes a month keeps the screen still while it works, so
+  // the screen alone would call it settled too early. Idle: less than a
+  // third of a processor's time since the last look (a blinking caret or a
+  // dialog's timers use far less; a computation uses a whole one).
+  static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
   const auto end = Clock::now() + limit;
   QImage previous = grabScreen();
-  auto since = Clock::now();
+  long long ticks = impl_->cpuTicks();
+  auto last = Clock::now();
+  auto since = last;
   for (;;) {
     Pause(milliseconds(25));
     QImage now = grabScreen();
-    if (now != previous) {
+    const long long nowTicks = impl_->cpuTicks();
+    const auto at = Clock::now();
+    const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
+    const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
+    const bool busy = usedMs > elapsedMs / 3 + 10;
+    if (now != previous || busy) {
       previous = std::move(now);
-      since = Clock::now();
-    } else if (Clock::now() - since >= quiet) {
+      since = at;
+    } else if (at - since >= quiet) {
       return true;
     }
-    if (Clock::now() >= end) return false;
+    ticks = nowTicks;
+    last = at;
+    if (at >= end) return false;
   }
 }
 

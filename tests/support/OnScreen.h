@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ class Session {
   // exists and has kept its place and size for a short while.
   std::optional<Window> waitForWindow(std::string_view title, std::chrono::milliseconds timeout,
                                       int pid = 0) const;
+  // The same for the first mapped window of the process that `match` accepts
+  // (a size after a switch, a title that changes, ...).
+  std::optional<Window> waitForWindowWhere(const std::function<bool(const Window&)>& match,
+                                           std::chrono::milliseconds timeout, int pid = 0) const;
   // Waits until no mapped window of that title is left.
   bool waitForWindowGone(std::string_view title, std::chrono::milliseconds timeout, int pid = 0) const;
   // The window read again from the server (place, size, titles, mapped).
@@ -105,7 +110,11 @@ class Session {
   void typeText(std::string_view text);
 
   // --- The screen -----------------------------------------------------------
-  // Waits until the screen has not changed for `quiet` (bounded by `limit`);
+  // Polls `done` (every 20 ms) until it holds; false on timeout. For work
+  // that keeps the screen still while it runs (a calendar being computed).
+  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
+  // Waits until the screen has not changed and the folder's programs have
+  // used no processor time to speak of for `quiet` (bounded by `limit`);
   // true when it settled.
   bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
               std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) const;

@@ -1,0 +1,180 @@
+// Pictures and pages out of the calendar: view 1's export window saves a
+// bitmap and a JPEG through the file-name dialog and the JPEG settings,
+// view 2's export window the same, the print dialog prints to a PDF through
+// the platform's printer dialog, and Help opens the help viewer on its page.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/LibjpegReference.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::PixelOf;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+constexpr const char* kCaption = "Solvane Calendar";
+
+std::optional<Window> WaitForSize(const Session& s, int width, int height) {
+  return s.waitForWindowWhere([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
+}
+
+std::optional<Window> View1WithMenus(Session& s) {
+  auto view1 = s.waitForWindowWhere(
+      [&](const Window& w) { return w.title == kCaption && w.width == 433 && w.height == 460; }, 20s);
+  if (!view1 || !s.settle()) return std::nullopt;
+  s.moveTo(view1->x - 40, view1->y + 407, 1);
+  s.moveTo(*view1, 20, 407);
+  s.settle();
+  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
+    s.click(*view1, 362, 380);  // Menu
+    s.settle();
+  }
+  return view1;
+}
+
+// A Windows bitmap: "BM", its width and height (bottom-up rows).
+struct BmpSize {
+  int width = 0, height = 0;
+};
+std::optional<BmpSize> ReadBmp(const std::string& bytes) {
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  auto le32 = [&](std::size_t at) {
+    return int(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8 | std::uint8_t(bytes[at + 2]) << 16 |
+               std::uint32_t(std::uint8_t(bytes[at + 3])) << 24);
+  };
+  return BmpSize{le32(18), std::abs(le32(22))};
+}
+
+// Save in an export window: the bitmap, the file-name dialog, the JPEG
+// settings with their defaults.
+void SaveThroughDialogs(Session& s, const Window& exportWindow, int saveX, int saveY, const std::string& jpegName) {
+  s.click(exportWindow, saveX, saveY);
+  const auto fileDialog = s.waitForWindow("Save As ...", 10s);
+  ASSERT_TRUE(fileDialog);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*fileDialog, "onscreen_export_file_dialog");
+  s.typeText(s.file(jpegName).string());
+  s.key("Return");
+  const auto jpegDialog = s.waitForWindow("JPEG Compression Settings", 10s);
+  ASSERT_TRUE(jpegDialog);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*jpegDialog, "onscreen_export_jpeg_settings");
+  s.click(*jpegDialog, 191, 126);  // OK
+  ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 10s));
+  ASSERT_TRUE(s.settle());
+}
+
+// The bitmap and the JPEG of one save: the same picture, the JPEG close to it.
+void ExpectBmpAndJpeg(const Session& s, const std::string& bmpName, const std::string& jpegName, int minWidth) {
+  const auto bmp = ReadBmp(s.readFile(bmpName));
+  ASSERT_TRUE(bmp) << bmpName << " is no bitmap";
+  EXPECT_GE(bmp->width, minWidth);
+  const auto jpeg = testsupport::DecodeJpeg(s.readFile(jpegName));
+  ASSERT_TRUE(jpeg.ok) << jpeg.error;
+  EXPECT_EQ(jpeg.width, bmp->width);
+  EXPECT_EQ(jpeg.height, bmp->height);
+  EXPECT_EQ(jpeg.components, 3);
+}
+
+TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, 132, 407);
+  s.click(*view1, 132, 407);  // File
+  const auto exportWindow = WaitForSize(s, 667, 533);
+  ASSERT_TRUE(exportWindow);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*exportWindow, "onscreen_export_view1");
+  EXPECT_FALSE(s.refresh(*view1).value_or(Window{}).mapped);
+
+  SaveThroughDialogs(s, *exportWindow, 575, 331, "view1.jpg");
+  ExpectBmpAndJpeg(s, "Style1", "view1.jpg", 300);
+
+  // Print: the print dialog with its preview page; its Print button asks
+  // the platform's printer dialog, which prints to a PDF file.
+  s.click(*exportWindow, 575, 352);
+  const auto printWindow = WaitForSize(s, 680, 600);
+  ASSERT_TRUE(printWindow);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*printWindow, "onscreen_print_view1");
+  EXPECT_FALSE(s.refresh(*exportWindow).value_or(Window{}).mapped);
+  s.click(*printWindow, 585, 423);  // Print
+  const auto printer = s.waitForWindow("Print", 10s);
+  ASSERT_TRUE(printer);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*printer, "onscreen_print_printer_dialog");
+  s.click(*printer, 190, 116);  // the output file
+  s.keyDown("Control_L");
+  s.key("a");
+  s.keyUp("Control_L");
+  s.typeText(s.file("calendar.pdf").string());
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*printer, "onscreen_print_printer_dialog_pdf");
+  s.click(*printer, 172, 157);  // Print
+  ASSERT_TRUE(s.waitForWindowGone("Print", 10s));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("calendar.pdf").size() > 1000; }, 20s));
+  ASSERT_TRUE(s.settle());
+  const std::string pdf = s.readFile("calendar.pdf");
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("/Image"), std::string::npos);  // the calendar picture
+}
+
+TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, 192, 407);
+  s.click(*view1, 192, 407);  // Basic
+  const auto view2 = WaitForSize(s, 800, 539);
+  ASSERT_TRUE(view2);
+  ASSERT_TRUE(s.settle(std::chrono::milliseconds(1500)));
+  s.moveTo(*view2, 636, 470);
+  s.click(*view2, 636, 430);  // File
+  const auto exportWindow = WaitForSize(s, 800, 573);
+  ASSERT_TRUE(exportWindow);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*exportWindow, "onscreen_export_view2");
+  EXPECT_FALSE(s.refresh(*view2).value_or(Window{}).mapped);
+  // The Single picture: view 2's calendar area as the screen showed it.
+  SaveThroughDialogs(s, *exportWindow, 707, 380, "view2.jpg");
+  ExpectBmpAndJpeg(s, "Single", "view2.jpg", 700);
+}
+
+TEST(ExportPrintHelpOnScreen, HelpOpensTheHelpViewerOnItsPage) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, 247, 407);
+  s.click(*view1, 247, 407);  // Help
+  ASSERT_TRUE(s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 10s));
+  const int help = s.processesOf("JyxHelp").front();
+  ASSERT_TRUE(s.waitUntil([&] { return !s.windows(help).empty(); }, 20s));
+  ASSERT_TRUE(s.settle());
+  const auto viewer = s.waitForWindow("Solvane Calendar Help", 10s, help);
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(s.settle());
+  const QImage shot = s.screenshot(*viewer, "onscreen_help_viewer");
+  EXPECT_EQ(s.readFile("Help.qzv"), "Contents.htm\r\n");
+  // The page is shown: its heading in the page colour under the buttons.
+  int heading = 0;
+  for (int y = 60; y < 100; ++y)
+    for (int x = 5; x < 200; ++x)
+      if (const Rgb p = PixelOf(shot, x, y); p.r > 60 && p.g < 90 && p.b > 120) ++heading;  // purple
+  EXPECT_GT(heading, 50);
+  // One viewer runs.
+  EXPECT_EQ(s.processesOf("JyxHelp").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// First start in an empty program folder: the splash, view 1 in its Main
+// size, a month forward and back by the month caption, the view-size switch
+// to the Enhanced and Full sizes, and the end through the window-control
+// strip, after which the displayed month and the preferences are on disk.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::onscreen::Rgb;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+constexpr const char* kCaption = "Solvane Calendar";
+
+// The month grid of view 1: the day boxes under the caption bar.
+QImage MonthGrid(const Session& s, const Window& view1) { return s.grab(view1).copy(40, 125, 354, 190); }
+
+// The splash: the first window of JYX, 396 x 252, painted.
+std::optional<Window> WaitForSplash(Session& s) {
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < end) {
+    for (const auto& w : s.windows())
+      if (w.width == 396 && w.height == 252) return w;
+    std::this_thread::sleep_for(10ms);
+  }
+  return std::nullopt;
+}
+
+// View 1 laid out anew at a size.
+std::optional<Window> WaitForSize(const Session& s, int width, int height) {
+  return s.waitForWindowWhere(
+      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
+}
+
+// Counts the pixels of a picture that are not bare window grey.
+int Painted(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (testsupport::onscreen::PixelOf(image, x, y) != Rgb{170, 170, 170}) ++n;
+  return n;
+}
+
+TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_FALSE(s.fileExists("InstallCheck.qzv"));
+  ASSERT_TRUE(s.start());
+
+  const auto splash = WaitForSplash(s);
+  ASSERT_TRUE(splash) << "no splash";
+  std::this_thread::sleep_for(300ms);
+  const QImage splashShot = s.screenshot(*splash, "onscreen_first_start_splash");
+  EXPECT_GT(Painted(splashShot), 396 * 252 / 2);
+
+  const auto view1 = s.waitForWindow(kCaption, 30s);
+  ASSERT_TRUE(view1);
+  EXPECT_EQ(view1->width, 433);
+  EXPECT_EQ(view1->height, 460);
+  ASSERT_TRUE(s.settle());
+  EXPECT_FALSE(s.refresh(*splash).value_or(Window{}).mapped) << "the splash stays on the screen";
+  s.screenshot(*view1, "onscreen_first_start_view1");
+  const QImage august = MonthGrid(s, *view1);
+
+  // The caption bar over the grid: a left click steps forward, a right click back.
+  // Each step computes the month before it paints: wait for the new grid.
+  s.click(*view1, 216, 116);
+  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == august); }, 20s));
+  ASSERT_TRUE(s.settle());
+  const QImage september = MonthGrid(s, *view1);
+  s.click(*view1, 216, 116);
+  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == september); }, 20s));
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, 216, 116, 3);
+  EXPECT_TRUE(s.waitUntil([&] { return MonthGrid(s, *view1) == september; }, 20s));
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_first_start_september");
+
+  // The view-size button of the date bar: Main, Enhanced, Full. Over the
+  // calendar the Main view folds its menus to the compact bar; its Menu
+  // button brings the menu panels with the date bar back.
+  s.moveTo(*view1, 216, 400);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_first_start_compact_bar");
+  s.click(*view1, 362, 380);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, 345, 381);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_first_start_date_bar");
+  s.click(*view1, 348, 380);
+  const auto enhanced = WaitForSize(s, 433, 593);
+  ASSERT_TRUE(enhanced);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(enhanced->width, 433);
+  EXPECT_EQ(enhanced->height, 593);
+  s.screenshot(*enhanced, "onscreen_first_start_enhanced");
+  // Its date bar sits lower, under the long-term panel, and shows when the
+  // pointer comes to the menu panels.
+  s.moveTo(*enhanced, 200, 470);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*enhanced, "onscreen_first_start_enhanced_menu");
+  EXPECT_NE(s.pixel(*enhanced, 60, 469), Rgb({220, 220, 220}));  // the year box's frame
+  EXPECT_TRUE(MonthGrid(s, *enhanced) == september);
+
+  s.moveTo(*enhanced, 345, 471);
+  s.click(*enhanced, 348, 470);
+  // The window is hidden, laid out anew and unrolled at the Full size.
+  const auto full = WaitForSize(s, 800, 599);
+  ASSERT_TRUE(full);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(full->width, 800);
+  EXPECT_EQ(full->height, 599);
+  s.screenshot(*full, "onscreen_first_start_full");
+
+  // The window-control strip at the top right of the Full view.
+  s.moveTo(*full, 600, 12);
+  s.moveTo(*full, 759, 17);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.pixel(*full, 735, 9), Rgb({0, 0, 0}));
+  s.click(*full, 759, 17);
+  const auto status = s.waitForExit(15s);
+  ASSERT_TRUE(status) << "JYX did not end";
+  EXPECT_EQ(*status, 0);
+
+  EXPECT_EQ(s.readFile("PlanData.qzv"), "2007\r\n 9\r\n");
+  EXPECT_EQ(s.readFile("Pref.qzv"),
+            " 1 \r\n"  // start view: view 1
+            " 0 \r\n"  // view 2 not active
+            " 2 \r\n"  // the Full size
+            " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n"
+            "Texture-001\r\n"  // the held texture, shown and kept
+            " 0 \r\n"
+            "/opt/solvane-calendar/NameImages/Portrait.jpg\r\n"
+            " 0 \r\n"  // Astro View off: ChartWheel.qzv was made with 0
+            " 0 \r\n 2 \r\n 6 \r\n 0 \r\n 2 \r\n 0 \r\n 3 \r\n"
+            " 0 \r\n 0 \r\n");  // neither side window shown
+  EXPECT_EQ(s.readFile("CheckMain.qzv"), "0\r\n");
+  EXPECT_EQ(s.readFile("ChartWheel.qzv"), " 0 \r\n");
+  EXPECT_FALSE(s.fileExists("Items.qzv"));
+}
+
+// A window without a caption announces no name of its own: _NET_WM_NAME
+// matches WM_NAME. Disabled until the window layer stops giving such windows
+// the program's file name ("JYX").
+TEST(FirstStartOnScreen, DISABLED_TheSplashAnnouncesNoProgramName) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto splash = WaitForSplash(s);
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(splash->netTitle, splash->title);
+  EXPECT_NE(splash->netTitle, "JYX");
+}
+
+}  // namespace
