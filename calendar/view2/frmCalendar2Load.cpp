@@ -486,6 +486,9 @@ void frmCalendar2::LoadPhaseWheelOptions() {
   PlanetBox2->SetBackColor(a.colors.CategoryColors[1]);
   PlanetBox2->hide();
   PicGlyphHide1->Move(PlanetBox2->Left() - 20, PlanetBox2->Top(), 21, 21);
+  // The planet glyph's slot, the same place: the long-term progression rows
+  // show the box in the Basic Items View too, where the blank cover hides it.
+  SymbolPic3->Move(PlanetBox2->Left() - 20, PlanetBox2->Top(), 21, 21);
   PicGlyphHide1->SetBackColor(RGB(215, 220, 255));
   Frame(*PicGlyphHide1, 0, 0, 20, 20);
   PicGlyphHide1->hide();

@@ -55,9 +55,24 @@ double Unpainted(const QImage& area) {
   return double(n) / (area.width() * area.height());
 }
 
+// The planet rows down to Neptune and the wheel; Pluto's row is painted in
+// its category colour, the same grey as the window's back, so it is proven
+// by its printed text (PlutoRowDark).
 double AstroUnpainted(const Session& s, const Window& c) {
   const QImage shot = s.grab(c);
-  return std::max(Unpainted(shot.copy(36, 254, 324, 152)), Unpainted(shot.copy(390, 225, 228, 182)));
+  return std::max(Unpainted(shot.copy(36, 254, 324, 135)), Unpainted(shot.copy(390, 225, 228, 182)));
+}
+
+// Share of dark (text) pixels in Pluto's row of the natal list.
+double PlutoRowDark(const Session& s, const Window& c) {
+  const QImage row = s.grab(c).copy(60, 390, 240, 14);
+  int n = 0;
+  for (int j = 0; j < row.height(); ++j)
+    for (int i = 0; i < row.width(); ++i) {
+      const Rgb p = PixelOf(row, i, j);
+      if (p.r < 100 && p.g < 100 && p.b < 100) ++n;
+    }
+  return double(n) / (row.width() * row.height());
 }
 
 // Picks a name from the names box: its drop-down list, then the entry.
@@ -98,9 +113,7 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   s.click(*chooser, 550, 124);
   ASSERT_TRUE(s.settle());
   s.screenshot(*chooser, "onscreen_chooser_astro1");
-  // Known fault of the window layer: the part below the first region stays
-  // bare (DISABLED_TheFirstAstroPageIsPainted).
-  if (AstroUnpainted(s, *chooser) > 0.05) std::printf("known fault: the first astro page is not painted whole\n");
+  EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
   const QImage page1 = s.grab(*chooser).copy(36, 225, 324, 40);
   s.click(*chooser, 550, 124);
   ASSERT_TRUE(s.settle());
@@ -201,7 +214,7 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
 }
 
 // The first page of Show Astro Data is painted whole when it is revealed.
-TEST(ChooserOnScreen, DISABLED_TheFirstAstroPageIsPainted) {
+TEST(ChooserOnScreen, TheFirstAstroPageIsPainted) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
@@ -210,13 +223,13 @@ TEST(ChooserOnScreen, DISABLED_TheFirstAstroPageIsPainted) {
   s.click(*chooser, 550, 124);
   ASSERT_TRUE(s.settle());
   EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
+  EXPECT_GT(PlutoRowDark(s, *chooser), 0.03);
 }
 
 // Return answers the delete question with its default, No: nothing changes
 // and the chooser stays open; the key does not reach the chooser's OK, which
-// a pick has enabled. Disabled until the window layer keeps the key's
-// release from the chooser (it still closes the chooser in some runs).
-TEST(ChooserOnScreen, DISABLED_ReturnAnswersNoAndTheChooserStays) {
+// a pick has enabled, neither by its press nor by its release.
+TEST(ChooserOnScreen, ReturnAnswersNoAndTheChooserStays) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());

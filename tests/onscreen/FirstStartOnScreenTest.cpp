@@ -145,9 +145,8 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
 }
 
 // A window without a caption announces no name of its own: _NET_WM_NAME
-// matches WM_NAME. Disabled until the window layer stops giving such windows
-// the program's file name ("JYX").
-TEST(FirstStartOnScreen, DISABLED_TheSplashAnnouncesNoProgramName) {
+// matches WM_NAME, not the program's file name ("JYX").
+TEST(FirstStartOnScreen, TheSplashAnnouncesNoProgramName) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());

@@ -81,10 +81,8 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   ASSERT_TRUE(entry);
   const Window& e = *entry;
   s.screenshot(e, "onscreen_new_person_years");
-  // Known fault of the window layer: the year grid can stay bare grey until
-  // it is drawn again (DISABLED_TheYearGridIsPaintedWhenItOpens asserts it).
-  if (GreyShare(s, e, 36, 193, 551, 151) > 0.05)
-    std::printf("known fault: the year grid opened unpainted\n");
+  // The year grid is drawn as it opens.
+  EXPECT_LT(GreyShare(s, e, 36, 193, 551, 151), 0.05);
 
   // The page buttons: earlier years (1900-1949), then later (1950-1999).
   s.click(e, 605, 298);
@@ -184,7 +182,7 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
 }
 
 // The year grid is drawn when the year step opens after Next.
-TEST(NewPersonOnScreen, DISABLED_TheYearGridIsPaintedWhenItOpens) {
+TEST(NewPersonOnScreen, TheYearGridIsPaintedWhenItOpens) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());

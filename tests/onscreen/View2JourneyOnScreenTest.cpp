@@ -152,7 +152,7 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   s.moveTo(v, 340, 141);
   s.moveTo(v, 700, 300, 40);
   ASSERT_TRUE(s.settle());
-  s.screenshot(v, "onscreen_view2_long_term_hover");
+  s.screenshot(v, "onscreen_view2_long_term_hover");  // the glyph slot beside the planet box stays blank
   s.moveTo(v, 316, 470);
   s.click(v, 316, 457);  // back to the month
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
@@ -170,7 +170,7 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
 
 // A fault found by the journey: in the long-term mode the pointer over the
 // month cells shows an empty white box over the window's top-left corner.
-TEST(View2JourneyOnScreen, DISABLED_LongTermHoverLeavesTheCornerAlone) {
+TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
@@ -189,6 +189,7 @@ TEST(View2JourneyOnScreen, DISABLED_LongTermHoverLeavesTheCornerAlone) {
   s.moveTo(v, 340, 141);
   s.moveTo(v, 700, 300, 40);
   ASSERT_TRUE(s.settle());
+  s.screenshot(v, "onscreen_view2_long_term_hover");  // the glyph slot beside the planet box stays blank
   EXPECT_TRUE(s.grab(v).copy(0, 0, 110, 30) == corner);
 }
 
