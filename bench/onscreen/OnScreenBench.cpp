@@ -652,10 +652,17 @@ int main(int argc, char** argv) {
                      }});
   actions.push_back({"Astro View switch", 0, toView2, [&](Program& p, int q) { return onView2(p, v2Astro, q); }});
 
-  // View 2 first, from view 1 as it starts; then view 1's sizes in turn.
-  std::stable_partition(actions.begin(), actions.end(), [](const Action& a) {
-    return a.name.find("view 2") != std::string::npos || a.name.find("Astro") != std::string::npos;
-  });
+  // View 2 first, from view 1 as it starts; then the windows opened from
+  // view 1's Main size; then view 1's sizes in turn.
+  auto group = [](const Action& a) {
+    if (a.name.find("view 2") != std::string::npos || a.name.find("Astro") != std::string::npos) return 0;
+    if (a.name.find("(Name)") != std::string::npos || a.name.find("(New Name)") != std::string::npos ||
+        a.name.find("(Help)") != std::string::npos)
+      return 1;
+    return 2;
+  };
+  std::stable_sort(actions.begin(), actions.end(),
+                   [&](const Action& a, const Action& b) { return group(a) < group(b); });
   std::printf("Load average at the start: ");
   {
     std::ifstream la("/proc/loadavg");
