@@ -112,6 +112,7 @@ struct Program {
   std::vector<uint32_t> shown;  // what the screen shows, as last read back
   int steps = 0;                // month steps made: forward and back in turn
   int heldClicks = 0;           // clicks answered only when the pointer moved again
+  int lostClicks = 0;           // clicks never answered
   long changedPixels = 0;       // pixels found changed so far
 };
 
@@ -215,11 +216,12 @@ std::optional<Win> findWindow(Program& p, const std::function<bool(const Win&)>&
   if (std::getenv("BENCH_ONSCREEN_WINDOWS"))
     for (const Win& w : windows(p))
       std::fprintf(stderr, "  window \"%s\" %dx%d at %d,%d\n", w.title.c_str(), w.w, w.h, w.x, w.y);
-  while (Clock::now() < end) {
+  do {
     for (const Win& w : windows(p))
       if (match(w)) return w;
+    if (Clock::now() >= end) break;
     sleepMs(20);
-  }
+  } while (Clock::now() < end);
   return std::nullopt;
 }
 
@@ -358,9 +360,19 @@ constexpr const char* kView1Title = "Solvane Calendar";
 // View 2's window is about 796 x 533; view 1's is 433 wide (Main, Enhanced)
 // or 800 wide and about 600 high (Full).
 bool isView2(const Win& w) { return w.w > 700 && w.h < 570 && w.h > 450; }
+// The person chooser and the birth-data window are both 654 x 442; the help
+// viewer has its own title.
+bool isPeople(const Win& w) { return w.w == 654 && w.h == 442 && w.title == kView1Title; }
+bool isHelp(const Win& w) { return w.title.find("Help") != std::string::npos; }
 std::optional<Win> view1(Program& p, int timeoutMs = 20000) {
-  return findWindow(p, [](const Win& w) { return w.w >= 400 && w.h >= 400 && !isView2(w); }, timeoutMs);
+  return findWindow(
+      p, [](const Win& w) { return w.w >= 400 && w.h >= 400 && !isView2(w) && !isPeople(w) && !isHelp(w); },
+      timeoutMs);
 }
+std::optional<Win> people(Program& p, int timeoutMs = 20000, Window other = 0) {
+  return findWindow(p, [other](const Win& w) { return isPeople(w) && w.id != other; }, timeoutMs);
+}
+std::optional<Win> helpViewer(Program& p, int timeoutMs = 20000) { return findWindow(p, isHelp, timeoutMs); }
 std::optional<Win> view2(Program& p, int timeoutMs = 20000) { return findWindow(p, isView2, timeoutMs); }
 
 struct Action {
@@ -505,37 +517,60 @@ int main(int argc, char** argv) {
   actions.push_back({"view 1 month step, Enhanced", 0, [&](Program& p) { return toView1(p) && viewSizeTo(p, false, 593); },
                      [&](Program& p, int q) { return monthStep(p, q); }});
   // Two clicks 60 ms apart, the second while the first one's build runs:
-  // both must be answered without the pointer moving again.
+  // both must be answered without the pointer moving again. Two slow steps
+  // back must then show the month the pair started from again (else a click
+  // was lost). `at` finds the window; rows: the height compared.
+  auto quickPair = [&](Program& p, const std::function<std::optional<Win>(Program&)>& at, Spot next, Spot back,
+                       int rows, int q) -> double {
+    auto w = at(p);
+    if (!w) return -1;
+    auto region = [&](const Win& v) {
+      std::vector<uint32_t> out;
+      for (int y = v.y; y < v.y + rows && y < p.screenH; ++y)
+        out.insert(out.end(), p.shown.begin() + size_t(y) * size_t(p.screenW) + size_t(std::max(0, v.x)),
+                   p.shown.begin() + size_t(y) * size_t(p.screenW) + size_t(std::min(p.screenW, v.x + v.w)));
+      return out;
+    };
+    const std::vector<uint32_t> before = region(*w);
+    moveTo(p, w->x + next.x, w->y + next.y);
+    waitSettled(p, 250, 3000);
+    const auto t0 = Clock::now();
+    for (int k = 0; k < 2; ++k) {
+      press(p, 1);
+      sleepMs(30);
+      release(p, 1);
+      sleepMs(30);
+    }
+    const auto last = waitSettled(p, q);
+    // A click still waiting is let go by the next pointer move.
+    const bool shots = std::getenv("BENCH_ONSCREEN_SHOTS") != nullptr;
+    const std::string shot = "DISPLAY=:" + std::to_string(p.server.display) +
+                             " import -window root /tmp/bench-onscreen-held-";
+    if (shots) std::system((shot + "1.png").c_str());
+    // The move lights the arrow again (a few hundred pixels); a click
+    // answered only now rebuilds the month grid.
+    const long changed = p.changedPixels;
+    moveTo(p, w->x + next.x + 1, w->y + next.y);
+    waitSettled(p, q);
+    if (p.changedPixels - changed > 3000) {
+      ++p.heldClicks;
+      if (shots) std::system((shot + "2.png").c_str());
+    }
+    for (int k = 0; k < 2; ++k) click(p, w->x + back.x, w->y + back.y);
+    moveTo(p, w->x + next.x, w->y + next.y);
+    waitSettled(p, 400);
+    if (auto again = at(p); !again || region(*again) != before) ++p.lostClicks;
+    return last ? msSince(t0, *last) : -1;
+  };
+  auto dateBarSpot = [&](Program& p, Spot s) {
+    auto w = view1(p);
+    const Spot at = w ? place(*w, s, true) : Spot{0, 0};
+    return w ? Spot{at.x - w->x, at.y - w->y} : s;
+  };
   actions.push_back({"two quick month steps, Enhanced", 0, [&](Program& p) { return toView1(p) && viewSizeTo(p, false, 593); },
                      [&](Program& p, int q) -> double {
-                       auto w = view1(p);
-                       if (!w) return -1;
-                       const Spot at = place(*w, monthNext, true);
-                       moveTo(p, at.x, at.y);
-                       waitSettled(p, 250, 3000);
-                       const auto t0 = Clock::now();
-                       for (int k = 0; k < 2; ++k) {
-                         press(p, 1);
-                         sleepMs(30);
-                         release(p, 1);
-                         sleepMs(30);
-                       }
-                       const auto last = waitSettled(p, q);
-                       // A click still waiting is let go by the next pointer move.
-                       const bool shots = std::getenv("BENCH_ONSCREEN_SHOTS") != nullptr;
-                       const std::string shot = "DISPLAY=:" + std::to_string(p.server.display) +
-                                                " import -window root /tmp/bench-onscreen-held-";
-                       if (shots) std::system((shot + "1.png").c_str());
-                       // The move lights the arrow again (a few hundred pixels); a
-                       // click answered only now rebuilds the month grid.
-                       const long before = p.changedPixels;
-                       moveTo(p, at.x + 1, at.y);
-                       waitSettled(p, q);
-                       if (p.changedPixels - before > 3000) {
-                         ++p.heldClicks;
-                         if (shots) std::system((shot + "2.png").c_str());
-                       }
-                       return last ? msSince(t0, *last) : -1;
+                       return quickPair(p, [&](Program& p) { return view1(p); }, dateBarSpot(p, monthNext),
+                                        dateBarSpot(p, monthBack), 300, q);
                      }});
   actions.push_back({"view 1 month step, Full", 0, [&](Program& p) { return toView1(p) && viewSizeTo(p, true, 0); },
                      [&](Program& p, int q) { return monthStep(p, q); }});
@@ -557,15 +592,77 @@ int main(int argc, char** argv) {
                        toView1(p);
                        return t;
                      }});
+  // The menu row below the date bar: Name, File, Basic, Help, Options, Exit.
+  const Spot nameButton{41 + 352 / 12, 37 + 11}, helpButton{41 + 352 * 7 / 12, 37 + 11};
+  // The chooser's buttons (New Name at 36, Cancel at 136, 140 x 26 from 480)
+  // and the birth-data window's Cancel on its name step.
+  const Spot chooserNew{550, 49}, chooserCancel{550, 149}, entryCancel{550, 74};
+  auto closeChooser = [&](Program& p) {
+    if (auto c = people(p, 300)) {
+      click(p, c->x + chooserCancel.x, c->y + chooserCancel.y);
+      waitSettled(p, 800);
+    }
+    return !people(p, 300);
+  };
+  auto openChooser = [&](Program& p) {
+    if (people(p, 200)) return true;
+    clickView1(p, nameButton, true);
+    waitSettled(p, 800);
+    return bool(people(p, 5000));
+  };
+  // The chooser unrolls in 11 steps of 20 ms, as does the birth-data window.
+  actions.push_back({"person chooser open (Name)", 220,
+                     [&](Program& p) { return closeChooser(p) && toView1(p) && viewSizeTo(p, false, 460); },
+                     [&](Program& p, int q) {
+                       const double t = onView1(p, nameButton, q, true);
+                       if (!people(p, 2000)) return -1.0;
+                       closeChooser(p);
+                       return t;
+                     }});
+  actions.push_back({"birth-data window open (New Name)", 220,
+                     [&](Program& p) { return toView1(p) && viewSizeTo(p, false, 460) && openChooser(p); },
+                     [&](Program& p, int q) -> double {
+                       auto c = people(p, 2000);
+                       if (!c) return -1;
+                       const double t = timedClick(p, c->x + chooserNew.x, c->y + chooserNew.y, q);
+                       auto e = people(p, 3000, c->id);
+                       if (!e) return -1;
+                       click(p, e->x + entryCancel.x, e->y + entryCancel.y);  // back to the chooser
+                       waitSettled(p, 800);
+                       return t;
+                     }});
+  // The help viewer is its own program: its start is part of the time.
+  actions.push_back({"help viewer open (Help)", 0,
+                     [&](Program& p) { return closeChooser(p) && toView1(p) && viewSizeTo(p, false, 460); },
+                     [&](Program& p, int q) -> double {
+                       const double t = onView1(p, helpButton, q, true);
+                       auto h = helpViewer(p, 3000);
+                       if (!h) return -1;
+                       XKillClient(p.dpy, h->id);  // closes the viewer, untimed
+                       XSync(p.dpy, False);
+                       for (int i = 0; i < 100 && helpViewer(p, 0); ++i) sleepMs(20);
+                       waitSettled(p, 800);
+                       return t;
+                     }});
   actions.push_back({"view 2 month step", 0, toView2, [&](Program& p, int q) {
                        return onView2(p, (p.steps++ % 2 == 0) ? v2Next : v2Back, q);
                      }});
+  actions.push_back({"two quick month steps, view 2", 0, toView2, [&](Program& p, int q) -> double {
+                       return quickPair(p, [&](Program& p) { return view2(p); }, v2Next, v2Back, 360, q);
+                     }});
   actions.push_back({"Astro View switch", 0, toView2, [&](Program& p, int q) { return onView2(p, v2Astro, q); }});
 
-  // View 2 first, from view 1 as it starts; then view 1's sizes in turn.
-  std::stable_partition(actions.begin(), actions.end(), [](const Action& a) {
-    return a.name.find("view 2") != std::string::npos || a.name.find("Astro") != std::string::npos;
-  });
+  // View 2 first, from view 1 as it starts; then the windows opened from
+  // view 1's Main size; then view 1's sizes in turn.
+  auto group = [](const Action& a) {
+    if (a.name.find("view 2") != std::string::npos || a.name.find("Astro") != std::string::npos) return 0;
+    if (a.name.find("(Name)") != std::string::npos || a.name.find("(New Name)") != std::string::npos ||
+        a.name.find("(Help)") != std::string::npos)
+      return 1;
+    return 2;
+  };
+  std::stable_sort(actions.begin(), actions.end(),
+                   [&](const Action& a, const Action& b) { return group(a) < group(b); });
   std::printf("Load average at the start: ");
   {
     std::ifstream la("/proc/loadavg");
@@ -597,11 +694,18 @@ int main(int argc, char** argv) {
     if (a.partsWaitMs > 0) std::printf("  [wait of %.0f ms taken off]", a.partsWaitMs);
     std::printf("\n");
     for (Program& p : programs)
+    {
       if (p.heldClicks > 0) {
         std::printf("  %s: %d clicks were answered only after the pointer moved again\n", p.label.c_str(),
                     p.heldClicks);
         p.heldClicks = 0;
       }
+      if (p.lostClicks > 0) {
+        std::printf("  %s: %d pairs of clicks lost one (two steps back did not return)\n", p.label.c_str(),
+                    p.lostClicks);
+        p.lostClicks = 0;
+      }
+    }
     std::fflush(stdout);
   }
   std::printf("Load average at the end: ");

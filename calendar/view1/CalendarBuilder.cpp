@@ -180,7 +180,9 @@ void frmCalendarSmall::CalSetup() {
   }
   Picture2->SetVisible(true);
   PicHeading->SetVisible(true);
-  if (a.view.FirstShow == 2 || (a.view.FirstShow == 1 && a.prefs.ViewMode == 0))
+  // On a rebuild the grid's boxes are shown again at the end of this set-up,
+  // before anything is painted: they stay up while they are redrawn.
+  if (a.view.FirstShow == 1 && a.prefs.ViewMode == 0)
     for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(false);
   PicCalBak->SetHeight(268);
   PicCalCenter->SetHeight(268);
@@ -231,7 +233,8 @@ void frmCalendarSmall::CalSetup() {
     box.SetBackColor(RGB(240, 240, 240));
     box.SetDrawWidth(1);
     box.SetPictureFromImage();
-    box.SetVisible(false);
+    // The month's own days are shown just below: hide only the others.
+    if (n > grid.days) box.SetVisible(false);
   }
   for (int d = 1; d <= grid.days; ++d) {
     const view1::PixelRect& r = grid.boxes[d];

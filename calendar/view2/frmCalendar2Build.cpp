@@ -56,7 +56,9 @@ void frmCalendar2::Create_Calendar2() {
   else
     lblName->SetCaption(a.people.CurrentPerson.Name);
   lblSpecific->SetCaption(a.prefs.AstroViewOn == 0 ? a.words.View2Captions[15] : a.words.View2Captions[16]);
-  CalMonth2->hide();
+  // Both grid set-ups show the caption again before anything is painted:
+  // hide it only when neither runs.
+  if (a.prefs.LongTermView != 0 && a.prefs.LongTermView != 1) CalMonth2->hide();
   PicYearSelect->SetEnabled(false);
   PicMonthSelect->SetEnabled(false);
   // No synthetic key presses: the window never minimises the desktop's other
@@ -179,15 +181,14 @@ void frmCalendar2::MultiViewSetup() {
   lblMultiCategoryHead->SetCaption("Basic Items");
   PicCategoryHead->show();
 
+  // The three strips are shown again as soon as this set-up ends, before
+  // anything is painted: they stay up while they are redrawn.
   PicMoonphase->Move(x0, 113, width, 20);
   PicMoonphase->SetBackColor(RGB(220, 220, 220));
-  PicMoonphase->hide();
   PicDayLetter->Move(x0, 90, width, 24);
   PicDayLetter->SetBackColor(RGB(215, 230, 250));
-  PicDayLetter->hide();
   PicDayNumber->Move(x0, 68, width, 23);
   PicDayNumber->SetBackColor(PicDayNumber->BackColor());
-  PicDayNumber->hide();
 
   const platform::Color black = RGB(0, 0, 0), grey150 = RGB(150, 150, 150);
   auto weekdayOf = [&](int d) -> const std::string& {

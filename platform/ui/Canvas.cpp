@@ -160,7 +160,8 @@ void Canvas::Line(double fx1, double fy1, double fx2, double fy2, std::optional<
   }
   currentX_ = fx2;
   currentY_ = fy2;
-  Changed();
+  ChangedArea(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                  .adjusted(-drawWidth_ - 1, -drawWidth_ - 1, drawWidth_ + 1, drawWidth_ + 1));
 }
 
 void Canvas::LineTo(double x2, double y2, std::optional<Color> color, LineMode mode) {
@@ -213,7 +214,8 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Color> colo
   if (p.isActive()) p.end();  // an arc ended the painter above
   currentX_ = x;
   currentY_ = y;
-  Changed();
+  const int m = drawWidth_ + 2;
+  ChangedArea(rect.adjusted(-m, -m, m, m));
 }
 
 // The pixels of the ellipse outline in `rect` (as a whole ellipse draws
@@ -250,9 +252,11 @@ void Canvas::Polygon(const std::vector<QPoint>& points) {
   p.setPen(makePen(foreColor_, drawWidth_, Qt::MiterJoin));
   p.setBrush(fillStyle_ == platform::FillStyle::Solid ? QBrush(ToQColor(fillColor_))
                                                      : QBrush(Qt::NoBrush));
-  p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::OddEvenFill);
+  const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
+  p.drawPolygon(polygon, Qt::OddEvenFill);
   p.end();
-  Changed();
+  const int m = drawWidth_ + 2;
+  ChangedArea(polygon.boundingRect().adjusted(-m, -m, m, m));
 }
 
 void Canvas::PSet(double fx, double fy, std::optional<Color> color) {
@@ -266,7 +270,8 @@ void Canvas::PSet(double fx, double fy, std::optional<Color> color) {
   }
   currentX_ = fx;
   currentY_ = fy;
-  Changed();
+  const int m = drawWidth_ + 1;
+  ChangedArea(QRect(x - m, y - m, 2 * m + 1, 2 * m + 1));
 }
 
 Color Canvas::Point(double fx, double fy) const {
@@ -282,10 +287,12 @@ void Canvas::Print(std::string_view text, bool newline) {
   p.setFont(f);
   p.setPen(ToQColor(foreColor_));
   auto lines = SplitLines(text);
+  QRect drawn;
   for (size_t i = 0; i < lines.size(); ++i) {
     QString s = FromBytes(lines[i]);
     int x = PixelRound(currentX_), y = PixelRound(currentY_);
     int w = fm.horizontalAdvance(s);
+    drawn |= QRect(x, y, std::max(w, 1), fm.height());
     if (!fontTransparent_ && w > 0) p.fillRect(QRect(x, y, w, fm.height()), ToQColor(backColor_));
     if (!s.isEmpty()) p.drawText(QPoint(x, y + fm.ascent()), s);
     if (i + 1 < lines.size()) {
@@ -299,7 +306,10 @@ void Canvas::Print(std::string_view text, bool newline) {
     }
   }
   p.end();
-  Changed();
+  // Glyphs may reach past their advance (italics, overhangs): a margin of
+  // half a line on each side.
+  const int m = fm.height() / 2 + 2;
+  ChangedArea(drawn.adjusted(-m, -m, m, m));
 }
 
 double Canvas::TextWidth(std::string_view text) const {
@@ -349,7 +359,7 @@ void Canvas::PaintPicture(const QImage& picture, double x, double y, std::option
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRect(dx, dy, w, h), part);
   p.end();
-  Changed();
+  ChangedArea(QRect(dx, dy, w, h));
 }
 
 void Canvas::SetPicture(const QImage& picture) {

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -139,6 +140,12 @@ class Canvas {
 
   // Tells the owner that the drawing changed (a window repaints).
   virtual void Changed() {}
+  // Tells the owner that only `area` of the drawing (canvas pixels) changed,
+  // so a window repaints just that much.
+  virtual void ChangedArea(const QRect& area) {
+    (void)area;
+    Changed();
+  }
 
  protected:
   // Called when a picture is set, so a box with AutoSize can take its size.

@@ -89,6 +89,7 @@ class Form : public Control<QWidget>, public Canvas {
   void StartDrag(std::function<void()> ended = {});
 
   void Changed() override { update(); }
+  void ChangedArea(const QRect& area) override { update(area); }
 
  protected:
   void paintEvent(QPaintEvent*) override;

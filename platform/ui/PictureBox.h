@@ -34,6 +34,9 @@ class PictureBox : public Control<QWidget>, public Canvas, public ClientArea {
 
   QPoint ClientOffset() const override;
   void Changed() override { update(); }
+  void ChangedArea(const QRect& area) override {
+    update(area.translated(borderWidth(), borderWidth()));
+  }
 
  protected:
   void PictureSizeChanged() override;

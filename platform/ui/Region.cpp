@@ -89,13 +89,16 @@ void SetWidgetRegion(QWidget* widget, const QRegion& region) {
   const QRegion before = widget->mask().isEmpty() ? QRegion(widget->rect()) : widget->mask();
   // An empty mask would mean "no mask" to Qt: keep one pixel outside the
   // widget instead, so nothing of it shows.
-  widget->setMask(region.isEmpty() ? QRegion(-2, -2, 1, 1) : region);
+  QRegion mask = region.isEmpty() ? QRegion(-2, -2, 1, 1) : region;
+  // The same region again changes nothing on the screen: repaint nothing.
+  if (widget->mask() == mask) return;
+  widget->setMask(mask);
   widget->update();
   PaintGainedArea(widget, before & widget->rect(), region & widget->rect());
 }
 
 void ClearWidgetRegion(QWidget* widget) {
-  if (!widget) return;
+  if (!widget || widget->mask().isEmpty()) return;  // no region set: nothing changes
   const QRegion before = widget->mask();
   widget->clearMask();
   widget->update();

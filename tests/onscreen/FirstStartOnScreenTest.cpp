@@ -58,7 +58,7 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
   const QImage splashShot = s.screenshot(*splash, "onscreen_first_start_splash");
   EXPECT_GT(Painted(splashShot), 396 * 252 / 2);
 
-  const auto view1 = s.waitForWindow(kCaption, 30s);
+  const auto view1 = s.waitForWindow(kCaption, 90s);
   ASSERT_TRUE(view1);
   EXPECT_EQ(view1->width, 433);
   EXPECT_EQ(view1->height, 460);

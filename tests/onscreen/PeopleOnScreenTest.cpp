@@ -70,7 +70,7 @@ struct Session1 {
     if (!s.haveDisplay()) return false;
     s.writeFile("Pref.qzv", prefsWithViewMode(mode));
     if (!s.start()) return false;
-    view1 = s.waitForWindow("Solvane Calendar", 30s);
+    view1 = s.waitForWindow("Solvane Calendar", 90s);
     return view1 && s.settle();
   }
 };

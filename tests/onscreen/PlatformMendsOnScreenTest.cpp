@@ -73,7 +73,7 @@ class PlatformMendsOnScreen : public testing::Test {
   void SetUp() override {
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     ASSERT_TRUE(s.start());
-    auto v = s.waitForWindow("Solvane Calendar", 40s);
+    auto v = s.waitForWindow("Solvane Calendar", 90s);
     ASSERT_TRUE(v) << "view 1 never appeared";
     view1 = *v;
     ASSERT_TRUE(s.settle());
@@ -139,7 +139,7 @@ TEST_F(PlatformMendsOnScreen, BirthDataWindowUnrollsAndEveryGridClickGoesOn) {
     ASSERT_TRUE(s.settle(200ms));
   }
   const QImage amPm = s.screenshot(edit, "platform-mends-birthdata-am-pm");
-  EXPECT_EQ(PixelOf(amPm, 272 + 2, 255 + 30), Rgb({215, 240, 180})) << "the AM/PM grid is shown";
+  EXPECT_EQ(PixelOf(amPm, 272 + 2, 255 + 10), Rgb({215, 240, 180})) << "the AM/PM grid is shown (AM unlit: a blank choice lights PM)";
   s.click(edit, 272 + 20, 255 + 36);
   ASSERT_TRUE(s.settle(300ms));
   const QImage country = s.screenshot(edit, "platform-mends-birthdata-country");

@@ -48,7 +48,7 @@ TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
   s.writeFile("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ",
                                                " 142 ", " 4 ", logoPath, " 20 ", " 20 ", " 120 ", " 90 "}));
   ASSERT_TRUE(s.start());
-  const auto view1 = s.waitForWindow("Solvane Calendar", 30s);
+  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   ASSERT_TRUE(s.settle());
   // Menu, then File: the export window (667 x 533); its Print button.

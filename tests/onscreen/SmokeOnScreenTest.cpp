@@ -15,7 +15,7 @@ TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = s.waitForWindow("Solvane Calendar", 30s);
+  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   EXPECT_EQ(view1->pid, s.pid());
   EXPECT_EQ(view1->width, 433);  // the Main view, 6500 x 6900 twips

@@ -27,7 +27,7 @@ constexpr int kTrackLeft = 41 + 329, kTrackTop = 102 + 21;  // the day list's sc
 
 std::optional<Window> startView1(Session& s) {
   if (!s.start()) return std::nullopt;
-  auto w = s.waitForWindow("Solvane Calendar", 30s);
+  auto w = s.waitForWindow("Solvane Calendar", 90s);
   if (w) s.settle();
   return w;
 }

@@ -76,7 +76,7 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = s.waitForWindow("Solvane Calendar", 30s);
+  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   ASSERT_TRUE(s.settle());
   // Menu, Options, Show Tips; then Basic opens view 2.

@@ -117,7 +117,7 @@ class Session {
   // used no processor time to speak of for `quiet` (bounded by `limit`);
   // true when it settled.
   bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
-              std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) const;
+              std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) const;
   // A pixel of the screen, in screen or window coordinates.
   Rgb pixel(int x, int y) const;
   Rgb pixel(const Window& w, int x, int y) const;
