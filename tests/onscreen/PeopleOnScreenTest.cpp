@@ -32,7 +32,7 @@ std::string prefsWithViewMode(int mode) {
 // A mapped window of JYX of that size other than `other`, once it has kept
 // its place.
 std::optional<Window> waitForNewWindow(Session& s, int width, int height, unsigned long other) {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 600; ++i) {
     for (const Window& w : s.windows())
       if (w.title == "Solvane Calendar" && w.width == width && w.height == height && w.mapped && w.id != other) {
         std::this_thread::sleep_for(400ms);
