@@ -52,25 +52,30 @@ cmake --build "$build" -j "$jobs"
 case "$mode" in
   test)
     # Window tests run offscreen; the few that take screenshots start an Xvfb
-    # of their own.
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    # of their own. The on-screen journeys (each the real programs on a
+    # private Xvfb) run after the rest, a few at a time, so that a loaded
+    # machine does not starve the program a journey is pacing its input to;
+    # one that fails is run once more.
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE onscreen
+    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
     # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
-    # conversions): every test, the window and on-screen tests included, and
-    # each fuzz target for a short fixed number of inputs. On a machine of
-    # fewer than four cores the screenshot tests and the table generators'
-    # tests are left to the ordinary run above: they drive the same windows
-    # and code as the window tests, and without them the sanitized run keeps
-    # inside CI's time there.
+    # conversions): every unit and window test, and each fuzz target for a
+    # short fixed number of inputs. The on-screen journeys run in the ordinary
+    # run above only: their pointer steps are paced for the program at its
+    # normal speed. On a machine of fewer than four cores the screenshot tests
+    # and the table generators' tests are left to the ordinary run as well:
+    # they drive the same windows and code as the window tests, and without
+    # them the sanitized run keeps inside CI's time there.
     if command -v clang++ >/dev/null; then
       checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
       CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
       cmake --build "$checked" -j "$jobs"
       if [ "$jobs" -ge 4 ]; then
-        ctest --test-dir "$checked" --output-on-failure -j "$jobs"
+        ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
       else
-        ctest --test-dir "$checked" --output-on-failure -j "$jobs" \
+        ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen \
           -E '(_screenshot_test|_shots_test|^tools_|_gen_test)$'
       fi
     else

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -13,14 +14,11 @@ using namespace std::chrono_literals;
 using testsupport::onscreen::PixelOf;
 using testsupport::onscreen::Rgb;
 using testsupport::onscreen::Session;
+using testsupport::onscreen::View1WithMenus;
+using testsupport::onscreen::WaitForSize;
 using testsupport::onscreen::Window;
+using testsupport::onscreen::kCaption;
 
-constexpr const char* kCaption = "Solvane Calendar";
-
-std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere(
-      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
-}
 
 // View 1's Name button, through the Main view's Menu button.
 std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = nullptr) {

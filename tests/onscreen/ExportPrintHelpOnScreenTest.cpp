@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "support/LibjpegReference.h"
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -15,26 +16,14 @@ using namespace std::chrono_literals;
 using testsupport::onscreen::PixelOf;
 using testsupport::onscreen::Rgb;
 using testsupport::onscreen::Session;
+using testsupport::onscreen::View1WithMenus;
 using testsupport::onscreen::Window;
+using testsupport::onscreen::kCaption;
 
-constexpr const char* kCaption = "Solvane Calendar";
-
-std::optional<Window> WaitForSize(const Session& s, int width, int height) {
+// A window of that size, whatever its title: the export and print windows
+// have none.
+std::optional<Window> WaitForWindowOfSize(const Session& s, int width, int height) {
   return s.waitForWindowWhere([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
-}
-
-std::optional<Window> View1WithMenus(Session& s) {
-  auto view1 = s.waitForWindowWhere(
-      [&](const Window& w) { return w.title == kCaption && w.width == 433 && w.height == 460; }, 20s);
-  if (!view1 || !s.settle()) return std::nullopt;
-  s.moveTo(view1->x - 40, view1->y + 407, 1);
-  s.moveTo(*view1, 20, 407);
-  s.settle();
-  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
-    s.click(*view1, 362, 380);  // Menu
-    s.settle();
-  }
-  return view1;
 }
 
 // A Windows bitmap: "BM", its width and height (bottom-up rows).
@@ -89,7 +78,7 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
   ASSERT_TRUE(view1);
   s.moveTo(*view1, 132, 407);
   s.click(*view1, 132, 407);  // File
-  const auto exportWindow = WaitForSize(s, 667, 533);
+  const auto exportWindow = WaitForWindowOfSize(s, 667, 533);
   ASSERT_TRUE(exportWindow);
   ASSERT_TRUE(s.settle());
   s.screenshot(*exportWindow, "onscreen_export_view1");
@@ -101,7 +90,7 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
   // Print: the print dialog with its preview page; its Print button asks
   // the platform's printer dialog, which prints to a PDF file.
   s.click(*exportWindow, 575, 352);
-  const auto printWindow = WaitForSize(s, 680, 600);
+  const auto printWindow = WaitForWindowOfSize(s, 680, 600);
   ASSERT_TRUE(printWindow);
   ASSERT_TRUE(s.settle());
   s.screenshot(*printWindow, "onscreen_print_view1");
@@ -135,12 +124,12 @@ TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {
   ASSERT_TRUE(view1);
   s.moveTo(*view1, 192, 407);
   s.click(*view1, 192, 407);  // Basic
-  const auto view2 = WaitForSize(s, 800, 539);
+  const auto view2 = WaitForWindowOfSize(s, 800, 539);
   ASSERT_TRUE(view2);
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(1500)));
   s.moveTo(*view2, 636, 470);
   s.click(*view2, 636, 430);  // File
-  const auto exportWindow = WaitForSize(s, 800, 573);
+  const auto exportWindow = WaitForWindowOfSize(s, 800, 573);
   ASSERT_TRUE(exportWindow);
   ASSERT_TRUE(s.settle());
   s.screenshot(*exportWindow, "onscreen_export_view2");

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -15,9 +16,11 @@ using namespace std::chrono_literals;
 using testsupport::onscreen::PixelOf;
 using testsupport::onscreen::Rgb;
 using testsupport::onscreen::Session;
+using testsupport::onscreen::View1WithMenus;
+using testsupport::onscreen::WaitForSize;
 using testsupport::onscreen::Window;
+using testsupport::onscreen::kCaption;
 
-constexpr const char* kCaption = "Solvane Calendar";
 constexpr Rgb kBareGrey{170, 170, 170};
 
 // How much of an area of a window is bare window grey (0..1).
@@ -30,31 +33,13 @@ double GreyShare(const Session& s, const Window& w, int x, int y, int width, int
   return double(grey) / (area.width() * area.height());
 }
 
-std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere(
-      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
-}
-
-// The view 1 window, waited for after the Main view's Menu button showed its
-// menu panels with the pointer over the Name button.
-std::optional<Window> View1WithMenus(Session& s) {
-  auto view1 = WaitForSize(s, 433, 460);
-  if (!view1 || !s.settle()) return std::nullopt;
-  // The Main view shows its compact bar once the pointer is in; its Menu
-  // button brings the menu panels with the Name button.
-  s.moveTo(view1->x - 40, view1->y + 407, 1);
-  s.click(*view1, 362, 380);
-  s.settle();
-  s.moveTo(*view1, 72, 407);
-  s.settle();
-  return view1;
-}
-
 // The birth-data window of a new person with a name typed and Next pressed:
 // the year grid is up.
 std::optional<Window> NewNameYearStep(Session& s, const char* name, QImage* view1Grid = nullptr) {
   const auto view1 = View1WithMenus(s);
   if (!view1) return std::nullopt;
+  s.moveTo(*view1, 72, 407);  // over the Name button
+  s.settle();
   if (view1Grid) *view1Grid = s.grab(*view1).copy(40, 125, 354, 190);
   s.click(*view1, 72, 407);  // Name
   const auto chooser = WaitForSize(s, 654, 442);

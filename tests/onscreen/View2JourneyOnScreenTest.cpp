@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -13,29 +14,11 @@ using namespace std::chrono_literals;
 using testsupport::onscreen::PixelOf;
 using testsupport::onscreen::Rgb;
 using testsupport::onscreen::Session;
+using testsupport::onscreen::View1WithMenus;
+using testsupport::onscreen::WaitForSize;
 using testsupport::onscreen::Window;
+using testsupport::onscreen::kCaption;
 
-constexpr const char* kCaption = "Solvane Calendar";
-
-std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere(
-      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
-}
-
-// View 1 with its menu panels shown (the Main view's Menu button when its
-// compact bar is up).
-std::optional<Window> View1WithMenus(Session& s) {
-  auto view1 = WaitForSize(s, 433, 460);
-  if (!view1 || !s.settle()) return std::nullopt;
-  s.moveTo(view1->x - 40, view1->y + 407, 1);
-  s.moveTo(*view1, 20, 407);
-  s.settle();
-  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
-    s.click(*view1, 362, 380);  // Menu
-    s.settle();
-  }
-  return view1;
-}
 
 // How much of an area is one colour.
 double Share(const QImage& area, Rgb colour) {

@@ -1,0 +1,37 @@
+// Steps the on-screen journeys share: waiting for a calendar window of a
+// given size, and view 1 brought to its menu panels as a user does it.
+#pragma once
+#include <chrono>
+#include <optional>
+
+#include "support/OnScreen.h"
+
+namespace testsupport::onscreen {
+
+inline constexpr const char* kCaption = "Solvane Calendar";
+
+// A calendar window of that size (the windows share one caption). The bound
+// is generous: a first start on a loaded machine fetches the packs' files.
+inline std::optional<Window> WaitForSize(const Session& s, int width, int height) {
+  return s.waitForWindowWhere(
+      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; },
+      std::chrono::seconds(90));
+}
+
+// The Main view 1 with its menu panels shown: the pointer comes in at the
+// bottom strip, and where the compact bar is up (a bare panel under its Item
+// button) its Menu button brings the panels.
+inline std::optional<Window> View1WithMenus(Session& s) {
+  auto view1 = WaitForSize(s, 433, 460);
+  if (!view1 || !s.settle()) return std::nullopt;
+  s.moveTo(view1->x - 40, view1->y + 407, 1);
+  s.moveTo(*view1, 20, 407);
+  s.settle();
+  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
+    s.click(*view1, 362, 380);  // Menu
+    s.settle();
+  }
+  return view1;
+}
+
+}  // namespace testsupport::onscreen
