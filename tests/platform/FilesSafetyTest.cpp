@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/FileLimit.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"
 
@@ -16,21 +17,6 @@ namespace fs = std::filesystem;
 using testsupport::TempProgramFolder;
 
 namespace {
-// The exit code of `body` run in a child whose files cannot grow past
-// `limitBytes` (a write beyond fails as on a full disk).
-template <class Body>
-int withFileLimit(rlim_t limitBytes, Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r{limitBytes, limitBytes};
-    setrlimit(RLIMIT_FSIZE, &r);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-}
 }  // namespace
 
 TEST(FilesSafety, WhatIsNotAReadableFileReadsAsNothing) {
@@ -63,7 +49,7 @@ TEST(FilesSafety, AnAppendIsWholeOrNotAtAll) {
   folder.write("Names.qzv", old);
   const std::string added(4000, 'x');
   for (const bool durable : {false, true}) {
-    const int code = withFileLimit(old.size() + 100, [&] {
+    const int code = testsupport::WithFileLimit(old.size() + 100, [&] {
       return platform::AppendBytes(folder.file("Names.qzv"), added, durable) ? 1 : 0;
     });
     EXPECT_EQ(code, 0);
@@ -76,7 +62,7 @@ TEST(FilesSafety, AnAppendIsWholeOrNotAtAll) {
 TEST(FilesSafety, AFailedReplacementKeepsTheOldFileAndLeavesNoScratch) {
   TempProgramFolder folder;
   folder.write("BirthData.qzv", "old\r\n");
-  const int code = withFileLimit(2, [&] {
+  const int code = testsupport::WithFileLimit(2, [&] {
     const bool replaced = platform::ReplaceFileBytes(folder.file("BirthData.qzv"), "a new content\r\n", true);
     const bool rewritten = platform::RewriteThroughTmp(folder.file("BirthData.qzv"), "a new content\r\n", true);
     return replaced || rewritten ? 1 : 0;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/FileLimit.h"
 #include "StoreTestUtil.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/AgendaFiles.h"
@@ -28,21 +29,6 @@ using testsupport::TempProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `body` in a child process whose files may grow to `limitBytes` at
-// most (writes beyond fail as on a full disk); its result is the exit code.
-int inChildWithFileLimit(rlim_t limitBytes, const std::function<int()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r{limitBytes, limitBytes};
-    setrlimit(RLIMIT_FSIZE, &r);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-}
 
 std::string fiveThousandNames() {
   std::string out;
@@ -188,7 +174,7 @@ TEST(DamagedFiles, AFailedAppendLeavesTheFilesAsTheyWereAndSaysSo) {
   folder.write("Names.qzv", names);
   // Room for ten of the new record's sixteen lines.
   const rlim_t limit = records.size() + 60;
-  const int code = inChildWithFileLimit(limit, [] {
+  const int code = testsupport::WithFileLimit(limit, [] {
     std::vector<std::string> told;
     SetSaveFailureReporter([&](const std::vector<std::string>& files) { told.insert(told.end(), files.begin(), files.end()); });
     AppState app;
@@ -204,7 +190,7 @@ TEST(DamagedFiles, AFailedAppendLeavesTheFilesAsTheyWereAndSaysSo) {
   // The record fits but the name does not: the record is taken back.
   std::string manyNames = fiveThousandNames();
   folder.write("Names.qzv", manyNames);
-  const int second = inChildWithFileLimit(manyNames.size(), [] {
+  const int second = testsupport::WithFileLimit(manyNames.size(), [] {
     AppState app;
     app.people.EditPerson = person("Cy Day", "1990");
     return AppendNewPerson(app) ? 1 : 0;
@@ -318,7 +304,7 @@ TEST(DamagedFiles, EverySaveOnAFullDiskKeepsTheOldFileAndIsReported) {
     SCOPED_TRACE(s.file);
     folder.write(s.file, "old content that must stay\r\n" + recordText(person("Ann Lee")));
     const std::string old = folder.read(s.file);
-    const int code = inChildWithFileLimit(0, [&] {
+    const int code = testsupport::WithFileLimit(0, [&] {
       std::vector<std::string> told;
       SetSaveFailureReporter(
           [&](const std::vector<std::string>& files) { told.insert(told.end(), files.begin(), files.end()); });
@@ -334,7 +320,7 @@ TEST(DamagedFiles, EverySaveOnAFullDiskKeepsTheOldFileAndIsReported) {
   }
 
   // The exit routine's saves are gathered into one report.
-  const int code = inChildWithFileLimit(0, [] {
+  const int code = testsupport::WithFileLimit(0, [] {
     int reports = 0;
     size_t files = 0;
     SetSaveFailureReporter([&](const std::vector<std::string>& f) {

@@ -1,0 +1,27 @@
+// A full disk for one piece of a test: `body` runs in a child process whose
+// files cannot grow past `limitBytes` (a write beyond fails as on a full
+// disk); the result is the child's exit code (200 when it did not exit).
+#pragma once
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace testsupport {
+
+template <class Body>
+int WithFileLimit(rlim_t limitBytes, Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{limitBytes, limitBytes};
+    setrlimit(RLIMIT_FSIZE, &r);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+}  // namespace testsupport
