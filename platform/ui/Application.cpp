@@ -1,13 +1,17 @@
 #include "platform/ui/Application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
+#include <deque>
 
 #include "platform/ui/Fonts.h"
 
@@ -26,6 +30,104 @@ void InitUi() {
   f.Name = "MS Sans Serif";
   f.Size = 8.25;
   QApplication::setFont(MakeFont(f));
+}
+
+// Counts the user inputs being handled (nested when a handler lets events
+// run) and keeps the button events that would reach a disabled control
+// meanwhile; see UiApplication.
+class UiApplication::ClickKeeper : public QObject {
+ public:
+  // Called around the delivery of every input event to a window.
+  void begin() { ++handling_; }
+  void end() {
+    if (--handling_ == 0 && !held_.empty() && !answering_) answerHeld();
+  }
+  // The program waits for input: no work is under way in the loop that
+  // waits (a modal window's, say, opened by a click still being handled).
+  void idle() {
+    if (!held_.empty() && !answering_)
+      QMetaObject::invokeMethod(this, [this] { if (!answering_) answerHeld(); }, Qt::QueuedConnection);
+  }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+      return false;
+    if (event == handingOn_ || !receiver->isWindowType()) return false;
+    auto* window = static_cast<QWindow*>(receiver);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (held_.empty()) {
+      // Only a press that comes while another input is still being handled
+      // (this one's own delivery counts one).
+      if (handling_ < 2 || type == QEvent::MouseButtonRelease) return false;
+      QWidget* top = QWidget::find(window->winId());
+      if (!top) return false;
+      QWidget* target = top->childAt(mouse->position().toPoint());
+      if ((target ? target : top)->isEnabled()) return false;
+    }
+    held_.push_back({type, window, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers()});
+    return true;
+  }
+
+ private:
+  struct Held {
+    QEvent::Type type;
+    QPointer<QWindow> window;
+    QPointF global;
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+  };
+
+  // Hands the kept events to their windows in order; those that come while
+  // one of them is handled join the end of the queue.
+  void answerHeld() {
+    answering_ = true;
+    while (!held_.empty()) {
+      const Held h = held_.front();
+      held_.pop_front();
+      if (!h.window) continue;
+      // A window blocked by a modal box opened since takes no click.
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* top = QWidget::find(h.window->winId());
+        if (!top || top->window() != modal->window()) continue;
+      }
+      const QPointF local = h.window->mapFromGlobal(h.global);
+      QMouseEvent e(h.type, local, local, h.global, h.button, h.buttons, h.modifiers);
+      const QEvent* before = handingOn_;
+      handingOn_ = &e;
+      QCoreApplication::sendEvent(h.window, &e);
+      handingOn_ = before;
+    }
+    answering_ = false;
+  }
+
+  int handling_ = 0;
+  bool answering_ = false;
+  const QEvent* handingOn_ = nullptr;
+  std::deque<Held> held_;
+};
+
+UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv), keeper_(new ClickKeeper) {
+  InitUi();
+  setQuitOnLastWindowClosed(false);
+  keeper_->setParent(this);
+  installEventFilter(keeper_);
+  if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, keeper_, [k = keeper_] { k->idle(); });
+}
+
+UiApplication::~UiApplication() { removeEventFilter(keeper_); }
+
+bool UiApplication::notify(QObject* receiver, QEvent* event) {
+  if (!event->isInputEvent() || !receiver->isWindowType()) return QApplication::notify(receiver, event);
+  keeper_->begin();
+  struct End {
+    ClickKeeper* k;
+    ~End() { k->end(); }
+  } end{keeper_};
+  return QApplication::notify(receiver, event);
 }
 
 void MinimizeOtherWindows() {}

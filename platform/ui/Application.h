@@ -23,12 +23,24 @@ struct PreparedUi {
 // The application of a program whose windows come and go (the calendar, its
 // tests, benchmarks and tools): PrepareUi before the QApplication, InitUi
 // after it, and it stays up when its last window closes.
+//
+// A click made while the program works on the answer to an earlier one (a
+// month being built with its controls disabled, events let run after each
+// row) is not lost: a press aimed at a disabled control while another input
+// is still being handled is kept, with every mouse button after it, and
+// handed to its window again once that handling is over, or as soon as the
+// program waits for input again (a modal window opened by that handling).
+// It is then answered on whatever is under it (a control still disabled
+// ignores it).
 class UiApplication : private detail::PreparedUi, public QApplication {
  public:
-  UiApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    InitUi();
-    setQuitOnLastWindowClosed(false);
-  }
+  UiApplication(int& argc, char** argv);
+  ~UiApplication() override;
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  class ClickKeeper;
+  ClickKeeper* keeper_;
 };
 
 // The synthetic Windows+M that minimised the other programs' windows at

@@ -151,6 +151,44 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   EXPECT_EQ(s.readFile("PlanData.qzv"), " 2007\r\n 9\r\n");  // saved by Main, the year with its sign blank
 }
 
+// Two quick clicks on Next: the second comes while the first month is still
+// being drawn (the buttons disabled meanwhile) and is answered after it:
+// two months on, as Main saves them.
+TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, 192, 407);
+  s.click(*view1, 192, 407);  // Basic
+  const auto found = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
+  ASSERT_TRUE(found);
+  const Window v = *found;
+  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 20s));
+  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
+  const QImage august = Caption(s, v);
+
+  s.moveTo(v, 722, 470);
+  s.moveTo(v, 722, 403);
+  ASSERT_TRUE(s.settle());
+  for (int i = 0; i < 2; ++i) {
+    s.press();
+    std::this_thread::sleep_for(15ms);
+    s.release();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == august); }, 20s));
+  ASSERT_TRUE(s.settle(std::chrono::milliseconds(600)));
+  s.screenshot(v, "onscreen_view2_two_quick_steps");
+
+  s.moveTo(v, 722, 470);
+  s.click(v, 722, 457);  // Main
+  ASSERT_TRUE(WaitForSize(s, 433, 460));
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.readFile("PlanData.qzv"), " 2007\r\n 10\r\n");
+}
+
 // A fault found by the journey: in the long-term mode the pointer over the
 // month cells shows an empty white box over the window's top-left corner.
 TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {

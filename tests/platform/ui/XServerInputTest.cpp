@@ -2,7 +2,8 @@
 // sent through the server itself (XTest), as a user's mouse and keys arrive:
 // what shows on the screen when a window's region grows, a press whose
 // handler hides and shows its own control, a key release left over from a
-// message box answered with Return, labels without word wrap and empty
+// message box answered with Return, a click made while work runs with its
+// controls disabled, labels without word wrap and empty
 // window titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
@@ -21,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Region.h"
 #include "platform/ui/TextBox.h"
@@ -187,6 +189,133 @@ TEST_F(OnXServer, APressKeepsItsReleaseWhenItsHandlerHidesTheControl) {
   form.hide();
 }
 
+// A click made while a long piece of work runs (a month being built, its
+// controls disabled meanwhile, events let run after each row) is not lost:
+// it is answered once the work is over, on the control then under it. A
+// control still disabled after the work takes no click, as ever.
+TEST_F(OnXServer, AClickOnAControlDisabledDuringWorkIsAnsweredAfterIt) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(200, 200, 200));
+  auto* step = new PictureBox(&form);
+  step->Move(20, 20, 60, 30);
+  step->SetBackColor(RGB(120, 200, 120));
+  auto* other = new PictureBox(&form);
+  other->Move(100, 20, 60, 30);
+  other->SetBackColor(RGB(200, 120, 120));
+  auto* off = new PictureBox(&form);
+  off->Move(180, 20, 60, 30);
+  off->SetBackColor(RGB(120, 120, 200));
+  off->SetEnabled(false);
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Pump(0.2);
+
+  struct Case {
+    const char* name;
+    PictureBox* second;  // where the click during the work lands
+    int steps, others;   // Click counts expected
+  };
+  const Case cases[] = {
+      {"the same control again", step, 2, 0},
+      {"another control disabled by the work", other, 1, 1},
+      {"a control disabled before and after", off, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int steps = 0, others = 0;
+    bool working = false, answeredInWork = false;
+    const QPoint target = c.second->mapToGlobal(QPoint(30, 15));
+    step->Click = [&] {
+      ++steps;
+      answeredInWork |= working;
+      working = true;
+      step->SetEnabled(false);
+      other->SetEnabled(false);
+      if (steps == 1) {
+        // The user's next click comes while the rows are still drawn.
+        QTimer::singleShot(120, [&] { MoveTo(target.x(), target.y()); });
+        QTimer::singleShot(160, [] { Button(true); });
+        QTimer::singleShot(200, [] { Button(false); });
+      }
+      const double end = Clock() + 0.45;
+      while (Clock() < end) DoEvents();
+      step->SetEnabled(true);
+      other->SetEnabled(true);
+      working = false;
+    };
+    other->Click = [&] {
+      ++others;
+      answeredInWork |= working;
+    };
+    off->Click = [&] { ++others; };
+    ClickAt(step, QPoint(30, 15));
+    Pump(0.8);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(others, c.others);
+    EXPECT_FALSE(answeredInWork) << "a click was answered while the work ran";
+    // The next click made when nothing runs is answered as ever.
+    ClickAt(other, QPoint(30, 15));
+    Pump(0.2);
+    EXPECT_EQ(others, c.others + 1);
+  }
+  form.hide();
+}
+
+// A modal window opened by a click (the click's handling goes on until it
+// closes): a click on one of its disabled controls changes nothing, and its
+// other controls still take their clicks.
+TEST_F(OnXServer, AModalWindowOpenedByAClickTakesClicksAfterOneOnADisabledControl) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  auto* open = new PictureBox(&form);
+  open->Move(20, 20, 60, 30);
+  open->SetBackColor(RGB(120, 200, 120));
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Pump(0.2);
+
+  Form modal(FormBorder::None, false);
+  modal.Move(450, 80, 200, 120);
+  auto* off = new PictureBox(&modal);
+  off->Move(10, 10, 60, 30);
+  off->SetBackColor(RGB(120, 120, 200));
+  off->SetEnabled(false);
+  auto* ok = new PictureBox(&modal);
+  ok->Move(100, 10, 60, 30);
+  ok->SetBackColor(RGB(200, 120, 120));
+  int offClicks = 0, okClicks = 0;
+  off->Click = [&] { ++offClicks; };
+  ok->Click = [&] {
+    ++okClicks;
+    modal.UnloadForm();
+  };
+  bool returned = false;
+  open->Click = [&] {
+    const QPoint offAt = off->mapToGlobal(QPoint(30, 15)), okAt = ok->mapToGlobal(QPoint(30, 15));
+    QTimer::singleShot(300, [=] { MoveTo(offAt.x(), offAt.y()); });
+    QTimer::singleShot(350, [] { Button(true); });
+    QTimer::singleShot(400, [] { Button(false); });
+    QTimer::singleShot(500, [=] { MoveTo(okAt.x(), okAt.y()); });
+    QTimer::singleShot(550, [] { Button(true); });
+    QTimer::singleShot(600, [] { Button(false); });
+    // Closed by the test itself if the clicks were lost, so it ends.
+    QTimer::singleShot(3000, [&] {
+      if (modal.IsLoaded()) modal.UnloadForm();
+    });
+    ShowModal(modal, &form);
+    returned = true;
+  };
+  ClickAt(open, QPoint(30, 15));
+  for (int i = 0; i < 20 && !returned; ++i) Pump(0.1);
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(offClicks, 0);
+  EXPECT_EQ(okClicks, 1) << "the modal window took no click after the one on its disabled control";
+  form.hide();
+}
+
 // Return answers a message box (its default button No) and closes it on
 // the press; the release then arrives at the window below, whose field has
 // the focus again. That field's KeyUp must not see it: it got no press.
@@ -280,8 +409,10 @@ TEST_F(OnXServer, ALabelWithoutWordWrapNeverWraps) {
       // One line: as high as one line of text, the text cut at the edge (no
       // auto-size) or the label as wide as the text (auto-size).
       EXPECT_EQ(l->Width(), cases[i].autoSize ? l->Width() : 160);
-      if (cases[i].autoSize) EXPECT_GT(l->Width(), 160);
-      if (cases[i].autoSize) EXPECT_LT(l->Height(), 25);
+      if (cases[i].autoSize) {
+        EXPECT_GT(l->Width(), 160);
+        EXPECT_LT(l->Height(), 25);
+      }
     }
   }
   form.hide();
@@ -331,12 +462,10 @@ int main(int argc, char** argv) {
   if (!gHaveX) return RUN_ALL_TESTS();
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   if (!xinput::Open()) gHaveX = false;
-  PrepareUi();
   int rc;
   {
-    QApplication app(argc, argv);
+    UiApplication app(argc, argv);
     QCoreApplication::setApplicationName("JYX");
-    InitUi();
     rc = RUN_ALL_TESTS();
   }
   xinput::Close();
