@@ -36,6 +36,38 @@ function(jyx_add_resources target folder)
   qt_add_resources(${target} "${target}_res" PREFIX "/res" BIG_RESOURCES FILES ${_files})
 endfunction()
 
+# Assembles FILES into TARGET as resources that platform::EmbeddedResource
+# finds by file name (plain C++, no Qt: the packs start for every request).
+# Generated files may be listed; the target is rebuilt when one changes.
+function(jyx_embed_files target)
+  cmake_parse_arguments(E "" "" "FILES" ${ARGN})
+  list(LENGTH E_FILES _count)
+  set(_table "")
+  set(_names "")
+  set(_data "")
+  set(_i 0)
+  foreach(f IN LISTS E_FILES)
+    get_filename_component(_name ${f} NAME)
+    string(APPEND _table "  .quad jyx_n${_i} - jyx_embedded_table, jyx_b${_i} - jyx_embedded_table, jyx_e${_i} - jyx_b${_i}\n")
+    string(APPEND _names "jyx_n${_i}: .asciz \"${_name}\"\n")
+    string(APPEND _data "  .balign 16\njyx_b${_i}:\n  .incbin \"${f}\"\njyx_e${_i}:\n")
+    math(EXPR _i "${_i} + 1")
+  endforeach()
+  set(_asm ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.S)
+  file(CONFIGURE OUTPUT ${_asm} CONTENT "\
+/* The resources of ${target}, written by the build (jyx_embed_files). */
+  .section .rodata.jyx_embedded,\"a\"
+  .balign 16
+  .globl jyx_embedded_table
+jyx_embedded_table:
+  .quad ${_count}
+${_table}${_names}${_data}
+  .section .note.GNU-stack,\"\",%progbits
+")
+  target_sources(${target} PRIVATE ${_asm})
+  set_source_files_properties(${_asm} PROPERTIES OBJECT_DEPENDS "${E_FILES}")
+endfunction()
+
 # A GoogleTest executable registered with CTest. Qt tests run offscreen and
 # get a temporary home so nothing of the developer's own settings leaks in.
 function(jyx_add_test name)

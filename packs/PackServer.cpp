@@ -3,7 +3,7 @@
 #include <string>
 
 #include "packs/PackProtocol.h"
-#include "platform/resources/Resources.h"
+#include "platform/resources/Embedded.h"
 #include "platform/runtime/AppError.h"
 #include "platform/runtime/Files.h"
 
@@ -13,22 +13,20 @@ namespace fs = std::filesystem;
 
 bool ExtractResource(std::string_view name, const fs::path& folder) {
   if (!IsSafeFileName(name)) return false;
-  auto bytes = platform::ResourceBytes(name);
+  auto bytes = platform::EmbeddedResource(name);
   if (!bytes) return false;
-  return platform::ReplaceFileBytes(folder / std::string(name),
-                                    std::string_view(bytes->constData(), size_t(bytes->size())));
+  return platform::ReplaceFileBytes(folder / std::string(name), *bytes);
 }
 
 bool ExtractCipheredResource(std::string_view name, const fs::path& folder, std::unique_ptr<clsRC>& cipher) {
   if (!IsServableName(name)) return false;
   // A resource name never ends in blanks; the request line may.
-  auto bytes = platform::ResourceBytes(platform::RTrim(name));
+  auto bytes = platform::EmbeddedResource(platform::RTrim(name));
   if (!bytes) return false;
   const fs::path target = folder / ProducedFileName(name);
   // The enciphered copy goes under a scratch name of this pack's own: two
   // packs serving the folder at once never read or delete each other's.
-  const fs::path source =
-      platform::WriteScratchFile(folder, ProducedFileName(name), std::string_view(bytes->constData(), size_t(bytes->size())));
+  const fs::path source = platform::WriteScratchFile(folder, ProducedFileName(name), *bytes);
   if (source.empty()) return false;
   if (!cipher) cipher = std::make_unique<clsRC>();
   bool written = true;

@@ -1,5 +1,6 @@
-// Speed as a user feels it: each action clicked through the X server and
-// timed from the press to the last change of the screen.
+// Speed as a user feels it: each action clicked through the X server, each
+// input of it (the press, the release) timed from itself to the last change
+// of the screen it brought.
 //
 //   bench_onscreen [--runs N] [--quiet MS] [--only NAME] FOLDER [FOLDER ...]
 //
@@ -18,7 +19,8 @@
 //
 // BENCH_ONSCREEN_WINDOWS=1 lists the windows found; BENCH_ONSCREEN_SHOTS=1
 // saves the screen to /tmp/bench-onscreen-*.png when a click changed nothing
-// and around a click answered late.
+// and around a click answered late; BENCH_ONSCREEN_TRACE=1 prints every
+// screen change of a timed click (ms after the press, the changed box).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -114,6 +116,7 @@ struct Program {
   int heldClicks = 0;           // clicks answered only when the pointer moved again
   int lostClicks = 0;           // clicks never answered
   long changedPixels = 0;       // pixels found changed so far
+  std::optional<Clock::time_point> traceFrom;  // the press of a traced click
 };
 
 bool startProgram(Program& p) {
@@ -284,7 +287,11 @@ std::optional<Clock::time_point> takeDamage(Program& p) {
     y2 = std::max(y2, r.y + r.h);
   }
   const auto now = Clock::now();
+  const long before = p.changedPixels;
   if (readBack(p, x1, y1, x2 - x1, y2 - y1)) last = now;
+  if (p.traceFrom && last)
+    std::fprintf(stderr, "  %7.1f ms  %ld px in %dx%d at %d,%d\n", msSince(*p.traceFrom, now), p.changedPixels - before,
+                 x2 - x1, y2 - y1, x1, y1);
   return last;
 }
 
@@ -325,22 +332,43 @@ void release(Program& p, int button) {
 }
 
 // Moves the pointer onto the point and lets the hover faces settle, then
-// clicks (press, release 30 ms later as a quick hand does); the time from
-// the press to the last change of the screen, or -1 when nothing changed.
+// clicks: presses, holds until the screen's answer to the press has settled
+// (at least 30 ms as a quick hand does, at most 150 ms: below any held-button
+// repeat), and releases. Each input is timed from itself to the last change of
+// the screen it brought (a pressed face, or work done on the press; the click's
+// action on the release); the click's time is the longer of the two, -1 when
+// nothing changed.
 double timedClick(Program& p, int x, int y, int quietMs, int button = 1) {
   moveTo(p, x, y);
   waitSettled(p, 250, 3000);
   const auto t0 = Clock::now();
+  if (std::getenv("BENCH_ONSCREEN_TRACE")) {
+    p.traceFrom = t0;
+    std::fprintf(stderr, "click at %d,%d\n", x, y);
+  }
   press(p, button);
-  sleepMs(30);
+  std::optional<Clock::time_point> pressAnswered;
+  for (auto quietSince = t0;;) {
+    XSync(p.dpy, False);
+    if (auto t = takeDamage(p)) pressAnswered = quietSince = *t;
+    const auto now = Clock::now();
+    if ((msSince(t0, now) >= 30 && msSince(quietSince, now) >= 40) || msSince(t0, now) >= 150) break;
+    pollfd fd{ConnectionNumber(p.dpy), POLLIN, 0};
+    poll(&fd, 1, 1);
+  }
+  const auto t1 = Clock::now();
+  if (p.traceFrom) std::fprintf(stderr, "  %7.1f ms  release\n", msSince(t0, t1));
   release(p, button);
-  const auto last = waitSettled(p, quietMs);
-  if (!last && std::getenv("BENCH_ONSCREEN_SHOTS")) {
+  const auto releaseAnswered = waitSettled(p, quietMs);
+  p.traceFrom.reset();
+  if (!pressAnswered && !releaseAnswered && std::getenv("BENCH_ONSCREEN_SHOTS")) {
     const std::string cmd = "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" +
                             std::to_string(x) + "-" + std::to_string(y) + ".png";
     std::system(cmd.c_str());
   }
-  return last ? msSince(t0, *last) : -1;
+  if (!pressAnswered && !releaseAnswered) return -1;
+  return std::max(pressAnswered ? msSince(t0, *pressAnswered) : 0.0,
+                  releaseAnswered ? msSince(t1, *releaseAnswered) : 0.0);
 }
 
 // An untimed click that waits for the screen to settle.
@@ -534,12 +562,14 @@ int main(int argc, char** argv) {
     const std::vector<uint32_t> before = region(*w);
     moveTo(p, w->x + next.x, w->y + next.y);
     waitSettled(p, 250, 3000);
-    const auto t0 = Clock::now();
+    // Timed from the second release: the input the pair ends with.
+    Clock::time_point t0;
     for (int k = 0; k < 2; ++k) {
       press(p, 1);
       sleepMs(30);
       release(p, 1);
-      sleepMs(30);
+      t0 = Clock::now();
+      if (k == 0) sleepMs(30);
     }
     const auto last = waitSettled(p, q);
     // A click still waiting is let go by the next pointer move.

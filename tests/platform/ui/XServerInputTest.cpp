@@ -293,6 +293,12 @@ TEST_F(OnXServer, AModalWindowOpenedByAClickTakesClicksAfterOneOnADisabledContro
     modal.UnloadForm();
   };
   bool returned = false;
+  // Stopped with the test (it goes before the modal window does).
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (modal.IsLoaded()) modal.UnloadForm();
+  });
   open->Click = [&] {
     const QPoint offAt = off->mapToGlobal(QPoint(30, 15)), okAt = ok->mapToGlobal(QPoint(30, 15));
     QTimer::singleShot(300, [=] { MoveTo(offAt.x(), offAt.y()); });
@@ -302,9 +308,7 @@ TEST_F(OnXServer, AModalWindowOpenedByAClickTakesClicksAfterOneOnADisabledContro
     QTimer::singleShot(550, [] { Button(true); });
     QTimer::singleShot(600, [] { Button(false); });
     // Closed by the test itself if the clicks were lost, so it ends.
-    QTimer::singleShot(3000, [&] {
-      if (modal.IsLoaded()) modal.UnloadForm();
-    });
+    guard.start(3000);
     ShowModal(modal, &form);
     returned = true;
   };
