@@ -60,24 +60,16 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
     # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
-    # conversions): every unit and window test, and each fuzz target for a
-    # short fixed number of inputs. The on-screen journeys run in the ordinary
-    # run above only: their pointer steps are paced for the program at its
-    # normal speed. On a machine of fewer than four cores the screenshot tests
-    # and the table generators' tests are left to the ordinary run as well:
-    # they drive the same windows and code as the window tests, and without
-    # them the sanitized run keeps inside CI's time there.
+    # conversions): every unit, window and screenshot test, each fuzz target
+    # for a short fixed number of inputs, then the on-screen journeys with the
+    # sanitized programs, as above.
     if command -v clang++ >/dev/null; then
       checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
       CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
       cmake --build "$checked" -j "$jobs"
-      if [ "$jobs" -ge 4 ]; then
-        ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
-      else
-        ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen \
-          -E '(_screenshot_test|_shots_test|^tools_|_gen_test)$'
-      fi
+      ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
+      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
     else
       echo "No clang: the sanitized build and the fuzz targets are skipped"
     fi

@@ -126,6 +126,9 @@ check_case() {
   done
   printf '%s\t%s\tview %s\t%s\t%s\t%s\t%s\n' "$f" "$kind" "$view" "$result" "$sanitizer" \
     "${changed[*]:-none}" "$persons" >"$folder.line"
+  # The case's folder holds a copy of the programs: gone once checked, so
+  # that the matrix does not fill the disk (its line and output stay).
+  rm -rf "$folder" "$folder.home"
 }
 
 checks=()
