@@ -52,19 +52,29 @@ bool GridDrawn(const Session& s, const Window& v) {
 
 QImage Caption(const Session& s, const Window& v) { return s.grab(v).copy(126, 70, 178, 20); }
 
+// View 1's Basic button, clicked from the Main view 1 with its menus: view 2
+// opens and its grid is drawn. Both windows, or nothing when a step failed.
+struct Opened {
+  Window view1, view2;
+};
+std::optional<Opened> OpenView2ByBasic(Session& s) {
+  const auto view1 = View1WithMenus(s);
+  if (!view1) return std::nullopt;
+  s.moveTo(*view1, 192, 407);
+  s.click(*view1, 192, 407);  // Basic
+  const auto v = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
+  if (!v || !s.waitUntil([&] { return GridDrawn(s, *v); }, 20s)) return std::nullopt;
+  return Opened{*view1, *v};
+}
+
 TEST(View2JourneyOnScreen, FromBasicAndBack) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
-  s.moveTo(*view1, 192, 407);
-  s.click(*view1, 192, 407);  // Basic
-  const auto found = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
-  ASSERT_TRUE(found);
-  const Window v = *found;
-  EXPECT_FALSE(s.refresh(*view1).value_or(Window{}).mapped);
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 20s));
+  const auto opened = OpenView2ByBasic(s);
+  ASSERT_TRUE(opened);
+  const Window v = opened->view2;
+  EXPECT_FALSE(s.refresh(opened->view1).value_or(Window{}).mapped);
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
   s.screenshot(v, "onscreen_view2_opened");
   const QImage august = DayGrid(s, v);
@@ -158,14 +168,9 @@ TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
-  s.moveTo(*view1, 192, 407);
-  s.click(*view1, 192, 407);  // Basic
-  const auto found = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
-  ASSERT_TRUE(found);
-  const Window v = *found;
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 20s));
+  const auto opened = OpenView2ByBasic(s);
+  ASSERT_TRUE(opened);
+  const Window v = opened->view2;
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
   const QImage august = Caption(s, v);
 
@@ -195,14 +200,9 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
-  s.moveTo(*view1, 192, 407);
-  s.click(*view1, 192, 407);  // Basic
-  const auto found = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
-  ASSERT_TRUE(found);
-  const Window v = *found;
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 20s));
+  const auto opened = OpenView2ByBasic(s);
+  ASSERT_TRUE(opened);
+  const Window v = opened->view2;
   s.moveTo(v, 316, 470);
   s.click(v, 316, 457);  // Long Term
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));

@@ -40,6 +40,15 @@ bool gHaveX = false;
 // Lets the program take what the server has sent.
 void Pump(double seconds = 0.08) { WaitWithEvents(seconds); }
 
+// Shows the form active on the server and lets it paint.
+testing::AssertionResult Shown(Form& form, double paint = 0.2) {
+  form.Show();
+  form.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&form)) return testing::AssertionFailure() << "the form was never exposed";
+  Pump(paint);
+  return testing::AssertionSuccess();
+}
+
 void MoveTo(int x, int y) { xinput::MoveTo(x, y); }
 void Button(bool down) { xinput::Button(1, down); }
 void Key(const char* keysym, bool down) { xinput::Key(keysym, down); }
@@ -105,10 +114,7 @@ TEST_F(OnXServer, ControlsNewlyInsideAGrowingRegionShowOnTheScreen) {
     panel->Cls();
   };
   setHeight(top);
-  form.Show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  Pump(0.3);
+  ASSERT_TRUE(Shown(form, 0.3));
   ASSERT_EQ(ScreenPixel(&form, 300, 100), Q(panelBack));
 
   next->MouseUp = [&](int, int, float, float) {
@@ -146,10 +152,7 @@ TEST_F(OnXServer, APressKeepsItsReleaseWhenItsHandlerHidesTheControl) {
   auto* box = new PictureBox(holder);
   box->Move(20, 20, 40, 48);
   box->SetBackColor(RGB(215, 240, 180));
-  form.Show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  Pump(0.2);
+  ASSERT_TRUE(Shown(form));
 
   struct Case {
     const char* name;
@@ -207,10 +210,7 @@ TEST_F(OnXServer, AClickOnAControlDisabledDuringWorkIsAnsweredAfterIt) {
   off->Move(180, 20, 60, 30);
   off->SetBackColor(RGB(120, 120, 200));
   off->SetEnabled(false);
-  form.Show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  Pump(0.2);
+  ASSERT_TRUE(Shown(form));
 
   struct Case {
     const char* name;
@@ -272,10 +272,7 @@ TEST_F(OnXServer, AModalWindowOpenedByAClickTakesClicksAfterOneOnADisabledContro
   auto* open = new PictureBox(&form);
   open->Move(20, 20, 60, 30);
   open->SetBackColor(RGB(120, 200, 120));
-  form.Show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  Pump(0.2);
+  ASSERT_TRUE(Shown(form));
 
   Form modal(FormBorder::None, false);
   modal.Move(450, 80, 200, 120);
