@@ -11,13 +11,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::PixelOf;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::View1WithMenus;
-using testsupport::onscreen::WaitForSize;
-using testsupport::onscreen::Window;
-using testsupport::onscreen::kCaption;
+using namespace testsupport::onscreen;
 
 
 // View 1's Name button, through the Main view's Menu button.

@@ -13,12 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::PixelOf;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::View1WithMenus;
-using testsupport::onscreen::Window;
-using testsupport::onscreen::kCaption;
+using namespace testsupport::onscreen;
 
 // A window of that size, whatever its title: the export and print windows
 // have none.

@@ -11,9 +11,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::Window;
+using namespace testsupport::onscreen;
 
 constexpr const char* kCaption = "Solvane Calendar";
 

@@ -13,9 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::Window;
+using namespace testsupport::onscreen;
 
 constexpr Rgb kLit{40, 240, 190};  // the grids' lit cell
 

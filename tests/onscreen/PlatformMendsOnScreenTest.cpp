@@ -15,10 +15,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::PixelOf;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::Window;
+using namespace testsupport::onscreen;
 
 const Rgb kBareGrey{170, 170, 170};  // the birth-data window's own colour
 
@@ -102,6 +99,16 @@ class PlatformMendsOnScreen : public testing::Test {
     s.click(chooser, 550, tops[n] + 13);
   }
 
+  // The chooser's New Name: the birth-data window once the screen has
+  // settled; nothing when it never came or never settled.
+  std::optional<Window> OpenNewName() {
+    const Window chooser = OpenChooser();
+    ChooserButton(chooser, 1);
+    auto found = WaitForOtherWindow(s, chooser);
+    if (!found || !s.settle(300ms)) return std::nullopt;
+    return found;
+  }
+
   Session s;
   Window view1;
 };
@@ -110,12 +117,9 @@ class PlatformMendsOnScreen : public testing::Test {
 // the name step's 202 rows; clicks on the grids go on step by step, and the
 // click on PM opens the country step.
 TEST_F(PlatformMendsOnScreen, BirthDataWindowUnrollsAndEveryGridClickGoesOn) {
-  const Window chooser = OpenChooser();
-  ChooserButton(chooser, 1);
-  auto found = WaitForOtherWindow(s, chooser);
-  ASSERT_TRUE(found) << "no birth-data window";
+  const auto found = OpenNewName();
+  ASSERT_TRUE(found) << "no birth-data window, or it never settled";
   const Window edit = *found;
-  ASSERT_TRUE(s.settle(300ms));
   s.click(edit, 150, 142);  // into the name box
   s.typeText("Ann Example");
   s.settle();
@@ -185,12 +189,9 @@ TEST_F(PlatformMendsOnScreen, ChooserRollsOpenAndReturnOnTheDeleteBoxStaysThere)
 // shows one line of it, cut at the box's edge, with nothing of a second line
 // along the box's bottom.
 TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
-  const Window chooser = OpenChooser();
-  ChooserButton(chooser, 1);
-  auto found = WaitForOtherWindow(s, chooser);
-  ASSERT_TRUE(found) << "no birth-data window";
+  const auto found = OpenNewName();
+  ASSERT_TRUE(found) << "no birth-data window, or it never settled";
   const Window edit = *found;
-  ASSERT_TRUE(s.settle(300ms));
   s.click(edit, 150, 142);  // into the name box
   s.typeText("MWAMWEMWA WAMWEMWAM MWEMWAMWE");  // 311 pixels wide, in a 250-pixel label
   s.settle();

@@ -8,14 +8,12 @@
 #include <thread>
 
 #include "support/OnScreen.h"
+#include "support/TempProgramFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::PixelOf;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::Window;
+using namespace testsupport::onscreen;
 
 // The topmost window of JYX of the given size, once it has appeared.
 std::optional<Window> waitForWindowSized(const Session& s, int width, int height) {
@@ -30,11 +28,7 @@ std::optional<Window> waitForWindowSized(const Session& s, int width, int height
   return std::nullopt;
 }
 
-std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) (out += l) += "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
   Session s;

@@ -8,8 +8,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
+using namespace testsupport::onscreen;
 
 TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
   Session s;

@@ -11,9 +11,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::Window;
+using namespace testsupport::onscreen;
 
 // Places in view 1's Main size (window pixels).
 constexpr int kItemLabelX = 275, kItemLabelY = 70;     // the current item's label

@@ -16,10 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::onscreen::PixelOf;
-using testsupport::onscreen::Rgb;
-using testsupport::onscreen::Session;
-using testsupport::onscreen::Window;
+using namespace testsupport::onscreen;
 
 // View 2's places, in pixels of its window (its calendar panel fills it).
 constexpr int kGridLeft = 305;                  // day 1's left edge

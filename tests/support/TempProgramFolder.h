@@ -2,10 +2,18 @@
 // of the code under test while it lives, and can hold the built programs so that the calendar's requests start them there.
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace testsupport {
+
+// Lines as the data files hold them, each ended by CR LF.
+inline std::string crlf(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view l : lines) (out += l) += "\r\n";
+  return out;
+}
 
 class TempProgramFolder {
  public:

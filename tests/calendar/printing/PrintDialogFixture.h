@@ -18,11 +18,7 @@ namespace jyx {
 
 using testsupport::TempProgramFolder;
 
-inline std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) (out += l) += "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 struct PrintDialogTest : testing::Test {
   TempProgramFolder folder;

@@ -12,15 +12,12 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
+#include "support/TempProgramFolder.h"
 
 using startuptest::resourceText;
 
 namespace {
-std::string crlf(std::initializer_list<const char*> lines) {
-  std::string s;
-  for (const char* l : lines) s += std::string(l) + "\r\n";
-  return s;
-}
+using testsupport::crlf;
 
 std::vector<std::string> linesOf(std::string_view resource) {
   return platform::LineReader(resourceText(resource)).readAllLines();

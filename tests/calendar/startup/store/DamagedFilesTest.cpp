@@ -275,8 +275,9 @@ TEST(DamagedFiles, KillsDuringSavesNeverLeaveAPersonFileEmptyOrCut) {
     const std::string rn = folder.read("RecentNames.qzv");
     EXPECT_TRUE(rn == recent || rn == renamed(recent, a, b)) << "run " << run << ": RecentNames.qzv holds " << rn.size();
     const std::string active = folder.read("ActiveData.qzv");
-    if (!active.empty())
+    if (!active.empty()) {
       EXPECT_TRUE(active == recordText(person(a)) || active == recordText(person(b))) << "run " << run;
+    }
   }
 }
 

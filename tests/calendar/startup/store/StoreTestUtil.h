@@ -5,17 +5,11 @@
 #include <string_view>
 
 #include "calendar/startup/SharedState.h"
+#include "support/TempProgramFolder.h"
 
 namespace storetest {
 
-inline std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) {
-    out += l;
-    out += "\r\n";
-  }
-  return out;
-}
+using testsupport::crlf;
 
 inline std::string recordText(const jyx::PersonRecord& p) {
   std::string out;

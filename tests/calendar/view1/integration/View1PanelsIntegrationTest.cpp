@@ -16,6 +16,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/ui/TextBox.h"
 #include "support/WindowTest.h"
+#include "support/TempProgramFolder.h"
 
 using jyx::frmCalendarSmall;
 using platform::RGB;
@@ -23,11 +24,7 @@ using platform::RGB;
 namespace {
 struct ProgramEnded {};
 
-std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) out += std::string(l) + "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 class View1PanelsTest : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "support/WindowTest.h"
+#include "support/TempProgramFolder.h"
 
 using jyx::frmCalendarSmall;
 using platform::RGB;
@@ -26,11 +27,7 @@ using platform::RGB;
 namespace {
 struct ProgramEnded {};
 
-std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) out += std::string(l) + "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 // Twelve lists; "Items A - Z" (the search catalogue), "Popular Items" and
 // "Precious Stones" hold the same texts under other categories and in

@@ -15,11 +15,7 @@ using testsupport::TempProgramFolder;
 
 namespace {
 
-std::string crlf(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (auto l : lines) out += std::string(l) + "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 const char* const kItems =
     "Items A - Z\r\nPopular Items\r\nBasic Items\r\nMiscellaneous \r\nAccessories\r\nServices\r\nActivities\r\n"
