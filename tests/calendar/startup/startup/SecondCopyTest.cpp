@@ -13,13 +13,19 @@
 using startuptest::ProgramFolder;
 
 namespace {
-// Every file with its content and modification time.
+// Every file with its content and modification time. A file the first copy
+// deletes while the folder is read (a pack's produced file it has taken in)
+// is left out, as if read a moment later.
 std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> snapshot(
     const testsupport::TempProgramFolder& folder) {
   std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
-  for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-    if (e.is_regular_file())
-      files[e.path().filename().string()] = {folder.read(e.path().filename().string()), e.last_write_time()};
+  for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+    std::error_code ec;
+    if (!e.is_regular_file(ec)) continue;
+    const auto written = e.last_write_time(ec);
+    if (ec) continue;
+    files[e.path().filename().string()] = {folder.read(e.path().filename().string()), written};
+  }
   return files;
 }
 
