@@ -107,6 +107,11 @@ bool LooksLikeEphemerisText(std::string_view text, char letter) {
 }  // namespace
 
 EphLoadResult EphemerisLoader::load(const std::string& name, char letter, int maxRecords) {
+  if (!name.empty() && name == recordsOf_) {
+    dataMissing = 0;
+    return EphLoadResult::Loaded;
+  }
+  recordsOf_.clear();
   std::optional<std::string> produced;
   if (fetch_) produced = fetch_(name);
   std::string text;
@@ -123,6 +128,7 @@ EphLoadResult EphemerisLoader::load(const std::string& name, char letter, int ma
   }
   dataMissing = 0;
   SplitEphText(text, letter, maxRecords, EphRecords);
+  recordsOf_ = name;
   return EphLoadResult::Loaded;
 }
 

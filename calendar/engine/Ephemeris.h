@@ -78,7 +78,10 @@ enum class EphLoadResult { Loaded, OutOfRange, NoData };
 class EphemerisLoader {
  public:
   explicit EphemerisLoader(EphemerisFetch fetch = {}) : fetch_(std::move(fetch)) {}
-  void setFetch(EphemerisFetch fetch) { fetch_ = std::move(fetch); }
+  void setFetch(EphemerisFetch fetch) {
+    fetch_ = std::move(fetch);
+    recordsOf_.clear();
+  }
 
   EphemerisRange range;             // read at start-up from the range file
   std::string EphKey{kEphKey};
@@ -105,6 +108,10 @@ class EphemerisLoader {
   EphLoadResult load(const std::string& name, char letter, int maxRecords);
   EphemerisFetch fetch_;
   std::unique_ptr<clsCA> cipher_;  // made at its first use, kept until exit
+  // The text the records hold, when the last fetch gave a usable one: the
+  // same text asked for again (two passes of one build reading the same
+  // year) is taken from them instead of starting the pack once more.
+  std::string recordsOf_;
 };
 
 }  // namespace jyx

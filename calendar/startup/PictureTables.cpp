@@ -1,5 +1,6 @@
 #include "calendar/startup/PictureTables.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "calendar/startup/PackClients.h"
@@ -77,15 +78,47 @@ QImage loadOwnPicture(std::string_view resourceName) {
 
 QImage takePackPicture(std::string_view requestedName) { return takeFile(PackFileName(requestedName)); }
 
+namespace {
+const PackPictureBatch* currentBatch = nullptr;
+
+const QImage* batchPicture(const std::vector<std::pair<std::string, QImage>>& batch, const std::string& name) {
+  for (const auto& [n, picture] : batch)
+    if (n == name) return &picture;
+  return nullptr;
+}
+}  // namespace
+
+PackPictureBatch::PackPictureBatch(const std::vector<std::string>& names) {
+  std::vector<std::string> request;
+  for (const std::string& n : names)
+    if (!platform::Trim(n).empty() && !batchPicture(pictures_, n)) {
+      request.push_back(n);
+      pictures_.emplace_back(n, QImage());
+    }
+  if (!request.empty()) RequestPackResources(request);
+  for (auto& [n, picture] : pictures_) picture = takePackPicture(n);
+  currentBatch = this;
+}
+
+PackPictureBatch::~PackPictureBatch() {
+  if (currentBatch == this) currentBatch = nullptr;
+}
+
 std::vector<QImage> fetchPackPictures(const std::vector<std::string>& names) {
   std::vector<QImage> pictures(names.size());
   std::vector<std::string> request;
-  for (const std::string& n : names)
-    if (!platform::Trim(n).empty()) request.push_back(n);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (platform::Trim(names[i]).empty()) continue;
+    if (const QImage* held = currentBatch ? batchPicture(currentBatch->pictures_, names[i]) : nullptr)
+      pictures[i] = *held;
+    else
+      request.push_back(names[i]);
+  }
   if (request.empty()) return pictures;
   RequestPackResources(request);
   for (size_t i = 0; i < names.size(); ++i)
-    if (!platform::Trim(names[i]).empty()) pictures[i] = takePackPicture(names[i]);
+    if (pictures[i].isNull() && std::find(request.begin(), request.end(), names[i]) != request.end())
+      pictures[i] = takePackPicture(names[i]);
   return pictures;
 }
 
@@ -97,23 +130,46 @@ const std::string& entryOf(const std::array<std::string, N>& table, int index) {
 }
 }  // namespace
 
-void FetchWheelPicture(const Preferences& prefs, PictureTables& p) {
+namespace {
+std::string wheelName(const Preferences& prefs, const PictureTables& p) {
   const std::string name = platform::Trim(entryOf(p.WheelPictureNames, prefs.WheelStyle));
-  p.WheelPicture = name.empty() ? QImage() : fetchPackPictures({"CRC-" + name})[0];
+  return name.empty() ? name : "CRC-" + name;
 }
 
-void FetchZodiacPicture(const Preferences& prefs, PictureTables& p) {
-  const std::string name = platform::Trim(entryOf(p.ZodiacPictureNames, prefs.ZodiacStyle));
-  p.ZodiacPicture = name.empty() ? QImage() : fetchPackPictures({name})[0];
+std::string zodiacName(const Preferences& prefs, const PictureTables& p) {
+  return platform::Trim(entryOf(p.ZodiacPictureNames, prefs.ZodiacStyle));
 }
 
-void FetchPlanetPictures(const Preferences& prefs, PictureTables& p) {
+std::vector<std::string> glyphNames(const Preferences& prefs, const PictureTables& p) {
   std::vector<std::string> names(10);
   const int style = prefs.PlanetGlyphStyle;
   if (style >= 0 && style < int(p.PlanetGlyphNames.size()))
     for (int planet = 1; planet <= 10; ++planet) names[size_t(planet - 1)] = p.PlanetGlyphNames[style][planet];
-  const std::vector<QImage> pictures = fetchPackPictures(names);
+  return names;
+}
+}  // namespace
+
+void FetchWheelPicture(const Preferences& prefs, PictureTables& p) {
+  const std::string name = wheelName(prefs, p);
+  p.WheelPicture = name.empty() ? QImage() : fetchPackPictures({name})[0];
+}
+
+void FetchZodiacPicture(const Preferences& prefs, PictureTables& p) {
+  const std::string name = zodiacName(prefs, p);
+  p.ZodiacPicture = name.empty() ? QImage() : fetchPackPictures({name})[0];
+}
+
+void FetchPlanetPictures(const Preferences& prefs, PictureTables& p) {
+  const std::vector<QImage> pictures = fetchPackPictures(glyphNames(prefs, p));
   for (int planet = 1; planet <= 10; ++planet) p.PlanetGlyphPictures[planet] = pictures[size_t(planet - 1)];
+}
+
+std::vector<std::string> StylePictureNames(const Preferences& prefs, const PictureTables& p) {
+  std::vector<std::string> names = {wheelName(prefs, p)};
+  if (prefs.ZodiacStyle > 0) names.push_back(zodiacName(prefs, p));
+  if (prefs.PlanetGlyphStyle > 0)
+    for (std::string& n : glyphNames(prefs, p)) names.push_back(std::move(n));
+  return names;
 }
 
 }  // namespace jyx

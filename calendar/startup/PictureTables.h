@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/startup/SharedState.h"
@@ -89,11 +90,32 @@ QImage takePackPicture(std::string_view requestedName);
 // gives a null picture and is not asked for.
 std::vector<QImage> fetchPackPictures(const std::vector<std::string>& names);
 
+// The pictures of several fetches asked of the resource pack in one start
+// of it: while the batch lives, fetchPackPictures (and the fetchers below)
+// hand out the batch's picture of a name it holds instead of asking the pack
+// again, a name the pack did not produce as a null picture. A window that
+// needs several sets at once (view 2's load, six) waits for one pack, not
+// one per set. Batches do not nest.
+class PackPictureBatch {
+ public:
+  explicit PackPictureBatch(const std::vector<std::string>& names);
+  ~PackPictureBatch();
+  PackPictureBatch(const PackPictureBatch&) = delete;
+  PackPictureBatch& operator=(const PackPictureBatch&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, QImage>> pictures_;
+  friend std::vector<QImage> fetchPackPictures(const std::vector<std::string>& names);
+};
+
 // The pictures of the current styles (Preferences lines 14, 15 and 17). A
 // style without a name (zodiac or glyphs switched off, a damaged value)
 // leaves the picture(s) empty without asking the pack.
 void FetchWheelPicture(const Preferences& prefs, PictureTables& pictures);
 void FetchZodiacPicture(const Preferences& prefs, PictureTables& pictures);
 void FetchPlanetPictures(const Preferences& prefs, PictureTables& pictures);
+// The names the three fetchers ask the pack for (the zodiac's and the
+// glyphs' only when their style is on), for a batch ahead of them.
+std::vector<std::string> StylePictureNames(const Preferences& prefs, const PictureTables& pictures);
 
 }  // namespace jyx

@@ -342,6 +342,8 @@ class frmCalendar2 : public platform::Form {
   void LoadPhaseWheelBox();
   void LoadPhaseWindowButtons();
   void LoadPhaseWheelPictures();
+  // The resource pack's pictures the load's phases ask for, in their order.
+  std::vector<std::string> LoadPictureNames();
   void LoadPhaseClosing();
   void LoadPhaseBuild();
   void LoadPhasePersonPicture();

@@ -55,9 +55,14 @@ void frmCalendar2::Form_Load() {
   LoadPhaseNamesAndLongTerm();
   LoadPhaseWheelBox();
   LoadPhaseWindowButtons();
-  LoadPhaseWheelPictures();
-  LoadAvData();
-  LoadPhaseClosing();
+  {
+    // The wheel's pictures and the data panel's glyph sets come from one
+    // start of the resource pack.
+    const PackPictureBatch pictures(LoadPictureNames());
+    LoadPhaseWheelPictures();
+    LoadAvData();
+    LoadPhaseClosing();
+  }
   LoadPhaseBuild();
   LoadPhasePersonPicture();
 }
@@ -660,6 +665,15 @@ void frmCalendar2::LoadPhaseWindowButtons() {
     PicFormControlBut(k).show();
   }
   PicFormControl->hide();
+}
+
+std::vector<std::string> frmCalendar2::LoadPictureNames() {
+  const PictureTables& pics = program_.pictures;
+  std::vector<std::string> names = StylePictureNames(app().prefs, pics);
+  for (int k = 1; k <= 10; ++k) names.push_back(pics.PlanetGlyphNames[5][k]);
+  for (int i = 1; i <= 12; ++i) names.push_back(pics.SignGlyphNames[i]);
+  for (int k = 1; k <= 5; ++k) names.push_back(pics.AspectGlyphNames[k]);
+  return names;
 }
 
 void frmCalendar2::LoadPhaseWheelPictures() {

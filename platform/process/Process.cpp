@@ -1,10 +1,10 @@
 #include "Process.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
 #include <chrono>
 #include <optional>
+#include <thread>
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -57,19 +57,19 @@ std::optional<int> waitForChild(pid_t pid, int timeoutMs) {
 }
 }  // namespace
 
-RunResult RunProgramAndWait(std::string_view programName, int timeoutMs) {
-  const std::string path = programPath(programName).toStdString();
-  if (!FileExists(path)) return RunResult::NotFound;
-  // posix_spawn (vfork underneath) starts a pack in a fraction of what a
-  // QProcess costs; the pack shares our standard output and error and runs in
-  // the program folder.
+namespace {
+// Starts a program of the program folder in that folder. posix_spawn (vfork
+// underneath) starts it in a fraction of what a fork of this large process
+// costs; the program shares our standard output and error, starts with no
+// signal blocked and every signal at its default, and with `ownSession` runs
+// in a session of its own (the terminal's hang-up does not end it).
+std::optional<pid_t> spawnProgram(const std::string& path, bool ownSession) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   const std::string folder = ProgramFolder().string();
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::string arg0 = path;
   char* argv[] = {arg0.data(), nullptr};
-  // The pack starts with no signal blocked and every signal at its default.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t none, all;
@@ -77,25 +77,44 @@ RunResult RunProgramAndWait(std::string_view programName, int timeoutMs) {
   sigfillset(&all);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attr, short(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                        (ownSession ? POSIX_SPAWN_SETSID : 0)));
   pid_t pid = 0;
   const int started = posix_spawn(&pid, path.c_str(), &actions, &attr, argv, environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return RunResult::Failed;
-  const std::optional<int> status = waitForChild(pid, timeoutMs);
+  if (started != 0) return std::nullopt;
+  return pid;
+}
+}  // namespace
+
+RunResult RunProgramAndWait(std::string_view programName, int timeoutMs) {
+  const std::string path = programPath(programName).toStdString();
+  if (!FileExists(path)) return RunResult::NotFound;
+  const std::optional<pid_t> pid = spawnProgram(path, false);
+  if (!pid) return RunResult::Failed;
+  const std::optional<int> status = waitForChild(*pid, timeoutMs);
   if (!status) {
-    kill(pid, SIGKILL);
-    waitForChild(pid, 2000);
+    kill(*pid, SIGKILL);
+    waitForChild(*pid, 2000);
     return RunResult::TimedOut;
   }
   return *status >= 0 && WIFEXITED(*status) ? RunResult::Finished : RunResult::Failed;
 }
 
 bool StartProgram(std::string_view programName) {
-  QString path = programPath(programName);
-  if (!FileExists(path.toStdString())) return false;
-  return QProcess::startDetached(path, {}, QString::fromStdString(ProgramFolder().string()));
+  const std::string path = programPath(programName).toStdString();
+  if (!FileExists(path)) return false;
+  const std::optional<pid_t> pid = spawnProgram(path, true);
+  if (!pid) return false;
+  // The program runs on by itself; a thread of ours collects its end, so it
+  // leaves no zombie behind while the calendar runs.
+  std::thread([p = *pid] {
+    int status = 0;
+    while (waitpid(p, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 namespace {

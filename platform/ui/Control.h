@@ -28,6 +28,7 @@
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/ui/UiTypes.h"
@@ -244,6 +245,25 @@ class Control : public Base, public ControlEvents {
     Base::hideEvent(e);
   }
 
+  // The controls that draw themselves look disabled only while their own
+  // Enabled is off, as the system draws a control: a window or box disabled
+  // for the length of a build leaves the look of what it holds alone. Qt
+  // would repaint every control inside it twice per build (and grey their
+  // texts for that time); only a control whose own setting changed repaints.
+  bool LooksDisabled() const { return this->testAttribute(Qt::WA_ForceDisabled); }
+  void changeEvent(QEvent* e) override {
+    if constexpr (std::is_same_v<Base, QWidget>) {
+      if (e->type() == QEvent::EnabledChange) {
+        if (LooksDisabled() != drawnDisabled_) {
+          drawnDisabled_ = LooksDisabled();
+          this->update();
+        }
+        return;
+      }
+    }
+    Base::changeEvent(e);
+  }
+
   static int asciiOf(const QKeyEvent* e) {
     switch (e->key()) {
       case Qt::Key_Return: case Qt::Key_Enter: return 13;
@@ -263,6 +283,7 @@ class Control : public Base, public ControlEvents {
   bool leftPressed_ = false;
   bool inPress_ = false;        // a MouseDown handler runs
   bool hiddenInPress_ = false;  // ... and hid this control
+  bool drawnDisabled_ = false;  // own Enabled off when last drawn
   QList<int> keysDown_;         // keys pressed here and not yet released
 };
 

@@ -88,7 +88,7 @@ void Label::paintEvent(QPaintEvent*) {
   QRect area = rect().adjusted(b, b, -b, -b);
   p.setClipRect(area);
   QString t = text();
-  if (!isEnabled()) {
+  if (LooksDisabled()) {
     // Disabled: grey text with a white shadow one pixel down and right.
     p.setPen(Qt::white);
     p.drawText(area.translated(1, 1), flags, t);
@@ -97,11 +97,6 @@ void Label::paintEvent(QPaintEvent*) {
     p.setPen(ToQColor(ForeColor()));
   }
   p.drawText(area, flags, t);
-}
-
-void Label::changeEvent(QEvent* e) {
-  Control<QWidget>::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) update();
 }
 
 }  // namespace platform

@@ -41,7 +41,6 @@ class Label : public Control<QWidget>, public TextStyle {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent*) override;
   void GeometryChanged() override { fitSize(); }
   void StyleChanged() override {
     fitSize();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/process/Process.h"
@@ -26,6 +29,27 @@ TEST(Process, RunsInTheProgramFolderAndTimesOut) {
   folder.write("hang", "#!/bin/sh\nexec sleep 30\n");
   std::filesystem::permissions(folder.file("hang"), std::filesystem::perms::owner_all);
   EXPECT_EQ(RunProgramAndWait("hang", 300), RunResult::TimedOut);
+}
+
+// A program started without waiting runs in the program folder, in a
+// session of its own, and once it has ended it is gone (no zombie is left).
+TEST(Process, StartedProgramRunsOnItsOwnAndIsCollected) {
+  testsupport::TempProgramFolder folder;
+  folder.write("viewer", "#!/bin/sh\ncut -d' ' -f1,6 /proc/$$/stat > started.tmp\nmv started.tmp started.txt\n");
+  std::filesystem::permissions(folder.file("viewer"), std::filesystem::perms::owner_all);
+  ASSERT_TRUE(StartProgram("viewer"));
+  std::string started;
+  for (int i = 0; i < 300 && started.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (std::filesystem::exists(folder.file("started.txt"))) started = folder.read("started.txt");
+  }
+  int pid = 0, session = 0;
+  ASSERT_EQ(std::sscanf(started.c_str(), "%d %d", &pid, &session), 2) << started;
+  EXPECT_EQ(session, pid);
+  const std::string proc = "/proc/" + std::to_string(pid);
+  for (int i = 0; i < 300 && std::filesystem::exists(proc); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(std::filesystem::exists(proc));
 }
 
 TEST(Process, HowAProgramEndedIsReported) {

@@ -123,6 +123,21 @@ TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
     }
   EXPECT_FALSE(blue);
   EXPECT_TRUE(grey);
+
+  // A label keeps its colour while only its window is disabled (a build
+  // disables the window): it is not repainted grey for that time.
+  left->SetEnabled(true);
+  form.SetEnabled(false);
+  img = GrabDisplayed(&form);
+  blue = grey = false;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 100; ++x) {
+      QColor c(img.pixel(x, y));
+      if (c.blue() > 200 && c.red() < 50) blue = true;
+      if (c.red() == 128 && c.green() == 128 && c.blue() == 128) grey = true;
+    }
+  EXPECT_TRUE(blue);
+  EXPECT_FALSE(grey);
 }
 
 TEST(Label, AutoSizeFitsTheText) {

@@ -113,6 +113,31 @@ TEST(EphemerisLoader, RangeEdgesAndTheNamesAskedFor) {
   EXPECT_EQ(pack.asked, (std::vector<std::string>{"M2000-01.EPC", "M2011-07.EPC", "Y2011.EPC"}));
 }
 
+// A text asked for again straight after it loaded is read from the records
+// (two passes of one build reading one year start the pack once); after
+// another text, or a load that found nothing, it is fetched again.
+TEST(EphemerisLoader, TheSameTextTwiceInARowIsFetchedOnce) {
+  FakePack pack;
+  pack.put("Y2005.EPC", yearText(12, 0));
+  pack.put("M2005-03.EPC", monthText(31, 100));
+  EphemerisLoader l = loaderFor(pack);
+  ASSERT_EQ(l.LoadEphYear(2005), EphLoadResult::Loaded);
+  const auto year = l.EphRecords;
+  ASSERT_EQ(l.LoadEphYear(2005), EphLoadResult::Loaded);
+  EXPECT_EQ(l.EphRecords, year);
+  EXPECT_EQ(l.LoadEphMonth(2012, 1), EphLoadResult::OutOfRange);  // fetches nothing, keeps the records
+  EXPECT_EQ(l.LoadEphYear(2005), EphLoadResult::Loaded);
+  EXPECT_EQ(l.OutOfRange, 0);
+  EXPECT_EQ(l.LoadEphMonth(2005, 3), EphLoadResult::Loaded);
+  EXPECT_EQ(l.LoadEphYear(2005), EphLoadResult::Loaded);
+  EXPECT_EQ(l.EphRecords[1], year[1]);
+  EXPECT_EQ(l.LoadEphMonth(2005, 4), EphLoadResult::NoData);
+  EXPECT_EQ(l.LoadEphMonth(2005, 4), EphLoadResult::NoData);
+  EXPECT_EQ(l.dataMissing, 1);
+  EXPECT_EQ(pack.asked, (std::vector<std::string>{"Y2005.EPC", "M2005-03.EPC", "Y2005.EPC", "M2005-04.EPC",
+                                                  "M2005-04.EPC"}));
+}
+
 TEST(EphemerisLoader, ThirtyDayMonthAfterThirtyOneDayMonth) {
   FakePack pack;
   pack.put("M2005-03.EPC", monthText(31, 100));

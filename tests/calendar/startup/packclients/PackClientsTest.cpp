@@ -2,14 +2,17 @@
 #include <swephexp.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QDesktopServices>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "calendar/engine/Ephemeris.h"
 #include "calendar/startup/PackClients.h"
+#include "calendar/startup/PictureTables.h"
 #include "packs/PackFixtures.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Files.h"
@@ -64,6 +67,33 @@ TEST_F(PackClients, ResourceRequestLeavesTheProducedFilesAndAnEmptyRequest) {
   EXPECT_EQ(platform::ReadAllBytes(PackFileName("Items.qzv")), fixture("Items.qzv"));
   for (const auto& n : names) EXPECT_TRUE(platform::DeleteFile(PackFileName(n))) << n;  // the caller's part
   EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv"}));
+}
+
+// A batch asks the pack once for all its names; the fetches while it lives
+// take its pictures (a name twice too), only a name outside it starts the
+// pack again, and no produced file is left behind.
+TEST_F(PackClients, PictureBatchStartsThePackOnce) {
+  packtest::LinkProgramAs(folder, JYX_FIXTURE_JYXRES, "JyxResServer");
+  packtest::WriteScriptProgram(folder, "JyxRes", "echo start >> starts.log\nexec ./JyxResServer");
+  const auto starts = [&] {
+    const std::string log = folder.read("starts.log");
+    return std::count(log.begin(), log.end(), '\n');
+  };
+  {
+    const PackPictureBatch batch({"ZC01.gif", "CRC-chartwheel07.jpg", "ZC01.gif", "", "ZC99.gif"});
+    EXPECT_EQ(starts(), 1);
+    const std::vector<QImage> first = fetchPackPictures({"ZC01.gif", "ZC99.gif", "CRC-chartwheel07.jpg"});
+    const std::vector<QImage> again = fetchPackPictures({"ZC01.gif"});
+    EXPECT_EQ(starts(), 1);
+    EXPECT_EQ(first[0].size(), QSize(1, 1));
+    EXPECT_TRUE(first[1].isNull());  // not in the pack
+    EXPECT_EQ(again[0], first[0]);
+    fetchPackPictures({"Items.qzv"});  // outside the batch
+    EXPECT_EQ(starts(), 2);
+  }
+  EXPECT_EQ(fetchPackPictures({"ZC01.gif"})[0].size(), QSize(1, 1));
+  EXPECT_EQ(starts(), 3);
+  EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv", "starts.log", "JyxResServer"}));
 }
 
 TEST_F(PackClients, ResourceRequestFailuresLeaveNoProducedFile) {
