@@ -110,34 +110,35 @@ TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
   EXPECT_TRUE(inkIn(170, 30, 200, 50, white));   // right aligned
   EXPECT_FALSE(inkIn(0, 30, 150, 50, white));
 
+  // Whether the left label's caption shows in blue, and in grey.
+  struct Ink {
+    bool blue = false, grey = false;
+  };
+  auto leftInk = [&] {
+    img = GrabDisplayed(&form);
+    Ink ink;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 100; ++x) {
+        QColor c(img.pixel(x, y));
+        if (c.blue() > 200 && c.red() < 50) ink.blue = true;
+        if (c.red() == 128 && c.green() == 128 && c.blue() == 128) ink.grey = true;
+      }
+    return ink;
+  };
   // Disabled: the caption turns grey.
   left->SetEnabled(false);
   left->SetForeColor(RGB(0, 0, 255));
-  img = GrabDisplayed(&form);
-  bool blue = false, grey = false;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 100; ++x) {
-      QColor c(img.pixel(x, y));
-      if (c.blue() > 200 && c.red() < 50) blue = true;
-      if (c.red() == 128 && c.green() == 128 && c.blue() == 128) grey = true;
-    }
-  EXPECT_FALSE(blue);
-  EXPECT_TRUE(grey);
+  Ink ink = leftInk();
+  EXPECT_FALSE(ink.blue);
+  EXPECT_TRUE(ink.grey);
 
   // A label keeps its colour while only its window is disabled (a build
   // disables the window): it is not repainted grey for that time.
   left->SetEnabled(true);
   form.SetEnabled(false);
-  img = GrabDisplayed(&form);
-  blue = grey = false;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 100; ++x) {
-      QColor c(img.pixel(x, y));
-      if (c.blue() > 200 && c.red() < 50) blue = true;
-      if (c.red() == 128 && c.green() == 128 && c.blue() == 128) grey = true;
-    }
-  EXPECT_TRUE(blue);
-  EXPECT_FALSE(grey);
+  ink = leftInk();
+  EXPECT_TRUE(ink.blue);
+  EXPECT_FALSE(ink.grey);
 }
 
 TEST(Label, AutoSizeFitsTheText) {
