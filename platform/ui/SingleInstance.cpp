@@ -3,8 +3,13 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,20 +32,31 @@ SingleInstance::SingleInstance(QString key, QObject* parent) : QObject(parent), 
 
 SingleInstance::~SingleInstance() {
   server_.close();
-  if (lock_) lock_->unlock();
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 bool SingleInstance::claim() {
-  auto lock = std::make_unique<QLockFile>(QDir::temp().filePath(key_ + QStringLiteral(".lock")));
-  // A lock is stale only when its process is gone, never by age.
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) return false;
-  lock_ = std::move(lock);
+  if (lockFd_ >= 0) return true;
+  // The system holds the lock for the process and lets it go when the
+  // process ends however it ends, so a lock is never stale; nothing is
+  // written or flushed to take it. The file itself stays (removing it would
+  // let a copy that opened it before lock another file of the same name).
+  const QByteArray path = QFile::encodeName(QDir::temp().filePath(key_ + QStringLiteral(".lock")));
+  // An existing file is opened as it is: one another user left in the
+  // shared temporary folder may not be opened for creating.
+  int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lockFd_ = fd;
   return true;
 }
 
 void SingleInstance::listen() {
-  if (!lock_ || server_.isListening()) return;
+  if (lockFd_ < 0 || server_.isListening()) return;
   // A socket left behind by a copy that did not end cleanly is ours to replace.
   QLocalServer::removeServer(key_);
   server_.setSocketOptions(QLocalServer::UserAccessOption);

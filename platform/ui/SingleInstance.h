@@ -3,11 +3,9 @@
 // the running copy to come to the front and ends.
 #pragma once
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <filesystem>
-#include <memory>
 
 namespace platform {
 
@@ -36,7 +34,7 @@ class SingleInstance : public QObject {
  private:
   void onNewConnection();
   QString key_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockFd_ = -1;  // holds the lock while open
   QLocalServer server_;
 };
 
