@@ -249,14 +249,16 @@ class Control : public Base, public ControlEvents {
   // Enabled is off, as the system draws a control: a window or box disabled
   // for the length of a build leaves the look of what it holds alone. Qt
   // would repaint every control inside it twice per build (and grey their
-  // texts for that time); only a control whose own setting changed repaints.
+  // texts for that time); here only a control whose look follows its own
+  // setting (a label) repaints, when that setting changes.
   bool LooksDisabled() const { return this->testAttribute(Qt::WA_ForceDisabled); }
+  virtual void OwnEnabledChanged() {}
   void changeEvent(QEvent* e) override {
     if constexpr (std::is_same_v<Base, QWidget>) {
       if (e->type() == QEvent::EnabledChange) {
         if (LooksDisabled() != drawnDisabled_) {
           drawnDisabled_ = LooksDisabled();
-          this->update();
+          OwnEnabledChanged();
         }
         return;
       }
@@ -283,7 +285,7 @@ class Control : public Base, public ControlEvents {
   bool leftPressed_ = false;
   bool inPress_ = false;        // a MouseDown handler runs
   bool hiddenInPress_ = false;  // ... and hid this control
-  bool drawnDisabled_ = false;  // own Enabled off when last drawn
+  bool drawnDisabled_ = false;  // own Enabled off when last looked at
   QList<int> keysDown_;         // keys pressed here and not yet released
 };
 

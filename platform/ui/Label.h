@@ -41,6 +41,7 @@ class Label : public Control<QWidget>, public TextStyle {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void OwnEnabledChanged() override { update(); }  // grey text when off
   void GeometryChanged() override { fitSize(); }
   void StyleChanged() override {
     fitSize();
