@@ -1,6 +1,5 @@
 #include "calendar/startup/PictureTables.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "calendar/startup/PackClients.h"
@@ -107,18 +106,19 @@ PackPictureBatch::~PackPictureBatch() {
 std::vector<QImage> fetchPackPictures(const std::vector<std::string>& names) {
   std::vector<QImage> pictures(names.size());
   std::vector<std::string> request;
+  std::vector<size_t> asked;  // where the pictures of the request go
   for (size_t i = 0; i < names.size(); ++i) {
     if (platform::Trim(names[i]).empty()) continue;
-    if (const QImage* held = currentBatch ? batchPicture(currentBatch->pictures_, names[i]) : nullptr)
+    if (const QImage* held = currentBatch ? batchPicture(currentBatch->pictures_, names[i]) : nullptr) {
       pictures[i] = *held;
-    else
+    } else {
       request.push_back(names[i]);
+      asked.push_back(i);
+    }
   }
   if (request.empty()) return pictures;
   RequestPackResources(request);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (pictures[i].isNull() && std::find(request.begin(), request.end(), names[i]) != request.end())
-      pictures[i] = takePackPicture(names[i]);
+  for (size_t i : asked) pictures[i] = takePackPicture(names[i]);
   return pictures;
 }
 
@@ -141,11 +141,9 @@ std::string zodiacName(const Preferences& prefs, const PictureTables& p) {
 }
 
 std::vector<std::string> glyphNames(const Preferences& prefs, const PictureTables& p) {
-  std::vector<std::string> names(10);
   const int style = prefs.PlanetGlyphStyle;
-  if (style >= 0 && style < int(p.PlanetGlyphNames.size()))
-    for (int planet = 1; planet <= 10; ++planet) names[size_t(planet - 1)] = p.PlanetGlyphNames[style][planet];
-  return names;
+  if (style >= 0 && style < int(p.PlanetGlyphNames.size())) return namesFrom(p.PlanetGlyphNames[size_t(style)]);
+  return std::vector<std::string>(10);
 }
 }  // namespace
 

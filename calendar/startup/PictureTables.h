@@ -67,6 +67,12 @@ std::string pictureNameOfPlanet(int planet);
 // ("CRC-plan", "-64px-01.jpg" -> "CRC-plan01-sun-64px-01.jpg", ...).
 std::vector<std::string> planetPictureNames(std::string_view prefix, std::string_view suffix);
 
+// The names of a name table's entries from 1 on (entry 0 is never used).
+template <size_t N>
+std::vector<std::string> namesFrom(const std::array<std::string, N>& table) {
+  return {table.begin() + 1, table.end()};
+}
+
 // Fills the five name tables.
 void initPictureNames(PictureTables& pictures);
 

@@ -560,18 +560,14 @@ void frmCalendar2::LoadAvData() {
     if (!sign.empty()) sign = sign.substr(0, 1) + platform::LowerCase(sign.substr(1));
     PrintAt(p, 175, y, sign, Arial(8), RGB(90, 90, 90));
   }
-  std::vector<std::string> names;
-  for (int i = 1; i <= 12; ++i) names.push_back(program_.pictures.SignGlyphNames[i]);
-  const std::vector<QImage> signs = fetchPackPictures(names);
+  const std::vector<QImage> signs = fetchPackPictures(namesFrom(program_.pictures.SignGlyphNames));
   FillGlyphList(ImgLstGlyphsAvDataSign, signs, 15);
   ImgLstGlyphsAvDataSign.SetMaskColor(RGB(255, 255, 255));
   for (int r = 1; r <= 10; ++r)
     if (signOf[r] <= ImgLstGlyphsAvDataSign.Count()) ImgLstGlyphsAvDataSign.Draw(p, signOf[r], 148, 17 * r - 15);
   for (int x : {22, 85, 143, 167, 244, 551}) p.Line(x, 0, x, 171, RGB(0, 0, 0));
   p.SetPictureFromImage();
-  names.clear();
-  for (int k = 1; k <= 5; ++k) names.push_back(program_.pictures.AspectGlyphNames[k]);
-  const std::vector<QImage> aspects = fetchPackPictures(names);
+  const std::vector<QImage> aspects = fetchPackPictures(namesFrom(program_.pictures.AspectGlyphNames));
   FillGlyphList(ImgLstGlyphsAvDataAsp, aspects, 15);
 }
 

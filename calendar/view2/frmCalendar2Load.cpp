@@ -670,9 +670,9 @@ void frmCalendar2::LoadPhaseWindowButtons() {
 std::vector<std::string> frmCalendar2::LoadPictureNames() {
   const PictureTables& pics = program_.pictures;
   std::vector<std::string> names = StylePictureNames(app().prefs, pics);
-  for (int k = 1; k <= 10; ++k) names.push_back(pics.PlanetGlyphNames[5][k]);
-  for (int i = 1; i <= 12; ++i) names.push_back(pics.SignGlyphNames[i]);
-  for (int k = 1; k <= 5; ++k) names.push_back(pics.AspectGlyphNames[k]);
+  for (const auto& set : {namesFrom(pics.PlanetGlyphNames[5]), namesFrom(pics.SignGlyphNames),
+                          namesFrom(pics.AspectGlyphNames)})
+    names.insert(names.end(), set.begin(), set.end());
   return names;
 }
 
@@ -710,9 +710,7 @@ void frmCalendar2::LoadPhaseWheelPictures() {
   PicAvData->Move(a.view2.View2GridLeft, 337, 758, 171);
   PicAvData->hide();
   prepareAvData();
-  std::vector<std::string> names;
-  for (int k = 1; k <= 10; ++k) names.push_back(pics.PlanetGlyphNames[5][k]);
-  const std::vector<QImage> glyphs = fetchPackPictures(names);
+  const std::vector<QImage> glyphs = fetchPackPictures(namesFrom(pics.PlanetGlyphNames[5]));
   a.wheel.GlyphSize = a.view2Cursor.GlyphSize2 = 15;
   // A glyph the pack did not produce is drawn as nothing: its planet's row
   // shows no glyph rather than another style's or planet's picture.
