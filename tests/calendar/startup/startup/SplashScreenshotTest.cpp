@@ -12,6 +12,7 @@
 #include "calendar/startup/frmIntro.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Waits.h"
 #include "support/WindowTestMain.h"
 
 using startuptest::makeProgram;
@@ -53,6 +54,9 @@ TEST(SplashScreenshot, LogoTextsFrameAndProgressDots) {
   QRect splashArea;
   program->openStartView = [&](jyx::Program& p, int view) {
     QWidget* splash = p.splash.get();
+    // Repaints asked for within a frame already shown reach the screen at the
+    // next frame: let one pass, as the eye would, before the grab.
+    platform::WaitWithEvents(3 * platform::kFrameSeconds);
     splashArea = QRect(splash->pos(), splash->size());
     shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(
         splashArea);
