@@ -42,11 +42,11 @@ PrintResult RunPrintJob(const PrintDialogState& s, platform::Printer& printer, c
   if (!printer.ShowDialog(parent)) return PrintResult::Cancelled;
   // Set after the dialog, which may have changed it.
   if (auto dpi = QualityDpi(s.QualityIndex)) printer.SetResolution(*dpi);
-  // A page without its calendar picture, or with a picture no page can
-  // hold, is not printed: the job fails.
-  const InchRect c = added ? SheetRectOf(s.picture, s.PreviewPageWidth, s.PreviewPageHeight)
-                           : InchRect{s.PictureLeftInches, s.PictureTopInches, s.PictureWidthInches,
-                                      s.PictureHeightInches};
+  // The calendar picture at its Position values, with or without an added
+  // picture: the Height the dialog shows, in its own proportions. A page
+  // without it, or with a picture no page can hold, is not printed: the job
+  // fails.
+  const InchRect c{s.PictureLeftInches, s.PictureTopInches, s.PictureWidthInches, s.PictureHeightInches};
   if (calendar.isNull() || !bounded(c) || !onSheet(c)) return PrintResult::Failed;
   bool ok = true;
   if (added) {

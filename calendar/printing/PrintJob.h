@@ -1,7 +1,7 @@
 // The print job of both print dialogs: one page with the calendar picture at
-// its placement in inches, or, with an added picture shown, both pictures
-// where they lie on the preview page, scaled to the 8.5 x 11 in sheet from
-// its corner (the calendar picture on top).
+// its placement in inches and, when an added picture is shown, that picture
+// where it lies on the preview page, scaled to the 8.5 x 11 in sheet from
+// its corner in its own proportions (the calendar picture on top).
 #pragma once
 #include <QImage>
 #include <optional>

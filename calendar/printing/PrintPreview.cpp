@@ -193,7 +193,14 @@ bool AdjusterStep(PrintDialogState& s, int row, int button) {
       s.SliderFraction = static_cast<float>(s.picture.left / pageW);
       break;
     default: {
-      const float widthInches = s.UnitIndex == 2 ? unrounded / 2.54f : unrounded;
+      float widthInches = s.UnitIndex == 2 ? unrounded / 2.54f : unrounded;
+      // A step down ends at one inch: the narrowest the dialog makes the
+      // picture, as its slider and stretch do, and the narrowest the
+      // settings record takes back.
+      if (widthInches < 1.0f) {
+        widthInches = 1.0f;
+        v = DisplayNumber(1.0f, s.UnitIndex);
+      }
       sizeFromWidth(s, widthInches * s.PagePixelsPerInchX);
       s.PictureWidthInches = static_cast<float>(s.picture.width) / s.PagePixelsPerInchX;
       s.PictureHeightInches = round2(s.PictureAspect * s.PictureWidthInches);
@@ -365,9 +372,16 @@ void ToggleHandle(PrintDialogState& s) {
   s.SelectionFrameShown = true;
 }
 
-void StretchAdded(PreviewBox& box, double dx, double dy) {
-  if (box.width + dx >= 0) box.width += dx;
-  if (box.height + dy >= 0) box.height += dy;
+void FitAddedToPage(PreviewBox& box, double pageWidth, double pageHeight) {
+  if (box.width <= pageWidth && box.height <= pageHeight) return;
+  const double scale = std::min(pageWidth / box.width, pageHeight / box.height);
+  box.width = std::clamp(platform::RoundHalfEven(box.width * scale), 1.0, pageWidth);
+  box.height = std::clamp(platform::RoundHalfEven(box.height * scale), 1.0, pageHeight);
+}
+
+void StretchAdded(PreviewBox& box, double dx, double dy, double pageWidth, double pageHeight) {
+  if (box.width + dx >= 0) box.width = std::min(box.width + dx, pageWidth);
+  if (box.height + dy >= 0) box.height = std::min(box.height + dy, pageHeight);
 }
 
 PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double areaHeight) {
@@ -377,7 +391,7 @@ PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double area
 
 InchRect SheetRectOf(const PreviewBox& box, double pageWidth, double pageHeight) {
   return {box.left / pageWidth * SheetWidthInches, box.top / pageHeight * SheetHeightInches,
-          box.width / pageWidth * SheetWidthInches, box.height / pageHeight * SheetHeightInches};
+          box.width / pageWidth * SheetWidthInches, box.height / pageWidth * SheetWidthInches};
 }
 
 }  // namespace jyx::printing

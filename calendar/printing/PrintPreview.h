@@ -112,9 +112,14 @@ void StretchRelease(PrintDialogState& s, int button);
 // handle at the picture's corner come on, or go off when they were on.
 void ToggleHandle(PrintDialogState& s);
 
+// The added picture's box is no larger than the page can show. A picture
+// placed at its own size: larger than the page, it is brought down to the
+// page with its proportions kept (whole pixels).
+void FitAddedToPage(PreviewBox& box, double pageWidth, double pageHeight);
 // The added picture stretched by the pointer's travel from its press: each
-// side grows on its own; one that would turn negative keeps its size.
-void StretchAdded(PreviewBox& box, double dx, double dy);
+// side grows on its own, up to the page's size; one that would turn
+// negative keeps its size.
+void StretchAdded(PreviewBox& box, double dx, double dy, double pageWidth, double pageHeight);
 
 // The 100 % close-up: the picture at its own pixel size on a page of the
 // preview area's size (442 x 525), centred across, its top the sheet's
@@ -126,8 +131,11 @@ PreviewBox CloseUpPlace(const PrintDialogState& s, double areaWidth, double area
 struct InchRect {
   double x = 0, y = 0, width = 0, height = 0;
 };
-// Where a box of the preview page lands on the sheet: its share of the
-// page's width and height times the 8.5 x 11 in sheet, from its corner.
+// Where a box of the preview page lands on the sheet, from its corner: its
+// left and width at the page's inches across, its top at the inches down,
+// and its height at the inches across as well, so that it keeps the
+// proportions it has on the page (the page's pixels are not square: 402 /
+// 8.5 across, 486 / 11 down).
 InchRect SheetRectOf(const PreviewBox& box, double pageWidth, double pageHeight);
 
 }  // namespace jyx::printing

@@ -1165,6 +1165,7 @@ bool frmPrintFile::addPicture(AddWay way, double left, double top) {
   s.record.AddedPicturePath = chosen.FileName;
   ImgPicture->SetPicture(picture);
   addedBox_ = {left, top, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+  printing::FitAddedToPage(addedBox_, s.PreviewPageWidth, s.PreviewPageHeight);
   showAddedPicture();
   syncAddedBox();
   return true;
@@ -1228,7 +1229,8 @@ void frmPrintFile::PicPicture1_MouseUp(int button, float x, float y) {
   if (s.StretchActive == -1 && s.MouseHeld == -1) {
     PicPreviewPage->Cls();
     printing::StretchAdded(addedBox_, static_cast<int>(platform::CIntHalfEven(x)) - grabX_,
-                           static_cast<int>(platform::CIntHalfEven(y)) - grabY_);
+                           static_cast<int>(platform::CIntHalfEven(y)) - grabY_, s.PreviewPageWidth,
+                           s.PreviewPageHeight);
     showAddedPicture();
     syncAddedBox();
     s.MouseHeld = 0;

@@ -1,5 +1,7 @@
 // Pref.qzv (the 21 preference values) and TipCheckCalSmall.qzv (the tip
 // switch and the 50 per-tip flags).
+#include <limits>
+
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreDetail.h"
 #include "platform/runtime/Numbers.h"
@@ -12,13 +14,16 @@ using platform::LineWriter;
 
 namespace {
 
-// One line of Pref.qzv: a number, or a text for lines 9 and 11.
+// One line of Pref.qzv: a number, or a text for lines 9 and 11. A number
+// with a range takes only a value within it.
 struct PrefLine {
   int Preferences::*number = nullptr;
   std::string Preferences::*text = nullptr;
+  int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
 };
 
 constexpr PrefLine num(int Preferences::*m) { return {m, nullptr}; }
+constexpr PrefLine num(int Preferences::*m, int lo, int hi) { return {m, nullptr, lo, hi}; }
 constexpr PrefLine txt(std::string Preferences::*m) { return {nullptr, m}; }
 
 const PrefLine kPrefLines[21] = {
@@ -27,7 +32,7 @@ const PrefLine kPrefLines[21] = {
     num(&Preferences::MoonAspectsOn),    num(&Preferences::TwoPlusAspectsOnly),
     num(&Preferences::PrefLine7),        num(&Preferences::FixedTextureOn),
     txt(&Preferences::SavedTexture),     num(&Preferences::MaximizeMainWindow),
-    txt(&Preferences::PrefLine11),       num(&Preferences::AstroViewOn),
+    txt(&Preferences::PrefLine11),       num(&Preferences::AstroViewOn, 0, 1),
     num(&Preferences::LongTermView),     num(&Preferences::WheelStyle),
     num(&Preferences::ZodiacStyle),      num(&Preferences::ActivePlanetsOnly),
     num(&Preferences::PlanetGlyphStyle), num(&Preferences::CatSelHeadPlain),
@@ -39,7 +44,7 @@ void loadPrefFile(Preferences& prefs) {
   for (const PrefLine& line : kPrefLines) {
     if (line.text) {
       if (!in.readItem(prefs.*line.text)) return;
-    } else if (readWholeNumber(in, prefs.*line.number) == NumberRead::End) {
+    } else if (readWholeNumber(in, prefs.*line.number, line.lo, line.hi) == NumberRead::End) {
       return;  // a value that is no number is skipped and keeps its value
     }
   }

@@ -16,7 +16,11 @@ namespace {
 // record's places and sizes are measured on it.
 constexpr float kPageWidth = 402;
 constexpr float kPageHeight = 486;
-// No box of the page is wider or higher than a window can be.
+// The calendar picture is at least one inch wide: the dialog's own minimum,
+// one inch across the page (402 / 8.5 px) in whole pixels.
+constexpr float kNarrowestCalendar = 47;
+// The calendar picture's height as written (never applied) is no higher
+// than a window can be.
 constexpr float kLargestBox = 32767;
 
 // A real item: nothing when missing (the record ends), the held value when
@@ -37,11 +41,18 @@ Item readReal(platform::LineReader& in, float& value) {
 struct BoxItems {
   float top, left, width, height;
 };
-void takeBox(const BoxItems& read, float& top, float& left, float& width, float& height, float widest,
-             bool emptyAllowed) {
-  const auto size = [emptyAllowed](float v, float most) { return (emptyAllowed ? v >= 0 : v > 0) && v <= most; };
-  if (size(read.width, widest)) width = read.width;
-  if (size(read.height, kLargestBox)) height = read.height;
+// The sizes a box may take: a width from `narrowest` to `widest`, a height
+// up to `highest`; 0 only where `emptyAllowed`.
+struct BoxSizes {
+  float narrowest, widest, highest;
+  bool emptyAllowed;
+};
+void takeBox(const BoxItems& read, float& top, float& left, float& width, float& height, const BoxSizes& sizes) {
+  const auto size = [&sizes](float v, float least, float most) {
+    return v >= least && (sizes.emptyAllowed ? v >= 0 : v > 0) && v <= most;
+  };
+  if (size(read.width, sizes.narrowest, sizes.widest)) width = read.width;
+  if (size(read.height, 0, sizes.highest)) height = read.height;
   if (read.left > -width && read.left < kPageWidth) left = read.left;
   if (read.top > -height && read.top < kPageHeight) top = read.top;
 }
@@ -63,13 +74,14 @@ bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRec
   if (r == NumberRead::Ok) record.UnitIndex = whole < 1 ? 1 : whole > 2 ? 2 : whole;
 
   // The calendar picture: top, left, width and the height as written (not
-  // applied: the picture's proportions give it); it is never wider than
-  // the page. A record that ends inside a box takes what it read of it.
+  // applied: the picture's proportions give it); it is never narrower than
+  // one inch nor wider than the page. A record that ends inside a box takes
+  // what it read of it.
   BoxItems calendar{record.RecordPictureTop, record.RecordPictureLeft, record.RecordPictureWidth,
                     record.RecordPictureHeight};
   const auto takeCalendar = [&] {
     takeBox(calendar, record.RecordPictureTop, record.RecordPictureLeft, record.RecordPictureWidth,
-            record.RecordPictureHeight, kPageWidth, false);
+            record.RecordPictureHeight, {kNarrowestCalendar, kPageWidth, kLargestBox, false});
   };
   for (float* item : {&calendar.top, &calendar.left, &calendar.width, &calendar.height})
     if (readReal(in, *item) == Item::End) return takeCalendar(), true;
@@ -80,12 +92,13 @@ bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRec
   if (r == NumberRead::Ok && whole >= 1 && whole <= 4) record.QualityIndex = whole;
   if (!in.readLine(record.AddedPicturePath)) return true;
 
-  // The added picture may be larger than the page and lie partly off it.
+  // The added picture may lie partly off the page, but is no larger than
+  // the page can show.
   BoxItems added{record.AddedPictureTop, record.AddedPictureLeft, record.AddedPictureWidth,
                  record.AddedPictureHeight};
   const auto takeAdded = [&] {
     takeBox(added, record.AddedPictureTop, record.AddedPictureLeft, record.AddedPictureWidth,
-            record.AddedPictureHeight, kLargestBox, true);
+            record.AddedPictureHeight, {0, kPageWidth, kPageHeight, true});
   };
   for (float* item : {&added.top, &added.left, &added.width, &added.height})
     if (readReal(in, *item) == Item::End) break;

@@ -66,8 +66,10 @@ void loadChartWheel(AppState& app) {
     out.number(0);
     writeFile(files::ChartWheel, out);
   }
+  // Only the two presentations count: any other number leaves the value
+  // Pref.qzv gave, as a value that is no number does.
   LineReader in = readerOf(files::ChartWheel);
-  readWholeNumber(in, app.prefs.AstroViewOn);
+  readWholeNumber(in, app.prefs.AstroViewOn, 0, 1);
 }
 
 void saveExitFiles(AppState& app) {

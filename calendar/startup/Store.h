@@ -212,11 +212,12 @@ inline constexpr std::string_view UserPrintSettings2 = "Print-Settings2-01.ups";
 // An item that is missing or not a number keeps its value, and so does one
 // out of its range: a paper other than 1 becomes 1, units are clamped to
 // 1-2, a quality outside 1-4 or a value no single holds keeps the value
-// held. Places and sizes are preview-page pixels (402 x 486): a size not
-// above 0 (an added picture's: below 0) or above 32767, a calendar picture
-// wider than the page, and a place that puts its box wholly off the page
-// keep the values held. False, with nothing read, when the file is missing
-// or empty; reading never creates it.
+// held. Places and sizes are preview-page pixels (402 x 486): a calendar
+// picture narrower than one inch (47 px) or wider than the page, an added
+// picture wider or higher than the page, a size not above 0 (an added
+// picture's: below 0), a calendar height above 32767, and a place that puts
+// its box wholly off the page keep the values held. False, with nothing
+// read, when the file is missing or empty; reading never creates it.
 bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRecord& record);
 // The same for a print dialog's last-settings file, which a first opening
 // leaves behind empty when it is missing.

@@ -183,4 +183,13 @@ NumberRead readWholeNumber(platform::LineReader& in, int& value) {
   return NumberRead::Ok;
 }
 
+NumberRead readWholeNumber(platform::LineReader& in, int& value, int lo, int hi) {
+  int read = value;
+  const NumberRead r = readWholeNumber(in, read);
+  if (r != NumberRead::Ok) return r;
+  if (read < lo || read > hi) return NumberRead::NotANumber;
+  value = read;
+  return NumberRead::Ok;
+}
+
 }  // namespace jyx::storedetail

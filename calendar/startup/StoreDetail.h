@@ -54,5 +54,8 @@ bool isSeparatorLine(std::string_view line);
 // A number item of a settings file.
 enum class NumberRead { End, NotANumber, Ok };
 NumberRead readWholeNumber(platform::LineReader& in, int& value);
+// The same for a value that has a range: a number outside lo..hi is read as
+// no number and the held value stays.
+NumberRead readWholeNumber(platform::LineReader& in, int& value, int lo, int hi);
 
 }  // namespace jyx::storedetail

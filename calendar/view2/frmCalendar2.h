@@ -368,6 +368,8 @@ class frmCalendar2 : public platform::Form {
   void toggleOption(int k);
   void showCopyStrip();
   void copyRelease(int Button);
+  // The strip drawn anew from copies 1..CopyCount, and made its picture.
+  void drawCopyStrip();
   void enterArea(int topic, int area);
   void fillNamesList();
   void paintPopup();

@@ -4,6 +4,7 @@
 // a step leaves that control as it was and the load goes on.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "calendar/engine/Ephemeris.h"
 #include "calendar/engine/NatalInput.h"
@@ -89,20 +90,49 @@ void frmCalendar2::LoadPhaseStart() {
 }
 
 void frmCalendar2::LoadPhaseCopies() {
-  // The copies of this run come back from their files; a file that cannot be
-  // read leaves its slot empty.
-  const int count = app().view2.CopyCount;
+  // The copies of this run come back from their files. A copy whose file
+  // cannot be read back is dropped and the later ones move up into its
+  // place, their files and descriptions with them, so that the count, the
+  // strip and the captions tell of the copies that are there.
+  View2Layout& v = app().view2;
   for (int n = 1; n <= kMaxCopies; ++n) {
     if (!PicCopy.Exists(n)) PicCopy.Load(n, PicMultiCal);
   }
-  if (count <= 0) return;
-  QImage strip = platform::LoadPicture(platform::DataPath("Multical.bmp").string());
+  if (v.CopyCount <= 0) return;
+  const int held = std::min(v.CopyCount, kMaxCopies);
+  int kept = 0;
+  for (int n = 1; n <= held; ++n) {
+    const QImage copy = platform::LoadPicture(platform::DataPath(CopyFileName(n)).string());
+    if (copy.isNull()) continue;
+    if (++kept != n) {
+      v.CopyCaptions[kept] = v.CopyCaptions[n];
+      v.CopyCaptions2[kept] = v.CopyCaptions2[n];
+      v.CopyPictureNames[kept] = v.CopyPictureNames[n];
+      v.CopyGridModes[kept] = v.CopyGridModes[n];
+      platform::SavePicture(copy, platform::DataPath(CopyFileName(kept)).string());
+    }
+    PicCopy(kept).Move(0, 0, kCopyWidth, CopyHeight(540));
+    PicCopy(kept).SetPicture(copy);
+  }
+  for (int n = kept + 1; n <= held; ++n) {
+    PicCopy(n).ClearPicture();
+    v.CopyCaptions[n].clear();
+    v.CopyCaptions2[n].clear();
+    v.CopyPictureNames[n].clear();
+    v.CopyGridModes[n] = 0;
+  }
+  v.CopyCount = kept;
+  if (kept == 0) return;
+  // The strip as it was saved while every copy came back; else drawn anew
+  // from the copies that did.
+  const QImage strip = kept == held ? platform::LoadPicture(platform::DataPath("Multical.bmp").string()) : QImage();
   PicMultiCal->Move(PicMultiCal->Left(), PicMultiCal->Top(), kCopyWidth, CopyStripHeight(540));
-  if (!strip.isNull()) PicMultiCal->SetPicture(strip);
-  for (int n = 1; n <= count; ++n) {
-    PicCopy(n).Move(0, 0, kCopyWidth, CopyHeight(540));
-    QImage copy = platform::LoadPicture(platform::DataPath(CopyFileName(n)).string());
-    if (!copy.isNull()) PicCopy(n).SetPicture(copy);
+  if (!strip.isNull()) {
+    PicMultiCal->SetPicture(strip);
+  } else {
+    PicMultiCal->ClearPicture();
+    PicMultiCal->SetBackColor(RGB(255, 255, 255));
+    drawCopyStrip();
   }
 }
 

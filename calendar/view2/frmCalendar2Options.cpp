@@ -318,6 +318,12 @@ void frmCalendar2::LoadPicCopy() {
   a.view2.CopyPictureNames[n] = lblName->Caption();
 }
 
+void frmCalendar2::drawCopyStrip() {
+  for (int k = 1; k <= app().view2.CopyCount; ++k)
+    PicMultiCal->PaintPicture(PicCopy(k).Picture(), 0, CopyStripY(k, PicCopy(k).Height() + 236));
+  PicMultiCal->SetPictureFromImage();
+}
+
 void frmCalendar2::copyRelease(int Button) {
   AppState& a = app();
   View2Layout& v = a.view2;
@@ -359,9 +365,7 @@ void frmCalendar2::copyRelease(int Button) {
         }
       }
       PicMultiCal->Move(15, 40, kCopyWidth, CopyStripHeight(Picture1->Height()));
-      for (int k = 1; k <= v.CopyCount; ++k)
-        PicMultiCal->PaintPicture(PicCopy(k).Picture(), 0, CopyStripY(k, PicCopy(k).Height() + 236));
-      PicMultiCal->SetPictureFromImage();
+      drawCopyStrip();
     }
     paintOptionIndicator(9);
   }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calendar/printing/PrintJob.h"
@@ -34,10 +35,10 @@ bool near(QRgb p, QRgb want) {
          std::abs(qBlue(p) - qBlue(want)) < 40;
 }
 
-// Prints through the job and renders the page at 50 dpi.
+// Prints through the job and renders the page at 50 dpi (or `dpi`).
 QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
                       const std::optional<printing::AddedPage>& added,
-                      QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait, int dpi = 50) {
   testsupport::TempProgramFolder folder;
   const auto pdf = folder.file("job.pdf");
   platform::SetPrinterDialogAnswerer([&](QPrinter& p) {
@@ -50,7 +51,8 @@ QImage printAndRender(const PrintDialogState& s, const QImage& calendar,
   EXPECT_EQ(printing::RunPrintJob(s, printer, calendar, added, nullptr), printing::PrintResult::Printed);
   platform::SetPrinterDialogAnswerer({});
   const auto stem = folder.file("page");
-  const std::string cmd = "pdftoppm -r 50 -png -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
+  const std::string cmd = "pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" + pdf.string() + "' '" +
+                          stem.string() + "'";
   if (std::system(cmd.c_str()) != 0) return {};
   return QImage(QString::fromStdString(stem.string() + ".png"));
 }
@@ -113,6 +115,53 @@ TEST(PrintJob, AddedPictureAndCalendarWhereThePreviewShowsThem) {
   EXPECT_TRUE(near(page.pixel(366, 185), qRgb(0, 160, 0)));
 }
 
+// The pixels of the page close to a colour: their bounding rectangle.
+QRect extentOf(const QImage& page, QRgb colour) {
+  QRect r;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (near(page.pixel(x, y), colour)) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// The calendar picture prints at the Width and Height the Position table
+// shows, in its own proportions, whether or not an added picture is on the
+// page; the added picture keeps the proportions of its box. Read back from
+// the page rendered at 100 dpi.
+TEST(PrintJob, EachPictureKeepsItsProportionsOnThePage) {
+  // 600 x 433: the table shows Width 6, Height 4.33.
+  PrintDialogState s;
+  s.outputWidth = 600;
+  s.outputHeight = 433;
+  printing::SetLoadDefaults(s);
+  ASSERT_FLOAT_EQ(s.PictureHeightInches, 4.33f);
+  const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0);
+  QImage calendar(600, 433, QImage::Format_RGB32);
+  calendar.fill(red);
+  // 100 x 60 on the preview page at (50, 400), below the calendar.
+  const printing::AddedPage logo{filled(100, 60, green, green), {50, 400, 100, 60}};
+  for (const bool withAdded : {false, true}) {
+    SCOPED_TRACE(withAdded ? "with an added picture" : "alone");
+    std::optional<printing::AddedPage> added;
+    if (withAdded) added = logo;
+    const QImage page = printAndRender(s, calendar, added, QPageLayout::Portrait, 100);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+    const QRect c = extentOf(page, red);
+    EXPECT_NEAR(c.left(), 125, 1);
+    EXPECT_NEAR(c.top(), 100, 1);
+    EXPECT_NEAR(c.width(), 600, 2);
+    EXPECT_NEAR(c.height(), 433, 2);
+    if (!withAdded) continue;
+    // 100 / 47.29 = 2.11 in across, 60 / 47.29 = 1.27 in down; its top
+    // 400 / 486 of the 11 in sheet.
+    const QRect a = extentOf(page, green);
+    EXPECT_NEAR(a.left(), 106, 1);
+    EXPECT_NEAR(a.top(), 905, 1);
+    EXPECT_NEAR(a.width(), 211, 2);
+    EXPECT_NEAR(a.height(), 127, 2);
+  }
+}
+
 // A picture of four colours, one a quarter, at the load placement: each
 // quarter where it belongs (neither mirrored nor turned), on the portrait
 // sheet and, measured from the landscape sheet's own corner, on the
@@ -167,7 +216,7 @@ TEST(PrintJob, APageThatCannotBeMadeFailsAndWritesNothing) {
       {"calendar left not a number", [](auto& s) { s.PictureLeftInches = std::nanf(""); }, {},
        printing::PrintResult::Failed},
       {"calendar below the sheet", [](auto& s) { s.PictureTopInches = 12; }, {}, printing::PrintResult::Failed},
-      {"calendar box 1e30 on a composed page", [=](auto& s) { s.picture.left = huge; },
+      {"calendar left 1e30 on a page with an added picture", [=](auto& s) { s.PictureLeftInches = huge; },
        printing::AddedPage{logo, {250, 150, 100, 100}}, printing::PrintResult::Failed},
       {"added width 1e30", [](auto&) {}, printing::AddedPage{logo, {250, 150, huge, 100}},
        printing::PrintResult::Failed},

@@ -484,8 +484,9 @@ struct PdfPrinter {
 
 }  // namespace
 
-// An 800 x 600 photo shrunk to 500 x 300 on the page prints from the loaded
-// picture: the PDF holds it at 800 x 600, stretched into the box.
+// An 800 x 600 photo, brought down to the page and shrunk to 302 x 251 on it,
+// prints from the loaded picture: the PDF holds it at 800 x 600, stretched
+// into the box.
 TEST_F(PrintPageTest, TheAddedPicturePrintsAtItsLoadedSize) {
   QImage photo(800, 600, QImage::Format_RGB32);
   for (int y = 0; y < 600; ++y)
@@ -494,17 +495,18 @@ TEST_F(PrintPageTest, TheAddedPicturePrintsAtItsLoadedSize) {
   ASSERT_TRUE(platform::SavePicture(photo, answer));
   frmPrintFile& d = open();
   release(d.ButAddImage);
-  d.PicPicture1_MouseDown(2, 700, 500);
-  d.PicPicture1_MouseMove(2, 400, 200);
-  d.PicPicture1_MouseUp(2, 400, 200);  // 300 narrower and lower
-  ASSERT_EQ(geometry(d.PicPicture1), QRect(50, 50, 500, 300));
+  ASSERT_EQ(geometry(d.PicPicture1), QRect(50, 50, 402, 301));  // brought down to the page
+  d.PicPicture1_MouseDown(2, 300, 250);
+  d.PicPicture1_MouseMove(2, 200, 200);
+  d.PicPicture1_MouseUp(2, 200, 200);  // 100 narrower, 50 lower
+  ASSERT_EQ(geometry(d.PicPicture1), QRect(50, 50, 302, 251));
   PdfPrinter printer(folder.file("photo.pdf"));
   ASSERT_FALSE(printer.print(d, folder).isNull()) << "pdftoppm (poppler-utils) is needed";
   EXPECT_TRUE(questions.empty());
   const std::vector<QSize> images = pdfImageSizes(printer.pdf);
   ASSERT_FALSE(images.empty()) << "pdfimages (poppler-utils) is needed";
   EXPECT_NE(std::find(images.begin(), images.end(), QSize(800, 600)), images.end());
-  EXPECT_EQ(std::find(images.begin(), images.end(), QSize(500, 300)), images.end());
+  EXPECT_EQ(std::find(images.begin(), images.end(), QSize(302, 251)), images.end());
   EXPECT_NE(std::find(images.begin(), images.end(), QSize(400, 200)), images.end());  // the calendar picture
 }
 
@@ -572,4 +574,36 @@ TEST_F(PrintPageTest, APictureNameWithALineBreakIsRefused) {
   release(d.ButPrintFileClose);
   EXPECT_EQ(lastSettings().size(), 13u);
   EXPECT_EQ(lastSettings()[8], "");
+}
+
+// The added picture's box is never larger than the page: a picture larger
+// than the page is placed brought down to it, right-drag stretches stop at
+// the page's size, and a settings file whose boxes are beyond the page (an
+// added picture 30000 px square, a calendar picture 0.4 px wide) keeps the
+// boxes held.
+TEST_F(PrintPageTest, NoBoxIsMadeLargerThanThePageOrNarrowerThanAnInch) {
+  frmPrintFile& d = open();
+  QImage large(804, 600, QImage::Format_RGB32);
+  large.fill(QColor(255, 255, 0));
+  answer = folder.file("large.bmp").string();
+  ASSERT_TRUE(platform::SavePicture(large, answer));
+  release(d.ButAddImage);
+  EXPECT_EQ(geometry(d.PicPicture1), QRect(50, 50, 402, 300));
+  EXPECT_EQ(d.PicPicture1->GrabDisplayed().pixelColor(300, 250), QColor(255, 255, 0));
+  for (int i = 0; i < 3; ++i) {
+    d.PicPicture1_MouseDown(2, 10, 10);
+    d.PicPicture1_MouseMove(2, 310, 310);
+    d.PicPicture1_MouseUp(2, 310, 310);
+  }
+  EXPECT_EQ(geometry(d.PicPicture1), QRect(50, 50, 402, 486));
+  const auto lines = lastSettings();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), (std::vector<std::string>{" 402 ", " 486 "}));
+
+  folder.write("Damaged.ups", crlf({"Print-Settings-01.ups", " 1 ", " 1 ", " 100 ", " 30 ", " .4 ", " .2 ", " 4 ",
+                                    answer, " 20 ", " 30 ", " 30000 ", " 30000 "}));
+  answer = folder.file("Damaged.ups").string();
+  release(d.ButSettingsOpen);
+  EXPECT_EQ(geometry(d.PicPrintFile), QRect(30, 100, 284, 142)) << "the calendar keeps its width";
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing)[2], "6");
+  EXPECT_EQ(geometry(d.PicPicture1), QRect(30, 20, 402, 486)) << "the added picture keeps its size";
 }

@@ -121,6 +121,24 @@ TEST(PrintPreview, AdjusterLimitsRefuseWithoutMoving) {
   }
 }
 
+// A step down of the width ends at one inch, the narrowest the dialog
+// makes the picture (and the settings record takes back), in inches and in
+// centimetres alike.
+TEST(PrintPreview, AdjusterWidthStepsDownToOneInchAtMost) {
+  for (int unit : {1, 2}) {
+    SCOPED_TRACE(unit);
+    PrintDialogState s = loaded(800, 400);
+    s.UnitIndex = unit;
+    s.picture.width = Twips(47.5);  // 1.004 in: above one inch, shown as 1 (2.55 cm)
+    UpdatePlacementReadout(s);
+    ASSERT_TRUE(AdjusterStep(s, 3, RightButton));
+    EXPECT_NEAR(s.picture.width, Twips(402.0 / 8.5), 1e-9);
+    EXPECT_NEAR(s.PictureWidthInches, 1.0, 0.001);
+    EXPECT_EQ(PlacementTexts(s)[2], unit == 1 ? "1" : "2.54");
+    EXPECT_FALSE(AdjusterStep(s, 3, RightButton));  // at one inch: refused
+  }
+}
+
 // The held value steps evenly even where it passes the Height value shown.
 TEST(PrintPreview, AdjusterDoesNotSkipTheShownHeight) {
   PrintDialogState s = loaded(1000, 750);  // height 4.5 in
@@ -329,6 +347,48 @@ TEST(PrintPreview, SheetRectMatchesThePosition) {
   EXPECT_NEAR(r.width, 6.0, 0.01);
   EXPECT_NEAR(r.x, 1.25, 0.01);
   EXPECT_NEAR(r.y, 1.0, 0.01);
+}
+
+// A box keeps on the sheet the proportions it has on the page, whose pixels
+// are 47.29 to the inch across but 44.18 down: its height goes at the
+// inches across, as its width does.
+TEST(PrintPreview, SheetRectKeepsTheBoxsProportions) {
+  struct Case {
+    PreviewBox box;
+    double width, height;
+  };
+  for (const Case c : {Case{{50, 400, 100, 60}, 100 / 47.294, 60 / 47.294},
+                       Case{{59, 44, 284, 204.9667}, 6.005, 4.334}, Case{{0, 0, 402, 486}, 8.5, 10.276}}) {
+    const InchRect r = SheetRectOf(c.box, 402, 486);
+    EXPECT_NEAR(r.width, c.width, 0.001) << c.box.width;
+    EXPECT_NEAR(r.height, c.height, 0.001) << c.box.height;
+    EXPECT_NEAR(r.height / r.width, c.box.height / c.box.width, 1e-9);
+    EXPECT_NEAR(r.y, c.box.top * 11.0 / 486, 1e-9);  // the top at the inches down, as the Top value
+  }
+}
+
+// The added picture's box is no larger than the page: a picture placed at
+// its own size is brought down to the page with its proportions, and a
+// stretch grows a side up to the page's size at most.
+TEST(PrintPreview, AddedPictureBoxIsNoLargerThanThePage) {
+  struct Fit {
+    double w, h, wantW, wantH;
+  };
+  for (const Fit c : {Fit{100, 80, 100, 80}, Fit{402, 486, 402, 486}, Fit{804, 486, 402, 243},
+                      Fit{30000, 30000, 402, 402}, Fit{1000, 4000, 122, 486}, Fit{5000, 1, 402, 1}}) {
+    PreviewBox box{50, 50, c.w, c.h};
+    FitAddedToPage(box, 402, 486);
+    EXPECT_EQ(box.width, c.wantW) << c.w << " x " << c.h;
+    EXPECT_EQ(box.height, c.wantH) << c.w << " x " << c.h;
+    EXPECT_EQ(box.left, 50);
+  }
+  PreviewBox box{50, 50, 100, 80};
+  for (int i = 0; i < 40; ++i) StretchAdded(box, 300, 300, 402, 486);  // right-drags, one after another
+  EXPECT_EQ(box.width, 402);
+  EXPECT_EQ(box.height, 486);
+  StretchAdded(box, -102, -500, 402, 486);
+  EXPECT_EQ(box.width, 300);
+  EXPECT_EQ(box.height, 486);  // would turn negative: kept
 }
 
 TEST(PrintPreview, ApplyRecordTakesTopLeftWidthAndUnits) {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "View2Fixture.h"
 #include "calendar/startup/PackClients.h"
@@ -19,6 +21,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Waits.h"
 
 using namespace view2test;
@@ -589,12 +592,17 @@ TEST_F(View2Fixture, HousekeepingClosesPanelsAndWritesTheCaptionForms) {
 
 TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty) {
   // Copies held from earlier in the run whose files are gone: the window
-  // opens with empty slots.
+  // opens, without them.
   app().view2.CopyCount = 2;
-  frmCalendar2& v = open();
+  open();
   EXPECT_EQ(app().view.Busy, 0);
-  EXPECT_TRUE(v.PicCopy(1).Picture().isNull());
-  EXPECT_TRUE(v.PicCopy(2).Picture().isNull());
+  EXPECT_EQ(app().view2.CopyCount, 0);
+  frmCalendar2& v = open();
+  for (int n = 1; n <= 2; ++n) {
+    v.Option_MouseDown(9, 1, 0, 20, 10);
+    v.Option_MouseUp(9, 1, 0, 20, 10);
+  }
+  ASSERT_EQ(app().view2.CopyCount, 2);
   // A bitmap that cannot be written (a folder stands in its place): the
   // copy is not kept.
   ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy3.bmp")));
@@ -615,6 +623,7 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
   // With no copy held before, the failed copy leaves no strip either.
   app().view2.CopyCount = 0;
   frmCalendar2& fresh = open();
+  ASSERT_TRUE(platform::DeleteFile(platform::DataPath("PicCopy1.bmp")));
   ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy1.bmp")));
   fresh.Option_MouseDown(9, 1, 0, 20, 10);
   fresh.Option_MouseUp(9, 1, 0, 20, 10);
@@ -777,6 +786,86 @@ TEST_F(View2Fixture, ViewTwoControlsShowTheirTipBalloons) {
     EXPECT_FALSE(v.PicToolTip->Visible()) << c.tip;
   }
   EXPECT_NE(fileBytes("TipCheckCalSmall.qzv"), "");
+}
+
+// Copies held from earlier in the run whose files cannot be read back when
+// view 2 opens again (a copy's bitmap gone, the strip's damaged): the copies
+// that came back close up in order with their descriptions and files, and
+// the count, the strip and the preview's caption lines tell of them alone.
+TEST_F(View2Fixture, CopiesThatCannotBeReadBackAreDroppedAtTheNextOpening) {
+  using jyx::view2::CopyFileName;
+  using jyx::view2::CopyStripY;
+  struct Case {
+    const char* what;
+    std::vector<int> gone;
+    bool stripDamaged;
+    std::vector<int> kept;
+  };
+  const std::vector<Case> cases = {
+      {"every file read back", {}, false, {1, 2, 3}},
+      {"the strip damaged", {}, true, {1, 2, 3}},
+      {"copy 2 gone", {2}, false, {1, 3}},
+      {"copy 1 gone and the strip damaged", {1}, true, {2, 3}},
+      {"every copy gone", {1, 2, 3}, false, {}},
+  };
+  const QColor colours[] = {{}, QColor(255, 0, 0), QColor(0, 160, 0), QColor(0, 0, 255)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    jyx::View2Layout& held = app().view2;
+    held.CopyCount = 3;
+    QImage strip(758, 1228, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    for (int n = 1; n <= 3; ++n) {
+      held.CopyCaptions[n] = "Aug";
+      held.CopyCaptions2[n] = "200" + std::to_string(n);
+      held.CopyPictureNames[n] = "Person " + std::to_string(n);
+      held.CopyGridModes[n] = n == 3 ? 1 : 0;
+      QImage copy(758, 304, QImage::Format_RGB32);
+      copy.fill(colours[n]);
+      ASSERT_TRUE(platform::SavePicture(copy, platform::DataPath(CopyFileName(n)).string()));
+      for (int y = 0; y < 304; ++y)
+        for (int x = 0; x < 758; ++x) strip.setPixelColor(x, CopyStripY(n, 540) + y, colours[n]);
+    }
+    ASSERT_TRUE(platform::SavePicture(strip, platform::DataPath("Multical.bmp").string()));
+    for (int n : c.gone) platform::DeleteFile(platform::DataPath(CopyFileName(n)));
+    if (c.stripDamaged) ASSERT_TRUE(platform::WriteAllBytes(platform::DataPath("Multical.bmp"), "BM damaged"));
+
+    frmCalendar2& v = open();
+    const int count = static_cast<int>(c.kept.size());
+    ASSERT_EQ(held.CopyCount, count);
+    const QImage shownStrip = v.PicMultiCal->Picture();
+    for (int k = 1; k <= count; ++k) {
+      const int was = c.kept[k - 1];
+      EXPECT_EQ(held.CopyPictureNames[k], "Person " + std::to_string(was)) << k;
+      EXPECT_EQ(held.CopyCaptions2[k], "200" + std::to_string(was)) << k;
+      EXPECT_EQ(held.CopyGridModes[k], was == 3 ? 1 : 0) << k;
+      EXPECT_EQ(v.PicCopy(k).Picture().pixelColor(10, 10), colours[was]) << k;
+      // Its file holds it, for the openings after this one.
+      EXPECT_EQ(platform::LoadPicture(platform::DataPath(CopyFileName(k)).string()).pixelColor(10, 10), colours[was])
+          << k;
+      ASSERT_FALSE(shownStrip.isNull());
+      EXPECT_EQ(shownStrip.pixelColor(10, CopyStripY(k, 540) + 10), colours[was]) << k;
+    }
+    for (int k = count + 1; k <= 3; ++k) {
+      EXPECT_TRUE(v.PicCopy(k).Picture().isNull()) << k;
+      EXPECT_EQ(held.CopyPictureNames[k], "") << k;
+      if (!shownStrip.isNull()) EXPECT_EQ(shownStrip.pixelColor(10, CopyStripY(k, 540) + 10), QColor(Qt::white)) << k;
+    }
+
+    // The Copy button's preview: the strip and one caption line a copy.
+    v.PicExtras->show();
+    v.Option_MouseMove(9, 0, 0, 20, 10);
+    EXPECT_EQ(v.PicX->Visible(), count > 0);
+    if (count == 0) continue;
+    const QImage preview = v.PicX->Image();
+    EXPECT_EQ(preview.pixelColor(40 + 100, 20 + 10), colours[c.kept[0]]);
+    for (int line = 1; line <= 3; ++line) {
+      int ink = 0;
+      for (int y = 15 * line + 417; y < 15 * line + 428; ++y)
+        for (int x = 40; x < 300; ++x) ink += preview.pixelColor(x, y) != QColor(Qt::white);
+      EXPECT_EQ(ink > 20, line <= count) << "caption line " << line << ": " << ink;
+    }
+  }
 }
 
 // With the F1 box on, hovering Copy shows the Copy help, whichever topic

@@ -107,9 +107,19 @@ TEST(PrintSettings, ChecksWhatItReads) {
        [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureLeft, 50); }},
       {"added left partly off the page taken", 10, "-60 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureLeft, -60); }},
       {"added width 1E+30 kept", 11, " 1E+30 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 100); }},
-      {"added width wider than the page taken", 11, " 800 ",
-       [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 800); }},
       {"added height 40000 kept", 12, " 40000 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureHeight, 80); }},
+      // The calendar picture is at least an inch wide (47 px), as the
+      // dialog itself keeps it; the added picture no larger than the page.
+      {"width .4 kept", 5, " .4 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f); }},
+      {"width 46.9 kept", 5, " 46.9 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 283.7333f); }},
+      {"width of one inch taken", 5, " 47 ", [](auto& r) { EXPECT_FLOAT_EQ(r.RecordPictureWidth, 47); }},
+      {"added width wider than the page kept", 11, " 800 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 100); }},
+      {"added width 30000 kept", 11, " 30000 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 100); }},
+      {"added width of the page taken", 11, " 402 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureWidth, 402); }},
+      {"added height higher than the page kept", 12, " 487 ",
+       [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureHeight, 80); }},
+      {"added height of the page taken", 12, " 486 ", [](auto& r) { EXPECT_FLOAT_EQ(r.AddedPictureHeight, 486); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "StoreTestUtil.h"
 #include "calendar/startup/Store.h"
@@ -78,6 +79,35 @@ TEST(SettingsFiles, F1AndAstroViewSwitchesAtStart) {
   app.prefs.AstroViewOn = 1;
   loadChartWheel(app);
   EXPECT_EQ(app.prefs.AstroViewOn, 1);
+}
+
+// The Astro View switch takes only its two presentations, from
+// ChartWheel.qzv and from line 12 of Pref.qzv alike: any other number leaves
+// the value held (Pref.qzv's, or the start's 0), as a value that is no
+// number does.
+TEST(SettingsFiles, AstroViewSwitchTakesOnlyItsTwoPresentations) {
+  struct Case {
+    const char* prefLine12;
+    const char* chartWheel;
+    int want;
+  };
+  const Case cases[] = {
+      {" 0 ", " 1 ", 1}, {" 1 ", " 0 ", 0}, {" 1 ", " 5 ", 1},  {" 0 ", " 5 ", 0},  {" 1 ", "-1 ", 1},
+      {" 0 ", " 2 ", 0}, {" 5 ", " 5 ", 0}, {" 5 ", " 1 ", 1},  {"-3 ", " 7 ", 0}, {" 1 ", "on", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("Pref.qzv line 12 \"") + c.prefLine12 + "\", ChartWheel.qzv \"" + c.chartWheel + "\"");
+    TempProgramFolder folder;
+    std::string pref;  // 21 lines, line 12 the switch
+    for (int line = 1; line <= 21; ++line)
+      pref += (line == 9 ? std::string("Texture-001") : line == 12 ? std::string(c.prefLine12) : " 0 ") + "\r\n";
+    folder.write("Pref.qzv", pref);
+    folder.write("ChartWheel.qzv", crlf({c.chartWheel}));
+    AppState app;
+    LoadPreferences(app);
+    loadChartWheel(app);
+    EXPECT_EQ(app.prefs.AstroViewOn, c.want);
+  }
 }
 
 TEST(SettingsFiles, ExitWritesEverySettingsFile) {

@@ -1,0 +1,215 @@
+// The print dialog over the last print settings, on the real JYX reached as
+// a user reaches it (view 1's Menu, File, then Print in the export window):
+// a damaged record opens the dialog at once with the held sizes, and with
+// an added picture on the page the calendar prints at the Height the
+// Position table shows, read back from the PDF the printer dialog writes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/OnScreen.h"
+#include "support/TempProgramFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+using testsupport::crlf;
+
+// A window of JYX of that size (the export and print windows have no title).
+std::optional<Window> WaitForWindowOfSize(const Session& s, int width, int height) {
+  return s.waitForWindowWhere([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
+}
+
+// View 1's Menu and File, then Print in the export window: the print dialog.
+std::optional<Window> OpenPrintDialog(Session& s) {
+  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
+  if (!view1 || !s.settle()) return std::nullopt;
+  s.click(*view1, 361, 380);  // Menu
+  s.settle();
+  s.click(*view1, 132, 408);  // File
+  const auto exportWindow = WaitForWindowOfSize(s, 667, 533);
+  if (!exportWindow) return std::nullopt;
+  s.settle(300ms);
+  s.click(*exportWindow, 560, 351);  // Print
+  const auto dialog = WaitForWindowOfSize(s, 680, 600);
+  if (!dialog) return std::nullopt;
+  s.moveTo(*dialog, 10, 590);  // the pointer off the page
+  s.settle(300ms);
+  return dialog;
+}
+
+// A picture file of one colour in the program folder.
+std::string Logo(const Session& s, const char* name, int width, int height, QColor colour) {
+  QImage logo(width, height, QImage::Format_RGB32);
+  logo.fill(colour);
+  const std::string path = s.file(name).string();
+  EXPECT_TRUE(logo.save(QString::fromStdString(path), "BMP"));
+  return path;
+}
+
+// Pixels of an area of a picture that are (or are not) of a colour.
+int Count(const QImage& shot, const QRect& r, Rgb colour, bool same) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += (PixelOf(shot, x, y) == colour) == same;
+  return n;
+}
+
+// The largest memory JYX has held so far (VmHWM), in MB.
+long PeakMegabytes(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  return -1;
+}
+
+// The page's corner lies at (40, 40) of the dialog; the calendar picture of
+// the held placement at page (59, 44), 284 px wide.
+const QRect kCalendarOnPage(40 + 59 + 10, 40 + 44 + 10, 264, 40);
+const QRect kPage(40, 40, 402, 486);
+const Rgb kWhite{255, 255, 255}, kMagenta{255, 0, 255};
+
+// Damaged records of the last print settings: a calendar picture 0.4 px
+// wide, an added picture's box of 30000 x 30000 px. Each such size keeps
+// the value held: the dialog opens as soon as ever, the calendar picture at
+// its 6 in, the logo at the record's place in the added picture's own
+// design box (35 x 49) instead of a giant one, and JYX stays small.
+TEST(PrintProportionsOnScreen, ADamagedRecordKeepsTheHeldSizes) {
+  struct Case {
+    const char* what;
+    const char* shot;
+    const char* calendarWidth;
+    const char* addedWidth;
+    const char* addedHeight;
+    int logoPixels;
+  };
+  for (const Case c : {Case{"calendar .4 px wide", "print_damaged_calendar_width", " .4 ", " 120 ", " 90 ", 120 * 90},
+                       Case{"added picture 30000 x 30000", "print_damaged_added_box", " 284 ", " 30000 ", " 30000 ",
+                            35 * 49}}) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const std::string logo = Logo(s, "logo.bmp", 120, 90, QColor(255, 0, 255));
+    // The logo at page (250, 300), clear of the calendar picture.
+    s.writeFile("Last-Print-Settings.qzv",
+                crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", c.calendarWidth, " 142 ", " 4 ", logo,
+                      " 300 ", " 250 ", c.addedWidth, c.addedHeight}));
+    ASSERT_TRUE(s.start());
+    const auto dialog = OpenPrintDialog(s);
+    ASSERT_TRUE(dialog) << "the print dialog never appeared";
+    const QImage shot = s.screenshot(*dialog, c.shot);
+    const long peak = PeakMegabytes(s.pid());
+    std::printf("%s: JYX peak %ld MB\n", c.what, peak);
+    EXPECT_LT(peak, 1024);
+    // The calendar picture stands at its held 6 in (284 px), not a speck.
+    EXPECT_GT(Count(shot, kCalendarOnPage, kWhite, false), kCalendarOnPage.width() * kCalendarOnPage.height() / 2);
+    EXPECT_EQ(Count(shot, QRect(40 + 59 + 284 + 3, 40 + 44 + 10, 10, 40), kWhite, false), 0);
+    // The logo where the record placed it, in the box its size left.
+    EXPECT_EQ(Count(shot, kPage, kMagenta, true), c.logoPixels);
+    EXPECT_EQ(Count(shot, QRect(40 + 250, 40 + 300, 35, 49), kMagenta, true), 35 * 49);
+  }
+}
+
+// A page rendered by pdftoppm at 100 dpi, or a null picture.
+QImage Render(const Session& s, const std::string& pdf) {
+  const std::string stem = s.file("page").string();
+  const std::string cmd = "pdftoppm -r 100 -png -singlefile '" + pdf + "' '" + stem + "'";
+  if (std::system(cmd.c_str()) != 0) return {};
+  return QImage(QString::fromStdString(stem + ".png"));
+}
+
+// The pixel sizes of the pictures in a PDF (pdfimages -list).
+std::vector<QSize> ImageSizes(const std::string& pdf) {
+  std::vector<QSize> sizes;
+  if (FILE* f = popen(("pdfimages -list '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+    char line[512];
+    int row = 0;
+    while (std::fgets(line, sizeof line, f)) {
+      if (++row <= 2) continue;  // the heading and its rule
+      std::istringstream in(line);
+      int page = 0, number = 0, width = 0, height = 0;
+      std::string type;
+      if (in >> page >> number >> type >> width >> height) sizes.emplace_back(width, height);
+    }
+    pclose(f);
+  }
+  return sizes;
+}
+
+// An added picture on the page (a green 100 x 60 logo at page (50, 400),
+// below the calendar picture): Print through the platform's printer
+// dialog to a PDF. The calendar picture prints 6 in wide and as high as the
+// Position table's Height (its own proportions), the logo 100 / 47.29 in
+// wide and 60 / 47.29 in high.
+TEST(PrintProportionsOnScreen, WithAnAddedPictureTheCalendarPrintsAtItsHeight) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const std::string logo = Logo(s, "logo.bmp", 100, 60, QColor(0, 160, 0));
+  s.writeFile("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ",
+                                               " 142 ", " 4 ", logo, " 400 ", " 50 ", " 100 ", " 60 "}));
+  ASSERT_TRUE(s.start());
+  const auto dialog = OpenPrintDialog(s);
+  ASSERT_TRUE(dialog) << "the print dialog never appeared";
+  s.screenshot(*dialog, "print_added_below_calendar");
+  s.click(*dialog, 585, 423);  // Print
+  const auto printer = s.waitForWindow("Print", 10s);
+  ASSERT_TRUE(printer);
+  ASSERT_TRUE(s.settle());
+  s.click(*printer, 190, 116);  // the output file
+  s.keyDown("Control_L");
+  s.key("a");
+  s.keyUp("Control_L");
+  const std::string pdf = s.file("page.pdf").string();
+  s.typeText(pdf);
+  ASSERT_TRUE(s.settle());
+  s.click(*printer, 172, 157);  // Print
+  ASSERT_TRUE(s.waitForWindowGone("Print", 10s));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("page.pdf").size() > 1000; }, 20s));
+  ASSERT_TRUE(s.settle());
+
+  // The calendar picture as the export window handed it over: the larger
+  // of the two pictures in the PDF.
+  const std::vector<QSize> sizes = ImageSizes(pdf);
+  ASSERT_EQ(sizes.size(), 2u) << "pdfimages (poppler-utils) is needed";
+  const QSize calendar = sizes[0].width() > sizes[1].width() ? sizes[0] : sizes[1];
+  // The Height shown: the picture's height / width times 6 in, to 2 decimals.
+  const double heightInches = std::round(600.0 * calendar.height() / calendar.width()) / 100;
+  const QImage page = Render(s, pdf);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is needed";
+  page.save(QString::fromStdString(std::string(JYX_SCREENSHOT_DIR) + "/print_added_below_calendar_page.png"));
+
+  // The calendar picture from (125, 100): the rows and columns that are not
+  // the paper's white, above the logo.
+  QRect printed;
+  QRect green;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb p = page.pixel(x, y);
+      const bool isGreen = qRed(p) < 60 && qGreen(p) > 120 && qBlue(p) < 60;
+      if (isGreen && y > 880) green |= QRect(x, y, 1, 1);
+      else if (y < 880 && (qRed(p) < 235 || qGreen(p) < 235 || qBlue(p) < 235)) printed |= QRect(x, y, 1, 1);
+    }
+  std::printf("calendar %d x %d px in the PDF; printed %d x %d at (%d, %d), the Height %.2f in; logo %d x %d at "
+              "(%d, %d)\n",
+              calendar.width(), calendar.height(), printed.width(), printed.height(), printed.left(), printed.top(),
+              heightInches, green.width(), green.height(), green.left(), green.top());
+  EXPECT_NEAR(printed.left(), 125, 2);
+  EXPECT_NEAR(printed.top(), 100, 2);
+  EXPECT_NEAR(printed.width(), 600, 3);
+  EXPECT_NEAR(printed.height(), heightInches * 100, 3);
+  EXPECT_NEAR(green.left(), 106, 2);
+  EXPECT_NEAR(green.top(), 905, 2);
+  EXPECT_NEAR(green.width(), 211, 3);
+  EXPECT_NEAR(green.height(), 127, 3);
+}
+
+}  // namespace
