@@ -70,11 +70,12 @@ QImage itemBand(const Session& s, const Window& view1) {
   return s.grab(view1).copy(kAgendaLeft + 2, kAgendaTop + 21, 240, 18);
 }
 
-// The windows of JYX that are not view 1 (message boxes).
+// The windows of JYX shown beside view 1 (message boxes, whatever their
+// title).
 std::vector<Window> boxesBeside(const Session& s, const Window& view1) {
   std::vector<Window> out;
   for (const Window& w : s.windows())
-    if (w.id != view1.id && w.mapped && w.title != kCaption) out.push_back(w);
+    if (w.id != view1.id && w.mapped) out.push_back(w);
   return out;
 }
 
@@ -134,16 +135,20 @@ TEST(View1ChoicesOnScreen, TheItemReadBackAfterARestartIsTheItemChosen) {
   EXPECT_TRUE(itemBand(s, *view1) == restored) << "the restored item's name reads otherwise";
 }
 
-// A damaged note file of 2 MB of binary: the agenda opens at once and the
-// program answers; closing it leaves the file as it was.
+// A damaged note file of 2 MB of binary without a line break: the agenda
+// opens at once and the program answers; closing it leaves the file as it
+// was.
 TEST(View1ChoicesOnScreen, ADamagedNoteOpensPromptlyAndStaysAsItWas) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   std::string binary(2'000'000, '\0');
-  for (size_t i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919 + 13) % 256);
+  for (size_t i = 0; i < binary.size(); ++i) binary[i] = char(32 + (i * 7919 + 13) % 224);
   s.writeFile("Agenda-2007-08-25.qzv", binary);
   auto view1 = startView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The agenda of the day before, opened and closed: its note box is shown.
+  openAgenda(s, *view1, 24);
+  closeAgenda(s, *view1);
   const QImage before = s.grab(*view1);
   s.click(*view1, dayX(25), dayY(25), 3);
   // Loosely bound: a frozen program neither repaints nor settles.
@@ -170,7 +175,7 @@ TEST(View1ChoicesOnScreen, ANoteThatCannotBeSavedIsToldOnce) {
   s.typeText("Dentist");
   ASSERT_TRUE(s.settle());
   s.click(*view1, kAgendaExitX, kAgendaExitY);
-  const auto box = s.waitForWindowWhere([&](const Window& w) { return w.id != view1->id && w.title != kCaption; }, 10s);
+  const auto box = s.waitForWindowWhere([&](const Window& w) { return w.id != view1->id; }, 10s);
   ASSERT_TRUE(box) << "no box told the failed save";
   s.screenshot(*box, "view1_onscreen_note_not_saved");
   EXPECT_EQ(mostBoxesDuring(s, *view1, 500ms), 1u);
