@@ -105,6 +105,12 @@ std::optional<Window> fullSize(Session& s, Window view1) {
   return view1;
 }
 
+// JYX started and brought to the Full size.
+std::optional<Window> startFullSize(Session& s) {
+  auto view1 = startView1(s);
+  return view1 ? fullSize(s, *view1) : std::nullopt;
+}
+
 // The current item saved as "03 Communication Mind" reads, after a restart,
 // as the same item chosen in the run from the recent items: the agenda's
 // item band shows the same name in the same place.
@@ -216,9 +222,7 @@ TEST(View1ChoicesOnScreen, TheAgendasMonthArrowComesBackToTheDayPicked) {
 TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  view1 = fullSize(s, *view1);
+  auto view1 = startFullSize(s);
   ASSERT_TRUE(view1) << "no Full size";
   s.click(*view1, kPreciousStonesX, kPreciousStonesY);
   ASSERT_TRUE(s.settle());
@@ -258,9 +262,7 @@ TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
 TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  view1 = fullSize(s, *view1);
+  auto view1 = startFullSize(s);
   ASSERT_TRUE(view1) << "no Full size";
   s.moveTo(*view1, 10, 10);
   ASSERT_TRUE(s.settle());

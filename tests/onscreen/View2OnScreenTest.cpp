@@ -164,6 +164,15 @@ TEST(View2OnScreen, WithTheF1BoxOnTheFirstAndLastDayOfTheMonthAreInspected) {
   EXPECT_EQ(ratingBoxColour(s.grab(*view2)), first);
 }
 
+// JYX started with view 2 as its start view, once view 2 has settled.
+std::optional<Window> startInView2(Session& s) {
+  s.writeFile("Pref.qzv", startViewTwoPrefs());
+  if (!s.start()) return std::nullopt;
+  auto view2 = waitForView2(s);
+  if (!view2 || !s.settle(300ms)) return std::nullopt;
+  return view2;
+}
+
 // View 2's name label, its recent-names popup (and editor) below it.
 constexpr int kNameLabelX = 360, kNameLabelY = 48;
 constexpr int kPopupLeft = 305, kPopupTop = 59;
@@ -178,11 +187,8 @@ TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
     SCOPED_TRACE(editor ? "editor" : "popup");
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    s.writeFile("Pref.qzv", startViewTwoPrefs());
-    ASSERT_TRUE(s.start());
-    const auto view2 = waitForView2(s);
+    const auto view2 = startInView2(s);
     ASSERT_TRUE(view2) << "view 2 never appeared";
-    ASSERT_TRUE(s.settle(300ms));
     const std::string active = s.readFile("ActiveData.qzv");
     const std::string current = active.substr(0, active.find("\r\n"));
     const int firstRowY = kPopupTop + 8;
