@@ -1,5 +1,7 @@
 #include "calendar/people/frmName.h"
 
+#include <QPointer>
+
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/CurrentNatal.h"
@@ -375,6 +377,7 @@ void frmName::Picture1_MouseMove(int Button, int, float, float) {
 void frmName::PicHeading_MouseDown(int, int, float, float) { HeadingTitle(); }
 
 void frmName::CmboName_KeyUp(int KeyCode, int) {
+  if (sayingMissing_ == 1) return;
   PeopleWindowState& w = app_.peopleWindows;
   app_.input.LastKey = KeyCode;
   std::vector<std::string> list;
@@ -396,7 +399,7 @@ void frmName::CmboName_KeyUp(int KeyCode, int) {
 void frmName::CmboName_Click() {
   PeopleWindowState& w = app_.peopleWindows;
   w.NameTyped = 0;
-  if (app_.view.Busy == 1) return;
+  if (app_.view.Busy == 1 || sayingMissing_ == 1) return;
   const std::string name = Trim(CmboName->Text());
   if (name == Trim(app_.people.CurrentPerson.Name)) return;
   if (!makeCurrent(name)) {
@@ -414,7 +417,11 @@ void frmName::CmboName_Click() {
 }
 
 void frmName::sayRecordMissing(const std::string& name) {
+  QPointer<frmName> alive(this);
+  sayingMissing_ = 1;
   platform::MsgBox(MissingRecordMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
+  if (!alive) return;
+  sayingMissing_ = 0;
   // The box names the person whose lines it shows, the one OK keeps.
   CmboName->SetText(app_.people.CurrentPerson.Name);
   CmboName->SetFocus();

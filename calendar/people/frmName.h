@@ -86,6 +86,9 @@ class frmName : public platform::Form {
   // A listed name without a record: says so and puts the current person's
   // name back in the box.
   void sayRecordMissing(const std::string& name);
+  // 1 while that box is up: keys typed on before it took them (a name typed
+  // at a normal pace) complete and choose nothing, so one miss says it once.
+  int sayingMissing_ = 0;
   void computeNatal();
   void showPicture();
   void astroDataRelease();

@@ -3,6 +3,10 @@
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreDetail.h"
 
+#include <algorithm>
+
+#include "platform/runtime/Numbers.h"
+
 namespace jyx {
 
 using namespace storedetail;
@@ -20,10 +24,17 @@ void writeSingleLine(std::string_view fileName, std::string_view text) {
   writeFile(fileName, out);
 }
 
-// The item text of an item line: from column 4 on.
-std::string itemText(std::string_view line) { return line.size() > 3 ? std::string(line.substr(3)) : std::string(); }
-
 }  // namespace
+
+std::string ItemNameOfLine(std::string_view line) {
+  const std::string t = Trim(line);
+  return t.size() > 3 ? Trim(std::string_view(t).substr(3)) : std::string();
+}
+
+int ItemCategoryOfLine(std::string_view line) {
+  const std::string t = Trim(line);
+  return platform::ValInt(t.substr(0, std::min<size_t>(2, t.size())));
+}
 
 void LoadPlanData(AppState& app) {
   LineReader in = readerOf(files::PlanData);
@@ -62,10 +73,10 @@ void saveActiveSelectItem(const AppState& app) { writeSingleLine(files::ActiveSe
 
 bool AddRecentItem(AppState& app) {
   RecentLists& r = app.recent;
-  const std::string key = Trim(itemText(app.items.CurrentItemLine));
+  const std::string key = ItemNameOfLine(app.items.CurrentItemLine);
   std::vector<std::string> lines = readLines(files::RecentItems);
   for (const std::string& line : lines)
-    if (itemText(Trim(line)) == key) return false;  // listed: the list keeps its order
+    if (ItemNameOfLine(line) == key) return false;  // listed: the list keeps its order
   const int limit = std::min<int>(r.RecentItemsMax, int(r.RecentItems.size()) - 1);
   int count = 1;
   r.RecentItems[1] = app.items.CurrentItemLine;

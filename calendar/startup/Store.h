@@ -173,6 +173,12 @@ void LoadActiveSpecificEvent(AppState& app);
 void SaveActiveSpecificEvent(const AppState& app);
 void LoadActiveSelectItem(AppState& app);
 void saveActiveSelectItem(const AppState& app);
+// An item line ("NN text", as ActiveSelectItem.qzv and RecentItems.qzv hold
+// it). Its name is the trimmed line from the fourth character on, trimmed
+// again; its category the value of the trimmed line's first two characters
+// (0 when they are no number). Every reader of an item line takes both here.
+std::string ItemNameOfLine(std::string_view line);
+int ItemCategoryOfLine(std::string_view line);
 // Pushes CurrentItemLine onto RecentItems.qzv and saves it as the current
 // item, unless its text is already listed; true when the lists were written.
 bool AddRecentItem(AppState& app);

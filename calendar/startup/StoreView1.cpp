@@ -40,9 +40,14 @@ void SaveActiveEventNumber(const AppState& app) {
   writeFile(files::ActiveEventNumber, out);
 }
 
-std::string ReadAgendaNote(int year, int month, int day) {
-  std::string text = platform::ReadAllBytes(AgendaNotePath(year, month, day));
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+std::string ReadAgendaNote(int year, int month, int day, std::size_t limit) {
+  const std::filesystem::path path = AgendaNotePath(year, month, day);
+  const std::size_t wanted = limit > std::string::npos - 2 ? limit : limit + 2;  // the cut and a final CR LF
+  std::string text = platform::ReadFirstBytes(path, wanted);
+  // The final CR LF is dropped where it ends the file.
+  const bool whole = platform::FileLength(path) == (long long)text.size();
+  if (whole && text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+  if (text.size() > limit) text.resize(limit);
   return text;
 }
 

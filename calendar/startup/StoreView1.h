@@ -35,9 +35,11 @@ void SaveActiveEventNumber(const AppState& app);
 
 // ---- Agenda notes ----------------------------------------------------------
 
-// The note of a day as the box shows it: the whole file with one final CR LF
-// dropped; empty when there is no file.
-std::string ReadAgendaNote(int year, int month, int day);
+// The note of a day as the box shows it: the file with one final CR LF
+// dropped, cut to its first `limit` characters; empty when there is no file.
+// No more of the file is read than the cut keeps, so a damaged note file of
+// any size reads at once.
+std::string ReadAgendaNote(int year, int month, int day, std::size_t limit = std::string::npos);
 
 enum class AgendaSave {
   Blank,    // only blanks: nothing written, an earlier note left as it was

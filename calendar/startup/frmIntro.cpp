@@ -116,11 +116,15 @@ void frmIntro::Form_Load() {
   platform::ResetScreenPointer();
 }
 
-void StartCalendar(Program& program) {
-  // A file that could not be saved keeps its old content; the user is told.
+void TellSaveFailures() {
   SetSaveFailureReporter([](const std::vector<std::string>& fileNames) {
     platform::MsgBox(SaveFailureMessage(fileNames), platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
   });
+}
+
+void StartCalendar(Program& program) {
+  // A file that could not be saved keeps its old content; the user is told.
+  TellSaveFailures();
   program.splash = std::make_unique<frmIntro>(program);
   program.splash->LoadForm();
 }

@@ -36,5 +36,8 @@ class frmIntro : public platform::Form {
 // The start of the calendar: makes the splash and runs its sequence. Returns
 // once the start view is open (or never, for a second copy).
 void StartCalendar(Program& program);
+// From now on a file that could not be saved (its old content kept) is told
+// in one message box; StartCalendar sets this up.
+void TellSaveFailures();
 
 }  // namespace jyx

@@ -44,11 +44,10 @@ bool frmCalendarSmall::SaveShownAgendaNote() {
   const int year = a.date.DisplayedYear, month = a.date.DisplayedMonth, day = a.date.SelectedDay;
   if (day < 1 || day > platform::DaysInMonth(year, month)) return true;
   const std::string text = TxtAgenda->Text();
-  const std::string stored = ReadAgendaNote(year, month, day);
-  // Unchanged: the box shows the stored note, or the first 1500 characters
-  // of a longer one. Nothing is written, so opening and closing a long
-  // note never cuts its file.
-  if (text == stored || text == view1::AgendaBoxText(stored)) return true;
+  // Unchanged: the box shows what was loaded into it (the stored note, or
+  // the first 1500 characters of a longer or damaged one). Nothing is
+  // written, so opening and closing a note never changes its file.
+  if (text == AgendaLoadedText || text == ReadAgendaNote(year, month, day, view1::kAgendaNoteLimit)) return true;
   if (Blank(text)) {
     DeleteAgendaNote(year, month, day);  // a note erased to blanks goes
   } else {
@@ -60,8 +59,8 @@ bool frmCalendarSmall::SaveShownAgendaNote() {
       TxtAgenda->SetFocus();
       return false;
     }
+    // The store has told the user (one box); the note stays in the box.
     if (WriteAgendaNote(year, month, day, text) != AgendaSave::Written) {
-      platform::MsgBox(view1::text::AgendaNoteNotSaved, platform::vbOKOnly | platform::vbExclamation);
       TxtAgenda->SetFocus();
       return false;
     }
@@ -75,9 +74,10 @@ void frmCalendarSmall::LoadShownAgendaNote() {
   const int day = a.date.SelectedDay;
   std::string text;
   if (day >= 1 && day <= platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth)) {
-    text = ReadAgendaNote(a.date.DisplayedYear, a.date.DisplayedMonth, day);
+    text = ReadAgendaNote(a.date.DisplayedYear, a.date.DisplayedMonth, day, view1::kAgendaNoteLimit);
   }
   TxtAgenda->SetText(text);
+  AgendaLoadedText = TxtAgenda->Text();
 }
 
 void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {

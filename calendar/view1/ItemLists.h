@@ -18,6 +18,13 @@ struct ItemLine {
   std::string text;   // column 4 to the end of the line, trailing blanks kept
 };
 
+// The list an item control was last loaded with: its name as picked (or as
+// the current list holds it) and its number 1-12; 0 while it holds none.
+struct ShownItemList {
+  std::string name;
+  int number = 0;
+};
+
 // The list names of lines 1-12 as written, trailing blanks kept (fewer when
 // the file ends first). Names are compared trimmed.
 std::vector<std::string> ParseItemListNames(const std::string& fileBytes);

@@ -15,6 +15,7 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/textscreens/Agenda.h"
 #include "platform/ui/Waits.h"
 
 namespace jyx {
@@ -794,7 +795,7 @@ void frmCalendarSmall::BindHandlers() {
   TxtAgenda->Change = [this] {
     // A note holds at most 1500 characters.
     const std::string t = TxtAgenda->Text();
-    if (t.size() > 1500) TxtAgenda->SetText(t.substr(0, 1500));
+    if (t.size() > view1::kAgendaNoteLimit) TxtAgenda->SetText(view1::AgendaBoxText(t));
   };
   PicCalVertExit->MouseUp = [this, closeReleased](int, int, float, float) {
     closeReleased(PicCalVertExit);
@@ -919,11 +920,11 @@ void frmCalendarSmall::BindHandlers() {
   lblCatSel.MouseUp = [this](int i, int, int, float, float) {
     if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
   };
-  // A left release chooses the selected entry, also when it was selected
-  // already; a right release chooses nothing (its press only moves the
-  // selection).
-  ListItems->MouseUp = [this](int button, int, float, float) {
-    if (button == 1 && hooks.ListItemsClick) hooks.ListItemsClick(*this);
+  // A left release over an entry chooses it, also when it was selected
+  // already; the right button and a release over the list's empty part
+  // choose nothing.
+  ListItems->MouseUp = [this](int button, int, float x, float y) {
+    if (button == 1 && ListItems->EntryAt(x, y) >= 0 && hooks.ListItemsClick) hooks.ListItemsClick(*this);
   };
   BindHoverHandlers();
 }

@@ -686,12 +686,14 @@ void frmCalendarSmall::CentrePanelExit() {
   PicCalVertScreen->SetVisible(false);
   PicCal1->SetVisible(true);
   // The day list's scroll place stays with its thumb, for an opening from
-  // the button's margin.
+  // the button's margin; the day last picked in the agenda's strip stays for
+  // the run, for its month arrows.
   const CentrePanelState kept = c;
   c = CentrePanelState{};
   c.VertListTop = kept.VertListTop;
   c.ScrollOffset = kept.ScrollOffset;
   c.ScrollRatio = kept.ScrollRatio;
+  c.AgendaDay = kept.AgendaDay;
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
   Picture2->SetEnabled(true);

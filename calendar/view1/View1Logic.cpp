@@ -235,11 +235,6 @@ int CheckedActiveEventNumber(int value) { return value >= 1 && value <= 10 ? val
 int CheckedItemListIndex(int value) { return value >= 1 && value <= 12 ? value : 2; }
 int CheckedItemListPosition(int value) { return value >= 1 ? value : 2; }
 
-std::string ItemNameOf(std::string_view currentItemLine) {
-  std::string line = platform::Trim(currentItemLine);
-  return line.size() > 2 ? line.substr(2) : std::string();
-}
-
 PanelVisibility ShowButtonsTable(int viewMode, int menuBarMode) {
   using S = PanelVisibility;
   PanelVisibility v;

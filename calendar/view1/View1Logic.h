@@ -153,9 +153,6 @@ int CheckedActiveEventNumber(int value);
 // 1 becomes 2.
 int CheckedItemListIndex(int value);
 int CheckedItemListPosition(int value);
-// The current item's name: the trimmed item line from its third character
-// on (the blank after the two-digit category kept).
-std::string ItemNameOf(std::string_view currentItemLine);
 // The whole-number value of a text as the data files read it.
 int NumberOf(std::string_view text);
 

@@ -713,7 +713,7 @@ void install(frmCalendarSmall& f) {
       for (const std::string& line : recentItemLines(f.app()))
         if (!platform::Trim(line).empty()) {
           x->itemsEditorOpened.push_back(line);
-          rows.push_back(" " + view1::RecentEntryText(line));
+          rows.push_back(" " + ItemNameOfLine(line));
         }
       f.app().recent.RecentItemsCount = int(rows.size());
       f.LstEditRecentItems->SetMultiSelect(platform::MultiSelect::Extended);
@@ -750,7 +750,7 @@ void install(frmCalendarSmall& f) {
     view1::HighlightRecentItemRow(*f.PicRecentItems, x->recentItems, r, x->recentItemLastRow);
     x->recentItemLastRow = r;
     if (r >= 1) {
-      const int c = view1::RecentEntryCategory(x->recentItems[size_t(r - 1)].stored);
+      const int c = ItemCategoryOfLine(x->recentItems[size_t(r - 1)].stored);
       if (c >= 1 && c <= 10)
         view1::DrawItemHeading(*f.PicHeading2, *f.lblHeading2a, *f.lblHeading2b, f.app().colors.CategoryColors2[c],
                                std::string(t::ItemClassHeading) + f.app().words.PlanetNames[c],
@@ -788,7 +788,7 @@ void install(frmCalendarSmall& f) {
     const int i = w.ListItems->ListIndex();
     if (i < 0) return;
     a.items.ItemComboFlag = 0;
-    view1::CommitPickedItemList(a);
+    view1::CommitPickedItemList(a, w.ListItemsShows);
     // The entry's category from the codes of the list that ListItems shows.
     if (i + 1 >= int(w.ListItemsCodes.size())) return;
     w.PicTip(1).SetVisible(false);
@@ -800,7 +800,7 @@ void install(frmCalendarSmall& f) {
     const int i = w.CmboItem->ListIndex();
     if (a.view.Busy == 1 || a.view.FirstShow == 1 || i < 0) return;
     a.items.ItemComboFlag = 1;
-    view1::CommitPickedItemList(a);
+    view1::CommitPickedItemList(a, w.CmboItemShows);
     if (i + 1 >= int(w.CmboItemCodes.size())) return;
     applyItem(w, w.CmboItem->List(i), i, w.CmboItemCodes[size_t(i + 1)], view1::ItemSource::CmboItem);
   };
@@ -813,6 +813,8 @@ void install(frmCalendarSmall& f) {
     w.ListItems->SetForeColor(RGB(80, 80, 80));
     w.CmboItem->Clear();
     w.CmboItemCodes.assign(1, 0);
+    w.CmboItemShows = ShownItemList{};
+    w.ListItemsShows = ShownItemList{a.picks.PickedListName, n};
     // The list's categories are read with it and kept with ListItems, so its
     // codes match its entries whatever list another picker reads later.
     w.ListItemsCodes.assign(1, 0);
@@ -836,6 +838,7 @@ void install(frmCalendarSmall& f) {
     view1::PickItemList(a, i + 1, platform::Trim(w.CmboCategory->List(i)), false);
     w.CmboItem->Clear();
     w.CmboItemCodes.assign(1, 0);
+    w.CmboItemShows = ShownItemList{a.picks.PickedListName, i + 1};
     for (const ItemLine& e : view1::ReadItemListSection(a, a.picks.PickedListName, true)) {
       w.CmboItem->AddItem(" " + e.text);
       w.CmboItemCodes.push_back(e.category);
@@ -857,8 +860,8 @@ void install(frmCalendarSmall& f) {
     w.PicSearchBox->SetVisible(true);
     w.PicSearchBox->raise();
     w.CmboSearchItem->SetText("");
-    // A term left from an earlier opening of the box is not applied.
-    a.picks.SearchTerm.clear();
+    // SearchTerm stays for the run: OK before any key applies the entry last
+    // picked or confirmed again.
     w.CmboSearchItem->SetFocus();
   };
   auto searchOk = [&f, x] {
@@ -866,6 +869,9 @@ void install(frmCalendarSmall& f) {
     const view1::SearchOkResult r = view1::SearchItemOk(a, x->search, f.CmboSearchItem->Text());
     if (!r.applied) return;
     f.PicSearchBox->SetVisible(false);
+    // The item controls hold the current list again, as the search left it.
+    f.lblItemBaseHead->SetCaption(a.items.CurrentItemList);
+    f.FillItemLists();
     showSpecific(f);
     rebuildAfterChoice(f, r.effects.longTermRedraw);
   };

@@ -64,10 +64,6 @@ inline constexpr const char* LTProgressions = "LT   P";
 inline constexpr const char* CloseMark = "x";
 inline constexpr const char* HelpContents = "Contents.htm";
 
-// The agenda's note that could not be kept (the box keeps it).
-inline constexpr const char* AgendaNoteNotSaved =
-    "  This note could not be saved: its file could not be written.  \r\n"
-    "  It is still in the agenda; it is saved when you leave the day again.  ";
 inline constexpr const char* AgendaNoteUnstorable =
     "  This note could not be saved: it holds characters that a note file cannot store.  \r\n"
     "  It is still in the agenda; replace those characters, then leave the day again.  ";

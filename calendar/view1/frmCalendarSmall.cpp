@@ -279,7 +279,7 @@ void frmCalendarSmall::RestoreCurrentItem() {
   a.items.ActiveEventNumber = view1::CheckedActiveEventNumber(number);
   a.items.CurrentCategory = a.items.ActiveEventNumber;
   LoadActiveSelectItem(a);
-  a.items.CurrentItemName = view1::ItemNameOf(a.items.CurrentItemLine);
+  a.items.CurrentItemName = ItemNameOfLine(a.items.CurrentItemLine);
   a.items.CurrentItemCategory = a.words.CategoryNames[a.items.ActiveEventNumber];
   a.recent.RecentItemRowHeight = 16;
   a.recent.RecentItemsWidth = 178;
@@ -915,7 +915,9 @@ void frmCalendarSmall::FillItemLists() {
   a.itemCodes.ItemCodes.assign(1, 0);
   ListItemsCodes.assign(1, 0);
   CmboItemCodes.assign(1, 0);
+  ListItemsShows = CmboItemShows = ShownItemList{};
   if (platform::Trim(a.items.CurrentItemList).empty()) return;
+  ListItemsShows = CmboItemShows = ShownItemList{a.items.CurrentItemList, a.items.ItemListIndex};
   const std::string items = platform::ReadAllBytes(platform::DataPath("Items.qzv"));
   const ItemListSection section = ParseItemListSection(items, a.items.CurrentItemList);
   for (const ItemLine& line : section.items) {

@@ -19,6 +19,7 @@
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
+#include "calendar/view1/ItemLists.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -207,8 +208,12 @@ class frmCalendarSmall : public platform::Form {
   void ShowSteppedDayText();
   void OpenDayList(int Button, bool keepScroll);
   bool SaveShownAgendaNote();
-  // Puts the shown day's note into TxtAgenda.
+  // Puts the shown day's note into TxtAgenda (at most what the box holds).
   void LoadShownAgendaNote();
+  // The box's text as the last load left it.
+  std::string AgendaLoadedText;
+  // CmboItem and ListItems loaded with the current item list.
+  void FillItemLists();
   // The person picture window shown or hidden, placed beside view 1 the
   // first time it shows in a run.
   void ShowNamePictureWindow(bool show);
@@ -463,6 +468,9 @@ class frmCalendarSmall : public platform::Form {
   // own: element k (from 1) is the category of entry k - 1.
   std::vector<int> ListItemsCodes{0};
   std::vector<int> CmboItemCodes{0};
+  // The list each of them was last loaded with, which a choice from it
+  // makes the current list.
+  ShownItemList ListItemsShows, CmboItemShows;
   PB* PicScrollVertBar2 = new PB(picItemBase);
   PB* PicScrollBut2 = new PB(PicScrollVertBar2);
   PB* PicScrollUp2 = new PB(PicScrollVertBar2);
@@ -573,7 +581,6 @@ class frmCalendarSmall : public platform::Form {
   // A horizontal gradient at each end of a strip (DrawHorizGradX, scheme 0,
   // bands of 2): the left one from the end colour, the right one to it.
   void TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y, int width, int height);
-  void FillItemLists();
   void PaintDrawnCloseFace(PB* box);
   void LeaveFor(const std::function<void()>& open);
 

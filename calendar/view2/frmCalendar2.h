@@ -6,6 +6,7 @@
 #pragma once
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class frmCalendar2 : public platform::Form {
   // the row picked. A name without a record switches nothing (false).
   enum class PersonList { Popup, NamesDB, Editor };
   bool SwitchPerson(PersonList list, const std::string& storedName);
+  // SwitchPerson, and on a name without a record `undo` and the box that
+  // says so; false then.
+  bool switchPersonOrSay(PersonList list, const std::string& storedName, const std::function<void()>& undo);
   // The wheel's resting picture composed anew (wheel, zodiac, natal ring,
   // inner disc) from the pictures held now.
   void RebuildWheelBase(bool ringFirst = false);

@@ -146,7 +146,10 @@ void frmCalendar2::PicRecentNames1_MouseUp(int Button, int, float, float) {
   }
   if (Button != 1 || nameListPressed_ != 1) return;
   nameListPressed_ = 0;
-  SwitchPerson(PersonList::Popup, nameToLoad_);
+  // A row without a record comes back to its normal face before the box
+  // says so.
+  const int pressed = a.view2Cursor.RecentNameClicked;
+  switchPersonOrSay(PersonList::Popup, nameToLoad_, [this, pressed] { paintPopupRow(pressed, 0); });
 }
 
 // ---- Names database list and recent-names editor ----
@@ -218,13 +221,7 @@ void frmCalendar2::LstNamesDB_MouseUp(int Button, int, float, float) {
     const int row = LstNamesDB->ListIndex();
     // An empty list, or no row chosen: nothing to switch to.
     if (row < 0 || row >= int(namesListNames.size())) return;
-    // A listed name without a record (a names file edited by hand) says so;
-    // the current person stays.
-    if (!SwitchPerson(PersonList::NamesDB, namesListNames[size_t(row)])) {
-      LstNamesDB->SetListIndex(-1);
-      platform::MsgBox(MissingRecordMessage(namesListNames[size_t(row)]), platform::vbOKOnly,
-                       a.words.MessageTitles[1]);
-    }
+    switchPersonOrSay(PersonList::NamesDB, namesListNames[size_t(row)], [this] { LstNamesDB->SetListIndex(-1); });
   } else if (Button == 2) {
     nameListPressed_ = 1;
     a.view2Cursor.NamesDBListOpen = 0;
@@ -292,7 +289,7 @@ void frmCalendar2::LstEditRecentNames_MouseUp(int Button, int, float, float) {
   }
   writeEditorNames();
   if (!removal.refused && removal.currentRemoved && !editorNames.empty())
-    SwitchPerson(PersonList::Editor, editorNames.front());
+    switchPersonOrSay(PersonList::Editor, editorNames.front(), {});
 }
 
 void frmCalendar2::LstEditRecentNames_KeyDown(int&, int) {}
@@ -309,6 +306,16 @@ void frmCalendar2::PicImageListShow_MouseUp(int Button, int, float, float) {
 }
 
 // ---- The person switch ----
+
+// Every list of the window tells a listed name without a record (a names
+// file edited by hand) the same way: `undo` takes the list's pick back, the
+// box says so, and the current person stays.
+bool frmCalendar2::switchPersonOrSay(PersonList list, const std::string& storedName, const std::function<void()>& undo) {
+  if (SwitchPerson(list, storedName)) return true;
+  if (undo) undo();
+  platform::MsgBox(MissingRecordMessage(storedName), platform::vbOKOnly, app().words.MessageTitles[1]);
+  return false;
+}
 
 bool frmCalendar2::SwitchPerson(PersonList list, const std::string& storedName) {
   AppState& a = app();

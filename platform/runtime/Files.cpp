@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -95,6 +96,23 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   ::close(fd);
   // Shorter than the file was when opened: cut under the reader's feet.
   if (failed || (long long)data.size() < (long long)size) return std::nullopt;
+  return data;
+}
+
+std::string ReadFirstBytes(const fs::path& path, std::size_t count) {
+  off_t size = 0;
+  const int fd = openRegularFile(path, size);
+  if (fd < 0) return {};
+  std::string data(std::min<std::size_t>(count, size > 0 ? std::size_t(size) : 0), '\0');
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  ::close(fd);
+  data.resize(done);
   return data;
 }
 

@@ -27,6 +27,9 @@ std::string ReadAllBytes(const fs::path& path);
 // The whole file, or nothing when it is not a readable file or a read came
 // short of the length the file had when it was opened.
 std::optional<std::string> ReadWholeFile(const fs::path& path);
+// The file's first `count` bytes (all of a shorter file); empty when it is
+// not a readable file. A file of any length costs no more than `count`.
+std::string ReadFirstBytes(const fs::path& path, std::size_t count);
 bool WriteAllBytes(const fs::path& path, std::string_view bytes);
 // Writes a short-lived request file another program reads at once (the pack
 // and help requests): the old file is removed and a new one written. A file

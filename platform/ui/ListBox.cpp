@@ -42,16 +42,26 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
   StyleChanged();
 }
 
+// The left button chooses an entry; the other buttons reach the handlers
+// (MouseDown, MouseUp) and leave the selection as it was.
 void ListBox::mousePressEvent(QMouseEvent* e) {
+  QPointer<ListBox> alive(this);
   changedInPress_ = false;
+  const bool toBase = passEventsToBase_;
+  if (e->button() != Qt::LeftButton) passEventsToBase_ = false;
   Control<QListWidget>::mousePressEvent(e);
+  if (alive) passEventsToBase_ = toBase;
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<ListBox> alive(this);
   bool again = !changedInPress_ && e->button() == Qt::LeftButton && itemAt(e->position().toPoint());
+  const bool toBase = passEventsToBase_;
+  if (e->button() != Qt::LeftButton) passEventsToBase_ = false;
   Control<QListWidget>::mouseReleaseEvent(e);
-  if (alive && again && Click) Click();
+  if (!alive) return;
+  passEventsToBase_ = toBase;
+  if (again && Click) Click();
   if (alive) changedInPress_ = true;
 }
 
@@ -129,6 +139,11 @@ void ListBox::SetListIndex(int index) {
 std::string ListBox::Text() const {
   int r = currentRow();
   return r < 0 ? std::string() : List(r);
+}
+
+int ListBox::EntryAt(float x, float y) const {
+  const QListWidgetItem* it = itemAt(QPoint(int(x), int(y)));
+  return it ? row(it) : -1;
 }
 
 bool ListBox::Selected(int index) const {

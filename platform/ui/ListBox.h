@@ -35,6 +35,9 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   int ListIndex() const { return currentRow(); }
   void SetListIndex(int index);
   std::string Text() const;
+  // The entry under a point of the list as its mouse events give it, -1 for
+  // none (the list's empty part).
+  int EntryAt(float x, float y) const;
   bool Selected(int index) const;
   void SetSelected(int index, bool selected);
   int SelCount() const { return int(selectedItems().size()); }

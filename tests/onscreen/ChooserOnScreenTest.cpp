@@ -238,4 +238,40 @@ TEST(ChooserOnScreen, ReturnAnswersNoAndTheChooserStays) {
   EXPECT_EQ(s.readFile("Names.qzv"), names);
 }
 
+// A listed name without a birth record, typed at a normal pace (60 ms
+// between keys): one box says so, the keys typed while it opens complete
+// nothing, and Return closes it; no second box follows.
+TEST(ChooserOnScreen, ANameWithoutARecordTypedAtANormalPaceIsToldOnce) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1);
+  s.writeFile("Names.qzv", s.readFile("Names.qzv") + "Qqq Nobody\r\n");
+  const auto chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  const std::string active = s.readFile("ActiveData.qzv");
+  auto notes = [&] { return s.windowsTitled("Note:").size(); };
+  s.click(*chooser, 200, 142);  // the names box's text
+  ASSERT_TRUE(s.settle());
+  s.key("BackSpace");  // nothing typed yet: the box empties
+  ASSERT_TRUE(s.settle());
+  for (const char* k : {"Q", "q", "q", "q"}) {
+    s.key(k);
+    std::this_thread::sleep_for(60ms);
+  }
+  const auto told = s.waitForWindow("Note:", 5s);
+  s.screenshot(*chooser, "onscreen_chooser_name_without_record");
+  ASSERT_TRUE(told) << "no box told the missing record";
+  size_t most = 0;
+  for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, notes());
+  EXPECT_EQ(most, 1u);
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s)) << "the box did not take Return";
+  for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, notes());
+  EXPECT_EQ(notes(), 0u) << "a second box followed the first";
+  EXPECT_EQ(most, 1u);
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+}
+
 }  // namespace

@@ -164,4 +164,63 @@ TEST(View2OnScreen, WithTheF1BoxOnTheFirstAndLastDayOfTheMonthAreInspected) {
   EXPECT_EQ(ratingBoxColour(s.grab(*view2)), first);
 }
 
+// JYX started with view 2 as its start view, once view 2 has settled.
+std::optional<Window> startInView2(Session& s) {
+  s.writeFile("Pref.qzv", startViewTwoPrefs());
+  if (!s.start()) return std::nullopt;
+  auto view2 = waitForView2(s);
+  if (!view2 || !s.settle(300ms)) return std::nullopt;
+  return view2;
+}
+
+// View 2's name label, its recent-names popup (and editor) below it.
+constexpr int kNameLabelX = 360, kNameLabelY = 48;
+constexpr int kPopupLeft = 305, kPopupTop = 59;
+
+// A name of the recent names without a birth record (a names file edited
+// by hand), chosen in the popup and left first in the editor when the
+// current person is deleted there: each time one box says so, as the names
+// database says it; Return closes it, the popup row is not left pressed and
+// the current person stays.
+TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
+  for (const bool editor : {false, true}) {
+    SCOPED_TRACE(editor ? "editor" : "popup");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view2 = startInView2(s);
+    ASSERT_TRUE(view2) << "view 2 never appeared";
+    const std::string active = s.readFile("ActiveData.qzv");
+    const std::string current = active.substr(0, active.find("\r\n"));
+    const int firstRowY = kPopupTop + 8;
+    if (editor) {
+      s.writeFile("RecentNames.qzv", current + "\r\nQqq Nobody\r\n");
+      s.moveTo(*view2, kNameLabelX, kNameLabelY);
+      s.click(*view2, kNameLabelX, kNameLabelY, 3);
+      ASSERT_TRUE(s.settle());
+      // Straight into the editor (the title strip around it closes it).
+      s.moveTo(*view2, kPopupLeft + 60, firstRowY, 1);
+      s.click(*view2, kPopupLeft + 60, firstRowY);  // the current person's row selected
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*view2, "view2_onscreen_recent_names_editor");
+      s.click(*view2, kPopupLeft + 60, firstRowY, 3);  // and deleted
+    } else {
+      s.writeFile("RecentNames.qzv", "Qqq Nobody\r\n" + current + "\r\n");
+      s.moveTo(*view2, kNameLabelX, kNameLabelY);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view2, kPopupLeft + 60, firstRowY, 4);
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*view2, "view2_onscreen_recent_names_popup");
+      s.click(*view2, kPopupLeft + 60, firstRowY);
+    }
+    ASSERT_TRUE(s.waitForWindow("Note:", 5s)) << "no box told the missing record";
+    EXPECT_EQ(s.windowsTitled("Note:").size(), 1u);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view2, editor ? "view2_onscreen_editor_miss_told" : "view2_onscreen_popup_miss_told");
+    if (!editor) EXPECT_NE(s.pixel(*view2, kPopupLeft + 150, firstRowY), Rgb({150, 250, 200})) << "the row stays pressed";
+    EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  }
+}
+
 }  // namespace

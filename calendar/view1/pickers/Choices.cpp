@@ -52,12 +52,17 @@ void PickItemList(AppState& app, int number, std::string_view listedName, bool f
   p.ItemListChangePending = 1;
 }
 
-void CommitPickedItemList(AppState& app) {
+void CommitPickedItemList(AppState& app, const ShownItemList& shown) {
   View1Picks& p = app.picks;
-  if (p.ItemListChangePending != 1) return;
-  app.items.CurrentItemList = p.PickedListName;
-  app.items.ItemListIndex = p.PickedListNumber;
-  app.items.SearchItemList = p.PickedListNumber;
+  const bool known = shown.number >= 1;
+  const bool another =
+      known && (Trim(shown.name) != Trim(app.items.CurrentItemList) || shown.number != app.items.ItemListIndex);
+  if (p.ItemListChangePending != 1 && !another) return;
+  const std::string name = known ? shown.name : p.PickedListName;
+  const int number = known ? shown.number : p.PickedListNumber;
+  app.items.CurrentItemList = name;
+  app.items.ItemListIndex = number;
+  app.items.SearchItemList = number;
   app.items.ItemListPosition = 0;
   SaveActiveCategoryEvent(app);
   saveSearchBarData(app);
@@ -98,12 +103,12 @@ ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int posi
 
 bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine) {
   const std::string line = Trim(storedLine);
-  if (RecentEntryText(line).empty()) return false;
-  const int category = RecentEntryCategory(line);
+  if (ItemNameOfLine(line).empty()) return false;
+  const int category = ItemCategoryOfLine(line);
   if (category < 1 || category > 10) return false;
   ItemSelection& it = app.items;
   it.CurrentItemLine = line;
-  it.CurrentItemName = RecentEntryText(line);
+  it.CurrentItemName = ItemNameOfLine(line);
   setCurrentCategory(app, category);
   saveActiveSelectItem(app);
   SaveActiveEventNumber(app);

@@ -27,9 +27,11 @@ std::vector<ItemLine> SortedItemEntries(std::vector<ItemLine> entries);
 
 // A list picked in the category selector (`fromSelector`) or a list combo.
 void PickItemList(AppState& app, int number, std::string_view listedName, bool fromSelector);
-// Makes a pending pick current and writes ActiveCategoryEvent.qzv and
-// Cal1-SearchBarData.qzv; nothing while no pick is pending.
-void CommitPickedItemList(AppState& app);
+// A choice from an item control makes the list that control shows current
+// (ActiveCategoryEvent.qzv and Cal1-SearchBarData.qzv written) while a pick
+// is pending or when it shows another list than the current one; a control
+// that holds no known list commits the pending pick. Nothing otherwise.
+void CommitPickedItemList(AppState& app, const ShownItemList& shown);
 
 // Where a choice comes from.
 enum class ItemSource { ListItems, LstItemsDB, CmboItem, Search };

@@ -12,13 +12,17 @@ SearchSession OpenItemSearch(AppState& app, std::string_view catalogueName, int 
   View1Picks& p = app.picks;
   SearchSession s;
   p.PreviousItemList = app.items.CurrentItemList;
-  p.PickedListName = platform::Trim(catalogueName);
   p.PreviousItemListIndex = app.items.ItemListIndex;
-  p.PickedListNumber = listNumber;
   p.PreviousSearchItemList = app.items.SearchItemList;
+  // A list picked in the selector or the list combo stays the pending pick:
+  // the list its control shows is the one its next choice makes current.
+  if (p.ItemListChangePending != 1) {
+    p.PickedListName = platform::Trim(catalogueName);
+    p.PickedListNumber = listNumber;
+  }
   s.recordedPosition = app.items.ItemListPosition;
   app.items.ItemListPosition = 0;
-  if (listNumber > 0) s.catalogue = ReadItemListSection(app, p.PickedListName, true);
+  if (listNumber > 0) s.catalogue = ReadItemListSection(app, platform::Trim(catalogueName), true);
   EnsureSearchHistory();
   return s;
 }

@@ -14,8 +14,9 @@ struct SearchSession {
 };
 
 // Opening: the catalogue list (the first list name, trimmed) is recorded as
-// picked without making it pending; `listNumber` is the list combo's
-// selected position + 1 (0 when none, and the catalogue is not reloaded).
+// picked without making it pending, unless a pick is pending, which keeps
+// its record; `listNumber` is the list combo's selected position + 1 (0 when
+// none, and the catalogue is not reloaded).
 // SearchItemHistory.qzv is created when missing.
 SearchSession OpenItemSearch(AppState& app, std::string_view catalogueName, int listNumber);
 // The history list as shown: file order, or the sorted copy (rewritten);

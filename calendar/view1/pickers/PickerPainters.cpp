@@ -2,6 +2,7 @@
 
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/Gradients.h"
+#include "calendar/startup/Store.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/ui/ScreenCopy.h"
 
@@ -27,7 +28,7 @@ void rowText(platform::Canvas& box, double x, int r, std::string_view text, plat
   box.Print(text);
 }
 
-std::string itemRowText(const RecentItemRow& row) { return RecentEntryText(row.shown); }
+std::string itemRowText(const RecentItemRow& row) { return ItemNameOfLine(row.shown); }
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void DrawRecentItemsPopup(AppState& app, platform::PictureBox& PicRecentItems, p
   PicPlanets.Line(0, 0, 23, kRow * n + 2, kBlack, LineMode::Box);
   for (int r = 1; r <= n; ++r) {
     rowText(PicRecentItems, 7, r, itemRowText(rows[r - 1]), RGB(90, 90, 90));
-    const int c = RecentEntryCategory(rows[r - 1].shown);
+    const int c = ItemCategoryOfLine(rows[r - 1].shown);
     PicPlanets.SetFillStyle(platform::FillStyle::Solid);
     PicPlanets.SetFillColor(c >= 1 && c <= 10 ? app.colors.CategoryColors[c] : kBlack);
     PicPlanets.Circle(12, kRow * (r - 1) + 9, 5, kBlack);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -56,16 +57,6 @@ std::optional<int> FindSearchEntry(const std::vector<std::string>& entries, std:
   return std::nullopt;
 }
 
-std::string RecentEntryText(std::string_view line) {
-  const std::string t = Trim(line);
-  return t.size() > 3 ? Trim(std::string_view(t).substr(3)) : std::string();
-}
-
-int RecentEntryCategory(std::string_view line) {
-  const std::string t = Trim(line);
-  return platform::ValInt(t.substr(0, std::min<size_t>(2, t.size())));
-}
-
 std::vector<RecentItemRow> RecentItemsInFileOrder(const std::vector<std::string>& lines) {
   std::vector<RecentItemRow> rows;
   for (const std::string& l : lines) rows.push_back({l, l});
@@ -74,7 +65,7 @@ std::vector<RecentItemRow> RecentItemsInFileOrder(const std::vector<std::string>
 
 std::string SentenceCaseItemLine(std::string_view line) {
   const std::string t = Trim(line);
-  const std::string key = LowerCase(RecentEntryText(t));
+  const std::string key = LowerCase(ItemNameOfLine(t));
   std::string out = t.substr(0, std::min<size_t>(3, t.size()));
   if (!key.empty()) out += platform::UpperCase(key.substr(0, 1)) + key.substr(1);
   return Trim(out);
@@ -83,7 +74,7 @@ std::string SentenceCaseItemLine(std::string_view line) {
 std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lines) {
   const int n = int(lines.size());
   std::vector<std::string> keys(n + 1);
-  for (int i = 1; i <= n; ++i) keys[i] = LowerCase(RecentEntryText(lines[i - 1]));
+  for (int i = 1; i <= n; ++i) keys[i] = LowerCase(ItemNameOfLine(lines[i - 1]));
   std::vector<std::string> sorted = keys;
   ShellSortList(n, sorted);
   std::vector<RecentItemRow> rows;
@@ -124,7 +115,7 @@ std::vector<std::string> RecentItemsFromEditor(const std::vector<std::string>& r
     const std::string key = LowerCase(Trim(row));
     std::string line = Trim(row);
     for (const std::string& e : openedEntries) {
-      if (LowerCase(RecentEntryText(e)) == key) {
+      if (LowerCase(ItemNameOfLine(e)) == key) {
         std::string head = e.substr(0, std::min<size_t>(3, e.size()));
         line = head + (key.empty() ? std::string() : platform::UpperCase(key.substr(0, 1)) + key.substr(1));
         break;

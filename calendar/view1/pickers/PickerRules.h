@@ -55,10 +55,6 @@ struct RecentItemRow {
   std::string shown;   // the row's line: "05 Adventure", sentence case when sorted
   std::string stored;  // the entry's line as stored in RecentItems.qzv
 };
-// Text and category of an item line: the trimmed line from character 4, and
-// the value of its first two characters (0 when not a number).
-std::string RecentEntryText(std::string_view line);
-int RecentEntryCategory(std::string_view line);
 // The popup's rows in file order (each row its own stored line).
 std::vector<RecentItemRow> RecentItemsInFileOrder(const std::vector<std::string>& lines);
 // The popup's rows sorted by their lower-cased text, each shown with only its

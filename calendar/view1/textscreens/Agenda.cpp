@@ -26,7 +26,7 @@ void LoadAgendaText(AppState& app, AgendaControls& c) {
   if (!c.TxtAgenda) return;
   c.TxtAgenda->SetText("");
   const CalendarDate& d = app.date;
-  c.TxtAgenda->SetText(AgendaBoxText(ReadAgendaNote(d.DisplayedYear, d.DisplayedMonth, d.SelectedDay)));
+  c.TxtAgenda->SetText(ReadAgendaNote(d.DisplayedYear, d.DisplayedMonth, d.SelectedDay, kAgendaNoteLimit));
 }
 
 void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const std::function<void()>& drawDayRange) {

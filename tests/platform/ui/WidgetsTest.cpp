@@ -106,6 +106,41 @@ TEST(ListBox, TakingTheFocusPicksNoEntry) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Only the left button chooses: a right press and release over an entry
+// reach MouseDown and MouseUp but neither select it nor raise Click; a
+// left press over the list's empty part leaves no entry under the pointer.
+TEST(ListBox, TheRightButtonSelectsNothing) {
+  Form form;
+  form.Move(0, 0, 200, 200);
+  auto* list = new ListBox(&form);
+  list->Move(10, 10, 150, 150);
+  for (const char* s : {"one", "two", "three"}) list->AddItem(s);
+  std::vector<std::string> events;
+  list->Click = [&] { events.push_back("Click " + list->Text()); };
+  list->MouseDown = [&](int b, int, float x, float y) {
+    events.push_back("Down " + std::to_string(b) + " " + std::to_string(list->EntryAt(x, y)));
+  };
+  list->MouseUp = [&](int b, int, float, float) { events.push_back("Up " + std::to_string(b)); };
+  form.Show();
+  QApplication::processEvents();
+  QWidget* rows = list->viewport();
+  const QPoint two = list->visualItemRect(list->item(1)).center();
+  QTest::mouseClick(rows, Qt::RightButton, {}, two);
+  EXPECT_EQ(list->ListIndex(), -1);
+  EXPECT_FALSE(list->Selected(1));
+  QTest::mouseClick(rows, Qt::LeftButton, {}, two);
+  EXPECT_EQ(list->ListIndex(), 1);
+  const QPoint three = list->visualItemRect(list->item(2)).center();
+  QTest::mouseClick(rows, Qt::RightButton, {}, three);
+  EXPECT_EQ(list->ListIndex(), 1);
+  EXPECT_TRUE(list->Selected(1));
+  EXPECT_FALSE(list->Selected(2));
+  const QPoint below(two.x(), list->visualItemRect(list->item(2)).bottom() + 30);
+  EXPECT_EQ(list->EntryAt(float(below.x()), float(below.y())), -1);
+  EXPECT_EQ(list->EntryAt(float(three.x()), float(three.y())), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"Down 2 1", "Up 2", "Down 1 1", "Click two", "Up 1", "Down 2 2", "Up 2"}));
+}
+
 TEST(ListBox, ColumnsOfAListLaidOutWhileHiddenShareItsWidth) {
   Form form;
   form.Move(0, 0, 300, 200);

@@ -118,6 +118,35 @@ TEST(SelectionFiles, AddRecentItem) {
   EXPECT_TRUE(AddRecentItem(app));
 }
 
+// One reading of an item line for the saved current item, the recent items
+// and their popup: the name from the fourth character of the trimmed line,
+// trimmed, so the item read back after a restart is the item chosen.
+TEST(SelectionFiles, AnItemLinesNameAndCategory) {
+  struct Case {
+    const char* line;
+    const char* name;
+    int category;
+  };
+  const Case cases[] = {{"03 Communication Mind", "Communication Mind", 3},
+                        {" 03 Communication Mind ", "Communication Mind", 3},
+                        {"10 Research", "Research", 10},
+                        {"06 Knowledge Enhancement ", "Knowledge Enhancement", 6},
+                        {"04  Dating", "Dating", 4},
+                        {"07", "", 7},
+                        {"", "", 0},
+                        {"xx Apple", "Apple", 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ItemNameOfLine(c.line), c.name) << c.line;
+    EXPECT_EQ(ItemCategoryOfLine(c.line), c.category) << c.line;
+  }
+  // The saved current item reads back as the name it was saved under.
+  TempProgramFolder folder;
+  folder.write("ActiveSelectItem.qzv", crlf({"03 Communication Mind"}));
+  AppState app;
+  LoadActiveSelectItem(app);
+  EXPECT_EQ(ItemNameOfLine(app.items.CurrentItemLine), "Communication Mind");
+}
+
 TEST(SelectionFiles, RecentNamesSortCreatedWhenEmpty) {
   TempProgramFolder folder;
   AppState app;

@@ -55,6 +55,35 @@ TEST(AgendaNotes, ByteExactRoundTripAndBlankNotes) {
   EXPECT_EQ(ReadAgendaNote(2010, 3, 5), "");
 }
 
+// The box holds 1500 characters: no more of a note file is read, whatever
+// its size, and reading leaves the file as it was.
+TEST(AgendaNotes, ANoteIsReadNoFurtherThanTheBoxHolds) {
+  TempProgramFolder folder;
+  std::string binary(2'000'000, '\0');
+  for (size_t i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919 + 13) % 256);
+  struct Case {
+    std::string file;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {binary, binary.substr(0, 1500)},
+      {std::string(1500, 'x') + "\r\n", std::string(1500, 'x')},
+      {std::string(1499, 'x') + "\r\n", std::string(1499, 'x')},
+      {std::string(1501, 'x') + "\r\n", std::string(1500, 'x')},
+      {"short\r\n\r\n", "short\r\n"},
+      {"no line end", "no line end"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    folder.write("Agenda-2007-08-25.qzv", c.file);
+    EXPECT_EQ(ReadAgendaNote(2007, 8, 25, 1500), c.shown) << c.file.size();
+    EXPECT_EQ(folder.read("Agenda-2007-08-25.qzv"), c.file);
+  }
+  // Without a limit the whole note comes back.
+  folder.write("Agenda-2007-08-25.qzv", std::string(1501, 'x') + "\r\n");
+  EXPECT_EQ(ReadAgendaNote(2007, 8, 25), std::string(1501, 'x'));
+}
+
 TEST(AgendaNotes, AFailedWriteKeepsTheOldNote) {
   TempProgramFolder folder;
   EXPECT_EQ(WriteAgendaNote(2010, 3, 6, "old"), AgendaSave::Written);

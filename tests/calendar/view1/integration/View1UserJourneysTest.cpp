@@ -14,6 +14,7 @@
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/frmIntro.h"
 #include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Files.h"
@@ -303,8 +304,13 @@ TEST_F(View1JourneyTest, AgendaNotesAreNeverLostOrCutAndLeaveNoCopies) {
   EXPECT_FALSE(exists(name(8, true).c_str()));
   EXPECT_TRUE(messages.empty());
 
-  // A note that cannot be written: the user is told, the agenda stays on
-  // the day with the text in the box; once the folder takes it, it is saved.
+  // A note that cannot be written: the user is told once (by the program's
+  // save-failure box), the agenda stays on the day with the text in the box;
+  // once the folder takes it, it is saved.
+  jyx::TellSaveFailures();
+  struct Untell {
+    ~Untell() { jyx::SetSaveFailureReporter({}); }
+  } untell;
   std::filesystem::create_directory(folder.file(name(9, true)));
   folder.write(name(9, true) + "/keep", "x");
   w.PicDayBox_MouseUp(9, 2, 0, 10, 10);

@@ -53,7 +53,7 @@ TEST(ItemChoice, AChoiceFromAPickedListWritesTheSelectionFiles) {
   Fixture f;
   PickItemList(f.app, 2, " Popular Items", true);
   EXPECT_EQ(f.app.picks.ItemListChangePending, 1);
-  CommitPickedItemList(f.app);
+  CommitPickedItemList(f.app, ShownItemList{" Popular Items", 2});
   const auto entries = ReadItemListSection(f.app, f.app.picks.PickedListName, true);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(f.app.itemCodes.ItemListCount, 2);
@@ -134,6 +134,58 @@ TEST(ItemSearch, OkAppliesAnExactEntryAndKeepsTheListState) {
   EXPECT_EQ(f.app.items.CurrentItemList, "Popular Items");
   EXPECT_EQ(f.app.items.ItemListPosition, 7);
   EXPECT_EQ(f.app.items.ItemListIndex, 2);
+}
+
+// A list picked in the selector stays the pick through a search cancelled:
+// the next choice from ListItems, which shows it, makes it the current list.
+TEST(ItemSearch, APendingPickOutlivesASearchAndTheShownListIsCommitted) {
+  Fixture f;
+  PickItemList(f.app, 3, " Basic Items", true);
+  SearchSession s = OpenItemSearch(f.app, "Items A - Z", 1);
+  EXPECT_EQ(f.app.picks.PickedListName, " Basic Items");
+  EXPECT_EQ(f.app.picks.PickedListNumber, 3);
+  ASSERT_EQ(s.catalogue.size(), 4u);
+  SearchItemCancel(f.app, s);
+  CommitPickedItemList(f.app, ShownItemList{" Basic Items", 3});
+  EXPECT_EQ(f.folder.read("ActiveCategoryEvent.qzv"), " Basic Items\r\n");
+  EXPECT_EQ(f.folder.read("Cal1-SearchBarData.qzv"), " 0 \r\n 3 \r\n 0 \r\n");
+  EXPECT_EQ(f.app.picks.ItemListChangePending, 0);
+
+  // Without a pick pending the search records its catalogue as the pick.
+  OpenItemSearch(f.app, "Items A - Z", 1);
+  EXPECT_EQ(f.app.picks.PickedListName, "Items A - Z");
+  EXPECT_EQ(f.app.picks.PickedListNumber, 1);
+}
+
+// What a choice commits: the list its control shows, while a pick is pending
+// or when the control shows another list than the current one; nothing when
+// it shows the current list and no pick is pending.
+TEST(ItemChoice, TheListCommittedIsTheListTheControlShows) {
+  struct Case {
+    const char* what;
+    bool pending;
+    ShownItemList shown;
+    const char* current;  // CurrentItemList afterwards
+    int index;            // ItemListIndex afterwards
+    bool written;
+  };
+  const Case cases[] = {
+      {"pick pending, control shows it", true, {" Basic Items", 3}, " Basic Items", 3, true},
+      {"pick pending, control shows the current list", true, {"Popular Items", 2}, "Popular Items", 2, true},
+      {"pick pending, control holds no known list", true, {}, "Colors", 10, true},
+      {"no pick, control shows another list", false, {"Colors", 10}, "Colors", 10, true},
+      {"no pick, control shows the current list", false, {" Popular Items ", 2}, "Popular Items", 2, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    if (c.pending) PickItemList(f.app, 10, "Colors", false);
+    CommitPickedItemList(f.app, c.shown);
+    EXPECT_EQ(f.app.items.CurrentItemList, c.current) << c.what;
+    EXPECT_EQ(f.app.items.ItemListIndex, c.index) << c.what;
+    EXPECT_EQ(f.app.items.SearchItemList, c.written ? c.index : 0) << c.what;
+    EXPECT_EQ(std::filesystem::exists(f.folder.file("ActiveCategoryEvent.qzv")), c.written) << c.what;
+    EXPECT_EQ(f.app.picks.ItemListChangePending, 0) << c.what;
+  }
 }
 
 TEST(ItemSearch, CancelChangesNoFileAndSortToggles) {

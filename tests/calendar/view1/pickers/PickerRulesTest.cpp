@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "calendar/startup/Store.h"
 #include "calendar/view1/ItemLists.h"
 #include "platform/runtime/Files.h"
 
@@ -71,7 +72,7 @@ TEST(RecentItems, SortedFormKeepsEachRowsStoredLine) {
   EXPECT_EQ(rows[1].shown, "04 Dating");
   EXPECT_EQ(rows[2].shown, "02 Real estate");
   EXPECT_EQ(rows[2].stored, "02 Real Estate");
-  EXPECT_EQ(RecentEntryCategory(rows[2].stored), 2);
+  EXPECT_EQ(jyx::ItemCategoryOfLine(rows[2].stored), 2);
 
   // Texts that differ only in case: both rows are the later entry.
   const auto twins = SortedRecentItems({"01 Music", "03 MUSIC"});

@@ -90,7 +90,7 @@ TEST_F(View1Test, LoadsInEachSizeAndShowsTheSavedMonthForThePerson) {
     EXPECT_EQ(w.lblYearSelect->Caption(), "2007");
     EXPECT_EQ(w.lblCalMonth->Caption(), "AUGUST  2007    ");
     EXPECT_EQ(w.lblName->Caption(), app().people.CurrentPerson.Name);
-    EXPECT_EQ(w.lblSpecific->Caption(), " Communication");
+    EXPECT_EQ(w.lblSpecific->Caption(), "Communication");
     EXPECT_EQ(app().date.DaysInMonth, 31);
     // Boxes 1..31 in their cells, painted in the rating colours.
     const auto colours = ratingColours();

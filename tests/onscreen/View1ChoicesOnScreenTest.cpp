@@ -1,0 +1,300 @@
+// View 1 of the real JYX worked with the pointer and the keys: the current
+// item read back after a restart, the item list and the search box of the
+// Full size, and the agenda with a damaged note, a note that cannot be
+// saved and the day its month arrows come back to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+// Places in view 1's Main size (window pixels).
+constexpr int kItemLabelX = 275, kItemLabelY = 70;  // the current item's label
+constexpr int kRecentItemsLeft = 214, kRecentItemsTop = 80;  // its recent-items popup
+constexpr int kAgendaLeft = 41, kAgendaTop = 102;  // the agenda panel in the centre panel
+constexpr int kAgendaExitX = kAgendaLeft + 340, kAgendaExitY = kAgendaTop + 237;
+constexpr int kAgendaNextX = kAgendaLeft + 340, kAgendaNextY = kAgendaTop + 216;
+constexpr int kStripTop = kAgendaTop + 187;  // the agenda's day strip
+// The month grid of August 2007 (the shipped displayed month): day boxes of
+// 7 columns from Sunday, the 1st a Wednesday.
+constexpr int kGridLeft = 41, kGridTop = 130, kBoxWidth = 50, kBoxHeight = 38;
+// Places in the Full size.
+constexpr int kMenuX = 362, kMenuY = 381;                // Main: the menu bar's Menu button
+constexpr int kSizeX = 348, kSizeY = 380;                // Main: the size button in the date bar
+constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // the selector's button 11
+constexpr int kListItemsX = 450, kListItemsFirstY = 110;       // the item list's first entry
+constexpr int kListItemsSecondColumnX = 630;                   // its second column
+constexpr int kSearchX = 217, kSearchY = 539;                  // the Search button of the lower panel
+constexpr int kSearchBoxLeft = 31, kSearchBoxTop = 360;        // the search box
+constexpr int kSearchCancelX = kSearchBoxLeft + 246 + 33, kSearchCancelY = kSearchBoxTop + 166 + 11;
+constexpr int kSearchOkX = kSearchBoxLeft + 311 + 25, kSearchOkY = kSearchBoxTop + 166 + 11;
+constexpr int kSearchComboX = kSearchBoxLeft + 10 + 60, kSearchComboY = kSearchBoxTop + 25 + 10;
+
+int dayX(int day) { return kGridLeft + kBoxWidth * ((day + 2) % 7) + kBoxWidth / 2; }
+int dayY(int day) { return kGridTop + kBoxHeight * ((day + 2) / 7) + kBoxHeight / 2; }
+int stripX(int day) { return kAgendaLeft + 10 * day - 5; }
+
+std::string lines(std::initializer_list<std::string_view> ls) {
+  std::string out;
+  for (auto l : ls) out += std::string(l) + "\r\n";
+  return out;
+}
+
+std::optional<Window> startView1(Session& s) {
+  if (!s.start()) return std::nullopt;
+  auto w = WaitForSize(s, 433, 460);
+  if (w && !s.settle()) return std::nullopt;
+  return w;
+}
+
+// The agenda of a day, opened by a right click on its box.
+void openAgenda(Session& s, const Window& view1, int day) {
+  s.click(view1, dayX(day), dayY(day), 3);
+  s.settle();
+}
+
+void closeAgenda(Session& s, const Window& view1) {
+  s.click(view1, kAgendaExitX, kAgendaExitY);
+  s.settle();
+}
+
+// The agenda's item band: the current item's name as the agenda prints it.
+QImage itemBand(const Session& s, const Window& view1) {
+  return s.grab(view1).copy(kAgendaLeft + 2, kAgendaTop + 21, 240, 18);
+}
+
+// The windows of JYX shown beside view 1 (message boxes, whatever their
+// title).
+std::vector<Window> boxesBeside(const Session& s, const Window& view1) {
+  std::vector<Window> out;
+  for (const Window& w : s.windows())
+    if (w.id != view1.id && w.mapped) out.push_back(w);
+  return out;
+}
+
+// The most boxes beside view 1 seen at once while `span` passes.
+size_t mostBoxesDuring(const Session& s, const Window& view1, std::chrono::milliseconds span) {
+  size_t most = 0;
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    most = std::max(most, boxesBeside(s, view1).size());
+    std::this_thread::sleep_for(20ms);
+  }
+  return most;
+}
+
+// The Full size: the menu panels, then the size button twice.
+std::optional<Window> fullSize(Session& s, Window view1) {
+  s.click(view1, kMenuX, kMenuY);
+  if (!s.settle()) return std::nullopt;
+  for (int k = 0; k < 2; ++k) {
+    s.click(view1, kSizeX, k == 0 ? kSizeY : kSizeY + 90);  // the Enhanced size's date bar is lower
+    if (!s.settle(300ms, 15s)) return std::nullopt;
+    auto w = s.waitForWindow(kCaption, 10s);
+    if (!w) return std::nullopt;
+    view1 = *w;
+  }
+  if (view1.width != 800) return std::nullopt;
+  return view1;
+}
+
+// JYX started and brought to the Full size.
+std::optional<Window> startFullSize(Session& s) {
+  auto view1 = startView1(s);
+  return view1 ? fullSize(s, *view1) : std::nullopt;
+}
+
+// The current item saved as "03 Communication Mind" reads, after a restart,
+// as the same item chosen in the run from the recent items: the agenda's
+// item band shows the same name in the same place.
+TEST(View1ChoicesOnScreen, TheItemReadBackAfterARestartIsTheItemChosen) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  s.writeFile("ActiveSelectItem.qzv", lines({"03 Communication Mind"}));
+  s.writeFile("ActiveEventNumber.qzv", lines({" 3 "}));
+  s.writeFile("ActiveSpecificEvent.qzv", lines({"Communication Mind"}));
+  s.writeFile("RecentItems.qzv", lines({"03 Communication Mind", "05 Adventure"}));
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  openAgenda(s, *view1, 1);
+  s.screenshot(*view1, "view1_onscreen_agenda_restored_item");
+  const QImage restored = itemBand(s, *view1);
+  closeAgenda(s, *view1);
+
+  // The same item from the recent-items popup.
+  s.moveTo(*view1, kItemLabelX, kItemLabelY);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, kRecentItemsLeft + 60, kRecentItemsTop + 8, 4);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kRecentItemsLeft + 60, kRecentItemsTop + 8);
+  ASSERT_TRUE(s.settle(300ms, 20s));
+  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), lines({"03 Communication Mind"}));
+  openAgenda(s, *view1, 1);
+  s.screenshot(*view1, "view1_onscreen_agenda_chosen_item");
+  EXPECT_TRUE(itemBand(s, *view1) == restored) << "the restored item's name reads otherwise";
+}
+
+// A damaged note file of 2 MB of binary without a line break: the agenda
+// opens at once and the program answers; closing it leaves the file as it
+// was.
+TEST(View1ChoicesOnScreen, ADamagedNoteOpensPromptlyAndStaysAsItWas) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  std::string binary(2'000'000, '\0');
+  for (size_t i = 0; i < binary.size(); ++i) binary[i] = char(32 + (i * 7919 + 13) % 224);
+  s.writeFile("Agenda-2007-08-25.qzv", binary);
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The agenda of the day before, opened and closed: its note box is shown.
+  openAgenda(s, *view1, 24);
+  closeAgenda(s, *view1);
+  const QImage before = s.grab(*view1);
+  s.click(*view1, dayX(25), dayY(25), 3);
+  // Loosely bound: a frozen program neither repaints nor settles.
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1) == before); }, 30s)) << "the agenda never showed";
+  ASSERT_TRUE(s.settle(150ms, 30s)) << "JYX does not answer";
+  s.screenshot(*view1, "view1_onscreen_agenda_damaged_note");
+  // It answers the pointer: the exit closes the agenda.
+  const QImage agenda = s.grab(*view1);
+  closeAgenda(s, *view1);
+  EXPECT_FALSE(s.grab(*view1) == agenda);
+  EXPECT_TRUE(boxesBeside(s, *view1).empty());
+  EXPECT_TRUE(s.readFile("Agenda-2007-08-25.qzv") == binary) << "the note file changed";
+}
+
+// A note that cannot be saved (its temporary copy's place is taken by a
+// folder) is told once: one box, which Return closes, and no other after it.
+TEST(View1ChoicesOnScreen, ANoteThatCannotBeSavedIsToldOnce) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  std::filesystem::create_directories(s.file("Agenda-2007-08-05Tmp.qzv") / "x");
+  openAgenda(s, *view1, 5);
+  s.typeText("Dentist");
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kAgendaExitX, kAgendaExitY);
+  const auto box = s.waitForWindowWhere([&](const Window& w) { return w.id != view1->id; }, 10s);
+  ASSERT_TRUE(box) << "no box told the failed save";
+  s.screenshot(*box, "view1_onscreen_note_not_saved");
+  EXPECT_EQ(mostBoxesDuring(s, *view1, 500ms), 1u);
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone(box->title, 5s));
+  EXPECT_EQ(mostBoxesDuring(s, *view1, 1500ms), 0u) << "a second box followed the first";
+  EXPECT_FALSE(s.fileExists("Agenda-2007-08-05.qzv"));
+}
+
+// The day picked in the agenda's strip outlives the agenda's close: reopened
+// on another day, its next-month arrow shows the picked day again.
+TEST(View1ChoicesOnScreen, TheAgendasMonthArrowComesBackToTheDayPicked) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  const Rgb marked{170, 180, 255};
+  openAgenda(s, *view1, 10);
+  ASSERT_EQ(s.pixel(*view1, stripX(10), kStripTop + 35), marked) << "the agenda of day 10 did not open";
+  s.click(*view1, stripX(5), kStripTop + 15);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.pixel(*view1, stripX(5), kStripTop + 35), marked);
+  closeAgenda(s, *view1);
+  openAgenda(s, *view1, 10);
+  s.click(*view1, kAgendaNextX, kAgendaNextY);
+  ASSERT_TRUE(s.settle(300ms, 20s));
+  s.moveTo(*view1, 10, 10);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_agenda_next_month");
+  EXPECT_EQ(s.pixel(*view1, stripX(5), kStripTop + 35), marked) << "September's agenda is not on the 5th";
+  EXPECT_NE(s.pixel(*view1, stripX(1), kStripTop + 35), marked);
+}
+
+// Full size. A list picked in the selector, the search box opened and
+// cancelled, then an entry of the item list (which still shows the picked
+// list): that list is saved as the current list. A right click on an entry
+// selects nothing, and a left click in the list's empty part chooses none.
+TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startFullSize(s);
+  ASSERT_TRUE(view1) << "no Full size";
+  s.click(*view1, kPreciousStonesX, kPreciousStonesY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_precious_stones");
+  const std::string chosen = s.readFile("ActiveSelectItem.qzv");
+
+  // A right click on the second entry, then a left click in the empty
+  // second column: the list looks as before and nothing is chosen.
+  const int secondY = kListItemsFirstY + 16;
+  s.moveTo(*view1, kListItemsX, secondY);
+  ASSERT_TRUE(s.settle());
+  const QImage list = s.grab(*view1).copy(413, 102, 345, 338);
+  s.click(*view1, kListItemsX, secondY, 3);
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.grab(*view1).copy(413, 102, 345, 338) == list) << "the right click selected the entry";
+  s.click(*view1, kListItemsSecondColumnX, kListItemsFirstY + 100);
+  ASSERT_TRUE(s.settle(300ms, 15s));
+  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), chosen) << "a click on no entry chose one";
+
+  // Search, Cancel, then the first entry of the list shown.
+  s.click(*view1, kSearchX, kSearchY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_search_box");
+  s.click(*view1, kSearchCancelX, kSearchCancelY);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kListItemsX, kListItemsFirstY);
+  ASSERT_TRUE(s.settle(300ms, 15s));
+  s.screenshot(*view1, "view1_onscreen_precious_stone_chosen");
+  EXPECT_EQ(s.readFile("ActiveCategoryEvent.qzv"), lines({" Precious Stones"}));
+  const std::string bar = s.readFile("Cal1-SearchBarData.qzv");
+  EXPECT_EQ(bar.substr(bar.find("\r\n") + 2, 6), " 11 \r\n");
+}
+
+// Full size. OK of the search box puts the current list back in the item
+// list, and the term last applied stays for the run: OK of the box opened
+// again, before any key, applies it again.
+TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startFullSize(s);
+  ASSERT_TRUE(view1) << "no Full size";
+  s.moveTo(*view1, 10, 10);
+  ASSERT_TRUE(s.settle());
+  const QImage currentList = s.grab(*view1).copy(413, 102, 345, 338);
+  s.click(*view1, kPreciousStonesX, kPreciousStonesY);
+  ASSERT_TRUE(s.settle());
+
+  s.click(*view1, kSearchX, kSearchY);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kSearchComboX, kSearchComboY);
+  s.typeText("Abstract");
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kSearchOkX, kSearchOkY);
+  ASSERT_TRUE(s.settle(300ms, 20s));
+  ASSERT_EQ(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
+  s.moveTo(*view1, 10, 10);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_search_ok");
+  EXPECT_TRUE(s.grab(*view1).copy(413, 102, 345, 338) == currentList) << "the item list was not reloaded";
+
+  // Another item from the list, then the box again and OK at once.
+  s.click(*view1, kListItemsX, kListItemsFirstY);
+  ASSERT_TRUE(s.settle(300ms, 15s));
+  ASSERT_NE(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
+  s.moveTo(*view1, kListItemsX, kListItemsFirstY + 40);  // the list's hover brings the menu panels back
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kSearchX, kSearchY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_search_again");
+  s.click(*view1, kSearchOkX, kSearchOkY);
+  ASSERT_TRUE(s.settle(300ms, 20s));
+  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
+}
+
+}  // namespace
