@@ -163,6 +163,13 @@ int DayRow(int day) { return day <= 0 ? 1 : (day - 1) / 6 + 1; }
 int DayColumn(int day) { return day - 6 * (DayRow(day) - 1); }
 int DayLabelOffset(int day) { return day < 10 ? 12 : day > 19 ? 9 : 8; }
 
+int DayValueLeft(std::string_view day) {
+  if (platform::Val(day) > 19) return 7;
+  return day.size() == 2 ? 6 : 8;
+}
+
+int HourValueLeft(std::string_view hour) { return hour.size() == 1 ? 8 : 6; }
+
 std::string ClampDayText(std::string_view day, int daysInMonth) {
   if (Trim(day).empty()) return std::string(day);
   if (platform::Val(day) > daysInMonth) return std::to_string(daysInMonth);

@@ -47,6 +47,12 @@ int DayColumn(int day);
 // x of a day's label from its cell's left edge: 12 for 1-9, 8 for 10-19,
 // 9 from 20.
 int DayLabelOffset(int day);
+// x of the chosen day in its data box: 8 for one digit, 6 for 10-19, 7
+// from 20.
+int DayValueLeft(std::string_view day);
+// The chosen hour in its data box: x 8 for one character, else 6; y 2.
+int HourValueLeft(std::string_view hour);
+inline constexpr int kHourValueTop = 2;
 // The day an entered day becomes when the month has fewer days: its text
 // ("31" in April gives "30"); empty and shorter days stay as they are.
 std::string ClampDayText(std::string_view day, int daysInMonth);

@@ -319,7 +319,7 @@ void frmEditName::drawDayCell(int day, bool lit) {
 void frmEditName::TimeQuestionStep() {
   PersonRecord& e = app.people.EditPerson;
   if (Trim(e.Day).empty()) e.Day = kDefaultDay;
-  showValue(*PicBirthDayData, e.Day, 7, 3, 10);
+  showValue(*PicBirthDayData, e.Day, DayValueLeft(e.Day), 3, 10);
   PicCalendar->SetVisible(false);
   PicBirthHourHead->SetVisible(false);
   PicTimeOfBirth->SetVisible(true);
@@ -375,7 +375,7 @@ void frmEditName::MinuteStep() {
   CmdDone->SetVisible(false);
   PicHours->SetVisible(false);
   if (Trim(e.Hour).empty()) e.Hour = kDefaultHour;
-  showValue(*PicBirthHourData, e.Hour, 6, 3, 10);
+  showValue(*PicBirthHourData, e.Hour, HourValueLeft(e.Hour), kHourValueTop, 10);
   PicBirthMinuteHead->SetVisible(true);
   PicBirthMinuteData->SetVisible(false);
   drawMinuteGrid();

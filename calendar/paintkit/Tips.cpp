@@ -143,7 +143,10 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
     t.TipBoxTop = entry->noteTop.at(mode);
     t.TipBoxLeft = entry->noteLeft;
   }
+  // A tip is there to be read: it stands in front of the popups and panels
+  // beside it, also of one that the same hover opens.
   w.PicToolTip->SetVisible(true);
+  w.PicToolTip->raise();
 }
 
 void RequestTip(AppState& app, TipWindows& tips, int window, std::string_view name, int area, int tipHover) {
@@ -155,7 +158,12 @@ void RequestTip(AppState& app, TipWindows& tips, int window, std::string_view na
     t.TipPending = 0;
     hideBox(w);
   }
-  if (t.TipPending == 1) return;
+  if (t.TipPending == 1) {
+    // The balloon already shown for this area stays in front of what the
+    // hover raises again (a label's popup).
+    if (w.PicToolTip && w.PicToolTip->isVisible()) w.PicToolTip->raise();
+    return;
+  }
   t.TipPending = 1;
   t.TipName = std::string(name);
   const int n = TipNumber(name);

@@ -126,6 +126,14 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
 }
 
+// An agenda arrow's face from the lit and pressed flags.
+static void PaintAgendaArrow(frmCalendarSmall& f, int delta) {
+  AppState& a = f.app();
+  a.buttons.TextArrowNext = delta > 0 ? 1 : 0;
+  a.paint.PaintTarget = delta > 0 ? f.PicAgendaNext : f.PicAgendaBack;
+  CalTextButHL(a);
+}
+
 void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) { PicAgendaArrow_MouseDown(-1); }
 void frmCalendarSmall::PicAgendaNext_MouseDown(int, int, float, float) { PicAgendaArrow_MouseDown(+1); }
 
@@ -145,9 +153,7 @@ void frmCalendarSmall::PicAgendaArrow_MouseDown(int delta) {
   AgendaArrowAccepted = 1;
   a.buttons.TextNavDown = 1;
   a.buttons.AgendaNavHover = 0;
-  a.buttons.TextArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = delta > 0 ? PicAgendaNext : PicAgendaBack;
-  CalTextButHL(a);
+  PaintAgendaArrow(*this, delta);
 }
 
 void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
@@ -156,6 +162,10 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   if (AgendaArrowAccepted != 1) return;
   AgendaArrowAccepted = 0;
   a.buttons.TextNavDown = 0;
+  // Released, the arrow is lit until the pointer leaves it.
+  a.buttons.AgendaNavHover = 1;
+  a.view1.HoverButton = 6;
+  PaintAgendaArrow(*this, delta);
   // The shown day's changed note is kept before the agenda leaves it.
   if (!SaveShownAgendaNote()) return;
   const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear,

@@ -306,41 +306,48 @@ void frmCalendarSmall::PicButCalVert_MouseMove(bool icon) {
 // ---- Centre panels ----
 
 namespace {
-struct TextArrow {
+struct TextArrowTip {
   int number;
   const char* tip;
   int area;
 };
-constexpr TextArrow kTextArrows[] = {
+constexpr TextArrowTip kTextArrows[] = {
     {1, "PicTextBack", 11}, {2, "PicTextNext", 10}, {4, "PicTextBackDay", 12}, {5, "PicTextNextDay", 11}};
 }  // namespace
+
+platform::PictureBox* frmCalendarSmall::TextArrow(int number) const {
+  switch (number) {
+    case 1: return PicTextBack;
+    case 2: return PicTextNext;
+    case 4: return PicTextBackDay;
+    default: return PicTextNextDay;
+  }
+}
+
+// The arrow's face from the lit and pressed flags.
+void frmCalendarSmall::PaintTextArrow(int number) {
+  AppState& a = app();
+  a.buttons.TextArrowNext = number == 2 || number == 5 ? 1 : 0;
+  a.paint.PaintTarget = TextArrow(number);
+  CalTextButHL(a);
+}
 
 void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
   AppState& a = app();
   if (a.buttons.TextNavDown == 1) return;
-  auto boxOf = [this](int n) -> PB* {
-    switch (n) {
-      case 1: return PicTextBack;
-      case 2: return PicTextNext;
-      case 4: return PicTextBackDay;
-      default: return PicTextNextDay;
-    }
-  };
   // The other lit buttons of the panel back to normal, this one lit.
   if (a.buttons.TextExitHover == 1) {
     a.buttons.TextExitHover = 0;
     a.paint.PaintTarget = PicTextExit;
     PicTextExitHL(a);
   }
-  for (const TextArrow& t : kTextArrows) {
+  for (const TextArrowTip& t : kTextArrows) {
     a.buttons.AgendaNavHover = t.number == number ? 1 : 0;
-    a.buttons.TextArrowNext = t.number == 2 || t.number == 5 ? 1 : 0;
-    a.paint.PaintTarget = boxOf(t.number);
-    CalTextButHL(a);
+    PaintTextArrow(t.number);
   }
   a.buttons.AgendaNavHover = 1;
   a.view1.HoverButton = number;
-  for (const TextArrow& t : kTextArrows)
+  for (const TextArrowTip& t : kTextArrows)
     if (t.number == number) {
       a.paint.PaintTarget = this;
       AskTip(t.tip, t.area, 1);

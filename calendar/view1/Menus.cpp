@@ -150,8 +150,15 @@ void frmCalendarSmall::HidePopups() {
     w->hide();
 }
 
+// File exports the month shown: in the quad and year overviews it neither
+// lights nor presses (its release still opens the export window).
+static bool FileRefused(const AppState& a, int group, int number) {
+  return group == 2 && number == 2 && (a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1);
+}
+
 void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
   AppState& a = app();
+  if (FileRefused(a, group, number)) return;
   auto& hover = group == 2 ? Menu2Hover : (group == 3 ? Menu3Hover : Menu4Hover);
   a.view1.HoverButton = number;
   if (group == 2) Menu2ButtonsOff();
@@ -162,11 +169,19 @@ void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
   hover[size_t(number)] = 1;
   const GroupButton b = GroupOf(*this, group)[size_t(number - 1)];
   PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
+  if (group == 2 && number == 2) {
+    // Lit File brings back the category selector heading's bottom line
+    // (drawn in the Full size), in every size.
+    a.prefs.CatSelHeadPlain = 0;
+    a.paint.PaintTarget = PicCatSelHead;
+    a.buttons.ButtonHighlighted = 0;
+    PaintMenuBar(a);
+  }
 }
 
 void frmCalendarSmall::MenuButton_MouseDown(int group, int number, int) {
   AppState& a = app();
-  if (a.view.Busy == 1) return;
+  if (a.view.Busy == 1 || FileRefused(a, group, number)) return;
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
   const GroupButton b = GroupOf(*this, group)[size_t(number - 1)];
   a.buttons.ButtonPressed = 1;
@@ -403,6 +418,7 @@ void frmCalendarSmall::PicMenuBase_MouseMove() {
   Menu2ButtonsOff();
   Menu3ButtonsOff();
   Menu4ButtonsOff();
+  ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   ShowButtons();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
   PicBackgdMenu->SetVisible(false);
@@ -801,8 +817,12 @@ void frmCalendarSmall::BindHandlers() {
     closeReleased(PicCalVertExit);
     CentrePanelExit();
   };
-  PicTextBack->MouseUp = [this](int, int, float, float) { TextPage(-1); };
-  PicTextNext->MouseUp = [this](int, int, float, float) { TextPage(+1); };
+  PicTextBack->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(1); };
+  PicTextNext->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(2); };
+  PicTextBack->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(1); };
+  PicTextNext->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(2); };
+  PicTextBackDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(4); };
+  PicTextNextDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(5); };
   PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
   PicTextNextDay->MouseDown = [this](int b, int s, float x, float y) { PicTextNextDay_MouseDown(b, s, x, y); };
   PicAgendaBack->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBack_MouseDown(b, s, x, y); };

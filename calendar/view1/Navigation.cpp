@@ -831,13 +831,46 @@ void frmCalendarSmall::ShowSteppedDayText() {
   Picture2->SetEnabled(false);
   if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
 }
-void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
-  if (app().view.Busy == 1) return;
-  if (StepDay(*this, app(), program_.ephemeris.range, -1)) ShowSteppedDayText();
+void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) { PicTextArrow_MouseDown(4); }
+void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) { PicTextArrow_MouseDown(5); }
+
+void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
+  AppState& a = app();
+  if (number == 4 || number == 5) {
+    if (a.view.Busy == 1) return;
+    // A day beyond the ends of the ephemeris range: no pressed face.
+    const view1::DayStepResult r = view1::DayStep(program_.ephemeris.range, a.date.DisplayedYear,
+                                                  a.date.DisplayedMonth, a.date.SelectedDay, number == 4 ? -1 : +1);
+    a.view1.OutOfRange = r.refused ? 1 : 0;
+    if (r.refused) return;
+  }
+  a.buttons.TextNavDown = 1;
+  a.buttons.AgendaNavHover = 0;
+  PaintTextArrow(number);
 }
-void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
-  if (app().view.Busy == 1) return;
-  if (StepDay(*this, app(), program_.ephemeris.range, +1)) ShowSteppedDayText();
+
+void frmCalendarSmall::PicTextArrow_MouseUp(int number) {
+  AppState& a = app();
+  const bool monthText = a.centre.LTTTextShown == 1 || a.centre.LTPTextShown == 1;
+  a.buttons.TextNavDown = 0;
+  a.buttons.AgendaNavHover = 1;
+  a.view1.HoverButton = number;
+  PaintTextArrow(number);
+  if (number == 1 || number == 2) {
+    TextPage(number == 1 ? -1 : +1);
+    // A month text's back step leaves its button normal; the others stay lit.
+    if (number == 1 && monthText) {
+      a.buttons.AgendaNavHover = 0;
+      PaintTextArrow(number);
+    }
+    return;
+  }
+  // The day step: refused at the ends of the range, the same day's first
+  // screen is shown again. The button goes back to normal.
+  StepDay(*this, a, program_.ephemeris.range, number == 4 ? -1 : +1);
+  ShowSteppedDayText();
+  a.buttons.AgendaNavHover = 0;
+  PaintTextArrow(number);
 }
 void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {
   app().centre.VertListOn = 1;

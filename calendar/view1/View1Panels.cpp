@@ -253,7 +253,6 @@ void openRecentItems(frmCalendarSmall& f, PanelExtras& x) {
     f.PicEmptyBox1->SetVisible(false);
     if (a.centre.CentrePanelOpen == 0) showFullSizeMenus(f);
   }
-  labelTip(f, t::RecentItemTipName, 2);
   const std::vector<std::string> lines = recentItemLines(a);
   x.recentItems = a.recent.RecentItemsSorted == 1 ? view1::SortedRecentItems(lines) : view1::RecentItemsInFileOrder(lines);
   view1::DrawRecentItemsPopup(a, *f.PicRecentItems, *f.PicPlanets, x.recentItems);
@@ -261,6 +260,7 @@ void openRecentItems(frmCalendarSmall& f, PanelExtras& x) {
   f.PicRecentItems->raise();
   f.PicPlanets->SetVisible(true);
   f.PicPlanets->raise();
+  labelTip(f, t::RecentItemTipName, 2);  // over the popup
 }
 
 void chooseRecentItem(frmCalendarSmall& f, PanelExtras& x, int row) {

@@ -239,6 +239,13 @@ class frmCalendarSmall : public platform::Form {
   // The four arrows of the text panel: 1 PicTextBack, 2 PicTextNext,
   // 4 PicTextBackDay, 5 PicTextNextDay (their HoverButton numbers).
   void PicTextArrow_MouseMove(int number);
+  // Pressed while held, lit on the release, which pages the screens (1, 2)
+  // or steps the day (4, 5; refused at the ends of the ephemeris range,
+  // without the pressed face, and then normal again).
+  void PicTextArrow_MouseDown(int number);
+  void PicTextArrow_MouseUp(int number);
+  platform::PictureBox* TextArrow(int number) const;
+  void PaintTextArrow(int number);
   void PicTextExit_MouseMove();
   void PicCalText_MouseMove(int Button, int Shift, float X, float Y);
   void PicAgendaArrow_MouseMove(int delta);

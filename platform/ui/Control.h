@@ -127,7 +127,14 @@ class Control : public Base, public ControlEvents {
     else
       this->update();
   }
-  void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+  // The focus goes to the control, and its window, when shown but not the
+  // active one, becomes the active window, so that the keys go there (a
+  // side window that takes the focus under the pointer gets F1 and F2).
+  void SetFocus() {
+    QWidget* top = this->window();
+    if (top && top->isVisible() && !top->isMinimized() && !top->isActiveWindow()) top->activateWindow();
+    this->setFocus(Qt::OtherFocusReason);
+  }
   // 0 brings the control to the front of its siblings, 1 sends it back.
   void ZOrder(int position = 0) {
     if (position == 0)

@@ -170,4 +170,78 @@ TEST(NewPersonOnScreen, TheYearGridIsPaintedWhenItOpens) {
   EXPECT_LT(GreyShare(s, *entry, 36, 193, 551, 151), 0.05);
 }
 
+// The first glyph of the black text in a data box: its left column and top
+// row from the box's corner (the box's edge rows and columns left out).
+struct Glyph {
+  int left = -1, top = -1;
+};
+Glyph FirstGlyph(const Session& s, const Window& w, int x, int y, int width, int height) {
+  const QImage box = s.grab(w).copy(x, y, width, height);
+  auto dark = [&](int i, int j) {
+    const Rgb p = PixelOf(box, i, j);
+    return p.r + p.g + p.b < 200;
+  };
+  auto columnInked = [&](int i) {
+    for (int j = 2; j < box.height() - 2; ++j)
+      if (dark(i, j)) return true;
+    return false;
+  };
+  Glyph g;
+  for (int i = 2; i < box.width() - 2 && g.left < 0; ++i)
+    if (columnInked(i)) g.left = i;
+  if (g.left < 0) return g;
+  int right = g.left;
+  while (right + 1 < box.width() - 2 && columnInked(right + 1)) ++right;
+  for (int j = 2; j < box.height() - 2 && g.top < 0; ++j)
+    for (int i = g.left; i <= right; ++i)
+      if (dark(i, j)) {
+        g.top = j;
+        break;
+      }
+  return g;
+}
+
+// The chosen day and hour stand in their data boxes by their length: the
+// day at x 8 (one digit), 6 (10-19) or 7 (20-31), y 3; the hour at x 8 (one
+// digit) or 6, y 2. Each is read against the minute's box (x 6, y 3) with
+// a minute of the same first digit.
+TEST(NewPersonOnScreen, TheDayAndHourValuesStandByTheirLength) {
+  struct Case {
+    int day, hour, minute;
+    int dayLeft, hourLeft;  // where the values print
+  };
+  for (const Case c : {Case{1, 12, 12, 8, 6}, Case{12, 1, 10, 6, 8}, Case{21, 2, 20, 7, 8}}) {
+    SCOPED_TRACE("day " + std::to_string(c.day) + ", hour " + std::to_string(c.hour));
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    const auto entry = NewNameYearStep(s, "ada quill");
+    ASSERT_TRUE(entry);
+    const Window& e = *entry;
+    s.click(e, 118, 238);  // 1961
+    ASSERT_TRUE(s.settle());
+    s.click(e, 154, 255);  // March
+    ASSERT_TRUE(s.settle());
+    s.click(e, 132 + 33 * ((c.day - 1) % 6) + 16, 224 + 25 * ((c.day - 1) / 6) + 12);
+    ASSERT_TRUE(s.settle());
+    const Glyph day = FirstGlyph(s, e, 132, 224, 45, 24);
+    s.click(e, 353, 267);  // the arrow: the time is known
+    ASSERT_TRUE(s.settle());
+    s.click(e, 132 + 35 * (c.hour > 6 ? 1 : 0) + 17, 255 + 25 * ((c.hour - 1) % 6) + 12);
+    ASSERT_TRUE(s.settle());
+    s.click(e, 231 + 35 * (c.minute % 10) + 17, 255 + 25 * (c.minute / 10) + 12);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(e, "onscreen_new_person_values_day" + std::to_string(c.day));
+    const Glyph hour = FirstGlyph(s, e, 132, 255, 45, 24);
+    const Glyph minute = FirstGlyph(s, e, 231, 255, 35, 24);
+    ASSERT_GE(day.left, 0);
+    ASSERT_GE(hour.left, 0);
+    ASSERT_GE(minute.left, 0);
+    EXPECT_EQ(day.left - minute.left, c.dayLeft - 6);
+    EXPECT_EQ(day.top, minute.top);
+    EXPECT_EQ(hour.left - minute.left, c.hourLeft - 6);
+    EXPECT_EQ(hour.top - minute.top, 2 - 3);
+  }
+}
+
 }  // namespace

@@ -2,8 +2,12 @@
 // given size, and view 1 brought to its menu panels as a user does it.
 #pragma once
 #include <chrono>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
 namespace testsupport::onscreen {
@@ -32,6 +36,19 @@ inline std::optional<Window> View1WithMenus(Session& s) {
     s.settle();
   }
   return view1;
+}
+
+// The shipped preferences (Pref.qzv) with the numbers of some lines
+// changed: {line, value} pairs, lines counted from 1.
+inline std::string ShippedPrefsWith(std::initializer_list<std::pair<int, int>> values) {
+  std::string bytes = platform::ReadAllBytes(std::string(JYX_SOURCE_DIR) + "/resources/JYX/BAS-Pref.qzv");
+  for (auto [line, value] : values) {
+    size_t a = 0;
+    for (int k = 1; k < line; ++k) a = bytes.find("\r\n", a) + 2;
+    const size_t b = bytes.find("\r\n", a);
+    bytes = bytes.substr(0, a) + " " + std::to_string(value) + " " + bytes.substr(b);
+  }
+  return bytes;
 }
 
 }  // namespace testsupport::onscreen

@@ -38,7 +38,9 @@ void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const 
   }
   platform::PictureBox& box = *c.PicCalAgenda;
   box.SetVisible(false);
-  if (c.PicCalCenter) box.Move(10, 10, c.PicCalCenter->Width() - 21, c.PicCalCenter->Height() - 20);
+  // 249 rows high in the 268 of the centre panel: the day strip (62 rows
+  // from y 187) shows its bottom bar whole.
+  if (c.PicCalCenter) box.Move(10, 10, c.PicCalCenter->Width() - 21, c.PicCalCenter->Height() - 19);
   box.SetBackColor(RGB(250, 250, 250));
   box.SetBorderStyle(platform::BorderStyle::None);
   const int W = box.ScaleWidth(), H = box.ScaleHeight();

@@ -70,6 +70,19 @@ TEST(DayGrid, CellsRowsColumnsAndLabelPlaces) {
   }
 }
 
+// The chosen day and hour in their data boxes.
+TEST(DataBoxes, TheDayAndHourStandByTheirLength) {
+  struct Case {
+    std::string text;
+    int dayLeft, hourLeft;
+  };
+  const Case cases[] = {{"1", 8, 8}, {"9", 8, 8}, {"10", 6, 6}, {"19", 6, 6}, {"20", 7, 6}, {"31", 7, 6}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayValueLeft(c.text), c.dayLeft) << c.text;
+    EXPECT_EQ(HourValueLeft(c.text), c.hourLeft) << c.text;
+  }
+}
+
 TEST(DayClamp, TheEnteredDayIsCutToTheMonth) {
   struct Case {
     std::string day;

@@ -163,11 +163,11 @@ TEST_F(View1PanelShots, PickersAndComparison) {
   ASSERT_TRUE(w.PicRecentNames1->Visible());
   EXPECT_TRUE(w.PicImageListShow->Visible());
   EXPECT_TRUE(w.PicToolTip->Visible());
-  EXPECT_EQ(at(names, w, w.PicRecentNames1, 150, 8), RGB(220, 215, 255));  // the lit row
-  EXPECT_EQ(at(names, w, w.PicImageListShow, 0, 0), RGB(0, 0, 0));         // the button's frame
-  // The popup lies over the balloon, whose rows it would otherwise hide.
+  EXPECT_EQ(w.PicRecentNames1->Point(150, 8), RGB(220, 215, 255));  // the lit row, under the balloon
+  EXPECT_EQ(at(names, w, w.PicImageListShow, 0, 0), RGB(0, 0, 0));  // the button's frame
+  // The balloon stands in front of the popup: a tip is there to be read.
   const QPoint row = w.PicRecentNames1->mapTo(&w, QPoint(100, 20));
-  EXPECT_EQ(QApplication::widgetAt(w.mapToGlobal(row)), static_cast<QWidget*>(w.PicRecentNames1));
+  EXPECT_EQ(QApplication::widgetAt(w.mapToGlobal(row)), static_cast<QWidget*>(w.PicToolTip));
   a.tips.TipsOn = 0;
   w.PicToolTip->SetVisible(false);
   w.Picture1->MouseMove(0, 0, 5, 5);

@@ -1,0 +1,303 @@
+// View 1's buttons as the user sees them on the real display: the faces
+// that presses, releases and hovers leave (File in the overviews, the text
+// panel's and the agenda's arrows, the quad navigator's arrows), the agenda
+// day strip's bottom bar, the tip balloons over the popups their hover
+// opens, and the one F1 box of the person picture window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+constexpr Rgb kLit{210, 205, 255};
+constexpr Rgb kPressed{85, 250, 195};
+constexpr Rgb kPanelGrey{240, 240, 240};
+
+// The parked pointer: left of the window, over no window of the program.
+void Park(Session& s, const Window& w) { s.moveTo(w.x - 30, w.y + 30, 2); }
+
+// View 1 started in the Full size, with the pointer brought to (x, y) from
+// below the window: a way over the long-term bars would put their legend
+// over the menu panels.
+std::optional<Window> View1FullAt(Session& s, int x, int y) {
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
+  if (!s.start()) return std::nullopt;
+  auto view1 = WaitForSize(s, 800, 599);
+  if (!view1 || !s.settle()) return std::nullopt;
+  s.moveTo(view1->x + view1->width + 40, view1->y + view1->height + 30, 2);
+  s.moveTo(view1->x + x, view1->y + view1->height + 30, 4);
+  s.moveTo(*view1, x, y);
+  if (!s.settle()) return std::nullopt;
+  return view1;
+}
+
+std::string Line(const std::string& file, int n) {
+  size_t at = 0;
+  for (int k = 1; k < n && at != std::string::npos; ++k) {
+    at = file.find("\r\n", at);
+    if (at != std::string::npos) at += 2;
+  }
+  if (at == std::string::npos) return {};
+  return file.substr(at, file.find("\r\n", at) - at);
+}
+
+}  // namespace
+
+namespace {
+
+// Places in view 1's Full size (window pixels).
+constexpr int kFullQuadX = 72, kFullYearX = 134, kFullModeY = 540;  // the mode buttons
+constexpr int kFullFileX = 133, kFullFileY = 498;                     // File in menu panel 2
+constexpr int kFullFileFaceX = 105, kFullFileFaceY = 489;             // a pixel of its face, off the caption
+
+// In the quad and year overviews File neither lights on a hover nor shows
+// its pressed face on a press; its release opens the export window all the
+// same. Outside them it lights.
+TEST(View1FacesOnScreen, FileNeitherLightsNorPressesInTheOverviews) {
+  struct Case {
+    const char* overview;
+    int buttonX;
+  };
+  for (const Case c : {Case{"quad", kFullQuadX}, Case{"year", kFullYearX}}) {
+    SCOPED_TRACE(c.overview);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view1 = View1FullAt(s, kFullFileX, kFullFileY);
+    ASSERT_TRUE(view1);
+    // Outside the overviews the hover lights File.
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(s.pixel(*view1, kFullFileFaceX, kFullFileFaceY), kLit);
+    s.click(*view1, c.buttonX, kFullModeY);
+    ASSERT_TRUE(s.settle(300ms, 20s));
+    ASSERT_EQ(s.pixel(*view1, c.buttonX - 29, kFullModeY - 9), kPressed) << "the overview did not open";
+    s.moveTo(*view1, kFullFileX, kFullFileY);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_faces_file_hover_") + c.overview);
+    EXPECT_NE(s.pixel(*view1, kFullFileFaceX, kFullFileFaceY), kLit);
+    s.press(1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_NE(s.pixel(*view1, kFullFileFaceX, kFullFileFaceY), kPressed);
+    s.release(1);
+    const unsigned long view1Id = view1->id;
+    const auto exportWindow =
+        s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id && w.width > 600; }, 20s);
+    EXPECT_TRUE(exportWindow) << "File's release opened no export window";
+  }
+}
+
+// A hover over File clears the plain-heading switch of the category
+// selector, which the next save of the preferences records (line 18).
+TEST(View1FacesOnScreen, AFileHoverClearsThePlainCategoryHeading) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{18, 1}}));
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, 133, 408);  // File
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, 366, 408);  // the panel's Exit
+  ASSERT_TRUE(s.waitForExit(30s));
+  EXPECT_EQ(Line(s.readFile("Pref.qzv"), 18), " 0 ");
+}
+
+
+// Places in view 1's Main size (window pixels).
+constexpr int kAgendaButX = 309, kDateBarY = 380;       // the agenda button in the date bar
+constexpr int kCentreLeft = 41, kCentreTop = 102;       // the text and agenda panels' top left
+constexpr int kArrowColumnX = kCentreLeft + 329;        // the agenda's arrows and close button
+constexpr int kDayWithAspectsX = 215, kDayWithAspectsY = 160;  // 1 August 2007, a day with influences
+
+// A corner pixel of a 22 x 22 arrow button (off its triangle).
+Rgb ArrowFace(const Session& s, const Window& w, int left, int top) { return s.pixel(w, left + 2, top + 2); }
+
+// The text panel's four arrows show their pressed face while held. After
+// the release the screen steps stay lit; the day steps, whose release
+// shows the next day's first screen, go back to normal.
+TEST(View1FacesOnScreen, TheTextPanelsArrowsShowTheirPressedFaceWhileHeld) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kDayWithAspectsX, kDayWithAspectsY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_faces_day_text");
+  const int top = kCentreTop + 226;
+  struct Arrow {
+    const char* name;
+    int left;
+    Rgb released;
+  };
+  for (const Arrow& b : {Arrow{"PicTextNext", kCentreLeft + 308, kLit}, Arrow{"PicTextBack", kCentreLeft + 287, kLit},
+                         Arrow{"PicTextNextDay", kCentreLeft + 21, kPanelGrey},
+                         Arrow{"PicTextBackDay", kCentreLeft, kPanelGrey}}) {
+    SCOPED_TRACE(b.name);
+    s.moveTo(*view1, b.left + 11, top + 11);
+    ASSERT_TRUE(s.settle());
+    s.press(1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(ArrowFace(s, *view1, b.left, top), kPressed);
+    s.release(1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(ArrowFace(s, *view1, b.left, top), b.released);
+  }
+}
+
+// The agenda opened from the date bar: a month arrow shows its pressed face
+// while held and its lit face after the release, which steps the month.
+// The day strip's bottom bar is two pixels high.
+TEST(View1FacesOnScreen, TheAgendasMonthArrowsAndDayStrip) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  s.click(*view1, kAgendaButX, kDateBarY);
+  ASSERT_TRUE(s.settle());
+  Park(s, *view1);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_faces_agenda");
+  // The strip stands at (0, 187) of the panel, 62 rows high; its bar fills
+  // the last two.
+  for (int row : {60, 61}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(s.pixel(*view1, kCentreLeft + 320, kCentreTop + 187 + row), Rgb({50, 50, 50}));
+  }
+  for (int top : {kCentreTop + 205, kCentreTop + 184}) {  // next, then back
+    SCOPED_TRACE(top);
+    const QImage heading = s.grab(*view1).copy(kCentreLeft, kCentreTop, 300, 20);
+    s.moveTo(*view1, kArrowColumnX + 11, top + 11);
+    ASSERT_TRUE(s.settle());
+    s.press(1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(ArrowFace(s, *view1, kArrowColumnX, top), kPressed);
+    s.release(1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(ArrowFace(s, *view1, kArrowColumnX, top), kLit);
+    EXPECT_FALSE(s.grab(*view1).copy(kCentreLeft, kCentreTop, 300, 20) == heading) << "the month did not step";
+  }
+}
+
+// The quad overview's navigator: a lit arrow goes back to normal when the
+// pointer leaves it for the menu base.
+TEST(View1FacesOnScreen, ALitQuadArrowGoesOutOnTheMenuBase) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view1 = View1FullAt(s, kFullQuadX, kFullModeY);
+  ASSERT_TRUE(view1);
+  s.click(*view1, kFullQuadX, kFullModeY);
+  ASSERT_TRUE(s.settle(300ms, 20s));
+  constexpr int kNextLeft = 124 + 185, kNextTop = 459;  // the navigator's next arrow
+  s.moveTo(*view1, kNextLeft + 11, kNextTop + 11);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_faces_quad_arrow_lit");
+  ASSERT_EQ(ArrowFace(s, *view1, kNextLeft, kNextTop), kLit);
+  s.moveTo(*view1, kNextLeft + 11, 453);  // up onto the menu base, above the date bar
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_faces_quad_arrow_left");
+  EXPECT_NE(ArrowFace(s, *view1, kNextLeft, kNextTop), kLit);
+}
+
+
+// Options: its menu entries Show Tips and Name Image (Main size, the menu
+// panels up).
+void OptionsEntry(Session& s, const Window& view1, int entryY) {
+  s.click(view1, 306, 408);  // Options
+  s.settle();
+  s.click(view1, 310, entryY);
+  s.settle();
+}
+constexpr int kShowTipsY = 317, kNameImageY = 298;
+
+// With the tips on, the tip balloon that a label's hover asks for stands in
+// front of the popup the same hover opens: the recent names under the name
+// label, the recent items under the item label. The balloon's colour runs
+// down it, so a row of it shows one colour across, popup or not.
+TEST(View1FacesOnScreen, ALabelsTipStandsInFrontOfItsPopup) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  OptionsEntry(s, *view1, kShowTipsY);
+  struct Case {
+    const char* label;
+    int x, y;             // the label
+    int inPopupX, besideX;  // a point of the balloon over the popup, one beside it
+  };
+  constexpr int kBalloonRow = 142;  // below the balloon's text, above its frame
+  for (const Case& c : {Case{"name", 118, 70, 150, 300}, Case{"item", 300, 70, 300, 150}}) {
+    SCOPED_TRACE(c.label);
+    s.moveTo(*view1, c.x, 30);  // the heading above the labels: another tip area
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*view1, c.x, c.y);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_faces_tip_over_popup_") + c.label);
+    EXPECT_EQ(s.pixel(*view1, c.inPopupX, kBalloonRow), s.pixel(*view1, c.besideX, kBalloonRow));
+  }
+}
+
+// F1 over the person picture window switches its F1 box: the picture
+// window takes the keys while the pointer is over it, so view 1 shows no
+// box of its own, and one tip window shows the topic.
+TEST(View1FacesOnScreen, F1OverThePersonPictureShowsOneBox) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  ASSERT_EQ(s.readFile("F1tipRun.qzv"), "1000000000\r\n");  // a first start: the F1 help is on
+  const unsigned long view1Id = view1->id;
+  OptionsEntry(s, *view1, kNameImageY);
+  const auto picture = s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id; }, 10s);
+  ASSERT_TRUE(picture) << "no person picture window";
+  const unsigned long pictureId = picture->id;
+  auto tipWindows = [&] {
+    int n = 0;
+    for (const Window& w : s.windows())
+      if (w.id != view1Id && w.id != pictureId) ++n;
+    return n;
+  };
+  // The face with the help on: the tip window; the border: it goes.
+  s.moveTo(*picture, 150, 200, 4);
+  s.moveTo(*picture, 60, 70, 4);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(tipWindows(), 1);
+  s.moveTo(*picture, 150, 200, 4);
+  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(s.waitUntil([&] { return tipWindows() == 0; }, 5s));
+  // View 1's own box for the picture's topic would stand at x 109-330 of
+  // its background: the part of it that no other window covers.
+  const QImage before = s.grab(*view1);
+  s.key("F1");  // off, and the topic cleared
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*picture, 160, 210, 2);  // the border gives the topic back
+  ASSERT_TRUE(s.settle());
+  s.key("F1");  // on again: the tip window shows the topic
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.waitUntil([&] { return tipWindows() == 1; }, 5s)) << "F1 showed no tip window";
+  const QImage after = s.grab(*view1);
+  Window both = *picture;  // the picture window and view 1 beside it
+  both.width = view1->x + view1->width - picture->x;
+  both.y = std::min(picture->y, view1->y);
+  both.height = std::max(picture->y + picture->height, view1->y + view1->height) - both.y;
+  s.screenshot(both, "view1_faces_f1_picture");
+  int tipRight = 0;
+  for (const Window& w : s.windows())
+    if (w.id != view1Id && w.id != pictureId) tipRight = std::max(tipRight, w.x + w.width - view1->x);
+  const int from = std::max(109, tipRight + 2);
+  ASSERT_LT(from, 320);
+  EXPECT_TRUE(before.copy(from, 90, 320 - from, 340) == after.copy(from, 90, 320 - from, 340))
+      << "view 1 showed an F1 box of its own";
+}
+
+}  // namespace
