@@ -12,14 +12,19 @@ namespace jyx {
 using platform::Label;
 using platform::PictureBox;
 
-PictureBox* frmCalendar2::makeBox(QWidget* parent) {
+PictureBox* frmCalendar2::shownBox(QWidget* parent) {
   auto* b = new PictureBox(parent);
   b->SetBorderStyle(platform::BorderStyle::None);
+  return b;
+}
+
+PictureBox* frmCalendar2::hiddenBox(QWidget* parent) {
+  PictureBox* b = shownBox(parent);
   b->hide();
   return b;
 }
 
-Label* frmCalendar2::makeLabel(QWidget* parent) {
+Label* frmCalendar2::hiddenLabel(QWidget* parent) {
   auto* l = new Label(parent);
   l->hide();
   return l;
@@ -28,121 +33,122 @@ Label* frmCalendar2::makeLabel(QWidget* parent) {
 frmCalendar2::frmCalendar2(Program& program)
     : Form(platform::FormBorder::None, true), program_(program) {
   SetCaption("Solvane Calendar");
-  Picture1 = makeBox(this);
-  Picture2 = makeBox(Picture1);
-  Picture3 = makeBox(this);
-  PicTitle = makeBox(Picture2);
-  Picture4 = makeBox(Picture2);
-  lblName = makeLabel(Picture4);
-  Picture6 = makeBox(Picture2);
-  lblSpecific = makeLabel(Picture6);
-  PicImageListShow = makeBox(Picture1);
-  PicCalMonth2 = makeBox(Picture1);
-  CalMonth2 = makeLabel(PicCalMonth2);
+  Picture1 = hiddenBox(this);
+  Picture2 = hiddenBox(Picture1);
+  Picture3 = hiddenBox(this);
+  PicTitle = hiddenBox(Picture2);
+  Picture4 = hiddenBox(Picture2);
+  lblName = hiddenLabel(Picture4);
+  Picture6 = hiddenBox(Picture2);
+  lblSpecific = hiddenLabel(Picture6);
+  PicImageListShow = hiddenBox(Picture1);
+  PicCalMonth2 = hiddenBox(Picture1);
+  CalMonth2 = hiddenLabel(PicCalMonth2);
   ImgMiniWheel = new platform::ImageControl(Picture1);
   ImgMiniWheel->hide();
 
-  PicCategoryHead = makeBox(Picture1);
-  lblMultiCategoryHead = makeLabel(PicCategoryHead);
-  PicMoonHead = makeBox(Picture1);
-  lblMoon1 = makeLabel(PicMoonHead);
-  lblMoon2 = makeLabel(PicMoonHead);
-  PicHead2 = makeBox(Picture1);
-  PicMultiBak = makeBox(Picture1);
-  SymbolBak = makeBox(Picture1);
-  PicVerticalPlanets = makeBox(Picture1);
-  PicDayLetter = makeBox(Picture1);
-  PicDayNumber = makeBox(Picture1);
-  PicMoonphase = makeBox(Picture1);
-  PicCalEnd = makeBox(Picture1);
-  PicCalEnd2 = makeBox(Picture1);
-  PicLTback = makeBox(Picture1);
-  PicLThead = makeBox(PicLTback);
+  PicCategoryHead = hiddenBox(Picture1);
+  lblMultiCategoryHead = hiddenLabel(PicCategoryHead);
+  PicMoonHead = hiddenBox(Picture1);
+  lblMoon1 = hiddenLabel(PicMoonHead);
+  lblMoon2 = hiddenLabel(PicMoonHead);
+  PicHead2 = hiddenBox(Picture1);
+  PicMultiBak = hiddenBox(Picture1);
+  SymbolBak = hiddenBox(Picture1);
+  PicVerticalPlanets = hiddenBox(Picture1);
+  PicDayLetter = hiddenBox(Picture1);
+  PicDayNumber = hiddenBox(Picture1);
+  PicMoonphase = hiddenBox(Picture1);
+  PicCalEnd = hiddenBox(Picture1);
+  PicCalEnd2 = hiddenBox(Picture1);
+  PicLTback = hiddenBox(Picture1);
+  PicLThead = hiddenBox(PicLTback);
 
-  PicMenu = makeBox(Picture1);
+  PicMenu = hiddenBox(Picture1);
   for (auto* p : {&CmdBack, &CmdNext, &CmdFile, &CmdName, &CmdHelp, &CmdMain, &CmdAstro, &CmdQuit})
-    *p = makeBox(PicMenu);
-  lblCmdBack = makeLabel(CmdBack);
-  lblCmdNext = makeLabel(CmdNext);
-  lblCmdFile = makeLabel(CmdFile);
-  lblCmdName = makeLabel(CmdName);
-  lblCmdHelp = makeLabel(CmdHelp);
-  lblCmdMain = makeLabel(CmdMain);
-  lblCmdAstro = makeLabel(CmdAstro);
-  lblCmdQuit = makeLabel(CmdQuit);
+    *p = hiddenBox(PicMenu);
+  lblCmdBack = hiddenLabel(CmdBack);
+  lblCmdNext = hiddenLabel(CmdNext);
+  lblCmdFile = hiddenLabel(CmdFile);
+  lblCmdName = hiddenLabel(CmdName);
+  lblCmdHelp = hiddenLabel(CmdHelp);
+  lblCmdMain = hiddenLabel(CmdMain);
+  lblCmdAstro = hiddenLabel(CmdAstro);
+  lblCmdQuit = hiddenLabel(CmdQuit);
 
-  PicMenuDate = makeBox(Picture1);
-  PicYearSelect = makeBox(PicMenuDate);
-  PicYearNext = makeBox(PicYearSelect);
-  PicYear = makeBox(PicYearSelect);
-  lblYear = makeLabel(PicYear);
-  PicYearBack = makeBox(PicYearSelect);
-  PicCurrent = makeBox(PicMenuDate);
-  PicCalendar = makeBox(PicCurrent);
-  PicMonthSelect = makeBox(PicMenuDate);
+  PicMenuDate = hiddenBox(Picture1);
+  PicYearSelect = hiddenBox(PicMenuDate);
+  PicYearNext = hiddenBox(PicYearSelect);
+  PicYear = hiddenBox(PicYearSelect);
+  lblYear = hiddenLabel(PicYear);
+  PicYearBack = hiddenBox(PicYearSelect);
+  PicCurrent = hiddenBox(PicMenuDate);
+  PicCalendar = hiddenBox(PicCurrent);
+  PicMonthSelect = hiddenBox(PicMenuDate);
 
-  PicExtras = makeBox(Picture1);
-  Pic2MoonAsp = makeBox(PicExtras);
-  Pic2PlusAsp = makeBox(PicExtras);
-  PicLTTbutton = makeBox(PicExtras);
-  PicButtonCopy = makeBox(PicExtras);
-  PicButtonWheel = makeBox(PicExtras);
-  PicWheelOptions = makeBox(Picture1);
-  PicZodiacStyle = makeBox(PicWheelOptions);
-  PicPlanetStyle = makeBox(PicWheelOptions);
-  PicAspectStyle = makeBox(PicWheelOptions);
-  PicActive = makeBox(PicWheelOptions);
+  PicExtras = hiddenBox(Picture1);
+  Pic2MoonAsp = hiddenBox(PicExtras);
+  Pic2PlusAsp = hiddenBox(PicExtras);
+  PicLTTbutton = hiddenBox(PicExtras);
+  PicButtonCopy = hiddenBox(PicExtras);
+  PicButtonWheel = hiddenBox(PicExtras);
+  PicWheelOptions = hiddenBox(Picture1);
+  PicZodiacStyle = hiddenBox(PicWheelOptions);
+  PicPlanetStyle = hiddenBox(PicWheelOptions);
+  PicAspectStyle = hiddenBox(PicWheelOptions);
+  PicActive = hiddenBox(PicWheelOptions);
 
-  PicWheelAV1 = makeBox(Picture1);
-  PicAvData = makeBox(Picture1);
+  PicWheelAV1 = hiddenBox(Picture1);
+  PicAvData = hiddenBox(Picture1);
 
-  PlanetBox2 = makeBox(Picture1);
-  PicGlyphHide1 = makeBox(Picture1);
-  PicText = makeBox(Picture1);
-  lblPicText1 = makeLabel(PicText);
-  lblPicText2 = makeLabel(PicText);
-  PicXtraItems = makeBox(Picture1);
-  PlanetPics = makeBox(Picture1);
+  PlanetBox2 = hiddenBox(Picture1);
+  PicGlyphHide1 = hiddenBox(Picture1);
+  PicText = hiddenBox(Picture1);
+  lblPicText1 = hiddenLabel(PicText);
+  lblPicText2 = hiddenLabel(PicText);
+  PicXtraItems = hiddenBox(Picture1);
+  PlanetPics = hiddenBox(Picture1);
   ImgPlanet = new platform::ImageControl(PlanetPics);
   ImgSymbol = new platform::ImageControl(PlanetPics);
   ImgSymbol->hide();
-  PicAVBak1 = makeBox(Picture1);
-  PicAVBak2 = makeBox(Picture1);
-  PicDayColorMeaning = makeBox(Picture1);
-  lblDayColorMeaning1 = makeLabel(PicDayColorMeaning);
-  lblDayColorMeaning2 = makeLabel(PicDayColorMeaning);
-  PicMixedRate = makeBox(Picture1);
-  PicDayAspectView = makeBox(Picture1);
-  PicDayAspectView2 = makeBox(Picture1);
-  PicDayAspectView3 = makeBox(Picture1);
+  PicAVBak1 = hiddenBox(Picture1);
+  PicAVBak2 = hiddenBox(Picture1);
+  PicDayColorMeaning = hiddenBox(Picture1);
+  lblDayColorMeaning1 = hiddenLabel(PicDayColorMeaning);
+  lblDayColorMeaning2 = hiddenLabel(PicDayColorMeaning);
+  PicMixedRate = hiddenBox(Picture1);
+  PicDayAspectView = hiddenBox(Picture1);
+  PicDayAspectView2 = hiddenBox(Picture1);
+  PicDayAspectView3 = hiddenBox(Picture1);
   for (auto* p : {&SymbolPic3, &SymbolPic4, &SymbolPic5, &SymbolPic6, &AspectPic4, &AspectPic5, &AspectPic6})
-    *p = makeBox(Picture1);
+    *p = hiddenBox(Picture1);
 
-  PicRecentNames1 = makeBox(Picture1);
-  PicRecentNameOrder = makeBox(PicRecentNames1);
+  PicRecentNames1 = hiddenBox(Picture1);
+  PicRecentNameOrder = hiddenBox(PicRecentNames1);
   LstEditRecentNames = new platform::ListBox(Picture1);
   LstEditRecentNames->hide();
   LstNamesDB = new platform::ListBox(Picture1);
   LstNamesDB->hide();
-  PicYearRange2 = makeBox(Picture1);
-  PicYearRangeBut = makeBox(PicYearRange2);
-  PicX = makeBox(Picture1);
-  PicMisc = makeBox(Picture1);
-  lblPicMisc1a = makeLabel(PicMisc);
-  lblPicMisc1b = makeLabel(PicMisc);
+  PicYearRange2 = hiddenBox(Picture1);
+  PicYearRangeBut = hiddenBox(PicYearRange2);
+  PicX = hiddenBox(Picture1);
+  PicMisc = hiddenBox(Picture1);
+  lblPicMisc1a = hiddenLabel(PicMisc);
+  lblPicMisc1b = hiddenLabel(PicMisc);
   f1Box_ = F1Box{PicMisc, lblPicMisc1a, lblPicMisc1b};
   SetupF1Box(f1Box_, F1Window::View2);
   // The help box stands beside the recent-names popup, over the right part
   // of the grid rows: it shows its text but never takes the pointer, so the
   // days under it stay in reach of the inspector.
   PicMisc->setAttribute(Qt::WA_TransparentForMouseEvents);
-  PicToolTip = makeBox(Picture1);
-  PicTipCheck = makeBox(PicToolTip);
+  PicToolTip = hiddenBox(Picture1);
+  // The tick box shows whenever its balloon does.
+  PicTipCheck = shownBox(PicToolTip);
   // View 2's tip balloons are drawn in this window's own tip box.
   View2TipWindows().View2 = {Picture1, PicToolTip, PicTipCheck};
-  PicFormControl = makeBox(Picture1);
+  PicFormControl = hiddenBox(Picture1);
 
-  PicMultiCal = makeBox(this);
+  PicMultiCal = hiddenBox(this);
 
   wheelBox_.PicWheelAV1 = PicWheelAV1;
   wheelBox_.ImgLstGlyphs = &ImgLstGlyphs;

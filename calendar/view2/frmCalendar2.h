@@ -396,8 +396,11 @@ class frmCalendar2 : public platform::Form {
   ChartWheelBox wheelBox_;
   F1Box f1Box_;
   F1Geometry f1Geometry() const;
-  platform::PictureBox* makeBox(QWidget* parent);
-  platform::Label* makeLabel(QWidget* parent);
+  // A borderless box or a label inside `parent`, made hidden or shown: the
+  // window's load shows the hidden ones as it builds the panels.
+  platform::PictureBox* hiddenBox(QWidget* parent);
+  platform::PictureBox* shownBox(QWidget* parent);
+  platform::Label* hiddenLabel(QWidget* parent);
   int monthSelectHover_ = 0;
   int monthSelectDown_ = 0;
   int recentNamesRowLit_ = 0;

@@ -11,9 +11,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 #include "platform/ui/Fonts.h"
+#include "platform/ui/XcbConnection.h"
 
 namespace platform {
 
@@ -130,7 +132,33 @@ bool UiApplication::notify(QObject* receiver, QEvent* event) {
   return QApplication::notify(receiver, event);
 }
 
-void MinimizeOtherWindows() {}
+void MinimizeOtherWindows() {
+#ifdef JYX_SET_X_PROPERTIES
+  // The desktop's own "show desktop": a request to the window manager on
+  // the root window, which a desktop without one leaves unanswered.
+  xcb_connection_t* c = XcbConnection();
+  if (!c) return;
+  const xcb_atom_t showingDesktop = XcbAtom(c, "_NET_SHOWING_DESKTOP");
+  if (showingDesktop == XCB_ATOM_NONE) return;
+  const char* display = std::getenv("DISPLAY");
+  const char* dot = display ? std::strrchr(display, '.') : nullptr;
+  const char* colon = display ? std::strrchr(display, ':') : nullptr;
+  int screen = dot && colon && dot > colon ? std::atoi(dot + 1) : 0;
+  xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (; roots.rem > 1 && screen > 0; --screen) xcb_screen_next(&roots);
+  if (!roots.data) return;
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = roots.data->root;
+  request.type = showingDesktop;
+  request.data.data32[0] = 1;
+  xcb_send_event(c, 0, roots.data->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(c);
+#endif
+}
 
 void ShowTaskbar(bool) {}
 

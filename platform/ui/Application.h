@@ -43,9 +43,9 @@ class UiApplication : private detail::PreparedUi, public QApplication {
   ClickKeeper* keeper_;
 };
 
-// The synthetic Windows+M that minimised the other programs' windows at
-// start-up: a no-op here, as this program does not reach into other
-// programs' windows on a Linux desktop.
+// Asks the window manager to show the desktop (the freedesktop
+// _NET_SHOWING_DESKTOP request): the other windows make way for the splash.
+// Without a window manager, or off an X server, nothing happens.
 void MinimizeOtherWindows();
 
 // Showing or hiding the desktop's taskbar: a no-op here, as the taskbar

@@ -58,7 +58,7 @@ QFont Canvas::qfont() const { return MakeFont(font_); }
 
 void Canvas::Cls() {
   image_.fill(ToQColor(backColor_));
-  if (!picture_.isNull()) {
+  if (!picture_.isNull() && hasPixels()) {
     QPainter p(&image_);
     p.drawImage(0, 0, picture_);
   }
@@ -117,6 +117,7 @@ void Canvas::lineSegment(int x1, int y1, int x2, int y2, unsigned rgb) {
 }
 
 void Canvas::wideLine(int x1, int y1, int x2, int y2, Color c) {
+  if (!hasPixels()) return;
   QPainter p(&image_);
   p.setPen(makePen(c, drawWidth_));
   p.drawLine(QPoint(x1, y1), QPoint(x2, y2));
@@ -133,6 +134,7 @@ void Canvas::box(int x1, int y1, int x2, int y2, Color c) {
     fillRectPixels(x2, y1, x2, y2, rgb);
     return;
   }
+  if (!hasPixels()) return;
   QPainter p(&image_);
   p.setPen(makePen(c, drawWidth_, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
@@ -177,6 +179,11 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Color> colo
   double fry = aspect <= 1 ? radius * aspect : radius;
   int rx = PixelRound(std::fabs(frx)), ry = PixelRound(std::fabs(fry));
   QRect rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
+  if (!hasPixels()) {
+    currentX_ = x;
+    currentY_ = y;
+    return;
+  }
 
   QPainter p(&image_);
   p.setPen(makePen(c, drawWidth_));
@@ -247,7 +254,7 @@ void Canvas::arc(const QRect& rect, int cx, int cy, double a, double span, Color
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points) {
-  if (points.empty()) return;
+  if (points.empty() || !hasPixels()) return;
   QPainter p(&image_);
   p.setPen(makePen(foreColor_, drawWidth_, Qt::MiterJoin));
   p.setBrush(fillStyle_ == platform::FillStyle::Solid ? QBrush(ToQColor(fillColor_))
@@ -283,9 +290,14 @@ Color Canvas::Point(double fx, double fy) const {
 void Canvas::Print(std::string_view text, bool newline) {
   QFont f = qfont();
   QFontMetrics fm(f);
-  QPainter p(&image_);
-  p.setFont(f);
-  p.setPen(ToQColor(foreColor_));
+  // A box without pixels takes no drawing; the print position moves on.
+  const bool paint = hasPixels();
+  QPainter p;
+  if (paint) {
+    p.begin(&image_);
+    p.setFont(f);
+    p.setPen(ToQColor(foreColor_));
+  }
   auto lines = SplitLines(text);
   QRect drawn;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -293,8 +305,8 @@ void Canvas::Print(std::string_view text, bool newline) {
     int x = PixelRound(currentX_), y = PixelRound(currentY_);
     int w = fm.horizontalAdvance(s);
     drawn |= QRect(x, y, std::max(w, 1), fm.height());
-    if (!fontTransparent_ && w > 0) p.fillRect(QRect(x, y, w, fm.height()), ToQColor(backColor_));
-    if (!s.isEmpty()) p.drawText(QPoint(x, y + fm.ascent()), s);
+    if (paint && !fontTransparent_ && w > 0) p.fillRect(QRect(x, y, w, fm.height()), ToQColor(backColor_));
+    if (paint && !s.isEmpty()) p.drawText(QPoint(x, y + fm.ascent()), s);
     if (i + 1 < lines.size()) {
       currentX_ = 0;
       currentY_ += fm.height();
@@ -305,7 +317,7 @@ void Canvas::Print(std::string_view text, bool newline) {
       currentX_ += w;
     }
   }
-  p.end();
+  if (paint) p.end();
   // Glyphs may reach past their advance (italics, overhangs): a margin of
   // half a line on each side.
   const int m = fm.height() / 2 + 2;
@@ -355,6 +367,7 @@ void Canvas::PaintPicture(const QImage& picture, double x, double y, std::option
   }
   QImage part = picture.copy(srcX, srcY, srcW, srcH);
   if (flipX || flipY) part = part.mirrored(flipX, flipY);
+  if (!hasPixels()) return;
   QPainter p(&image_);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRect(dx, dy, w, h), part);

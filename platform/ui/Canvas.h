@@ -159,6 +159,9 @@ class Canvas {
   void box(int x1, int y1, int x2, int y2, Color c);
   void arc(const QRect& rect, int cx, int cy, double a, double span, Color c);
   QFont qfont() const;
+  // A canvas of no pixels (a box not sized yet) takes no drawing: Qt would
+  // refuse to paint on it and say so on the standard error.
+  bool hasPixels() const { return !image_.isNull(); }
 
   QImage image_;
   QImage picture_;

@@ -82,4 +82,14 @@ void KeepPressFor(QWidget* control, Qt::MouseButton button) {
   qApp->installEventFilter(new PressKeeper(control, button));
 }
 
+void FollowOwnEnabledWithin(QWidget* container) {
+  // Qt passes an enabling on to every control inside but those whose own
+  // Enabled is off: only those can hold a change it did not tell them of.
+  for (QObject* o : container->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || !w->testAttribute(Qt::WA_ForceDisabled)) continue;
+    if (auto* look = dynamic_cast<OwnEnabledLook*>(w)) look->FollowOwnEnabled();
+  }
+}
+
 }  // namespace platform

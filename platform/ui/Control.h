@@ -50,6 +50,10 @@ QPoint ClientOffsetOf(const QWidget* container);
 // screen pixels (the start of a window drag).
 QPointF LastMouseGlobal();
 void NoteMouseGlobal(const QPointF& p);
+// Where the left button was last pressed on a control, in screen pixels: the
+// point of a window that a drag keeps under the pointer.
+QPointF LastPressGlobal();
+void NotePressGlobal(const QPointF& p);
 
 // The press of `button` on `control` keeps its moves and its release: they
 // go to the control wherever the pointer is, also when Qt has let go of the
@@ -79,10 +83,23 @@ struct ControlEvents {
 // Drops the handlers of `root` and of every control inside it.
 void DropHandlersWithin(QWidget* root);
 
+// A control whose look follows its own Enabled setting (a label greys its
+// caption) repaints when that setting no longer matches what it last drew.
+struct OwnEnabledLook {
+  virtual ~OwnEnabledLook() = default;
+  virtual void FollowOwnEnabled() = 0;
+};
+
+// Brings the look of the controls directly inside `container` whose own
+// Enabled is off up to date: Qt tells them nothing when their container
+// changes, so a setting changed while the container was disabled would
+// otherwise stay undrawn.
+void FollowOwnEnabledWithin(QWidget* container);
+
 // Runs the events of ControlEvents from the widget's Qt events. Base is the
 // Qt widget class; text controls let Base handle keys and mouse as well.
 template <class Base>
-class Control : public Base, public ControlEvents {
+class Control : public Base, public ControlEvents, public OwnEnabledLook {
  public:
   template <class... A>
   explicit Control(A&&... a) : Base(std::forward<A>(a)...) {
@@ -116,7 +133,11 @@ class Control : public Base, public ControlEvents {
   bool Enabled() const {
     return this->parentWidget() ? this->isEnabledTo(this->parentWidget()) : this->isEnabled();
   }
-  void SetEnabled(bool e) { this->setEnabled(e); }
+  void SetEnabled(bool e) {
+    this->setEnabled(e);
+    // Qt says nothing of a change made while the container is disabled.
+    FollowOwnEnabled();
+  }
 
   // Repaints at once, or at the next display frame when this frame has been
   // flushed to the screen already (a build refreshing box after box shows
@@ -161,7 +182,10 @@ class Control : public Base, public ControlEvents {
     QPointer<QWidget> alive(this);
     NoteMouseGlobal(e->globalPosition());
     int b = ButtonsOf(e->button());
-    if (b == LeftButton) leftPressed_ = true;
+    if (b == LeftButton) {
+      leftPressed_ = true;
+      NotePressGlobal(e->globalPosition());
+    }
     QPointF p = eventPos(e->position());
     inPress_ = true;
     hiddenInPress_ = false;
@@ -196,7 +220,10 @@ class Control : public Base, public ControlEvents {
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     if (DblClick) {
       QPointer<QWidget> alive(this);
-      if (ButtonsOf(e->button()) == LeftButton) leftPressed_ = false;
+      if (ButtonsOf(e->button()) == LeftButton) {
+        leftPressed_ = false;
+        NotePressGlobal(e->globalPosition());
+      }
       DblClick();
       if (alive && passEventsToBase_) Base::mouseDoubleClickEvent(e);
       return;
@@ -257,22 +284,42 @@ class Control : public Base, public ControlEvents {
   // for the length of a build leaves the look of what it holds alone. Qt
   // would repaint every control inside it twice per build (and grey their
   // texts for that time); here only a control whose look follows its own
-  // setting (a label) repaints, when that setting changes.
+  // setting (a label) repaints, when that setting no longer matches the look
+  // it last drew. Qt raises no event for a setting changed while a
+  // container is disabled: SetEnabled looks at once, and a container that
+  // becomes enabled looks at the controls inside it that Qt leaves out.
   bool LooksDisabled() const { return this->testAttribute(Qt::WA_ForceDisabled); }
   virtual void OwnEnabledChanged() {}
+  // For the paint handler: the look to draw now, noted as drawn when the
+  // whole control is painted. A partial paint in another look than the one
+  // drawn asks for the whole control.
+  bool DrawDisabledLook(const QRect& painted) {
+    const bool off = LooksDisabled();
+    if (painted.contains(this->rect()))
+      drawnDisabled_ = off;
+    else if (off != drawnDisabled_)
+      this->update();
+    return off;
+  }
   void changeEvent(QEvent* e) override {
     if constexpr (std::is_same_v<Base, QWidget>) {
       if (e->type() == QEvent::EnabledChange) {
-        if (LooksDisabled() != drawnDisabled_) {
-          drawnDisabled_ = LooksDisabled();
-          OwnEnabledChanged();
-        }
+        FollowOwnEnabled();
+        if (this->isEnabled()) FollowOwnEnabledWithin(this);
         return;
       }
     }
     Base::changeEvent(e);
   }
 
+ public:
+  void FollowOwnEnabled() override {
+    if constexpr (std::is_same_v<Base, QWidget>) {
+      if (LooksDisabled() != drawnDisabled_) OwnEnabledChanged();
+    }
+  }
+
+ protected:
   static int asciiOf(const QKeyEvent* e) {
     switch (e->key()) {
       case Qt::Key_Return: case Qt::Key_Enter: return 13;
@@ -292,7 +339,7 @@ class Control : public Base, public ControlEvents {
   bool leftPressed_ = false;
   bool inPress_ = false;        // a MouseDown handler runs
   bool hiddenInPress_ = false;  // ... and hid this control
-  bool drawnDisabled_ = false;  // own Enabled off when last looked at
+  bool drawnDisabled_ = false;  // drawn with the disabled look
   QList<int> keysDown_;         // keys pressed here and not yet released
 };
 

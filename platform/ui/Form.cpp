@@ -9,12 +9,7 @@
 #include <cstring>
 
 #include "platform/ui/Region.h"
-
-#if defined(JYX_HAVE_XCB) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#define JYX_SET_X_PROPERTIES 1
-#endif
+#include "platform/ui/XcbConnection.h"
 
 namespace platform {
 
@@ -25,18 +20,10 @@ namespace {
 void KeepEmptyTitleEmpty(QWidget* window) {
 #ifdef JYX_SET_X_PROPERTIES
   if (!window->windowTitle().isEmpty() || !window->internalWinId()) return;
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return;
-  xcb_connection_t* c = x11->connection();
-  auto atom = [c](const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-    free(r);
-    return a;
-  };
-  static const xcb_atom_t netWmName = atom("_NET_WM_NAME");
-  static const xcb_atom_t utf8 = atom("UTF8_STRING");
+  xcb_connection_t* c = XcbConnection();
+  if (!c) return;
+  static const xcb_atom_t netWmName = XcbAtom(c, "_NET_WM_NAME");
+  static const xcb_atom_t utf8 = XcbAtom(c, "UTF8_STRING");
   if (netWmName == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->internalWinId()), netWmName, utf8, 8, 0,
                       nullptr);

@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/ui/Canvas.h"
@@ -68,7 +69,7 @@ void Label::fitSize() {
   fitting_ = false;
 }
 
-void Label::paintEvent(QPaintEvent*) {
+void Label::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   if (!transparent_) p.fillRect(rect(), ToQColor(BackColor()));
   int b = border_ ? 1 : 0;
@@ -88,7 +89,7 @@ void Label::paintEvent(QPaintEvent*) {
   QRect area = rect().adjusted(b, b, -b, -b);
   p.setClipRect(area);
   QString t = text();
-  if (LooksDisabled()) {
+  if (DrawDisabledLook(e->rect())) {
     // Disabled: grey text with a white shadow one pixel down and right.
     p.setPen(Qt::white);
     p.drawText(area.translated(1, 1), flags, t);

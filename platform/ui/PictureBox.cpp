@@ -8,6 +8,7 @@ namespace platform {
 
 namespace {
 QPointF gLastMouseGlobal;
+QPointF gLastPressGlobal;
 }
 
 QPoint ClientOffsetOf(const QWidget* container) {
@@ -17,6 +18,8 @@ QPoint ClientOffsetOf(const QWidget* container) {
 
 QPointF LastMouseGlobal() { return gLastMouseGlobal; }
 void NoteMouseGlobal(const QPointF& p) { gLastMouseGlobal = p; }
+QPointF LastPressGlobal() { return gLastPressGlobal; }
+void NotePressGlobal(const QPointF& p) { gLastPressGlobal = p; }
 
 void PaintSingleBorder(QWidget* w, Appearance appearance) {
   QPainter p(w);

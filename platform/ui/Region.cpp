@@ -116,11 +116,7 @@ class WindowDrag : public QObject {
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(e);
         NoteMouseGlobal(m->globalPosition());
-        if (window_) {
-          QPoint global = m->globalPosition().toPoint();
-          QWidget* parent = window_->isWindow() ? nullptr : window_->parentWidget();
-          window_->move(parent ? parent->mapFromGlobal(global) - offset_ : global - offset_);
-        }
+        follow(m->globalPosition().toPoint());
         return true;
       }
       case QEvent::MouseButtonRelease: {
@@ -136,6 +132,13 @@ class WindowDrag : public QObject {
       default:
         return false;
     }
+  }
+
+  // Puts the grabbed point of the window under the pointer.
+  void follow(QPoint global) {
+    if (!window_) return;
+    QWidget* parent = window_->isWindow() ? nullptr : window_->parentWidget();
+    window_->move(parent ? parent->mapFromGlobal(global) - offset_ : global - offset_);
   }
 
   void finish() {
@@ -155,6 +158,24 @@ class WindowDrag : public QObject {
 };
 }  // namespace
 
+namespace {
+// The point a drag holds: where the left button went down, while it is held
+// (the drag starts at the first move, which may already be far from there).
+QPoint GrabbedPoint() {
+  const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
+  return (held ? LastPressGlobal() : LastMouseGlobal()).toPoint();
+}
+
+// The moves until the release take the widget along; the one that started
+// the drag already does.
+void BeginDrag(QWidget* widget, QPoint offset, std::function<void()> ended) {
+  auto* drag = new WindowDrag(widget, offset, std::move(ended));
+  WindowDrag::active_ = drag;
+  qApp->installEventFilter(drag);
+  drag->follow(LastMouseGlobal().toPoint());
+}
+}  // namespace
+
 void StartWindowDrag(QWidget* surface, std::function<void()> ended) {
   if (!surface || WindowDrag::active_) return;
   QWidget* window = surface->window();
@@ -165,10 +186,8 @@ void StartWindowDrag(QWidget* surface, std::function<void()> ended) {
     if (ended) ended();
     return;
   }
-  QPoint offset = LastMouseGlobal().toPoint() - window->pos();
-  auto* drag = new WindowDrag(window, offset, std::move(ended));
-  WindowDrag::active_ = drag;
-  qApp->installEventFilter(drag);
+  QPoint offset = GrabbedPoint() - window->pos();
+  BeginDrag(window, offset, std::move(ended));
 }
 
 bool WindowDragActive() { return WindowDrag::active_ != nullptr; }
@@ -177,10 +196,8 @@ void StartControlDrag(QWidget* control, std::function<void()> ended) {
   if (!control || WindowDrag::active_) return;
   QWidget* parent = control->parentWidget();
   if (!parent) return StartWindowDrag(control, std::move(ended));
-  QPoint offset = parent->mapFromGlobal(LastMouseGlobal().toPoint()) - control->pos();
-  auto* drag = new WindowDrag(control, offset, std::move(ended));
-  WindowDrag::active_ = drag;
-  qApp->installEventFilter(drag);
+  QPoint offset = parent->mapFromGlobal(GrabbedPoint()) - control->pos();
+  BeginDrag(control, offset, std::move(ended));
 }
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 // Cancel and with OK.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
+#include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
@@ -34,6 +36,24 @@ std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = 
   auto chooser = WaitForSize(s, 654, 442);
   if (!chooser || !s.settle()) return std::nullopt;
   return chooser;
+}
+
+// The chooser's six buttons, top to bottom.
+constexpr ButtonPlace kNewName{"New Name", 480, 36, 140, 26}, kEditName{"Edit Name", 480, 61, 140, 26},
+    kDeleteName{"Delete Name", 480, 86, 140, 26}, kAstroData{"Show Astro Data", 480, 111, 140, 26},
+    kCancel{"Cancel", 480, 136, 140, 26}, kOk{"OK", 480, 161, 140, 26};
+constexpr ButtonLook kEnabled{Caption::Enabled, Face::Normal}, kGreyed{Caption::Greyed, Face::Normal},
+    kLit{Caption::Enabled, Face::Lit};
+
+// The six buttons with the pointer away: every one enabled and normal but OK,
+// which a chosen name enables; `lit` the one a release left lit.
+void ExpectChooserButtons(Session& s, const Window& c, std::string_view step, bool okEnabled,
+                          const ButtonPlace* lit = nullptr) {
+  std::vector<ExpectedButton> expected;
+  for (const ButtonPlace& b : {kNewName, kEditName, kDeleteName, kAstroData, kCancel})
+    expected.push_back({b, lit && lit->y == b.y ? kLit : kEnabled});
+  expected.push_back({kOk, okEnabled ? kEnabled : kGreyed});
+  ExpectButtons(s, c, step, expected);
 }
 
 // Not painted: the window's bare back colours.
@@ -100,11 +120,14 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   const std::string birthData = s.readFile("BirthData.qzv");
   const std::string active = s.readFile("ActiveData.qzv");
   s.screenshot(*chooser, "onscreen_chooser");
+  // Nobody chosen yet: OK is disabled.
+  ExpectChooserButtons(s, *chooser, "opened", false);
 
   // Show Astro Data: the natal list and the wheel; a second click the sign page.
   s.click(*chooser, 550, 124);
   ASSERT_TRUE(s.settle());
   s.screenshot(*chooser, "onscreen_chooser_astro1");
+  ExpectChooserButtons(s, *chooser, "Show Astro Data released", false, &kAstroData);
   EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
   const QImage page1 = s.grab(*chooser).copy(36, 225, 324, 40);
   s.click(*chooser, 550, 124);
@@ -115,6 +138,7 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
 
   // Delete Name answered No: nothing changes, the chooser stays.
   DeleteAnsweredNo(s, *chooser);
+  ExpectChooserButtons(s, *chooser, "delete answered No", false);
   EXPECT_TRUE(s.refresh(*chooser).value_or(Window{}).mapped);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
   EXPECT_EQ(s.readFile("BirthData.qzv"), birthData);
@@ -122,6 +146,7 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   // A pick shows the person's lines; Cancel goes back to view 1 unchanged.
   const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
   PickName(s, *chooser, 0);  // Arvid Lindqvist, first in the sorted box
+  ExpectChooserButtons(s, *chooser, "a name picked", true);
   s.screenshot(*chooser, "onscreen_chooser_picked");
   EXPECT_FALSE(s.grab(*chooser).copy(36, 163, 324, 50) == lines);
   s.click(*chooser, 550, 149);  // Cancel
@@ -131,10 +156,12 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
   const QImage header = s.grab(*view1).copy(44, 62, 150, 16);
 
-  // Again with OK: view 1 shows the picked person.
+  // Again with OK: view 1 shows the picked person. Cancel forgot the pick.
   chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
+  ExpectChooserButtons(s, *chooser, "opened after Cancel", false);
   PickName(s, *chooser, 0);
+  ExpectChooserButtons(s, *chooser, "a name picked again", true);
   s.click(*chooser, 550, 174);  // OK
   view1 = WaitForSize(s, 433, 460);
   ASSERT_TRUE(view1);
@@ -142,6 +169,39 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   s.screenshot(*view1, "onscreen_chooser_view1_after_ok");
   EXPECT_EQ(s.readFile("ActiveData.qzv").substr(0, 17), "Arvid Lindqvist\r\n");
   EXPECT_FALSE(s.grab(*view1).copy(44, 62, 150, 16) == header);
+}
+
+// A name chosen in the names box enables OK, and OK shows it at once with
+// the pointer away from it: picked from the list, or typed and completed.
+TEST(ChooserOnScreen, OkLooksEnabledOnceANameIsChosen) {
+  struct Way {
+    const char* name;
+    std::function<void(Session&, const Window&)> choose;
+  };
+  const Way ways[] = {
+      {"picked from the list", [](Session& s, const Window& c) { PickName(s, c, 0); }},
+      {"typed and completed",
+       [](Session& s, const Window& c) {
+         s.click(c, 200, 142);  // into the names box
+         for (int i = 0; i < 30; ++i) s.key("BackSpace");
+         s.typeText("ar");  // completes to Arvid Lindqvist
+         s.settle();
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    const auto chooser = OpenChooser(s);
+    ASSERT_TRUE(chooser);
+    ExpectChooserButtons(s, *chooser, "opened", false);
+    const std::string active = s.readFile("ActiveData.qzv");
+    way.choose(s, *chooser);
+    ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 10s));
+    ExpectChooserButtons(s, *chooser, way.name, true);
+    s.screenshot(*chooser, std::string("onscreen_chooser_ok_enabled_") + (way.name[0] == 'p' ? "picked" : "typed"));
+  }
 }
 
 // The side-window button over view 1's name label: a left click shows the

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
@@ -16,6 +17,12 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
 constexpr Rgb kBareGrey{170, 170, 170};
+
+constexpr ButtonLook kOn{Caption::Enabled, Face::Normal}, kOff{Caption::Greyed, Face::Normal};
+constexpr ButtonLook kNextPressed{Caption::Enabled, Face::Pressed};
+// Next after a grid click: pressed until the pointer has crossed the
+// background on its way, which depends on the motions the server passed on.
+constexpr ButtonLook kNextOn{Caption::Enabled, Face::Any};
 
 // How much of an area of a window is bare window grey (0..1).
 double GreyShare(const Session& s, const Window& w, int x, int y, int width, int height) {
@@ -42,12 +49,19 @@ std::optional<Window> NewNameYearStep(Session& s, const char* name, QImage* view
   s.settle();
   auto entry = WaitForSize(s, 654, 442);
   if (!entry) return std::nullopt;
+  // No name yet: Back and Next disabled.
+  ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
   s.click(*entry, 230, 142);  // the name box
   s.typeText(name);
   s.settle();
+  // A name: Next enabled, Back still disabled.
+  ExpectBirthDataRow(s, *entry, "name typed", kOff, kOn);
   s.screenshot(*entry, "onscreen_new_person_name");
   s.click(*entry, 585, 99);  // Next
   s.settle();
+  // The year step: both enabled; Next keeps its pressed face until the
+  // pointer reaches the background.
+  ExpectBirthDataRow(s, *entry, "year step", kOn, kNextPressed);
   return entry;
 }
 
@@ -67,6 +81,7 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   s.click(e, 605, 298);
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_years_page1");
+  ExpectBirthDataRow(s, e, "earlier years page", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 36, 193, 551, 151), 0.05);
   const QImage page1 = s.grab(e).copy(36, 193, 551, 151);
   s.click(e, 605, 328);
@@ -77,46 +92,55 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   s.click(e, 118, 238);  // 1961: column 2, row 2
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_months");
+  ExpectBirthDataRow(s, e, "month step", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 132, 193, 89, 151), 0.05);
 
   s.click(e, 154, 255);  // March: column 1, row 3
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_days");
+  ExpectBirthDataRow(s, e, "day step", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 132, 224, 198, 151), 0.05);
 
   s.click(e, 280, 236);  // 5: row 1, column 5
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_time_question");
+  ExpectBirthDataRow(s, e, "time question", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 36, 255, 495, 25), 0.05);
 
   s.click(e, 353, 267);  // the arrow: the time is known
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_hours");
+  ExpectBirthDataRow(s, e, "hour step", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 132, 255, 71, 151), 0.05);
 
   s.click(e, 149, 317);  // 3: column 1, row 3
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_minutes");
+  ExpectBirthDataRow(s, e, "minute step", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 231, 255, 350, 151), 0.05);
 
   s.click(e, 423, 267);  // 5: row 1, column 6
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_ampm");
+  ExpectBirthDataRow(s, e, "AM/PM step", kOn, kNextOn);
   EXPECT_LT(GreyShare(s, e, 272, 255, 40, 48), 0.05);
 
   s.click(e, 292, 291);  // PM: the country step opens
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_country");
+  ExpectBirthDataRow(s, e, "country step", kOn, kNextOn);
   EXPECT_EQ(s.pixel(e, 40, 300), Rgb({250, 245, 175}));  // "Country of Birth"
 
   s.click(e, 430, 213);  // Canada in the major countries
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_city");
+  ExpectBirthDataRow(s, e, "city step", kOn, kNextOn);
   EXPECT_EQ(s.pixel(e, 40, 330), Rgb({255, 229, 178}));  // "Place of Birth"
 
   s.click(e, 430, 198);  // Halifax in the major cities
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_dst");
+  ExpectBirthDataRow(s, e, "daylight-saving step", kOn, kNextOn);
   EXPECT_EQ(s.pixel(e, 40, 362), Rgb({255, 215, 210}));  // the daylight-saving row
 
   // The daylight-saving row: Change asks first; OK goes on and sets it.
@@ -132,6 +156,7 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   s.click(e, 585, 99);  // Next: the Done button
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_done");
+  ExpectBirthDataRow(s, e, "end step", kOn, kNextPressed);
   s.click(e, 550, 124);  // Done
 
   // Back in the chooser with the new person.

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "onscreen/ButtonLook.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
 constexpr Rgb kLit{40, 240, 190};  // the grids' lit cell
+constexpr ButtonLook kOn{Caption::Enabled, Face::Normal}, kOff{Caption::Greyed, Face::Normal};
 
 // The shipped preferences with view 1 in the given size (0 Main, 1
 // Enhanced, 2 Full): the third line.
@@ -98,22 +100,27 @@ void enterPerson(Session& s, const Window& chooser, const std::string& name, boo
   auto entry = waitForNewWindow(s, 654, 442, chooser.id);
   ASSERT_TRUE(entry) << "the birth-data window never appeared";
   ASSERT_TRUE(s.settle());
+  ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
   s.click(*entry, 200, 142);  // the name box
   s.typeText(name);
+  s.settle();
+  ExpectBirthDataRow(s, *entry, "name typed", kOff, kOn);
   s.click(*entry, 585, 99);  // Next: the year grid unrolls
   ASSERT_TRUE(s.settle());
-  s.click(*entry, 63, 298);  // 1980
-  ASSERT_TRUE(s.settle());
-  s.click(*entry, 152, 305);  // May
-  ASSERT_TRUE(s.settle());
-  s.click(*entry, 214, 261);  // 9
-  ASSERT_TRUE(s.settle());
-  s.click(*entry, 353, 267);  // the arrow: the birth time is known
-  ASSERT_TRUE(s.settle());
-  s.click(*entry, 149, 292);  // hour 2
-  ASSERT_TRUE(s.settle());
-  s.click(*entry, 248, 342);  // minute 30
-  ASSERT_TRUE(s.settle());
+  // Each later step: Back and Next enabled (Next pressed until the pointer
+  // reaches the background on its way to a grid).
+  ExpectBirthDataRow(s, *entry, "year step", kOn, {Caption::Enabled, Face::Pressed});
+  const ButtonLook nextOn{Caption::Enabled, Face::Any};
+  const struct {
+    int x, y;
+    const char* step;
+  } clicks[] = {{63, 298, "1980: month step"}, {152, 305, "May: day step"},     {214, 261, "9: time question"},
+                {353, 267, "arrow: hour step"}, {149, 292, "2: minute step"}, {248, 342, "30: AM/PM step"}};
+  for (const auto& c : clicks) {
+    s.click(*entry, c.x, c.y);
+    ASSERT_TRUE(s.settle());
+    ExpectBirthDataRow(s, *entry, c.step, kOn, nextOn);
+  }
   // The AM/PM grid lights the row that is stored if nothing is clicked: PM
   // for a new person.
   s.screenshot(*entry, shot + "_ampm_grid");
@@ -188,6 +195,8 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     EXPECT_EQ(s.pixel(*entry, 610, 49), Rgb({226, 226, 226})) << mode;
     EXPECT_EQ(s.pixel(*entry, 610, 37), Rgb({255, 255, 255})) << mode;
     s.screenshot(*entry, "onscreen_people_over_chooser_" + std::to_string(mode));
+    // A stored name: Next enabled on the name step, Back not.
+    ExpectBirthDataRow(s, *entry, "Edit Name opened", kOff, kOn);
     s.click(*entry, 550, 74);  // Cancel
     auto again = waitForNewWindow(s, 654, 442, entry->id);
     ASSERT_TRUE(again) << mode;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "onscreen/DragSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -242,6 +243,21 @@ TEST_F(PlatformMendsOnScreen, ExportWindowHasNoTitle) {
   ASSERT_TRUE(exportWindow) << "the export window never appeared";
   EXPECT_EQ(exportWindow->title, "");
   EXPECT_EQ(exportWindow->netTitle, "");
+}
+
+// The chooser dragged by its background: the point pressed stays under the
+// pointer, whatever the motions on the way, so the window moves as far as
+// the pointer did.
+TEST_F(PlatformMendsOnScreen, ADraggedChooserKeepsThePressedPointUnderThePointer) {
+  const Window chooser = OpenChooser();
+  ASSERT_NE(chooser.id, 0u);
+  for (const DragMotions& m : kDrags) {
+    const auto moved = DragWindow(s, chooser, 420, 230, m);  // between the names box and the buttons
+    ASSERT_TRUE(moved) << m.name;
+    EXPECT_EQ(moved->first, m.motions * m.dx) << m.name;
+    EXPECT_EQ(moved->second, m.motions * m.dy) << m.name;
+  }
+  s.screenshot(*s.refresh(chooser), "platform-mends-chooser-dragged");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "onscreen/DragSteps.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
@@ -69,6 +70,15 @@ std::optional<Window> waitForView2(Session& s) {
   return std::nullopt;
 }
 
+// JYX started with view 2 as its start view, once view 2 has settled.
+std::optional<Window> startInViewTwo(Session& s) {
+  s.writeFile("Pref.qzv", startViewTwoPrefs());
+  if (!s.start()) return std::nullopt;
+  const auto view2 = waitForView2(s);
+  if (!view2 || !s.settle(300ms)) return std::nullopt;
+  return view2;
+}
+
 TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -108,16 +118,64 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   EXPECT_GT(text, 100);
   std::printf("balloon: %d text pixels, %d of %d changed\n", text, changed, balloonWidth * balloonHeight);
   EXPECT_GT(changed, balloonWidth * balloonHeight / 2);
+
+  // Its 13 x 13 tick box, one pixel below the tip's check place (57, 350):
+  // the outline shows, the pointer over it lights it, a press shows the
+  // pressed face with the tick, and the release stores the tick: the grid's
+  // tip (number 47, line 48 of TipCheckCalSmall.qzv) is not shown again.
+  const int tickX = balloonLeft + 350, tickY = balloonTop + 58;
+  auto outline = [&](const QImage& img) {
+    int n = 0;
+    for (int i = 0; i < 13; ++i)
+      for (const auto& [x, y] : {std::pair{tickX + i, tickY}, std::pair{tickX + i, tickY + 12},
+                                 std::pair{tickX, tickY + i}, std::pair{tickX + 12, tickY + i}})
+        if (PixelOf(img, x, y) == Rgb({80, 60, 40})) ++n;
+    return n;
+  };
+  EXPECT_GE(outline(shot), 44) << "the tick box's outline";
+  s.moveTo(*view2, tickX + 6, tickY + 2, 12);
+  s.moveTo(*view2, tickX + 6, tickY + 6, 2);
+  ASSERT_TRUE(s.settle());
+  const QImage lit = s.screenshot(*view2, "view2_onscreen_tip_tick_lit");
+  EXPECT_EQ(PixelOf(lit, tickX + 3, tickY + 3), Rgb({215, 210, 255})) << "lit under the pointer";
+  s.press();
+  ASSERT_TRUE(s.settle());
+  const QImage pressed = s.screenshot(*view2, "view2_onscreen_tip_tick_pressed");
+  EXPECT_EQ(PixelOf(pressed, tickX + 3, tickY + 3), Rgb({85, 250, 195})) << "pressed";
+  EXPECT_EQ(PixelOf(pressed, tickX + 6, tickY + 9), Rgb({0, 0, 0})) << "the tick";
+  EXPECT_GE(outline(pressed), 44);
+  s.release();
+  ASSERT_TRUE(s.waitUntil(
+      [&] {
+        const std::string flags = s.readFile("TipCheckCalSmall.qzv");
+        return flags.size() >= 48 * 5 && flags.substr(47 * 5, 5) == " 1 \r\n";
+      },
+      10s))
+      << "the grid's tip is not ticked away";
+  ASSERT_TRUE(s.settle(300ms));
+  s.screenshot(*view2, "view2_onscreen_tip_ticked_note");
+}
+
+// View 2 dragged by its panel's background moves exactly as far as the
+// pointer: the point pressed stays under it.
+TEST(View2OnScreen, ADraggedViewTwoKeepsThePressedPointUnderThePointer) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view2 = startInViewTwo(s);
+  ASSERT_TRUE(view2) << "view 2 never appeared";
+  for (const DragMotions& m : kDrags) {
+    const auto moved = DragWindow(s, *view2, 10, 300, m);
+    ASSERT_TRUE(moved) << m.name;
+    EXPECT_EQ(moved->first, m.motions * m.dx) << m.name;
+    EXPECT_EQ(moved->second, m.motions * m.dy) << m.name;
+  }
 }
 
 TEST(View2OnScreen, WithTheF1BoxOnTheFirstAndLastDayOfTheMonthAreInspected) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  s.writeFile("Pref.qzv", startViewTwoPrefs());
-  ASSERT_TRUE(s.start());
-  const auto view2 = waitForView2(s);
+  const auto view2 = startInViewTwo(s);
   ASSERT_TRUE(view2) << "view 2 never appeared";
-  ASSERT_TRUE(s.settle(300ms));
 
   // August 2007, 31 days: the cells as the grid shows them with no box over
   // it. A category row whose first and last day differ tells them apart.

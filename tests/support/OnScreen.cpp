@@ -146,6 +146,7 @@ struct Session::Impl {
   std::unique_ptr<TempProgramFolder> folder;
   std::string displayName;
   pid_t pid = 0;
+  std::string errorFile;  // JYX's standard error, when kept
   bool reaped = false;
   int status = 0;
   Atom netWmPid = None, netWmName = None, utf8 = None;
@@ -293,6 +294,7 @@ Session::~Session() {
     Pause(milliseconds(20));
   }
   if (impl_->pid > 0 && !impl_->reaped) waitpid(impl_->pid, nullptr, 0);
+  if (!impl_->errorFile.empty()) std::remove(impl_->errorFile.c_str());
   if (impl_->dpy) {
     // Release whatever a test left pressed.
     if (impl_->display) {
@@ -337,6 +339,7 @@ bool Session::start() {
   envp.push_back(nullptr);
   const std::string program = file("JYX").string();
   const std::string cwd = folder().string();
+  const std::string errorFile = impl_->errorFile;
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
 
   const pid_t parent = getpid();
@@ -347,6 +350,11 @@ bool Session::start() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(126);
     if (chdir(cwd.c_str()) != 0) _exit(126);
+    if (!errorFile.empty()) {
+      const int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
+      close(fd);
+    }
     execve(program.c_str(), argv, envp.data());
     _exit(127);
   }
@@ -628,6 +636,62 @@ QImage Session::screenshot(const Window& w, std::string_view name) const {
   shot.save(QString::fromStdString(path.string()));
   std::printf("screenshot: %s\n", path.string().c_str());
   return shot;
+}
+
+void Session::keepErrorOutput() {
+  if (!impl_->errorFile.empty()) return;
+  char name[] = "/tmp/jyx-stderr-XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) return;
+  close(fd);
+  impl_->errorFile = name;
+}
+
+std::string Session::errorOutput() const {
+  return impl_->errorFile.empty() ? std::string() : ReadSmallFile(impl_->errorFile);
+}
+
+struct RootListener::Impl {
+  ::Display* dpy = nullptr;
+  std::vector<RootEvent> events;
+};
+
+RootListener::RootListener(const Session& session) : impl_(new Impl) {
+  if (!session.haveDisplay()) return;
+  impl_->dpy = XOpenDisplay(std::getenv("DISPLAY"));
+  if (!impl_->dpy) return;
+  XSelectInput(impl_->dpy, DefaultRootWindow(impl_->dpy), SubstructureNotifyMask);
+  XSync(impl_->dpy, False);
+}
+
+RootListener::~RootListener() {
+  if (impl_->dpy) XCloseDisplay(impl_->dpy);
+  delete impl_;
+}
+
+std::vector<RootEvent> RootListener::events() {
+  if (!impl_->dpy) return {};
+  XSync(impl_->dpy, False);
+  while (XPending(impl_->dpy) > 0) {
+    XEvent e;
+    XNextEvent(impl_->dpy, &e);
+    RootEvent r;
+    if (e.type == ClientMessage) {
+      r.kind = RootEvent::Request;
+      if (char* name = XGetAtomName(impl_->dpy, e.xclient.message_type)) {
+        r.request = name;
+        XFree(name);
+      }
+      r.data0 = e.xclient.data.l[0];
+    } else if (e.type == MapNotify) {
+      r.kind = RootEvent::Mapped;
+      r.window = e.xmap.window;
+    } else {
+      continue;
+    }
+    impl_->events.push_back(std::move(r));
+  }
+  return impl_->events;
 }
 
 Rgb PixelOf(const QImage& image, int x, int y) {

@@ -66,6 +66,10 @@ class Session {
   bool start();
   int pid() const;  // JYX's process, 0 before start()
   bool running() const;
+  // What JYX writes to its standard error goes to a file of its own from
+  // the next start() on (else to the test's); errorOutput() reads it.
+  void keepErrorOutput();
+  std::string errorOutput() const;
   // Waits for JYX to end by itself; its exit status, or nullopt on timeout.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
   // The running processes of one of the folder's programs ("JYX", "JyxRes",
@@ -135,5 +139,29 @@ class Session {
 
 // Reads a pixel of a picture grabbed above.
 Rgb PixelOf(const QImage& image, int x, int y);
+
+// What reaches the root window of the session's server from the moment the
+// listener is made: requests that clients send there for the window manager
+// (client messages) and top-level windows being mapped, in the order the
+// server delivers them.
+struct RootEvent {
+  enum Kind { Request, Mapped } kind = Request;
+  std::string request;  // the message type's atom name (Request)
+  long data0 = 0;       // its first value (Request)
+  unsigned long window = 0;  // the window mapped (Mapped)
+};
+class RootListener {
+ public:
+  explicit RootListener(const Session& session);
+  ~RootListener();
+  RootListener(const RootListener&) = delete;
+  RootListener& operator=(const RootListener&) = delete;
+  // Every event that has arrived so far.
+  std::vector<RootEvent> events();
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
 
 }  // namespace testsupport::onscreen

@@ -1,7 +1,9 @@
 // Pixel rules of the drawing primitives, on bare canvases and picture boxes.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/Numbers.h"
@@ -325,4 +327,53 @@ TEST(PictureBox, BorderInsetsTheDrawingAndAutoSizeTakesThePicture) {
   EXPECT_EQ(FromQRgb(shown.pixel(1, 1)), kBlue);
   EXPECT_EQ(FromQRgb(shown.pixel(0, 0)), kBlack);
   EXPECT_EQ(FromQRgb(shown.pixel(20, 15)), kRed);
+}
+
+// A canvas of no pixels (a box not sized yet) takes every kind of drawing
+// without a word from Qt on the standard error, and the pen moves on as on
+// any canvas.
+TEST(Canvas, ACanvasWithoutPixelsTakesDrawingSilently) {
+  static std::vector<std::string> messages;
+  messages.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        messages.push_back(m.toStdString());
+      });
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const struct {
+    const char* name;
+    void (*draw)(Canvas&, const QImage&);
+  } cases[] = {
+      {"a filled triangle",
+       [](Canvas& c, const QImage&) {
+         c.SetFillStyle(FillStyle::Solid);
+         c.Polygon({QPoint(0, 0), QPoint(5, 0), QPoint(0, 5)});
+       }},
+      {"a circle", [](Canvas& c, const QImage&) { c.Circle(5, 5, 3); }},
+      {"an arc", [](Canvas& c, const QImage&) { c.Circle(5, 5, 3, {}, -0.5, -2.0); }},
+      {"a wide line",
+       [](Canvas& c, const QImage&) {
+         c.SetDrawWidth(3);
+         c.Line(0, 0, 9, 9);
+       }},
+      {"a wide box",
+       [](Canvas& c, const QImage&) {
+         c.SetDrawWidth(3);
+         c.Line(0, 0, 9, 9, LineMode::Box);
+       }},
+      {"text", [](Canvas& c, const QImage&) { c.Print("Tip", false); }},
+      {"a picture", [](Canvas& c, const QImage& p) { c.PaintPicture(p, 0, 0); }},
+      {"a background picture", [](Canvas& c, const QImage& p) { c.SetPicture(p); }},
+  };
+  for (const auto& k : cases) {
+    Canvas empty(0, 0);
+    k.draw(empty, picture);
+    EXPECT_TRUE(messages.empty()) << k.name << ": " << (messages.empty() ? "" : messages.front());
+    messages.clear();
+  }
+  Canvas empty(0, 0);
+  empty.Print("Tip", false);
+  EXPECT_GT(empty.CurrentX(), 0) << "the pen moves past the text";
+  qInstallMessageHandler(previous);
 }

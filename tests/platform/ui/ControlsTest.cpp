@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Form.h"
@@ -139,6 +140,104 @@ TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
   ink = leftInk();
   EXPECT_TRUE(ink.blue);
   EXPECT_FALSE(ink.grey);
+}
+
+// A label that notes the look of each paint it gets.
+class LookLabel : public Label {
+ public:
+  using Label::Label;
+  int paints = 0;
+  bool drewDisabled = false;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    Label::paintEvent(e);
+    ++paints;
+    drewDisabled = LooksDisabled();
+  }
+};
+
+// A window with one button: a box and its caption.
+struct ButtonWindow {
+  Form form{FormBorder::None, false};
+  PictureBox* box = new PictureBox(&form);
+  LookLabel* caption = new LookLabel(box);
+  ButtonWindow() {
+    form.Move(10, 10, 160, 60);
+    box->Move(10, 10, 140, 26);
+    caption->Move(0, 5, 140, 20);
+    caption->SetCaption("   OK");
+    form.Show();
+    QApplication::processEvents();
+  }
+};
+
+// The caption drawn last follows the label's own Enabled whichever order the
+// program sets it and its container in, also while the container (a button
+// box, a window disabled for a build) is disabled: Qt tells a control nothing
+// of a setting changed then. Disabling and enabling the window alone leaves
+// the caption unpainted.
+TEST(Label, TheDrawnCaptionFollowsItsOwnEnabledWhateverItsContainers) {
+  using Set = void (*)(QWidget*, bool);
+  const Set viaControl = [](QWidget* w, bool on) {
+    if (auto* l = dynamic_cast<Label*>(w))
+      l->SetEnabled(on);
+    else
+      static_cast<PictureBox*>(w)->SetEnabled(on);
+  };
+  const Set viaQt = [](QWidget* w, bool on) { w->setEnabled(on); };
+  struct Step {
+    char who;  // 'b' the button box, 'l' its caption, 'w' the window
+    bool on;
+  };
+  struct Case {
+    const char* name;
+    Set set;
+    std::vector<Step> steps;
+    bool greyAtEnd;
+  };
+  const Case cases[] = {
+      {"box and caption off, then on (a chooser's OK)", viaControl,
+       {{'b', false}, {'l', false}, {'b', true}, {'l', true}}, false},
+      {"the same through Qt's own setting", viaQt, {{'b', false}, {'l', false}, {'b', true}, {'l', true}}, false},
+      {"caption on before its box", viaControl, {{'b', false}, {'l', false}, {'l', true}, {'b', true}}, false},
+      {"caption on while the window is built", viaControl,
+       {{'l', false}, {'w', false}, {'l', true}}, false},
+      {"caption off while the window is built", viaControl, {{'w', false}, {'l', false}}, true},
+      {"caption off while the window is built, window on", viaQt, {{'w', false}, {'l', false}, {'w', true}}, true},
+      {"caption on while its box stays off", viaControl, {{'l', false}, {'b', false}, {'l', true}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ButtonWindow w;
+    Form& form = w.form;
+    PictureBox* box = w.box;
+    LookLabel* caption = w.caption;
+    ASSERT_GT(caption->paints, 0);
+    for (const Step& st : c.steps) {
+      QWidget* target = st.who == 'b' ? static_cast<QWidget*>(box)
+                        : st.who == 'l' ? static_cast<QWidget*>(caption)
+                                        : static_cast<QWidget*>(&form);
+      if (st.who == 'w')
+        form.SetEnabled(st.on);
+      else
+        c.set(target, st.on);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(caption->drewDisabled, c.greyAtEnd);
+  }
+
+  // A build: the window disabled and enabled again repaints no caption of
+  // a button.
+  ButtonWindow w;
+  QTest::qWait(50);  // the window shown and painted
+  const int paints = w.caption->paints;
+  w.form.SetEnabled(false);
+  QApplication::processEvents();
+  w.form.SetEnabled(true);
+  QApplication::processEvents();
+  EXPECT_EQ(w.caption->paints, paints);
+  EXPECT_FALSE(w.caption->drewDisabled);
 }
 
 TEST(Label, AutoSizeFitsTheText) {

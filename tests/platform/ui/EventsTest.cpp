@@ -168,12 +168,17 @@ TEST(Events, DraggingTheBackgroundMovesTheWindowAndReportsTheEnd) {
     });
   };
   Press(w.a, Qt::LeftButton, {}, QPoint(5, 5));
-  MoveTo(w.a, QPoint(6, 6));    // starts the drag
-  MoveTo(w.a, QPoint(46, 26));  // 40 right, 20 down of the start point
+  const QPoint grabbed = LastMouseGlobal().toPoint() - start;  // the point pressed, in the window
+  MoveTo(w.a, QPoint(6, 6));    // starts the drag: the window follows at once
+  MoveTo(w.a, QPoint(46, 26));  // 40 right, 20 down
   EXPECT_TRUE(WindowDragActive());
-  Release(w.a, Qt::LeftButton, {}, QPoint(6, 6));  // same screen point, window moved
+  // The point pressed stays under the pointer, the first motion included.
+  const QPoint pointer = LastMouseGlobal().toPoint();
+  EXPECT_EQ(w.form.pos() + grabbed, pointer);
+  EXPECT_GE(w.form.pos().x() - start.x(), 41);
+  Release(w.a, Qt::LeftButton, {}, QPoint(5, 5));  // same screen point: the point pressed
   EXPECT_FALSE(WindowDragActive());
   EXPECT_EQ(ended, 1);
-  EXPECT_EQ(w.form.pos(), start + QPoint(40, 20));
+  EXPECT_EQ(w.form.pos(), pointer - grabbed);
   EXPECT_EQ(endedAt, w.form.pos());
 }
