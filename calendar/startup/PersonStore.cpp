@@ -218,21 +218,15 @@ bool StoreEnteredPerson(AppState& app, bool editing, bool& added) {
   return save.Commit();
 }
 
-bool DeletePerson(AppState& app) {
-  PeopleState& people = app.people;
-  const PersonRecord before = people.CurrentPerson;
+bool DeletePerson(AppState& app, const std::function<void()>& makeNextCurrent) {
+  const PersonRecord before = app.people.CurrentPerson;
   PersonFilesSave save;
   DeleteBirthDataRecord(app);
   DeleteNameFromNames(app);
   DeleteNameFromRecentNames(app);
-  // The first listed person that has a record becomes current.
-  for (const std::string& name : readNamesFile()) {
-    people.CurrentPerson.Name = Trim(CapitalizeName(name));
-    if (LoadBirthDataByName(app)) break;
-    people.CurrentPerson = before;
-  }
+  if (makeNextCurrent) makeNextCurrent();
   if (save.Commit()) return true;
-  people.CurrentPerson = before;
+  app.people.CurrentPerson = before;
   return false;
 }
 

@@ -187,10 +187,11 @@ bool ReplaceEditedPerson(AppState& app);
 // could not be saved.
 bool StoreEnteredPerson(AppState& app, bool editing, bool& added);
 // Delete Name, as one person save: NameToDelete's records and listed and
-// recent names go, and the first listed person with a record becomes
-// CurrentPerson and is saved as current. False, nothing changed (the current
-// person kept) and the user told once, when it could not be saved.
-bool DeletePerson(AppState& app);
+// recent names go, and `makeNextCurrent` (which reads the files as they will
+// be) makes the person shown next current, saving ActiveData.qzv. False,
+// nothing changed (the current person kept) and the user told once, when it
+// could not be saved.
+bool DeletePerson(AppState& app, const std::function<void()>& makeNextCurrent);
 // Rewrites RecentNames.qzv without NameToRemove (trimmed) and reloads
 // RecentNames and RecentNamesCount.
 void RemoveRecentName(AppState& app);

@@ -48,6 +48,17 @@ void writeFolder(const TempProgramFolder& folder) {
   folder.write("ActiveData.qzv", recordText(person(nameOf(5), "1945")));
 }
 
+// The first listed person with a record made current, as the chooser does
+// after a delete.
+void makeFirstListedCurrent(AppState& app) {
+  const PersonRecord before = app.people.CurrentPerson;
+  for (const std::string& name : readNamesFile()) {
+    app.people.CurrentPerson.Name = platform::Trim(name);
+    if (LoadBirthDataByName(app)) return;
+    app.people.CurrentPerson = before;
+  }
+}
+
 // The three saves as the windows make them.
 struct Save {
   const char* name;
@@ -72,7 +83,7 @@ const std::vector<Save>& saves() {
       {"delete", [](AppState& app) {
          app.people.CurrentPerson = person(nameOf(5), "1945");
          app.people.NameToDelete = nameOf(5);
-         return DeletePerson(app);
+         return DeletePerson(app, [&app] { makeFirstListedCurrent(app); });
        }},
   };
   return all;
@@ -306,7 +317,7 @@ TEST(PersonSave, KillsAtRandomInstantsLoseNoPerson) {
          if (i >= kPersons - 1) _exit(0);
          app.people.CurrentPerson = person(nameOf(i + 1), std::to_string(1941 + i));
          app.people.NameToDelete = nameOf(i + 1);
-         DeletePerson(app);
+         DeletePerson(app, [&app] { makeFirstListedCurrent(app); });
        }},
   };
   for (const auto& [name, step] : loops) {
