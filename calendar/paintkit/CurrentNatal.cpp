@@ -3,6 +3,7 @@
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/startup/Store.h"
+#include "packs/PackProtocol.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -40,7 +41,12 @@ std::string UnreadableEphemerisMessage() {
 
 void TellIfEphemerisUnreadable(EphemerisLoader& eph) {
   if (eph.UnreadableTold == 1) return;
-  if (eph.dataMissing == 0 && RangeHasMonths(eph.range)) return;
+  // No range read, or no month handed out because the pack cannot run at
+  // all: missing, or its gate file unwritable (a folder in its place). A
+  // single month the pack lacks is not this case.
+  const bool packRuns = platform::FileExists(platform::DataPath("JyxEph")) &&
+                        platform::FileExists(platform::DataPath(kGateFile));
+  if (RangeHasMonths(eph.range) && (eph.dataMissing == 0 || packRuns)) return;
   eph.UnreadableTold = 1;
   // A read-only program folder, already named, is why the packs cannot run.
   if (ProgramFolderReadOnlyTold()) return;
