@@ -61,6 +61,8 @@ frmEditName::frmEditName(Program& p)
   pack = [](const std::string& name) { RequestPackResources({name}); };
   Load = [this] { Form_Load(); };
   Unload = [this] { Form_Unload(); };
+  // A close from outside is the Cancel button's release.
+  ClosedFromOutside = [this] { lblCancel_MouseUp(); };
   SetCaption("Solvane Calendar");
   buildControls();
 }
@@ -676,29 +678,17 @@ void frmEditName::lblDone_MouseUp() {
   }
   const PersonRecord before = people.CurrentPerson;
   people.CurrentPerson = people.EditPerson;
-  // A person that could not be stored (a full disk) is not made current:
-  // the user has been told and stays in the entry to try again or cancel.
-  bool stored = true;
-  if (b.EditMode == "Edit Name") {
-    if (BirthDataHasName(app)) {
-      b.NewNameSaved = 0;
-      ReplaceEditedPerson(app);
-    } else {
-      stored = AppendNewPerson(app);
-      if (stored) b.NewNameSaved = 1;
-    }
-  }
-  app.people.LookupFound = 0;
-  if (b.EditMode == "New Name") {
-    stored = AppendNewPerson(app);
-    if (stored) b.NewNameSaved = 1;
-  }
+  // The person's record, its listed and recent names, the current person and
+  // the capitalised list are one save: on a failure (a full disk) none of
+  // them changes, the user is told once, the person is not made current and
+  // the entry stays open to try again or cancel.
+  bool added = false;
+  const bool stored = StoreEnteredPerson(app, b.EditMode == "Edit Name", added);
+  if (stored) b.NewNameSaved = added ? 1 : 0;
   if (!stored) {
     people.CurrentPerson = before;
     return;
   }
-  SaveActiveData(app);
-  CapitalizeNamesFile(app);
   // The person picture window, while shown, shows the person now current.
   if (app.prefs.NamePictureShown == 1 && program.windows.showNamePicture) program.windows.showNamePicture(program, true);
   leaveToChooser();

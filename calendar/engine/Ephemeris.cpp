@@ -29,6 +29,12 @@ bool MonthInRange(const EphemerisRange& r, int year, int month) {
   return true;
 }
 
+bool RangeHasMonths(const EphemerisRange& r) {
+  const bool months = r.FirstMonth >= 1 && r.FirstMonth <= 12 && r.LastMonth >= 1 && r.LastMonth <= 12;
+  return months && r.FirstYear >= 1 &&
+         (r.FirstYear < r.LastYear || (r.FirstYear == r.LastYear && r.FirstMonth <= r.LastMonth));
+}
+
 bool YearInRange(const EphemerisRange& r, int year) { return year >= r.FirstYear && year <= r.LastYear; }
 
 DisplayMonth CheckedDisplayMonth(const EphemerisRange& r, std::string_view yearText, std::string_view monthText,
@@ -37,6 +43,13 @@ DisplayMonth CheckedDisplayMonth(const EphemerisRange& r, std::string_view yearT
     return platform::CIntIfHeld(platform::Val(platform::Trim(t))).value_or(0);
   };
   DisplayMonth d{whole(yearText), whole(monthText)};
+  if (!RangeHasMonths(r)) {
+    // No range could be read (no ephemeris): nothing is rated anyway, and
+    // clamping into the empty range would give month 0 of year 0. The saved
+    // month stays, or today's month is shown.
+    if (d.month >= 1 && d.month <= 12 && d.year >= 1) return d;
+    return {todayYear, todayMonth, true};
+  }
   if (d.month >= 1 && d.month <= 12 && MonthInRange(r, d.year, d.month)) return d;
   d = {todayYear, todayMonth, true};
   if (todayYear > r.LastYear || (todayYear == r.LastYear && todayMonth > r.LastMonth)) {

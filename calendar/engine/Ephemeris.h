@@ -40,9 +40,12 @@ struct EphemerisRange {
 EphemerisRange ParseEphemerisRange(std::string_view bytes);
 bool MonthInRange(const EphemerisRange& range, int year, int month);
 bool YearInRange(const EphemerisRange& range, int year);
+// False when the range holds no month (the range file missing or unreadable).
+bool RangeHasMonths(const EphemerisRange& range);
 // The month a calendar window opens on, from the year and month texts of
 // PlanData.qzv read as whole numbers: that month when it is a month 1..12
 // inside the range, else today's month clamped into the range (`replaced`).
+// A range without months keeps the saved month (else today's).
 struct DisplayMonth {
   int year = 0, month = 0;
   bool replaced = false;
@@ -92,6 +95,8 @@ class EphemerisLoader {
   // an ephemeris text. The records are then empty (every field reads 0): the
   // month or year has no data and a pass must not rate it.
   int dataMissing = 0;
+  // 1 once the user has been told that the ephemeris cannot be read.
+  int UnreadableTold = 0;
 
   // Loads the day records of a month; outside the range nothing is fetched and
   // the records stay as they were.

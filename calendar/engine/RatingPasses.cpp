@@ -77,6 +77,26 @@ void forgetMonth(AspectGrid<13>& grid, ScoreTable<float, 13>& scores, RatingTabl
 
 float below360(float v) { return v > 360 ? v - 360 : v; }
 
+// A chart that could not be computed rates nothing: its days show unrated,
+// as a month without data does (their moon phases, which need no chart,
+// stay).
+void unrateDaysWithoutChart(EngineState& s, int c, int days, DayPaints& out) {
+  if (s.NatalUsable != 0) return;
+  for (int d = 1; d <= days; ++d) {
+    s.DayRatings(c, d) = 0;
+    out[d] = {};
+  }
+}
+
+// The same for the twelve months of a long-term row.
+void unrateMonthsWithoutChart(EngineState& s, RatingTable<13>& ratings, int c, MonthPaints* out) {
+  if (s.NatalUsable != 0) return;
+  for (int m = 1; m <= 12; ++m) {
+    ratings(c, m) = 0;
+    if (out) (*out)[m] = {};
+  }
+}
+
 }  // namespace
 
 void ForgetDays(EngineState& s, int c, int days) {
@@ -125,6 +145,7 @@ bool RateMonthDaysCal1(EngineState& s, const PassInputs& in, const MonthToRate& 
     out[d] = DayCell(s.DayScores(c, d, 1), s.DayScores(c, d, 2));
     s.DayRatings(c, d) = out[d].fill;
   }
+  unrateDaysWithoutChart(s, c, m.days, out);
   return true;
 }
 
@@ -168,6 +189,7 @@ bool RateMultiViewDaysCal2(EngineState& s, const PassInputs& in, const MonthToRa
       out[d] = rated;
     }
   }
+  unrateDaysWithoutChart(s, c, m.days, out);
   return true;
 }
 
@@ -232,6 +254,7 @@ bool RateLTTMonthsCal1(EngineState& s, const PassInputs& in, int year, int categ
     ScoreLTTMonthAspects(s);
     s.LTTRatings(category, m) = MonthClass(s.LTTScores(category, m, 1), s.LTTScores(category, m, 2));
   }
+  unrateMonthsWithoutChart(s, s.LTTRatings, category, nullptr);
   s.WorkMonth = 13;
   return true;
 }
@@ -247,6 +270,7 @@ void RateLTPMonthsCal1(EngineState& s, const PassInputs& in, int year, int categ
     ScoreLTPMonthAspects(s);
     s.LTPRatings(category, m) = MonthClass(s.LTPScores(category, m, 1), s.LTPScores(category, m, 2));
   }
+  unrateMonthsWithoutChart(s, s.LTPRatings, category, nullptr);
   s.WorkMonth = 13;
 }
 
@@ -269,6 +293,7 @@ bool RateMultiViewLTTCal2(EngineState& s, const PassInputs& in, int category, Mo
     out[m] = MonthGridCell(s.LTTScores(category, m, 1), s.LTTScores(category, m, 2));
     s.LTTRatings(category, m) = out[m].fill;
   }
+  unrateMonthsWithoutChart(s, s.LTTRatings, category, &out);
   s.WorkMonth = 13;
   return true;
 }
@@ -285,6 +310,7 @@ void RateMultiViewLTPCal2(EngineState& s, const PassInputs& in, int category, Mo
     out[m] = MonthGridCell(s.LTPScores(category, m, 1), s.LTPScores(category, m, 2));
     s.LTPRatings(category, m) = out[m].fill;
   }
+  unrateMonthsWithoutChart(s, s.LTPRatings, category, &out);
   s.WorkMonth = 13;
 }
 
@@ -305,6 +331,7 @@ bool RateLTTMonthsCal2(EngineState& s, const PassInputs& in, int year, int month
     FindLTTMonthAspects(s);
     ScoreLTTMonthAspects(s);
     s.LTTRatings(c, month) = MonthClass(s.LTTScores(c, month, 1), s.LTTScores(c, month, 2));
+    if (s.NatalUsable == 0) s.LTTRatings(c, month) = 0;
   }
   return usable;
 }
@@ -323,6 +350,7 @@ void RateLTPMonthsCal2(EngineState& s, const PassInputs& in, int month) {
     loadCodes(s, in, 1);
     ScoreLTPMonthAspects(s);
     s.LTPRatings(c, month) = MonthClass(s.LTPScores(c, month, 1), s.LTPScores(c, month, 2));
+    if (s.NatalUsable == 0) s.LTPRatings(c, month) = 0;
   }
 }
 

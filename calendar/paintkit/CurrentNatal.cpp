@@ -2,6 +2,9 @@
 
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/startup/Store.h"
+#include "packs/PackProtocol.h"
+#include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 
 namespace jyx {
@@ -13,7 +16,8 @@ void ComputeNatalPositions(AppState& app) {
 }
 
 std::string UnusableBirthDataMessage(std::string_view name) {
-  return "The birth data of " + std::string(name) +
+  const std::string whose = platform::Trim(name).empty() ? std::string("the current person") : std::string(name);
+  return "The birth data of " + whose +
          " cannot be used: the birth date is not one the calendar can place. The calendar is shown without "
          "ratings. Please correct the birth data with Edit Name.";
 }
@@ -21,13 +25,32 @@ std::string UnusableBirthDataMessage(std::string_view name) {
 void TellIfBirthDataUnusable(AppState& app) {
   PeopleState& people = app.people;
   if (app.engine.NatalUsable != 0) {
-    people.UnusableBirthDataTold.clear();
+    people.UnusableBirthDataTold.reset();
     return;
   }
   if (people.UnusableBirthDataTold == people.CurrentPerson.Name) return;
   people.UnusableBirthDataTold = people.CurrentPerson.Name;
   platform::MsgBox(UnusableBirthDataMessage(people.CurrentPerson.Name), platform::vbOKOnly + platform::vbExclamation,
                    "Birth Data Problem:");
+}
+
+std::string UnreadableEphemerisMessage() {
+  return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, is missing from the program "
+         "folder or could not run. The calendar is shown without ratings.";
+}
+
+void TellIfEphemerisUnreadable(EphemerisLoader& eph) {
+  if (eph.UnreadableTold == 1) return;
+  // No range read, or no month handed out because the pack cannot run at
+  // all: missing, or its gate file unwritable (a folder in its place). A
+  // single month the pack lacks is not this case.
+  const bool packRuns = platform::FileExists(platform::DataPath("JyxEph")) &&
+                        platform::FileExists(platform::DataPath(kGateFile));
+  if (RangeHasMonths(eph.range) && (eph.dataMissing == 0 || packRuns)) return;
+  eph.UnreadableTold = 1;
+  // A read-only program folder, already named, is why the packs cannot run.
+  if (ProgramFolderReadOnlyTold()) return;
+  platform::MsgBox(UnreadableEphemerisMessage(), platform::vbOKOnly + platform::vbExclamation, "Ephemeris Problem:");
 }
 
 }  // namespace jyx

@@ -43,6 +43,8 @@ void rollWait(double seconds) {
 frmName::frmName(Program& program, PeopleWindows& owner)
     : Form(platform::FormBorder::None, false), program_(program), app_(program.app), owner_(owner) {
   SetCaption("Solvane Calendar");
+  // A close from outside is the Cancel button's release.
+  ClosedFromOutside = [this] { Button_MouseUp(5, 1, 0, 0, 0); };
   Picture1 = new platform::PictureBox(this);
   PicHeading = new platform::PictureBox(Picture1);
   CmboName = new platform::ComboBox(Picture1, platform::ComboStyle::DropDownCombo);
@@ -516,20 +518,21 @@ void frmName::deleteRelease() {
   if (others && platform::MsgBox("Are you sure you want to delete " + name + "?",
                                  platform::vbYesNo | platform::vbDefaultButton2,
                                  app_.words.MessageTitles[1]) == platform::vbYes) {
-    DeleteBirthDataRecord(app_);
-    DeleteNameFromNames(app_);
-    DeleteNameFromRecentNames(app_);
+    // The record, the listed and recent names and the person made current
+    // are one save: on a failure (a full disk) none of them changes and the
+    // user is told once.
+    DeletePerson(app_, [this] {
+      // The first person the names box lists that has a record becomes current.
+      CmboName->Clear();
+      FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
+      for (int i = 0; i < CmboName->ListCount(); ++i)
+        if (makeCurrent(Trim(CmboName->List(i)))) break;
+    });
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
     CmboName->Clear();
     FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
-    // The first listed person that has a record becomes current.
-    for (int i = 0; i < CmboName->ListCount(); ++i) {
-      if (!makeCurrent(Trim(CmboName->List(i)))) continue;
-      CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
-      SaveActiveData(app_);
-      break;
-    }
+    CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
     ShowBirthLines();
     computeNatal();
     drawNatalData();

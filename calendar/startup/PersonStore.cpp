@@ -115,15 +115,12 @@ bool AppendNameToNames(AppState& app) {
 }
 
 bool AppendNewPerson(AppState& app) {
-  const auto records = platform::DataPath(files::BirthData);
-  const long long before = platform::FileLength(records);
-  if (!AppendBirthData(app)) return false;
-  if (AppendNameToNames(app)) return true;
   // A record whose name is not listed would be a person no one can choose:
-  // the record goes again.
-  std::error_code ec;
-  std::filesystem::resize_file(records, before < 0 ? 0 : std::uintmax_t(before), ec);
-  return false;
+  // the two are saved together or not at all.
+  PersonFilesSave save;
+  AppendBirthData(app);
+  AppendNameToNames(app);
+  return save.Commit();
 }
 
 bool NameExistsInNames(AppState& app) { return lookUpLine(app, files::Names, app.people.EditPerson.Name); }
@@ -186,7 +183,8 @@ void DeleteBirthDataRecord(AppState& app) {
   rewriteThroughTmp(files::BirthData, out);
 }
 
-void ReplaceEditedPerson(AppState& app) {
+bool ReplaceEditedPerson(AppState& app) {
+  PersonFilesSave save;
   const std::string oldName = Trim(app.people.SavedPerson.Name);
   const PersonRecord& edited = app.people.EditPerson;
   auto isOld = [&](const std::string& line) { return Trim(lineValue(line)) == oldName; };
@@ -204,6 +202,32 @@ void ReplaceEditedPerson(AppState& app) {
   auto keepAll = [](const std::string&) { return true; };
   rewriteNameList(files::Names, keepAll, substitute);
   rewriteNameList(files::RecentNames, keepAll, substitute, app.recent.RecentNamesMax);
+  return save.Commit();
+}
+
+bool StoreEnteredPerson(AppState& app, bool editing, bool& added) {
+  PersonFilesSave save;
+  added = !(editing && BirthDataHasName(app));
+  if (added)
+    AppendNewPerson(app);
+  else
+    ReplaceEditedPerson(app);
+  app.people.LookupFound = 0;
+  SaveActiveData(app);
+  CapitalizeNamesFile(app);
+  return save.Commit();
+}
+
+bool DeletePerson(AppState& app, const std::function<void()>& makeNextCurrent) {
+  const PersonRecord before = app.people.CurrentPerson;
+  PersonFilesSave save;
+  DeleteBirthDataRecord(app);
+  DeleteNameFromNames(app);
+  DeleteNameFromRecentNames(app);
+  if (makeNextCurrent) makeNextCurrent();
+  if (save.Commit()) return true;
+  app.people.CurrentPerson = before;
+  return false;
 }
 
 void RemoveRecentName(AppState& app) {

@@ -108,10 +108,13 @@ void importNewPersons(AppState& app) {
     if (first + kRecordLines > records.size()) break;
     for (int n = 1; n <= PersonRecord::kFieldCount; ++n) people.EditPerson.field(n) = lineValue(records[first + n - 1]);
     if (NameExistsInNames(app)) continue;
-    if (!AppendBirthData(app)) break;
+    // Each imported person is stored whole or not at all.
+    PersonFilesSave save;
+    AppendBirthData(app);
     platform::LineWriter name;
     name.text(people.PersonBuffer.Name);
     appendToFile(files::Names, name);
+    if (!save.Commit()) break;
   }
 }
 
@@ -146,13 +149,14 @@ bool firstRunPending() {
 }
 
 bool runFirstRunRestore(Program& program) {
-  const auto marker = DataPath(kInstallCheck);
-  if (platform::FileLength(marker) <= 0) {
-    platform::LineWriter pending;
-    pending.text("0");
-    writeFile(kInstallCheck, pending);
-  }
   if (!firstRunPending()) return false;
+  // The restore runs only where it can record that it ran: a marker that
+  // cannot be written (a folder in its place, a read-only folder) would have
+  // it run again at every start, over the user's settings. The failed write
+  // is reported, with its cause, once.
+  platform::LineWriter pending;
+  pending.text("0");
+  if (!writeFile(kInstallCheck, pending)) return false;
   RestoreDefaultFiles(program);
   platform::LineWriter done;
   done.number(1);

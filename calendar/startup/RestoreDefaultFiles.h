@@ -43,9 +43,12 @@ void RestoreDefaultFiles(Program& program);
 // The first-run marker InstallCheck.qzv: pending when it is missing, empty,
 // or its first value reads as 0.
 bool firstRunPending();
-// The main window's step: an empty marker gets "0"; when the restore is
-// pending it runs and only then is " 1 " written, so a restore that is cut
-// short runs again at the next start. True when the restore ran.
+// The main window's step: when the restore is pending the marker gets "0",
+// the restore runs and only then is " 1 " written, so a restore that is cut
+// short runs again at the next start. A marker that cannot be written (a
+// folder in its place, a read-only folder) is reported once and the restore
+// does not run: it could never be marked done and would rewrite the user's
+// settings at every start. True when the restore ran.
 bool runFirstRunRestore(Program& program);
 
 }  // namespace jyx

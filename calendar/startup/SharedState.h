@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,9 @@ inline constexpr const char* kRecordSeparator = "---------------------";
 // The persons the windows work on and the inputs and results of the lookups.
 struct PeopleState {
   PersonRecord CurrentPerson;  // the person whose calendar is shown
-  // The person last told that their birth data cannot be used (told once).
-  std::string UnusableBirthDataTold;
+  // The person last told that their birth data cannot be used (told once);
+  // none while nobody has been told (a person without a name is one too).
+  std::optional<std::string> UnusableBirthDataTold;
   PersonRecord EditPerson;     // the record the birth-data entry builds
   PersonRecord PersonBuffer;   // the record last read from BirthData.qzv
   PersonRecord SavedPerson;    // copy taken when a choice or an edit begins

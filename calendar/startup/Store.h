@@ -21,6 +21,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,64 @@ class SaveFailureBatch {
 };
 // Reports a file of the program folder that could not be saved.
 void ReportSaveFailure(std::string_view fileName);
-// The message that tells the user which files were not saved.
+// The message that tells the user which files were not saved and why (the
+// cause last reported for them: a full disk, a folder in the file's place, a
+// read-only folder or file).
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
+enum class SaveCause { Unknown, DiskFull, FolderInPlace, ReadOnly };
+SaveCause SaveCauseOf(int systemError);
+
+// At start: when no file can be made in the program folder because it is
+// read-only, the message that says so (else nothing). From then on the
+// saves that fail for that cause are not reported again: the user has been
+// told once.
+std::optional<std::string> ProgramFolderReadOnlyMessage();
+// True once the user has been told that the program folder is read-only.
+bool ProgramFolderReadOnlyTold();
+
+// ---- Person saves -------------------------------------------------------------
+
+// One user action on the persons (New Name, an edit, a delete) changes
+// BirthData.qzv, Names.qzv, RecentNames.qzv and ActiveData.qzv together.
+// While a PersonFilesSave is alive the store's writes of those four files are
+// held back, and its readers see what is held; Commit writes them together
+// (platform::ReplaceFilesTogether): all of them or, after a failure, none,
+// which is then reported once, with its cause. A save stopped at any instant
+// (a kill, a power cut) is completed by RecoverPersonFiles at the next start
+// once it counted as saved, and leaves no trace before. A save begun inside
+// another joins it: only the outermost writes. Not committed, nothing is
+// written.
+class PersonFilesSave {
+ public:
+  PersonFilesSave();
+  ~PersonFilesSave();
+  PersonFilesSave(const PersonFilesSave&) = delete;
+  PersonFilesSave& operator=(const PersonFilesSave&) = delete;
+  // True when the files were written (or are left to the outer save).
+  bool Commit();
+
+  // The store's side: whether a file is one this save holds back, what is
+  // held for it (nullptr when nothing yet) and a new content for it.
+  bool holds(std::string_view fileName) const;
+  const std::string* held(std::string_view fileName) const;
+  void hold(std::string_view fileName, std::string bytes, bool tmpCopy);
+
+ private:
+  struct Held {
+    std::string fileName;
+    std::string bytes;
+    bool tmpCopy = false;
+  };
+  std::vector<Held> held_;
+  PersonFilesSave* outer_;
+  bool committed_ = false;
+};
+// The journal of a person save, until its files are all in place.
+inline constexpr std::string_view kPersonSaveJournal = ".PersonSave.qzv";
+// At start, before any person file is read: completes a person save that
+// was stopped after it counted as saved, and removes the scratch files that
+// stopped saves left in the program folder.
+void RecoverPersonFiles();
 
 // File names of the program folder.
 namespace files {
@@ -100,8 +157,8 @@ void SetPersonFromRecord(AppState& app);
 // False when the append failed: the file is as it was.
 bool AppendBirthData(AppState& app);
 bool AppendNameToNames(AppState& app);
-// AppendBirthData, then AppendNameToNames; when the name cannot be appended
-// the record is taken back, so no person is half stored. False on failure.
+// AppendBirthData, then AppendNameToNames, saved together (PersonFilesSave):
+// no person is half stored. False on failure, the files as they were.
 bool AppendNewPerson(AppState& app);
 // LookupFound (and the result) = a line of Names.qzv equals EditPerson.Name.
 bool NameExistsInNames(AppState& app);
@@ -120,8 +177,21 @@ void DeleteNameFromNames(AppState& app);
 void DeleteNameFromRecentNames(AppState& app);
 void DeleteBirthDataRecord(AppState& app);
 // Puts EditPerson in place of the person named SavedPerson.Name (both
-// trimmed) in BirthData.qzv, Names.qzv and RecentNames.qzv.
-void ReplaceEditedPerson(AppState& app);
+// trimmed) in BirthData.qzv, Names.qzv and RecentNames.qzv, saved together
+// (PersonFilesSave). False on failure: none of them changed.
+bool ReplaceEditedPerson(AppState& app);
+// Done of the birth-data entry, as one person save: an edited person that
+// has a record is put in place of SavedPerson (ReplaceEditedPerson), any
+// other is appended (`added` true); the person is saved as current and the
+// names capitalised. False, nothing changed and the user told once, when it
+// could not be saved.
+bool StoreEnteredPerson(AppState& app, bool editing, bool& added);
+// Delete Name, as one person save: NameToDelete's records and listed and
+// recent names go, and `makeNextCurrent` (which reads the files as they will
+// be) makes the person shown next current, saving ActiveData.qzv. False,
+// nothing changed (the current person kept) and the user told once, when it
+// could not be saved.
+bool DeletePerson(AppState& app, const std::function<void()>& makeNextCurrent);
 // Rewrites RecentNames.qzv without NameToRemove (trimmed) and reloads
 // RecentNames and RecentNamesCount.
 void RemoveRecentName(AppState& app);

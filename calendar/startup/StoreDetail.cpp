@@ -1,7 +1,10 @@
 #include "calendar/startup/StoreDetail.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <map>
+#include <optional>
 
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Numbers.h"
@@ -17,6 +20,7 @@ std::string lineValue(std::string_view line) {
 }
 
 std::vector<std::string> readLines(std::string_view fileName) {
+  if (const std::string* held = heldPersonFile(fileName)) return platform::LineReader(*held).readAllLines();
   return platform::LineReader::FromFile(DataPath(fileName)).readAllLines();
 }
 
@@ -80,6 +84,13 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines) {
 
 namespace {
 
+// The cause of the last failure reported for each file (a system error
+// number; 0 when unknown).
+std::map<std::string, int, std::less<>>& causeStorage() {
+  static std::map<std::string, int, std::less<>> causes;
+  return causes;
+}
+
 SaveFailureReporter& reporterStorage() {
   static SaveFailureReporter reporter;
   return reporter;
@@ -101,11 +112,86 @@ bool isPersonFile(std::string_view fileName) {
   return false;
 }
 
+bool& readOnlyToldStorage() {
+  static bool told = false;
+  return told;
+}
+
+// The person save under way (nullptr when none is).
+PersonFilesSave*& personSaveStorage() {
+  static PersonFilesSave* save = nullptr;
+  return save;
+}
+
 }  // namespace
 
 }  // namespace jyx::storedetail
 
 namespace jyx {
+
+// ---- Person saves -----------------------------------------------------------
+
+PersonFilesSave::PersonFilesSave() : outer_(storedetail::personSaveStorage()) {
+  if (!outer_) storedetail::personSaveStorage() = this;
+}
+
+PersonFilesSave::~PersonFilesSave() {
+  if (!outer_) storedetail::personSaveStorage() = nullptr;
+}
+
+bool PersonFilesSave::Commit() {
+  if (outer_ || committed_) return true;  // the outer save writes them
+  committed_ = true;
+  storedetail::personSaveStorage() = nullptr;
+  if (held_.empty()) return true;
+  std::vector<platform::FileReplacement> set;
+  for (const Held& h : held_) set.push_back({platform::DataPath(h.fileName), h.bytes, h.tmpCopy});
+  const platform::FileSetResult r = platform::ReplaceFilesTogether(set, platform::DataPath(kPersonSaveJournal));
+  if (r.ok) return true;
+  // The journal is the save's own: the user hears of the first person file.
+  std::string failed = r.failed.filename().string();
+  if (failed == kPersonSaveJournal) failed = held_.front().fileName;
+  storedetail::reportSaveFailure(failed, r.error);
+  return false;
+}
+
+bool PersonFilesSave::holds(std::string_view fileName) const {
+  for (std::string_view f : {files::BirthData, files::Names, files::RecentNames, files::ActiveData})
+    if (f == fileName) return true;
+  return false;
+}
+
+const std::string* PersonFilesSave::held(std::string_view fileName) const {
+  for (const Held& h : held_)
+    if (h.fileName == fileName) return &h.bytes;
+  return nullptr;
+}
+
+void PersonFilesSave::hold(std::string_view fileName, std::string bytes, bool tmpCopy) {
+  for (Held& h : held_) {
+    if (h.fileName != fileName) continue;
+    h.bytes = std::move(bytes);
+    h.tmpCopy = h.tmpCopy || tmpCopy;
+    return;
+  }
+  held_.push_back({std::string(fileName), std::move(bytes), tmpCopy});
+}
+
+std::optional<std::string> ProgramFolderReadOnlyMessage() {
+  if (platform::FolderTakesNewFiles(platform::ProgramFolder())) return std::nullopt;
+  if (SaveCauseOf(platform::LastFileError()) != SaveCause::ReadOnly) return std::nullopt;
+  storedetail::readOnlyToldStorage() = true;
+  return "The program folder " + platform::ProgramFolder().string() +
+         " is read-only: nothing can be saved in it, and the calendar cannot fetch its ratings, pictures and moon "
+         "phases. Please allow changes to the folder.";
+}
+
+bool ProgramFolderReadOnlyTold() { return storedetail::readOnlyToldStorage(); }
+
+void RecoverPersonFiles() {
+  platform::RollForwardFileSet(platform::DataPath(kPersonSaveJournal));
+  platform::RemoveScratchFiles(platform::ProgramFolder());
+}
 
 void SetSaveFailureReporter(SaveFailureReporter reporter) { storedetail::reporterStorage() = std::move(reporter); }
 
@@ -125,20 +211,53 @@ SaveFailureBatch::~SaveFailureBatch() {
 
 void ReportSaveFailure(std::string_view fileName) { storedetail::reportSaveFailure(fileName); }
 
+SaveCause SaveCauseOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveCause::DiskFull;
+    case EISDIR: return SaveCause::FolderInPlace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveCause::ReadOnly;
+    default: return SaveCause::Unknown;
+  }
+}
+
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
+  // One cause shared by every file is named; else the message stays general.
+  std::optional<SaveCause> shared;
+  for (const std::string& f : fileNames) {
+    const auto at = storedetail::causeStorage().find(f);
+    const SaveCause c = at == storedetail::causeStorage().end() ? SaveCause::Unknown : SaveCauseOf(at->second);
+    shared = (!shared || *shared == c) ? c : SaveCause::Unknown;
+  }
+  const bool one = fileNames.size() == 1;
+  std::string cause = "the disk may be full or the file may be in use";
+  switch (shared.value_or(SaveCause::Unknown)) {
+    case SaveCause::DiskFull: cause = "the disk is full"; break;
+    case SaveCause::FolderInPlace:
+      cause = one ? "a folder of that name stands in its place" : "folders of those names stand in their place";
+      break;
+    case SaveCause::ReadOnly: cause = "the program folder or the file is read-only"; break;
+    case SaveCause::Unknown: break;
+  }
   std::string list;
   for (const std::string& f : fileNames) list += (list.empty() ? "" : ", ") + f;
-  const bool one = fileNames.size() == 1;
-  return std::string(one ? "The file " : "The files ") + list + (one ? " could not be saved" : " could not be saved") +
-         " (the disk may be full or the file may be in use). " + (one ? "It keeps" : "They keep") +
-         " what " + (one ? "it" : "they") + " held before.";
+  return std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). " +
+         (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
 }
 
 }  // namespace jyx
 
 namespace jyx::storedetail {
 
-void reportSaveFailure(std::string_view fileName) {
+void reportSaveFailure(std::string_view fileName) { reportSaveFailure(fileName, platform::LastFileError()); }
+
+void reportSaveFailure(std::string_view fileName, int error) {
+  causeStorage()[std::string(fileName)] = error;
+  // The read-only program folder has been named at start, once.
+  if (readOnlyToldStorage() && SaveCauseOf(error) == SaveCause::ReadOnly) return;
   if (std::vector<std::string>* batch = batchStorage()) {
     if (std::find(batch->begin(), batch->end(), fileName) == batch->end()) batch->emplace_back(fileName);
     return;
@@ -146,13 +265,26 @@ void reportSaveFailure(std::string_view fileName) {
   if (reporterStorage()) reporterStorage()({std::string(fileName)});
 }
 
+const std::string* heldPersonFile(std::string_view fileName) {
+  PersonFilesSave* save = personSaveStorage();
+  return save ? save->held(fileName) : nullptr;
+}
+
 bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content) {
+  if (PersonFilesSave* save = personSaveStorage(); save && save->holds(fileName)) {
+    save->hold(fileName, content.bytes(), true);
+    return true;
+  }
   const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
   if (!ok) reportSaveFailure(fileName);
   return ok;
 }
 
 bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
+  if (PersonFilesSave* save = personSaveStorage(); save && save->holds(fileName)) {
+    save->hold(fileName, content.bytes(), false);
+    return true;
+  }
   const bool ok = platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName));
   if (!ok) reportSaveFailure(fileName);
   return ok;
@@ -165,9 +297,14 @@ void writeRequestFile(std::string_view fileName, const platform::LineWriter& con
 bool appendToFile(std::string_view fileName, const platform::LineWriter& content) {
   auto path = DataPath(fileName);
   std::string bytes;
-  std::string old = platform::ReadAllBytes(path);
+  const std::string* held = heldPersonFile(fileName);
+  std::string old = held ? *held : platform::ReadAllBytes(path);
   if (!old.empty() && old.back() != '\n' && old.back() != '\r') bytes = "\r\n";
   bytes += content.bytes();
+  if (PersonFilesSave* save = personSaveStorage(); save && save->holds(fileName)) {
+    save->hold(fileName, old + bytes, false);
+    return true;
+  }
   const bool ok = platform::AppendBytes(path, bytes, isPersonFile(fileName));
   if (!ok) reportSaveFailure(fileName);
   return ok;

@@ -46,8 +46,12 @@ void writeRequestFile(std::string_view fileName, const platform::LineWriter& con
 // so the new text never runs on in it. Whole or not at all: false, the file
 // as it was and the failure reported, when the append failed.
 bool appendToFile(std::string_view fileName, const platform::LineWriter& content);
-// Tells the user (through the program's reporter) that a file was not saved.
+// Tells the user (through the program's reporter) that a file was not saved,
+// for the cause the last failed write gave or for the one given.
 void reportSaveFailure(std::string_view fileName);
+void reportSaveFailure(std::string_view fileName, int systemError);
+// What the person save under way holds for a file (nullptr: read the disk).
+const std::string* heldPersonFile(std::string_view fileName);
 // A line of hyphens: the separator that ends a record.
 bool isSeparatorLine(std::string_view line);
 

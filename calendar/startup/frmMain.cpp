@@ -7,6 +7,7 @@
 #include "calendar/startup/Store.h"
 #include "packs/PackProtocol.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
 
 namespace jyx {
 
@@ -25,6 +26,13 @@ void frmMain::Form_Load() {
 
 void LoadStartupState(Program& program) {
   AppState& app = program.app;
+
+  // A person save that a stop cut short is completed (or leaves no trace)
+  // before any person file is read.
+  RecoverPersonFiles();
+  // A read-only program folder is said once, here, not file by file.
+  if (const auto readOnly = ProgramFolderReadOnlyMessage())
+    platform::MsgBox(*readOnly, platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
 
   // From now on the packs serve requests.
   platform::LineWriter gate;

@@ -152,6 +152,7 @@ void frmCalendarSmall::Create_Calendar1() {
   ResetProgramPointer();
   lastBuildSeconds = platform::Clock() - started;
   building_ = false;
+  TellIfEphemerisUnreadable(program_.ephemeris);
   TellIfBirthDataUnusable(a);
 }
 

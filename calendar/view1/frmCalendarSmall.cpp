@@ -63,6 +63,10 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
       passContext_{program.app, program.app.engine, program.ephemeris} {
   Load = [this] { Form_Load(); };
   Unload = [this] { ExitFromView1(); };
+  // Closed from outside, the window stays until the exit goes through.
+  ClosedFromOutside = [this] {
+    if (app().view.Busy != 1) ExitFromView1();
+  };
   SetCaption(view1::text::WindowCaption);
   // The design's array elements 1 (the load creates the others).
   PicDayBox.Load(1, PicCal1);

@@ -155,6 +155,9 @@ frmCalendar2::frmCalendar2(Program& program)
   wheelBox_.ImgLstZodiacs = &ImgLstZodiacs;
 
   Load = [this] { Form_Load(); };
+  ClosedFromOutside = [this] {
+    if (app().view.Busy != 1) ExitFromView2();
+  };
   wireEvents();
   wireHousekeeping();
 }

@@ -227,6 +227,9 @@ class frmCalendar2 : public platform::Form {
 
   // ---- Handlers (members named after control and event) ----
   void Form_Load();
+  // Exit from view 2: view 2 is recorded as the start view and the program
+  // ends (the Exit button, the window-control menu, a close from outside).
+  void ExitFromView2();
   void Form_MouseDown(int Button, int Shift, float X, float Y);
   void Form_MouseMove(int Button, int Shift, float X, float Y);
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);

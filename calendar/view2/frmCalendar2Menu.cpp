@@ -391,9 +391,7 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
       if (Button != 1) return;
       lightUp();
       if (a.view.Busy == 1) return;
-      a.prefs.View2Active = 1;
-      a.prefs.StartView = 2;
-      ExitProgram(a);
+      ExitFromView2();
     }
   }
 }
@@ -561,10 +559,15 @@ void frmCalendar2::PicFormControlBut_MouseUp(int Index, int Button, int, float, 
     program_.windows.showNamePicture(program_, false);
     program_.windows.showNamesList(program_, false);
   } else {
-    a.prefs.View2Active = 1;
-    a.prefs.StartView = 2;
-    ExitProgram(a);
+    ExitFromView2();
   }
+}
+
+void frmCalendar2::ExitFromView2() {
+  AppState& a = app();
+  a.prefs.View2Active = 1;
+  a.prefs.StartView = 2;
+  ExitProgram(a);
 }
 
 // ---- Hover housekeeping ----

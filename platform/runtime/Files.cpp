@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -53,13 +55,22 @@ int openRegularFile(const fs::path& path, off_t& size) {
   return fd;
 }
 
+thread_local int lastError = 0;
+
+// Keeps the error number of a failed write for LastFileError; false.
+bool failed(int error) {
+  lastError = error;
+  return false;
+}
+
 // Writes all of `bytes` to `fd`; false on any error (a full disk among them).
 bool writeWhole(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return failed(errno);
+    if (n == 0) return failed(ENOSPC);
     done += std::size_t(n);
   }
   return true;
@@ -121,25 +132,36 @@ std::string ReadAllBytes(const fs::path& path) {
   return data ? std::move(*data) : std::string();
 }
 
+int LastFileError() { return lastError; }
+
+bool FolderTakesNewFiles(const fs::path& folder) {
+  std::string probe = (folder / ".Probe.qzv.XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return failed(errno);
+  ::close(fd);
+  std::remove(probe.c_str());
+  return true;
+}
+
 bool WriteAllBytes(const fs::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return failed(errno);
   bool ok = writeWhole(fd, bytes);
-  if (::close(fd) != 0) ok = false;
+  if (::close(fd) != 0 && ok) ok = failed(errno);
   return ok;
 }
 
 bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return failed(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return false;
+    return failed(EISDIR);
   }
   const off_t before = st.st_size;
   bool ok = writeWhole(fd, bytes);
-  if (ok && durable && ::fsync(fd) != 0) ok = false;
+  if (ok && durable && ::fsync(fd) != 0) ok = failed(errno);
   // Half an append is taken back: the file keeps what it held.
   if (!ok && ::ftruncate(fd, before) == 0 && durable) ::fsync(fd);
   if (::close(fd) != 0 && ok) {
@@ -197,14 +219,15 @@ bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(scratch.data());
-  if (fd < 0) return false;
+  if (fd < 0) return failed(errno);
   // The scratch file is made 0600; a produced file reads like any other.
   const mode_t mask = umask(0);
   umask(mask);
-  bool ok = writeWhole(fd, bytes) && fchmod(fd, 0666 & ~mask) == 0;
-  if (ok && durable && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (!ok || std::rename(scratch.c_str(), path.c_str()) != 0) {
+  bool ok = writeWhole(fd, bytes) && (fchmod(fd, 0666 & ~mask) == 0 || failed(errno));
+  if (ok && durable && ::fsync(fd) != 0) ok = failed(errno);
+  if (::close(fd) != 0 && ok) ok = failed(errno);
+  if (ok && std::rename(scratch.c_str(), path.c_str()) != 0) ok = failed(errno);
+  if (!ok) {
     std::remove(scratch.c_str());
     return false;
   }
@@ -231,8 +254,164 @@ bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durabl
   // holds either its old or its new content, never a part.
   fs::path tmp = TmpPathFor(path);
   if (!WriteAllBytes(tmp, bytes)) return false;
-  if (FileLength(tmp) != (long long)bytes.size()) return false;
+  if (FileLength(tmp) != (long long)bytes.size()) return failed(0);
   return ReplaceFileBytes(path, bytes, durable);
+}
+
+namespace {
+
+std::function<int(const std::string&)>& stepHook() {
+  static std::function<int(const std::string&)> hook;
+  return hook;
+}
+
+// Runs the test's view of a step: false, with its error kept, when the
+// step is to fail.
+bool stepAllowed(const std::string& step) {
+  if (!stepHook()) return true;
+  const int error = stepHook()(step);
+  return error == 0 || failed(error);
+}
+
+// Writes `bytes` under a new hidden name beside `path`, flushed to disk; the
+// scratch path, or empty (nothing left behind) when it could not be written.
+fs::path writeLastingScratch(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(scratch.data());
+  if (fd < 0) {
+    failed(errno);
+    return {};
+  }
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool ok = writeWhole(fd, bytes) && (fchmod(fd, 0666 & ~mask) == 0 || failed(errno));
+  if (ok && ::fsync(fd) != 0) ok = failed(errno);
+  if (::close(fd) != 0 && ok) ok = failed(errno);
+  if (!ok) {
+    std::remove(scratch.c_str());
+    return {};
+  }
+  return fs::path(scratch);
+}
+
+// A place that is a folder (or anything but a file or a link) cannot be
+// replaced by a file.
+bool placeTakesAFile(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return true;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+void SetFileSetStepHook(std::function<int(const std::string& step)> hook) { stepHook() = std::move(hook); }
+
+FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal) {
+  FileSetResult result;
+  std::vector<fs::path> written;
+  auto fail = [&](const fs::path& file) {
+    for (const fs::path& w : written) std::remove(w.c_str());
+    result.ok = false;
+    result.failed = file;
+    result.error = lastError;
+    return result;
+  };
+  lastError = 0;
+  for (const FileReplacement& f : files) {
+    const std::string name = f.path.filename().string();
+    if (!placeTakesAFile(f.path)) {
+      failed(EISDIR);
+      return fail(f.path);
+    }
+    if (f.tmpCopy) {
+      const fs::path tmp = TmpPathFor(f.path);
+      if (!stepAllowed(name + " copy") || !WriteAllBytes(tmp, f.bytes)) return fail(f.path);
+      if (FileLength(tmp) != (long long)f.bytes.size()) {
+        failed(0);
+        return fail(f.path);
+      }
+    }
+    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(f.path, f.bytes) : fs::path();
+    if (scratch.empty()) return fail(f.path);
+    written.push_back(std::move(scratch));
+  }
+
+  // The journal names each written file and its place; once it is on the
+  // disk the set counts as saved.
+  std::string list;
+  for (size_t i = 0; i < files.size(); ++i)
+    list += files[i].path.filename().string() + "\t" + written[i].filename().string() + "\r\n";
+  if (!stepAllowed("journal") || !ReplaceFileBytes(journal, list, true)) return fail(journal);
+
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  bool allPlaced = true;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string name = files[i].path.filename().string();
+    // Past the journal a step that fails is completed at the next start.
+    if (!stepAllowed(name + " replaced") || std::rename(written[i].c_str(), files[i].path.c_str()) != 0)
+      allPlaced = false;
+  }
+  syncFolder(folder);
+  if (allPlaced && stepAllowed("journal removed")) {
+    std::remove(journal.c_str());
+    syncFolder(folder);
+  }
+  return result;
+}
+
+void RollForwardFileSet(const fs::path& journal) {
+  std::optional<std::string> list = ReadWholeFile(journal);
+  if (!list) return;
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  for (const std::string& line : LineReader(*list).readAllLines()) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string place = line.substr(0, tab), scratch = line.substr(tab + 1);
+    // Only names of this folder: nothing outside it is moved.
+    if (place.empty() || scratch.empty() || place.find('/') != std::string::npos ||
+        scratch.find('/') != std::string::npos || place == "." || place == ".." || scratch[0] != '.')
+      continue;
+    const fs::path from = folder / scratch;
+    if (FileExists(from)) std::rename(from.c_str(), (folder / place).c_str());
+  }
+  syncFolder(folder);
+  std::remove(journal.c_str());
+  syncFolder(folder);
+}
+
+namespace {
+// ".<name>.<ext>.XXXXXX" with an extension the programs write.
+bool isScratchName(std::string_view n) {
+  if (n.size() < 10 || n[0] != '.') return false;
+  const std::string_view suffix = n.substr(n.size() - 7);
+  if (suffix[0] != '.') return false;
+  for (char c : suffix.substr(1))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  const std::string_view file = n.substr(1, n.size() - 8);
+  const size_t dot = file.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string ext = LowerCase(file.substr(dot + 1));
+  for (std::string_view known : {"qzv", "bmp", "jpg", "gif", "epc", "ups"})
+    if (ext == known) return true;
+  return false;
+}
+}  // namespace
+
+int RemoveScratchFiles(const fs::path& folder) {
+  int removed = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(dir))
+    if (isScratchName(e->d_name)) names.emplace_back(e->d_name);
+  ::closedir(dir);
+  for (const std::string& n : names) {
+    const fs::path p = folder / n;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 LineWriter& LineWriter::text(std::string_view t) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,49 @@ fs::path TmpPathFor(const fs::path& path);
 // holds its old or its new content at every moment. Nothing of the file is
 // changed when either cannot be written.
 bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable = false);
+
+// The system's error number of the last write of this thread that failed
+// (a full disk, a folder in the file's place, a read-only folder); 0 when
+// the cause is unknown.
+int LastFileError();
+
+// True when a new file can be made in `folder` (it is made and removed
+// again); false, with LastFileError telling why, when not.
+bool FolderTakesNewFiles(const fs::path& folder);
+
+// Several files of one folder replaced together: after a stop at any instant
+// (a kill, a power cut) either all of them hold their new content, at the
+// latest once RollForwardFileSet has run at the next start, or none does.
+// Each new content is first written whole beside its file (and its "Tmp"
+// copy, when asked); a failure there (a full disk, a folder in a file's
+// place) removes what was written and changes nothing. Then a small journal
+// naming the written files is made lasting: from that moment the set counts
+// as saved, and the files are renamed over their places one by one and the
+// journal removed.
+struct FileReplacement {
+  fs::path path;
+  std::string bytes;
+  bool tmpCopy = false;  // also write the "Tmp" copy (TmpPathFor) first
+};
+struct FileSetResult {
+  bool ok = true;
+  fs::path failed;  // the file whose new content (or Tmp copy) could not be written
+  int error = 0;    // its error number (0 when unknown)
+};
+FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal);
+// Completes a set whose journal is still there (the program was stopped
+// after the set counted as saved) and removes the journal.
+void RollForwardFileSet(const fs::path& journal);
+// Removes the scratch files that a stopped save left in `folder`: the hidden
+// ".<file name>.XXXXXX" files that ReplaceFileBytes and WriteScratchFile
+// make, for the kinds of file the programs write. Nothing else is touched.
+// The number removed.
+int RemoveScratchFiles(const fs::path& folder);
+// A test's view of the steps of ReplaceFilesTogether: called before each
+// step with its name ("<file> copy", "<file> written", "journal",
+// "<file> replaced", "journal removed"); a result other than 0 makes that
+// step fail with that error number.
+void SetFileSetStepHook(std::function<int(const std::string& step)> hook);
 
 // Builds the text of a data file: one value a line, CR LF line ends.
 class LineWriter {

@@ -46,7 +46,7 @@ Form::Form(FormBorder border, bool showInTaskbar)
 Form::~Form() { DropAllHandlers(); }
 
 void Form::DropAllHandlers() {
-  Load = {}, Unload = {}, Activate = {}, Resize = {};
+  Load = {}, Unload = {}, Activate = {}, Resize = {}, ClosedFromOutside = {};
   DropHandlersWithin(this);
 }
 
@@ -173,6 +173,10 @@ void Form::resizeEvent(QResizeEvent*) {
 void Form::closeEvent(QCloseEvent* e) {
   // The close box unloads the form; the form object itself stays.
   e->ignore();
+  if (e->spontaneous() && ClosedFromOutside) {
+    ClosedFromOutside();
+    return;
+  }
   UnloadForm();
 }
 

@@ -27,6 +27,10 @@ class Form : public Control<QWidget>, public Canvas {
   // Events of the form itself (besides the control events).
   std::function<void()> Load;    // runs once when the form is first shown or loaded
   std::function<void()> Unload;  // runs when the form is unloaded (also by its close box)
+  // Runs in place of the unload when the window is closed from outside (the
+  // window manager's close, Alt+F4): a borderless window does there what
+  // its own Cancel or Exit does. Unset, such a close unloads the form.
+  std::function<void()> ClosedFromOutside;
   std::function<void()> Activate;
   std::function<void()> Resize;
 

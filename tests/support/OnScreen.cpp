@@ -530,6 +530,19 @@ void Session::key(std::string_view keysym) {
   if (shift) impl_->fakeKey(shiftKey, false);
 }
 
+void Session::closeFromOutside(const Window& w) {
+  if (!impl_->dpy) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w.id;
+  e.xclient.message_type = XInternAtom(impl_->dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(impl_->dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(impl_->dpy, w.id, False, NoEventMask, &e);
+  XFlush(impl_->dpy);
+}
+
 void Session::typeText(std::string_view text) {
   if (!impl_->display) return;
   const KeySym shiftKey = XStringToKeysym("Shift_L");

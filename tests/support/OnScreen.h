@@ -112,6 +112,9 @@ class Session {
   void key(std::string_view keysym);
   // Types text with the keys a user would use (Shift for capitals).
   void typeText(std::string_view text);
+  // Asks the window to close as a window manager does for its close button
+  // or Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.
+  void closeFromOutside(const Window& w);
 
   // --- The screen -----------------------------------------------------------
   // Polls `done` (every 20 ms) until it holds; false on timeout. For work

@@ -80,11 +80,13 @@ TEST_F(View2Fixture, APersonWhoseYearCannotBePlacedGetsAnUnratedMonthAndOneMessa
     jyx::AppState& a = app();
     a.people.CurrentPerson.Name = std::string("Person born ") + year;
     a.people.CurrentPerson.Year = year;
-    a.people.UnusableBirthDataTold.clear();
+    a.people.UnusableBirthDataTold.reset();
     open({.year = 2007, .month = 8});
     EXPECT_EQ(a.engine.NatalUsable, 0);
     for (int c = 1; c <= 10; ++c)
-      for (int d = 1; d <= 31; ++d) ASSERT_EQ(a.engine.DayRatings(c, d), 4) << "category " << c << " day " << d;
+      for (int d = 1; d <= 31; ++d) ASSERT_EQ(a.engine.DayRatings(c, d), 0) << "category " << c << " day " << d;
+    for (int c = 1; c <= 10; ++c)
+      for (int m = 1; m <= 12; ++m) ASSERT_EQ(a.engine.LTTRatings(c, m), 0) << "category " << c << " month " << m;
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], jyx::UnusableBirthDataMessage(a.people.CurrentPerson.Name));
     // The next month is shown unrated too, without another message.

@@ -377,3 +377,24 @@ TEST(LongTermCal2, AMonthOutsideTheYearIsRefusedWithoutTouchingTheTables) {
     EXPECT_EQ(StoredMonthBar(w.engine.LTTScores, w.engine.LTTRatings, 1, month), CellPaint{});
   }
 }
+
+// A chart that could not be computed rates no day and no month: its cells
+// show unrated, as a month without data does, while the moon phases, which
+// need no chart, stay.
+TEST(DayPassCal1, AChartThatCouldNotBeComputedRatesNothing) {
+  World w;
+  w.pack.putMonth(2005, 1, passtest::januaryDays());
+  w.engine.NatalUsable = 0;
+  DayPaints paints;
+  RateDayBoxesCal1(w.engine, w.inputs(), {2005, 1, 31, 1}, paints);
+  for (int d = 1; d <= 31; ++d) {
+    EXPECT_EQ(paints[d], cell(0)) << d;
+    EXPECT_EQ(w.engine.DayRatings(1, d), 0) << d;
+  }
+  EXPECT_EQ(w.engine.MoonPhases[3], 1);
+  w.eph.LoadEphMonth(2005, 1);
+  RateMultiViewDaysCal2(w.engine, w.inputs(), {2005, 1, 31, 2}, paints);
+  for (int d = 1; d <= 31; ++d) EXPECT_EQ(paints[d], cell(0)) << d;
+  RateAgendaDays(w.engine, 1, 31, 0, paints);
+  for (int d = 1; d <= 31; ++d) EXPECT_EQ(paints[d], cell(0)) << d;
+}

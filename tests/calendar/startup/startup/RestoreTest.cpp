@@ -2,8 +2,11 @@
 // restore needs no pack).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "StartupFixture.h"
 #include "calendar/startup/RestoreDefaultFiles.h"
+#include "calendar/startup/Store.h"
 #include "calendar/startup/frmIntro.h"
 
 using startuptest::makeProgram;
@@ -180,4 +183,29 @@ TEST(FirstRunMarker, RestoreRunsWhenTheMarkerReadsZeroAndMarksItDoneAfterwards) 
     EXPECT_EQ(folder.read("InstallCheck.qzv"), c.restores ? std::string(" 1 \r\n") : std::string(c.marker));
     EXPECT_FALSE(jyx::firstRunPending());
   }
+}
+
+// A folder in the marker's place: the restore cannot record that it ran, so
+// it does not run (it would rewrite the user's settings at every start); the
+// user is told once, with that cause.
+TEST(FirstRunMarker, AFolderInTheMarkersPlaceIsToldOnceAndTheRestoreDoesNotRun) {
+  ProgramFolder folder(false);
+  folder.write("TipCheckCalSmall.qzv", " 0 \r\n 1 \r\n");
+  folder.write("F1tipRun.qzv", "0101010101\r\n");
+  std::filesystem::create_directory(folder.file("InstallCheck.qzv"));
+  std::vector<std::string> told;
+  jyx::SetSaveFailureReporter(
+      [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    told.clear();
+    EXPECT_FALSE(jyx::runFirstRunRestore(*makeProgram()));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              "The file InstallCheck.qzv could not be saved (a folder of that name stands in its place). It keeps "
+              "what it held before.");
+    EXPECT_EQ(folder.read("TipCheckCalSmall.qzv"), " 0 \r\n 1 \r\n");
+    EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
+  }
+  jyx::SetSaveFailureReporter({});
 }

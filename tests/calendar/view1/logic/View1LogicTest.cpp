@@ -226,6 +226,17 @@ TEST(Restore, DisplayDateAndSelectionFilesAreChecked) {
   }
   // Today outside the range: the nearest end.
   EXPECT_EQ(CheckedDisplayDate(kPartial, "2020", "1", 2026, 12).year, 2010);
+  // No range read (the range file gone, or a first value no int holds): the
+  // saved month stays, else today's; never month 0 of year 0.
+  for (const EphemerisRange& none : {EphemerisRange{}, jyx::ParseEphemerisRange("1e300\r\n1\r\n2030\r\n12\r\n")}) {
+    const DisplayDate kept = CheckedDisplayDate(none, "2007", " 3", 2026, 12);
+    EXPECT_EQ(kept.year, 2007);
+    EXPECT_EQ(kept.month, 3);
+    EXPECT_FALSE(kept.replaced);
+    const DisplayDate today = CheckedDisplayDate(none, "", "", 2026, 12);
+    EXPECT_EQ(today.year, 2026);
+    EXPECT_EQ(today.month, 12);
+  }
   for (auto [in, out] : {std::pair{0, 1}, {11, 1}, {-3, 1}, {7, 7}, {10, 10}}) EXPECT_EQ(CheckedActiveEventNumber(in), out);
   for (auto [in, out] : {std::pair{0, 2}, {13, 2}, {-1, 2}, {1, 1}, {12, 12}}) EXPECT_EQ(CheckedItemListIndex(in), out);
   for (auto [in, out] : {std::pair{0, 2}, {-4, 2}, {1, 1}, {3, 3}}) EXPECT_EQ(CheckedItemListPosition(in), out);

@@ -1,0 +1,362 @@
+// A person save (New Name, an edit that renames, Delete Name) is all or
+// nothing as the user sees it: stopped between any two of its steps, or
+// failing at any of its files, it leaves every listed name with its record,
+// every record listed, a stored person current, and the user told once.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <map>
+#include <set>
+
+#include "StoreTestUtil.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
+#include "support/FileLimit.h"
+#include "support/TempProgramFolder.h"
+
+using namespace jyx;
+using storetest::person;
+using storetest::recordText;
+using testsupport::TempProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPersons = 40;
+
+std::string nameOf(int i) { return "Person " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
+
+// A folder of kPersons persons, the first twelve recently chosen, person 5
+// current.
+void writeFolder(const TempProgramFolder& folder) {
+  std::string records, names, recent;
+  for (int i = 1; i <= kPersons; ++i) {
+    records += recordText(person(nameOf(i), std::to_string(1940 + i)));
+    names += nameOf(i) + "\r\n";
+    if (i <= 12) recent += nameOf(i) + "\r\n";
+  }
+  folder.write("BirthData.qzv", records);
+  folder.write("Names.qzv", names);
+  folder.write("RecentNames.qzv", recent);
+  folder.write("ActiveData.qzv", recordText(person(nameOf(5), "1945")));
+}
+
+// The first listed person with a record made current, as the chooser does
+// after a delete.
+void makeFirstListedCurrent(AppState& app) {
+  const PersonRecord before = app.people.CurrentPerson;
+  for (const std::string& name : readNamesFile()) {
+    app.people.CurrentPerson.Name = platform::Trim(name);
+    if (LoadBirthDataByName(app)) return;
+    app.people.CurrentPerson = before;
+  }
+}
+
+// The three saves as the windows make them.
+struct Save {
+  const char* name;
+  std::function<bool(AppState&)> run;
+};
+
+const std::vector<Save>& saves() {
+  static const std::vector<Save> all = {
+      {"new", [](AppState& app) {
+         app.people.EditPerson = person("New Person", "2001");
+         app.people.CurrentPerson = app.people.EditPerson;
+         bool added = false;
+         return StoreEnteredPerson(app, false, added) && added;
+       }},
+      {"edit that renames", [](AppState& app) {
+         app.people.SavedPerson = person(nameOf(5), "1945");
+         app.people.EditPerson = person("Renamed Person", "1946");
+         app.people.CurrentPerson = app.people.EditPerson;
+         bool added = true;
+         return StoreEnteredPerson(app, true, added) && !added;
+       }},
+      {"delete", [](AppState& app) {
+         app.people.CurrentPerson = person(nameOf(5), "1945");
+         app.people.NameToDelete = nameOf(5);
+         return DeletePerson(app, [&app] { makeFirstListedCurrent(app); });
+       }},
+  };
+  return all;
+}
+
+// What the user can reach: the listed names, the records' names, the
+// current person's name.
+struct People {
+  std::vector<std::string> listed, recorded, recent;
+  std::string current;
+  bool operator==(const People&) const = default;
+};
+
+People peopleIn(const TempProgramFolder& folder) {
+  People p;
+  auto lines = [&](const char* file) {
+    std::vector<std::string> out;
+    for (const std::string& line : platform::LineReader(folder.read(file)).readAllLines())
+      if (!platform::Trim(line).empty()) out.push_back(platform::Trim(line));
+    return out;
+  };
+  p.listed = lines("Names.qzv");
+  p.recent = lines("RecentNames.qzv");
+  const std::vector<std::string> records = lines("BirthData.qzv");
+  for (size_t i = 0; i + 15 < records.size(); i += 16) p.recorded.push_back(records[i]);
+  const std::vector<std::string> active = lines("ActiveData.qzv");
+  if (!active.empty()) p.current = active[0];
+  return p;
+}
+
+// Every listed name has its record, every record its listed name, the
+// current person and each recent name are stored. The number of persons
+// a user can reach (listed with a record).
+int checkAgreement(const People& p, const std::string& where) {
+  const std::set<std::string> listed(p.listed.begin(), p.listed.end());
+  const std::set<std::string> recorded(p.recorded.begin(), p.recorded.end());
+  EXPECT_EQ(listed, recorded) << where;
+  EXPECT_TRUE(recorded.count(p.current)) << where << ": the current person " << p.current << " is not stored";
+  for (const std::string& r : p.recent) EXPECT_TRUE(recorded.count(r)) << where << ": recent " << r;
+  int reachable = 0;
+  for (const std::string& n : listed) reachable += int(recorded.count(n));
+  return reachable;
+}
+
+// The program's scratch files and journal left in the folder.
+std::vector<std::string> leftovers(const TempProgramFolder& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
+  return out;
+}
+
+// The steps a save goes through, in order.
+std::vector<std::string> stepsOf(const TempProgramFolder& folder, const Save& save) {
+  writeFolder(folder);
+  std::vector<std::string> steps;
+  platform::SetFileSetStepHook([&](const std::string& step) {
+    steps.push_back(step);
+    return 0;
+  });
+  AppState app;
+  EXPECT_TRUE(save.run(app));
+  platform::SetFileSetStepHook({});
+  return steps;
+}
+
+// The state before and after a save that went through.
+std::pair<People, People> beforeAndAfter(const TempProgramFolder& folder, const Save& save) {
+  writeFolder(folder);
+  const People before = peopleIn(folder);
+  AppState app;
+  EXPECT_TRUE(save.run(app));
+  return {before, peopleIn(folder)};
+}
+
+}  // namespace
+
+// Stopped between every two steps (the process ends there, as a kill ends
+// it), the next start completes the save or finds none of it; the scratch
+// files it wrote are gone afterwards.
+TEST(PersonSave, AStopBetweenAnyTwoStepsLeavesTheOldOrTheNewPersonsAfterTheNextStart) {
+  TempProgramFolder folder;
+  for (const Save& save : saves()) {
+    const auto [before, after] = beforeAndAfter(folder, save);
+    ASSERT_NE(before, after) << save.name;
+    const std::vector<std::string> steps = stepsOf(folder, save);
+    ASSERT_GE(steps.size(), 8u) << save.name;
+    int olds = 0, news = 0;
+    std::string reachable;
+    for (size_t k = 0; k < steps.size(); ++k) {
+      const std::string where = std::string(save.name) + ", stopped before \"" + steps[k] + "\"";
+      writeFolder(folder);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        platform::SetFileSetStepHook([&](const std::string& step) {
+          if (step == steps[k]) _exit(0);
+          return 0;
+        });
+        AppState app;
+        save.run(app);
+        _exit(1);
+      }
+      int status = 0;
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
+      RecoverPersonFiles();  // the next start
+      const People now = peopleIn(folder);
+      reachable += " " + std::to_string(checkAgreement(now, where));
+      EXPECT_TRUE(now == before || now == after) << where;
+      olds += now == before;
+      news += now == after;
+      EXPECT_TRUE(leftovers(folder).empty()) << where << ": " << leftovers(folder).front();
+    }
+    std::printf("%s, stopped before each of its %d steps: persons reachable after the next start:%s\n",
+                save.name, int(steps.size()), reachable.c_str());
+    // Before the journal nothing shows; from it on the save is complete.
+    EXPECT_GT(olds, 0) << save.name;
+    EXPECT_GT(news, 0) << save.name;
+  }
+}
+
+// Each file's replace failing in turn (as on a full disk): the save says so
+// once, naming the disk, and changes nothing.
+TEST(PersonSave, AFailureAtAnyFileChangesNothingAndIsToldOnce) {
+  TempProgramFolder folder;
+  for (const Save& save : saves()) {
+    for (const std::string& step : stepsOf(folder, save)) {
+      // The steps before the journal write; from the journal on the save
+      // counts as made.
+      if (step.find(" written") == std::string::npos && step.find(" copy") == std::string::npos &&
+          step != "journal")
+        continue;
+      const std::string where = std::string(save.name) + ", \"" + step + "\" fails";
+      writeFolder(folder);
+      const std::string records = folder.read("BirthData.qzv"), names = folder.read("Names.qzv"),
+                        recent = folder.read("RecentNames.qzv"), active = folder.read("ActiveData.qzv");
+      std::vector<std::string> told;
+      SetSaveFailureReporter([&](const std::vector<std::string>& files) {
+        told.push_back(SaveFailureMessage(files));
+      });
+      platform::SetFileSetStepHook([&](const std::string& s) { return s == step ? ENOSPC : 0; });
+      AppState app;
+      EXPECT_FALSE(save.run(app)) << where;
+      platform::SetFileSetStepHook({});
+      SetSaveFailureReporter({});
+      ASSERT_EQ(told.size(), 1u) << where;
+      EXPECT_NE(told[0].find("(the disk is full)"), std::string::npos) << where << ": " << told[0];
+      EXPECT_EQ(folder.read("BirthData.qzv"), records) << where;
+      EXPECT_EQ(folder.read("Names.qzv"), names) << where;
+      EXPECT_EQ(folder.read("RecentNames.qzv"), recent) << where;
+      EXPECT_EQ(folder.read("ActiveData.qzv"), active) << where;
+      if (std::string(save.name) == "delete") EXPECT_EQ(app.people.CurrentPerson.Name, nameOf(5)) << where;
+      std::printf("%s: told once, %d persons reachable\n", where.c_str(), checkAgreement(peopleIn(folder), where));
+      EXPECT_TRUE(leftovers(folder).empty()) << where;
+    }
+  }
+}
+
+// The same with the real causes: a disk that takes no file as long as the
+// new BirthData.qzv, and a folder in the place of each file in turn.
+TEST(PersonSave, AFullDiskOrAFolderInAFilesPlaceIsToldWithItsCause) {
+  TempProgramFolder folder;
+  for (const Save& save : saves()) {
+    SCOPED_TRACE(save.name);
+    writeFolder(folder);
+    const People before = peopleIn(folder);
+    const std::string records = folder.read("BirthData.qzv");
+    const int code = testsupport::WithFileLimit(records.size() / 2, [&] {
+      std::vector<std::string> told;
+      SetSaveFailureReporter([&](const std::vector<std::string>& files) {
+        told.push_back(SaveFailureMessage(files));
+      });
+      AppState app;
+      if (save.run(app)) return 1;
+      if (told.size() != 1) return 2;
+      return told[0].find("(the disk is full)") != std::string::npos ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(peopleIn(folder), before);
+    EXPECT_EQ(folder.read("BirthData.qzv"), records);
+
+    for (const char* file : {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"}) {
+      if (std::string(save.name) == "new" && std::string(file) == "RecentNames.qzv") continue;  // not written
+      writeFolder(folder);
+      const std::string held = folder.read(file);
+      fs::remove(folder.file(file));
+      fs::create_directory(folder.file(file));
+      std::vector<std::string> told;
+      SetSaveFailureReporter([&](const std::vector<std::string>& files) {
+        told.push_back(SaveFailureMessage(files));
+      });
+      AppState app;
+      EXPECT_FALSE(save.run(app)) << file;
+      SetSaveFailureReporter({});
+      ASSERT_EQ(told.size(), 1u) << file;
+      EXPECT_EQ(told[0], "The file " + std::string(file) +
+                             " could not be saved (a folder of that name stands in its place). It keeps what it "
+                             "held before.");
+      fs::remove(folder.file(file));
+      folder.write(file, held);
+      EXPECT_EQ(peopleIn(folder), before) << file;
+      EXPECT_TRUE(leftovers(folder).empty()) << file;
+    }
+  }
+}
+
+// Killed at random instants of repeated saves, the folder always holds
+// whole persons after the next start. Prints the persons reachable after
+// the kills.
+TEST(PersonSave, KillsAtRandomInstantsLoseNoPerson) {
+  TempProgramFolder folder;
+  std::mt19937 random(44);
+  // One save after another until killed: new persons added, person 5
+  // renamed back and forth, persons deleted one by one.
+  const std::vector<std::pair<const char*, std::function<void(AppState&, int)>>> loops = {
+      {"new", [](AppState& app, int i) {
+         app.people.EditPerson = person("New Person " + std::to_string(i), "2001");
+         app.people.CurrentPerson = app.people.EditPerson;
+         bool added = false;
+         StoreEnteredPerson(app, false, added);
+       }},
+      {"edit that renames", [](AppState& app, int i) {
+         const std::string a = nameOf(5), b = "Renamed Person";
+         app.people.SavedPerson = person(i % 2 ? b : a, "1945");
+         app.people.EditPerson = person(i % 2 ? a : b, "1945");
+         app.people.CurrentPerson = app.people.EditPerson;
+         bool added = true;
+         StoreEnteredPerson(app, true, added);
+       }},
+      {"delete", [](AppState& app, int i) {
+         if (i >= kPersons - 1) _exit(0);
+         app.people.CurrentPerson = person(nameOf(i + 1), std::to_string(1941 + i));
+         app.people.NameToDelete = nameOf(i + 1);
+         DeletePerson(app, [&app] { makeFirstListedCurrent(app); });
+       }},
+  };
+  for (const auto& [name, step] : loops) {
+    std::map<int, int> reachableCounts;  // persons reachable -> kills
+    for (int run = 0; run < 30; ++run) {
+      writeFolder(folder);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        AppState app;
+        for (int i = 0;; ++i) step(app, i);
+      }
+      usleep(useconds_t(std::uniform_int_distribution<int>(2000, 300000)(random)));
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      RecoverPersonFiles();
+      const std::string where = std::string(name) + ", kill " + std::to_string(run);
+      ++reachableCounts[checkAgreement(peopleIn(folder), where)];
+      EXPECT_TRUE(leftovers(folder).empty()) << where;
+    }
+    std::string figures;
+    for (const auto& [persons, kills] : reachableCounts)
+      figures += " " + std::to_string(persons) + " persons reachable after " + std::to_string(kills) + " kills;";
+    std::printf("%s, %d persons before:%s\n", name, kPersons, figures.c_str());
+  }
+}
+
+// The next start removes the scratch files of stopped saves, and only them.
+TEST(PersonSave, TheNextStartRemovesOnlyTheProgramsOwnScratchFiles) {
+  TempProgramFolder folder;
+  writeFolder(folder);
+  const std::vector<std::string> scratch = {".Names.qzv.a1B2c3", ".BirthData.qzv.XyZ009", ".Style1.bmp.Q1w2E3",
+                                            "..PersonSave.qzv.abcdef"};
+  const std::vector<std::string> others = {".Names.qzv.keep", ".profile", ".Names.qzv.abcdefg", "Names.qzv.a1B2c3",
+                                           ".notes.txt.a1B2c3", "NamesTmp.qzv"};
+  for (const auto& n : scratch) folder.write(n, "cut");
+  for (const auto& n : others) folder.write(n, "user's");
+  fs::create_directory(folder.file(".Folder.qzv.a1B2c3"));
+  RecoverPersonFiles();
+  for (const auto& n : scratch) EXPECT_FALSE(fs::exists(folder.file(n))) << n;
+  for (const auto& n : others) EXPECT_EQ(folder.read(n), "user's") << n;
+  EXPECT_TRUE(fs::is_directory(folder.file(".Folder.qzv.a1B2c3")));
+}
