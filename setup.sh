@@ -7,12 +7,13 @@ mode=${1:-run}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${JYX_BUILD_DIR:-$here/build}
 
-packages=(cmake ninja-build g++ pkg-config ccache
+packages=(cmake ninja-build g++ mold pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb imagemagick iso-codes tzdata poppler-utils
   libxcb1-dev libx11-dev libxtst-dev libxdamage-dev)
-# (xcb: the window layer clears the window manager's title of a window
+# (mold: the linker; the build takes the system's own where it is missing.
+# xcb: the window layer clears the window manager's title of a window
 # without a caption. Xlib with its XTest and DAMAGE extensions: the on-screen
 # tests and bench, which every build configures, drive the real programs
 # through the X server and time the screen's changes with them.)

@@ -15,6 +15,52 @@ function(jyx_qt_pch target)
   endif()
 endfunction()
 
+# Whether TARGET links the window layer (jyx_ui), itself or through the
+# libraries it links: then it compiles with the flags and the Qt headers the
+# shared precompiled header was made with. Sets OUT.
+function(jyx_links_window_layer target out)
+  set(_todo ${target})
+  set(_seen "")
+  set(_found FALSE)
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(NOT TARGET ${_t} OR _t IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    if(_t STREQUAL "jyx_ui")
+      set(_found TRUE)
+      break()
+    endif()
+    get_target_property(_imported ${_t} IMPORTED)
+    if(_imported)
+      continue()
+    endif()
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_libs ${_t} LINK_LIBRARIES)
+      if(_libs)
+        list(APPEND _todo ${_libs})
+      endif()
+    endif()
+    get_target_property(_libs ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_libs)
+      list(APPEND _todo ${_libs})
+    endif()
+  endwhile()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+# A test program that links the window layer takes the shared precompiled
+# Qt header too. Called once every library is defined (the test support
+# libraries come after some of the tests that use them).
+function(jyx_test_pch target)
+  jyx_links_window_layer(${target} _uses)
+  if(_uses)
+    jyx_qt_pch(${target})
+  endif()
+endfunction()
+
 # Compiles every file below FOLDER into TARGET as a named resource, reachable
 # as ":/res/<file name>" (see platform/resources). Files are listed at configure
 # time; re-run cmake after adding one. Large folders go in as an object file.
@@ -78,6 +124,8 @@ function(jyx_add_test name)
   target_compile_definitions(${name} PRIVATE
     JYX_PROGRAM_FOLDER="${JYX_PROGRAM_FOLDER}"
     JYX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # (Through EVAL: a deferred call's arguments are read when it runs.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL jyx_test_pch [[${name}]])")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${JYX_SANITIZER_ENVIRONMENT}"
