@@ -30,8 +30,9 @@ std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = 
   }
   s.moveTo(*view1, 72, 407);
   s.settle();
+  const auto before = s.mappedIds();
   s.click(*view1, 72, 407);  // Name
-  auto chooser = WaitForSize(s, 654, 442);
+  auto chooser = WaitForSize(s, before, 654, 442);
   if (!chooser || !s.settle()) return std::nullopt;
   return chooser;
 }
@@ -69,9 +70,10 @@ double PlutoRowDark(const Session& s, const Window& c) {
 
 // Picks a name from the names box: its drop-down list, then the entry.
 void PickName(Session& s, const Window& c, int entry) {
+  const auto before = s.mappedIds();
   s.click(c, 348, 142);
   s.settle();
-  const auto list = s.waitForWindowWhere([&](const Window& w) { return w.id != c.id && w.y > c.y + 140; }, 5s);
+  const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > c.y + 140; }, 5s);
   ASSERT_TRUE(list);
   s.screenshot(*list, "onscreen_chooser_names_list");
   s.click(*list, 60, 10 + 20 * entry);
@@ -124,8 +126,9 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   PickName(s, *chooser, 0);  // Arvid Lindqvist, first in the sorted box
   s.screenshot(*chooser, "onscreen_chooser_picked");
   EXPECT_FALSE(s.grab(*chooser).copy(36, 163, 324, 50) == lines);
+  const auto beforeCancel = s.mappedIds();
   s.click(*chooser, 550, 149);  // Cancel
-  view1 = WaitForSize(s, 433, 460);
+  view1 = WaitForSize(s, beforeCancel, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
@@ -135,8 +138,9 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
   PickName(s, *chooser, 0);
+  const auto beforeOk = s.mappedIds();
   s.click(*chooser, 550, 174);  // OK
-  view1 = WaitForSize(s, 433, 460);
+  view1 = WaitForSize(s, beforeOk, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_chooser_view1_after_ok");
@@ -154,7 +158,6 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   auto view1 = WaitForSize(s, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
-  const auto before = s.windows();
   auto showButton = [&] {
     s.moveTo(view1->x - 40, view1->y + 70, 1);
     s.moveTo(*view1, 100, 70);
@@ -163,9 +166,10 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   };
   showButton();
   s.screenshot(*view1, "onscreen_side_button");
+  const auto beforeList = s.mappedIds();
   s.click(*view1, 71, 51);
-  const auto list = s.waitForWindowWhere(
-      [&](const Window& w) { return w.id != view1->id && w.width >= 266 && w.width <= 267 && w.height == 376; }, 10s);
+  const auto list = s.waitForNewWindow(
+      beforeList, [&](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 10s);
   ASSERT_TRUE(list);
   ASSERT_TRUE(s.settle());
   s.screenshot(*list, "onscreen_names_list");
@@ -182,12 +186,10 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
 
   // The picture window by a right click on the same button.
   showButton();
+  const auto beforePicture = s.mappedIds();
   s.click(*view1, 71, 51, 3);
-  const auto picture = s.waitForWindowWhere(
-      [&](const Window& w) {
-        return w.id != view1->id && w.id != list->id && w.width >= 266 && w.width <= 267 && w.height == 310;
-      },
-      10s);
+  const auto picture = s.waitForNewWindow(
+      beforePicture, [&](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 310; }, 10s);
   ASSERT_TRUE(picture);
   ASSERT_TRUE(s.settle());
   s.screenshot(*picture, "onscreen_person_picture");
