@@ -186,10 +186,14 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
 
   // The picture window by a right click on the same button.
   showButton();
-  const auto beforePicture = s.mappedIds();
   s.click(*view1, 71, 51, 3);
-  const auto picture = s.waitForNewWindow(
-      beforePicture, [&](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 310; }, 10s);
+  // The picture window, neither view 1 nor the list, as it stands once the
+  // screen has settled.
+  const auto picture = s.waitForSettledWindow(
+      [&](const Window& w) {
+        return w.id != view1->id && w.id != list->id && w.width >= 266 && w.width <= 267 && w.height == 310;
+      },
+      10s);
   ASSERT_TRUE(picture);
   ASSERT_TRUE(s.settle());
   s.screenshot(*picture, "onscreen_person_picture");

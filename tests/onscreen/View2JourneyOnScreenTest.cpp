@@ -113,7 +113,10 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   int changes = 0;
   for (int day = 2; day <= 30; ++day) {
     s.moveTo(v, 311 + 14 * (day - 1), 141, 2);
-    const QImage caption = s.grab(v).copy(126, 70, 178, 20);
+    // The caption as the screen shows it once it has followed the pointer
+    // (a busy machine lets the program take the move a while later).
+    QImage caption;
+    s.waitUntil([&] { return !((caption = Caption(s, v)) == previous); }, 5s);
     if (!(caption == previous)) ++changes;
     previous = caption;
   }
