@@ -1,10 +1,16 @@
 # Shared build helpers.
 
-# Precompiled Qt headers for a target that uses Qt Widgets. The window layer
-# (jyx_ui) builds the one header every Qt target shares: each is some 350 MB,
-# and the build has to fit a small disk and two cores. The targets compile
-# with the same flags, so the shared one is valid for all of them.
+# Precompiled Qt headers for a target that uses Qt Widgets, with clang only.
+# The window layer (jyx_ui) builds the one header every Qt target shares; the
+# targets compile with the same flags, so the shared one is valid for all of
+# them. Measured on a window test's file (processor time): clang 14.0 s with
+# its 51 MB header against 16.7 s without; gcc 32.6 s with its 370 MB header
+# against 17.3 s without (loading the header costs it more than the parsing
+# it saves), so gcc builds go without.
 function(jyx_qt_pch target)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
   if(target STREQUAL "jyx_ui")
     target_precompile_headers(${target} PRIVATE
       <QtCore/QtCore>
