@@ -49,6 +49,10 @@ std::optional<Window> waitForNewWindow(Session& s, int width, int height, const 
 // (Main shows its menu row after a click on Menu.)
 std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
   if (mode == 0) {
+    // The pointer into the bottom strip first: the compact bar with its Menu
+    // button comes up under it once the screen has followed the pointer.
+    s.moveTo(view1, 361, 381);
+    s.settle();
     s.click(view1, 361, 381);
     s.settle();
   } else {
@@ -59,6 +63,8 @@ std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
     s.settle();
   }
   const auto before = s.mappedIds();
+  s.moveTo(view1, 72, mode == 0 ? 408 : 497);
+  s.settle();
   s.click(view1, 72, mode == 0 ? 408 : 497);
   auto chooser = waitForNewWindow(s, 654, 442, before);
   if (chooser) s.settle();

@@ -82,10 +82,15 @@ class PlatformMendsOnScreen : public testing::Test {
 
   // View 1's Menu button, then a button of its second menu row. `before`:
   // the windows mapped when it was clicked.
+  // Each click once the screen has followed the pointer there (the compact
+  // bar with its Menu button comes up under the pointer).
   void View1MenuRow2(int x, std::vector<unsigned long>* before = nullptr) {
+    s.moveTo(view1, 362, 381);
+    ASSERT_TRUE(s.settle());
     s.click(view1, 362, 381);
     ASSERT_TRUE(s.settle());
     s.moveTo(view1, x, 408);
+    ASSERT_TRUE(s.settle());
     if (before) *before = s.mappedIds();
     s.click(view1, x, 408);
   }
