@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -82,13 +83,13 @@ class PlatformMendsOnScreen : public testing::Test {
 
   // View 1's Menu button, then a button of its second menu row. `before`:
   // the windows mapped when it was clicked.
-  // Each click once the screen has followed the pointer there (the compact
-  // bar with its Menu button comes up under the pointer).
+  // The menu panels brought as the other journeys bring them (the pointer
+  // into the bottom strip from outside the window, the compact bar's Menu
+  // where it is up), each click once the screen has followed the pointer.
   void View1MenuRow2(int x, std::vector<unsigned long>* before = nullptr) {
-    s.moveTo(view1, 362, 381);
-    ASSERT_TRUE(s.settle());
-    s.click(view1, 362, 381);
-    ASSERT_TRUE(s.settle());
+    const auto shown = View1WithMenus(s);
+    ASSERT_TRUE(shown) << "view 1 with its menu panels";
+    view1 = *shown;
     s.moveTo(view1, x, 408);
     ASSERT_TRUE(s.settle());
     if (before) *before = s.mappedIds();
