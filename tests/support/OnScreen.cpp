@@ -291,6 +291,10 @@ Session::Session() : impl_(new Impl) {
   if (!impl_->dpy) return;
   int event = 0, error = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(impl_->dpy, &event, &error, &major, &minor)) return;
+  // A key held down across a wait (the press before a box closes, the
+  // release after) must not repeat, however long a busy machine makes the
+  // wait: the private server's autorepeat is off.
+  XAutoRepeatOff(impl_->dpy);
   impl_->netWmPid = XInternAtom(impl_->dpy, "_NET_WM_PID", False);
   impl_->netWmName = XInternAtom(impl_->dpy, "_NET_WM_NAME", False);
   impl_->utf8 = XInternAtom(impl_->dpy, "UTF8_STRING", False);

@@ -127,7 +127,8 @@ class Session {
   void click(const Window& w, int x, int y, int button = 1);
   // Press at (x1,y1), move in steps to (x2,y2), release there.
   void drag(const Window& w, int x1, int y1, int x2, int y2, int button = 1, int steps = 12);
-  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape").
+  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape"). A
+  // key held down does not repeat (the private server's autorepeat is off).
   void keyDown(std::string_view keysym);
   void keyUp(std::string_view keysym);
   void key(std::string_view keysym);
