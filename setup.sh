@@ -7,12 +7,13 @@ mode=${1:-run}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${JYX_BUILD_DIR:-$here/build}
 
-packages=(cmake ninja-build g++ pkg-config ccache
+packages=(cmake ninja-build g++ mold pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb imagemagick iso-codes tzdata poppler-utils
   libxcb1-dev libx11-dev libxtst-dev libxdamage-dev)
-# (xcb: the window layer clears the window manager's title of a window
+# (mold: the linker; the build takes the system's own where it is missing.
+# xcb: the window layer clears the window manager's title of a window
 # without a caption. Xlib with its XTest and DAMAGE extensions: the on-screen
 # tests and bench, which every build configures, drive the real programs
 # through the X server and time the screen's changes with them.)
@@ -53,11 +54,11 @@ case "$mode" in
   test)
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own. The on-screen journeys (each the real programs on a
-    # private Xvfb) run after the rest, a few at a time, so that a loaded
-    # machine does not starve the program a journey is pacing its input to;
-    # one that fails is run once more.
+    # private Xvfb) run after the rest, a few at a time. Each of their waits
+    # names the window or the settled screen it waits for, so they hold on a
+    # busy machine too: one that fails is a fault, not retried.
     ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE onscreen
-    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
+    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen
     # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
     # conversions): every unit, window and screenshot test, each fuzz target
@@ -69,7 +70,7 @@ case "$mode" in
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
       cmake --build "$checked" -j "$jobs"
       ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
-      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
+      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen
     else
       echo "No clang: the sanitized build and the fuzz targets are skipped"
     fi

@@ -1,10 +1,16 @@
 # Shared build helpers.
 
-# Precompiled Qt headers for a target that uses Qt Widgets. The window layer
-# (jyx_ui) builds the one header every Qt target shares: each is some 350 MB,
-# and the build has to fit a small disk and two cores. The targets compile
-# with the same flags, so the shared one is valid for all of them.
+# Precompiled Qt headers for a target that uses Qt Widgets, with clang only.
+# The window layer (jyx_ui) builds the one header every Qt target shares; the
+# targets compile with the same flags, so the shared one is valid for all of
+# them. Measured on a window test's file (processor time): clang 14.0 s with
+# its 51 MB header against 16.7 s without; gcc 32.6 s with its 370 MB header
+# against 17.3 s without (loading the header costs it more than the parsing
+# it saves), so gcc builds go without.
 function(jyx_qt_pch target)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
   if(target STREQUAL "jyx_ui")
     target_precompile_headers(${target} PRIVATE
       <QtCore/QtCore>
@@ -12,6 +18,52 @@ function(jyx_qt_pch target)
       <QtWidgets/QtWidgets>)
   else()
     target_precompile_headers(${target} REUSE_FROM jyx_ui)
+  endif()
+endfunction()
+
+# Whether TARGET links the window layer (jyx_ui), itself or through the
+# libraries it links: then it compiles with the flags and the Qt headers the
+# shared precompiled header was made with. Sets OUT.
+function(jyx_links_window_layer target out)
+  set(_todo ${target})
+  set(_seen "")
+  set(_found FALSE)
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(NOT TARGET ${_t} OR _t IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    if(_t STREQUAL "jyx_ui")
+      set(_found TRUE)
+      break()
+    endif()
+    get_target_property(_imported ${_t} IMPORTED)
+    if(_imported)
+      continue()
+    endif()
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_libs ${_t} LINK_LIBRARIES)
+      if(_libs)
+        list(APPEND _todo ${_libs})
+      endif()
+    endif()
+    get_target_property(_libs ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_libs)
+      list(APPEND _todo ${_libs})
+    endif()
+  endwhile()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+# A test program that links the window layer takes the shared precompiled
+# Qt header too. Called once every library is defined (the test support
+# libraries come after some of the tests that use them).
+function(jyx_test_pch target)
+  jyx_links_window_layer(${target} _uses)
+  if(_uses)
+    jyx_qt_pch(${target})
   endif()
 endfunction()
 
@@ -78,6 +130,8 @@ function(jyx_add_test name)
   target_compile_definitions(${name} PRIVATE
     JYX_PROGRAM_FOLDER="${JYX_PROGRAM_FOLDER}"
     JYX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # (Through EVAL: a deferred call's arguments are read when it runs.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL jyx_test_pch [[${name}]])")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${JYX_SANITIZER_ENVIRONMENT}"

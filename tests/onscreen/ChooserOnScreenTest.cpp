@@ -32,8 +32,9 @@ std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = 
   }
   s.moveTo(*view1, 72, 407);
   s.settle();
+  const auto before = s.mappedIds();
   s.click(*view1, 72, 407);  // Name
-  auto chooser = WaitForSize(s, 654, 442);
+  auto chooser = WaitForSize(s, before, 654, 442);
   if (!chooser || !s.settle()) return std::nullopt;
   return chooser;
 }
@@ -89,9 +90,10 @@ double PlutoRowDark(const Session& s, const Window& c) {
 
 // Picks a name from the names box: its drop-down list, then the entry.
 void PickName(Session& s, const Window& c, int entry) {
+  const auto before = s.mappedIds();
   s.click(c, 348, 142);
   s.settle();
-  const auto list = s.waitForWindowWhere([&](const Window& w) { return w.id != c.id && w.y > c.y + 140; }, 5s);
+  const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > c.y + 140; }, 5s);
   ASSERT_TRUE(list);
   s.screenshot(*list, "onscreen_chooser_names_list");
   s.click(*list, 60, 10 + 20 * entry);
@@ -149,8 +151,9 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   ExpectChooserButtons(s, *chooser, "a name picked", true);
   s.screenshot(*chooser, "onscreen_chooser_picked");
   EXPECT_FALSE(s.grab(*chooser).copy(36, 163, 324, 50) == lines);
+  const auto beforeCancel = s.mappedIds();
   s.click(*chooser, 550, 149);  // Cancel
-  view1 = WaitForSize(s, 433, 460);
+  view1 = WaitForSize(s, beforeCancel, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
@@ -162,8 +165,9 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   ExpectChooserButtons(s, *chooser, "opened after Cancel", false);
   PickName(s, *chooser, 0);
   ExpectChooserButtons(s, *chooser, "a name picked again", true);
+  const auto beforeOk = s.mappedIds();
   s.click(*chooser, 550, 174);  // OK
-  view1 = WaitForSize(s, 433, 460);
+  view1 = WaitForSize(s, beforeOk, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_chooser_view1_after_ok");
@@ -214,7 +218,6 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   auto view1 = WaitForSize(s, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
-  const auto before = s.windows();
   auto showButton = [&] {
     s.moveTo(view1->x - 40, view1->y + 70, 1);
     s.moveTo(*view1, 100, 70);
@@ -223,9 +226,10 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   };
   showButton();
   s.screenshot(*view1, "onscreen_side_button");
+  const auto beforeList = s.mappedIds();
   s.click(*view1, 71, 51);
-  const auto list = s.waitForWindowWhere(
-      [&](const Window& w) { return w.id != view1->id && w.width >= 266 && w.width <= 267 && w.height == 376; }, 10s);
+  const auto list = s.waitForNewWindow(
+      beforeList, [&](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 10s);
   ASSERT_TRUE(list);
   ASSERT_TRUE(s.settle());
   s.screenshot(*list, "onscreen_names_list");
@@ -243,7 +247,9 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   // The picture window by a right click on the same button.
   showButton();
   s.click(*view1, 71, 51, 3);
-  const auto picture = s.waitForWindowWhere(
+  // The picture window, neither view 1 nor the list, as it stands once the
+  // screen has settled.
+  const auto picture = s.waitForSettledWindow(
       [&](const Window& w) {
         return w.id != view1->id && w.id != list->id && w.width >= 266 && w.width <= 267 && w.height == 310;
       },

@@ -15,10 +15,17 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
-// A window of that size, whatever its title: the export and print windows
-// have none.
-std::optional<Window> WaitForWindowOfSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
+// A window of that size, whatever its title (the export and print windows
+// have none), as it stands once the screen has settled.
+[[maybe_unused]] std::optional<Window> WaitForWindowOfSize(const Session& s, int width, int height) {
+  return s.waitForSettledWindow([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
+}
+
+// The window of that size that an action brought: not one of the windows
+// mapped before it (`before`).
+std::optional<Window> WaitForWindowOfSize(const Session& s, const std::vector<unsigned long>& before, int width,
+                                          int height) {
+  return s.waitForNewWindow(before, width, height, 20s);
 }
 
 // A Windows bitmap: "BM", its width and height (bottom-up rows).
@@ -37,14 +44,17 @@ std::optional<BmpSize> ReadBmp(const std::string& bytes) {
 // Save in an export window: the bitmap, the file-name dialog, the JPEG
 // settings with their defaults.
 void SaveThroughDialogs(Session& s, const Window& exportWindow, int saveX, int saveY, const std::string& jpegName) {
+  const auto before = s.mappedIds();
   s.click(exportWindow, saveX, saveY);
-  const auto fileDialog = s.waitForWindow("Save As ...", 10s);
+  const auto fileDialog = s.waitForNewWindow(before, [](const Window& w) { return w.title == "Save As ..."; }, 10s);
   ASSERT_TRUE(fileDialog);
   ASSERT_TRUE(s.settle());
   s.screenshot(*fileDialog, "onscreen_export_file_dialog");
   s.typeText(s.file(jpegName).string());
+  const auto beforeReturn = s.mappedIds();
   s.key("Return");
-  const auto jpegDialog = s.waitForWindow("JPEG Compression Settings", 10s);
+  const auto jpegDialog = s.waitForNewWindow(
+      beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 10s);
   ASSERT_TRUE(jpegDialog);
   ASSERT_TRUE(s.settle());
   s.screenshot(*jpegDialog, "onscreen_export_jpeg_settings");
@@ -72,8 +82,9 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
   const auto view1 = View1WithMenus(s);
   ASSERT_TRUE(view1);
   s.moveTo(*view1, 132, 407);
+  const auto beforeFile = s.mappedIds();
   s.click(*view1, 132, 407);  // File
-  const auto exportWindow = WaitForWindowOfSize(s, 667, 533);
+  const auto exportWindow = WaitForWindowOfSize(s, beforeFile, 667, 533);
   ASSERT_TRUE(exportWindow);
   ASSERT_TRUE(s.settle());
   s.screenshot(*exportWindow, "onscreen_export_view1");
@@ -84,14 +95,16 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
 
   // Print: the print dialog with its preview page; its Print button asks
   // the platform's printer dialog, which prints to a PDF file.
+  const auto beforePrint = s.mappedIds();
   s.click(*exportWindow, 575, 352);
-  const auto printWindow = WaitForWindowOfSize(s, 680, 600);
+  const auto printWindow = WaitForWindowOfSize(s, beforePrint, 680, 600);
   ASSERT_TRUE(printWindow);
   ASSERT_TRUE(s.settle());
   s.screenshot(*printWindow, "onscreen_print_view1");
   EXPECT_FALSE(s.refresh(*exportWindow).value_or(Window{}).mapped);
+  const auto beforePrinter = s.mappedIds();
   s.click(*printWindow, 585, 423);  // Print
-  const auto printer = s.waitForWindow("Print", 10s);
+  const auto printer = s.waitForNewWindow(beforePrinter, [](const Window& w) { return w.title == "Print"; }, 10s);
   ASSERT_TRUE(printer);
   ASSERT_TRUE(s.settle());
   s.screenshot(*printer, "onscreen_print_printer_dialog");
@@ -118,13 +131,15 @@ TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {
   const auto view1 = View1WithMenus(s);
   ASSERT_TRUE(view1);
   s.moveTo(*view1, 192, 407);
+  const auto beforeBasic = s.mappedIds();
   s.click(*view1, 192, 407);  // Basic
-  const auto view2 = WaitForWindowOfSize(s, 800, 539);
+  const auto view2 = WaitForWindowOfSize(s, beforeBasic, 800, 539);
   ASSERT_TRUE(view2);
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(1500)));
   s.moveTo(*view2, 636, 470);
+  const auto beforeFile = s.mappedIds();
   s.click(*view2, 636, 430);  // File
-  const auto exportWindow = WaitForWindowOfSize(s, 800, 573);
+  const auto exportWindow = WaitForWindowOfSize(s, beforeFile, 800, 573);
   ASSERT_TRUE(exportWindow);
   ASSERT_TRUE(s.settle());
   s.screenshot(*exportWindow, "onscreen_export_view2");

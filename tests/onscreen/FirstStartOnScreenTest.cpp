@@ -18,20 +18,13 @@ constexpr const char* kCaption = "Solvane Calendar";
 // The month grid of view 1: the day boxes under the caption bar.
 QImage MonthGrid(const Session& s, const Window& view1) { return s.grab(view1).copy(40, 125, 354, 190); }
 
-// The splash: the first window of JYX, 396 x 252, painted.
-std::optional<Window> WaitForSplash(Session& s) {
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < end) {
-    for (const auto& w : s.windows())
-      if (w.width == 396 && w.height == 252) return w;
-    std::this_thread::sleep_for(10ms);
-  }
-  return std::nullopt;
-}
+// The splash: the first window of JYX, 396 x 252, once it has kept its place.
+std::optional<Window> WaitForSplash(Session& s) { return s.waitForNewWindow({}, 396, 252, 20s); }
 
-// View 1 laid out anew at a size.
+// View 1 laid out anew at a size (the same window, hidden and shown again),
+// as it stands once the screen has settled.
 std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere(
+  return s.waitForSettledWindow(
       [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
 }
 

@@ -42,12 +42,14 @@ std::optional<Window> NewNameYearStep(Session& s, const char* name, QImage* view
   s.moveTo(*view1, 72, 407);  // over the Name button
   s.settle();
   if (view1Grid) *view1Grid = s.grab(*view1).copy(40, 125, 354, 190);
+  const auto beforeName = s.mappedIds();
   s.click(*view1, 72, 407);  // Name
-  const auto chooser = WaitForSize(s, 654, 442);
+  const auto chooser = WaitForSize(s, beforeName, 654, 442);
   if (!chooser || !s.settle()) return std::nullopt;
+  const auto beforeNewName = s.mappedIds();
   s.click(*chooser, 550, 49);  // New Name
   s.settle();
-  auto entry = WaitForSize(s, 654, 442);
+  auto entry = WaitForSize(s, beforeNewName, 654, 442);
   if (!entry) return std::nullopt;
   // No name yet: Back and Next disabled.
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
@@ -157,10 +159,11 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_done");
   ExpectBirthDataRow(s, e, "end step", kOn, kNextPressed);
+  const auto beforeDone = s.mappedIds();
   s.click(e, 550, 124);  // Done
 
   // Back in the chooser with the new person.
-  const auto chooser = WaitForSize(s, 654, 442);
+  const auto chooser = WaitForSize(s, beforeDone, 654, 442);
   ASSERT_TRUE(chooser);
   ASSERT_TRUE(s.settle());
   s.screenshot(*chooser, "onscreen_new_person_chooser_after");
@@ -176,8 +179,9 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   EXPECT_EQ(births.substr(births.size() - record.size()), record);  // appended
 
   // OK: view 1 with the new person's calendar.
+  const auto beforeOk = s.mappedIds();
   s.click(*chooser, 550, 174);
-  const auto view1 = WaitForSize(s, 433, 460);
+  const auto view1 = WaitForSize(s, beforeOk, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_new_person_view1_after");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
@@ -14,11 +15,22 @@ namespace testsupport::onscreen {
 
 inline constexpr const char* kCaption = "Solvane Calendar";
 
-// A calendar window of that size (the windows share one caption). The bound
-// is generous: a first start on a loaded machine fetches the packs' files.
+// A calendar window of that size (the windows share one caption) as it
+// stands once the screen has settled. The bound is generous: a first start
+// on a loaded machine fetches the packs' files.
 inline std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere(
+  return s.waitForSettledWindow(
       [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; },
+      std::chrono::seconds(90));
+}
+
+// The calendar window of that size that an action brings: not one of the
+// windows mapped before it (`before`, Session::mappedIds()), so never one
+// that is closing, however long it stays on a busy machine.
+inline std::optional<Window> WaitForSize(const Session& s, const std::vector<unsigned long>& before, int width,
+                                         int height) {
+  return s.waitForNewWindow(
+      before, [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; },
       std::chrono::seconds(90));
 }
 

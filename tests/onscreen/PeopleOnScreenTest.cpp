@@ -29,24 +29,32 @@ std::string prefsWithViewMode(int mode) {
   return bytes.substr(0, a) + " " + std::to_string(mode) + " " + bytes.substr(b);
 }
 
-// A mapped window of JYX of that size other than `other`, once it has kept
-// its place.
-std::optional<Window> waitForNewWindow(Session& s, int width, int height, unsigned long other) {
-  for (int i = 0; i < 600; ++i) {
-    for (const Window& w : s.windows())
-      if (w.title == "Solvane Calendar" && w.width == width && w.height == height && w.mapped && w.id != other) {
-        std::this_thread::sleep_for(400ms);
-        return s.refresh(w);
-      }
-    std::this_thread::sleep_for(100ms);
-  }
-  return std::nullopt;
+// A mapped window of JYX of that size other than `other`, as it stands once
+// the screen has settled (a window that was closing is gone by then).
+[[maybe_unused]] std::optional<Window> waitForNewWindow(Session& s, int width, int height, unsigned long other) {
+  return s.waitForSettledWindow(
+      [&](const Window& w) {
+        return w.title == "Solvane Calendar" && w.width == width && w.height == height && w.id != other;
+      },
+      60s);
+}
+
+// The window of JYX of that size that an action brought: not one of those
+// mapped before it (`before`), once it has kept its place.
+std::optional<Window> waitForNewWindow(Session& s, int width, int height, const std::vector<unsigned long>& before) {
+  return s.waitForNewWindow(
+      before, [&](const Window& w) { return w.title == "Solvane Calendar" && w.width == width && w.height == height; },
+      60s);
 }
 
 // View 1's Name button opens the chooser (654 x 442).
 // (Main shows its menu row after a click on Menu.)
 std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
   if (mode == 0) {
+    // The pointer into the bottom strip first: the compact bar with its Menu
+    // button comes up under it once the screen has followed the pointer.
+    s.moveTo(view1, 361, 381);
+    s.settle();
     s.click(view1, 361, 381);
     s.settle();
   } else {
@@ -56,8 +64,11 @@ std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
     s.moveTo(view1.x + 72, view1.y + view1.height + 30);
     s.settle();
   }
+  const auto before = s.mappedIds();
+  s.moveTo(view1, 72, mode == 0 ? 408 : 497);
+  s.settle();
   s.click(view1, 72, mode == 0 ? 408 : 497);
-  auto chooser = waitForNewWindow(s, 654, 442, 0);
+  auto chooser = waitForNewWindow(s, 654, 442, before);
   if (chooser) s.settle();
   if (!chooser) s.screenshot(view1, "onscreen_people_no_chooser_" + std::to_string(mode));
   return chooser;
@@ -94,10 +105,12 @@ std::vector<std::string> lastRecord(const std::string& birthData) {
 
 // New Name on the chooser, the person entered by clicks (the name typed),
 // 1980 May 9 at 2:30 AM or PM, the first major country and its first city,
-// then Done.
-void enterPerson(Session& s, const Window& chooser, const std::string& name, bool pm, const std::string& shot) {
+// then Done. `beforeDone`: the windows mapped when Done was clicked.
+void enterPerson(Session& s, const Window& chooser, const std::string& name, bool pm, const std::string& shot,
+                 std::vector<unsigned long>& beforeDone) {
+  const auto before = s.mappedIds();
   s.click(chooser, 550, 49);  // New Name
-  auto entry = waitForNewWindow(s, 654, 442, chooser.id);
+  auto entry = waitForNewWindow(s, 654, 442, before);
   ASSERT_TRUE(entry) << "the birth-data window never appeared";
   ASSERT_TRUE(s.settle());
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
@@ -138,6 +151,7 @@ void enterPerson(Session& s, const Window& chooser, const std::string& name, boo
   s.click(*entry, 585, 99);  // Next: the end step
   ASSERT_TRUE(s.settle());
   s.screenshot(*entry, shot + "_end_step");
+  beforeDone = s.mappedIds();
   s.click(*entry, 550, 124);  // Done
 }
 
@@ -151,9 +165,11 @@ TEST(PeopleOnScreen, PersonsEnteredAtAnAmAndAPmTimeAreStoredAsShown) {
     ASSERT_TRUE(chooser) << "the chooser never appeared";
     const std::string name = pm ? "Pat Dusk" : "Amy Dawn";
     const std::string before = s.readFile("BirthData.qzv");
-    enterPerson(s, *chooser, name, pm, pm ? "onscreen_people_pm" : "onscreen_people_am");
+    std::vector<unsigned long> beforeDone;
+    enterPerson(s, *chooser, name, pm, pm ? "onscreen_people_pm" : "onscreen_people_am", beforeDone);
+    ASSERT_FALSE(beforeDone.empty()) << "Done was not reached";
     // Back in the chooser, which shows the new person's lines.
-    auto back = waitForNewWindow(s, 654, 442, 0);
+    auto back = waitForNewWindow(s, 654, 442, beforeDone);
     ASSERT_TRUE(back);
     ASSERT_TRUE(s.settle());
     s.screenshot(*back, pm ? "onscreen_people_pm_chooser" : "onscreen_people_am_chooser");
@@ -183,8 +199,9 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     Session& s = run.s;
     auto chooser = openChooser(s, *run.view1, mode);
     ASSERT_TRUE(chooser) << mode;
+    const auto beforeEdit = s.mappedIds();
     s.click(*chooser, 550, 74);  // Edit Name
-    auto entry = waitForNewWindow(s, 654, 442, chooser->id);
+    auto entry = waitForNewWindow(s, 654, 442, beforeEdit);
     ASSERT_TRUE(entry) << mode;
     ASSERT_TRUE(s.settle());
     EXPECT_EQ(entry->x, chooser->x) << mode;
@@ -197,8 +214,9 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     s.screenshot(*entry, "onscreen_people_over_chooser_" + std::to_string(mode));
     // A stored name: Next enabled on the name step, Back not.
     ExpectBirthDataRow(s, *entry, "Edit Name opened", kOff, kOn);
+    const auto beforeCancel = s.mappedIds();
     s.click(*entry, 550, 74);  // Cancel
-    auto again = waitForNewWindow(s, 654, 442, entry->id);
+    auto again = waitForNewWindow(s, 654, 442, beforeCancel);
     ASSERT_TRUE(again) << mode;
     EXPECT_EQ(again->x, chooser->x) << mode;
     EXPECT_EQ(again->y, chooser->y) << mode;

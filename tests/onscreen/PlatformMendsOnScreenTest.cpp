@@ -11,6 +11,7 @@
 #include <string>
 
 #include "onscreen/DragSteps.h"
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -21,21 +22,25 @@ using namespace testsupport::onscreen;
 const Rgb kBareGrey{170, 170, 170};  // the birth-data window's own colour
 
 // The mapped window of JYX with this title and width (several share the
-// product name as their title).
-std::optional<Window> WaitForWindowOfWidth(Session& s, const std::string& title, int width,
+// product name as their title), as it stands once the screen has settled.
+[[maybe_unused]] std::optional<Window> WaitForWindowOfWidth(Session& s, const std::string& title, int width,
+                                                            std::chrono::milliseconds timeout = 20s) {
+  return s.waitForSettledWindow([&](const Window& w) { return w.title == title && w.width == width; }, timeout);
+}
+
+// The window of JYX with this title and width that an action brought: not
+// one of the windows mapped before it (`before`, the one it replaces among
+// them), once it has kept its place.
+std::optional<Window> WaitForWindowOfWidth(Session& s, const std::vector<unsigned long>& before,
+                                           const std::string& title, int width,
                                            std::chrono::milliseconds timeout = 20s) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    for (const Window& w : s.windows())
-      if (w.title == title && w.width == width) return w;
-    s.settle(100ms, 1s);
-  }
-  return std::nullopt;
+  return s.waitForNewWindow(
+      before, [&](const Window& w) { return w.title == title && w.width == width; }, timeout);
 }
 
 // The window of that title and width other than `old` (a window that takes
 // another's place while that one closes).
-std::optional<Window> WaitForOtherWindow(Session& s, const Window& old, std::chrono::milliseconds timeout = 20s) {
+[[maybe_unused]] std::optional<Window> WaitForOtherWindow(Session& s, const Window& old, std::chrono::milliseconds timeout = 20s) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
     const auto was = s.refresh(old);
@@ -77,17 +82,25 @@ class PlatformMendsOnScreen : public testing::Test {
     ASSERT_TRUE(s.settle());
   }
 
-  // View 1's Menu button, then a button of its second menu row.
-  void View1MenuRow2(int x) {
-    s.click(view1, 362, 381);
-    ASSERT_TRUE(s.settle());
+  // View 1's Menu button, then a button of its second menu row. `before`:
+  // the windows mapped when it was clicked.
+  // The menu panels brought as the other journeys bring them (the pointer
+  // into the bottom strip from outside the window, the compact bar's Menu
+  // where it is up), each click once the screen has followed the pointer.
+  void View1MenuRow2(int x, std::vector<unsigned long>* before = nullptr) {
+    const auto shown = View1WithMenus(s);
+    ASSERT_TRUE(shown) << "view 1 with its menu panels";
+    view1 = *shown;
     s.moveTo(view1, x, 408);
+    ASSERT_TRUE(s.settle());
+    if (before) *before = s.mappedIds();
     s.click(view1, x, 408);
   }
 
   Window OpenChooser() {
-    View1MenuRow2(72);
-    auto c = WaitForWindowOfWidth(s, "Solvane Calendar", 654);
+    std::vector<unsigned long> before;
+    View1MenuRow2(72, &before);
+    auto c = WaitForWindowOfWidth(s, before, "Solvane Calendar", 654);
     EXPECT_TRUE(c) << "the person chooser never appeared";
     s.settle();
     return c.value_or(Window{});
@@ -104,8 +117,9 @@ class PlatformMendsOnScreen : public testing::Test {
   // settled; nothing when it never came or never settled.
   std::optional<Window> OpenNewName() {
     const Window chooser = OpenChooser();
+    const auto before = s.mappedIds();
     ChooserButton(chooser, 1);
-    auto found = WaitForOtherWindow(s, chooser);
+    auto found = WaitForWindowOfWidth(s, before, chooser.title, chooser.width);
     if (!found || !s.settle(300ms)) return std::nullopt;
     return found;
   }
@@ -202,16 +216,19 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
   const struct {
     int x, y;
   } clicks[] = {{36 + 20, 193 + 75}, {132 + 20, 193 + 12}, {132 + 15, 224 + 12}, {550, 111 + 13}};
+  std::vector<unsigned long> beforeDone;  // the windows mapped at the last click, Done
   for (const auto& c : clicks) {
     s.moveTo(edit, c.x, c.y);
+    beforeDone = s.mappedIds();
     s.click(edit, c.x, c.y);
     ASSERT_TRUE(s.settle(200ms));
   }
-  auto back = WaitForOtherWindow(s, edit);
+  auto back = WaitForWindowOfWidth(s, beforeDone, edit.title, edit.width);
   ASSERT_TRUE(back) << "no chooser after Done";
   s.settle(300ms);
+  const auto beforeOk = s.mappedIds();
   ChooserButton(*back, 6);
-  auto v = WaitForWindowOfWidth(s, "Solvane Calendar", view1.width);
+  auto v = WaitForWindowOfWidth(s, beforeOk, "Solvane Calendar", view1.width);
   ASSERT_TRUE(v) << "view 1 did not come back";
   ASSERT_TRUE(s.settle(500ms));
   EXPECT_NE(s.readFile("ActiveData.qzv").find("MWAMWEMWA WAMWEMWAM MWEMWAMWE"), std::string::npos);
@@ -232,14 +249,9 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
 // The export window of view 1 has no caption: no title for the window
 // manager either.
 TEST_F(PlatformMendsOnScreen, ExportWindowHasNoTitle) {
-  View1MenuRow2(62 + 41 + 30);
-  std::optional<Window> exportWindow;
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  while (!exportWindow && std::chrono::steady_clock::now() < end) {
-    for (const Window& w : s.windows())
-      if (w.title.empty()) exportWindow = w;
-    s.settle(100ms, 1s);
-  }
+  std::vector<unsigned long> before;
+  View1MenuRow2(62 + 41 + 30, &before);
+  const auto exportWindow = s.waitForNewWindow(before, [](const Window& w) { return w.title.empty(); }, 20s);
   ASSERT_TRUE(exportWindow) << "the export window never appeared";
   EXPECT_EQ(exportWindow->title, "");
   EXPECT_EQ(exportWindow->netTitle, "");

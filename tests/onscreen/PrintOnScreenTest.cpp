@@ -15,17 +15,11 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
-// The topmost window of JYX of the given size, once it has appeared.
-std::optional<Window> waitForWindowSized(const Session& s, int width, int height) {
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < end) {
-    std::optional<Window> found;
-    for (const Window& w : s.windows())
-      if (w.mapped && w.width == width && w.height == height) found = w;
-    if (found) return found;
-    std::this_thread::sleep_for(100ms);
-  }
-  return std::nullopt;
+// The window of JYX of the given size that an action brought (not one of
+// the windows mapped before it), once it has kept its place.
+std::optional<Window> waitForWindowSized(const Session& s, const std::vector<unsigned long>& before, int width,
+                                         int height) {
+  return s.waitForNewWindow(before, width, height, 20s);
 }
 
 using testsupport::crlf;
@@ -48,12 +42,14 @@ TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
   // Menu, then File: the export window (667 x 533); its Print button.
   s.click(*view1, 361, 380);
   ASSERT_TRUE(s.settle());
+  const auto beforeFile = s.mappedIds();
   s.click(*view1, 132, 408);
-  const auto exportWindow = waitForWindowSized(s, 667, 533);
+  const auto exportWindow = waitForWindowSized(s, beforeFile, 667, 533);
   ASSERT_TRUE(exportWindow) << "the export window never appeared";
   ASSERT_TRUE(s.settle(300ms));
+  const auto beforePrint = s.mappedIds();
   s.click(*exportWindow, 560, 351);
-  const auto dialog = waitForWindowSized(s, 680, 600);
+  const auto dialog = waitForWindowSized(s, beforePrint, 680, 600);
   ASSERT_TRUE(dialog) << "the print dialog never appeared";
   s.moveTo(*dialog, 10, 590);  // the pointer off the page
   ASSERT_TRUE(s.settle(300ms));

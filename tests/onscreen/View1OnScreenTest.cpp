@@ -98,11 +98,19 @@ TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCatego
   // The menu panels, then the size button twice: the Full size.
   s.click(*view1, kMenuX, kMenuY);
   ASSERT_TRUE(s.settle());
+  const int sizes[2][2] = {{433, 593}, {800, 599}};  // Enhanced, then Full
   for (int k = 0; k < 2; ++k) {
-    s.click(*view1, kSizeX, k == 0 ? kSizeY : kSizeY + 90);  // the Enhanced size's date bar is lower
-    ASSERT_TRUE(s.settle(300ms, 15s));
-    view1 = s.waitForWindow("Solvane Calendar", 10s);
-    ASSERT_TRUE(view1);
+    const int y = k == 0 ? kSizeY : kSizeY + 90;  // the Enhanced size's date bar is lower
+    s.moveTo(*view1, kSizeX, y);
+    ASSERT_TRUE(s.settle());  // the date bar shown under the pointer
+    s.click(*view1, kSizeX, y);
+    // The same window laid out anew at the next size, once it has settled.
+    view1 = s.waitForSettledWindow(
+        [&](const Window& w) {
+          return w.title == "Solvane Calendar" && w.width == sizes[k][0] && w.height == sizes[k][1];
+        },
+        30s);
+    ASSERT_TRUE(view1) << "size " << k + 1;
   }
   ASSERT_EQ(view1->width, 800);
   // The first item of "Precious Stones" as the item file stores it.

@@ -55,8 +55,9 @@ std::optional<Opened> OpenView2ByBasic(Session& s) {
   const auto view1 = View1WithMenus(s);
   if (!view1) return std::nullopt;
   s.moveTo(*view1, 192, 407);
+  const auto before = s.mappedIds();
   s.click(*view1, 192, 407);  // Basic
-  const auto v = s.waitForWindowWhere([&](const Window& w) { return w.width == 800 && w.height == 539; }, 20s);
+  const auto v = s.waitForNewWindow(before, 800, 539, 30s);
   if (!v || !s.waitUntil([&] { return GridDrawn(s, *v); }, 20s)) return std::nullopt;
   return Opened{*view1, *v};
 }
@@ -112,7 +113,10 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   int changes = 0;
   for (int day = 2; day <= 30; ++day) {
     s.moveTo(v, 311 + 14 * (day - 1), 141, 2);
-    const QImage caption = s.grab(v).copy(126, 70, 178, 20);
+    // The caption as the screen shows it once it has followed the pointer
+    // (a busy machine lets the program take the move a while later).
+    QImage caption;
+    s.waitUntil([&] { return !((caption = Caption(s, v)) == previous); }, 5s);
     if (!(caption == previous)) ++changes;
     previous = caption;
   }
@@ -146,8 +150,9 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
 
   // Main: back to view 1.
   s.moveTo(v, 722, 470);
+  const auto beforeMain = s.mappedIds();
   s.click(v, 722, 457);
-  const auto back = WaitForSize(s, 433, 460);
+  const auto back = WaitForSize(s, beforeMain, 433, 460);
   ASSERT_TRUE(back);
   ASSERT_TRUE(s.settle());
   s.screenshot(*back, "onscreen_view2_back_in_view1");
@@ -182,8 +187,9 @@ TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
   s.screenshot(v, "onscreen_view2_two_quick_steps");
 
   s.moveTo(v, 722, 470);
+  const auto beforeMain = s.mappedIds();
   s.click(v, 722, 457);  // Main
-  ASSERT_TRUE(WaitForSize(s, 433, 460));
+  ASSERT_TRUE(WaitForSize(s, beforeMain, 433, 460));
   ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.readFile("PlanData.qzv"), " 2007\r\n 10\r\n");
 }

@@ -57,17 +57,14 @@ std::string startViewTwoPrefs() {
   return " 2 \r\n 1 \r\n" + bytes.substr(second);
 }
 
-// View 2's window (800 pixels wide) once it has unrolled and kept its place.
-std::optional<Window> waitForView2(Session& s) {
-  for (int i = 0; i < 300; ++i) {
-    for (const Window& w : s.windows())
-      if (w.title == "Solvane Calendar" && w.width == 800 && w.mapped) {
-        std::this_thread::sleep_for(500ms);
-        return s.refresh(w);
-      }
-    std::this_thread::sleep_for(100ms);
-  }
-  return std::nullopt;
+// View 2's window (800 pixels wide) brought by an action (not one of the
+// windows mapped before it, `before`) once it has unrolled and kept its place.
+std::optional<Window> waitForView2(Session& s, const std::vector<unsigned long>& before = {}) {
+  const auto found = s.waitForNewWindow(
+      before, [](const Window& w) { return w.title == "Solvane Calendar" && w.width == 800; }, 30s);
+  if (!found) return std::nullopt;
+  s.settle(std::chrono::milliseconds(300));  // unrolled: read its height again
+  return s.refresh(*found);
 }
 
 // JYX started with view 2 as its start view, once view 2 has settled.
@@ -94,8 +91,9 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   s.screenshot(*view1, "view2_onscreen_options_menu");
   s.click(*view1, 310, 317);
   ASSERT_TRUE(s.settle());
+  const auto beforeBasic = s.mappedIds();
   s.click(*view1, 191, 408);
-  const auto view2 = waitForView2(s);
+  const auto view2 = waitForView2(s, beforeBasic);
   ASSERT_TRUE(view2) << "view 2 never appeared";
   ASSERT_TRUE(s.settle(300ms));
 

@@ -205,6 +205,21 @@ struct Session::Impl {
     return total;
   }
 
+  // Whether a thread of the folder's programs is running or ready to run.
+  // A program that has an event to take, a timer that has fired or a month
+  // to compute is; one that waits for input is not.
+  bool runnable() const {
+    for (pid_t p : folderProcesses()) {
+      std::error_code ec;
+      for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(p) + "/task", ec)) {
+        const std::string stat = ReadSmallFile((task.path() / "stat").string());
+        const auto close = stat.rfind(')');
+        if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'R') return true;
+      }
+    }
+    return false;
+  }
+
   void sync() const {
     XSync(dpy, False);
   }
@@ -277,6 +292,10 @@ Session::Session() : impl_(new Impl) {
   if (!impl_->dpy) return;
   int event = 0, error = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(impl_->dpy, &event, &error, &major, &minor)) return;
+  // A key held down across a wait (the press before a box closes, the
+  // release after) must not repeat, however long a busy machine makes the
+  // wait: the private server's autorepeat is off.
+  XAutoRepeatOff(impl_->dpy);
   impl_->netWmPid = XInternAtom(impl_->dpy, "_NET_WM_PID", False);
   impl_->netWmName = XInternAtom(impl_->dpy, "_NET_WM_NAME", False);
   impl_->utf8 = XInternAtom(impl_->dpy, "UTF8_STRING", False);
@@ -447,6 +466,52 @@ bool Session::waitForWindowGone(std::string_view title, milliseconds timeout, in
   }
 }
 
+bool Session::waitForWindowGone(const Window& w, milliseconds timeout) const {
+  return waitUntil([&] { return !refresh(w).value_or(Window{}).mapped; }, timeout);
+}
+
+std::vector<unsigned long> Session::mappedIds(int pid) const {
+  std::vector<unsigned long> ids;
+  for (const Window& w : windows(pid)) ids.push_back(w.id);
+  return ids;
+}
+
+std::optional<Window> Session::waitForNewWindow(const std::vector<unsigned long>& before,
+                                                const std::function<bool(const Window&)>& match,
+                                                milliseconds timeout, int pid) const {
+  const auto isNew = [&](const Window& w) {
+    return std::find(before.begin(), before.end(), w.id) == before.end() && match(w);
+  };
+  const auto end = Clock::now() + timeout;
+  while (Clock::now() < end) {
+    const auto found = waitForWindowWhere(isNew, std::chrono::duration_cast<milliseconds>(end - Clock::now()), pid);
+    if (!found) return std::nullopt;
+    // Still there after it kept its place: the window the action brought.
+    const auto now = refresh(*found);
+    if (now && now->mapped && isNew(*now)) return now;
+  }
+  return std::nullopt;
+}
+
+std::optional<Window> Session::waitForSettledWindow(const std::function<bool(const Window&)>& match,
+                                                    milliseconds timeout, int pid) const {
+  const auto end = Clock::now() + timeout;
+  while (Clock::now() < end) {
+    const auto found = waitForWindowWhere(match, std::chrono::duration_cast<milliseconds>(end - Clock::now()), pid);
+    if (!found) return std::nullopt;
+    settle();
+    const auto now = refresh(*found);
+    if (now && now->mapped && match(*now)) return now;
+  }
+  return std::nullopt;
+}
+
+std::optional<Window> Session::waitForNewWindow(const std::vector<unsigned long>& before, int width, int height,
+                                                milliseconds timeout, int pid) const {
+  return waitForNewWindow(
+      before, [&](const Window& w) { return w.width == width && w.height == height; }, timeout, pid);
+}
+
 std::optional<Window> Session::refresh(const Window& w) const {
   if (!impl_->display) return std::nullopt;
   // Only a window that still exists as a child of the root.
@@ -574,15 +639,20 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
   if (!impl_->display) return false;
   // Settled: the screen unchanged and the programs idle for `quiet`. A
   // program that computes a month keeps the screen still while it works, so
-  // the screen alone would call it settled too early. Idle: less than a
-  // third of a processor's time since the last look (a blinking caret or a
-  // dialog's timers use far less; a computation uses a whole one).
+  // the screen alone would call it settled too early. Idle: no thread ready
+  // to run at the look, and less than a third of a processor's time since
+  // the last look (a blinking caret or a dialog's timers use far less; a
+  // computation uses a whole one). On a machine busier than it has
+  // processors a computing program gets only a share of one, but it stays
+  // ready to run throughout: ready at two looks running is busy (a timer's
+  // wake-up is over long before the next look).
   static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
   const auto end = Clock::now() + limit;
   QImage previous = grabScreen();
   long long ticks = impl_->cpuTicks();
   auto last = Clock::now();
   auto since = last;
+  bool wasReady = false;
   for (;;) {
     Pause(milliseconds(25));
     QImage now = grabScreen();
@@ -590,7 +660,9 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
     const auto at = Clock::now();
     const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
     const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
-    const bool busy = usedMs > elapsedMs / 3 + 10;
+    const bool ready = impl_->runnable();
+    const bool busy = usedMs > elapsedMs / 3 + 10 || (ready && wasReady);
+    wasReady = ready;
     if (now != previous || busy) {
       previous = std::move(now);
       since = at;

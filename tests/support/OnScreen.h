@@ -90,6 +90,31 @@ class Session {
                                            std::chrono::milliseconds timeout, int pid = 0) const;
   // Waits until no mapped window of that title is left.
   bool waitForWindowGone(std::string_view title, std::chrono::milliseconds timeout, int pid = 0) const;
+  // Waits until that window is no longer mapped (closed or hidden).
+  bool waitForWindowGone(const Window& w, std::chrono::milliseconds timeout) const;
+
+  // The ids of the process's windows mapped now (0: JYX's). Taken just
+  // before an action, it names the windows the action did not bring: those
+  // already on the screen, the one that is closing among them.
+  std::vector<unsigned long> mappedIds(int pid = 0) const;
+  // Waits for a mapped window of the process that `match` accepts and whose
+  // id is not in `before` (a window made by the action, or one shown again),
+  // until it has kept its place and size for a short while; it is still
+  // mapped when returned. A window closing meanwhile is never taken, however
+  // long it stays on a busy machine.
+  std::optional<Window> waitForNewWindow(const std::vector<unsigned long>& before,
+                                         const std::function<bool(const Window&)>& match,
+                                         std::chrono::milliseconds timeout, int pid = 0) const;
+  // Waits for a mapped window of the process that `match` accepts, lets the
+  // screen settle and reads it again: the window as it stands once the
+  // programs are idle. One that has gone meanwhile (a window that was
+  // closing) is not returned; the wait goes on for another. For a window
+  // that the action lays out anew under the id it had before.
+  std::optional<Window> waitForSettledWindow(const std::function<bool(const Window&)>& match,
+                                             std::chrono::milliseconds timeout, int pid = 0) const;
+  // The same for a window of that size.
+  std::optional<Window> waitForNewWindow(const std::vector<unsigned long>& before, int width, int height,
+                                         std::chrono::milliseconds timeout, int pid = 0) const;
   // The window read again from the server (place, size, titles, mapped).
   std::optional<Window> refresh(const Window& w) const;
   // The mapped windows of any process whose WM_NAME equals `title`.
@@ -106,7 +131,8 @@ class Session {
   void click(const Window& w, int x, int y, int button = 1);
   // Press at (x1,y1), move in steps to (x2,y2), release there.
   void drag(const Window& w, int x1, int y1, int x2, int y2, int button = 1, int steps = 12);
-  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape").
+  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape"). A
+  // key held down does not repeat (the private server's autorepeat is off).
   void keyDown(std::string_view keysym);
   void keyUp(std::string_view keysym);
   void key(std::string_view keysym);
@@ -121,8 +147,10 @@ class Session {
   // that keeps the screen still while it runs (a calendar being computed).
   bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
   // Waits until the screen has not changed and the folder's programs have
-  // used no processor time to speak of for `quiet` (bounded by `limit`);
-  // true when it settled.
+  // been idle for `quiet` (bounded by `limit`); true when it settled. Idle:
+  // no thread of theirs ready to run (on a busy machine a program starved
+  // of the processor uses little time, but it waits to run) and no
+  // processor time to speak of used.
   bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
               std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) const;
   // A pixel of the screen, in screen or window coordinates.
