@@ -824,12 +824,16 @@ TEST_F(PeopleWindowsTest, DraggingTheSideWindows) {
     const QPoint start = c.window->pos();
     QWindow* handle = c.window->windowHandle();
     ASSERT_NE(handle, nullptr);
-    const QPoint grip = c.panel->mapTo(c.window, c.grip);
-    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(handle, grip + QPoint(1, 1));
-    QTest::mouseMove(handle, grip + QPoint(31, 11));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(1, 1));
-    EXPECT_EQ(c.window->pos(), start + QPoint(30, 10));
+    // The pointer's path in screen pixels, placed in the window where it
+    // stands at each event (it moves under the pointer).
+    const QPoint pressed = handle->mapToGlobal(c.panel->mapTo(c.window, c.grip));
+    auto at = [&](QPoint d) { return handle->mapFromGlobal(pressed + d); };
+    QTest::mousePress(handle, Qt::LeftButton, {}, at({0, 0}));
+    QTest::mouseMove(handle, at({1, 1}));
+    QTest::mouseMove(handle, at({31, 11}));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at({31, 11}));
+    // The pressed point stayed under the pointer.
+    EXPECT_EQ(c.window->pos(), start + QPoint(31, 11));
     EXPECT_TRUE(c.window->isVisible());
   }
   EXPECT_EQ(app->prefs.NamePictureShown, 1);
@@ -861,11 +865,16 @@ TEST_F(PeopleWindowsTest, DraggingTheChooserKeepsItsPlaceForTheRun) {
   EXPECT_EQ(app->peopleWindows.ChooserPosSaved, 0);
   app->view.Busy = 0;
 
-  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-  QTest::mouseMove(handle, grip + QPoint(1, 1));   // starts the drag
-  QTest::mouseMove(handle, grip + QPoint(41, 21));  // 40 right, 20 down
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(1, 1));
-  const QPoint moved = start + QPoint(40, 20);
+  // The pointer's path in screen pixels, placed in the window where it
+  // stands at each event (it moves under the pointer).
+  const QPoint pressed = handle->mapToGlobal(grip);
+  auto at = [&](QPoint d) { return handle->mapFromGlobal(pressed + d); };
+  QTest::mousePress(handle, Qt::LeftButton, {}, at({0, 0}));
+  QTest::mouseMove(handle, at({1, 1}));    // starts the drag
+  QTest::mouseMove(handle, at({41, 21}));  // 41 right, 21 down from the press
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, at({41, 21}));
+  // The pressed point stayed under the pointer.
+  const QPoint moved = start + QPoint(41, 21);
   EXPECT_EQ(f.pos(), moved);
   const PeopleWindowState& s = app->peopleWindows;
   EXPECT_EQ(s.ChooserPosSaved, 1);

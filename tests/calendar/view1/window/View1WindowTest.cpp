@@ -1023,13 +1023,18 @@ TEST_F(View1Test, DraggingTheBackgroundMovesTheWindowAndRecordsItsPlace) {
         break;
       }
   ASSERT_GE(grip.x(), 0);
-  auto inWindow = [&](QPoint p) { return canvas->mapTo(&w, p); };
-  QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inWindow(grip));
-  QTest::mouseMove(w.windowHandle(), inWindow(grip + QPoint(1, 1)));    // the canvas move starts the drag
-  QTest::mouseMove(w.windowHandle(), inWindow(grip + QPoint(31, 21)));  // 30 right, 20 down
-  QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inWindow(grip + QPoint(1, 1)));
+  // The pointer's path in screen pixels: the window moves under it, so each
+  // event's place in the window is taken from where the window stands then.
+  QWindow* handle = w.windowHandle();
+  const QPoint pressed = handle->mapToGlobal(canvas->mapTo(&w, grip));
+  auto at = [&](QPoint d) { return handle->mapFromGlobal(pressed + d); };
+  QTest::mousePress(handle, Qt::LeftButton, {}, at({0, 0}));
+  QTest::mouseMove(handle, at({1, 1}));    // the canvas move starts the drag
+  QTest::mouseMove(handle, at({31, 21}));  // 31 right, 21 down from the press
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, at({31, 21}));
   QApplication::processEvents();
-  EXPECT_EQ(w.pos(), start + QPoint(30, 20));
+  // The pressed point stayed under the pointer.
+  EXPECT_EQ(w.pos(), start + QPoint(31, 21));
   EXPECT_EQ(app().places.View1PosSaved, 1);
   EXPECT_EQ(app().places.View1DragLeft, w.LeftTwips());
   EXPECT_EQ(app().places.View1DragTop, w.TopTwips());
