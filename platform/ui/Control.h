@@ -290,12 +290,14 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   // becomes enabled looks at the controls inside it that Qt leaves out.
   bool LooksDisabled() const { return this->testAttribute(Qt::WA_ForceDisabled); }
   virtual void OwnEnabledChanged() {}
-  // For the paint handler: the look to draw now, noted as drawn when the
-  // whole control is painted. A partial paint in another look than the one
-  // drawn asks for the whole control.
-  bool DrawDisabledLook(const QRect& painted) {
+  // For the paint handler: the look to draw now, noted as drawn when all of
+  // the control that can be seen is painted (a part covered by a sibling or
+  // cut by its container is never painted, so waiting for it would ask for
+  // paint after paint). A partial paint in another look than the one drawn
+  // asks for the whole control.
+  bool DrawDisabledLook(const QRegion& painted) {
     const bool off = LooksDisabled();
-    if (painted.contains(this->rect()))
+    if ((this->visibleRegion() - painted).isEmpty())
       drawnDisabled_ = off;
     else if (off != drawnDisabled_)
       this->update();

@@ -89,7 +89,7 @@ void Label::paintEvent(QPaintEvent* e) {
   QRect area = rect().adjusted(b, b, -b, -b);
   p.setClipRect(area);
   QString t = text();
-  if (DrawDisabledLook(e->rect())) {
+  if (DrawDisabledLook(e->region())) {
     // Disabled: grey text with a white shadow one pixel down and right.
     p.setPen(Qt::white);
     p.drawText(area.translated(1, 1), flags, t);
