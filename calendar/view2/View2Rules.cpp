@@ -60,18 +60,6 @@ int DayNumberX(int day, bool today) {
 
 int DayLetterX(int day, char letter) { return (letter == 'W' || letter == 'M') ? 14 * day - 11 : 14 * day - 10; }
 
-int DayAtX(float x, int days) {
-  for (int d = 1; d <= days; ++d)
-    if (14 * d - 15 < x && x < 14 * d) return d;
-  return 0;
-}
-
-int MonthAtX(float x) {
-  for (int m = 1; m <= 12; ++m)
-    if (19 * m - 20 < x && x < 19 * m) return m;
-  return 0;
-}
-
 int LongTermNumberX(int month, bool progression) {
   if (progression) return month < 10 ? 19 * month + 224 : 19 * month + 220;
   return month < 10 ? 19 * month - 12 : 19 * month - 16;

@@ -67,10 +67,6 @@ EndBlock MonthEndBlock(int gridLeft, int days);
 int DayNumberX(int day, bool today = false);
 // x of a weekday letter ("W" and "M" one pixel further left).
 int DayLetterX(int day, char letter);
-// The day column under x on a month row (14d - 15 < x < 14d), 0 outside.
-int DayAtX(float x, int days);
-// The month column under x on a long-term row (19m - 20 < x < 19m), 0 outside.
-int MonthAtX(float x);
 // Month-number x in the long-term strip: transit block, progression block.
 int LongTermNumberX(int month, bool progression);
 // The month name's left edge in the long-term column's header.

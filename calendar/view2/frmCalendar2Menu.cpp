@@ -260,10 +260,11 @@ void frmCalendar2::MenuLabel_MouseDown(MenuButton b, int Button, int, float, flo
     f.NavPressRefused = 1;
     if (a.prefs.LongTermView == 1) return;
     const int delta = b == MenuButton::Back ? -1 : 1;
-    const YearMonth t = StepMonth(a.date.DisplayedYear, platform::ValInt(a.date.DisplayedMonthText), delta);
+    const int shownMonth = platform::ValInt(a.date.DisplayedMonthText);
+    const YearMonth t = StepMonth(a.date.DisplayedYear, shownMonth, delta);
     a.view2Cursor.NavYear = t.year;
     a.view2Cursor.NavMonth = t.month;
-    if (!MonthInRange(program_.ephemeris.range, t.year, t.month)) return;
+    if (NavigationOutOfRange(program_.ephemeris.range, a.date.DisplayedYear, shownMonth, delta)) return;
     f.NavPressRefused = 0;
   }
   MenuButtonPressed(*menuButton(b));

@@ -102,22 +102,6 @@ TEST(View2Rules, DigitAndLetterPlaces) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(LongTermHeadX(m), heads[m]);
 }
 
-TEST(View2Rules, StripHitTests) {
-  struct DayCase {
-    float x;
-    int days, day;
-  };
-  const DayCase days[] = {{0, 31, 1}, {13, 31, 1}, {13.5f, 31, 1}, {14, 31, 2}, {433, 31, 31}, {434, 31, 0},
-                          {-1, 31, 0}, {420, 30, 0}, {419, 30, 30}};
-  for (const DayCase& c : days) EXPECT_EQ(DayAtX(c.x, c.days), c.day) << c.x;
-  struct MonthCase {
-    float x;
-    int month;
-  };
-  const MonthCase months[] = {{0, 1}, {18, 1}, {19, 2}, {227, 12}, {228, 0}, {-1, 0}};
-  for (const MonthCase& c : months) EXPECT_EQ(MonthAtX(c.x), c.month) << c.x;
-}
-
 TEST(View2Rules, MonthSelectorCellsAndHits) {
   struct CellCase {
     int month;
