@@ -25,19 +25,19 @@ bool NavigationOutOfRange(const EphemerisRange& range, int year, int month, int 
 
 std::string SignedText(int n) { return platform::StrInt(n); }
 
-std::string DateCaptionA(std::string_view monthCaption, int year) {
+std::string DateCaptionMonthFirst(std::string_view monthCaption, int year) {
   return std::string(monthCaption) + " " + SignedText(year);
 }
 
-std::string DateCaptionB(std::string_view monthCaption, int year) {
+std::string DateCaptionYearFirst(std::string_view monthCaption, int year) {
   return std::to_string(year) + " " + std::string(monthCaption);
 }
 
 std::string DateCaptionLongTerm(int year) { return std::to_string(year); }
 
-std::string DateCaption(int longTermView, std::string_view monthCaption, int year, bool formB) {
+std::string DateCaption(int longTermView, std::string_view monthCaption, int year, bool yearFirst) {
   if (longTermView == 1) return DateCaptionLongTerm(year);
-  return formB ? DateCaptionB(monthCaption, year) : DateCaptionA(monthCaption, year);
+  return yearFirst ? DateCaptionYearFirst(monthCaption, year) : DateCaptionMonthFirst(monthCaption, year);
 }
 
 TodayJump TodayTarget(const platform::DateParts& today, const EphemerisRange& range) {

@@ -29,15 +29,15 @@ bool NavigationOutOfRange(const EphemerisRange& range, int year, int month, int 
 
 // A number with its sign position: " 2007", "-3".
 std::string SignedText(int n);
-// The date caption: the month grid's form A ("August", a blank and " 2007":
-// two blanks between), the hover form B ("2007 August") and the long-term
-// grid's year alone ("2007").
-std::string DateCaptionA(std::string_view monthCaption, int year);
-std::string DateCaptionB(std::string_view monthCaption, int year);
+// The date caption: the month grid's month-first form ("August", a blank and
+// " 2007": two blanks between), the hover's year-first form ("2007 August")
+// and the long-term grid's year alone ("2007").
+std::string DateCaptionMonthFirst(std::string_view monthCaption, int year);
+std::string DateCaptionYearFirst(std::string_view monthCaption, int year);
 std::string DateCaptionLongTerm(int year);
 // The caption a handler restores: the year alone in the long-term grid,
-// else form A (formB: form B).
-std::string DateCaption(int longTermView, std::string_view monthCaption, int year, bool formB = false);
+// else the month-first form (yearFirst: the year-first form).
+std::string DateCaption(int longTermView, std::string_view monthCaption, int year, bool yearFirst = false);
 
 // ---- Today ----
 

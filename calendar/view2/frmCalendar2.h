@@ -68,13 +68,21 @@ class frmCalendar2 : public platform::Form {
   // The wheel's resting picture composed anew (wheel, zodiac, natal ring,
   // inner disc) from the pictures held now.
   void RebuildWheelBase(bool ringFirst = false);
-  // The date caption restored by the hover rule (formB: year first).
-  void RestoreDateCaption(bool formB = false);
+  // The date caption restored by the hover rule: month first ("August
+  // 2007"), or year first ("2007 August").
+  void RestoreDateCaption(bool yearFirst = false);
   // Saves the strip of copies as Multical.bmp while copies exist.
   void SaveCopyStrip();
-  // The Astro View switched from the mini wheel (0) or the Astro button (1),
-  // or the current view applied again (reapply).
-  void SwitchAstroView(bool fromButton, bool reapply = false);
+  // The Astro View switched on or off by the mini wheel or the Astro button
+  // (the button also shows the wheel options, puts its light off and
+  // repaints its caption).
+  enum class AstroSwitchFrom { MiniWheel, AstroButton };
+  void SwitchAstroView(AstroSwitchFrom from);
+  // The Astro button's right press: the current view applied again.
+  void ReapplyAstroView();
+  // The load's part of the view: the symbol column and the planet pictures'
+  // plate with its state band; the other controls are the load's own.
+  void ShowAstroViewWhileLoading();
 
   // ---- Accessors for the export window and the cell inspector ----
   platform::PictureBox& picture1() { return *Picture1; }
@@ -365,6 +373,8 @@ class frmCalendar2 : public platform::Form {
   void paintFormControlBut(int k, platform::Color c);
   void paintPicYear(platform::Color c);
   void paintPicCurrent(platform::Color c);
+  // Both year arrows drawn at rest (neither lit nor pressed).
+  void yearArrowsNormal();
   void closePersonLists();
   platform::PictureBox* optionButton(int k);
   platform::PictureBox* menuButton(MenuButton b);
@@ -386,6 +396,14 @@ class frmCalendar2 : public platform::Form {
   void openPopup();
   void openNamesList();
   void openRecentEditor();
+  // The steps of the Astro View's forms.
+  void applyAstroView(bool showWheelOptions);
+  void showAstroViewControls(bool showWheelOptions);
+  void showBasicViewControls();
+  void showSymbolColumn();
+  void paintSymbolBak();
+  void hideSymbolColumn();
+  void paintAstroStateBand(bool on);  // the band under the planet pictures: grey steps on, black off
   void wireEvents();
   void wireHousekeeping();
   enum class CategorySource { PlanetBox, Symbol };

@@ -1,6 +1,7 @@
 // Create_Calendar2, view 2's only redraw, with its month and year grid
 // layouts, the glyph placers, the planet strip, the category information
-// panel, the Astro View switch and the Astro View data panel.
+// panel, the Astro View switch (and its re-apply and load form) and the
+// Astro View data panel.
 #include <QCoreApplication>
 
 #include "calendar/engine/SignText.h"
@@ -177,7 +178,7 @@ void frmCalendar2::MultiViewSetup() {
   CalMonth2->SetFont(Arial(11));
   const int month = std::clamp(a.date.DisplayedMonth, 1, 12);
   a.view2Cursor.MonthCaption = a.words.MonthNames[month];
-  CalMonth2->SetCaption(DateCaptionA(a.view2Cursor.MonthCaption, a.date.DisplayedYear));
+  CalMonth2->SetCaption(DateCaptionMonthFirst(a.view2Cursor.MonthCaption, a.date.DisplayedYear));
   CalMonth2->show();
   lblMultiCategoryHead->SetCaption("Basic Items");
   PicCategoryHead->show();
@@ -439,73 +440,113 @@ void frmCalendar2::ShowXtraItems(int k) {
   }
 }
 
-void frmCalendar2::SwitchAstroView(bool fromButton, bool reapply) {
+void frmCalendar2::SwitchAstroView(AstroSwitchFrom from) {
   AppState& a = app();
-  if (!reapply) a.prefs.AstroViewOn = a.prefs.AstroViewOn + 1 > 1 ? 0 : a.prefs.AstroViewOn + 1;
+  a.prefs.AstroViewOn = a.prefs.AstroViewOn + 1 > 1 ? 0 : a.prefs.AstroViewOn + 1;
+  const bool fromButton = from == AstroSwitchFrom::AstroButton;
+  applyAstroView(fromButton);
+  if (!fromButton) return;
+  HLoff();
+  lblCmdAstro->Refresh();
+}
+
+void frmCalendar2::ReapplyAstroView() {
+  applyAstroView(true);
+  lblCmdAstro->Refresh();
+}
+
+void frmCalendar2::ShowAstroViewWhileLoading() {
+  AppState& a = app();
+  const int G = a.view2.View2GridLeft;
   const bool on = a.prefs.AstroViewOn == 1;
-  const bool during = reapply && !fromButton;  // the load: only the state band and the column
-  if (!during) {
-    if (on) {
-      PicButtonWheel->show();
-      PicButtonCopy->hide();
-      PicAVBak2->hide();
-      PicHead2->hide();
-      lblMultiCategoryHead->hide();
-      if (fromButton) PicWheelOptions->show();
-      PicGlyphHide1->hide();
-      FetchWheelPicture(a.prefs, program_.pictures);
-      RebuildWheelBase();
-      PicWheelAV1->show();
-      lblCmdAstro->SetCaption(a.words.View2Captions[21]);
-      lblCmdAstro->SetToolTipText("  Click for Basic Items View  ");
-      lblSpecific->SetCaption(a.words.View2Captions[16]);
-      PicVerticalPlanets->show();
-      DrawVerticalPlanets();
-    } else {
-      PicButtonCopy->show();
-      PicHead2->hide();
-      lblMultiCategoryHead->show();
-      if (a.prefs.LongTermView == 1) PicHead2->show();
-      for (platform::PictureBox* p : {PicWheelAV1, PicVerticalPlanets, PicWheelOptions, PicButtonWheel}) p->hide();
-      lblCmdAstro->SetCaption(a.words.View2Captions[22]);
-      lblCmdAstro->SetToolTipText("  Click for Basic Items Astro View  ");
-      lblSpecific->SetCaption(a.words.View2Captions[15]);
-      SymbolPic3->hide();
-    }
-  }
-  // The symbol column.
   if (on) {
-    for (int i = 1; i <= 10; ++i) {
-      if (!SymbolPic2.Exists(i)) SymbolPic2.Load(i, SymbolBak);
-      platform::PictureBox& s = SymbolPic2(i);
-      s.Move(0, 20 * (i - 1), 21, 21);
-      s.SetPicture(program_.pictures.PlanetSymbolPictures[i]);
-      Frame(s, 0, 0, 20, 20);
-      s.show();
-    }
-    SymbolBak->SetBackColor(RGB(215, 220, 255));
-    Frame(*SymbolBak, 0, 0, 20, 200);
-    SymbolBak->show();
-    if (!during) ImgSymbol->show();
+    showSymbolColumn();
+    SymbolBak->Move(G, 132, 21, 201);
   } else {
-    if (during) {
-      SymbolBak->Move(a.view2.View2GridLeft, 132, 21, 201);
-      SymbolBak->SetBackColor(RGB(215, 220, 255));
-      Frame(*SymbolBak, 0, 0, 20, 200);
-    }
-    for (int i = 1; i <= 10; ++i)
-      if (SymbolPic2.Exists(i)) SymbolPic2(i).hide();
-    ImgSymbol->hide();
+    SymbolBak->Move(G, 132, 21, 201);
+    paintSymbolBak();
+    hideSymbolColumn();
   }
-  if (during && on) SymbolBak->Move(a.view2.View2GridLeft, 132, 21, 201);
-  if (!during) DrawPlanetGlyph2();
-  // The plate of the planet pictures with its state band.
+  // The plate of the planet pictures, drawn before its state band.
   platform::PictureBox& p = *PlanetPics;
-  if (during) {
-    FillBox(p, 0, 0, 104, 138, RGB(235, 235, 235));
-    FillBox(p, 20, 0, 85, 146, RGB(0, 0, 0));
-    FillBox(p, 20, 64, 85, 68, RGB(0, 0, 0));
+  FillBox(p, 0, 0, 104, 138, RGB(235, 235, 235));
+  FillBox(p, 20, 0, 85, 146, RGB(0, 0, 0));
+  FillBox(p, 20, 64, 85, 68, RGB(0, 0, 0));
+  paintAstroStateBand(on);
+}
+
+void frmCalendar2::applyAstroView(bool showWheelOptions) {
+  const bool on = app().prefs.AstroViewOn == 1;
+  if (on) {
+    showAstroViewControls(showWheelOptions);
+    showSymbolColumn();
+    ImgSymbol->show();
+  } else {
+    showBasicViewControls();
+    hideSymbolColumn();
   }
+  DrawPlanetGlyph2();
+  paintAstroStateBand(on);
+}
+
+void frmCalendar2::showAstroViewControls(bool showWheelOptions) {
+  AppState& a = app();
+  PicButtonWheel->show();
+  PicButtonCopy->hide();
+  PicAVBak2->hide();
+  PicHead2->hide();
+  lblMultiCategoryHead->hide();
+  if (showWheelOptions) PicWheelOptions->show();
+  PicGlyphHide1->hide();
+  FetchWheelPicture(a.prefs, program_.pictures);
+  RebuildWheelBase();
+  PicWheelAV1->show();
+  lblCmdAstro->SetCaption(a.words.View2Captions[21]);
+  lblCmdAstro->SetToolTipText("  Click for Basic Items View  ");
+  lblSpecific->SetCaption(a.words.View2Captions[16]);
+  PicVerticalPlanets->show();
+  DrawVerticalPlanets();
+}
+
+void frmCalendar2::showBasicViewControls() {
+  AppState& a = app();
+  PicButtonCopy->show();
+  PicHead2->hide();
+  lblMultiCategoryHead->show();
+  if (a.prefs.LongTermView == 1) PicHead2->show();
+  for (platform::PictureBox* p : {PicWheelAV1, PicVerticalPlanets, PicWheelOptions, PicButtonWheel}) p->hide();
+  lblCmdAstro->SetCaption(a.words.View2Captions[22]);
+  lblCmdAstro->SetToolTipText("  Click for Basic Items Astro View  ");
+  lblSpecific->SetCaption(a.words.View2Captions[15]);
+  SymbolPic3->hide();
+}
+
+void frmCalendar2::showSymbolColumn() {
+  for (int i = 1; i <= 10; ++i) {
+    if (!SymbolPic2.Exists(i)) SymbolPic2.Load(i, SymbolBak);
+    platform::PictureBox& s = SymbolPic2(i);
+    s.Move(0, 20 * (i - 1), 21, 21);
+    s.SetPicture(program_.pictures.PlanetSymbolPictures[i]);
+    Frame(s, 0, 0, 20, 20);
+    s.show();
+  }
+  paintSymbolBak();
+  SymbolBak->show();
+}
+
+void frmCalendar2::paintSymbolBak() {
+  SymbolBak->SetBackColor(RGB(215, 220, 255));
+  Frame(*SymbolBak, 0, 0, 20, 200);
+}
+
+void frmCalendar2::hideSymbolColumn() {
+  for (int i = 1; i <= 10; ++i)
+    if (SymbolPic2.Exists(i)) SymbolPic2(i).hide();
+  ImgSymbol->hide();
+}
+
+void frmCalendar2::paintAstroStateBand(bool on) {
+  platform::PictureBox& p = *PlanetPics;
   if (on) {
     FillBox(p, 20, 133, 84, 134, RGB(128, 128, 128));
     FillBox(p, 20, 135, 84, 136, RGB(120, 120, 120));
@@ -515,8 +556,6 @@ void frmCalendar2::SwitchAstroView(bool fromButton, bool reapply) {
     FillBox(p, 20, 133, 84, 138, RGB(0, 0, 0));
   }
   FrameAll(p);
-  if (fromButton && !reapply) HLoff();
-  if (fromButton) lblCmdAstro->Refresh();
 }
 
 void frmCalendar2::LoadAvData() {
@@ -588,9 +627,10 @@ void frmCalendar2::HidePlanetInfo() {
   if (app().prefs.AstroViewOn == 1) PicWheelAV1->Cls();
 }
 
-void frmCalendar2::RestoreDateCaption(bool formB) {
+void frmCalendar2::RestoreDateCaption(bool yearFirst) {
   AppState& a = app();
-  CalMonth2->SetCaption(DateCaption(a.prefs.LongTermView, a.view2Cursor.MonthCaption, a.date.DisplayedYear, formB));
+  CalMonth2->SetCaption(
+      DateCaption(a.prefs.LongTermView, a.view2Cursor.MonthCaption, a.date.DisplayedYear, yearFirst));
 }
 
 }  // namespace jyx

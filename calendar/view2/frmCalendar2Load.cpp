@@ -535,7 +535,7 @@ void frmCalendar2::LoadPhaseWheelOptions() {
   ImgSymbol->SetStretch(false);
   ImgSymbol->Move(21, 70, 64, 64);
   ImgSymbol->hide();
-  SwitchAstroView(false, true);  // PlanetPics' drawing and the symbol column for the view
+  ShowAstroViewWhileLoading();
   SymbolBak->show();
 }
 

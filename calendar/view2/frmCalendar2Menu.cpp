@@ -385,7 +385,10 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
     }
     case MenuButton::Astro: {
       if (a.view.Busy == 1) return;
-      SwitchAstroView(true, Button != 1);
+      if (Button == 1)
+        SwitchAstroView(AstroSwitchFrom::AstroButton);
+      else
+        ReapplyAstroView();
       return;
     }
     case MenuButton::Quit: {
@@ -466,10 +469,7 @@ void frmCalendar2::Picture1_MouseMove(int Button, int, float, float Y) {
   HideAspectBoxes();
   c.LastDetailRow = 0;
   if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
-  f.YearArrowHover = 0;
-  YearHLoff(a, *PicYearBack, false);
-  f.YearArrowHover = 1;
-  YearHLoff(a, *PicYearNext, true);
+  yearArrowsNormal();
   MonthSelectOff();
   PicFormControl->setVisible(Y < 23);
 }

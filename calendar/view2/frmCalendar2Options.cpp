@@ -256,7 +256,7 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
   }
 }
 
-void frmCalendar2::ImgMiniWheel_MouseUp(int, int, float, float) { SwitchAstroView(false); }
+void frmCalendar2::ImgMiniWheel_MouseUp(int, int, float, float) { SwitchAstroView(AstroSwitchFrom::MiniWheel); }
 
 // ---- Calendar copies ----
 
@@ -390,6 +390,14 @@ void frmCalendar2::paintPicYear(platform::Color c) {
   Frame(*PicYear, 0, 0, 58, 27);
 }
 
+void frmCalendar2::yearArrowsNormal() {
+  AppState& a = app();
+  a.view2Buttons.YearArrowHover = 1;
+  YearHLoff(a, *PicYearNext, true);
+  a.view2Buttons.YearArrowHover = 0;
+  YearHLoff(a, *PicYearBack, false);
+}
+
 void frmCalendar2::paintPicCurrent(platform::Color c) {
   PicCurrent->SetBackColor(c);
   FrameAll(*PicCurrent);
@@ -465,10 +473,7 @@ void frmCalendar2::PicMonthSelect_MouseMove(int, int, float X, float Y) {
     if (a.view2.PickedMonth >= 1 && a.view2.PickedMonth <= 12) paintMonthCell(a.view2.PickedMonth, 0);
   }
   paintPicCurrent(RGB(205, 240, 250));
-  f.YearArrowHover = 1;
-  YearHLoff(a, *PicYearNext, true);
-  f.YearArrowHover = 0;
-  YearHLoff(a, *PicYearBack, false);
+  yearArrowsNormal();
   if (f.YearLabelHover == 1) {
     f.YearLabelHover = 0;
     paintPicYear(RGB(195, 225, 250));
@@ -620,10 +625,7 @@ void frmCalendar2::lblYear_MouseMove(int, int, float, float) {
   if (f.YearLabelHover == 1) return;
   f.YearLabelHover = 1;
   paintPicYear(a.colors.HoverColor);
-  f.YearArrowHover = 1;
-  YearHLoff(a, *PicYearNext, true);
-  f.YearArrowHover = 0;
-  YearHLoff(a, *PicYearBack, false);
+  yearArrowsNormal();
   MonthSelectOff();
   a.tips.TipPending = 0;
   PicToolTip->hide();

@@ -38,8 +38,8 @@ TEST(View2Rules, BackAndNextStayInsideTheStoredRange) {
 }
 
 TEST(View2Rules, DateCaptionForms) {
-  EXPECT_EQ(DateCaptionA("August", 2007), "August  2007");
-  EXPECT_EQ(DateCaptionB("August", 2007), "2007 August");
+  EXPECT_EQ(DateCaptionMonthFirst("August", 2007), "August  2007");
+  EXPECT_EQ(DateCaptionYearFirst("August", 2007), "2007 August");
   EXPECT_EQ(DateCaptionLongTerm(2007), "2007");
   EXPECT_EQ(DateCaption(0, "March", 2008), "March  2008");
   EXPECT_EQ(DateCaption(0, "March", 2008, true), "2008 March");
