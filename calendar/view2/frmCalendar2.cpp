@@ -159,7 +159,6 @@ frmCalendar2::frmCalendar2(Program& program)
     if (app().view.Busy != 1) ExitFromView2();
   };
   wireEvents();
-  wireHousekeeping();
 }
 
 frmCalendar2::~frmCalendar2() {

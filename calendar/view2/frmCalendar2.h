@@ -248,9 +248,13 @@ class frmCalendar2 : public platform::Form {
   void PicFormControlBut_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicFormControlBut_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicFormControlBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void Picture1_KeyUp(int& KeyCode, int Shift);
 
   // Menu bar: one handler per event for the eight labels, by button.
   enum class MenuButton { Back, Next, File, Name, Help, Main, Astro, Quit };
+  static constexpr MenuButton kMenuButtons[] = {MenuButton::Back, MenuButton::Next, MenuButton::File,
+                                                MenuButton::Name, MenuButton::Help, MenuButton::Main,
+                                                MenuButton::Astro, MenuButton::Quit};
   void MenuLabel_MouseDown(MenuButton b, int Button, int Shift, float X, float Y);
   void MenuLabel_MouseMove(MenuButton b, int Button, int Shift, float X, float Y);
   void MenuLabel_MouseUp(MenuButton b, int Button, int Shift, float X, float Y);
@@ -268,6 +272,7 @@ class frmCalendar2 : public platform::Form {
   void PicYearArrow_MouseDown(bool next, int Button, int Shift, float X, float Y);
   void PicYearArrow_MouseMove(bool next, int Button, int Shift, float X, float Y);
   void PicYearArrow_MouseUp(bool next, int Button, int Shift, float X, float Y);
+  void PicYear_MouseMove(int Button, int Shift, float X, float Y);
   void PicYearRange2_MouseMove(int Button, int Shift, float X, float Y);
   void PicYearRangeBut_MouseDown(int Button, int Shift, float X, float Y);
   void PicYearRangeBut_MouseUp(int Button, int Shift, float X, float Y);
@@ -277,6 +282,9 @@ class frmCalendar2 : public platform::Form {
   void Option_MouseDown(int k, int Button, int Shift, float X, float Y);
   void Option_MouseUp(int k, int Button, int Shift, float X, float Y);
   void ImgMiniWheel_MouseUp(int Button, int Shift, float X, float Y);
+  void ImgMiniWheel_MouseMove(int Button, int Shift, float X, float Y);
+  void PicWheelAV1_MouseMove(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_KeyDown(int& KeyCode, int Shift);
 
   // Person lists.
   void lblName_MouseMove(int Button, int Shift, float X, float Y);
@@ -290,16 +298,36 @@ class frmCalendar2 : public platform::Form {
   void LstEditRecentNames_MouseMove(int Button, int Shift, float X, float Y);
   void LstEditRecentNames_MouseUp(int Button, int Shift, float X, float Y);
   void LstEditRecentNames_KeyDown(int& KeyCode, int Shift);
+  void PicImageListShow_MouseMove(int Button, int Shift, float X, float Y);
   void PicImageListShow_MouseUp(int Button, int Shift, float X, float Y);
 
-  // Category column, planet strip and housekeeping.
-  void lblMultiCategory_MouseMove(int Index, int Button, int Shift, float X, float Y);
-  void PicVerticalPlanets_MouseMove(int Button, int Shift, float X, float Y);
-  void PicCalEnd_MouseMove(int Button, int Shift, float X, float Y);
-  void PicMoonHead_MouseMove(int Button, int Shift, float X, float Y);
+  // Hover housekeeping (frmCalendar2Hover.cpp): title strip, grid headings
+  // and ends, category column, planet boxes and strip, information panels.
+  void PicTitle_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSpecific_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalMonth2_MouseMove(int Button, int Shift, float X, float Y);  // and CalMonth2
   void PicCategoryHead_MouseMove(int Button, int Shift, float X, float Y);
-  void PicCalMonth2_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMultiCategoryHead_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMoonHead_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMoon1_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMoon2_MouseMove(int Button, int Shift, float X, float Y);
+  void PicHead2_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalEnd_MouseMove(int Button, int Shift, float X, float Y);  // and PicCalEnd2
+  void PicMultiBak_MouseMove(int Button, int Shift, float X, float Y);
+  void SymbolBak_MouseMove(int Button, int Shift, float X, float Y);
   void PicMultiCal_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMultiCategory_MouseMove(int Index, int Button, int Shift, float X, float Y);  // and PictureMulti
+  void PlanetBox_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void SymbolPic2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicVerticalPlanets_MouseMove(int Button, int Shift, float X, float Y);
+  void PlanetBox2_MouseMove(int Button, int Shift, float X, float Y);
+  void SymbolPic3_MouseMove(int Button, int Shift, float X, float Y);
+  void PicText_MouseMove(int Button, int Shift, float X, float Y);
+  void PicDayColorMeaning_MouseMove(int Button, int Shift, float X, float Y);
+  void lblDayColorMeaning_MouseMove(int Button, int Shift, float X, float Y);  // 1 and 2
+  void PicMixedRate_MouseMove(int Button, int Shift, float X, float Y);
+  void PicDayAspectView_MouseMove(int Button, int Shift, float X, float Y);  // and PicDayAspectView2
+  void PicAVBak1_MouseMove(int Button, int Shift, float X, float Y);
   void PicAvData_MouseMove(int Button, int Shift, float X, float Y);
 
   // The cell inspector's handlers (filled in by the inspector; nothing yet).
@@ -404,10 +432,47 @@ class frmCalendar2 : public platform::Form {
   void paintSymbolBak();
   void hideSymbolColumn();
   void paintAstroStateBand(bool on);  // the band under the planet pictures: grey steps on, black off
+  // The wiring of every control's events (frmCalendar2Events.cpp).
   void wireEvents();
-  void wireHousekeeping();
-  enum class CategorySource { PlanetBox, Symbol };
-  void showCategoryPanel(int k, CategorySource source);
+  void wireWindowFrame();
+  void wireMenuBar();
+  void wireDateSelector();
+  void wireOptions();
+  void wirePersonLists();
+  void wireGridFrame();
+  void wireInfoPanels();
+  void wireInspector();
+
+  // The steps the hover housekeeping combines, run in the order of the
+  // fields: the person lists, the button panels, the aspect boxes, the
+  // recent-names popup, the planet information, the date caption and the
+  // row the detail boxes show.
+  enum class PersonLists {
+    Keep,
+    Hide,               // the popup and the two lists hidden (still marked open)
+    HideAndMarkClosed,  // hidden and marked closed
+    Close,              // closePersonLists: marked closed, hidden with the help box
+  };
+  enum class CaptionForm { Keep, MonthFirst, YearFirst };
+  struct Housekeeping {
+    PersonLists lists = PersonLists::Keep;
+    bool hideButtons = false;
+    bool hideAspectBoxes = false;
+    bool clearRecentNames = false;
+    bool hidePlanetInfo = false;
+    CaptionForm caption = CaptionForm::Keep;
+    bool forgetDetailRow = false;
+  };
+  void runHousekeeping(const Housekeeping& steps);
+  // The wheel shows no day (nor its aspects, nor the Moon's day).
+  void clearWheelDay();
+  // The steps of the category panel's handlers: the lists and the Astro View
+  // backgrounds closed; a day shown on the wheel forgotten; row k noted as
+  // the shown one and the last one's boxes closed; the natal spoke drawn.
+  void closeForCategoryPanel();
+  void forgetAstroDay();
+  void takeCategoryRow(int k);
+  void drawNatalSpoke();
   // The picture plate, the name and keyword boxes and the items of k.
   void fillCategoryPanel(int k);
 

@@ -1,7 +1,8 @@
 // View 2's hover housekeeping: the areas that own no popup close what is
 // open and put the date caption back, each by its own selection of the
-// shared steps; the planet boxes and the symbol column open the category
-// panel; the Copy button's F1 key.
+// shared steps (runHousekeeping); the category column, the planet boxes,
+// the symbol column and the planet strip open the category panel; the F1
+// keys of the window and the Copy button.
 #include "calendar/paintkit/ChartWheel.h"
 #include "calendar/paintkit/F1Help.h"
 #include "calendar/paintkit/Tips.h"
@@ -10,105 +11,184 @@
 
 namespace jyx {
 
-namespace {
-// The steps a housekeeping handler combines.
-enum class Lists { None, All, Three, ThreePlus };
-enum class Caption { None, A, B };
-struct Steps {
-  bool busyGuard = false;
-  Lists lists = Lists::None;
-  bool hideButtons = false, hideAspects = false, clearRecent = false, hidePlanetInfo = false;
-  Caption caption = Caption::None;
-  bool resetRow = false;
-};
-}  // namespace
+// ---- The shared steps ----
 
-void frmCalendar2::wireHousekeeping() {
-  auto run = [this](const Steps& s, std::function<void()> also) {
-    AppState& a = app();
-    if (s.busyGuard && a.view.Busy == 1) return;
-    View2Cursor& c = a.view2Cursor;
-    switch (s.lists) {
-      case Lists::All:
-        closePersonLists();
-        break;
-      case Lists::Three:
-      case Lists::ThreePlus:
-        LstNamesDB->hide();
-        LstEditRecentNames->hide();
-        PicRecentNames1->hide();
-        if (s.lists == Lists::ThreePlus) c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
-        break;
-      case Lists::None:
-        break;
-    }
-    if (s.hideButtons) HideButtons();
-    if (s.hideAspects) HideAspectBoxes();
-    if (s.clearRecent) ClearRecentNameData();
-    if (s.hidePlanetInfo) HidePlanetInfo();
-    if (s.caption != Caption::None) RestoreDateCaption(s.caption == Caption::B);
-    if (s.resetRow) c.LastDetailRow = 0;
-    if (also) also();
-  };
-  auto on = [run](platform::PictureBox* box, Steps s, std::function<void()> also = {}) {
-    box->MouseMove = [run, s, also](int, int, float, float) { run(s, also); };
-  };
-  auto onLabel = [run](platform::Label* label, Steps s, std::function<void()> also = {}) {
-    label->MouseMove = [run, s, also](int, int, float, float) { run(s, also); };
-  };
-  const Steps all{true, Lists::All, true, true, true, true, Caption::A, true};
-  onLabel(lblDayColorMeaning1, {false, Lists::None, false, false, false, false, Caption::A, false});
-  onLabel(lblDayColorMeaning2, {false, Lists::None, false, false, false, false, Caption::A, false});
-  auto hideGlyphAndBak2 = [this] {
-    PicGlyphHide1->hide();
-    PicAVBak2->hide();
-  };
-  onLabel(lblMoon1, {true, Lists::None, true, true, true, true, Caption::A, true}, hideGlyphAndBak2);
-  onLabel(lblMoon2, {true, Lists::ThreePlus, true, true, true, true, Caption::A, true}, hideGlyphAndBak2);
-  onLabel(lblMultiCategoryHead, all, hideGlyphAndBak2);
-  onLabel(lblSpecific, {false, Lists::Three, false, false, false, false, Caption::None, false}, [this] {
-    PicText->hide();
-    PlanetBox2->hide();
-    PicImageListShow->hide();
-    AppState& a = app();
-    a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = 0;
-    a.view2Cursor.AstroDayShown = 0;
-  });
-  const Steps aspects{true, Lists::None, true, true, false, false, Caption::None, false};
-  on(PicDayAspectView, aspects);
-  on(PicDayAspectView2, aspects);
-  on(PicMixedRate, aspects);
-  on(PicDayColorMeaning, {true, Lists::None, true, true, false, false, Caption::B, false});
-  on(PicHead2, {true, Lists::All, true, true, true, true, Caption::B, true}, [this] {
-    app().tips.HoverArea = 0;
-    PicAVBak2->hide();
-  });
-  on(PicTitle, {false, Lists::ThreePlus, true, false, true, false, Caption::B, true}, [this] {
-    for (platform::PictureBox* p : {PicImageListShow, PlanetBox2, SymbolPic3, PicText, PicDayColorMeaning, PicXtraItems})
-      p->hide();
-  });
-  on(PicMultiBak, {false, Lists::All, false, false, false, false, Caption::A, false});
-  on(PicText, {false, Lists::None, true, true, false, false, Caption::B, false});
-  on(PlanetBox2, {false, Lists::All, false, false, false, false, Caption::A, false});
-  on(SymbolBak, {false, Lists::All, false, false, false, false, Caption::None, false});
-  on(SymbolPic3, {false, Lists::All, false, false, false, false, Caption::A, false});
-  PlanetBox.MouseMove = [this](int i, int, int, float, float) { showCategoryPanel(i, CategorySource::PlanetBox); };
-  SymbolPic2.MouseMove = [this](int i, int, int, float, float) { showCategoryPanel(i, CategorySource::Symbol); };
-  PicImageListShow->MouseMove = [this](int, int, float, float) {
-    PicImageListShow->SetToolTipText(
-        "  Left-Click/Right-Click to show/hide Names Pictures and Database Sidebar  ");
-  };
-  // F1 over the name label, the popup and the lists (they give Picture1
-  // the focus) toggles the help box of the topic the last hover set.
-  Picture1->KeyUp = [this](int& key, int) {
-    F1KeyUp(app(), f1Box_, F1Window::View2, f1Geometry(), key);
-    PicMisc->raise();
-  };
-  PicButtonCopy->KeyDown = [this](int& key, int) {
-    F1KeyDownView2(app(), f1Box_, f1Geometry(), key);
-    PicMisc->raise();
-  };
+void frmCalendar2::closePersonLists() {
+  View2Cursor& c = app().view2Cursor;
+  c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{LstEditRecentNames, LstNamesDB, PicMisc, PicRecentNames1})
+    w->hide();
 }
+
+void frmCalendar2::runHousekeeping(const Housekeeping& steps) {
+  View2Cursor& c = app().view2Cursor;
+  switch (steps.lists) {
+    case PersonLists::Close:
+      closePersonLists();
+      break;
+    case PersonLists::Hide:
+    case PersonLists::HideAndMarkClosed:
+      LstNamesDB->hide();
+      LstEditRecentNames->hide();
+      PicRecentNames1->hide();
+      if (steps.lists == PersonLists::HideAndMarkClosed) c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
+      break;
+    case PersonLists::Keep:
+      break;
+  }
+  if (steps.hideButtons) HideButtons();
+  if (steps.hideAspectBoxes) HideAspectBoxes();
+  if (steps.clearRecentNames) ClearRecentNameData();
+  if (steps.hidePlanetInfo) HidePlanetInfo();
+  if (steps.caption != CaptionForm::Keep) RestoreDateCaption(steps.caption == CaptionForm::YearFirst);
+  if (steps.forgetDetailRow) c.LastDetailRow = 0;
+}
+
+void frmCalendar2::clearWheelDay() {
+  WheelState& w = app().wheel;
+  w.WheelShowsDay = w.WheelShowsDayAspects = w.WheelShowsMoonDay = 0;
+}
+
+// ---- Title strip and date caption ----
+
+void frmCalendar2::PicTitle_MouseMove(int, int, float, float) {
+  runHousekeeping({.lists = PersonLists::HideAndMarkClosed,
+                   .hideButtons = true,
+                   .clearRecentNames = true,
+                   .caption = CaptionForm::YearFirst,
+                   .forgetDetailRow = true});
+  for (platform::PictureBox* p : {PicImageListShow, PlanetBox2, SymbolPic3, PicText, PicDayColorMeaning, PicXtraItems})
+    p->hide();
+}
+
+void frmCalendar2::lblSpecific_MouseMove(int, int, float, float) {
+  runHousekeeping({.lists = PersonLists::Hide});
+  PicText->hide();
+  PlanetBox2->hide();
+  PicImageListShow->hide();
+  clearWheelDay();
+  app().view2Cursor.AstroDayShown = 0;
+}
+
+void frmCalendar2::PicImageListShow_MouseMove(int, int, float, float) {
+  PicImageListShow->SetToolTipText("  Left-Click/Right-Click to show/hide Names Pictures and Database Sidebar  ");
+}
+
+// PicCalMonth2 and its caption CalMonth2.
+void frmCalendar2::PicCalMonth2_MouseMove(int, int, float, float) {
+  runHousekeeping({.lists = PersonLists::Hide,
+                   .hideButtons = true,
+                   .clearRecentNames = true,
+                   .caption = CaptionForm::MonthFirst});
+  PicXtraItems->hide();
+  PicAvData->hide();
+}
+
+// ---- Grid headings and ends ----
+
+void frmCalendar2::PicCategoryHead_MouseMove(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  runHousekeeping({.lists = PersonLists::Close,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .forgetDetailRow = true});
+  a.tips.HoverArea = 0;
+  PicGlyphHide1->hide();
+  PicAvData->hide();
+  a.view2Cursor.View2HoverRow = 0;
+}
+
+void frmCalendar2::lblMultiCategoryHead_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.lists = PersonLists::Close,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::MonthFirst,
+                   .forgetDetailRow = true});
+  PicGlyphHide1->hide();
+  PicAVBak2->hide();
+}
+
+void frmCalendar2::PicMoonHead_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.lists = PersonLists::Close,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::YearFirst,
+                   .forgetDetailRow = true});
+  PicGlyphHide1->hide();
+  clearWheelDay();
+}
+
+void frmCalendar2::lblMoon1_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::MonthFirst,
+                   .forgetDetailRow = true});
+  PicGlyphHide1->hide();
+  PicAVBak2->hide();
+}
+
+void frmCalendar2::lblMoon2_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.lists = PersonLists::HideAndMarkClosed,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::MonthFirst,
+                   .forgetDetailRow = true});
+  PicGlyphHide1->hide();
+  PicAVBak2->hide();
+}
+
+void frmCalendar2::PicHead2_MouseMove(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  runHousekeeping({.lists = PersonLists::Close,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::YearFirst,
+                   .forgetDetailRow = true});
+  a.tips.HoverArea = 0;
+  PicAVBak2->hide();
+}
+
+// PicCalEnd and PicCalEnd2.
+void frmCalendar2::PicCalEnd_MouseMove(int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  runHousekeeping({.hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::MonthFirst,
+                   .forgetDetailRow = true});
+  for (platform::PictureBox* p : {PicAvData, PicWheelOptions, PicAVBak1, PicAVBak2}) p->hide();
+  a.view2Cursor.View2KeyNavigation = 0;
+}
+
+void frmCalendar2::PicMultiBak_MouseMove(int, int, float, float) {
+  runHousekeeping({.lists = PersonLists::Close, .caption = CaptionForm::MonthFirst});
+}
+
+void frmCalendar2::SymbolBak_MouseMove(int, int, float, float) { runHousekeeping({.lists = PersonLists::Close}); }
+
+void frmCalendar2::PicMultiCal_MouseMove(int, int, float, float) { PicMultiCal->hide(); }
+
+// ---- The category panel ----
 
 void frmCalendar2::fillCategoryPanel(int k) {
   PlanetPics->show();
@@ -119,42 +199,185 @@ void frmCalendar2::fillCategoryPanel(int k) {
   ShowXtraItems(k);
 }
 
-void frmCalendar2::showCategoryPanel(int k, CategorySource source) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  if (source != CategorySource::PlanetBox && a.view.Busy == 1) return;
-  // Only the ten category rows have a panel.
-  if (k < 1 || k > 10) return;
+void frmCalendar2::closeForCategoryPanel() {
   closePersonLists();
   for (platform::PictureBox* p : {PicAVBak1, PicAVBak2, PicWheelOptions}) p->hide();
-  if (source == CategorySource::Symbol) {
-    PicGlyphHide1->hide();
-    a.input.LastKey = 0;
-  }
-  RestoreDateCaption();
-  if (source != CategorySource::PlanetBox && c.AstroDayShown == 1) {
-    c.AstroDayShown = 0;
-    c.LastDetailRow = 0;
-  }
-  if (k == c.LastDetailRow) return;
-  c.LastDetailRow = k;
+}
+
+void frmCalendar2::forgetAstroDay() {
+  View2Cursor& c = app().view2Cursor;
+  if (c.AstroDayShown != 1) return;
+  c.AstroDayShown = 0;
+  c.LastDetailRow = 0;
+}
+
+void frmCalendar2::takeCategoryRow(int k) {
+  AppState& a = app();
+  a.view2Cursor.LastDetailRow = k;
   a.date.SelectedCategory = k;
-  HideButtons();
-  HideAspectBoxes();
-  ClearRecentNameData();
-  if (source == CategorySource::PlanetBox) {
-    PicAvData->hide();
-  } else if (a.prefs.AstroViewOn == 1) {
+  runHousekeeping({.hideButtons = true, .hideAspectBoxes = true, .clearRecentNames = true});
+}
+
+void frmCalendar2::drawNatalSpoke() {
+  AppState& a = app();
+  DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
+}
+
+// The category names, and the gradient rows PictureMulti behind them.
+void frmCalendar2::lblMultiCategory_MouseMove(int Index, int, int, float, float) {
+  AppState& a = app();
+  View2Cursor& c = a.view2Cursor;
+  if (a.view.Busy == 1) return;
+  // Only the ten category rows have a panel.
+  if (Index < 1 || Index > 10) return;
+  closeForCategoryPanel();
+  a.view2Buttons.ButtonIndex = Index;
+  c.View2HoverRow = Index;
+  forgetAstroDay();
+  if (Index == c.LastDetailRow) return;
+  RestoreDateCaption();
+  takeCategoryRow(Index);
+  c.View2KeyNavigation = 0;
+  c.View2DetailShown = 0;
+  fillCategoryPanel(Index);
+  if (a.prefs.AstroViewOn == 1) ImgSymbol->show();
+  lblMultiCategory(Index).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[Index] + " " +
+                                         a.words.ChartWords[2] + "  ");
+  RequestTip(a, View2TipWindows(), 2, "AW-lblMultiCategory", 31, 0);
+}
+
+void frmCalendar2::PlanetBox_MouseMove(int Index, int, int, float, float) {
+  AppState& a = app();
+  if (Index < 1 || Index > 10) return;
+  closeForCategoryPanel();
+  RestoreDateCaption();
+  if (Index == a.view2Cursor.LastDetailRow) return;
+  takeCategoryRow(Index);
+  PicAvData->hide();
+  fillCategoryPanel(Index);
+  PlanetBox(Index).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[Index] + "  ");
+  RequestTip(a, View2TipWindows(), 2, "AW-PlanetBox", 32, 0);
+}
+
+void frmCalendar2::SymbolPic2_MouseMove(int Index, int, int, float, float) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  if (Index < 1 || Index > 10) return;
+  closeForCategoryPanel();
+  PicGlyphHide1->hide();
+  a.input.LastKey = 0;
+  RestoreDateCaption();
+  forgetAstroDay();
+  if (Index == a.view2Cursor.LastDetailRow) return;
+  takeCategoryRow(Index);
+  if (a.prefs.AstroViewOn == 1) {
     PicWheelAV1->Cls();
-    DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
+    drawNatalSpoke();
   }
+  fillCategoryPanel(Index);
+  SymbolPic2(Index).SetToolTipText("");
+}
+
+void frmCalendar2::PicVerticalPlanets_MouseMove(int, int, float, float Y) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  runHousekeeping({.lists = PersonLists::Hide});
+  for (platform::PictureBox* p : {PicAVBak1, PicAVBak2, PicWheelOptions, PicGlyphHide1, PicAvData}) p->hide();
+  RestoreDateCaption();
+  for (int k = 1; k <= 10; ++k)
+    if (20 * k - 20 < Y && Y < 20 * k) a.date.SelectedCategory = k;
+  const int k = a.date.SelectedCategory;
+  // A category outside the ten rows never reaches the panel routines.
+  if (k < 1 || k > 10 || k == a.view2Cursor.LastDetailRow) return;
+  takeCategoryRow(k);
+  if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
+  drawNatalSpoke();
   fillCategoryPanel(k);
-  if (source == CategorySource::PlanetBox) {
-    PlanetBox(k).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
-    RequestTip(a, View2TipWindows(), 2, "AW-PlanetBox", 32, 0);
-  } else {
-    SymbolPic2(k).SetToolTipText("");
-  }
+  PicVerticalPlanets->SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
+}
+
+// ---- The information panels ----
+
+void frmCalendar2::PlanetBox2_MouseMove(int, int, float, float) {
+  runHousekeeping({.lists = PersonLists::Close, .caption = CaptionForm::MonthFirst});
+}
+
+void frmCalendar2::SymbolPic3_MouseMove(int, int, float, float) {
+  runHousekeeping({.lists = PersonLists::Close, .caption = CaptionForm::MonthFirst});
+}
+
+void frmCalendar2::PicText_MouseMove(int, int, float, float) {
+  runHousekeeping({.hideButtons = true, .hideAspectBoxes = true, .caption = CaptionForm::YearFirst});
+}
+
+void frmCalendar2::PicDayColorMeaning_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.hideButtons = true, .hideAspectBoxes = true, .caption = CaptionForm::YearFirst});
+}
+
+// lblDayColorMeaning1 and lblDayColorMeaning2.
+void frmCalendar2::lblDayColorMeaning_MouseMove(int, int, float, float) {
+  runHousekeeping({.caption = CaptionForm::MonthFirst});
+}
+
+void frmCalendar2::PicMixedRate_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.hideButtons = true, .hideAspectBoxes = true});
+}
+
+// PicDayAspectView and PicDayAspectView2.
+void frmCalendar2::PicDayAspectView_MouseMove(int, int, float, float) {
+  if (app().view.Busy == 1) return;
+  runHousekeeping({.hideButtons = true, .hideAspectBoxes = true});
+}
+
+void frmCalendar2::PicAVBak1_MouseMove(int, int, float, float) { PicAVBak1->hide(); }
+void frmCalendar2::PicAvData_MouseMove(int, int, float, float) { PicAvData->hide(); }
+
+// ---- The mini wheel and the chart wheel ----
+
+void frmCalendar2::ImgMiniWheel_MouseMove(int, int, float, float) {
+  AppState& a = app();
+  PlanetPics->hide();
+  if (a.view.Busy == 1) return;
+  ImgMiniWheel->SetToolTipText(a.prefs.AstroViewOn == 0 ? "  Click for Basic Items Astro View  "
+                                                        : "  Click for Basic Items View  ");
+  runHousekeeping({.lists = PersonLists::Hide,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .forgetDetailRow = true});
+  for (platform::PictureBox* p : {PicGlyphHide1, PicAVBak2, PicXtraItems, PlanetBox2, SymbolPic3, PicText,
+                                  PicDayColorMeaning, PicAvData})
+    p->hide();
+}
+
+void frmCalendar2::PicWheelAV1_MouseMove(int, int, float, float) {
+  PicWheelAV1->SetToolTipText("  Click for Full Screen Chartwheel  (Not Available) ");
+  runHousekeeping({.lists = PersonLists::Hide,
+                   .hideButtons = true,
+                   .hideAspectBoxes = true,
+                   .clearRecentNames = true,
+                   .hidePlanetInfo = true,
+                   .caption = CaptionForm::YearFirst,
+                   .forgetDetailRow = true});
+  PicWheelOptions->hide();
+  PicAvData->hide();
+  app().view2Cursor.View2DetailShown = 0;
+}
+
+// ---- F1 ----
+
+// F1 over the name label, the popup and the lists (they give Picture1 the
+// focus) toggles the help box of the topic the last hover set.
+void frmCalendar2::Picture1_KeyUp(int& KeyCode, int) {
+  F1KeyUp(app(), f1Box_, F1Window::View2, f1Geometry(), KeyCode);
+  PicMisc->raise();
+}
+
+void frmCalendar2::PicButtonCopy_KeyDown(int& KeyCode, int) {
+  F1KeyDownView2(app(), f1Box_, f1Geometry(), KeyCode);
+  PicMisc->raise();
 }
 
 }  // namespace jyx

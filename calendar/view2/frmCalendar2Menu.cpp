@@ -1,5 +1,5 @@
-// View 2's menu bar, window frame, window buttons and hover housekeeping,
-// and the wiring of every control's events to its handler.
+// View 2's menu bar, window frame and window buttons, and the hover over the
+// window's background and title strip.
 #include <QCoreApplication>
 
 #include "calendar/paintkit/Tips.h"
@@ -23,147 +23,6 @@ using platform::RGB;
 using namespace view2;
 
 void ComputeCurrentNatalPositions(AppState& app);
-
-// ---- Event wiring ----
-
-void frmCalendar2::wireEvents() {
-  using namespace std::placeholders;
-  auto bind3 = [this](auto member) {
-    return [this, member](int b, int s, float x, float y) { (this->*member)(b, s, x, y); };
-  };
-  MouseDown = bind3(&frmCalendar2::Form_MouseDown);
-  MouseMove = bind3(&frmCalendar2::Form_MouseMove);
-  KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
-  Picture1->MouseMove = bind3(&frmCalendar2::Picture1_MouseMove);
-  Picture1->MouseDown = bind3(&frmCalendar2::Form_MouseDown);
-  Picture2->MouseMove = bind3(&frmCalendar2::Picture2_MouseMove);
-  Picture4->MouseMove = bind3(&frmCalendar2::Picture4_MouseMove);
-  Picture6->MouseMove = bind3(&frmCalendar2::Picture6_MouseMove);
-  PicFormControl->MouseMove = bind3(&frmCalendar2::PicFormControl_MouseMove);
-  PicFormControlBut.MouseDown = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseDown(i, b, s, x, y); };
-  PicFormControlBut.MouseMove = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseMove(i, b, s, x, y); };
-  PicFormControlBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseUp(i, b, s, x, y); };
-
-  const MenuButton buttons[] = {MenuButton::Back, MenuButton::Next, MenuButton::File,  MenuButton::Name,
-                                MenuButton::Help, MenuButton::Main, MenuButton::Astro, MenuButton::Quit};
-  for (MenuButton mb : buttons) {
-    platform::Label* l = menuLabel(mb);
-    l->MouseDown = [this, mb](int b, int s, float x, float y) { MenuLabel_MouseDown(mb, b, s, x, y); };
-    l->MouseMove = [this, mb](int b, int s, float x, float y) { MenuLabel_MouseMove(mb, b, s, x, y); };
-    l->MouseUp = [this, mb](int b, int s, float x, float y) { MenuLabel_MouseUp(mb, b, s, x, y); };
-  }
-
-  lblYear->MouseDown = bind3(&frmCalendar2::lblYear_MouseDown);
-  lblYear->MouseMove = bind3(&frmCalendar2::lblYear_MouseMove);
-  lblYear->MouseUp = bind3(&frmCalendar2::lblYear_MouseUp);
-  PicYear->MouseMove = [this](int, int, float, float) { MonthSelectOff(); };
-  PicCalendar->MouseDown = bind3(&frmCalendar2::PicCalendar_MouseDown);
-  PicCalendar->MouseMove = bind3(&frmCalendar2::PicCalendar_MouseMove);
-  PicCalendar->MouseUp = bind3(&frmCalendar2::PicCalendar_MouseUp);
-  PicMonthSelect->MouseDown = bind3(&frmCalendar2::PicMonthSelect_MouseDown);
-  PicMonthSelect->MouseMove = bind3(&frmCalendar2::PicMonthSelect_MouseMove);
-  PicMonthSelect->MouseUp = bind3(&frmCalendar2::PicMonthSelect_MouseUp);
-  for (bool next : {false, true}) {
-    platform::PictureBox* arrow = next ? PicYearNext : PicYearBack;
-    arrow->MouseDown = [this, next](int b, int s, float x, float y) { PicYearArrow_MouseDown(next, b, s, x, y); };
-    arrow->MouseMove = [this, next](int b, int s, float x, float y) { PicYearArrow_MouseMove(next, b, s, x, y); };
-    arrow->MouseUp = [this, next](int b, int s, float x, float y) { PicYearArrow_MouseUp(next, b, s, x, y); };
-  }
-  PicYearRange2->MouseMove = bind3(&frmCalendar2::PicYearRange2_MouseMove);
-  PicYearRangeBut->MouseDown = bind3(&frmCalendar2::PicYearRangeBut_MouseDown);
-  PicYearRangeBut->MouseUp = bind3(&frmCalendar2::PicYearRangeBut_MouseUp);
-
-  for (int k = 1; k <= 9; ++k) {
-    platform::PictureBox* b = optionButton(k);
-    b->MouseDown = [this, k](int bt, int s, float x, float y) { Option_MouseDown(k, bt, s, x, y); };
-    b->MouseMove = [this, k](int bt, int s, float x, float y) { Option_MouseMove(k, bt, s, x, y); };
-    b->MouseUp = [this, k](int bt, int s, float x, float y) { Option_MouseUp(k, bt, s, x, y); };
-  }
-  ImgMiniWheel->MouseUp = bind3(&frmCalendar2::ImgMiniWheel_MouseUp);
-  ImgMiniWheel->MouseMove = [this](int, int, float, float) {
-    AppState& a = app();
-    PlanetPics->hide();
-    if (a.view.Busy == 1) return;
-    ImgMiniWheel->SetToolTipText(a.prefs.AstroViewOn == 0 ? "  Click for Basic Items Astro View  "
-                                                          : "  Click for Basic Items View  ");
-    for (QWidget* w : std::initializer_list<QWidget*>{LstNamesDB, LstEditRecentNames, PicRecentNames1,
-                                                      PicGlyphHide1, PicAVBak2})
-      w->hide();
-    HideButtons();
-    HideAspectBoxes();
-    PicXtraItems->hide();
-    ClearRecentNameData();
-    for (platform::PictureBox* p : {PicRecentNames1, PlanetBox2, SymbolPic3, PlanetPics, PicText,
-                                    PicDayColorMeaning, PicAvData})
-      p->hide();
-    a.view2Cursor.LastDetailRow = 0;
-  };
-  PicWheelAV1->MouseMove = [this](int, int, float, float) {
-    AppState& a = app();
-    PicWheelAV1->SetToolTipText("  Click for Full Screen Chartwheel  (Not Available) ");
-    LstNamesDB->hide();
-    LstEditRecentNames->hide();
-    PicRecentNames1->hide();
-    PicWheelOptions->hide();
-    ClearRecentNameData();
-    HideButtons();
-    HideAspectBoxes();
-    HidePlanetInfo();
-    PicAvData->hide();
-    RestoreDateCaption(true);
-    a.view2Cursor.LastDetailRow = 0;
-    a.view2Cursor.View2DetailShown = 0;
-  };
-
-  lblName->MouseMove = bind3(&frmCalendar2::lblName_MouseMove);
-  lblName->MouseUp = bind3(&frmCalendar2::lblName_MouseUp);
-  PicRecentNames1->MouseMove = bind3(&frmCalendar2::PicRecentNames1_MouseMove);
-  PicRecentNames1->MouseDown = bind3(&frmCalendar2::PicRecentNames1_MouseDown);
-  PicRecentNames1->MouseUp = bind3(&frmCalendar2::PicRecentNames1_MouseUp);
-  LstNamesDB->MouseMove = bind3(&frmCalendar2::LstNamesDB_MouseMove);
-  LstNamesDB->MouseUp = bind3(&frmCalendar2::LstNamesDB_MouseUp);
-  LstEditRecentNames->MouseDown = bind3(&frmCalendar2::LstEditRecentNames_MouseDown);
-  LstEditRecentNames->MouseMove = bind3(&frmCalendar2::LstEditRecentNames_MouseMove);
-  LstEditRecentNames->MouseUp = bind3(&frmCalendar2::LstEditRecentNames_MouseUp);
-  LstEditRecentNames->KeyDown = [this](int& k, int s) { LstEditRecentNames_KeyDown(k, s); };
-  PicImageListShow->MouseUp = bind3(&frmCalendar2::PicImageListShow_MouseUp);
-
-  lblMultiCategory.MouseMove = [this](int i, int b, int s, float x, float y) { lblMultiCategory_MouseMove(i, b, s, x, y); };
-  PictureMulti.MouseMove = [this](int i, int b, int s, float x, float y) { lblMultiCategory_MouseMove(i, b, s, x, y); };
-  PicVerticalPlanets->MouseMove = bind3(&frmCalendar2::PicVerticalPlanets_MouseMove);
-  PicCalEnd->MouseMove = bind3(&frmCalendar2::PicCalEnd_MouseMove);
-  PicCalEnd2->MouseMove = bind3(&frmCalendar2::PicCalEnd_MouseMove);
-  PicMoonHead->MouseMove = bind3(&frmCalendar2::PicMoonHead_MouseMove);
-  PicCategoryHead->MouseMove = bind3(&frmCalendar2::PicCategoryHead_MouseMove);
-  lblMultiCategoryHead->MouseMove = bind3(&frmCalendar2::PicCategoryHead_MouseMove);
-  PicCalMonth2->MouseMove = bind3(&frmCalendar2::PicCalMonth2_MouseMove);
-  CalMonth2->MouseMove = bind3(&frmCalendar2::PicCalMonth2_MouseMove);
-  PicMultiCal->MouseMove = bind3(&frmCalendar2::PicMultiCal_MouseMove);
-  PicAvData->MouseMove = bind3(&frmCalendar2::PicAvData_MouseMove);
-  PicAVBak1->MouseMove = [this](int, int, float, float) { PicAVBak1->hide(); };
-
-  PictureMulti2.MouseMove = [this](int i, int b, int s, float x, float y) { PictureMulti2_MouseMove(i, b, s, x, y); };
-  PictureMulti2.MouseDown = [this](int i, int b, int s, float x, float y) { PictureMulti2_MouseDown(i, b, s, x, y); };
-  PictureMulti2.KeyDown = [this](int i, int& k, int s) { PictureMulti2_KeyDown(i, k, s); };
-  PictureMulti3.MouseMove = [this](int i, int b, int s, float x, float y) { PictureMulti3_MouseMove(i, b, s, x, y); };
-  PictureMulti3.MouseDown = [this](int i, int b, int s, float x, float y) { PictureMulti3_MouseDown(i, b, s, x, y); };
-  PictureMulti3.KeyDown = [this](int i, int& k, int s) { PictureMulti3_KeyDown(i, k, s); };
-  PicDayLetter->MouseMove = bind3(&frmCalendar2::PicDayLetter_MouseMove);
-  PicDayLetter->KeyDown = [this](int& k, int s) { PicDayLetter_KeyDown(k, s); };
-  PicDayNumber->MouseMove = bind3(&frmCalendar2::PicDayNumber_MouseMove);
-  PicMoonphase->MouseMove = bind3(&frmCalendar2::PicMoonphase_MouseMove);
-  PicLThead->MouseMove = bind3(&frmCalendar2::PicLThead_MouseMove);
-  PicDayNumber->KeyDown = [this](int& k, int s) { PicDayNumber_KeyDown(k, s); };
-  PicMoonphase->KeyDown = [this](int& k, int s) { PicMoonphase_KeyDown(k, s); };
-  PicDayLetter->MouseDown = bind3(&frmCalendar2::PicDayLetter_MouseDown);
-  PicMoonphase->MouseDown = bind3(&frmCalendar2::PicMoonphase_MouseDown);
-  PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTTmonth_MouseMove(i, b, s, x, y); };
-  PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseMove(i, b, s, x, y); };
-  PicLTTmonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicLTTmonth_MouseDown(i, b, s, x, y); };
-  PicLTPmonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseDown(i, b, s, x, y); };
-  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTPmonth_MouseUp(i, b, s, x, y); };
-  PictureMulti3.MouseUp = [this](int i, int b, int s, float x, float y) { PictureMulti3_MouseUp(i, b, s, x, y); };
-}
 
 // ---- Menu bar ----
 
@@ -226,9 +85,7 @@ int* frmCalendar2::menuLitFlag(MenuButton b) {
 }
 
 void frmCalendar2::HLoff() {
-  static constexpr MenuButton order[] = {MenuButton::Back, MenuButton::Next, MenuButton::File,  MenuButton::Name,
-                                         MenuButton::Help, MenuButton::Main, MenuButton::Astro, MenuButton::Quit};
-  for (MenuButton b : order) {
+  for (MenuButton b : kMenuButtons) {
     int& flag = menuHoverFlag(b);
     if (flag != 1) continue;
     flag = 0;
@@ -238,9 +95,7 @@ void frmCalendar2::HLoff() {
 }
 
 void frmCalendar2::HLon() {
-  static constexpr MenuButton order[] = {MenuButton::Back, MenuButton::Next, MenuButton::File,  MenuButton::Name,
-                                         MenuButton::Help, MenuButton::Main, MenuButton::Astro, MenuButton::Quit};
-  for (MenuButton b : order) {
+  for (MenuButton b : kMenuButtons) {
     if (menuHoverFlag(b) != 1) continue;
     app().paint.PaintTarget = menuButton(b);
     ButVG2(app());
@@ -272,9 +127,7 @@ void frmCalendar2::MenuLabel_MouseDown(MenuButton b, int Button, int, float, flo
 
 void frmCalendar2::MenuLabel_MouseMove(MenuButton b, int, int, float, float) {
   AppState& a = app();
-  static constexpr MenuButton all[] = {MenuButton::Back, MenuButton::Next, MenuButton::File,  MenuButton::Name,
-                                       MenuButton::Help, MenuButton::Main, MenuButton::Astro, MenuButton::Quit};
-  for (MenuButton other : all)
+  for (MenuButton other : kMenuButtons)
     if (other != b)
       if (int* lit = menuLitFlag(other)) *lit = 0;
   int* lit = menuLitFlag(b);
@@ -570,123 +423,5 @@ void frmCalendar2::ExitFromView2() {
   a.prefs.StartView = 2;
   ExitProgram(a);
 }
-
-// ---- Hover housekeeping ----
-
-void frmCalendar2::closePersonLists() {
-  View2Cursor& c = app().view2Cursor;
-  c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{LstEditRecentNames, LstNamesDB, PicMisc, PicRecentNames1})
-    w->hide();
-}
-
-void frmCalendar2::lblMultiCategory_MouseMove(int Index, int, int, float, float) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  if (a.view.Busy == 1) return;
-  // Only the ten category rows have a panel.
-  if (Index < 1 || Index > 10) return;
-  closePersonLists();
-  for (platform::PictureBox* p : {PicAVBak1, PicAVBak2, PicWheelOptions}) p->hide();
-  a.view2Buttons.ButtonIndex = Index;
-  c.View2HoverRow = Index;
-  if (c.AstroDayShown == 1) {
-    c.AstroDayShown = 0;
-    c.LastDetailRow = 0;
-  }
-  if (Index == c.LastDetailRow) return;
-  RestoreDateCaption();
-  c.LastDetailRow = Index;
-  a.date.SelectedCategory = Index;
-  HideButtons();
-  ClearRecentNameData();
-  HideAspectBoxes();
-  c.View2KeyNavigation = 0;
-  c.View2DetailShown = 0;
-  fillCategoryPanel(Index);
-  if (a.prefs.AstroViewOn == 1) ImgSymbol->show();
-  lblMultiCategory(Index).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[Index] + " " +
-                                         a.words.ChartWords[2] + "  ");
-  RequestTip(a, View2TipWindows(), 2, "AW-lblMultiCategory", 31, 0);
-}
-
-void frmCalendar2::PicVerticalPlanets_MouseMove(int, int, float, float Y) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  if (a.view.Busy == 1) return;
-  for (QWidget* w : std::initializer_list<QWidget*>{LstNamesDB, LstEditRecentNames, PicRecentNames1, PicAVBak1,
-                                                    PicAVBak2, PicWheelOptions, PicGlyphHide1, PicAvData})
-    w->hide();
-  RestoreDateCaption();
-  for (int k = 1; k <= 10; ++k)
-    if (20 * k - 20 < Y && Y < 20 * k) a.date.SelectedCategory = k;
-  const int k = a.date.SelectedCategory;
-  // A category outside the ten rows never reaches the panel routines.
-  if (k < 1 || k > 10 || k == c.LastDetailRow) return;
-  c.LastDetailRow = k;
-  HideButtons();
-  HideAspectBoxes();
-  ClearRecentNameData();
-  if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
-  DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
-  fillCategoryPanel(k);
-  PicVerticalPlanets->SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
-}
-
-void frmCalendar2::PicCalEnd_MouseMove(int, int, float, float) {
-  AppState& a = app();
-  if (a.view.Busy == 1) return;
-  HideButtons();
-  HideAspectBoxes();
-  ClearRecentNameData();
-  HidePlanetInfo();
-  RestoreDateCaption();
-  a.view2Cursor.LastDetailRow = 0;
-  for (platform::PictureBox* p : {PicAvData, PicWheelOptions, PicAVBak1, PicAVBak2}) p->hide();
-  a.view2Cursor.View2KeyNavigation = 0;
-}
-
-void frmCalendar2::PicMoonHead_MouseMove(int, int, float, float) {
-  AppState& a = app();
-  if (a.view.Busy == 1) return;
-  closePersonLists();
-  HideButtons();
-  HideAspectBoxes();
-  ClearRecentNameData();
-  HidePlanetInfo();
-  RestoreDateCaption(true);
-  a.view2Cursor.LastDetailRow = 0;
-  PicGlyphHide1->hide();
-  a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = 0;
-}
-
-void frmCalendar2::PicCategoryHead_MouseMove(int, int, float, float) {
-  AppState& a = app();
-  if (a.view.Busy == 1) return;
-  closePersonLists();
-  HideButtons();
-  HideAspectBoxes();
-  ClearRecentNameData();
-  HidePlanetInfo();
-  a.view2Cursor.LastDetailRow = 0;
-  a.tips.HoverArea = 0;
-  PicGlyphHide1->hide();
-  PicAvData->hide();
-  a.view2Cursor.View2HoverRow = 0;
-}
-
-void frmCalendar2::PicCalMonth2_MouseMove(int, int, float, float) {
-  LstNamesDB->hide();
-  LstEditRecentNames->hide();
-  PicRecentNames1->hide();
-  HideButtons();
-  ClearRecentNameData();
-  RestoreDateCaption();
-  PicXtraItems->hide();
-  PicAvData->hide();
-}
-
-void frmCalendar2::PicMultiCal_MouseMove(int, int, float, float) { PicMultiCal->hide(); }
-void frmCalendar2::PicAvData_MouseMove(int, int, float, float) { PicAvData->hide(); }
 
 }  // namespace jyx

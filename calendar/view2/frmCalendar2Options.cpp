@@ -588,6 +588,8 @@ void frmCalendar2::PicYearArrow_MouseMove(bool next, int, int, float, float) {
   RequestTip(a, View2TipWindows(), 2, next ? "AW-PicYearNext" : "AW-PicYearBack", next ? 21 : 22, 0);
 }
 
+void frmCalendar2::PicYear_MouseMove(int, int, float, float) { MonthSelectOff(); }
+
 void frmCalendar2::PicYearRange2_MouseMove(int, int, float, float Y) {
   AppState& a = app();
   const int r = YearListRow(Y);

@@ -1,0 +1,171 @@
+// The one place where view 2's controls are wired to their handlers: each
+// control's event to the member named after the control and the event, each
+// control once. The handlers live by theme in the other frmCalendar2*.cpp
+// files (see README.md).
+#include "calendar/view2/frmCalendar2.h"
+
+namespace jyx {
+
+namespace {
+// A member handler as the control's event: to(this, &frmCalendar2::X_MouseMove).
+template <class... Args>
+std::function<void(Args...)> to(frmCalendar2* w, void (frmCalendar2::*handler)(Args...)) {
+  return [w, handler](Args... args) { (w->*handler)(args...); };
+}
+// The same for a handler shared by several controls, with the control's own
+// first argument (the menu button, the option number, the arrow).
+template <class Which, class... Args>
+std::function<void(Args...)> to(frmCalendar2* w, void (frmCalendar2::*handler)(Which, Args...), Which which) {
+  return [w, handler, which](Args... args) { (w->*handler)(which, args...); };
+}
+}  // namespace
+
+void frmCalendar2::wireEvents() {
+  wireWindowFrame();
+  wireMenuBar();
+  wireDateSelector();
+  wireOptions();
+  wirePersonLists();
+  wireGridFrame();
+  wireInfoPanels();
+  wireInspector();
+}
+
+void frmCalendar2::wireWindowFrame() {
+  MouseDown = to(this, &frmCalendar2::Form_MouseDown);
+  MouseMove = to(this, &frmCalendar2::Form_MouseMove);
+  KeyDown = to(this, &frmCalendar2::Form_KeyDown);
+  Picture1->MouseMove = to(this, &frmCalendar2::Picture1_MouseMove);
+  Picture1->MouseDown = to(this, &frmCalendar2::Form_MouseDown);
+  Picture1->KeyUp = to(this, &frmCalendar2::Picture1_KeyUp);
+  Picture2->MouseMove = to(this, &frmCalendar2::Picture2_MouseMove);
+  Picture4->MouseMove = to(this, &frmCalendar2::Picture4_MouseMove);
+  Picture6->MouseMove = to(this, &frmCalendar2::Picture6_MouseMove);
+  PicTitle->MouseMove = to(this, &frmCalendar2::PicTitle_MouseMove);
+  lblSpecific->MouseMove = to(this, &frmCalendar2::lblSpecific_MouseMove);
+  PicFormControl->MouseMove = to(this, &frmCalendar2::PicFormControl_MouseMove);
+  PicFormControlBut.MouseDown = to(this, &frmCalendar2::PicFormControlBut_MouseDown);
+  PicFormControlBut.MouseMove = to(this, &frmCalendar2::PicFormControlBut_MouseMove);
+  PicFormControlBut.MouseUp = to(this, &frmCalendar2::PicFormControlBut_MouseUp);
+}
+
+void frmCalendar2::wireMenuBar() {
+  for (MenuButton b : kMenuButtons) {
+    platform::Label* l = menuLabel(b);
+    l->MouseDown = to(this, &frmCalendar2::MenuLabel_MouseDown, b);
+    l->MouseMove = to(this, &frmCalendar2::MenuLabel_MouseMove, b);
+    l->MouseUp = to(this, &frmCalendar2::MenuLabel_MouseUp, b);
+  }
+}
+
+void frmCalendar2::wireDateSelector() {
+  lblYear->MouseDown = to(this, &frmCalendar2::lblYear_MouseDown);
+  lblYear->MouseMove = to(this, &frmCalendar2::lblYear_MouseMove);
+  lblYear->MouseUp = to(this, &frmCalendar2::lblYear_MouseUp);
+  PicYear->MouseMove = to(this, &frmCalendar2::PicYear_MouseMove);
+  PicCalendar->MouseDown = to(this, &frmCalendar2::PicCalendar_MouseDown);
+  PicCalendar->MouseMove = to(this, &frmCalendar2::PicCalendar_MouseMove);
+  PicCalendar->MouseUp = to(this, &frmCalendar2::PicCalendar_MouseUp);
+  PicMonthSelect->MouseDown = to(this, &frmCalendar2::PicMonthSelect_MouseDown);
+  PicMonthSelect->MouseMove = to(this, &frmCalendar2::PicMonthSelect_MouseMove);
+  PicMonthSelect->MouseUp = to(this, &frmCalendar2::PicMonthSelect_MouseUp);
+  for (bool next : {false, true}) {
+    platform::PictureBox* arrow = next ? PicYearNext : PicYearBack;
+    arrow->MouseDown = to(this, &frmCalendar2::PicYearArrow_MouseDown, next);
+    arrow->MouseMove = to(this, &frmCalendar2::PicYearArrow_MouseMove, next);
+    arrow->MouseUp = to(this, &frmCalendar2::PicYearArrow_MouseUp, next);
+  }
+  PicYearRange2->MouseMove = to(this, &frmCalendar2::PicYearRange2_MouseMove);
+  PicYearRangeBut->MouseDown = to(this, &frmCalendar2::PicYearRangeBut_MouseDown);
+  PicYearRangeBut->MouseUp = to(this, &frmCalendar2::PicYearRangeBut_MouseUp);
+}
+
+void frmCalendar2::wireOptions() {
+  for (int k = 1; k <= 9; ++k) {
+    platform::PictureBox* b = optionButton(k);
+    b->MouseDown = to(this, &frmCalendar2::Option_MouseDown, k);
+    b->MouseMove = to(this, &frmCalendar2::Option_MouseMove, k);
+    b->MouseUp = to(this, &frmCalendar2::Option_MouseUp, k);
+  }
+  PicButtonCopy->KeyDown = to(this, &frmCalendar2::PicButtonCopy_KeyDown);
+  ImgMiniWheel->MouseUp = to(this, &frmCalendar2::ImgMiniWheel_MouseUp);
+  ImgMiniWheel->MouseMove = to(this, &frmCalendar2::ImgMiniWheel_MouseMove);
+  PicWheelAV1->MouseMove = to(this, &frmCalendar2::PicWheelAV1_MouseMove);
+}
+
+void frmCalendar2::wirePersonLists() {
+  lblName->MouseMove = to(this, &frmCalendar2::lblName_MouseMove);
+  lblName->MouseUp = to(this, &frmCalendar2::lblName_MouseUp);
+  PicRecentNames1->MouseMove = to(this, &frmCalendar2::PicRecentNames1_MouseMove);
+  PicRecentNames1->MouseDown = to(this, &frmCalendar2::PicRecentNames1_MouseDown);
+  PicRecentNames1->MouseUp = to(this, &frmCalendar2::PicRecentNames1_MouseUp);
+  LstNamesDB->MouseMove = to(this, &frmCalendar2::LstNamesDB_MouseMove);
+  LstNamesDB->MouseUp = to(this, &frmCalendar2::LstNamesDB_MouseUp);
+  LstEditRecentNames->MouseDown = to(this, &frmCalendar2::LstEditRecentNames_MouseDown);
+  LstEditRecentNames->MouseMove = to(this, &frmCalendar2::LstEditRecentNames_MouseMove);
+  LstEditRecentNames->MouseUp = to(this, &frmCalendar2::LstEditRecentNames_MouseUp);
+  LstEditRecentNames->KeyDown = to(this, &frmCalendar2::LstEditRecentNames_KeyDown);
+  PicImageListShow->MouseMove = to(this, &frmCalendar2::PicImageListShow_MouseMove);
+  PicImageListShow->MouseUp = to(this, &frmCalendar2::PicImageListShow_MouseUp);
+}
+
+void frmCalendar2::wireGridFrame() {
+  PicCalMonth2->MouseMove = to(this, &frmCalendar2::PicCalMonth2_MouseMove);
+  CalMonth2->MouseMove = to(this, &frmCalendar2::PicCalMonth2_MouseMove);
+  PicCategoryHead->MouseMove = to(this, &frmCalendar2::PicCategoryHead_MouseMove);
+  lblMultiCategoryHead->MouseMove = to(this, &frmCalendar2::lblMultiCategoryHead_MouseMove);
+  PicMoonHead->MouseMove = to(this, &frmCalendar2::PicMoonHead_MouseMove);
+  lblMoon1->MouseMove = to(this, &frmCalendar2::lblMoon1_MouseMove);
+  lblMoon2->MouseMove = to(this, &frmCalendar2::lblMoon2_MouseMove);
+  PicHead2->MouseMove = to(this, &frmCalendar2::PicHead2_MouseMove);
+  PicMultiBak->MouseMove = to(this, &frmCalendar2::PicMultiBak_MouseMove);
+  lblMultiCategory.MouseMove = to(this, &frmCalendar2::lblMultiCategory_MouseMove);
+  PictureMulti.MouseMove = to(this, &frmCalendar2::lblMultiCategory_MouseMove);
+  PlanetBox.MouseMove = to(this, &frmCalendar2::PlanetBox_MouseMove);
+  SymbolBak->MouseMove = to(this, &frmCalendar2::SymbolBak_MouseMove);
+  SymbolPic2.MouseMove = to(this, &frmCalendar2::SymbolPic2_MouseMove);
+  PicVerticalPlanets->MouseMove = to(this, &frmCalendar2::PicVerticalPlanets_MouseMove);
+  PicCalEnd->MouseMove = to(this, &frmCalendar2::PicCalEnd_MouseMove);
+  PicCalEnd2->MouseMove = to(this, &frmCalendar2::PicCalEnd_MouseMove);
+  PicMultiCal->MouseMove = to(this, &frmCalendar2::PicMultiCal_MouseMove);
+}
+
+void frmCalendar2::wireInfoPanels() {
+  PlanetBox2->MouseMove = to(this, &frmCalendar2::PlanetBox2_MouseMove);
+  SymbolPic3->MouseMove = to(this, &frmCalendar2::SymbolPic3_MouseMove);
+  PicText->MouseMove = to(this, &frmCalendar2::PicText_MouseMove);
+  PicDayColorMeaning->MouseMove = to(this, &frmCalendar2::PicDayColorMeaning_MouseMove);
+  lblDayColorMeaning1->MouseMove = to(this, &frmCalendar2::lblDayColorMeaning_MouseMove);
+  lblDayColorMeaning2->MouseMove = to(this, &frmCalendar2::lblDayColorMeaning_MouseMove);
+  PicMixedRate->MouseMove = to(this, &frmCalendar2::PicMixedRate_MouseMove);
+  PicDayAspectView->MouseMove = to(this, &frmCalendar2::PicDayAspectView_MouseMove);
+  PicDayAspectView2->MouseMove = to(this, &frmCalendar2::PicDayAspectView_MouseMove);
+  PicAVBak1->MouseMove = to(this, &frmCalendar2::PicAVBak1_MouseMove);
+  PicAvData->MouseMove = to(this, &frmCalendar2::PicAvData_MouseMove);
+}
+
+void frmCalendar2::wireInspector() {
+  PictureMulti2.MouseMove = to(this, &frmCalendar2::PictureMulti2_MouseMove);
+  PictureMulti2.MouseDown = to(this, &frmCalendar2::PictureMulti2_MouseDown);
+  PictureMulti2.KeyDown = to(this, &frmCalendar2::PictureMulti2_KeyDown);
+  PictureMulti3.MouseMove = to(this, &frmCalendar2::PictureMulti3_MouseMove);
+  PictureMulti3.MouseDown = to(this, &frmCalendar2::PictureMulti3_MouseDown);
+  PictureMulti3.MouseUp = to(this, &frmCalendar2::PictureMulti3_MouseUp);
+  PictureMulti3.KeyDown = to(this, &frmCalendar2::PictureMulti3_KeyDown);
+  PicDayLetter->MouseMove = to(this, &frmCalendar2::PicDayLetter_MouseMove);
+  PicDayLetter->MouseDown = to(this, &frmCalendar2::PicDayLetter_MouseDown);
+  PicDayLetter->KeyDown = to(this, &frmCalendar2::PicDayLetter_KeyDown);
+  PicDayNumber->MouseMove = to(this, &frmCalendar2::PicDayNumber_MouseMove);
+  PicDayNumber->KeyDown = to(this, &frmCalendar2::PicDayNumber_KeyDown);
+  PicMoonphase->MouseMove = to(this, &frmCalendar2::PicMoonphase_MouseMove);
+  PicMoonphase->MouseDown = to(this, &frmCalendar2::PicMoonphase_MouseDown);
+  PicMoonphase->KeyDown = to(this, &frmCalendar2::PicMoonphase_KeyDown);
+  PicLThead->MouseMove = to(this, &frmCalendar2::PicLThead_MouseMove);
+  PicLTTmonth.MouseMove = to(this, &frmCalendar2::PicLTTmonth_MouseMove);
+  PicLTTmonth.MouseDown = to(this, &frmCalendar2::PicLTTmonth_MouseDown);
+  PicLTPmonth.MouseMove = to(this, &frmCalendar2::PicLTPmonth_MouseMove);
+  PicLTPmonth.MouseDown = to(this, &frmCalendar2::PicLTPmonth_MouseDown);
+  PicLTPmonth.MouseUp = to(this, &frmCalendar2::PicLTPmonth_MouseUp);
+}
+
+}  // namespace jyx
