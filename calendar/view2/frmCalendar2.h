@@ -409,6 +409,13 @@ class frmCalendar2 : public platform::Form {
   platform::Label* menuLabel(MenuButton b);
   int& menuHoverFlag(MenuButton b);
   int* menuLitFlag(MenuButton b);
+  // A menu button lit under the pointer (its hover and lit flags set).
+  void lightMenuButton(MenuButton b);
+  // The menu releases that do more than a line or two.
+  void stepMonthOnRelease(MenuButton b, int Button);
+  void openFileOutput(int Button);
+  void leaveForPersonChooser(int Button);
+  void leaveForMainCalendar(int Button);
   void stepYear(int navYear, bool fromList);
   void toggleOption(int k);
   void showCopyStrip();
@@ -424,6 +431,14 @@ class frmCalendar2 : public platform::Form {
   void openPopup();
   void openNamesList();
   void openRecentEditor();
+  // The steps of Create_Calendar2: the controls held and the grid set up,
+  // the month's or the year's rows drawn, the month's long-term column
+  // (false when the window closed meanwhile), the wheel shown again.
+  void prepareBuild();
+  void drawMonthRows();
+  void drawYearRows();
+  bool drawLongTermColumn();
+  void showWheelAfterBuild();
   // The steps of the Astro View's forms.
   void applyAstroView(bool showWheelOptions);
   void showAstroViewControls(bool showWheelOptions);
@@ -464,6 +479,17 @@ class frmCalendar2 : public platform::Form {
     bool forgetDetailRow = false;
   };
   void runHousekeeping(const Housekeeping& steps);
+  // The steps of the areas that close every information box and forget the
+  // detail row, with their own person-list step and caption.
+  static constexpr Housekeeping closeInformation(PersonLists lists, CaptionForm caption) {
+    return {.lists = lists,
+            .hideButtons = true,
+            .hideAspectBoxes = true,
+            .clearRecentNames = true,
+            .hidePlanetInfo = true,
+            .caption = caption,
+            .forgetDetailRow = true};
+  }
   // The wheel shows no day (nor its aspects, nor the Moon's day).
   void clearWheelDay();
   // The steps of the category panel's handlers: the lists and the Astro View

@@ -34,8 +34,26 @@ platform::FontSpec SansSerif5() {
 
 void frmCalendar2::Create_Calendar2() {
   AppState& a = app();
-  PassContext ctx = passContext();
   a.view.Busy = 1;
+  prepareBuild();
+  if (a.prefs.LongTermView == 0)
+    drawMonthRows();
+  else if (a.prefs.LongTermView == 1)
+    drawYearRows();
+  a.view.Busy = 0;
+  SetEnabled(true);
+  for (platform::PictureBox* p : {Picture1, PicMenu, PicYearSelect, PicMonthSelect}) p->SetEnabled(true);
+  if (a.prefs.LongTermView == 0 && !closing && !drawLongTermColumn()) return;
+  if (a.prefs.AstroViewOn == 1) showWheelAfterBuild();
+  a.view2Cursor.WheelRedraw = 0;
+  a.view.ActiveWindow = 2;
+  a.view2Cursor.NameWindowClosed = 0;
+  TellIfEphemerisUnreadable(program_.ephemeris);
+  TellIfBirthDataUnusable(a);
+}
+
+void frmCalendar2::prepareBuild() {
+  AppState& a = app();
   PicCalEnd->hide();
   if (a.prefs.AstroViewOn == 1 && a.prefs.LongTermView == 0) PicHead2->hide();
   if (a.prefs.LongTermView == 0) {
@@ -73,88 +91,86 @@ void frmCalendar2::Create_Calendar2() {
   PicDayLetter->show();
   PicMoonphase->show();
   for (int c = 1; c <= 10; ++c) a.words.CategoryNamesCopy[c] = a.words.CategoryNames[c];
+}
 
-  if (a.prefs.LongTermView == 0) {
-    program_.ephemeris.LoadEphMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
-    const BoxList rows = BoxesOf(PictureMulti2, 10);
-    for (int c = 1; c <= 10 && !closing; ++c) {
-      a.engine.RatingCategory = c;
-      PictureMulti2(c).show();
-      DrawMultiViewDaysCal2(ctx, rows, PicMoonphase, this);
-    }
-    PicCalEnd->SetHeight(265);
-    PicCalEnd->show();
-    PicCalEnd2->hide();
-  } else if (a.prefs.LongTermView == 1) {
-    program_.ephemeris.LoadEphYear(a.date.DisplayedYear);
-    const BoxList rows = BoxesOf(PictureMulti2, 10);
-    for (int c = 1; c <= 10 && !closing; ++c) {
-      a.engine.RatingCategory = c;
-      PictureMulti2(c).show();
-      DrawMultiViewLTTCal2(ctx, rows, this);
-    }
-    auto closeEnd = [](platform::PictureBox* end) {
-      end->SetHeight(265);
-      end->SetBackColor(RGB(215, 220, 255));
-      FrameAll(*end);
-      end->Refresh();
-    };
-    closeEnd(PicCalEnd);
-    ComputeProgressedPositions(ctx);
-    const BoxList prog = BoxesOf(PictureMulti3, 10);
-    for (int c = 1; c <= 10 && !closing; ++c) {
-      a.engine.RatingCategory = c;
-      PictureMulti3(c).show();
-      DrawMultiViewLTPCal2(ctx, prog);
-    }
-    closeEnd(PicCalEnd2);
+void frmCalendar2::drawMonthRows() {
+  AppState& a = app();
+  PassContext ctx = passContext();
+  program_.ephemeris.LoadEphMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
+  const BoxList rows = BoxesOf(PictureMulti2, 10);
+  for (int c = 1; c <= 10 && !closing; ++c) {
+    a.engine.RatingCategory = c;
+    PictureMulti2(c).show();
+    DrawMultiViewDaysCal2(ctx, rows, PicMoonphase, this);
   }
-  a.view.Busy = 0;
-  SetEnabled(true);
-  Picture1->SetEnabled(true);
-  PicMenu->SetEnabled(true);
-  PicYearSelect->SetEnabled(true);
-  PicMonthSelect->SetEnabled(true);
+  PicCalEnd->SetHeight(265);
+  PicCalEnd->show();
+  PicCalEnd2->hide();
+}
 
-  if (a.prefs.LongTermView == 0 && !closing) {
-    FillBox(*PicLThead, 1, 1, PicLThead->ScaleWidth() - 2, 20, RGB(240, 240, 240));
-    a.date.DisplayedMonth = platform::ValInt(a.date.DisplayedMonthText);
-    const int m = std::clamp(a.date.DisplayedMonth, 1, 12);
-    platform::FontSpec verdana;
-    verdana.Name = "Verdana";
-    verdana.Size = 7;
-    verdana.Bold = true;
-    PrintAt(*PicLThead, LongTermHeadX(m), 5, platform::UpperCase(a.words.MonthAbbreviations[m]), verdana,
-            RGB(100, 100, 100));
-    PicLThead->show();
-    PicLTback->show();
-    platform::DoEvents();
-    if (closing) return;
-    a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
-    RateLTTMonthsCal2(ctx);
-    DrawLTTMonthsCal2(ctx, BoxesOf(PicLTTmonth, 10));
-    RateLTPMonthsCal2(ctx);
-    DrawLTPMonthsCal2(ctx, BoxesOf(PicLTPmonth, 10));
-    a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
+void frmCalendar2::drawYearRows() {
+  AppState& a = app();
+  PassContext ctx = passContext();
+  program_.ephemeris.LoadEphYear(a.date.DisplayedYear);
+  const BoxList rows = BoxesOf(PictureMulti2, 10);
+  for (int c = 1; c <= 10 && !closing; ++c) {
+    a.engine.RatingCategory = c;
+    PictureMulti2(c).show();
+    DrawMultiViewLTTCal2(ctx, rows, this);
   }
+  auto closeEnd = [](platform::PictureBox* end) {
+    end->SetHeight(265);
+    end->SetBackColor(RGB(215, 220, 255));
+    FrameAll(*end);
+    end->Refresh();
+  };
+  closeEnd(PicCalEnd);
+  ComputeProgressedPositions(ctx);
+  const BoxList prog = BoxesOf(PictureMulti3, 10);
+  for (int c = 1; c <= 10 && !closing; ++c) {
+    a.engine.RatingCategory = c;
+    PictureMulti3(c).show();
+    DrawMultiViewLTPCal2(ctx, prog);
+  }
+  closeEnd(PicCalEnd2);
+}
 
-  if (a.prefs.AstroViewOn == 1) {
-    if (a.view2Cursor.WheelRedraw == 1) {
-      RebuildWheelBase(true);
-    } else {
-      PicHead2->hide();
-      lblMultiCategoryHead->hide();
-      PicWheelAV1->Cls();
-      PicWheelAV1->show();
-      PicVerticalPlanets->show();
-      DrawPlanetGlyph2();
-    }
+bool frmCalendar2::drawLongTermColumn() {
+  AppState& a = app();
+  PassContext ctx = passContext();
+  FillBox(*PicLThead, 1, 1, PicLThead->ScaleWidth() - 2, 20, RGB(240, 240, 240));
+  a.date.DisplayedMonth = platform::ValInt(a.date.DisplayedMonthText);
+  const int m = std::clamp(a.date.DisplayedMonth, 1, 12);
+  platform::FontSpec verdana;
+  verdana.Name = "Verdana";
+  verdana.Size = 7;
+  verdana.Bold = true;
+  PrintAt(*PicLThead, LongTermHeadX(m), 5, platform::UpperCase(a.words.MonthAbbreviations[m]), verdana,
+          RGB(100, 100, 100));
+  PicLThead->show();
+  PicLTback->show();
+  platform::DoEvents();
+  if (closing) return false;
+  a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
+  RateLTTMonthsCal2(ctx);
+  DrawLTTMonthsCal2(ctx, BoxesOf(PicLTTmonth, 10));
+  RateLTPMonthsCal2(ctx);
+  DrawLTPMonthsCal2(ctx, BoxesOf(PicLTPmonth, 10));
+  a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
+  return true;
+}
+
+void frmCalendar2::showWheelAfterBuild() {
+  if (app().view2Cursor.WheelRedraw == 1) {
+    RebuildWheelBase(true);
+    return;
   }
-  a.view2Cursor.WheelRedraw = 0;
-  a.view.ActiveWindow = 2;
-  a.view2Cursor.NameWindowClosed = 0;
-  TellIfEphemerisUnreadable(program_.ephemeris);
-  TellIfBirthDataUnusable(a);
+  PicHead2->hide();
+  lblMultiCategoryHead->hide();
+  PicWheelAV1->Cls();
+  PicWheelAV1->show();
+  PicVerticalPlanets->show();
+  DrawPlanetGlyph2();
 }
 
 void frmCalendar2::RebuildWheelBase(bool ringFirst) {

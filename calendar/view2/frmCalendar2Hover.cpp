@@ -89,12 +89,7 @@ void frmCalendar2::PicCalMonth2_MouseMove(int, int, float, float) {
 void frmCalendar2::PicCategoryHead_MouseMove(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
-  runHousekeeping({.lists = PersonLists::Close,
-                   .hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Close, CaptionForm::Keep));
   a.tips.HoverArea = 0;
   PicGlyphHide1->hide();
   PicAvData->hide();
@@ -103,51 +98,28 @@ void frmCalendar2::PicCategoryHead_MouseMove(int, int, float, float) {
 
 void frmCalendar2::lblMultiCategoryHead_MouseMove(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  runHousekeeping({.lists = PersonLists::Close,
-                   .hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::MonthFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Close, CaptionForm::MonthFirst));
   PicGlyphHide1->hide();
   PicAVBak2->hide();
 }
 
 void frmCalendar2::PicMoonHead_MouseMove(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  runHousekeeping({.lists = PersonLists::Close,
-                   .hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::YearFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Close, CaptionForm::YearFirst));
   PicGlyphHide1->hide();
   clearWheelDay();
 }
 
 void frmCalendar2::lblMoon1_MouseMove(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  runHousekeeping({.hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::MonthFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Keep, CaptionForm::MonthFirst));
   PicGlyphHide1->hide();
   PicAVBak2->hide();
 }
 
 void frmCalendar2::lblMoon2_MouseMove(int, int, float, float) {
   if (app().view.Busy == 1) return;
-  runHousekeeping({.lists = PersonLists::HideAndMarkClosed,
-                   .hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::MonthFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::HideAndMarkClosed, CaptionForm::MonthFirst));
   PicGlyphHide1->hide();
   PicAVBak2->hide();
 }
@@ -155,13 +127,7 @@ void frmCalendar2::lblMoon2_MouseMove(int, int, float, float) {
 void frmCalendar2::PicHead2_MouseMove(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
-  runHousekeeping({.lists = PersonLists::Close,
-                   .hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::YearFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Close, CaptionForm::YearFirst));
   a.tips.HoverArea = 0;
   PicAVBak2->hide();
 }
@@ -170,12 +136,7 @@ void frmCalendar2::PicHead2_MouseMove(int, int, float, float) {
 void frmCalendar2::PicCalEnd_MouseMove(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
-  runHousekeeping({.hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::MonthFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Keep, CaptionForm::MonthFirst));
   for (platform::PictureBox* p : {PicAvData, PicWheelOptions, PicAVBak1, PicAVBak2}) p->hide();
   a.view2Cursor.View2KeyNavigation = 0;
 }
@@ -354,13 +315,7 @@ void frmCalendar2::ImgMiniWheel_MouseMove(int, int, float, float) {
 
 void frmCalendar2::PicWheelAV1_MouseMove(int, int, float, float) {
   PicWheelAV1->SetToolTipText("  Click for Full Screen Chartwheel  (Not Available) ");
-  runHousekeeping({.lists = PersonLists::Hide,
-                   .hideButtons = true,
-                   .hideAspectBoxes = true,
-                   .clearRecentNames = true,
-                   .hidePlanetInfo = true,
-                   .caption = CaptionForm::YearFirst,
-                   .forgetDetailRow = true});
+  runHousekeeping(closeInformation(PersonLists::Hide, CaptionForm::YearFirst));
   PicWheelOptions->hide();
   PicAvData->hide();
   app().view2Cursor.View2DetailShown = 0;

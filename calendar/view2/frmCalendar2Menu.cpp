@@ -134,11 +134,7 @@ void frmCalendar2::MenuLabel_MouseMove(MenuButton b, int, int, float, float) {
   if (lit ? *lit == 1 : menuHoverFlag(b) == 1) return;
   HLoff();
   const bool inert = (b == MenuButton::Back || b == MenuButton::Next) && a.prefs.LongTermView == 1;
-  if (!inert) {
-    menuHoverFlag(b) = 1;
-    HLon();
-    if (lit) *lit = 1;
-  }
+  if (!inert) lightMenuButton(b);
   MonthSelectOff();
 }
 
@@ -149,108 +145,123 @@ void frmCalendar2::SaveCopyStrip() {
   platform::DoEvents();
 }
 
+void frmCalendar2::lightMenuButton(MenuButton b) {
+  menuHoverFlag(b) = 1;
+  HLon();
+  if (int* lit = menuLitFlag(b)) *lit = 1;
+}
+
 void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float) {
   AppState& a = app();
-  View2Buttons& f = a.view2Buttons;
-  auto lightUp = [&] {
-    menuHoverFlag(b) = 1;
-    HLon();
-    if (int* lit = menuLitFlag(b)) *lit = 1;
-  };
   switch (b) {
     case MenuButton::Back:
-    case MenuButton::Next: {
-      // A release acts only after its own press was accepted.
-      const bool refused = f.NavPressRefused == 1;
-      f.NavPressRefused = 1;
-      if (a.view.Busy == 1 || a.prefs.LongTermView == 1 || Button != 1 || refused) return;
-      lightUp();
-      const YearMonth t = StepMonth(a.date.DisplayedYear, a.date.DisplayedMonth, b == MenuButton::Back ? -1 : 1);
-      a.date.DisplayedYear = t.year;
-      a.date.DisplayedMonth = t.month;
-      a.date.DisplayedMonthText = SignedText(t.month);
-      a.date.DisplayedYearText = SignedText(t.year);
-      lblYear->SetCaption(std::to_string(t.year));
-      a.view2.PickedMonth = t.month;
-      HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
-      a.view.Busy = 1;
-      Create_Calendar2();
+    case MenuButton::Next:
+      stepMonthOnRelease(b, Button);
       return;
-    }
-    case MenuButton::File: {
-      menuHoverFlag(b) = 1;
-      HLon();
+    case MenuButton::File:
+      openFileOutput(Button);
+      return;
+    case MenuButton::Name:
+      leaveForPersonChooser(Button);
+      return;
+    case MenuButton::Help:
       if (Button != 1 || a.view.Busy != 0) return;
       SaveCopyStrip();
-      lightUp();
-      if (a.prefs.AstroViewOn == 1) {
-        // The refusal has its own text and title; the shared message tables
-        // stay as they are for the boxes that read them.
-        platform::MsgBox("  To use the File utility, please click on Basic (menu button) to turn off Astro View. ",
-                         platform::vbOKOnly, "Attention");
-        return;
-      }
-      program_.windows.openExportView2(program_);
-      hide();
-      return;
-    }
-    case MenuButton::Name: {
-      if (Button != 1 || a.view.Busy != 0) return;
-      SaveCopyStrip();
-      lightUp();
-      ComputeCurrentNatalPositions(a);
-      a.view.WindowOpenFlags[2] = 1;
-      a.view.ReturnView = 2;
-      a.places.View1Top = TopTwips();
-      a.places.View1Left = LeftTwips();
-      SaveActiveData(a);
-      SavePlanData(a);
-      SavePreferences(a);
-      a.peopleWindows.AstroDataShown = 0;
-      a.view.Busy = 1;
-      program_.windows.openPersonChooser(program_, 2);
-      CloseView2(program_);
-      return;
-    }
-    case MenuButton::Help: {
-      if (Button != 1 || a.view.Busy != 0) return;
-      SaveCopyStrip();
-      lightUp();
+      lightMenuButton(b);
       ShowHelpPage(a.prefs.AstroViewOn == 1 ? "Basic-Items-Astro-View.htm" : "Basic-Items-View.htm");
       return;
-    }
-    case MenuButton::Main: {
-      if (a.view.Busy == 1) return;
-      SaveCopyStrip();
-      if (Button != 1) return;
-      lightUp();
-      a.prefs.View2Active = 0;
-      a.prefs.StartView = 1;
-      a.view.ActiveWindow = 1;
-      program_.app.places.RestoreWindowPos = 0;
-      SavePlanData(a);
-      SavePreferences(a);
-      a.view.FirstShow = 1;
-      a.view.StartupPhase = 2;
-      program_.windows.openView1(program_);
-      CloseView2(program_);
+    case MenuButton::Main:
+      leaveForMainCalendar(Button);
       return;
-    }
-    case MenuButton::Astro: {
+    case MenuButton::Astro:
       if (a.view.Busy == 1) return;
       if (Button == 1)
         SwitchAstroView(AstroSwitchFrom::AstroButton);
       else
         ReapplyAstroView();
       return;
-    }
-    case MenuButton::Quit: {
+    case MenuButton::Quit:
       if (Button != 1) return;
-      lightUp();
+      lightMenuButton(b);
       if (a.view.Busy == 1) return;
       ExitFromView2();
-    }
+      return;
   }
+}
+
+void frmCalendar2::stepMonthOnRelease(MenuButton b, int Button) {
+  AppState& a = app();
+  View2Buttons& f = a.view2Buttons;
+  // A release acts only after its own press was accepted.
+  const bool refused = f.NavPressRefused == 1;
+  f.NavPressRefused = 1;
+  if (a.view.Busy == 1 || a.prefs.LongTermView == 1 || Button != 1 || refused) return;
+  lightMenuButton(b);
+  const YearMonth t = StepMonth(a.date.DisplayedYear, a.date.DisplayedMonth, b == MenuButton::Back ? -1 : 1);
+  a.date.DisplayedYear = t.year;
+  a.date.DisplayedMonth = t.month;
+  a.date.DisplayedMonthText = SignedText(t.month);
+  a.date.DisplayedYearText = SignedText(t.year);
+  lblYear->SetCaption(std::to_string(t.year));
+  a.view2.PickedMonth = t.month;
+  HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
+  a.view.Busy = 1;
+  Create_Calendar2();
+}
+
+void frmCalendar2::openFileOutput(int Button) {
+  AppState& a = app();
+  menuHoverFlag(MenuButton::File) = 1;
+  HLon();
+  if (Button != 1 || a.view.Busy != 0) return;
+  SaveCopyStrip();
+  lightMenuButton(MenuButton::File);
+  if (a.prefs.AstroViewOn == 1) {
+    // The refusal has its own text and title; the shared message tables
+    // stay as they are for the boxes that read them.
+    platform::MsgBox("  To use the File utility, please click on Basic (menu button) to turn off Astro View. ",
+                     platform::vbOKOnly, "Attention");
+    return;
+  }
+  program_.windows.openExportView2(program_);
+  hide();
+}
+
+void frmCalendar2::leaveForPersonChooser(int Button) {
+  AppState& a = app();
+  if (Button != 1 || a.view.Busy != 0) return;
+  SaveCopyStrip();
+  lightMenuButton(MenuButton::Name);
+  ComputeCurrentNatalPositions(a);
+  a.view.WindowOpenFlags[2] = 1;
+  a.view.ReturnView = 2;
+  a.places.View1Top = TopTwips();
+  a.places.View1Left = LeftTwips();
+  SaveActiveData(a);
+  SavePlanData(a);
+  SavePreferences(a);
+  a.peopleWindows.AstroDataShown = 0;
+  a.view.Busy = 1;
+  program_.windows.openPersonChooser(program_, 2);
+  CloseView2(program_);
+}
+
+void frmCalendar2::leaveForMainCalendar(int Button) {
+  AppState& a = app();
+  if (a.view.Busy == 1) return;
+  SaveCopyStrip();
+  if (Button != 1) return;
+  lightMenuButton(MenuButton::Main);
+  a.prefs.View2Active = 0;
+  a.prefs.StartView = 1;
+  a.view.ActiveWindow = 1;
+  program_.app.places.RestoreWindowPos = 0;
+  SavePlanData(a);
+  SavePreferences(a);
+  a.view.FirstShow = 1;
+  a.view.StartupPhase = 2;
+  program_.windows.openView1(program_);
+  CloseView2(program_);
 }
 
 // ---- Window frame and window buttons ----
