@@ -190,94 +190,93 @@ std::string DayRowEntryCaption(const AppState& app, bool moonRow) {
   return app.view2Cursor.MonthCaption + " " + (year < 0 ? std::to_string(year) : " " + std::to_string(year));
 }
 
-void DrawCellDetail(AppState& app, CellDetailBoxes& boxes, CellDataSet set, int c, int d) {
-  const bool astro = app.prefs.AstroViewOn == 1;
-  const bool rowsOn = app.prefs.View2HoverDetail == 1;
-  // R1: the daily caption; the long-term callers write theirs.
-  if (set == CellDataSet::Daily && boxes.CalMonth2)
-    boxes.CalMonth2->SetCaption(DayCaption(app.view2Cursor.MonthCaption, d, app.date.DisplayedYear));
-  // R3: the row clamp.
-  if (c > 10) {
-    c = 10;
-    app.date.SelectedCategory = 10;
-  }
-  c = std::max(c, 1);
-  const CellContent cell = CellContentOf(app.engine, set, c, d);
-  // R2: side panels.
+namespace {
+
+// The side panels the cell's data set shows beside the rows.
+void showSidePanels(AppState& app, CellDetailBoxes& boxes, CellDataSet set, int rating) {
   if (set == CellDataSet::Daily) {
     hide(boxes.PicXtraItems);
     hide(boxes.PlanetPics);
     show(boxes.PicMixedRate);
     show(boxes.PicDayColorMeaning);
   } else if (set == CellDataSet::LTTGrid || set == CellDataSet::LTPGrid) {
-    if (astro || set == CellDataSet::LTPGrid) {
+    if (app.prefs.AstroViewOn == 1 || set == CellDataSet::LTPGrid) {
       show(boxes.SymbolPic3);
       show(boxes.PlanetBox2);
     }
     show(boxes.PicText);
     show(boxes.PicDayColorMeaning);
     show(boxes.PicMixedRate);
-    setRatingBack(app, boxes.PicDayColorMeaning, cell.rating);
+    setRatingBack(app, boxes.PicDayColorMeaning, rating);
   }
-  // R4-R7: the aspect rows and the wheel.
+}
+
+// The aspect rows of the cell (up to three) and, in the Astro View, the
+// wheel's overlay of them.
+void drawAspectRowsAndWheel(AppState& app, CellDetailBoxes& boxes, CellDataSet set, const CellContent& cell, int c,
+                            int d) {
+  const bool astro = app.prefs.AstroViewOn == 1;
   ChartWheelBox* wheel = boxes.wheel && boxes.wheel->PicWheelAV1 ? boxes.wheel : nullptr;
-  if (rowsOn) {
-    const int n = cell.count;
-    if (wheel) {
-      const bool clear = n >= 1 ? (set == CellDataSet::Daily || (astro && set != CellDataSet::LTPBox))
-                                : astro;
-      if (clear) wheel->PicWheelAV1->Cls();
+  const int n = cell.count;
+  if (wheel) {
+    const bool clear = n >= 1 ? (set == CellDataSet::Daily || (astro && set != CellDataSet::LTPBox)) : astro;
+    if (clear) wheel->PicWheelAV1->Cls();
+  }
+  if (n == 0 || n > 3) clearAndHideRows(boxes);
+  if (n >= 1 && n <= 3) {
+    if (n == 1)
+      for (int s = 2; s <= 3; ++s) {
+        hide(boxes.rows[size_t(s)]);
+        hide(boxes.aspectGlyphs[size_t(s)]);
+        hide(boxes.planetGlyphs[size_t(s)]);
+      }
+    if (n == 2) {
+      hide(boxes.rows[3]);
+      hide(boxes.aspectGlyphs[3]);
+      hide(boxes.planetGlyphs[3]);
     }
-    if (n == 0 || n > 3) clearAndHideRows(boxes);
-    if (n >= 1 && n <= 3) {
-      if (n == 1)
-        for (int s = 2; s <= 3; ++s) {
-          hide(boxes.rows[size_t(s)]);
-          hide(boxes.aspectGlyphs[size_t(s)]);
-          hide(boxes.planetGlyphs[size_t(s)]);
-        }
-      if (n == 2) {
-        hide(boxes.rows[3]);
-        hide(boxes.aspectGlyphs[3]);
-        hide(boxes.planetGlyphs[3]);
-      }
-      for (int s = 1; s <= n; ++s) {
-        if (PictureBox* r = boxes.rows[size_t(s)]) r->Cls();
-        drawAspectRow(app, boxes, set, s, cell.rows[size_t(s)], c);
-      }
-    }
-    if (astro && wheel && n <= 3) {
-      ElementAspects aspects;
-      aspects.count = std::clamp(n, 0, 3);
-      for (int s = 1; s <= aspects.count; ++s)
-        aspects.slot[size_t(s)] = {cell.rows[size_t(s)].planet, cell.rows[size_t(s)].kind,
-                                   cell.rows[size_t(s)].longitude};
-      const int keep = app.date.SelectedCategory;
-      app.date.SelectedCategory = c;
-      const auto moving = movingLongitudes(app.engine, set, d);
-      DrawWheelOverlay(app, *wheel, wheelElementOf(set), natalOf(app), Longitudes(moving.data(), moving.size()),
-                       aspects);
-      app.date.SelectedCategory = keep;
-      // The panel's own rule test stands for the last row drawn.
-      if (aspects.count > 0) {
-        const auto& last = cell.rows[size_t(aspects.count)];
-        app.shown.RuleException = IsRuleException(set, last.kind, last.planet, last.natal ? last.natal : c) ? 1 : 0;
-      }
+    for (int s = 1; s <= n; ++s) {
+      if (PictureBox* r = boxes.rows[size_t(s)]) r->Cls();
+      drawAspectRow(app, boxes, set, s, cell.rows[size_t(s)], c);
     }
   }
-  // R8: the backing frames.
-  if (PictureBox* bak = boxes.PicAVBak1; bak && BackingHeight1(cell.count) >= 0) {
-    bak->SetHeight(BackingHeight1(cell.count));
+  if (astro && wheel && n <= 3) {
+    ElementAspects aspects;
+    aspects.count = std::clamp(n, 0, 3);
+    for (int s = 1; s <= aspects.count; ++s)
+      aspects.slot[size_t(s)] = {cell.rows[size_t(s)].planet, cell.rows[size_t(s)].kind,
+                                 cell.rows[size_t(s)].longitude};
+    const int keep = app.date.SelectedCategory;
+    app.date.SelectedCategory = c;
+    const auto moving = movingLongitudes(app.engine, set, d);
+    DrawWheelOverlay(app, *wheel, wheelElementOf(set), natalOf(app), Longitudes(moving.data(), moving.size()),
+                     aspects);
+    app.date.SelectedCategory = keep;
+    // The panel's own rule test stands for the last row drawn.
+    if (aspects.count > 0) {
+      const auto& last = cell.rows[size_t(aspects.count)];
+      app.shown.RuleException = IsRuleException(set, last.kind, last.planet, last.natal ? last.natal : c) ? 1 : 0;
+    }
+  }
+}
+
+// The backing frames behind the rows, as tall as the rows they back.
+void drawBackingFrames(AppState& app, CellDetailBoxes& boxes, int count) {
+  if (PictureBox* bak = boxes.PicAVBak1; bak && BackingHeight1(count) >= 0) {
+    bak->SetHeight(BackingHeight1(count));
     bak->SetBackColor(kPanelBlue);
     Frame(*bak, 0, 0, bak->Width() - 1, bak->Height() - 1);
     bak->show();
   }
-  if (PictureBox* bak = boxes.PicAVBak2; bak && !astro && BackingHeight2(cell.count) >= 0) {
-    bak->SetHeight(BackingHeight2(cell.count));
+  if (PictureBox* bak = boxes.PicAVBak2; bak && app.prefs.AstroViewOn != 1 && BackingHeight2(count) >= 0) {
+    bak->SetHeight(BackingHeight2(count));
     bak->SetBackColor(kPanelBlue);
     bak->show();
   }
-  // R9-R12: rating box and score bars.
+}
+
+// The rating box with its two captions and the score bars.
+void drawRatingAndScores(AppState& app, CellDetailBoxes& boxes, CellDataSet set, const CellContent& cell) {
   app.inspector.CellFavourableScore = static_cast<float>(cell.favourable);
   app.inspector.CellChallengingScore = static_cast<float>(cell.challenging);
   const RatingBoxLook look = RatingBoxFor(set, cell.rating, cell.favourable, cell.challenging);
@@ -304,6 +303,25 @@ void DrawCellDetail(AppState& app, CellDetailBoxes& boxes, CellDataSet set, int 
     Frame(*bars, 0, 0, bars->ScaleWidth() - 1, 39);
   }
   if (rate) Frame(*rate, 0, 0, rate->ScaleWidth() - 1, rate->ScaleHeight() - 1);
+}
+
+}  // namespace
+
+void DrawCellDetail(AppState& app, CellDetailBoxes& boxes, CellDataSet set, int c, int d) {
+  // The daily caption; the long-term callers write theirs.
+  if (set == CellDataSet::Daily && boxes.CalMonth2)
+    boxes.CalMonth2->SetCaption(DayCaption(app.view2Cursor.MonthCaption, d, app.date.DisplayedYear));
+  // A row past the last category stands for the last one.
+  if (c > 10) {
+    c = 10;
+    app.date.SelectedCategory = 10;
+  }
+  c = std::max(c, 1);
+  const CellContent cell = CellContentOf(app.engine, set, c, d);
+  showSidePanels(app, boxes, set, cell.rating);
+  if (app.prefs.View2HoverDetail == 1) drawAspectRowsAndWheel(app, boxes, set, cell, c, d);
+  drawBackingFrames(app, boxes, cell.count);
+  drawRatingAndScores(app, boxes, set, cell);
 }
 
 }  // namespace jyx::view2

@@ -364,9 +364,22 @@ void frmCalendar2::PicMoonphase_MouseDown(int Button, int, float, float) {
 
 // ---- Day rows: pointer ----
 
-// The three day rows' pointer handlers: one frame, the row's own flag
+// The three day rows' pointer handlers: one frame, the row's day-shown flag
 // marking the arrival.
 enum class DayRowKind { Number, Letter, Moon };
+
+// The wheel's flag that says the day of this row is drawn on it.
+static int& rowDayShown(AppState& a, DayRowKind kind) {
+  return kind == DayRowKind::Number   ? a.wheel.WheelShowsDayAspects
+         : kind == DayRowKind::Letter ? a.wheel.WheelShowsDay
+                                      : a.wheel.WheelShowsMoonDay;
+}
+
+static DayDetailRow detailRowOf(DayRowKind kind) {
+  return kind == DayRowKind::Number   ? DayDetailRow::Number
+         : kind == DayRowKind::Letter ? DayDetailRow::Letter
+                                      : DayDetailRow::Moon;
+}
 
 static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
   AppState& a = f.app();
@@ -394,19 +407,17 @@ static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
   if (a.prefs.AstroViewOn == 0) f.PicMisc->hide();
   for (platform::PictureBox* p : {f.PicAVBak1, f.PicAVBak2, f.PicGlyphHide1, f.PicRecentNames1}) p->hide();
   if (kind == DayRowKind::Number) f.PicAvData->hide();
-  int& own = kind == DayRowKind::Number   ? a.wheel.WheelShowsDayAspects
-             : kind == DayRowKind::Letter ? a.wheel.WheelShowsDay
-                                          : a.wheel.WheelShowsMoonDay;
-  if (own == 0) {
+  int& dayShown = rowDayShown(a, kind);
+  if (dayShown == 0) {
     f.HideButtons();
     f.HideAspectBoxes();
     f.ClearRecentNameData();
     f.HidePlanetInfo();
   }
   if (kind == DayRowKind::Number && a.prefs.AstroViewOn == 0) return;
-  if (own == 0) {
+  if (dayShown == 0) {
     a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = c.AstroDayShown = 0;
-    own = 1;
+    dayShown = 1;
     if (kind != DayRowKind::Number)
       f.CalMonth2->SetCaption(view2::DayRowEntryCaption(a, kind == DayRowKind::Moon));
     for (platform::PictureBox* p : {f.PicXtraItems, f.PlanetPics, f.PicMonthSelect, f.PicYearSelect}) p->hide();
@@ -422,10 +433,7 @@ static void dayRowMove(frmCalendar2& f, DayRowKind kind, float X) {
   const int d = view2::DayUnderPointer(X, a.date.DaysInMonth);
   if (d == 0) return;
   if (kind != DayRowKind::Number) a.date.SelectedDay = c.CursorDay = d;
-  f.DrawDayDetail(kind == DayRowKind::Number   ? DayDetailRow::Number
-                  : kind == DayRowKind::Letter ? DayDetailRow::Letter
-                                               : DayDetailRow::Moon,
-                  d);
+  f.DrawDayDetail(detailRowOf(kind), d);
 }
 
 void frmCalendar2::PicDayLetter_MouseMove(int, int, float X, float) { dayRowMove(*this, DayRowKind::Letter, X); }
@@ -542,18 +550,15 @@ void frmCalendar2::PictureMulti3_KeyDown(int Index, int& KeyCode, int) {
   c.View2KeyNavigation = 0;
 }
 
-// The three day rows share one frame; the row's own flag decides whether a
-// key acts.
+// The three day rows share one frame; the row's day-shown flag decides
+// whether a key acts.
 static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
   AppState& a = f.app();
   View2Cursor& c = a.view2Cursor;
   if (a.prefs.AstroViewOn == 0) return;
   platform::WaitWithEvents(kind == DayRowKind::Number ? kGridKeyWait : kRowKeyWait);
   if (a.view.Busy == 1 || c.View2KeyNavigation == 1) return;
-  const int ownFlag = kind == DayRowKind::Number   ? a.wheel.WheelShowsDayAspects
-                      : kind == DayRowKind::Letter ? a.wheel.WheelShowsDay
-                                                : a.wheel.WheelShowsMoonDay;
-  if (ownFlag != 1) {
+  if (rowDayShown(a, kind) != 1) {
     c.View2KeyNavigation = 0;
     return;
   }
@@ -567,18 +572,19 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
   const KeyOutcome out = view2::DayRowKey(key, day, a.date.DaysInMonth);
   c.CursorDay = day;
   using T = view2::DayRowTarget;
-  const T own = kind == DayRowKind::Number ? T::Number : kind == DayRowKind::Letter ? T::Letter : T::Moon;
+  const T thisRow = kind == DayRowKind::Number ? T::Number : kind == DayRowKind::Letter ? T::Letter : T::Moon;
   if (out == KeyOutcome::Moved) {
     c.View2DetailShown = 1;
-    f.MovePointerTo(view2::DayRowCellTarget(c.CursorDay, own));
+    f.MovePointerTo(view2::DayRowCellTarget(c.CursorDay, thisRow));
   }
-  auto follow = [&] {
+  // The grid's cursor column and the engine's work day take the cursor day.
+  auto noteCursorDay = [&] {
     c.CursorDayPrev = view2::ClampCursorDay(c.CursorDay, a.date.DaysInMonth);
     a.engine.WorkDay = c.CursorDay;
   };
   if (out == KeyOutcome::RowDown && kind != DayRowKind::Moon) {
     c.View2DetailShown = 1;
-    follow();
+    noteCursorDay();
     if (kind == DayRowKind::Number) {
       f.MovePointerTo(view2::DayRowCellTarget(c.CursorDay, T::Letter));
       a.wheel.WheelShowsDay = 1;
@@ -596,7 +602,7 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
     a.wheel.WheelShowsDay = 0;
     a.wheel.WheelShowsDayAspects = 1;
     f.PicDayNumber->SetFocus();
-    follow();
+    noteCursorDay();
     f.PicMixedRate->hide();
     f.PicAvData->hide();
     f.HideAspectBoxes();
@@ -607,12 +613,12 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
     if (out == KeyOutcome::RowUp) {
       f.MovePointerTo(view2::DayRowCellTarget(column, T::LetterFromMoon));
       a.wheel.WheelShowsMoonDay = 0;
-      follow();
+      noteCursorDay();
       a.wheel.WheelShowsDay = 1;
       f.PicDayLetter->SetFocus();
     } else {
       f.MovePointerTo(view2::DayRowCellTarget(column, T::GridRow1));
-      follow();
+      noteCursorDay();
       a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = 0;
       c.AstroDayShown = 1;
       c.LastDetailRow = 0;  // the grid draws the category panel of row 1
@@ -621,7 +627,7 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
     }
   } else {
     // Left, Right, Up on the day-number row and any other key: the day's detail.
-    follow();
+    noteCursorDay();
     a.date.SelectedDay = c.CursorDay;
     if (kind != DayRowKind::Number) {
       // A key shows the score scale cleared and the rating box the grid
@@ -630,10 +636,7 @@ static void dayRowKey(frmCalendar2& f, DayRowKind kind, int key) {
       f.PicMixedRate->Cls();
       f.PicDayColorMeaning->show();
     }
-    f.DrawDayDetail(kind == DayRowKind::Number ? DayDetailRow::Number
-                    : kind == DayRowKind::Letter ? DayDetailRow::Letter
-                                              : DayDetailRow::Moon,
-                    c.CursorDay);
+    f.DrawDayDetail(detailRowOf(kind), c.CursorDay);
   }
   c.View2KeyNavigation = 0;
 }
