@@ -16,8 +16,6 @@ using platform::Trim;
 using namespace editname;
 
 namespace {
-const platform::FontSpec kArial10Bold{"Arial", 10, true};
-constexpr int kWidth = 654;
 
 int NumberOf(std::string_view t) { return platform::ValInt(t); }
 

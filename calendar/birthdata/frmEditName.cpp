@@ -24,9 +24,8 @@ using platform::Trim;
 
 namespace {
 
-const platform::FontSpec kArial10Bold{"Arial", 10, true};
 const platform::FontSpec kArial9Bold{"Arial", 9, true};
-constexpr int kWidth = 654, kFullHeight = 442, kNameStepHeight = 202, kCorner = 60;
+constexpr int kFullHeight = 442, kNameStepHeight = 202, kCorner = 60;
 
 platform::PictureBox* MakeBox(QWidget* parent, int l, int t, int w, int h, platform::Color back,
                               bool shown = false) {
@@ -70,7 +69,7 @@ frmEditName::frmEditName(Program& p)
 frmEditName::~frmEditName() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmEditName::buildControls() {
-  Picture1 = MakeBox(this, 0, 0, kWidth, kFullHeight, RGB(200, 200, 200));
+  Picture1 = MakeBox(this, 0, 0, kEditNameWidth, kFullHeight, RGB(200, 200, 200));
   QWidget* P = Picture1;
 
   PicHeading = MakeBox(P, 36, 36, 324, 80, RGB(255, 255, 255), true);
@@ -315,11 +314,11 @@ void frmEditName::Form_Load() {
   Hide();
   SetBackColor(RGB(200, 200, 200));
   Picture1->SetVisible(false);
-  Picture1->Move(0, 0, kWidth, kFullHeight);
+  Picture1->Move(0, 0, kEditNameWidth, kFullHeight);
   // Exactly over the person chooser, at the place it recorded as it handed
   // over (both windows are 654 x 442).
   Move(platform::TwipsToPixels(app.peopleWindows.ChooserShownLeft),
-       platform::TwipsToPixels(app.peopleWindows.ChooserShownTop), kWidth, kFullHeight);
+       platform::TwipsToPixels(app.peopleWindows.ChooserShownTop), kEditNameWidth, kFullHeight);
 
   // A typed place left half entered by a Cancel does not carry over.
   b.PlaceEntryStage = 0;
@@ -385,15 +384,15 @@ void frmEditName::Form_Load() {
   // Reveal: the name step unrolls from the top in eleven steps.
   for (int p = 0; p <= 100; p += 10) {
     platform::WaitWithoutInput(rollPause);
-    int l = 0, r = kWidth;
-    if (p == 0) l = 11, r = kWidth - 22;
-    if (p == 10) l = 8, r = kWidth - 16;
-    if (p == 20) l = 2, r = kWidth - 4;
+    int l = 0, r = kEditNameWidth;
+    if (p == 0) l = 11, r = kEditNameWidth - 22;
+    if (p == 10) l = 8, r = kEditNameWidth - 16;
+    if (p == 20) l = 2, r = kEditNameWidth - 4;
     SetRoundRegion(l, 0, r, editname::RevealHeight(p), kCorner, kCorner);
     if (!isVisible()) Show();
     Refresh();
   }
-  SetRoundRegion(0, 0, kWidth, kNameStepHeight, kCorner, kCorner);
+  SetRoundRegion(0, 0, kEditNameWidth, kNameStepHeight, kCorner, kCorner);
   TxtName->SetFocus();
   app.view.Busy = 0;
 }
@@ -417,14 +416,14 @@ void frmEditName::leaveToChooser() {
 
 void frmEditName::SetWindowHeight(int height, bool tileBackground) {
   app.paint.RegionCornerSize = kCorner;
-  SetRoundRegion(0, 0, kWidth, height, kCorner, kCorner);
-  Picture1->SetRoundRegion(0, 0, kWidth, height, kCorner, kCorner);
+  SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
+  Picture1->SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
   if (tileBackground) Picture1->Cls();
   const double f = height / double(kFullHeight);
   if (height == kNameStepHeight) {
-    editname::DrawWindowFrames(*Picture1, kWidth, 199, 197, 196);
+    editname::DrawWindowFrames(*Picture1, kEditNameWidth, 199, 197, 196);
   } else {
-    editname::DrawWindowFrames(*Picture1, kWidth, f * (kFullHeight - 3), f * (kFullHeight - 5),
+    editname::DrawWindowFrames(*Picture1, kEditNameWidth, f * (kFullHeight - 3), f * (kFullHeight - 5),
                                f * (kFullHeight - 6));
   }
   Picture1->SetDrawWidth(1);
@@ -445,9 +444,9 @@ void frmEditName::rollShut() {
   for (int p = 100; p >= 45; p -= 5) {
     platform::WaitWithoutInput(rollPause);
     const int h = editname::UnrollHeight(p);
-    SetRoundRegion(0, 0, kWidth, h, kCorner, kCorner);
-    Picture1->SetRoundRegion(0, 0, kWidth, h, kCorner, kCorner);
-    editname::DrawWindowFrames(*Picture1, kWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
+    SetRoundRegion(0, 0, kEditNameWidth, h, kCorner, kCorner);
+    Picture1->SetRoundRegion(0, 0, kEditNameWidth, h, kCorner, kCorner);
+    editname::DrawWindowFrames(*Picture1, kEditNameWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
     Refresh();
   }
   Picture1->Cls();
@@ -715,7 +714,7 @@ void frmEditName::CmdCancel_MouseUp() {
   app.birth.EditStep = 0;
   for (int n = 100; n >= -5; n -= 5) {
     if (n >= 0) platform::WaitWithoutInput(rollPause / 4);
-    int w = kWidth, left = 0;
+    int w = kEditNameWidth, left = 0;
     if (n == 20) w -= 4, left = 2;
     if (n == 15) w -= 8, left = 4;
     if (n == 10) w -= 14, left = 7;

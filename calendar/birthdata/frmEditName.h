@@ -19,6 +19,11 @@
 
 namespace jyx {
 
+// The window's width and the font of its captions and boxes, shared by the
+// files that make and work it.
+inline constexpr int kEditNameWidth = 654;
+inline const platform::FontSpec kArial10Bold{"Arial", 10, true};
+
 class frmEditName : public platform::Form {
  public:
   using PictureBox = platform::PictureBox;

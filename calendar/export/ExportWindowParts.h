@@ -13,6 +13,10 @@
 
 namespace jyx {
 
+// The export windows' plain white and black.
+inline constexpr platform::Color kExportWhite = platform::RGB(255, 255, 255);
+inline constexpr platform::Color kExportBlack = platform::RGB(0, 0, 0);
+
 // Background of the window and its base panel; the menu panel's grey.
 inline constexpr platform::Color kExportWindowGrey = platform::RGB(210, 210, 210);
 inline constexpr platform::Color kExportPanelGrey = platform::RGB(230, 230, 230);

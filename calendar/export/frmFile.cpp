@@ -10,8 +10,6 @@ namespace jyx {
 
 namespace {
 
-constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
-constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 constexpr platform::Color kBand = platform::RGB(235, 235, 250);
 
 int widthOf(const platform::PictureBox* b) { return b ? b->Width() : 0; }
@@ -49,7 +47,7 @@ frmFile::~frmFile() { DropAllHandlers(); }  // before the members the handlers u
 void frmFile::Form_Load() {
   SetUpExportWindow(app_, *this, source_.frmCalendarSmall, 10000, 8000, *PicFrmFileBase);
   PicFileStyleBase->Move(20, 20, 430, 460);
-  FrameBox(*PicFileStyleBase, kWhite, kExportFrameGrey);
+  FrameBox(*PicFileStyleBase, kExportWhite, kExportFrameGrey);
   PicFileStyleBase->show();
 
   // What view 1 shows now, read before it hides.
@@ -123,7 +121,7 @@ QImage frmFile::sourceImage(const ComposeStep& step) const {
       if (!source_.PicHeading) return {};
       platform::Canvas framed(step.srcW, step.srcH);
       framed.PaintPicture(source_.PicHeading->Image(), 0, 0);
-      framed.Line(0, 0, step.srcW - 1, step.srcH - 1, kBlack, platform::LineMode::Box);
+      framed.Line(0, 0, step.srcW - 1, step.srcH - 1, kExportBlack, platform::LineMode::Box);
       return framed.Image();
     }
     case ComposeSource::PicName: return screen(source_.PicName);
@@ -143,7 +141,7 @@ void frmFile::compose(int n) {
   platform::PictureBox& P = PicFileStyle(n);
   P.SetBorderStyle(platform::BorderStyle::None);
   P.ClearPicture();
-  P.SetBackColor(kWhite);
+  P.SetBackColor(kExportWhite);
   if (n >= 2) P.SetVisible(false);
   for (int k = 1; k < n && n >= 3; ++k) PicFileStyle(k).SetVisible(false);
   plans_[n] = PlanStyle(n, sizes_, source_.VertListOn, plans_);
@@ -157,11 +155,11 @@ void frmFile::compose(int n) {
         if (!img.isNull()) P.PaintPicture(img, s.x, s.y);
         break;
       }
-      case ComposeOp::Frame: P.Line(s.x, s.y, s.x2, s.y2, kBlack, platform::LineMode::Box); break;
-      case ComposeOp::HLine: P.Line(s.x, s.y, s.x2, s.y2, kBlack); break;
+      case ComposeOp::Frame: P.Line(s.x, s.y, s.x2, s.y2, kExportBlack, platform::LineMode::Box); break;
+      case ComposeOp::HLine: P.Line(s.x, s.y, s.x2, s.y2, kExportBlack); break;
       case ComposeOp::BandFill:
         P.Line(s.x, s.y, s.x2, s.y2, kBand, platform::LineMode::BoxFill);
-        P.Line(s.x, s.y, s.x2, s.y2, kBlack, platform::LineMode::Box);
+        P.Line(s.x, s.y, s.x2, s.y2, kExportBlack, platform::LineMode::Box);
         break;
     }
   }
@@ -173,7 +171,7 @@ void frmFile::compose(int n) {
 void frmFile::fillOutputCopy(int n, int height) {
   const QImage picture = PicFileStyle(n).Picture();
   Pic1->ClearPicture();
-  Pic1->SetBackColor(kWhite);
+  Pic1->SetBackColor(kExportWhite);
   Pic1->Move(0, 0, plans_[n].Width, height);
   Pic1->Cls();
   Pic1->PaintPicture(picture, 0, 0);

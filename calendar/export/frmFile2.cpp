@@ -7,10 +7,6 @@
 
 namespace jyx {
 
-namespace {
-constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
-}  // namespace
-
 frmFile2::frmFile2(Program& program, View2ExportSource source)
     : Form(platform::FormBorder::FixedSingle, false),
       program_(program),
@@ -42,7 +38,7 @@ void frmFile2::Form_Load() {
   Shape1->SetBorderColor(platform::RGB(100, 100, 100));
   Shape1->show();
   PicFileStyleBase->Move(2, 2, 770, 330);
-  PicFileStyleBase->SetBackColor(kWhite);
+  PicFileStyleBase->SetBackColor(kExportWhite);
   PicFileStyleBase->show();
 
   const int copies = source_.CopyCount;
@@ -69,7 +65,7 @@ void frmFile2::Form_Load() {
     PicMulti->hide();
     PicFileStyle(1).show();
     Pic1->ClearPicture();
-    Pic1->SetBackColor(kWhite);
+    Pic1->SetBackColor(kExportWhite);
     Pic1->Move(0, 0, PicFileStyle(1).Width(), PicFileStyle(1).Height());
     Pic1->Cls();
     Pic1->PaintPicture(PicFileStyle(1).Picture(), 0, 0);
@@ -86,13 +82,13 @@ void frmFile2::Form_Load() {
       stripWidth = source_.PicMultiCal->Width();
     }
     PicMulti->ClearPicture();
-    PicMulti->SetBackColor(kWhite);
+    PicMulti->SetBackColor(kExportWhite);
     PicMulti->Move(5, 5, stripWidth, 5 + S);
     PicMulti->Cls();
     PicMulti->PaintPicture(strip, 0, 5);
     PicMulti->show();
     Pic1->ClearPicture();
-    Pic1->SetBackColor(kWhite);
+    Pic1->SetBackColor(kExportWhite);
     Pic1->Move(0, 0, stripWidth, S);
     Pic1->Cls();
     Pic1->PaintPicture(strip, 0, 0);
@@ -120,7 +116,7 @@ void frmFile2::composeSingle() {
   platform::PictureBox& P = PicFileStyle(1);
   P.ClearPicture();
   P.SetBorderStyle(platform::BorderStyle::None);
-  P.SetBackColor(kWhite);
+  P.SetBackColor(kExportWhite);
   const int h = source_.Picture1 ? CopyHeight(source_.Picture1->Height()) : 0;
   P.Move(6, 6, 758, h);
   P.Cls();

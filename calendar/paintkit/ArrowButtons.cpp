@@ -9,7 +9,6 @@ namespace jyx {
 
 namespace {
 
-constexpr ColorValue grey(int g) { return RgbColor(g, g, g); }
 constexpr ColorValue kPressed = RgbColor(85, 250, 195);
 
 struct ArrowFace {
@@ -20,7 +19,7 @@ struct ArrowFace {
 
 void outline(platform::Canvas& t, bool full) {
   int r = full ? t.ScaleWidth() - 1 : 21, b = full ? t.ScaleHeight() - 1 : 21;
-  t.Line(0, 0, r, b, grey(0), platform::LineMode::Box);
+  t.Line(0, 0, r, b, platform::Grey(0), platform::LineMode::Box);
 }
 
 // The common order of a triangle painter once the face is drawn: outline,
@@ -60,7 +59,7 @@ void DrawArrowTriangle(platform::Canvas& box, ArrowShape shape, int directionFla
 void YearHLoff(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
-  t->Line(1, 1, t->ScaleWidth() - 1, t->ScaleHeight() - 1, grey(255), platform::LineMode::BoxFill);
+  t->Line(1, 1, t->ScaleWidth() - 1, t->ScaleHeight() - 1, platform::Grey(255), platform::LineMode::BoxFill);
   DrawNormalButtonFace(app);
   finish(*t, {ArrowShape::Horizontal, true, false}, app.buttons.YearArrowNext, RgbColor(200, 230, 255));
 }
@@ -103,7 +102,7 @@ void MonthButDn(AppState& app) {
 void RangeExitOff(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
-  t->SetBackColor(grey(255));
+  t->SetBackColor(platform::Grey(255));
   DrawNormalButtonFace(app);
   finish(*t, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 245));
 }
@@ -113,7 +112,7 @@ void RangeExitOn(AppState& app) {
   if (!t) return;
   const int W = t->ScaleWidth(), H = t->ScaleHeight();
   t->Line(0, 0, W - 1, H - 1, app.colors.HoverColor, platform::LineMode::BoxFill);
-  t->Line(0, 0, W - 1, H - 1, grey(50), platform::LineMode::Box);
+  t->Line(0, 0, W - 1, H - 1, platform::Grey(50), platform::LineMode::Box);
   finish(*t, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 235));
 }
 
@@ -128,7 +127,7 @@ void CalTextButHL(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
   const ButtonStates& b = app.buttons;
-  if (b.AgendaNavHover == 0) t->SetBackColor(grey(240));
+  if (b.AgendaNavHover == 0) t->SetBackColor(platform::Grey(240));
   if (b.AgendaNavHover == 1) t->SetBackColor(app.colors.HoverColor);
   if (b.TextNavDown == 1) t->SetBackColor(kPressed);
   finish(*t, {ArrowShape::Horizontal, true, true}, b.TextArrowNext, RgbColor(185, 255, 230));
@@ -145,7 +144,7 @@ namespace {
 void scrollFace(AppState& app, int hover, int down, int direction) {
   platform::Canvas* t = target(app);
   if (!t) return;
-  if (hover == 0) t->SetBackColor(grey(240));
+  if (hover == 0) t->SetBackColor(platform::Grey(240));
   if (hover == 1) t->SetBackColor(app.colors.HoverColor);
   if (down == 1) t->SetBackColor(kPressed);
   finish(*t, {ArrowShape::Scroll, true, false}, direction, RgbColor(195, 245, 245));
@@ -166,13 +165,13 @@ void PicTextExitHL(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
   const ButtonStates& b = app.buttons;
-  if (b.TextExitHover == 0) t->SetBackColor(grey(240));
+  if (b.TextExitHover == 0) t->SetBackColor(platform::Grey(240));
   if (b.TextExitHover == 1) t->SetBackColor(app.colors.HoverColor);
   if (b.TextExitDown == 1) t->SetBackColor(kPressed);
   t->SetDrawWidth(1);
   outline(*t, false);
   t->SetFont({"ms sans serif", 12, true, false});
-  t->SetForeColor(grey(90));
+  t->SetForeColor(platform::Grey(90));
   t->SetCurrentX(7);
   t->SetCurrentY(0);
   t->Print("x");

@@ -8,32 +8,31 @@
 namespace jyx {
 
 namespace {
-constexpr ColorValue grey(int g) { return RgbColor(g, g, g); }
 constexpr double kPiRound = 3.14159;
 }  // namespace
 
 void Border3Dup(platform::Canvas& target) {
   target.SetDrawWidth(1);
-  DrawBorderRing(target, 0, grey(255), grey(255), grey(80));
-  DrawBorderRing(target, 1, grey(160), grey(235), grey(160));
+  DrawBorderRing(target, 0, platform::Grey(255), platform::Grey(255), platform::Grey(80));
+  DrawBorderRing(target, 1, platform::Grey(160), platform::Grey(235), platform::Grey(160));
 }
 
 void Border3Ddn(platform::Canvas& target) {
-  DrawBorderRing(target, 0, grey(70), grey(70), grey(255));
-  DrawBorderRing(target, 1, grey(230), grey(150), grey(230));
+  DrawBorderRing(target, 0, platform::Grey(70), platform::Grey(70), platform::Grey(255));
+  DrawBorderRing(target, 1, platform::Grey(230), platform::Grey(150), platform::Grey(230));
 }
 
 void Scroll3Dup(platform::Canvas& target) {
   const int W = target.ScaleWidth(), H = target.ScaleHeight();
-  target.Line(1, 0, W, 0, grey(190));
-  target.Line(0, 0, W - 1, 0, grey(240));
-  target.PSet(0, 2, grey(255));
-  target.Line(0, 2, W - 1, 2, grey(255));
-  target.LineTo(W - 1, H - 2, grey(0));
-  target.LineTo(0, H - 2, grey(0));
-  target.LineTo(0, 2, grey(255));
-  target.Line(1, 3, 1, H - 3, grey(220));
-  target.Line(1, H - 1, W - 1, H - 1, grey(240));
+  target.Line(1, 0, W, 0, platform::Grey(190));
+  target.Line(0, 0, W - 1, 0, platform::Grey(240));
+  target.PSet(0, 2, platform::Grey(255));
+  target.Line(0, 2, W - 1, 2, platform::Grey(255));
+  target.LineTo(W - 1, H - 2, platform::Grey(0));
+  target.LineTo(0, H - 2, platform::Grey(0));
+  target.LineTo(0, 2, platform::Grey(255));
+  target.Line(1, 3, 1, H - 3, platform::Grey(220));
+  target.Line(1, H - 1, W - 1, H - 1, platform::Grey(240));
 }
 
 void DrawRoundRect(platform::Canvas& target, float x1, float y1, float x2, float y2, float r, ColorValue color) {
@@ -87,11 +86,11 @@ void ChangeBkgd(AppState& app, platform::Canvas& Picture1, TexturePictureSet Tex
 
 void DrawPanelFrame(platform::Canvas& target, int W, int H) {
   target.SetDrawWidth(3);
-  DrawRoundRect(target, 1, 1, W - 3, H - 3, 28, grey(120));
+  DrawRoundRect(target, 1, 1, W - 3, H - 3, 28, platform::Grey(120));
   target.SetDrawWidth(3);
-  DrawRoundRect(target, 3, 3, W - 5, H - 5, 28, grey(160));
+  DrawRoundRect(target, 3, 3, W - 5, H - 5, 28, platform::Grey(160));
   target.SetDrawWidth(2);
-  DrawRoundRect(target, 5, 5, W - 6, H - 6, 26, grey(190));
+  DrawRoundRect(target, 5, 5, W - 6, H - 6, 26, platform::Grey(190));
 }
 
 void DrawBkgd(AppState& app, platform::PictureBox& Picture1, platform::PictureBox* PicNameImage,

@@ -7,7 +7,6 @@
 namespace jyx {
 
 namespace {
-constexpr ColorValue grey(int g) { return RgbColor(g, g, g); }
 
 void outline(platform::Canvas& t, int right, int bottom, ColorValue c) {
   t.Line(0, 0, right, bottom, c, platform::LineMode::Box);
@@ -17,9 +16,9 @@ void outline(platform::Canvas& t, int right, int bottom, ColorValue c) {
 void ButVG1(AppState& app) {
   if (!app.paint.PaintTarget) return;
   platform::Canvas& t = *app.paint.PaintTarget;
-  t.SetBackColor(grey(255));
+  t.SetBackColor(platform::Grey(255));
   DrawNormalButtonFace(app);
-  outline(t, t.ScaleWidth() - 1, t.ScaleHeight() - 1, grey(50));
+  outline(t, t.ScaleWidth() - 1, t.ScaleHeight() - 1, platform::Grey(50));
   RefreshBox(t);
 }
 
@@ -27,7 +26,7 @@ void ButVG2(AppState& app) {
   if (!app.paint.PaintTarget) return;
   platform::Canvas& t = *app.paint.PaintTarget;
   t.SetBackColor(app.colors.HoverColor);
-  outline(t, t.ScaleWidth() - 1, t.ScaleHeight() - 1, grey(50));
+  outline(t, t.ScaleWidth() - 1, t.ScaleHeight() - 1, platform::Grey(50));
 }
 
 void HLoff(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, platform::Canvas& PicCurrent) {
@@ -45,7 +44,7 @@ void HLoff(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, 
   if (b.CalendarButtonDown == 1) {
     b.CalendarButtonDown = 0;
     PicCurrent.SetBackColor(RgbColor(195, 245, 235));
-    outline(PicCurrent, PicCurrent.ScaleWidth() - 1, PicCurrent.ScaleHeight() - 1, grey(0));
+    outline(PicCurrent, PicCurrent.ScaleWidth() - 1, PicCurrent.ScaleHeight() - 1, platform::Grey(0));
   }
 }
 
@@ -69,11 +68,11 @@ void PicBut(AppState& app) {
   if (b.ViewSizeButtonDown == 1) t.SetBackColor(RgbColor(85, 250, 195));
   const int W = t.ScaleWidth(), H = t.ScaleHeight();
   t.SetDrawWidth(1);
-  outline(t, W - 1, H - 1, grey(0));
+  outline(t, W - 1, H - 1, platform::Grey(0));
   for (int n = 1; n <= 4; ++n) {
     ColorValue bar = n % 2 == 1 ? RgbColor(180, 250, 220) : RgbColor(180, 220, 255);
     t.Line(6 * n - 1, 7, 6 * n + 5, H - 7, bar, platform::LineMode::BoxFill);
-    t.Line(6 * n - 1, 7, 6 * n + 5, H - 7, grey(0), platform::LineMode::Box);
+    t.Line(6 * n - 1, 7, 6 * n + 5, H - 7, platform::Grey(0), platform::LineMode::Box);
   }
 }
 
@@ -85,12 +84,12 @@ void PaintMenuButton(AppState& app) {
   if (b.ButtonHighlighted == 1 && b.ButtonPressed == 0) t.SetBackColor(app.colors.HoverColor);
   if (b.ButtonPressed == 1) t.SetBackColor(app.colors.PressedColor);
   const int W = t.ScaleWidth(), H = t.ScaleHeight();
-  outline(t, W - 1, H - 1, grey(50));
+  outline(t, W - 1, H - 1, platform::Grey(50));
   if (platform::Label* caption = app.paint.PaintCaption) {
     caption->Move(0, b.MenuButtonFace > 0 ? b.MenuButtonFace : 4, W, H);
     caption->SetAlignment(b.CaptionLeftAlign == 1 ? platform::Alignment::Left : platform::Alignment::Center);
     caption->SetFont({"arial", 9, true, false});
-    caption->SetForeColor(grey(90));
+    caption->SetForeColor(platform::Grey(90));
     caption->SetVisible(true);
   }
   b.CaptionLeftAlign = 0;
@@ -129,7 +128,7 @@ void PaintCatSelButton(AppState& app) {
     DrawHorizGradX(app, t, p.GradientScheme, p.GradientOffsetX, p.GradientOffsetY + 1, p.GradientWidth,
                    p.PaintHeight, p.GradientReverse, p.GradientStep);
   }
-  outline(t, i >= 9 ? W - 2 : W - 1, H - 1, grey(60));
+  outline(t, i >= 9 ? W - 2 : W - 1, H - 1, platform::Grey(60));
 }
 
 void PaintMenuBar(AppState& app) {
@@ -139,7 +138,7 @@ void PaintMenuBar(AppState& app) {
   if (b.ButtonHighlighted == 1 && b.ButtonPressed == 0) t.SetBackColor(app.colors.HoverColor);
   if (b.ButtonPressed == 1) t.SetBackColor(app.colors.PressedColor);
   if (b.ButtonHighlighted != 1 && b.ButtonPressed != 1) {
-    t.Line(0, 0, 344, 17, grey(250), platform::LineMode::BoxFill);
+    t.Line(0, 0, 344, 17, platform::Grey(250), platform::LineMode::BoxFill);
     PaintParams& p = app.paint;
     p.GradientScheme = 0;
     SetGradientColors(p, {250, 250, 250}, {210, 215, 225});
@@ -157,21 +156,21 @@ void PaintMenuBar(AppState& app) {
                    p.GradientReverse, p.GradientStep);
   }
   if (app.prefs.ViewMode >= 2 && app.prefs.CatSelHeadPlain == 0)
-    t.Line(0, t.ScaleHeight() - 1, t.ScaleWidth(), t.ScaleHeight() - 1, grey(0));
+    t.Line(0, t.ScaleHeight() - 1, t.ScaleWidth(), t.ScaleHeight() - 1, platform::Grey(0));
 }
 
 void DrawCheckMarkBox(AppState& app) {
   if (!app.paint.PaintTarget3) return;
   platform::Canvas& t = *app.paint.PaintTarget3;
-  t.Line(92, 5, 104, 15, grey(240), platform::LineMode::BoxFill);
-  t.Line(92, 4, 104, 15, grey(50), platform::LineMode::Box);
+  t.Line(92, 5, 104, 15, platform::Grey(240), platform::LineMode::BoxFill);
+  t.Line(92, 4, 104, 15, platform::Grey(50), platform::LineMode::Box);
 }
 
 void DrawCheckMark(AppState& app) {
   if (!app.paint.PaintTarget3) return;
   platform::Canvas& t = *app.paint.PaintTarget3;
   static constexpr int kStrokes[7][2] = {{95, 9}, {96, 10}, {97, 11}, {98, 10}, {99, 9}, {100, 8}, {101, 7}};
-  for (const auto& s : kStrokes) t.Line(s[0], s[1], s[0], s[1] + 3, grey(50));
+  for (const auto& s : kStrokes) t.Line(s[0], s[1], s[0], s[1] + 3, platform::Grey(50));
 }
 
 }  // namespace jyx

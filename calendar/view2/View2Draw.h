@@ -8,6 +8,8 @@
 
 namespace jyx::view2 {
 
+inline constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
+
 inline void Frame(platform::Canvas& c, int x1, int y1, int x2, int y2, platform::Color color = 0) {
   c.Line(x1, y1, x2, y2, color, platform::LineMode::Box);
 }

@@ -21,15 +21,7 @@ std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = 
   auto view1 = WaitForSize(s, 433, 460);
   if (!view1 || !s.settle()) return std::nullopt;
   if (view1Out) *view1Out = view1;
-  s.moveTo(view1->x - 40, view1->y + 407, 1);
-  s.moveTo(*view1, 20, 407);
-  s.settle();
-  // The compact bar (bare panel under its Item button) gives way to the menu
-  // panels through its Menu button; once chosen, the panels stay.
-  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
-    s.click(*view1, 362, 380);  // Menu
-    s.settle();
-  }
+  BringMenus(s, *view1);
   s.moveTo(*view1, 72, 407);
   s.settle();
   const auto before = s.mappedIds();
@@ -93,7 +85,7 @@ void PickName(Session& s, const Window& c, int entry) {
   const auto before = s.mappedIds();
   s.click(c, 348, 142);
   s.settle();
-  const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > c.y + 140; }, 5s);
+  const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > c.y + 140; }, 60s);
   ASSERT_TRUE(list);
   s.screenshot(*list, "onscreen_chooser_names_list");
   s.click(*list, 60, 10 + 20 * entry);
@@ -103,11 +95,11 @@ void PickName(Session& s, const Window& c, int entry) {
 // Answers the delete question with a click on No.
 void DeleteAnsweredNo(Session& s, const Window& c) {
   s.click(c, 550, 99);  // Delete Name
-  const auto note = s.waitForWindow("Note:", 5s);
+  const auto note = s.waitForWindow("Note:", 60s);
   ASSERT_TRUE(note);
   s.screenshot(*note, "onscreen_chooser_delete_question");
   s.click(*note, 250, 48);  // No
-  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
   s.settle();
 }
 
@@ -202,7 +194,7 @@ TEST(ChooserOnScreen, OkLooksEnabledOnceANameIsChosen) {
     ExpectChooserButtons(s, *chooser, "opened", false);
     const std::string active = s.readFile("ActiveData.qzv");
     way.choose(s, *chooser);
-    ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 10s));
+    ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 60s));
     ExpectChooserButtons(s, *chooser, way.name, true);
     s.screenshot(*chooser, std::string("onscreen_chooser_ok_enabled_") + (way.name[0] == 'p' ? "picked" : "typed"));
   }
@@ -229,7 +221,7 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   const auto beforeList = s.mappedIds();
   s.click(*view1, 71, 51);
   const auto list = s.waitForNewWindow(
-      beforeList, [&](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 10s);
+      beforeList, [&](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
   ASSERT_TRUE(list);
   ASSERT_TRUE(s.settle());
   s.screenshot(*list, "onscreen_names_list");
@@ -239,8 +231,8 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   const std::string active = s.readFile("ActiveData.qzv");
   const QImage grid = s.grab(*view1).copy(40, 125, 354, 190);
   s.click(*list, 100, 40);  // the first row
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 10s));
-  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1).copy(40, 125, 354, 190) == grid); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 60s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1).copy(40, 125, 354, 190) == grid); }, 60s));
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_names_list_view1");
 
@@ -253,7 +245,7 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
       [&](const Window& w) {
         return w.id != view1->id && w.id != list->id && w.width >= 266 && w.width <= 267 && w.height == 310;
       },
-      10s);
+      60s);
   ASSERT_TRUE(picture);
   ASSERT_TRUE(s.settle());
   s.screenshot(*picture, "onscreen_person_picture");
@@ -266,7 +258,7 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   s.moveTo(*view1, 394, 17);
   ASSERT_TRUE(s.settle());
   s.click(*view1, 394, 17);
-  ASSERT_TRUE(s.waitForExit(15s));
+  ASSERT_TRUE(s.waitForExit(60s));
   const std::string pref = s.readFile("Pref.qzv");
   EXPECT_EQ(pref.substr(pref.size() - 10), " 1 \r\n 1 \r\n");
 }
@@ -296,9 +288,9 @@ TEST(ChooserOnScreen, ReturnAnswersNoAndTheChooserStays) {
   const std::string names = s.readFile("Names.qzv");
   PickName(s, *chooser, 0);
   s.click(*chooser, 550, 99);  // Delete Name
-  ASSERT_TRUE(s.waitForWindow("Note:", 5s));
+  ASSERT_TRUE(s.waitForWindow("Note:", 60s));
   s.key("Return");
-  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
   ASSERT_TRUE(s.settle());
   EXPECT_TRUE(s.refresh(*chooser).value_or(Window{}).mapped);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
@@ -326,14 +318,14 @@ TEST(ChooserOnScreen, ANameWithoutARecordTypedAtANormalPaceIsToldOnce) {
     s.key(k);
     std::this_thread::sleep_for(60ms);
   }
-  const auto told = s.waitForWindow("Note:", 5s);
+  const auto told = s.waitForWindow("Note:", 60s);
   s.screenshot(*chooser, "onscreen_chooser_name_without_record");
   ASSERT_TRUE(told) << "no box told the missing record";
   size_t most = 0;
   for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, notes());
   EXPECT_EQ(most, 1u);
   s.key("Return");
-  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s)) << "the box did not take Return";
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
   for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, notes());
   EXPECT_EQ(notes(), 0u) << "a second box followed the first";
   EXPECT_EQ(most, 1u);

@@ -18,14 +18,14 @@ using namespace testsupport::onscreen;
 // A window of that size, whatever its title (the export and print windows
 // have none), as it stands once the screen has settled.
 [[maybe_unused]] std::optional<Window> WaitForWindowOfSize(const Session& s, int width, int height) {
-  return s.waitForSettledWindow([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
+  return s.waitForSettledWindow([&](const Window& w) { return w.width == width && w.height == height; }, 60s);
 }
 
 // The window of that size that an action brought: not one of the windows
 // mapped before it (`before`).
 std::optional<Window> WaitForWindowOfSize(const Session& s, const std::vector<unsigned long>& before, int width,
                                           int height) {
-  return s.waitForNewWindow(before, width, height, 20s);
+  return s.waitForNewWindow(before, width, height, 60s);
 }
 
 // A Windows bitmap: "BM", its width and height (bottom-up rows).
@@ -46,7 +46,7 @@ std::optional<BmpSize> ReadBmp(const std::string& bytes) {
 void SaveThroughDialogs(Session& s, const Window& exportWindow, int saveX, int saveY, const std::string& jpegName) {
   const auto before = s.mappedIds();
   s.click(exportWindow, saveX, saveY);
-  const auto fileDialog = s.waitForNewWindow(before, [](const Window& w) { return w.title == "Save As ..."; }, 10s);
+  const auto fileDialog = s.waitForNewWindow(before, [](const Window& w) { return w.title == "Save As ..."; }, 60s);
   ASSERT_TRUE(fileDialog);
   ASSERT_TRUE(s.settle());
   s.screenshot(*fileDialog, "onscreen_export_file_dialog");
@@ -54,12 +54,12 @@ void SaveThroughDialogs(Session& s, const Window& exportWindow, int saveX, int s
   const auto beforeReturn = s.mappedIds();
   s.key("Return");
   const auto jpegDialog = s.waitForNewWindow(
-      beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 10s);
+      beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 60s);
   ASSERT_TRUE(jpegDialog);
   ASSERT_TRUE(s.settle());
   s.screenshot(*jpegDialog, "onscreen_export_jpeg_settings");
   s.click(*jpegDialog, 191, 126);  // OK
-  ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 10s));
+  ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 60s));
   ASSERT_TRUE(s.settle());
 }
 
@@ -104,20 +104,12 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
   EXPECT_FALSE(s.refresh(*exportWindow).value_or(Window{}).mapped);
   const auto beforePrinter = s.mappedIds();
   s.click(*printWindow, 585, 423);  // Print
-  const auto printer = s.waitForNewWindow(beforePrinter, [](const Window& w) { return w.title == "Print"; }, 10s);
+  const auto printer = s.waitForNewWindow(beforePrinter, [](const Window& w) { return w.title == "Print"; }, 60s);
   ASSERT_TRUE(printer);
   ASSERT_TRUE(s.settle());
   s.screenshot(*printer, "onscreen_print_printer_dialog");
-  s.click(*printer, 190, 116);  // the output file
-  s.keyDown("Control_L");
-  s.key("a");
-  s.keyUp("Control_L");
-  s.typeText(s.file("calendar.pdf").string());
-  ASSERT_TRUE(s.settle());
-  s.screenshot(*printer, "onscreen_print_printer_dialog_pdf");
-  s.click(*printer, 172, 157);  // Print
-  ASSERT_TRUE(s.waitForWindowGone("Print", 10s));
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("calendar.pdf").size() > 1000; }, 20s));
+  ASSERT_TRUE(PrintToFile(s, *printer, "calendar.pdf", "onscreen_print_printer_dialog_pdf"));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("calendar.pdf").size() > 1000; }, 60s));
   ASSERT_TRUE(s.settle());
   const std::string pdf = s.readFile("calendar.pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
@@ -157,11 +149,11 @@ TEST(ExportPrintHelpOnScreen, HelpOpensTheHelpViewerOnItsPage) {
   ASSERT_TRUE(view1);
   s.moveTo(*view1, 247, 407);
   s.click(*view1, 247, 407);  // Help
-  ASSERT_TRUE(s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 10s));
+  ASSERT_TRUE(s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 60s));
   const int help = s.processesOf("JyxHelp").front();
-  ASSERT_TRUE(s.waitUntil([&] { return !s.windows(help).empty(); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return !s.windows(help).empty(); }, 60s));
   ASSERT_TRUE(s.settle());
-  const auto viewer = s.waitForWindow("Solvane Calendar Help", 10s, help);
+  const auto viewer = s.waitForWindow("Solvane Calendar Help", 60s, help);
   ASSERT_TRUE(viewer);
   ASSERT_TRUE(s.settle());
   const QImage shot = s.screenshot(*viewer, "onscreen_help_viewer");

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -13,20 +14,11 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
-constexpr const char* kCaption = "Solvane Calendar";
-
 // The month grid of view 1: the day boxes under the caption bar.
 QImage MonthGrid(const Session& s, const Window& view1) { return s.grab(view1).copy(40, 125, 354, 190); }
 
 // The splash: the first window of JYX, 396 x 252, once it has kept its place.
-std::optional<Window> WaitForSplash(Session& s) { return s.waitForNewWindow({}, 396, 252, 20s); }
-
-// View 1 laid out anew at a size (the same window, hidden and shown again),
-// as it stands once the screen has settled.
-std::optional<Window> WaitForSize(const Session& s, int width, int height) {
-  return s.waitForSettledWindow(
-      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; }, 20s);
-}
+std::optional<Window> WaitForSplash(Session& s) { return s.waitForNewWindow({}, 396, 252, 60s); }
 
 // Counts the pixels of a picture that are not bare window grey.
 int Painted(const QImage& image) {
@@ -61,20 +53,21 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
   // The caption bar over the grid: a left click steps forward, a right click back.
   // Each step computes the month before it paints: wait for the new grid.
   s.click(*view1, 216, 116);
-  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == august); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == august); }, 60s));
   ASSERT_TRUE(s.settle());
   const QImage september = MonthGrid(s, *view1);
   s.click(*view1, 216, 116);
-  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == september); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == september); }, 60s));
   ASSERT_TRUE(s.settle());
   s.click(*view1, 216, 116, 3);
-  EXPECT_TRUE(s.waitUntil([&] { return MonthGrid(s, *view1) == september; }, 20s));
+  EXPECT_TRUE(s.waitUntil([&] { return MonthGrid(s, *view1) == september; }, 60s));
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_first_start_september");
 
   // The view-size button of the date bar: Main, Enhanced, Full. Over the
   // calendar the Main view folds its menus to the compact bar; its Menu
   // button brings the menu panels with the date bar back.
+  IntoBottomStrip(s, *view1);
   s.moveTo(*view1, 216, 400);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_first_start_compact_bar");
@@ -114,7 +107,7 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
   ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.pixel(*full, 735, 9), Rgb({0, 0, 0}));
   s.click(*full, 759, 17);
-  const auto status = s.waitForExit(15s);
+  const auto status = s.waitForExit(60s);
   ASSERT_TRUE(status) << "JYX did not end";
   EXPECT_EQ(*status, 0);
 

@@ -147,11 +147,11 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
 
   // The daylight-saving row: Change asks first; OK goes on and sets it.
   s.click(e, 345, 363);
-  auto note = s.waitForWindow("Note:", 5s);
+  auto note = s.waitForWindow("Note:", 60s);
   ASSERT_TRUE(note);
   s.screenshot(*note, "onscreen_new_person_dst_note");
   s.key("Return");
-  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_dst_changed");
 

@@ -34,20 +34,70 @@ inline std::optional<Window> WaitForSize(const Session& s, const std::vector<uns
       std::chrono::seconds(90));
 }
 
-// The Main view 1 with its menu panels shown: the pointer comes in at the
-// bottom strip, and where the compact bar is up (a bare panel under its Item
-// button) its Menu button brings the panels.
+// The pointer brought into view 1's bottom strip from outside the window at
+// the strip's height, then the screen settled. It crosses nothing on the
+// way: a way over the month grid leaves a day's panel in the strip when a
+// busy machine merges the moves and the one over the gap is never seen.
+inline void IntoBottomStrip(Session& s, const Window& view1) {
+  s.moveTo(view1.x - 40, view1.y + 407, 1);
+  s.moveTo(view1, 20, 407);
+  s.settle();
+}
+
+// View 1's menu panels brought as a user brings them: the pointer into the
+// bottom strip, and where the compact bar is up (a bare panel under its
+// Item button) its Menu button; once chosen, the panels stay.
+inline void BringMenus(Session& s, const Window& view1) {
+  IntoBottomStrip(s, view1);
+  if (s.pixel(view1, 72, 398) == Rgb{220, 220, 220}) {
+    s.click(view1, 362, 380);  // Menu
+    s.settle();
+  }
+}
+
+// The Main view 1 with its menu panels shown.
 inline std::optional<Window> View1WithMenus(Session& s) {
   auto view1 = WaitForSize(s, 433, 460);
   if (!view1 || !s.settle()) return std::nullopt;
-  s.moveTo(view1->x - 40, view1->y + 407, 1);
-  s.moveTo(*view1, 20, 407);
-  s.settle();
-  if (s.pixel(*view1, 72, 398) == Rgb{220, 220, 220}) {
-    s.click(*view1, 362, 380);  // Menu
-    s.settle();
+  BringMenus(s, *view1);
+  return view1;
+}
+
+// The Main view 1 brought to the Full size as a user does it: the menu
+// panels, then the date bar's size button twice (Enhanced, then Full), each
+// time pointed at first so that the date bar is shown under the pointer. The
+// same window is laid out anew at each size; it is returned as it stands
+// once the screen has settled at the Full size.
+inline std::optional<Window> ToFullSize(Session& s, Window view1) {
+  BringMenus(s, view1);
+  constexpr int kSizeX = 348, kSizeY[2] = {380, 470};  // the Enhanced size's date bar is lower
+  constexpr int kSizes[2][2] = {{433, 593}, {800, 599}};
+  for (int k = 0; k < 2; ++k) {
+    s.moveTo(view1, kSizeX, kSizeY[k]);
+    if (!s.settle()) return std::nullopt;
+    s.click(view1, kSizeX, kSizeY[k]);
+    const auto next = WaitForSize(s, kSizes[k][0], kSizes[k][1]);
+    if (!next) return std::nullopt;
+    view1 = *next;
   }
   return view1;
+}
+
+// In the printer dialog (Qt's), printing to a PDF file of the program
+// folder: the output file box, its text replaced by the file's whole path,
+// and Print; true once the dialog has gone. `shot` names a screenshot of the
+// dialog with the path typed. (The box's completer reads each folder of the
+// path as it is typed, /tmp too: the screen settles once it has.)
+inline bool PrintToFile(Session& s, const Window& printer, const std::string& name, const char* shot = nullptr) {
+  s.click(printer, 190, 116);  // the output file
+  s.keyDown("Control_L");
+  s.key("a");
+  s.keyUp("Control_L");
+  s.typeText(s.file(name).string());
+  if (!s.settle()) return false;
+  if (shot) s.screenshot(printer, shot);
+  s.click(printer, 172, 157);  // Print
+  return s.waitForWindowGone(printer, std::chrono::seconds(60));
 }
 
 // The shipped preferences (Pref.qzv) with the numbers of some lines

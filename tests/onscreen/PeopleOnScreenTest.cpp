@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "onscreen/ButtonLook.h"
+#include "onscreen/OnScreenSteps.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
@@ -29,16 +30,6 @@ std::string prefsWithViewMode(int mode) {
   return bytes.substr(0, a) + " " + std::to_string(mode) + " " + bytes.substr(b);
 }
 
-// A mapped window of JYX of that size other than `other`, as it stands once
-// the screen has settled (a window that was closing is gone by then).
-[[maybe_unused]] std::optional<Window> waitForNewWindow(Session& s, int width, int height, unsigned long other) {
-  return s.waitForSettledWindow(
-      [&](const Window& w) {
-        return w.title == "Solvane Calendar" && w.width == width && w.height == height && w.id != other;
-      },
-      60s);
-}
-
 // The window of JYX of that size that an action brought: not one of those
 // mapped before it (`before`), once it has kept its place.
 std::optional<Window> waitForNewWindow(Session& s, int width, int height, const std::vector<unsigned long>& before) {
@@ -51,12 +42,7 @@ std::optional<Window> waitForNewWindow(Session& s, int width, int height, const 
 // (Main shows its menu row after a click on Menu.)
 std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
   if (mode == 0) {
-    // The pointer into the bottom strip first: the compact bar with its Menu
-    // button comes up under it once the screen has followed the pointer.
-    s.moveTo(view1, 361, 381);
-    s.settle();
-    s.click(view1, 361, 381);
-    s.settle();
+    BringMenus(s, view1);
   } else {
     // Around the window and up from below it: a path over the long-term
     // bars would put their legend over the menu row.
@@ -81,7 +67,9 @@ struct Session1 {
     if (!s.haveDisplay()) return false;
     s.writeFile("Pref.qzv", prefsWithViewMode(mode));
     if (!s.start()) return false;
-    view1 = s.waitForWindow("Solvane Calendar", 90s);
+    // View 1 at the size of the mode: Main, Enhanced, Full.
+    constexpr int kSizes[3][2] = {{433, 460}, {433, 593}, {800, 599}};
+    view1 = WaitForSize(s, kSizes[mode][0], kSizes[mode][1]);
     return view1 && s.settle();
   }
 };

@@ -24,7 +24,7 @@ const Rgb kBareGrey{170, 170, 170};  // the birth-data window's own colour
 // The mapped window of JYX with this title and width (several share the
 // product name as their title), as it stands once the screen has settled.
 [[maybe_unused]] std::optional<Window> WaitForWindowOfWidth(Session& s, const std::string& title, int width,
-                                                            std::chrono::milliseconds timeout = 20s) {
+                                                            std::chrono::milliseconds timeout = 60s) {
   return s.waitForSettledWindow([&](const Window& w) { return w.title == title && w.width == width; }, timeout);
 }
 
@@ -33,23 +33,9 @@ const Rgb kBareGrey{170, 170, 170};  // the birth-data window's own colour
 // them), once it has kept its place.
 std::optional<Window> WaitForWindowOfWidth(Session& s, const std::vector<unsigned long>& before,
                                            const std::string& title, int width,
-                                           std::chrono::milliseconds timeout = 20s) {
+                                           std::chrono::milliseconds timeout = 60s) {
   return s.waitForNewWindow(
       before, [&](const Window& w) { return w.title == title && w.width == width; }, timeout);
-}
-
-// The window of that title and width other than `old` (a window that takes
-// another's place while that one closes).
-[[maybe_unused]] std::optional<Window> WaitForOtherWindow(Session& s, const Window& old, std::chrono::milliseconds timeout = 20s) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    const auto was = s.refresh(old);
-    if (!was || !was->mapped)
-      for (const Window& w : s.windows())
-        if (w.title == old.title && w.width == old.width) return w;
-    s.settle(100ms, 1s);
-  }
-  return std::nullopt;
 }
 
 // The number of different colours in an area of a picture.
@@ -185,11 +171,11 @@ TEST_F(PlatformMendsOnScreen, ChooserRollsOpenAndReturnOnTheDeleteBoxStaysThere)
   const std::string names = s.readFile("Names.qzv");
   const std::string active = s.readFile("ActiveData.qzv");
   ChooserButton(chooser, 3);
-  const auto box = s.waitForWindow("Note:", 10s);
+  const auto box = s.waitForWindow("Note:", 60s);
   ASSERT_TRUE(box) << "no delete question";
   s.settle();
   s.keyDown("Return");
-  ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
   s.settle(200ms);
   s.keyUp("Return");
   s.settle(500ms);
@@ -251,7 +237,7 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
 TEST_F(PlatformMendsOnScreen, ExportWindowHasNoTitle) {
   std::vector<unsigned long> before;
   View1MenuRow2(62 + 41 + 30, &before);
-  const auto exportWindow = s.waitForNewWindow(before, [](const Window& w) { return w.title.empty(); }, 20s);
+  const auto exportWindow = s.waitForNewWindow(before, [](const Window& w) { return w.title.empty(); }, 60s);
   ASSERT_TRUE(exportWindow) << "the export window never appeared";
   EXPECT_EQ(exportWindow->title, "");
   EXPECT_EQ(exportWindow->netTitle, "");

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <thread>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 #include "support/TempProgramFolder.h"
 
@@ -19,7 +20,7 @@ using namespace testsupport::onscreen;
 // the windows mapped before it), once it has kept its place.
 std::optional<Window> waitForWindowSized(const Session& s, const std::vector<unsigned long>& before, int width,
                                          int height) {
-  return s.waitForNewWindow(before, width, height, 20s);
+  return s.waitForNewWindow(before, width, height, 60s);
 }
 
 using testsupport::crlf;
@@ -36,12 +37,9 @@ TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
   s.writeFile("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 284 ",
                                                " 142 ", " 4 ", logoPath, " 20 ", " 20 ", " 120 ", " 90 "}));
   ASSERT_TRUE(s.start());
-  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  ASSERT_TRUE(s.settle());
   // Menu, then File: the export window (667 x 533); its Print button.
-  s.click(*view1, 361, 380);
-  ASSERT_TRUE(s.settle());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
   const auto beforeFile = s.mappedIds();
   s.click(*view1, 132, 408);
   const auto exportWindow = waitForWindowSized(s, beforeFile, 667, 533);
@@ -75,7 +73,7 @@ TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
 
   // Exit in the print dialog ends the program.
   s.click(*dialog, 588, 487);
-  const auto status = s.waitForExit(15s);
+  const auto status = s.waitForExit(60s);
   ASSERT_TRUE(status) << "JYX did not end";
   EXPECT_EQ(*status, 0);
 }

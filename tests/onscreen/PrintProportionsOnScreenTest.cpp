@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 #include "support/TempProgramFolder.h"
 
@@ -23,23 +24,19 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 using testsupport::crlf;
 
-// A window of JYX of that size (the export and print windows have no title).
-std::optional<Window> WaitForWindowOfSize(const Session& s, int width, int height) {
-  return s.waitForWindowWhere([&](const Window& w) { return w.width == width && w.height == height; }, 20s);
-}
-
-// View 1's Menu and File, then Print in the export window: the print dialog.
+// View 1's Menu and File, then Print in the export window: the print dialog
+// (the export and print windows have no title).
 std::optional<Window> OpenPrintDialog(Session& s) {
-  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
-  if (!view1 || !s.settle()) return std::nullopt;
-  s.click(*view1, 361, 380);  // Menu
-  s.settle();
+  const auto view1 = View1WithMenus(s);
+  if (!view1) return std::nullopt;
+  const auto beforeFile = s.mappedIds();
   s.click(*view1, 132, 408);  // File
-  const auto exportWindow = WaitForWindowOfSize(s, 667, 533);
+  const auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, 60s);
   if (!exportWindow) return std::nullopt;
   s.settle(300ms);
+  const auto beforePrint = s.mappedIds();
   s.click(*exportWindow, 560, 351);  // Print
-  const auto dialog = WaitForWindowOfSize(s, 680, 600);
+  const auto dialog = s.waitForNewWindow(beforePrint, 680, 600, 60s);
   if (!dialog) return std::nullopt;
   s.moveTo(*dialog, 10, 590);  // the pointer off the page
   s.settle(300ms);
@@ -160,20 +157,14 @@ TEST(PrintProportionsOnScreen, WithAnAddedPictureTheCalendarPrintsAtItsHeight) {
   const auto dialog = OpenPrintDialog(s);
   ASSERT_TRUE(dialog) << "the print dialog never appeared";
   s.screenshot(*dialog, "print_added_below_calendar");
+  const auto beforePrinter = s.mappedIds();
   s.click(*dialog, 585, 423);  // Print
-  const auto printer = s.waitForWindow("Print", 10s);
+  const auto printer = s.waitForNewWindow(beforePrinter, [](const Window& w) { return w.title == "Print"; }, 60s);
   ASSERT_TRUE(printer);
   ASSERT_TRUE(s.settle());
-  s.click(*printer, 190, 116);  // the output file
-  s.keyDown("Control_L");
-  s.key("a");
-  s.keyUp("Control_L");
+  ASSERT_TRUE(PrintToFile(s, *printer, "page.pdf"));
   const std::string pdf = s.file("page.pdf").string();
-  s.typeText(pdf);
-  ASSERT_TRUE(s.settle());
-  s.click(*printer, 172, 157);  // Print
-  ASSERT_TRUE(s.waitForWindowGone("Print", 10s));
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("page.pdf").size() > 1000; }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("page.pdf").size() > 1000; }, 60s));
   ASSERT_TRUE(s.settle());
 
   // The calendar picture as the export window handed it over: the larger

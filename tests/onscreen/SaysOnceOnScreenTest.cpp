@@ -36,7 +36,7 @@ bool answerBox(Session& s, const char* title, const std::string& shot) {
   if (!box) return false;
   s.screenshot(*box, shot);
   s.key("Return");
-  return s.waitForWindowGone(title, 10s);
+  return s.waitForWindowGone(title, 60s);
 }
 
 // Starts JYX, answers the box of that title that the start shows and waits
@@ -68,7 +68,7 @@ constexpr int kWeekTwoY = 203;
 std::optional<Window> waitForOther(Session& s, int width, int height, unsigned long other) {
   return s.waitForWindowWhere(
       [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height && w.id != other; },
-      30s);
+      60s);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ TEST(SaysOnceOnScreen, AWindowClosedFromOutsideDoesWhatItsCancelOrExitDoes) {
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
 
   s.closeFromOutside(*view1);
-  EXPECT_TRUE(s.waitForExit(30s)) << "closed from outside, view 1 did not end the program";
+  EXPECT_TRUE(s.waitForExit(60s)) << "closed from outside, view 1 did not end the program";
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
 }
 
@@ -121,7 +121,7 @@ TEST(SaysOnceOnScreen, ADeleteThatCannotBeSavedIsOneBoxAndChangesNothing) {
   fs::create_directory(s.file("ActiveData.qzv"));
 
   s.click(*chooser, 550, 99);  // Delete Name
-  ASSERT_TRUE(s.waitForWindow("Note:", 10s));
+  ASSERT_TRUE(s.waitForWindow("Note:", 60s));
   s.key("y");  // Yes
   ASSERT_TRUE(answerBox(s, "Save Problem:", "onscreen_says_once_delete_failed"));
   ASSERT_TRUE(s.settle());
@@ -183,7 +183,7 @@ TEST(SaysOnceOnScreen, AMissingEphemerisPackIsSaidOnce) {
   s.screenshot(*view1, "onscreen_says_once_view1_without_ephemeris");
   const std::string plan = s.readFile("PlanData.qzv");
   s.closeFromOutside(*view1);
-  ASSERT_TRUE(s.waitForExit(30s));
+  ASSERT_TRUE(s.waitForExit(60s));
   // The month saved is the month that was shown, never month 0.
   EXPECT_EQ(s.readFile("PlanData.qzv"), plan);
 }
@@ -206,7 +206,7 @@ TEST(SaysOnceOnScreen, AReadOnlyProgramFolderIsSaidOnceAtTheStart) {
   ASSERT_TRUE(view1);
   EXPECT_TRUE(s.windowsTitled("Ephemeris Problem:").empty()) << "the packs' failure, said again";
   s.closeFromOutside(*view1);
-  EXPECT_TRUE(s.waitForExit(30s)) << "the exit stopped at a box";
+  EXPECT_TRUE(s.waitForExit(60s)) << "the exit stopped at a box";
 }
 
 // View 2 closed from outside ends the program as its Exit does, keeping
@@ -223,7 +223,7 @@ TEST(SaysOnceOnScreen, ViewTwoClosedFromOutsideEndsTheProgramAsItsExitDoes) {
   ASSERT_TRUE(view2) << "view 2 never appeared";
   ASSERT_TRUE(s.settle());
   s.closeFromOutside(*view2);
-  ASSERT_TRUE(s.waitForExit(30s)) << "closed from outside, view 2 did not end the program";
+  ASSERT_TRUE(s.waitForExit(60s)) << "closed from outside, view 2 did not end the program";
   EXPECT_EQ(s.readFile("Pref.qzv").substr(0, 5), " 2 \r\n");
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
 }

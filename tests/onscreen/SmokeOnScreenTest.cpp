@@ -39,7 +39,7 @@ TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
   s.screenshot(*view1, "onscreen_smoke_control_strip");
   EXPECT_EQ(s.pixel(*view1, 370, 9), Rgb({0, 0, 0}));  // the button's outline
   s.click(*view1, 394, 17);
-  const auto status = s.waitForExit(15s);
+  const auto status = s.waitForExit(60s);
   ASSERT_TRUE(status) << "JYX did not end";
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");

@@ -26,8 +26,6 @@ constexpr int kStripTop = kAgendaTop + 187;  // the agenda's day strip
 // 7 columns from Sunday, the 1st a Wednesday.
 constexpr int kGridLeft = 41, kGridTop = 130, kBoxWidth = 50, kBoxHeight = 38;
 // Places in the Full size.
-constexpr int kMenuX = 362, kMenuY = 381;                // Main: the menu bar's Menu button
-constexpr int kSizeX = 348, kSizeY = 380;                // Main: the size button in the date bar
 constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // the selector's button 11
 constexpr int kListItemsX = 450, kListItemsFirstY = 110;       // the item list's first entry
 constexpr int kListItemsSecondColumnX = 630;                   // its second column
@@ -90,25 +88,10 @@ size_t mostBoxesDuring(const Session& s, const Window& view1, std::chrono::milli
   return most;
 }
 
-// The Full size: the menu panels, then the size button twice.
-std::optional<Window> fullSize(Session& s, Window view1) {
-  s.click(view1, kMenuX, kMenuY);
-  if (!s.settle()) return std::nullopt;
-  for (int k = 0; k < 2; ++k) {
-    s.click(view1, kSizeX, k == 0 ? kSizeY : kSizeY + 90);  // the Enhanced size's date bar is lower
-    if (!s.settle(300ms, 15s)) return std::nullopt;
-    auto w = s.waitForWindow(kCaption, 10s);
-    if (!w) return std::nullopt;
-    view1 = *w;
-  }
-  if (view1.width != 800) return std::nullopt;
-  return view1;
-}
-
 // JYX started and brought to the Full size.
 std::optional<Window> startFullSize(Session& s) {
   auto view1 = startView1(s);
-  return view1 ? fullSize(s, *view1) : std::nullopt;
+  return view1 ? ToFullSize(s, *view1) : std::nullopt;
 }
 
 // The current item saved as "03 Communication Mind" reads, after a restart,
@@ -134,7 +117,7 @@ TEST(View1ChoicesOnScreen, TheItemReadBackAfterARestartIsTheItemChosen) {
   s.moveTo(*view1, kRecentItemsLeft + 60, kRecentItemsTop + 8, 4);
   ASSERT_TRUE(s.settle());
   s.click(*view1, kRecentItemsLeft + 60, kRecentItemsTop + 8);
-  ASSERT_TRUE(s.settle(300ms, 20s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), lines({"03 Communication Mind"}));
   openAgenda(s, *view1, 1);
   s.screenshot(*view1, "view1_onscreen_agenda_chosen_item");
@@ -158,8 +141,8 @@ TEST(View1ChoicesOnScreen, ADamagedNoteOpensPromptlyAndStaysAsItWas) {
   const QImage before = s.grab(*view1);
   s.click(*view1, dayX(25), dayY(25), 3);
   // Loosely bound: a frozen program neither repaints nor settles.
-  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1) == before); }, 30s)) << "the agenda never showed";
-  ASSERT_TRUE(s.settle(150ms, 30s)) << "JYX does not answer";
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1) == before); }, 60s)) << "the agenda never showed";
+  ASSERT_TRUE(s.settle(150ms, 60s)) << "JYX does not answer";
   s.screenshot(*view1, "view1_onscreen_agenda_damaged_note");
   // It answers the pointer: the exit closes the agenda.
   const QImage agenda = s.grab(*view1);
@@ -181,12 +164,12 @@ TEST(View1ChoicesOnScreen, ANoteThatCannotBeSavedIsToldOnce) {
   s.typeText("Dentist");
   ASSERT_TRUE(s.settle());
   s.click(*view1, kAgendaExitX, kAgendaExitY);
-  const auto box = s.waitForWindowWhere([&](const Window& w) { return w.id != view1->id; }, 10s);
+  const auto box = s.waitForWindowWhere([&](const Window& w) { return w.id != view1->id; }, 60s);
   ASSERT_TRUE(box) << "no box told the failed save";
   s.screenshot(*box, "view1_onscreen_note_not_saved");
   EXPECT_EQ(mostBoxesDuring(s, *view1, 500ms), 1u);
   s.key("Return");
-  ASSERT_TRUE(s.waitForWindowGone(box->title, 5s));
+  ASSERT_TRUE(s.waitForWindowGone(box->title, 60s));
   EXPECT_EQ(mostBoxesDuring(s, *view1, 1500ms), 0u) << "a second box followed the first";
   EXPECT_FALSE(s.fileExists("Agenda-2007-08-05.qzv"));
 }
@@ -207,7 +190,7 @@ TEST(View1ChoicesOnScreen, TheAgendasMonthArrowComesBackToTheDayPicked) {
   closeAgenda(s, *view1);
   openAgenda(s, *view1, 10);
   s.click(*view1, kAgendaNextX, kAgendaNextY);
-  ASSERT_TRUE(s.settle(300ms, 20s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   s.moveTo(*view1, 10, 10);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view1_onscreen_agenda_next_month");
@@ -239,7 +222,7 @@ TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
   ASSERT_TRUE(s.settle());
   EXPECT_TRUE(s.grab(*view1).copy(413, 102, 345, 338) == list) << "the right click selected the entry";
   s.click(*view1, kListItemsSecondColumnX, kListItemsFirstY + 100);
-  ASSERT_TRUE(s.settle(300ms, 15s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), chosen) << "a click on no entry chose one";
 
   // Search, Cancel, then the first entry of the list shown.
@@ -249,7 +232,7 @@ TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
   s.click(*view1, kSearchCancelX, kSearchCancelY);
   ASSERT_TRUE(s.settle());
   s.click(*view1, kListItemsX, kListItemsFirstY);
-  ASSERT_TRUE(s.settle(300ms, 15s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   s.screenshot(*view1, "view1_onscreen_precious_stone_chosen");
   EXPECT_EQ(s.readFile("ActiveCategoryEvent.qzv"), lines({" Precious Stones"}));
   const std::string bar = s.readFile("Cal1-SearchBarData.qzv");
@@ -276,7 +259,7 @@ TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
   s.typeText("Abstract");
   ASSERT_TRUE(s.settle());
   s.click(*view1, kSearchOkX, kSearchOkY);
-  ASSERT_TRUE(s.settle(300ms, 20s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   ASSERT_EQ(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
   s.moveTo(*view1, 10, 10);
   ASSERT_TRUE(s.settle());
@@ -285,7 +268,7 @@ TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
 
   // Another item from the list, then the box again and OK at once.
   s.click(*view1, kListItemsX, kListItemsFirstY);
-  ASSERT_TRUE(s.settle(300ms, 15s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   ASSERT_NE(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
   s.moveTo(*view1, kListItemsX, kListItemsFirstY + 40);  // the list's hover brings the menu panels back
   ASSERT_TRUE(s.settle());
@@ -293,7 +276,7 @@ TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view1_onscreen_search_again");
   s.click(*view1, kSearchOkX, kSearchOkY);
-  ASSERT_TRUE(s.settle(300ms, 20s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
 }
 

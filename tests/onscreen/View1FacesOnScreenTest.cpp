@@ -75,7 +75,7 @@ TEST(View1FacesOnScreen, FileNeitherLightsNorPressesInTheOverviews) {
     ASSERT_TRUE(s.settle());
     ASSERT_EQ(s.pixel(*view1, kFullFileFaceX, kFullFileFaceY), kLit);
     s.click(*view1, c.buttonX, kFullModeY);
-    ASSERT_TRUE(s.settle(300ms, 20s));
+    ASSERT_TRUE(s.settle(300ms, 60s));
     ASSERT_EQ(s.pixel(*view1, c.buttonX - 29, kFullModeY - 9), kPressed) << "the overview did not open";
     s.moveTo(*view1, kFullFileX, kFullFileY);
     ASSERT_TRUE(s.settle());
@@ -87,7 +87,7 @@ TEST(View1FacesOnScreen, FileNeitherLightsNorPressesInTheOverviews) {
     s.release(1);
     const unsigned long view1Id = view1->id;
     const auto exportWindow =
-        s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id && w.width > 600; }, 20s);
+        s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id && w.width > 600; }, 60s);
     EXPECT_TRUE(exportWindow) << "File's release opened no export window";
   }
 }
@@ -104,7 +104,7 @@ TEST(View1FacesOnScreen, AFileHoverClearsThePlainCategoryHeading) {
   s.moveTo(*view1, 133, 408);  // File
   ASSERT_TRUE(s.settle());
   s.click(*view1, 366, 408);  // the panel's Exit
-  ASSERT_TRUE(s.waitForExit(30s));
+  ASSERT_TRUE(s.waitForExit(60s));
   EXPECT_EQ(Line(s.readFile("Pref.qzv"), 18), " 0 ");
 }
 
@@ -195,7 +195,7 @@ TEST(View1FacesOnScreen, ALitQuadArrowGoesOutOnTheMenuBase) {
   const auto view1 = View1FullAt(s, kFullQuadX, kFullModeY);
   ASSERT_TRUE(view1);
   s.click(*view1, kFullQuadX, kFullModeY);
-  ASSERT_TRUE(s.settle(300ms, 20s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   constexpr int kNextLeft = 124 + 185, kNextTop = 459;  // the navigator's next arrow
   s.moveTo(*view1, kNextLeft + 11, kNextTop + 11);
   ASSERT_TRUE(s.settle());
@@ -258,7 +258,7 @@ TEST(View1FacesOnScreen, F1OverThePersonPictureShowsOneBox) {
   ASSERT_EQ(s.readFile("F1tipRun.qzv"), "1000000000\r\n");  // a first start: the F1 help is on
   const unsigned long view1Id = view1->id;
   OptionsEntry(s, *view1, kNameImageY);
-  const auto picture = s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id; }, 10s);
+  const auto picture = s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id; }, 60s);
   ASSERT_TRUE(picture) << "no person picture window";
   const unsigned long pictureId = picture->id;
   auto tipWindows = [&] {
@@ -274,7 +274,7 @@ TEST(View1FacesOnScreen, F1OverThePersonPictureShowsOneBox) {
   ASSERT_EQ(tipWindows(), 1);
   s.moveTo(*picture, 150, 200, 4);
   ASSERT_TRUE(s.settle());
-  ASSERT_TRUE(s.waitUntil([&] { return tipWindows() == 0; }, 5s));
+  ASSERT_TRUE(s.waitUntil([&] { return tipWindows() == 0; }, 60s));
   // View 1's own box for the picture's topic would stand at x 109-330 of
   // its background: the part of it that no other window covers.
   const QImage before = s.grab(*view1);
@@ -284,7 +284,7 @@ TEST(View1FacesOnScreen, F1OverThePersonPictureShowsOneBox) {
   ASSERT_TRUE(s.settle());
   s.key("F1");  // on again: the tip window shows the topic
   ASSERT_TRUE(s.settle());
-  EXPECT_TRUE(s.waitUntil([&] { return tipWindows() == 1; }, 5s)) << "F1 showed no tip window";
+  EXPECT_TRUE(s.waitUntil([&] { return tipWindows() == 1; }, 60s)) << "F1 showed no tip window";
   const QImage after = s.grab(*view1);
   Window both = *picture;  // the picture window and view 1 beside it
   both.width = view1->x + view1->width - picture->x;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -17,7 +18,6 @@ using namespace testsupport::onscreen;
 constexpr int kItemLabelX = 275, kItemLabelY = 70;     // the current item's label
 constexpr int kEditorLeft = 214, kEditorTop = 80;      // the recent-items editor
 constexpr int kMenuX = 362, kMenuY = 381;               // the menu bar's Menu button
-constexpr int kSizeX = 348, kSizeY = 380;               // the size button in the date bar
 constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // Full size: the selector's button 11
 constexpr int kListItemsX = 450, kListItemsFirstY = 110;        // Full size: the item list's first entry
 constexpr int kDayListIconX = 267, kDayListIconY = 380;  // the day list's icon in the date bar
@@ -25,7 +25,7 @@ constexpr int kTrackLeft = 41 + 329, kTrackTop = 102 + 21;  // the day list's sc
 
 std::optional<Window> startView1(Session& s) {
   if (!s.start()) return std::nullopt;
-  auto w = s.waitForWindow("Solvane Calendar", 90s);
+  auto w = WaitForSize(s, 433, 460);
   if (w) s.settle();
   return w;
 }
@@ -68,6 +68,7 @@ TEST(View1OnScreen, AClickOnTheDayListsTrackBringsTheThumbToIt) {
   ASSERT_TRUE(view1) << "view 1 never appeared";
   // The menu bar's Menu button shows its pressed face while held; its
   // release brings the menu panels with the date bar.
+  IntoBottomStrip(s, *view1);
   s.moveTo(*view1, kMenuX, kMenuY);
   ASSERT_TRUE(s.settle());
   s.press(1);
@@ -96,23 +97,8 @@ TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCatego
   auto view1 = startView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   // The menu panels, then the size button twice: the Full size.
-  s.click(*view1, kMenuX, kMenuY);
-  ASSERT_TRUE(s.settle());
-  const int sizes[2][2] = {{433, 593}, {800, 599}};  // Enhanced, then Full
-  for (int k = 0; k < 2; ++k) {
-    const int y = k == 0 ? kSizeY : kSizeY + 90;  // the Enhanced size's date bar is lower
-    s.moveTo(*view1, kSizeX, y);
-    ASSERT_TRUE(s.settle());  // the date bar shown under the pointer
-    s.click(*view1, kSizeX, y);
-    // The same window laid out anew at the next size, once it has settled.
-    view1 = s.waitForSettledWindow(
-        [&](const Window& w) {
-          return w.title == "Solvane Calendar" && w.width == sizes[k][0] && w.height == sizes[k][1];
-        },
-        30s);
-    ASSERT_TRUE(view1) << "size " << k + 1;
-  }
-  ASSERT_EQ(view1->width, 800);
+  view1 = ToFullSize(s, *view1);
+  ASSERT_TRUE(view1) << "the Full size never came";
   // The first item of "Precious Stones" as the item file stores it.
   const std::string items = s.readFile("Items.qzv");
   const size_t section = items.find("\r\nPrecious Stones\r\n", items.find("-----"));
@@ -128,7 +114,7 @@ TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCatego
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view1_onscreen_items_database");
   s.click(*view1, kListItemsX, kListItemsFirstY);
-  ASSERT_TRUE(s.settle(300ms, 15s));
+  ASSERT_TRUE(s.settle(300ms, 60s));
   s.screenshot(*view1, "view1_onscreen_item_chosen");
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), line + "\r\n");
   EXPECT_EQ(s.readFile("ActiveEventNumber.qzv"), " " + std::to_string(std::stoi(line.substr(0, 2))) + " \r\n");

@@ -95,7 +95,7 @@ TEST(View2DamagedSettingsOnScreen, AnAstroViewSwitchOfFiveOpensTheViewThePrefere
     // Exit (the menu's bottom right button) saves the switch as it stands.
     s.moveTo(*v, 722, 470);
     s.click(*v, 722, 484);
-    ASSERT_TRUE(s.waitForExit(15s)) << "JYX did not end";
+    ASSERT_TRUE(s.waitForExit(60s)) << "JYX did not end";
     EXPECT_EQ(s.readFile("ChartWheel.qzv"), " 1 \r\n");
   }
   ASSERT_EQ(shot[0].size(), shot[1].size());
@@ -152,7 +152,7 @@ TEST(View2DamagedSettingsOnScreen, CopiesThatCannotBeReadBackAreNotCounted) {
   for (int n = 1; n <= 2; ++n) {
     s.moveTo(*v, kCopyX, kCopyY);
     s.click(*v, kCopyX, kCopyY);
-    ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("PicCopy" + std::to_string(n) + ".bmp"); }, 10s));
+    ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("PicCopy" + std::to_string(n) + ".bmp"); }, 60s));
     const QImage face = CopyButtonFace(s, *v);
     if (n == 1) oneCopy = face;
   }

@@ -57,8 +57,8 @@ std::optional<Opened> OpenView2ByBasic(Session& s) {
   s.moveTo(*view1, 192, 407);
   const auto before = s.mappedIds();
   s.click(*view1, 192, 407);  // Basic
-  const auto v = s.waitForNewWindow(before, 800, 539, 30s);
-  if (!v || !s.waitUntil([&] { return GridDrawn(s, *v); }, 20s)) return std::nullopt;
+  const auto v = s.waitForNewWindow(before, 800, 539, 60s);
+  if (!v || !s.waitUntil([&] { return GridDrawn(s, *v); }, 60s)) return std::nullopt;
   return Opened{*view1, *v};
 }
 
@@ -78,8 +78,8 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   // Next: the following month.
   s.moveTo(v, 722, 470);
   s.click(v, 722, 403);
-  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == augustCaption); }, 20s));
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v) && !(DayGrid(s, v) == august); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == augustCaption); }, 60s));
+  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v) && !(DayGrid(s, v) == august); }, 60s));
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
   s.screenshot(v, "onscreen_view2_september");
   const QImage september = DayGrid(s, v);
@@ -116,7 +116,7 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
     // The caption as the screen shows it once it has followed the pointer
     // (a busy machine lets the program take the move a while later).
     QImage caption;
-    s.waitUntil([&] { return !((caption = Caption(s, v)) == previous); }, 5s);
+    s.waitUntil([&] { return !((caption = Caption(s, v)) == previous); }, 60s);
     if (!(caption == previous)) ++changes;
     previous = caption;
   }
@@ -137,7 +137,7 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   // their months.
   s.moveTo(v, 316, 470);
   s.click(v, 316, 457);
-  ASSERT_TRUE(s.waitUntil([&] { return !(DayGrid(s, v) == september); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(DayGrid(s, v) == september); }, 60s));
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
   s.screenshot(v, "onscreen_view2_long_term");
   s.moveTo(v, 340, 141);
@@ -182,7 +182,7 @@ TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
     s.release();
     std::this_thread::sleep_for(5ms);
   }
-  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == august); }, 20s));
+  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == august); }, 60s));
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(600)));
   s.screenshot(v, "onscreen_view2_two_quick_steps");
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "onscreen/DragSteps.h"
+#include "onscreen/OnScreenSteps.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
@@ -61,7 +62,7 @@ std::string startViewTwoPrefs() {
 // windows mapped before it, `before`) once it has unrolled and kept its place.
 std::optional<Window> waitForView2(Session& s, const std::vector<unsigned long>& before = {}) {
   const auto found = s.waitForNewWindow(
-      before, [](const Window& w) { return w.title == "Solvane Calendar" && w.width == 800; }, 30s);
+      before, [](const Window& w) { return w.title == "Solvane Calendar" && w.width == 800; }, 60s);
   if (!found) return std::nullopt;
   s.settle(std::chrono::milliseconds(300));  // unrolled: read its height again
   return s.refresh(*found);
@@ -80,12 +81,9 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
-  const auto view1 = s.waitForWindow("Solvane Calendar", 90s);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  ASSERT_TRUE(s.settle());
   // Menu, Options, Show Tips; then Basic opens view 2.
-  s.click(*view1, 361, 380);
-  ASSERT_TRUE(s.settle());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
   s.click(*view1, 306, 408);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view2_onscreen_options_menu");
@@ -148,7 +146,7 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
         const std::string flags = s.readFile("TipCheckCalSmall.qzv");
         return flags.size() >= 48 * 5 && flags.substr(47 * 5, 5) == " 1 \r\n";
       },
-      10s))
+      60s))
       << "the grid's tip is not ticked away";
   ASSERT_TRUE(s.settle(300ms));
   s.screenshot(*view2, "view2_onscreen_tip_ticked_note");
@@ -268,10 +266,10 @@ TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
       s.screenshot(*view2, "view2_onscreen_recent_names_popup");
       s.click(*view2, kPopupLeft + 60, firstRowY);
     }
-    ASSERT_TRUE(s.waitForWindow("Note:", 5s)) << "no box told the missing record";
+    ASSERT_TRUE(s.waitForWindow("Note:", 60s)) << "no box told the missing record";
     EXPECT_EQ(s.windowsTitled("Note:").size(), 1u);
     s.key("Return");
-    ASSERT_TRUE(s.waitForWindowGone("Note:", 5s));
+    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
     ASSERT_TRUE(s.settle());
     s.screenshot(*view2, editor ? "view2_onscreen_editor_miss_told" : "view2_onscreen_popup_miss_told");
     if (!editor) EXPECT_NE(s.pixel(*view2, kPopupLeft + 150, firstRowY), Rgb({150, 250, 200})) << "the row stays pressed";

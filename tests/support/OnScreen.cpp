@@ -1,5 +1,8 @@
 #include "support/OnScreen.h"
 
+// Before Xlib, whose macros (None, Bool, ...) would break its names.
+#include <gtest/gtest.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -303,6 +306,22 @@ Session::Session() : impl_(new Impl) {
 }
 
 Session::~Session() {
+  // A journey that failed leaves the whole screen as it stood, and the
+  // windows the server had, for whoever reads the log.
+  if (impl_->display && testing::Test::HasFailure()) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        std::string("failed_") + (test ? std::string(test->test_suite_name()) + "_" + test->name() : "session");
+    const auto dir = ScreenshotFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const auto path = dir / (name + ".png");
+    grabScreen().save(QString::fromStdString(path.string()));
+    std::printf("failure screenshot: %s\n", path.string().c_str());
+    for (const Window& w : windows())
+      std::printf("  window %#lx \"%s\" %dx%d+%d+%d%s\n", w.id, w.title.c_str(), w.width, w.height, w.x, w.y,
+                  w.mapped ? "" : " (unmapped)");
+  }
   if (impl_->pid > 0 && !impl_->reaped) kill(-impl_->pid, SIGKILL);
   // The packs and the help viewer may have left JYX's group: end them by
   // their program's place.

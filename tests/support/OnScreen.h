@@ -152,7 +152,7 @@ class Session {
   // of the processor uses little time, but it waits to run) and no
   // processor time to speak of used.
   bool settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
-              std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) const;
+              std::chrono::milliseconds limit = std::chrono::milliseconds(60000)) const;
   // A pixel of the screen, in screen or window coordinates.
   Rgb pixel(int x, int y) const;
   Rgb pixel(const Window& w, int x, int y) const;

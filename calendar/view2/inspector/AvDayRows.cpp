@@ -13,7 +13,6 @@ using platform::RGB;
 
 namespace {
 
-constexpr Color kBlack = RGB(0, 0, 0);
 
 // One aspect block of row r at x0.
 void drawAspectBlock(AppState& app, AvDayBoxes& boxes, int r, int x0, const CellContent::Row& a) {

@@ -15,7 +15,6 @@ using platform::RGB;
 
 namespace {
 
-constexpr Color kBlack = RGB(0, 0, 0);
 constexpr Color kPanelBlue = RGB(215, 220, 255);
 
 template <typename Grid, typename Scores, typename Ratings>

@@ -17,8 +17,6 @@ BirthFields person(const char* year, const char* month, const char* day, const c
   return enginetest::MakePerson(year, month, day, hour, min, ampm, dst);
 }
 
-EngineState engine() { return enginetest::MakeEngine(); }
-
 }  // namespace
 
 TEST(ComputeNatalPositions, ClockTimeAndDaylightSavingStep) {
@@ -44,7 +42,7 @@ TEST(ComputeNatalPositions, ClockTimeAndDaylightSavingStep) {
       {person("1900", "1", "1", "12", "30", "AM", "1 Hr"), 11.30f, "PM", 1899, 12, 31},
   };
   for (Case& c : cases) {
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     EXPECT_TRUE(ComputeNatalPositions(s, c.p));
     const std::string what = c.p.Year + "-" + c.p.Monthnumber + "-" + c.p.Day + " " + c.p.Hour + "." + c.p.Min +
                              " " + c.p.AmPm + " " + c.p.DST;
@@ -59,7 +57,7 @@ TEST(ComputeNatalPositions, ClockTimeAndDaylightSavingStep) {
 }
 
 TEST(ComputeNatalPositions, ResultIsCopiedIntoNatalPositionsAndText) {
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   BirthFields p = person("1977", "5", "3", "7", "05", "AM", "0 Hr");
   ComputeNatalPositions(s, p);
   PositionArray direct{};
@@ -96,7 +94,7 @@ TEST(ComputeNatalPositions, DatesNoCalendarPlacesAreRefused) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     s.NatalPositions.fill(99);
     EXPECT_EQ(ComputeNatalPositions(s, c.p), c.computed);
     if (c.computed) continue;
@@ -119,7 +117,7 @@ TEST(ComputeNatalPositions, DatesNoCalendarPlacesAreRefused) {
 
 TEST(ComputeNatalPositions, MinutesAreNormalisedInThePerson) {
   for (const char* min : {"", "0"}) {
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     BirthFields p = person("1977", "5", "3", "7", min, "PM", "0 Hr");
     ComputeNatalPositions(s, p);
     EXPECT_EQ(p.Min, "00");
@@ -128,7 +126,7 @@ TEST(ComputeNatalPositions, MinutesAreNormalisedInThePerson) {
 }
 
 TEST(ComputeNatalPositions, WithoutBirthDataTheChartIsNoonAtZone5) {
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   BirthFields p = person("1985", "11", "30", "3", "17", "AM", "2 Hr");
   p.Country = "  >Unknown";
   p.TZ = "-10";
@@ -154,7 +152,7 @@ TEST(ComputeNatalPositions, PlaceAndZoneFields) {
       {"??", "x", "3.5", 7.0f, 8.0f, 3.5f},  // no letters: the last values stay
   };
   for (const Case& c : cases) {
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     s.Chart.ChartLatitude = 7, s.Chart.ChartLongitude = 8;
     BirthFields p = person("1990", "6", "1", "9", "00", "AM", "0 Hr");
     p.Lat = c.lat, p.Long = c.lon, p.TZ = c.tz;
@@ -174,13 +172,13 @@ TEST(RollBack, OverMonthAndYearEnds) {
       {1900, 3, 1, 1900, 2, 28},  {2001, 1, 1, 2000, 12, 31}, {1900, 1, 1, 1899, 12, 31},
   };
   for (const Case& c : cases) {
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     s.ProgressedYear = c.y, s.ProgressedMonth = c.m, s.ProgressedDay = c.d;
     RollBackDate(s);
     EXPECT_EQ(s.Chart.ChartYear, c.ey) << c.y << "-" << c.m << "-" << c.d;
     EXPECT_EQ(s.Chart.ChartMonth, c.em);
     EXPECT_EQ(s.Chart.ChartDay, c.ed);
-    EngineState b = engine();
+    EngineState b = enginetest::MakeEngine();
     BirthFields p = enginetest::MakePerson(std::to_string(c.y), std::to_string(c.m), std::to_string(c.d), "1", "00",
                                            "AM", "0 Hr");
     RollBackBirthDate(b, p);
@@ -195,7 +193,7 @@ TEST(RollBack, OverMonthAndYearEnds) {
 TEST(ComputeNatalPositions, AYearTheEngineCannotPlaceIsRefused) {
   for (const char* year : {"0", "1", "1000", "9999", "-5", "", "abc", "1e300", "-3e9"}) {
     SCOPED_TRACE(std::string("year ") + year);
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     BirthFields p = person(year, "7", "14", "7", "30", "AM", "0 Hr");
     ComputeNatalPositions(s, p);
     for (int k = 1; k <= 11; ++k) EXPECT_TRUE(std::isfinite(s.NatalPositions[k])) << k;
@@ -209,7 +207,7 @@ TEST(ComputeNatalPositions, AYearTheEngineCannotPlaceIsRefused) {
     EXPECT_EQ(s.Found.FoundAspectCount, 0);
   }
   // An ordinary year stays usable.
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   BirthFields p = person("1977", "7", "14", "7", "30", "AM", "0 Hr");
   EXPECT_TRUE(ComputeNatalPositions(s, p));
   EXPECT_EQ(s.NatalUsable, 1);
@@ -222,7 +220,7 @@ TEST(ComputeNatalPositions, NoNumberGivesNoAngleAndNoMoonPhase) {
   EXPECT_EQ(AspectSeparation(10.0f, inf), -1);
   EXPECT_EQ(AspectSeparation(3.0e30f, 10.0f), -1);
   EXPECT_EQ(AspectSeparation(370.0f, 10.0f), 0);
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   s.WorkDay = 3;
   s.DayLongitudes[Sun][3] = nan;
   s.DayLongitudes[Moon][3] = 1.0f;

@@ -14,8 +14,6 @@ BirthFields person(int y, int m, int d, const char* hour, const char* min, const
   return enginetest::MakePerson(std::to_string(y), std::to_string(m), std::to_string(d), hour, min, ampm, dst, "0");
 }
 
-EngineState engine() { return enginetest::MakeEngine(); }
-
 PositionArray chartAt(int y, int m, int d, float time, const char* ampm) {
   ChartInputs in;
   in.ChartYear = (float)y, in.ChartMonth = (float)m, in.ChartDay = (float)d;
@@ -41,7 +39,7 @@ TEST(ComputeProgressedPositions, ProgressedDateIsBirthPlusAgeInDays) {
       {1900, 1, 15, 2050, 1900, 6, 14},   // 150 years: beyond the birth month and three after it
   };
   for (const Case& c : cases) {
-    EngineState s = engine();
+    EngineState s = enginetest::MakeEngine();
     BirthFields p = person(c.y, c.m, c.d, "9", "30", "AM", "0 Hr");
     ComputeProgressedPositions(s, p, c.displayed);
     EXPECT_EQ(s.ProgressedYear, c.py) << c.y << "-" << c.m << "-" << c.d << " in " << c.displayed;
@@ -58,7 +56,7 @@ TEST(ComputeProgressedPositions, ProgressedDateIsBirthPlusAgeInDays) {
 TEST(ComputeProgressedPositions, MidnightDaylightSavingMovesBothChartsBackADay) {
   // Born 12:15 AM with one hour of daylight saving: 11:15 PM of the day
   // before, for the progressed day and for the day after alike.
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   BirthFields p = person(1980, 7, 10, "12", "15", "AM", "1 Hr");
   ComputeProgressedPositions(s, p, 2000);  // progressed 30 July 1980
   EXPECT_EQ(s.ProgressedDay, 30);
@@ -79,7 +77,7 @@ TEST(ComputeProgressedPositions, MidnightDaylightSavingMovesBothChartsBackADay) 
 }
 
 TEST(ComputeProgressedPositions, WithoutBirthDataNoonAtZone5) {
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   BirthFields p = person(1980, 7, 10, "3", "", "AM", "2 Hr");
   p.Country = ">Unknown";
   s.BirthDataKnown = 0;
@@ -125,7 +123,7 @@ TEST(SpreadProgressedMotion, MonthlyStepsForwardBackwardAndThroughZero) {
 TEST(ComputeProgressedPositions, RetrogradeMercuryCrossingZeroMovesBackwards) {
   // Mercury runs back from 0.55 to 359.65 degrees between noon of 21 and
   // noon of 22 March 1966.
-  EngineState s = engine();
+  EngineState s = enginetest::MakeEngine();
   BirthFields p = person(1966, 3, 21, "12", "00", "PM", "0 Hr");
   ComputeProgressedPositions(s, p, 1966);
   ASSERT_LT(s.LTPWork[1][Mercury], 20.0f);

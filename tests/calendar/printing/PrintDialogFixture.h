@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,11 @@
 #include "support/TempProgramFolder.h"
 
 namespace jyx {
+
+// Two colours alike within what the PDF's picture compression changes.
+inline bool alike(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+}
 
 using testsupport::TempProgramFolder;
 

@@ -315,11 +315,6 @@ struct PrintAnswers {
   }
 };
 
-// Two colours alike within what the PDF's picture compression changes.
-bool alike(const QColor& a, const QColor& b) {
-  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
-}
-
 // What pdfinfo (poppler-utils) says of a PDF.
 std::string pdfinfo(const std::filesystem::path& pdf) {
   std::string out;

@@ -438,11 +438,6 @@ TEST_F(PrintPageTest, AnAddedPicturePrintsUntilItIsDeleted) {
 
 namespace {
 
-// Two colours alike within what the PDF's picture compression changes.
-bool alike(const QColor& a, const QColor& b) {
-  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
-}
-
 // The images of a PDF as `pdfimages -list` lists them: width x height.
 std::vector<QSize> pdfImageSizes(const std::filesystem::path& pdf) {
   std::vector<QSize> sizes;
