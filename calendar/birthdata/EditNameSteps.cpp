@@ -36,7 +36,6 @@ void frmEditName::drawPickersAhead() {
   BirthEntryState& b = app.birth;
   b.PickerYear = 1950;
   b.PickerMonth = 1;
-  b.DaysInPickerMonth = DaysInMonth(1, 1950);
   b.PickerDay = 1;
   b.PickerHour = 1;
   b.YearCellColumn = b.YearCellRow = -1;
@@ -45,25 +44,9 @@ void frmEditName::drawPickersAhead() {
   drawMonthLabels();
   drawMonthGridLines();
   // Day grid: 31 days of January 1950, no day highlighted.
-  const int savedDay = b.PickerDay;
-  b.PickerDay = 0;
-  PicCalendar->Cls();
-  for (int x : {32, 65, 98, 131, 164}) PicCalendar->Line(x, 0, x, 151, RGB(0, 0, 0));
-  for (int y : {24, 49, 74, 99, 124}) PicCalendar->Line(0, y, 198, y, RGB(0, 0, 0));
-  for (int d = 1; d <= b.DaysInPickerMonth; ++d)
-    PrintAt(*PicCalendar, 33 * (DayColumn(d) - 1) + DayLabelOffset(d), 25 * DayRow(d) - 21, std::to_string(d),
-            RGB(0, 0, 0));
-  b.PickerDay = savedDay;
+  drawDayGrid();
   // Hour grid with hour 1 highlighted.
-  PicHours->Cls();
-  PicHours->Line(0, 0, 33, 23, app.colors.PickerSelectColor, platform::LineMode::BoxFill);
-  for (int y : {24, 49, 74, 99, 124, 149}) PicHours->Line(0, y, 71, y, RGB(0, 0, 0));
-  PicHours->Line(34, 0, 34, 151, RGB(0, 0, 0));
-  for (int h = 1; h <= 12; ++h) {
-    const int x = h <= 6 ? 10 : h <= 9 ? 45 : 40;
-    const int row = h <= 6 ? h : h - 6;
-    PrintAt(*PicHours, x, 25 * row - 21, " " + std::to_string(h), RGB(0, 0, 0));
-  }
+  drawHourGrid();
   PicAmPm->Cls();
   PicAmPm->Line(0, 0, 39, 47, RGB(0, 0, 0), platform::LineMode::Box);
   PicBirthAmPmData->Cls();

@@ -1,6 +1,5 @@
 #include "calendar/birthdata/WindowPainters.h"
 
-#include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/WindowGradient.h"
 #include "platform/runtime/Numbers.h"
@@ -81,16 +80,6 @@ void PaintYearPageButton(AppState& app, platform::Canvas& face, bool up, bool pr
     face.Line(11, 21, 3, 8, edge);
   }
   face.Changed();
-}
-
-void DrawWindowFrames(platform::Canvas& target, int width, double bottom1, double bottom2, double bottom3) {
-  target.SetDrawWidth(3);
-  DrawRoundRect(target, 1, 1, float(width - 3), float(bottom1), 28, RGB(120, 120, 120));
-  DrawRoundRect(target, 3, 3, float(width - 5), float(bottom2), 28, RGB(160, 160, 160));
-  target.SetDrawWidth(2);
-  DrawRoundRect(target, 5, 5, float(width - 6), float(bottom3), 26, RGB(190, 190, 190));
-  target.SetDrawWidth(1);
-  target.Changed();
 }
 
 }  // namespace jyx::editname

@@ -9,7 +9,9 @@
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/WindowReveal.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
@@ -76,8 +78,6 @@ void frmEditName::buildControls() {
   PicHeading = MakeBox(P, 36, 36, 324, 80, RGB(255, 255, 255), true);
   PicHeading->SetBorderStyle(platform::BorderStyle::Single);
   PicHeading->SetAppearance(platform::Appearance::ThreeD);
-  PicMask = MakeBox(P, 544, 161, 47, 30, RGB(255, 255, 255));
-  PicOverlay = MakeBox(P, 544, 195, 47, 30, RGB(255, 255, 255));
 
   PicNameHead = MakeBox(P, 36, 130, 57, 25, RGB(225, 217, 255), true);
   PicNameText = MakeBox(P, 100, 130, 261, 25, RGB(225, 217, 255), true);
@@ -383,17 +383,7 @@ void frmEditName::Form_Load() {
   Picture1->SetVisible(true);
 
   // Reveal: the name step unrolls from the top in eleven steps.
-  for (int p = 0; p <= 100; p += 10) {
-    platform::WaitWithoutInput(rollPause);
-    int l = 0, r = kWidth;
-    if (p == 0) l = 11, r = kWidth - 22;
-    if (p == 10) l = 8, r = kWidth - 16;
-    if (p == 20) l = 2, r = kWidth - 4;
-    SetRoundRegion(l, 0, r, editname::RevealHeight(p), kCorner, kCorner);
-    if (!isVisible()) Show();
-    Refresh();
-  }
-  SetRoundRegion(0, 0, kWidth, kNameStepHeight, kCorner, kCorner);
+  RevealWindow(*this, kWidth, kNameStepHeight, kCorner, rollPause);
   TxtName->SetFocus();
   app.view.Busy = 0;
 }
@@ -421,13 +411,16 @@ void frmEditName::SetWindowHeight(int height, bool tileBackground) {
   Picture1->SetRoundRegion(0, 0, kWidth, height, kCorner, kCorner);
   if (tileBackground) Picture1->Cls();
   const double f = height / double(kFullHeight);
-  if (height == kNameStepHeight) {
-    editname::DrawWindowFrames(*Picture1, kWidth, 199, 197, 196);
-  } else {
-    editname::DrawWindowFrames(*Picture1, kWidth, f * (kFullHeight - 3), f * (kFullHeight - 5),
-                               f * (kFullHeight - 6));
-  }
+  if (height == kNameStepHeight)
+    drawWindowFrames(kWidth, 199, 197, 196);
+  else
+    drawWindowFrames(kWidth, f * (kFullHeight - 3), f * (kFullHeight - 5), f * (kFullHeight - 6));
+}
+
+void frmEditName::drawWindowFrames(int width, double bottom1, double bottom2, double bottom3) {
+  DrawPanelFrame(*Picture1, width, bottom1, bottom2, bottom3);
   Picture1->SetDrawWidth(1);
+  Picture1->Changed();
 }
 
 void frmEditName::rollOpen() {
@@ -447,7 +440,7 @@ void frmEditName::rollShut() {
     const int h = editname::UnrollHeight(p);
     SetRoundRegion(0, 0, kWidth, h, kCorner, kCorner);
     Picture1->SetRoundRegion(0, 0, kWidth, h, kCorner, kCorner);
-    editname::DrawWindowFrames(*Picture1, kWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
+    drawWindowFrames(kWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
     Refresh();
   }
   Picture1->Cls();
@@ -491,35 +484,6 @@ void frmEditName::ButArrow() {
 
 void frmEditName::HeadingTitle() {
   BirthEntryState& b = app.birth;
-  b.HeadingTitleFlag = b.HeadingTitleFlag + 1 > 4 ? 1 : b.HeadingTitleFlag + 1;
-  PicHeading->Cls();
-  TilePicture(*PicHeading, program.pictures.HeadingPictures[std::size_t(b.HeadingTitleFlag)]);
-  struct Pass {
-    int height;
-    const QImage* mask;
-    platform::Color overlay;
-    int destY;
-  };
-  const Pass passes[] = {{32, &program.pictures.HeadingPicture2, RGB(120, 140, 150), 10},
-                         {2, &program.pictures.HeadingPicture3, RGB(255, 255, 255), 10},
-                         {2, &program.pictures.HeadingPicture3, RGB(70, 90, 110), 40}};
-  for (const Pass& p : passes) {
-    if (p.mask->isNull()) continue;
-    PicMask->Move(PicMask->Left(), PicMask->Top(), 322, p.height);
-    PicOverlay->Move(PicOverlay->Left(), PicOverlay->Top(), 322, p.height);
-    PicMask->SetPicture(*p.mask);
-    PicOverlay->Line(0, 0, 322, p.height, p.overlay, platform::LineMode::BoxFill);
-    BlendRequest r;
-    r.DestDC = PicHeading;
-    r.DestX = 0;
-    r.DestY = p.destY;
-    r.SourceDC = PicOverlay;
-    r.MaskDC = PicMask;
-    r.BlendWidth = PicOverlay->ScaleWidth();
-    r.BlendHeight = PicOverlay->ScaleHeight();
-    BlendByMask(r);
-    PicHeading->Changed();
-  }
   std::string title;
   if (b.EditMode == "New Name") {
     title = "NEW  NAME";
@@ -528,17 +492,8 @@ void frmEditName::HeadingTitle() {
     title = "EDIT  NAME";
     app.words.EditCaptions[2] = title;
   }
-  PicHeading->SetFont({"Arial", 16, false});
-  const std::pair<QPoint, platform::Color> prints[] = {{{19, 16}, RGB(130, 130, 130)},
-                                                       {{18, 17}, RGB(130, 130, 130)},
-                                                       {{17, 16}, RGB(0, 0, 0)},
-                                                       {{16, 15}, RGB(255, 255, 255)}};
-  for (const auto& [at, color] : prints) {
-    PicHeading->SetForeColor(color);
-    PicHeading->SetCurrentX(at.x());
-    PicHeading->SetCurrentY(at.y());
-    PicHeading->Print(title);
-  }
+  PicHeading->Cls();
+  PaintHeadingTitle(*PicHeading, program.pictures, b.HeadingTitleFlag, title, RGB(130, 130, 130));
 }
 
 void frmEditName::showValue(PictureBox& box, const std::string& text, int x, int y, double points) {
@@ -729,7 +684,7 @@ void frmEditName::CmdCancel_MouseUp() {
     const int h = std::max(0, int(platform::RoundHalfEven(n / 100.0 * 202)));
     SetRoundRegion(left, 0, w, h, kCorner, kCorner);
     Picture1->SetRoundRegion(0, 0, w, h, kCorner, kCorner);
-    editname::DrawWindowFrames(*Picture1, w, n / 100.0 * (f - 3), n / 100.0 * (f - 5), n / 100.0 * (f - 6));
+    drawWindowFrames(w, n / 100.0 * (f - 3), n / 100.0 * (f - 5), n / 100.0 * (f - 6));
     Refresh();
   }
   app.view.ActiveWindow = 3;

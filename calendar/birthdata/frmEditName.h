@@ -41,8 +41,6 @@ class frmEditName : public platform::Form {
   // ---- Controls ----
   PictureBox* Picture1 = nullptr;
   PictureBox* PicHeading = nullptr;
-  PictureBox* PicMask = nullptr;
-  PictureBox* PicOverlay = nullptr;
   PictureBox* PicNameHead = nullptr;
   PictureBox* PicNameText = nullptr;
   platform::TextBox* TxtName = nullptr;
@@ -180,7 +178,6 @@ class frmEditName : public platform::Form {
   void DegreeKeyPress(platform::ComboBox& box, int& KeyAscii);
 
  private:
-  struct Gate;
   void buildControls();
   void drawPickersAhead();
   void fillCountryLists();
@@ -211,6 +208,9 @@ class frmEditName : public platform::Form {
   void bringUpArrow(int left, int top);
   void hidePlaceInputs();
   bool nameTaken(const std::string& name) const;
+  // The window's three rounded frames on Picture1, their bottoms at those
+  // rows; DrawWidth is left at 1.
+  void drawWindowFrames(int width, double bottom1, double bottom2, double bottom3);
   void rollOpen();
   void rollShut();
   void leaveToChooser();

@@ -6,10 +6,12 @@
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/NameWheel.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/PersonLists.h"
 #include "calendar/paintkit/WindowGradient.h"
+#include "calendar/paintkit/WindowReveal.h"
 #include "calendar/people/PanelPainting.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
@@ -209,15 +211,8 @@ void frmName::Form_Load() {
   SetBackColor(platform::Grey(200));
   Picture1->SetVisible(true);
   app_.paint.RegionCornerSize = 60;
-  for (const RegionStep& s : RevealSteps(kWidth, kClosedHeight)) {
-    rollWait(RollStepWait);
-    regionHeight_ = s.Height;
-    SetRoundRegion(s.Left, 0, s.Right, s.Height, 60, 60);
-    Show();
-    Refresh();
-  }
+  RevealWindow(*this, kWidth, kClosedHeight, 60, RollStepWait, [this](int height) { regionHeight_ = height; });
   regionHeight_ = kClosedHeight;
-  SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
 
   // 14.
   showNatalControls(false);
@@ -242,47 +237,10 @@ void frmName::ShowBirthLines() {
 }
 
 void frmName::HeadingTitle() {
-  int& flag = app_.birth.HeadingTitleFlag;
-  if (++flag > 4) flag = 1;
-  TilePicture(*PicHeading, program_.pictures.HeadingPictures[size_t(flag)]);
-
-  // Three tinted bands, each fading out where its mask turns black.
-  struct Band {
-    int height;
-    const QImage* mask;
-    platform::Color color;
-    int y;
-  };
-  const Band bands[3] = {
-      {32, &program_.pictures.HeadingPicture2, RGB(120, 140, 150), 10},
-      {2, &program_.pictures.HeadingPicture3, RGB(255, 255, 255), 10},
-      {2, &program_.pictures.HeadingPicture3, RGB(70, 90, 110), 40},
-  };
-  for (const Band& band : bands) {
-    platform::SetBusyPointer();
-    platform::Canvas mask(322, band.height), overlay(322, band.height);
-    mask.SetBackColor(RGB(0, 0, 0));
-    if (!band.mask->isNull()) mask.PaintPicture(*band.mask, 0, 0);
-    overlay.Line(0, 0, 322, band.height + 1, band.color, platform::LineMode::BoxFill);
-    BlendByMask({PicHeading, 0, band.y, &overlay, 0, 0, overlay.ScaleWidth(), overlay.ScaleHeight(), &mask, 0, 0});
-    PicHeading->Refresh();
-    platform::ResetBusyPointer();
-  }
-
-  // The embossed title: grey and black copies under a white one.
-  PicHeading->SetFont({"Arial", 16, false});
-  PicHeading->SetFontTransparent(true);
-  struct Copy {
-    int x, y;
-    platform::Color color;
-  };
-  for (const Copy& c : {Copy{19, 16, RGB(130, 130, 130)}, Copy{18, 17, RGB(120, 120, 120)},
-                        Copy{17, 16, RGB(0, 0, 0)}, Copy{16, 15, RGB(255, 255, 255)}}) {
-    PicHeading->SetCurrentX(c.x);
-    PicHeading->SetCurrentY(c.y);
-    PicHeading->SetForeColor(c.color);
-    PicHeading->Print(app_.words.NameCaptions[11]);
-  }
+  platform::SetBusyPointer();
+  PaintHeadingTitle(*PicHeading, program_.pictures, app_.birth.HeadingTitleFlag, app_.words.NameCaptions[11],
+                    RGB(120, 120, 120));
+  platform::ResetBusyPointer();
   PicHeading->Refresh();
 }
 
