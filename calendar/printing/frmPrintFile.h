@@ -167,6 +167,21 @@ class frmPrintFile : public platform::Form {
   const SkinnedButtonSet& Buttons() const { return buttons_; }
 
  private:
+  // The constructor's parts.
+  void makeControls();
+  void wireSkinnedButtons();
+  void wireEvents();
+  // The load's steps, in order (frmPrintFileLoad.cpp).
+  void loadPreviewPage();
+  void loadPlacement();
+  void loadMenuHead();
+  void loadViewAndUnits();
+  void loadPaperTable();
+  void loadPositionTable();
+  void loadSlider();
+  void loadButtonPanels();
+  void loadButtonFaces();
+  void loadLastSettings();
   // Record items 4-7 and 10-13 taken from the page, then the last-settings
   // file written.
   void writeLastSettingsTakingPage();
