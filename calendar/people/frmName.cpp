@@ -113,8 +113,20 @@ void frmName::setRegion(int height) {
 }
 
 void frmName::Form_Load() {
+  startHidden();
+  placeWindow();
+  paintPanel();
+  loadHeading();
+  loadNamesBox();
+  loadBirthLineBoxes();
+  loadButtons();
+  loadPerson();
+  reveal();
+}
+
+// Built hidden and disabled.
+void frmName::startHidden() {
   PeopleWindowState& w = app_.peopleWindows;
-  // 1. Built hidden and disabled.
   app_.view.ActiveWindow = 3;
   app_.view.Busy = 1;
   SetEnabled(false);
@@ -126,8 +138,11 @@ void frmName::Form_Load() {
   w.NameTyped = 0;
   w.TypedNameMatch = 0;
   w.AutoCompleteLength = 0;
+}
 
-  // 2. Size, 3. placement.
+// Size and placement.
+void frmName::placeWindow() {
+  PeopleWindowState& w = app_.peopleWindows;
   Picture1->Move(0, 0, kWidth, kFullHeight);
   Move(Left(), Top(), kWidth, kFullHeight);
   const ChooserPlacement place =
@@ -136,8 +151,10 @@ void frmName::Form_Load() {
     SetTopTwips(place.TopTwips);
     SetLeftTwips(place.LeftTwips);
   }
+}
 
-  // 4. Background and frame.
+// Background and frame, the window shown.
+void frmName::paintPanel() {
   TilePicture(*Picture1, CurrentTexture(program_));
   app_.paint.RegionCornerSize = 60;
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
@@ -147,14 +164,18 @@ void frmName::Form_Load() {
   SetEnabled(true);
   Show();
   Picture1->SetDrawWidth(1);
+}
 
-  // 5. Heading.
+// The heading.
+void frmName::loadHeading() {
   PicHeading->Move(36, 36, 324, 80);
   PicHeading->SetAppearance(platform::Appearance::ThreeD);
   PicHeading->SetBorderStyle(platform::BorderStyle::Single);
   HeadingTitle();
+}
 
-  // 6. Names box.
+// The names box with every stored name.
+void frmName::loadNamesBox() {
   CmboName->Move(36, 132, 324, CmboName->Height());
   CmboName->SetFont(kArial10Bold);
   CmboName->SetForeColor(RGB(25, 25, 25));
@@ -162,8 +183,10 @@ void frmName::Form_Load() {
   CmboName->Clear();
   FillNameCombo(app_, [this](const std::string& name) { CmboName->AddItem(name); });
   CmboName->SetText(app_.people.CurrentPerson.Name);
+}
 
-  // 7. Line boxes.
+// The boxes of the two birth-data lines.
+void frmName::loadBirthLineBoxes() {
   PicBirth1->Move(36, 163, 324, 25);
   PicBirth1->SetBackColor(RGB(192, 224, 255));
   lblBirth1->Move(6, 3, 348, 25);
@@ -176,8 +199,11 @@ void frmName::Form_Load() {
   }
   PicBirth1->SetVisible(true);
   PicBirth2->SetVisible(true);
+}
 
-  // 8. Buttons: the load's own face (gradient from row 2 on white).
+// The six buttons with the load's own face (gradient from row 2 on white).
+void frmName::loadButtons() {
+  PeopleWindowState& w = app_.peopleWindows;
   for (int n = 1; n <= 6; ++n) {
     ButtonParts b = button(n);
     b.box->Move(480, kButtonTops[n], 140, 26);
@@ -194,27 +220,29 @@ void frmName::Form_Load() {
     b.label->SetForeColor(RGB(60, 60, 60));
     b.label->SetCaption(app_.words.NameCaptions[size_t(n)]);
   }
-
-  // 9. OK only after a pick, or after the birth-data entry saved a person.
+  // OK only after a pick, or after the birth-data entry saved a person.
   const bool okOn = w.PersonPicked != 0 || app_.birth.NewNameSaved == 1;
   CmdOk->SetEnabled(okOn);
   lblOK->SetEnabled(okOn);
+}
 
-  // 10.-12.
+// The current person's lines and natal positions; the natal controls hidden.
+void frmName::loadPerson() {
+  PeopleWindowState& w = app_.peopleWindows;
   app_.people.PreviousName = app_.people.CurrentPerson.Name;
   ShowBirthLines();
   computeNatal();
   w.AstroDataShown = 0;
   showNatalControls(false);
+}
 
-  // 13. Reveal.
+// The reveal; the window enabled.
+void frmName::reveal() {
   SetBackColor(platform::Grey(200));
   Picture1->SetVisible(true);
   app_.paint.RegionCornerSize = 60;
   RevealWindow(*this, kWidth, kClosedHeight, 60, RollStepWait, [this](int height) { regionHeight_ = height; });
   regionHeight_ = kClosedHeight;
-
-  // 14.
   showNatalControls(false);
   SetEnabled(true);
   app_.view.Busy = 0;
