@@ -12,9 +12,7 @@ void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   switch (state) {
     case FaceState::Normal:
-      app.paint.GradientFromGrey = 255;
-      app.paint.GradientToGrey = 191;
-      DrawVertGradient1(app, face, 0, 0, 0, float(w), h, 0, 1);
+      DrawButtonRamp(app, face, 0, float(w), h);
       break;
     case FaceState::Lit:
       face.SetBackColor(app.colors.HoverColor);
@@ -30,9 +28,7 @@ void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
 void PaintLoadFace(AppState& app, platform::Canvas& face) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   face.SetBackColor(RGB(255, 255, 255));
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  DrawVertGradient1(app, face, 0, 0, 2, float(w), h - 2, 0, 1);
+  DrawButtonRamp(app, face, 2, float(w), h - 2);
   face.Line(0, 0, w - 1, h - 1, RGB(60, 60, 60), platform::LineMode::Box);
   face.Changed();
 }
@@ -41,9 +37,7 @@ void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, 
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   if (hover == 0) {
     face.SetBackColor(RGB(240, 240, 240));
-    app.paint.GradientFromGrey = 255;
-    app.paint.GradientToGrey = 191;
-    DrawVertGradient1(app, face, 0, 0, 2, float(w), h, 0, 1);
+    DrawButtonRamp(app, face, 2, float(w), h);
   }
   if (down == 1) face.SetBackColor(RGB(85, 250, 195));
   if (hover == 1) face.SetBackColor(app.colors.HoverColor);

@@ -1,7 +1,7 @@
 // Painters of the birth-data window (shared in look with the person
 // chooser's buttons): the faces of a button, the arrow button, the page
-// buttons of the year grid. Their vertical gradient is the painting kit's
-// DrawVertGradient1, the one the person chooser paints with; the window's
+// buttons of the year grid. Their grey ramp is the painting kit's
+// DrawButtonRamp, the one the person chooser paints with; the window's
 // frames are the painting kit's DrawPanelFrame.
 #pragma once
 #include "calendar/startup/SharedState.h"

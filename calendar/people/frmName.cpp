@@ -5,7 +5,6 @@
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/CurrentNatal.h"
-#include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/NameWheel.h"
 #include "calendar/paintkit/PassPainters.h"
@@ -209,9 +208,7 @@ void frmName::loadButtons() {
     b.box->Move(480, kButtonTops[n], 140, 26);
     b.box->SetBackColor(RGB(255, 255, 255));
     b.box->SetBorderStyle(platform::BorderStyle::None);
-    app_.paint.GradientFromGrey = 255;
-    app_.paint.GradientToGrey = 191;
-    DrawVertGradient1(app_, *b.box, 0, 0, 2, 140, 24, 0, 1);
+    DrawButtonRamp(app_, *b.box, 2, 140, 24);
     b.box->Line(0, 0, 139, 25, RGB(50, 50, 50), platform::LineMode::Box);
     b.box->Refresh();
     b.box->SetVisible(true);
@@ -282,9 +279,7 @@ void frmName::PaintChooserButton() {
   } else if (b.ButtonHighlighted == 1) {
     box->SetBackColor(app_.colors.HoverColor);
   } else {
-    app_.paint.GradientFromGrey = 255;
-    app_.paint.GradientToGrey = 191;
-    DrawVertGradient1(app_, *box, 0, 0, 0, W, H, 0, 1);
+    DrawButtonRamp(app_, *box, 0, W, H);
   }
   box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
   if (platform::Label* caption = app_.paint.PaintCaption) {
