@@ -24,9 +24,10 @@ void ShowAll(W*... w) {
   (w->setVisible(true), ...);
 }
 // The box's list replaced by the entries, its text left empty.
-void FillEntries(platform::ComboBox* box, const std::vector<std::string>& items) {
+template <class Entries>
+void FillEntries(platform::ComboBox* box, const Entries& entries) {
   box->Clear();
-  for (const std::string& i : items) box->AddItem(i);
+  for (const auto& entry : entries) box->AddItem(entry);
   box->SetText("");
 }
 }  // namespace
@@ -399,9 +400,7 @@ void frmEditName::placeTypedLongitude() {
   e.Long = b.CityLongText;
   showValue(*PicBirthCityLong, e.Long, 6, 4, 9);
   lblBirthCityXHead->SetCaption("Time Zone");
-  CmboTZ->Clear();
-  for (const char* z : ZoneEntries()) CmboTZ->AddItem(z);
-  CmboTZ->SetText("");
+  FillEntries(CmboTZ, ZoneEntries());
   CmboTZ->SetVisible(true);
   b.PlaceEntryStage = 5;
   b.EditStep = 9;
@@ -423,9 +422,7 @@ void frmEditName::placeTypedZone() {
   showValue(*PicBirthCityTZ, TypedZoneDisplay(CmboTZ->Text()), 6, 4, 9);
   hidePlaceInputs();
   PicBirthDSTHead->SetVisible(true);
-  CmboDST->Clear();
-  for (const char* d : DstEntries()) CmboDST->AddItem(d);
-  CmboDST->SetText("");
+  FillEntries(CmboDST, DstEntries());
   CmboDST->SetVisible(true);
   b.PlaceEntryStage = 6;
   b.EditStep = 9;

@@ -252,14 +252,18 @@ void frmPrintFile::PlacePicture() {
   const PreviewBox& b = s.picture;
   PicPrintFile->Move(static_cast<int>(platform::CIntHalfEven(b.left)), static_cast<int>(platform::CIntHalfEven(b.top)),
                      s.PreviewPictureWidth, static_cast<int>(platform::CIntHalfEven(b.height)));
-  PicPrintFile->ClearPicture();
-  PicPrintFile->SetBackColor(kWhite);
-  PicPrintFile->Cls();
+  paintCalendarPicture(*PicPrintFile, s.PreviewPictureWidth, s.PreviewPictureHeight);
+  PicPrintFile->show();
+}
+
+void frmPrintFile::paintCalendarPicture(platform::PictureBox& box, int width, int height) {
+  box.ClearPicture();
+  box.SetBackColor(kWhite);
+  box.Cls();
   if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
     out->SetPictureFromImage();
-    PicPrintFile->PaintPicture(out->Picture(), 0, 0, s.PreviewPictureWidth, s.PreviewPictureHeight);
+    box.PaintPicture(out->Picture(), 0, 0, width, height);
   }
-  PicPrintFile->show();
 }
 
 void frmPrintFile::RedrawUnits() {

@@ -74,13 +74,7 @@ void frmPrintFile::ButView100_Release() {
     const PreviewBox at = printing::CloseUpPlace(s, PicPreviewPage2->Width(), PicPreviewPage2->Height());
     PicPrintFile2->Move(static_cast<int>(platform::CIntHalfEven(at.left)),
                         static_cast<int>(platform::CIntHalfEven(at.top)), s.outputWidth, s.outputHeight);
-    PicPrintFile2->ClearPicture();
-    PicPrintFile2->SetBackColor(kWhite);
-    PicPrintFile2->Cls();
-    if (platform::PictureBox* out = app_.exporting.output.OutputPicture) {
-      out->SetPictureFromImage();
-      PicPrintFile2->PaintPicture(out->Picture(), 0, 0, s.outputWidth, s.outputHeight);
-    }
+    paintCalendarPicture(*PicPrintFile2, s.outputWidth, s.outputHeight);
     PicPrintFile2->show();
     PicPreviewPage2->show();
     PicPreviewPage2->raise();
