@@ -187,7 +187,7 @@ class frmPrintFile : public platform::Form {
   void writeLastSettingsTakingPage();
   // The box cleared to white and the calendar picture (the export's output
   // picture) painted into it at width x height.
-  void paintCalendarPicture(platform::PictureBox& box, int width, int height);
+  void paintCalendarPicture(platform::PictureBox& box, double width, double height);
   // The last-settings file with items 10-13 taken afresh, 4-7 as held.
   void writeLastSettingsTakingAdded();
   // Redraws every readout after a record or the defaults were applied.

@@ -256,7 +256,7 @@ void frmPrintFile::PlacePicture() {
   PicPrintFile->show();
 }
 
-void frmPrintFile::paintCalendarPicture(platform::PictureBox& box, int width, int height) {
+void frmPrintFile::paintCalendarPicture(platform::PictureBox& box, double width, double height) {
   box.ClearPicture();
   box.SetBackColor(kWhite);
   box.Cls();
