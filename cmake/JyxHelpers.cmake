@@ -167,3 +167,16 @@ function(jyx_calendar_library folder)
     add_library(${target} INTERFACE)
   endif()
 endfunction()
+
+# Adds every subfolder of the current source folder that has a
+# CMakeLists.txt, in name order (a macro: the subfolders see the caller's
+# scope, as if it had added them itself).
+macro(jyx_add_subfolders)
+  file(GLOB _subdirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _subdirs)
+  foreach(d IN LISTS _subdirs)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endmacro()

@@ -286,7 +286,6 @@ std::string PlaceLine(std::string_view city, std::string_view state) {
 
 // ---- Geometry ----
 
-int RevealHeight(int percent) { return int(platform::RoundHalfEven(percent * 202 / 100.0)); }
 int UnrollHeight(int percent) { return int(platform::RoundHalfEven(percent / 100.0 * 442)); }
 
 std::string MissingPlaceTablesMessage(const std::vector<std::string>& files) {

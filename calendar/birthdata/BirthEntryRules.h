@@ -137,8 +137,8 @@ std::string MissingPlaceTablesMessage(const std::vector<std::string>& files);
 
 // ---- Window geometry ----
 
-// Height of each frame of the reveal and of the roll-open and roll-shut.
-int RevealHeight(int percent);  // of 202
+// Height of each frame of the roll-open and roll-shut (the reveal's are
+// RevealSteps, calendar/paintkit/WindowReveal.h).
 int UnrollHeight(int percent);  // of 442
 
 }  // namespace jyx::editname

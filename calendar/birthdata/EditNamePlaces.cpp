@@ -23,6 +23,13 @@ template <class... W>
 void ShowAll(W*... w) {
   (w->setVisible(true), ...);
 }
+// The box's list replaced by the entries, its text left empty.
+template <class Entries>
+void FillEntries(platform::ComboBox* box, const Entries& entries) {
+  box->Clear();
+  for (const auto& entry : entries) box->AddItem(entry);
+  box->SetText("");
+}
 }  // namespace
 
 void frmEditName::fillCountryLists() {
@@ -239,11 +246,11 @@ void frmEditName::showDstRow() {
   PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
 }
 
-// A city the full list does not hold (or no city): the wizard stays at the
-// city step with its list focused rather than keep stale coordinates.
+// The city step's place details, one stage at a time (PlaceEntryStage):
+// the city held looked up, or a typed place's city, state, latitude,
+// longitude, zone and daylight saving.
 void frmEditName::PlaceDetailsStep() {
   BirthEntryState& b = app.birth;
-  PersonRecord& e = app.people.EditPerson;
   b.EditStep = 10;
   HideAll(CmdDone, CmdExpandListCity, ListExpandCities, ListCities, CmboCities, CmdAddCity);
   PicBirthCityData->SetVisible(true);
@@ -255,164 +262,186 @@ void frmEditName::PlaceDetailsStep() {
     b.EditStep = 9;
     return;
   }
-  auto stay = [&](QWidget* focus) {
-    b.EditStep = 9;
-    focus->setFocus();
-  };
-  auto fillBox = [](platform::ComboBox* box, const std::vector<std::string>& items) {
-    box->Clear();
-    for (const std::string& i : items) box->AddItem(i);
-    box->SetText("");
-  };
-  const std::string country = Trim(e.Country);
   switch (b.PlaceEntryStage) {
-    case 0: {
-      if (Trim(e.City).empty()) {
-        ShowAll(CmboCities, CmdAddCity);
-        stay(CmboCities);
-        return;
-      }
-      b.PlaceText = PlaceLine(e.City, e.State);
-      showPlaceLine(b.PlaceText);
-      b.SelectedCityEntry = b.PlaceText;
-      if (!FindCityData()) {
-        FindandListCities();
-        stay(CmboCities);
-        return;
-      }
-      runDstFinder();
-      showDstRow();
-      CmdDone->SetVisible(false);
-      return;
-    }
-    case 1: {
-      b.PlaceEntryStarted = 1;
-      HideAll(PicAddCity, PicArrow);
-      // Stored trimmed: a blank typed after the city would otherwise stay in
-      // the record and in every line that shows the place.
-      if (!Trim(txtAddCity->Text()).empty()) e.City = Trim(txtAddCity->Text());
-      showPlaceLine(e.City);
-      ShowAll(PicBirthCityData, PicBirthCountryData);
-      b.CountryHasStates = CountryHasStates(country) ? 1 : 0;
-      if (b.CountryHasStates == 1) {
-        PicBirthStateHead->SetVisible(true);
-        cmboState->Clear();
-        for (const std::string& s : StateEntries(country)) cmboState->AddItem(s);
-        cmboState->SetText("  " + e.State);
-        cmboState->SetVisible(true);
-        if (!Trim(e.State).empty()) b.PlaceText = PlaceLine(e.City, e.State);
-        Picture1->SetFocus();
-        b.PlaceEntryStage = 2;
-        b.EditStep = 9;
-        return;
-      }
-      HideAll(cmboState, PicBirthStateHead);
-      b.PlaceText = e.City;
-      b.PlaceEntryStage = 2;
-      b.EditStep = 9;
-      NextStep();
-      return;
-    }
-    case 2: {
-      b.PlaceEntryStarted = 1;
-      if (Trim(cmboState->Text()).empty() && b.CountryHasStates == 1) {
-        cmboState->SetVisible(true);
-        b.PlaceEntryStage = 1;
-        stay(cmboState);
-        return;
-      }
-      if (b.CountryHasStates == 1) e.State = Trim(cmboState->Text());
-      HideAll(PicBirthStateHead, cmboState);
-      b.PlaceText = b.CountryHasStates == 1 ? PlaceLine(e.City, e.State) : e.City;
-      showPlaceLine(b.PlaceText);
-      lblBirthCityXHead->SetCaption("Latitude");
-      PicBirthCityXHead->SetVisible(true);
-      fillBox(CmboDegree, DegreeEntries(kLatitudeStage));
-      fillBox(CmboMinute, MinuteEntries());
-      fillBox(CmboNSEW, HemisphereEntries(kLatitudeStage));
-      ShowAll(CmboDegree, CmboMinute, CmboNSEW, PicDegree, PicMinute);
-      b.PlaceEntryStage = 3;
-      b.EditStep = 9;
-      return;
-    }
-    case 3: {
-      b.PlaceEntryStarted = 1;
-      ShowAll(CmboDegree, PicDegree, CmboMinute, PicMinute, CmboNSEW);
-      if (Trim(CmboDegree->Text()).empty() || Trim(CmboMinute->Text()).empty() || Trim(CmboNSEW->Text()).empty()) {
-        b.PlaceEntryStage = 3;
-        stay(CmboDegree);
-        return;
-      }
-      b.CityLatText = CoordinateText(CmboDegree->Text(), CmboNSEW->Text(), CmboMinute->Text());
-      e.Lat = b.CityLatText;
-      showValue(*PicBirthCityLat, e.Lat, 6, 4, 9);
-      lblBirthCityXHead->SetCaption("Longitude");
-      fillBox(CmboDegree, DegreeEntries(kLongitudeStage));
-      fillBox(CmboMinute, MinuteEntries());
-      fillBox(CmboNSEW, HemisphereEntries(kLongitudeStage));
-      ShowAll(CmboDegree, CmboMinute, CmboNSEW);
-      b.PlaceEntryStage = 4;
-      b.EditStep = 9;
-      return;
-    }
-    case 4: {
-      b.PlaceEntryStarted = 1;
-      if (Trim(CmboDegree->Text()).empty() || Trim(CmboMinute->Text()).empty() || Trim(CmboNSEW->Text()).empty()) {
-        b.PlaceEntryStage = 4;
-        stay(CmboDegree);
-        return;
-      }
-      HideAll(CmboDegree, PicDegree, CmboMinute, PicMinute, CmboNSEW);
-      b.CityLongText = CoordinateText(CmboDegree->Text(), CmboNSEW->Text(), CmboMinute->Text());
-      e.Long = b.CityLongText;
-      showValue(*PicBirthCityLong, e.Long, 6, 4, 9);
-      lblBirthCityXHead->SetCaption("Time Zone");
-      CmboTZ->Clear();
-      for (const char* z : ZoneEntries()) CmboTZ->AddItem(z);
-      CmboTZ->SetText("");
-      CmboTZ->SetVisible(true);
-      b.PlaceEntryStage = 5;
-      b.EditStep = 9;
-      return;
-    }
-    case 5: {
-      b.PlaceEntryStarted = 1;
-      if (Trim(CmboTZ->Text()).empty()) {
-        b.PlaceEntryStage = 5;
-        stay(CmboTZ);
-        return;
-      }
-      // " 05.45 hr E" is five and three quarter hours east: -5.75.
-      b.CityZoneText = ZoneTextFromEntry(CmboTZ->Text());
-      e.TZ = b.CityZoneText;
-      showValue(*PicBirthCityTZ, TypedZoneDisplay(CmboTZ->Text()), 6, 4, 9);
-      hidePlaceInputs();
-      PicBirthDSTHead->SetVisible(true);
-      CmboDST->Clear();
-      for (const char* d : DstEntries()) CmboDST->AddItem(d);
-      CmboDST->SetText("");
-      CmboDST->SetVisible(true);
-      b.PlaceEntryStage = 6;
-      b.EditStep = 9;
-      return;
-    }
-    case 6: {
-      b.PlaceEntryStarted = 1;
-      hidePlaceInputs();
-      CmdBirthDSTChange->SetVisible(false);
-      PicBirthDSTHead->SetVisible(true);
-      e.DST = Trim(CmboDST->Text());
-      showValue(*PicBirthDSTData, e.DST, 8, 3, 10);
-      b.DSTChangeCount = 0;
-      CmdDone->SetVisible(false);
-      b.PlaceEntryStage = 7;
-      b.EditStep = 10;
-      return;
-    }
-    default:
-      b.PlaceEntryStarted = 1;
-      return;
+    case 0: placeListedCity(); break;
+    case 1: placeTypedCity(); break;
+    case 2: placeTypedState(); break;
+    case 3: placeTypedLatitude(); break;
+    case 4: placeTypedLongitude(); break;
+    case 5: placeTypedZone(); break;
+    case 6: placeTypedDst(); break;
+    default: b.PlaceEntryStarted = 1; break;
   }
+}
+
+void frmEditName::stayAtCityStep(QWidget* focus) {
+  app.birth.EditStep = 9;
+  focus->setFocus();
+}
+
+// The city held (listed or stored): its place line, coordinates, zone and
+// daylight saving looked up. A city the full list does not hold (or no
+// city): the wizard stays at the city step with its list focused rather
+// than keep stale coordinates.
+void frmEditName::placeListedCity() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  if (Trim(e.City).empty()) {
+    ShowAll(CmboCities, CmdAddCity);
+    stayAtCityStep(CmboCities);
+    return;
+  }
+  b.PlaceText = PlaceLine(e.City, e.State);
+  showPlaceLine(b.PlaceText);
+  b.SelectedCityEntry = b.PlaceText;
+  if (!FindCityData()) {
+    FindandListCities();
+    stayAtCityStep(CmboCities);
+    return;
+  }
+  runDstFinder();
+  showDstRow();
+  CmdDone->SetVisible(false);
+}
+
+// A city typed by hand: the city kept; the state asked for where the
+// country has states.
+void frmEditName::placeTypedCity() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  const std::string country = Trim(e.Country);
+  b.PlaceEntryStarted = 1;
+  HideAll(PicAddCity, PicArrow);
+  // Stored trimmed: a blank typed after the city would otherwise stay in
+  // the record and in every line that shows the place.
+  if (!Trim(txtAddCity->Text()).empty()) e.City = Trim(txtAddCity->Text());
+  showPlaceLine(e.City);
+  ShowAll(PicBirthCityData, PicBirthCountryData);
+  b.CountryHasStates = CountryHasStates(country) ? 1 : 0;
+  if (b.CountryHasStates == 1) {
+    PicBirthStateHead->SetVisible(true);
+    cmboState->Clear();
+    for (const std::string& s : StateEntries(country)) cmboState->AddItem(s);
+    cmboState->SetText("  " + e.State);
+    cmboState->SetVisible(true);
+    if (!Trim(e.State).empty()) b.PlaceText = PlaceLine(e.City, e.State);
+    Picture1->SetFocus();
+    b.PlaceEntryStage = 2;
+    b.EditStep = 9;
+    return;
+  }
+  HideAll(cmboState, PicBirthStateHead);
+  b.PlaceText = e.City;
+  b.PlaceEntryStage = 2;
+  b.EditStep = 9;
+  NextStep();
+}
+
+// The state taken; the latitude asked for.
+void frmEditName::placeTypedState() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  b.PlaceEntryStarted = 1;
+  if (Trim(cmboState->Text()).empty() && b.CountryHasStates == 1) {
+    cmboState->SetVisible(true);
+    b.PlaceEntryStage = 1;
+    stayAtCityStep(cmboState);
+    return;
+  }
+  if (b.CountryHasStates == 1) e.State = Trim(cmboState->Text());
+  HideAll(PicBirthStateHead, cmboState);
+  b.PlaceText = b.CountryHasStates == 1 ? PlaceLine(e.City, e.State) : e.City;
+  showPlaceLine(b.PlaceText);
+  lblBirthCityXHead->SetCaption("Latitude");
+  PicBirthCityXHead->SetVisible(true);
+  FillEntries(CmboDegree, DegreeEntries(kLatitudeStage));
+  FillEntries(CmboMinute, MinuteEntries());
+  FillEntries(CmboNSEW, HemisphereEntries(kLatitudeStage));
+  ShowAll(CmboDegree, CmboMinute, CmboNSEW, PicDegree, PicMinute);
+  b.PlaceEntryStage = 3;
+  b.EditStep = 9;
+}
+
+// The latitude taken; the longitude asked for.
+void frmEditName::placeTypedLatitude() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  b.PlaceEntryStarted = 1;
+  ShowAll(CmboDegree, PicDegree, CmboMinute, PicMinute, CmboNSEW);
+  if (Trim(CmboDegree->Text()).empty() || Trim(CmboMinute->Text()).empty() || Trim(CmboNSEW->Text()).empty()) {
+    b.PlaceEntryStage = 3;
+    stayAtCityStep(CmboDegree);
+    return;
+  }
+  b.CityLatText = CoordinateText(CmboDegree->Text(), CmboNSEW->Text(), CmboMinute->Text());
+  e.Lat = b.CityLatText;
+  showValue(*PicBirthCityLat, e.Lat, 6, 4, 9);
+  lblBirthCityXHead->SetCaption("Longitude");
+  FillEntries(CmboDegree, DegreeEntries(kLongitudeStage));
+  FillEntries(CmboMinute, MinuteEntries());
+  FillEntries(CmboNSEW, HemisphereEntries(kLongitudeStage));
+  ShowAll(CmboDegree, CmboMinute, CmboNSEW);
+  b.PlaceEntryStage = 4;
+  b.EditStep = 9;
+}
+
+// The longitude taken; the time zone asked for.
+void frmEditName::placeTypedLongitude() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  b.PlaceEntryStarted = 1;
+  if (Trim(CmboDegree->Text()).empty() || Trim(CmboMinute->Text()).empty() || Trim(CmboNSEW->Text()).empty()) {
+    b.PlaceEntryStage = 4;
+    stayAtCityStep(CmboDegree);
+    return;
+  }
+  HideAll(CmboDegree, PicDegree, CmboMinute, PicMinute, CmboNSEW);
+  b.CityLongText = CoordinateText(CmboDegree->Text(), CmboNSEW->Text(), CmboMinute->Text());
+  e.Long = b.CityLongText;
+  showValue(*PicBirthCityLong, e.Long, 6, 4, 9);
+  lblBirthCityXHead->SetCaption("Time Zone");
+  FillEntries(CmboTZ, ZoneEntries());
+  CmboTZ->SetVisible(true);
+  b.PlaceEntryStage = 5;
+  b.EditStep = 9;
+}
+
+// The time zone taken; daylight saving asked for.
+void frmEditName::placeTypedZone() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  b.PlaceEntryStarted = 1;
+  if (Trim(CmboTZ->Text()).empty()) {
+    b.PlaceEntryStage = 5;
+    stayAtCityStep(CmboTZ);
+    return;
+  }
+  // " 05.45 hr E" is five and three quarter hours east: -5.75.
+  b.CityZoneText = ZoneTextFromEntry(CmboTZ->Text());
+  e.TZ = b.CityZoneText;
+  showValue(*PicBirthCityTZ, TypedZoneDisplay(CmboTZ->Text()), 6, 4, 9);
+  hidePlaceInputs();
+  PicBirthDSTHead->SetVisible(true);
+  FillEntries(CmboDST, DstEntries());
+  CmboDST->SetVisible(true);
+  b.PlaceEntryStage = 6;
+  b.EditStep = 9;
+}
+
+// Daylight saving taken: the typed place is complete.
+void frmEditName::placeTypedDst() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  b.PlaceEntryStarted = 1;
+  hidePlaceInputs();
+  CmdBirthDSTChange->SetVisible(false);
+  PicBirthDSTHead->SetVisible(true);
+  e.DST = Trim(CmboDST->Text());
+  showValue(*PicBirthDSTData, e.DST, 8, 3, 10);
+  b.DSTChangeCount = 0;
+  CmdDone->SetVisible(false);
+  b.PlaceEntryStage = 7;
+  b.EditStep = 10;
 }
 
 void frmEditName::hidePlaceInputs() {

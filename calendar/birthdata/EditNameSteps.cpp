@@ -19,6 +19,14 @@ namespace {
 
 int NumberOf(std::string_view t) { return platform::ValInt(t); }
 
+void HideAll(std::initializer_list<QWidget*> ws) {
+  for (QWidget* w : ws) w->setVisible(false);
+}
+
+void ShowAll(std::initializer_list<QWidget*> ws) {
+  for (QWidget* w : ws) w->setVisible(true);
+}
+
 void PrintAt(platform::Canvas& c, double x, double y, std::string_view text, platform::Color color) {
   c.SetFont(kArial10Bold);
   c.SetForeColor(color);
@@ -34,7 +42,6 @@ void frmEditName::drawPickersAhead() {
   BirthEntryState& b = app.birth;
   b.PickerYear = 1950;
   b.PickerMonth = 1;
-  b.DaysInPickerMonth = DaysInMonth(1, 1950);
   b.PickerDay = 1;
   b.PickerHour = 1;
   b.YearCellColumn = b.YearCellRow = -1;
@@ -43,25 +50,9 @@ void frmEditName::drawPickersAhead() {
   drawMonthLabels();
   drawMonthGridLines();
   // Day grid: 31 days of January 1950, no day highlighted.
-  const int savedDay = b.PickerDay;
-  b.PickerDay = 0;
-  PicCalendar->Cls();
-  for (int x : {32, 65, 98, 131, 164}) PicCalendar->Line(x, 0, x, 151, RGB(0, 0, 0));
-  for (int y : {24, 49, 74, 99, 124}) PicCalendar->Line(0, y, 198, y, RGB(0, 0, 0));
-  for (int d = 1; d <= b.DaysInPickerMonth; ++d)
-    PrintAt(*PicCalendar, 33 * (DayColumn(d) - 1) + DayLabelOffset(d), 25 * DayRow(d) - 21, std::to_string(d),
-            RGB(0, 0, 0));
-  b.PickerDay = savedDay;
+  drawDayGrid();
   // Hour grid with hour 1 highlighted.
-  PicHours->Cls();
-  PicHours->Line(0, 0, 33, 23, app.colors.PickerSelectColor, platform::LineMode::BoxFill);
-  for (int y : {24, 49, 74, 99, 124, 149}) PicHours->Line(0, y, 71, y, RGB(0, 0, 0));
-  PicHours->Line(34, 0, 34, 151, RGB(0, 0, 0));
-  for (int h = 1; h <= 12; ++h) {
-    const int x = h <= 6 ? 10 : h <= 9 ? 45 : 40;
-    const int row = h <= 6 ? h : h - 6;
-    PrintAt(*PicHours, x, 25 * row - 21, " " + std::to_string(h), RGB(0, 0, 0));
-  }
+  drawHourGrid();
   PicAmPm->Cls();
   PicAmPm->Line(0, 0, 39, 47, RGB(0, 0, 0), platform::LineMode::Box);
   PicBirthAmPmData->Cls();
@@ -128,8 +119,8 @@ void frmEditName::NextStep() {
     if (b.EditMode == "Edit Name") CmdDone->SetVisible(true);
     // The stored names are compared trimmed, so "Ann " cannot join "Ann";
     // an edited person may keep its own name but not take another's.
-    const bool own = b.EditMode == "Edit Name" && name == Trim(people.SavedPerson.Name);
-    if (!own && nameTaken(name)) {
+    const bool keepsOwnName = b.EditMode == "Edit Name" && name == Trim(people.SavedPerson.Name);
+    if (!keepsOwnName && nameTaken(name)) {
       people.LookupFound = 0;
       platform::MsgBox("Name Already Exists!", platform::vbOKOnly, "Filename Problem:");
       b.EditStep = 0;
@@ -231,7 +222,7 @@ void frmEditName::NextPart2() {
   drawMonthLabels();
   b.PickerMonth = NumberOf(e.Monthnumber);
   if (b.PickerMonth >= 1 && b.PickerMonth <= 12) {
-    drawMonthCell(b.PickerMonth, true, 43, 24, 43);
+    drawMonthCell(b.PickerMonth, true, kMonthCellShown);
     e.Monthname = Trim(app.words.MonthNames[std::size_t(b.PickerMonth)]).substr(0, 3);
   } else {
     e.Monthname.clear();
@@ -254,11 +245,11 @@ void frmEditName::drawMonthGridLines() {
   PicMonths->Line(43, 0, 43, 151, RGB(0, 0, 0));
 }
 
-void frmEditName::drawMonthCell(int month, bool lit, int width, int height, int cellLeft) {
+void frmEditName::drawMonthCell(int month, bool lit, const MonthCellLook& look) {
   const Cell cell = MonthCellOf(month);
-  const int left = cell.column * cellLeft, top = 25 * cell.row;
+  const int left = cell.column * look.columnStep, top = 25 * cell.row;
   const platform::Color fill = lit ? app.colors.PickerSelectColor : PicMonths->BackColor();
-  PicMonths->Line(left, top, left + width, top + height, fill, platform::LineMode::BoxFill);
+  PicMonths->Line(left, top, left + look.width, top + look.height, fill, platform::LineMode::BoxFill);
   PrintAt(*PicMonths, left + 9, top + 3, Trim(app.words.MonthNames[std::size_t(month)]).substr(0, 3),
           RGB(0, 0, 0));
 }
@@ -501,8 +492,8 @@ void frmEditName::PicMonths_MouseDown(float X, float Y) {
   gridPressHit_ = month.has_value();
   if (!month) return;
   const int held = NumberOf(e.Monthnumber);
-  if (held >= 1 && held <= 12) drawMonthCell(held, false, 42, 23, 44);
-  drawMonthCell(*month, true, 42, 23, 44);
+  if (held >= 1 && held <= 12) drawMonthCell(held, false, kMonthCellPressed);
+  drawMonthCell(*month, true, kMonthCellPressed);
   b.PickerMonth = *month;
   e.Monthname = Trim(app.words.MonthNames[std::size_t(*month)]).substr(0, 3);
   e.Monthnumber = std::to_string(*month);
@@ -658,123 +649,157 @@ void frmEditName::PicAmPm_MouseUp() {
 
 void frmEditName::lblBack_MouseUp() {
   BirthEntryState& b = app.birth;
-  PersonRecord& e = app.people.EditPerson;
-  const PersonRecord& saved = app.people.SavedPerson;
-  const bool editing = b.EditMode == "Edit Name";
   if (app.view.Busy == 1) return;
   app.buttons.ButtonPressed = 0;
   ButtonLit(*CmdBack, *lblBack, b.BackHover);
   b.EditStep = std::max(0, b.EditStep - 1);
-  auto hide = [](std::initializer_list<QWidget*> ws) {
-    for (QWidget* w : ws) w->setVisible(false);
-  };
-  auto show = [](std::initializer_list<QWidget*> ws) {
-    for (QWidget* w : ws) w->setVisible(true);
-  };
-  // Leaving the place steps: the typed place is dropped.
-  auto settlePlace = [&] {
-    if (b.PlaceEntryStage <= 0 && Trim(e.City).empty() && editing) e.City = saved.City;
-    dropTypedPlace();
-  };
   switch (b.EditStep) {
-    case 0: {
-      for (QWidget* w : std::initializer_list<QWidget*>{CmdNext, lblNext}) w->setEnabled(true);
-      CmdBack->SetEnabled(false);
-      lblBack->SetEnabled(false);
-      TxtName->SetLocked(false);
-      rollShut();
-      hide({PicBirthYearHead, PicBirthMonthHead, PicYears, PicMonths, PicYearBack, PicYearNext});
-      PicBirthYearData->Cls();
-      PicBirthYearData->SetVisible(false);
-      b.EditStep = 0;
-      TxtName->SetFocus();
-      break;
-    }
-    case 1:
-      hide({PicBirthMonthHead, PicMonths});
-      b.SkipYearReveal = 1;
-      NextPart1();
-      b.SkipYearReveal = 0;
-      show({PicBirthYearHead, PicYears, PicYearBack, PicYearNext});
-      CmdDone->SetVisible(false);
-      break;
-    case 2: {
-      hide({PicCalendar, PicBirthDayHead, PicBirthDayData, PicBirthMonthData});
-      if (Trim(e.Monthnumber).empty()) e.Monthnumber = "1";
-      const int m = std::clamp(NumberOf(e.Monthnumber), 1, 12);
-      b.PickerMonth = m;
-      drawMonthCell(m, true, 43, 24, 43);
-      e.Monthname = Trim(app.words.MonthNames[std::size_t(m)]).substr(0, 3);
-      drawMonthGridLines();
-      show({PicBirthYearHead, PicMonths});
-      CmdDone->SetVisible(false);
-      break;
-    }
-    case 3:
-      hide({PicMonths, PicTimeOfBirth, PicArrow, PicTimeOfBirth2, PicBirthDayData});
-      showDayGrid(true);
-      CmdDone->SetVisible(false);
-      break;
-    case 4:
-      hide({PicBirthHourHead, PicHours});
-      PicTimeOfBirth->SetVisible(true);
-      PicArrow->Move(341, 255, 25, 25);
-      PicArrow->SetVisible(true);
-      PicTimeOfBirth2->SetVisible(true);
-      CmdDone->SetVisible(true);
-      break;
-    case 5:
-      hide({PicBirthMinuteHead, PicMinutes, PicBirthHourData});
-      show({PicBirthHourHead, PicHours});
-      CmdDone->SetVisible(false);
-      break;
-    case 6:
-      hide({PicHours, PicAmPm, PicBirthMinuteData});
-      show({PicBirthHourData, PicBirthMinuteHead});
-      drawMinuteGrid();
-      if (!Trim(e.Min).empty()) {
-        b.PickerMinute = NumberOf(e.Min);
-        drawMinuteCell(b.PickerMinute);
-      }
-      PicMinutes->SetVisible(true);
-      break;
-    case 7:
-      b.CountryListExpanded = 0;
-      hide({ListNations, ListCountries, ListExpandCountries, CmdExpandListCountry, PicBirthCountryHead,
-            PicBirthAmPmData});
-      show({PicBirthHourHead, PicBirthHourData, PicBirthMinuteHead, PicBirthMinuteData, PicAmPm});
-      CmdDone->SetVisible(false);
-      break;
-    case 8:
-      b.AddCityMode = 0;
-      settlePlace();
-      hidePlaceInputs();
-      hide({PicGetCityDataOnline, PicBirthCityHead, CmboCities, ListCities, ListExpandCities, CmdExpandListCity,
-            CmdAddCity, PicBirthCityData, PicAddCity, PicBirthCityLat, PicBirthCityLong, PicBirthCityTZ,
-            PicBirthCountryData, PicArrow});
-      b.CityListExpanded = 0;
-      b.PlaceEntryStage = 0;
-      b.CountryListExpanded = 0;
-      fillCountryLists();
-      show({PicBirthCountryHead, CmdExpandListCountry, ListCountries, ListNations});
-      CmdDone->SetVisible(false);
-      break;
-    case 9:
-      settlePlace();
-      b.AddCityMode = 0;
-      hidePlaceInputs();
-      hide({PicBirthCityTZ, PicGetCityDataOnline, PicAddCity, PicArrow});
-      b.DSTChangeCount = 0;
-      FindandListCities();
-      CmdDone->SetVisible(false);
-      break;
-    case 10:
-      show({PicBirthDSTHead, PicBirthDSTData, CmdBirthDSTChange});
-      CmdDone->SetVisible(false);
-      break;
-    default:
-      break;
+    case 0: backToNameStep(); break;
+    case 1: backToYearStep(); break;
+    case 2: backToMonthStep(); break;
+    case 3: backToDayStep(); break;
+    case 4: backToTimeQuestion(); break;
+    case 5: backToHourStep(); break;
+    case 6: backToMinuteStep(); break;
+    case 7: backToAmPmStep(); break;
+    case 8: backToCountryStep(); break;
+    case 9: backToCityStep(); break;
+    case 10: backToPlaceDetails(); break;
+    default: break;
   }
+}
+
+// Leaving the place steps: the typed place is dropped (an edited person
+// whose city is blank gets its stored city back).
+void frmEditName::settleTypedPlace() {
+  const BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  if (b.PlaceEntryStage <= 0 && Trim(e.City).empty() && b.EditMode == "Edit Name") e.City = app.people.SavedPerson.City;
+  dropTypedPlace();
+}
+
+// To the name step: the window rolls up to the name.
+void frmEditName::backToNameStep() {
+  BirthEntryState& b = app.birth;
+  for (QWidget* w : std::initializer_list<QWidget*>{CmdNext, lblNext}) w->setEnabled(true);
+  CmdBack->SetEnabled(false);
+  lblBack->SetEnabled(false);
+  TxtName->SetLocked(false);
+  rollShut();
+  HideAll({PicBirthYearHead, PicBirthMonthHead, PicYears, PicMonths, PicYearBack, PicYearNext});
+  PicBirthYearData->Cls();
+  PicBirthYearData->SetVisible(false);
+  b.EditStep = 0;
+  TxtName->SetFocus();
+}
+
+// To the year grid.
+void frmEditName::backToYearStep() {
+  BirthEntryState& b = app.birth;
+  HideAll({PicBirthMonthHead, PicMonths});
+  b.SkipYearReveal = 1;
+  NextPart1();
+  b.SkipYearReveal = 0;
+  ShowAll({PicBirthYearHead, PicYears, PicYearBack, PicYearNext});
+  CmdDone->SetVisible(false);
+}
+
+// To the month grid, the month held lit.
+void frmEditName::backToMonthStep() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  HideAll({PicCalendar, PicBirthDayHead, PicBirthDayData, PicBirthMonthData});
+  if (Trim(e.Monthnumber).empty()) e.Monthnumber = "1";
+  const int m = std::clamp(NumberOf(e.Monthnumber), 1, 12);
+  b.PickerMonth = m;
+  drawMonthCell(m, true, kMonthCellShown);
+  e.Monthname = Trim(app.words.MonthNames[std::size_t(m)]).substr(0, 3);
+  drawMonthGridLines();
+  ShowAll({PicBirthYearHead, PicMonths});
+  CmdDone->SetVisible(false);
+}
+
+// To the day grid.
+void frmEditName::backToDayStep() {
+  HideAll({PicMonths, PicTimeOfBirth, PicArrow, PicTimeOfBirth2, PicBirthDayData});
+  showDayGrid(true);
+  CmdDone->SetVisible(false);
+}
+
+// To the question whether the time of birth is known.
+void frmEditName::backToTimeQuestion() {
+  HideAll({PicBirthHourHead, PicHours});
+  PicTimeOfBirth->SetVisible(true);
+  PicArrow->Move(341, 255, 25, 25);
+  PicArrow->SetVisible(true);
+  PicTimeOfBirth2->SetVisible(true);
+  CmdDone->SetVisible(true);
+}
+
+// To the hour grid.
+void frmEditName::backToHourStep() {
+  HideAll({PicBirthMinuteHead, PicMinutes, PicBirthHourData});
+  ShowAll({PicBirthHourHead, PicHours});
+  CmdDone->SetVisible(false);
+}
+
+// To the minute grid, the minute held lit.
+void frmEditName::backToMinuteStep() {
+  BirthEntryState& b = app.birth;
+  PersonRecord& e = app.people.EditPerson;
+  HideAll({PicHours, PicAmPm, PicBirthMinuteData});
+  ShowAll({PicBirthHourData, PicBirthMinuteHead});
+  drawMinuteGrid();
+  if (!Trim(e.Min).empty()) {
+    b.PickerMinute = NumberOf(e.Min);
+    drawMinuteCell(b.PickerMinute);
+  }
+  PicMinutes->SetVisible(true);
+}
+
+// To the AM/PM grid.
+void frmEditName::backToAmPmStep() {
+  BirthEntryState& b = app.birth;
+  b.CountryListExpanded = 0;
+  HideAll({ListNations, ListCountries, ListExpandCountries, CmdExpandListCountry, PicBirthCountryHead,
+        PicBirthAmPmData});
+  ShowAll({PicBirthHourHead, PicBirthHourData, PicBirthMinuteHead, PicBirthMinuteData, PicAmPm});
+  CmdDone->SetVisible(false);
+}
+
+// To the country lists; the typed place is dropped.
+void frmEditName::backToCountryStep() {
+  BirthEntryState& b = app.birth;
+  b.AddCityMode = 0;
+  settleTypedPlace();
+  hidePlaceInputs();
+  HideAll({PicGetCityDataOnline, PicBirthCityHead, CmboCities, ListCities, ListExpandCities, CmdExpandListCity,
+        CmdAddCity, PicBirthCityData, PicAddCity, PicBirthCityLat, PicBirthCityLong, PicBirthCityTZ,
+        PicBirthCountryData, PicArrow});
+  b.CityListExpanded = 0;
+  b.PlaceEntryStage = 0;
+  b.CountryListExpanded = 0;
+  fillCountryLists();
+  ShowAll({PicBirthCountryHead, CmdExpandListCountry, ListCountries, ListNations});
+  CmdDone->SetVisible(false);
+}
+
+// To the city lists; the typed place is dropped.
+void frmEditName::backToCityStep() {
+  BirthEntryState& b = app.birth;
+  settleTypedPlace();
+  b.AddCityMode = 0;
+  hidePlaceInputs();
+  HideAll({PicBirthCityTZ, PicGetCityDataOnline, PicAddCity, PicArrow});
+  b.DSTChangeCount = 0;
+  FindandListCities();
+  CmdDone->SetVisible(false);
+}
+
+// To the daylight-saving row.
+void frmEditName::backToPlaceDetails() {
+  ShowAll({PicBirthDSTHead, PicBirthDSTData, CmdBirthDSTChange});
+  CmdDone->SetVisible(false);
 }
 
 }  // namespace jyx

@@ -1,6 +1,5 @@
 #include "calendar/birthdata/WindowPainters.h"
 
-#include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/WindowGradient.h"
 #include "platform/runtime/Numbers.h"
@@ -13,9 +12,7 @@ void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   switch (state) {
     case FaceState::Normal:
-      app.paint.GradientFromGrey = 255;
-      app.paint.GradientToGrey = 191;
-      DrawVertGradient1(app, face, 0, 0, 0, float(w), h, 0, 1);
+      DrawButtonRamp(app, face, 0, float(w), h);
       break;
     case FaceState::Lit:
       face.SetBackColor(app.colors.HoverColor);
@@ -31,9 +28,7 @@ void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
 void PaintLoadFace(AppState& app, platform::Canvas& face) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   face.SetBackColor(RGB(255, 255, 255));
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  DrawVertGradient1(app, face, 0, 0, 2, float(w), h - 2, 0, 1);
+  DrawButtonRamp(app, face, 2, float(w), h - 2);
   face.Line(0, 0, w - 1, h - 1, RGB(60, 60, 60), platform::LineMode::Box);
   face.Changed();
 }
@@ -42,9 +37,7 @@ void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, 
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   if (hover == 0) {
     face.SetBackColor(RGB(240, 240, 240));
-    app.paint.GradientFromGrey = 255;
-    app.paint.GradientToGrey = 191;
-    DrawVertGradient1(app, face, 0, 0, 2, float(w), h, 0, 1);
+    DrawButtonRamp(app, face, 2, float(w), h);
   }
   if (down == 1) face.SetBackColor(RGB(85, 250, 195));
   if (hover == 1) face.SetBackColor(app.colors.HoverColor);
@@ -81,16 +74,6 @@ void PaintYearPageButton(AppState& app, platform::Canvas& face, bool up, bool pr
     face.Line(11, 21, 3, 8, edge);
   }
   face.Changed();
-}
-
-void DrawWindowFrames(platform::Canvas& target, int width, double bottom1, double bottom2, double bottom3) {
-  target.SetDrawWidth(3);
-  DrawRoundRect(target, 1, 1, float(width - 3), float(bottom1), 28, RGB(120, 120, 120));
-  DrawRoundRect(target, 3, 3, float(width - 5), float(bottom2), 28, RGB(160, 160, 160));
-  target.SetDrawWidth(2);
-  DrawRoundRect(target, 5, 5, float(width - 6), float(bottom3), 26, RGB(190, 190, 190));
-  target.SetDrawWidth(1);
-  target.Changed();
 }
 
 }  // namespace jyx::editname

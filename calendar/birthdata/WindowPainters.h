@@ -1,8 +1,8 @@
 // Painters of the birth-data window (shared in look with the person
 // chooser's buttons): the faces of a button, the arrow button, the page
-// buttons of the year grid and the rounded frame of the window. Their
-// vertical gradient is the painting kit's DrawVertGradient1, the one the
-// person chooser paints with.
+// buttons of the year grid. Their grey ramp is the painting kit's
+// DrawButtonRamp, the one the person chooser paints with; the window's
+// frames are the painting kit's DrawPanelFrame.
 #pragma once
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
@@ -22,7 +22,5 @@ void PaintLoadFace(AppState& app, platform::Canvas& face);
 void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, int direction);
 // A page button of the year grid, pointing up (earlier years) or down.
 void PaintYearPageButton(AppState& app, platform::Canvas& face, bool up, bool pressed, bool firstFace);
-// The window's three rounded frames, their bottoms at the given heights.
-void DrawWindowFrames(platform::Canvas& target, int width, double bottom1, double bottom2, double bottom3);
 
 }  // namespace jyx::editname

@@ -9,7 +9,9 @@
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/WindowReveal.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
@@ -45,6 +47,37 @@ platform::Label* MakeLabel(QWidget* parent, int l, int t, int w, int h, std::str
   return l1;
 }
 
+// A row's heading: a box with its caption label (kept in *lbl when asked).
+platform::PictureBox* MakeHead(QWidget* parent, int l, int t, int w, int h, platform::Color back,
+                               std::string_view caption, int lblTop, int lblWidth, platform::Label** lbl) {
+  platform::PictureBox* b = MakeBox(parent, l, t, w, h, back);
+  platform::Label* lab = MakeLabel(b, 6, lblTop, lblWidth, 17, caption);
+  if (lbl) *lbl = lab;
+  return b;
+}
+
+platform::ListBox* MakeList(QWidget* parent, int l, int t, int w, int h, platform::Color back, int columns,
+                            bool sorted) {
+  auto* lb = new platform::ListBox(parent);
+  lb->SetSorted(sorted);
+  lb->SetFont(kArial10Bold);
+  lb->SetBackColor(back);
+  lb->Move(l, t, w, h);
+  lb->SetColumns(columns);
+  lb->SetVisible(false);
+  return lb;
+}
+
+// A picture-box button with its caption label in *lbl.
+platform::PictureBox* MakeButton(QWidget* parent, int l, int t, int w, int h, std::string_view caption,
+                                 int captionTop, platform::Label** lbl) {
+  platform::PictureBox* b = MakeBox(parent, l, t, w, h, RGB(255, 255, 255));
+  platform::Label* lab = MakeLabel(b, captionTop == 5 ? 0 : 8, captionTop, w, h - 2, caption);
+  lab->SetForeColor(RGB(60, 60, 60));
+  *lbl = lab;
+  return b;
+}
+
 template <class C>
 void StyleCombo(C* c, int l, int t, int w, platform::Color back, const platform::FontSpec& font) {
   c->SetFont(font);
@@ -70,13 +103,22 @@ frmEditName::~frmEditName() { DropAllHandlers(); }  // before the members the ha
 
 void frmEditName::buildControls() {
   Picture1 = MakeBox(this, 0, 0, kEditNameWidth, kFullHeight, RGB(200, 200, 200));
-  QWidget* P = Picture1;
+  makeNameRows();
+  makeDateRows();
+  makeTimeRows();
+  makePlaceRows();
+  makeDetailRows();
+  makeButtons();
+  wireButtons();
+  wireEvents();
+}
 
+// The heading and the name row.
+void frmEditName::makeNameRows() {
+  QWidget* P = Picture1;
   PicHeading = MakeBox(P, 36, 36, 324, 80, RGB(255, 255, 255), true);
   PicHeading->SetBorderStyle(platform::BorderStyle::Single);
   PicHeading->SetAppearance(platform::Appearance::ThreeD);
-  PicMask = MakeBox(P, 544, 161, 47, 30, RGB(255, 255, 255));
-  PicOverlay = MakeBox(P, 544, 195, 47, 30, RGB(255, 255, 255));
 
   PicNameHead = MakeBox(P, 36, 130, 57, 25, RGB(225, 217, 255), true);
   PicNameText = MakeBox(P, 100, 130, 261, 25, RGB(225, 217, 255), true);
@@ -85,62 +127,53 @@ void frmEditName::buildControls() {
   TxtName->Move(5, 3, 255, 19);
   TxtName->SetBackColor(RGB(225, 217, 255));
   TxtName->SetFont(kArial10Bold);
+}
 
-  auto head = [&](int l, int t, int w, int h, platform::Color back, std::string_view caption, int lblTop,
-                  int lblWidth, Label** lbl) {
-    PictureBox* b = MakeBox(P, l, t, w, h, back);
-    Label* lab = MakeLabel(b, 6, lblTop, lblWidth, 17, caption);
-    if (lbl) *lbl = lab;
-    return b;
-  };
-
-  // Date rows.
-  PicBirthYearHead = head(36, 162, 90, 24, RGB(202, 222, 255), "Birth Year", 3, 90, &lblBirthYearHead);
+// The year, month and day rows and their grids.
+void frmEditName::makeDateRows() {
+  QWidget* P = Picture1;
+  PicBirthYearHead = MakeHead(P, 36, 162, 90, 24, RGB(202, 222, 255), "Birth Year", 3, 90, &lblBirthYearHead);
   PicBirthYearData = MakeBox(P, 132, 162, 45, 24, RGB(202, 222, 255));
   PicYears = MakeBox(P, 36, 193, 551, 151, RGB(202, 222, 255));
   PicYearBack = MakeBox(P, 593, 283, 25, 31, RGB(255, 255, 255));
   PicYearNext = MakeBox(P, 593, 313, 25, 31, RGB(255, 255, 255));
-  PicBirthMonthHead = head(36, 193, 90, 24, RGB(185, 235, 242), "Birth Month", 3, 90, &lblBirthMonthHead);
+  PicBirthMonthHead = MakeHead(P, 36, 193, 90, 24, RGB(185, 235, 242), "Birth Month", 3, 90, &lblBirthMonthHead);
   PicBirthMonthData = MakeBox(P, 132, 193, 45, 24, RGB(185, 235, 242));
   PicMonths = MakeBox(P, 132, 193, 89, 151, RGB(185, 235, 242));
-  PicBirthDayHead = head(36, 224, 90, 24, RGB(198, 239, 214), "Birth Day", 3, 90, &lblBirthDayHead);
+  PicBirthDayHead = MakeHead(P, 36, 224, 90, 24, RGB(198, 239, 214), "Birth Day", 3, 90, &lblBirthDayHead);
   PicBirthDayData = MakeBox(P, 132, 224, 45, 24, RGB(198, 239, 214));
   PicCalendar = MakeBox(P, 132, 224, 198, 151, RGB(198, 239, 214));
+}
 
-  // Time rows.
+// The time question, the hour, minute and AM/PM rows and their grids.
+void frmEditName::makeTimeRows() {
+  QWidget* P = Picture1;
   PicTimeOfBirth = MakeBox(P, 36, 255, 300, 25, RGB(235, 235, 240));
   lblTimeOfBirth = MakeLabel(PicTimeOfBirth, 6, 3, 290, 17, "If you know your time of birth, click on arrow");
   PicArrow = MakeBox(P, 341, 255, 25, 25, RGB(231, 231, 231));
   PicTimeOfBirth2 = MakeBox(P, 371, 255, 160, 25, RGB(235, 235, 240));
   lblTimeOfBirth2 = MakeLabel(PicTimeOfBirth2, 6, 3, 145, 17, "if not, click on Done.");
-  PicBirthHourHead = head(36, 255, 90, 24, RGB(215, 240, 180), "Birth Hour", 3, 90, &lblBirthHourHead);
+  PicBirthHourHead = MakeHead(P, 36, 255, 90, 24, RGB(215, 240, 180), "Birth Hour", 3, 90, &lblBirthHourHead);
   PicBirthHourData = MakeBox(P, 132, 255, 45, 24, RGB(215, 240, 180));
   PicHours = MakeBox(P, 132, 255, 71, 151, RGB(215, 240, 180));
-  PicBirthMinuteHead = head(183, 255, 42, 24, RGB(215, 240, 180), "Min.", 3, 42, &lblBirthMinuteHead);
+  PicBirthMinuteHead = MakeHead(P, 183, 255, 42, 24, RGB(215, 240, 180), "Min.", 3, 42, &lblBirthMinuteHead);
   PicBirthMinuteData = MakeBox(P, 231, 255, 35, 24, RGB(215, 240, 180));
   PicMinutes = MakeBox(P, 231, 255, 350, 151, RGB(215, 240, 180));
   PicAmPm = MakeBox(P, 272, 255, 40, 48, RGB(215, 240, 180));
   PicBirthAmPmData = MakeBox(P, 272, 255, 40, 24, RGB(215, 240, 180));
+}
 
-  // Place rows.
+// The country and city rows with their lists and the typed city box.
+void frmEditName::makePlaceRows() {
+  QWidget* P = Picture1;
   PicBirthCountryHead =
-      head(36, 290, 141, 24, RGB(250, 245, 175), "Country of Birth", 3, 141, &lblBirthCountryHead);
+      MakeHead(P, 36, 290, 141, 24, RGB(250, 245, 175), "Country of Birth", 3, 141, &lblBirthCountryHead);
   PicBirthCountryData = MakeBox(P, 183, 290, 200, 24, RGB(250, 245, 175));
-  auto list = [&](int l, int t, int w, int h, platform::Color back, int columns, bool sorted) {
-    auto* lb = new platform::ListBox(P);
-    lb->SetSorted(sorted);
-    lb->SetFont(kArial10Bold);
-    lb->SetBackColor(back);
-    lb->Move(l, t, w, h);
-    lb->SetColumns(columns);
-    lb->SetVisible(false);
-    return lb;
-  };
-  ListCountries = list(183, 290, 200, 125, RGB(250, 245, 185), 0, false);
-  ListNations = list(400, 130, 220, 290, RGB(250, 245, 175), 2, false);
-  ListExpandCountries = list(201, 324, 142, 16, RGB(250, 245, 185), 3, false);
+  ListCountries = MakeList(P, 183, 290, 200, 125, RGB(250, 245, 185), 0, false);
+  ListNations = MakeList(P, 400, 130, 220, 290, RGB(250, 245, 175), 2, false);
+  ListExpandCountries = MakeList(P, 201, 324, 142, 16, RGB(250, 245, 185), 3, false);
   ListExpandCountries->SetFont({"Arial", 8.25, true});
-  PicBirthCityHead = head(36, 321, 141, 24, RGB(255, 229, 178), "Place of Birth", 3, 146, &lblBirthCityHead);
+  PicBirthCityHead = MakeHead(P, 36, 321, 141, 24, RGB(255, 229, 178), "Place of Birth", 3, 146, &lblBirthCityHead);
   PicBirthCityData = MakeBox(P, 183, 321, 200, 24, RGB(255, 229, 178));
   PicBirthCityLat = MakeBox(P, 389, 321, 52, 24, RGB(255, 229, 178));
   PicBirthCityLong = MakeBox(P, 447, 321, 63, 24, RGB(255, 229, 178));
@@ -151,59 +184,61 @@ void frmEditName::buildControls() {
   txtAddCity->Move(7, 3, 200, 24);
   txtAddCity->SetBackColor(RGB(255, 229, 178));
   txtAddCity->SetFont(kArial9Bold);
-  CmboCities = list(183, 321, 200, 95, RGB(255, 229, 178), 0, true);
-  ListCities = list(400, 130, 220, 280, RGB(255, 229, 178), 2, true);
-  ListExpandCities = list(400, 130, 220, 280, RGB(255, 229, 178), 2, true);
+  CmboCities = MakeList(P, 183, 321, 200, 95, RGB(255, 229, 178), 0, true);
+  ListCities = MakeList(P, 400, 130, 220, 280, RGB(255, 229, 178), 2, true);
+  ListExpandCities = MakeList(P, 400, 130, 220, 280, RGB(255, 229, 178), 2, true);
+}
 
-  // State, coordinate, zone and daylight-saving rows.
+// The state, coordinate, zone and daylight-saving rows.
+void frmEditName::makeDetailRows() {
+  QWidget* P = Picture1;
   const platform::Color place = RGB(255, 229, 178);
-  PicBirthStateHead = head(36, 352, 141, 23, place, "State ( abrev. )", 2, 146, &lblBirthStateHead);
+  PicBirthStateHead = MakeHead(P, 36, 352, 141, 23, place, "State ( abrev. )", 2, 146, &lblBirthStateHead);
   cmboState = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
   StyleCombo(cmboState, 183, 352, 60, place, kArial9Bold);
   cmboState->SetForeColor(RGB(70, 70, 70));
-  PicBirthCityXHead = head(36, 352, 141, 23, place, "Latitude", 2, 141, &lblBirthCityXHead);
+  PicBirthCityXHead = MakeHead(P, 36, 352, 141, 23, place, "Latitude", 2, 141, &lblBirthCityXHead);
   CmboDegree = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
   StyleCombo(CmboDegree, 183, 352, 52, place, kArial9Bold);
-  PicDegree = head(240, 352, 85, 23, place, "Degrees", 2, 85, &lblDegree);
+  PicDegree = MakeHead(P, 240, 352, 85, 23, place, "Degrees", 2, 85, &lblDegree);
   CmboMinute = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
   StyleCombo(CmboMinute, 331, 352, 52, place, kArial9Bold);
-  PicMinute = head(388, 352, 80, 23, place, "Minutes", 2, 60, &lblMinute);
+  PicMinute = MakeHead(P, 388, 352, 80, 23, place, "Minutes", 2, 60, &lblMinute);
   CmboNSEW = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
   StyleCombo(CmboNSEW, 473, 352, 52, place, kArial9Bold);
   CmboTZ = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
   StyleCombo(CmboTZ, 183, 352, 201, place, platform::FontSpec{"Courier", 12, false});
   PicBirthDSTHead =
-      head(36, 352, 210, 24, RGB(255, 215, 210), "Daylight Saving Time ( DST )", 3, 210, &lblBirthDSTHead);
+      MakeHead(P, 36, 352, 210, 24, RGB(255, 215, 210), "Daylight Saving Time ( DST )", 3, 210, &lblBirthDSTHead);
   CmboDST = new platform::ComboBox(P, platform::ComboStyle::DropDownCombo);
   StyleCombo(CmboDST, 252, 352, 60, RGB(255, 215, 210), kArial10Bold);
   PicBirthDSTData = MakeBox(P, 252, 352, 50, 24, RGB(255, 215, 210));
   PicBirthDSTComment = MakeBox(P, 36, 382, 435, 24, RGB(255, 215, 210));
   lblBirthDSTComment = MakeLabel(PicBirthDSTComment, 6, 3, 435, 15, "");
   lblBirthDSTComment->SetForeColor(RGB(60, 60, 60));
+}
 
-  // Picture-box buttons.
-  auto button = [&](int l, int t, int w, int h, std::string_view caption, int captionTop, Label** lbl) {
-    PictureBox* b = MakeBox(P, l, t, w, h, RGB(255, 255, 255));
-    Label* lab = MakeLabel(b, captionTop == 5 ? 0 : 8, captionTop, w, h - 2, caption);
-    lab->SetForeColor(RGB(60, 60, 60));
-    *lbl = lab;
-    return b;
-  };
-  CmdHelp = button(480, 36, 140, 26, "   Help", 5, &lblHelp);
-  CmdCancel = button(480, 61, 140, 26, "   Cancel", 5, &lblCancel);
-  CmdBack = button(480, 86, 71, 26, "   Back", 5, &lblBack);
-  CmdNext = button(550, 86, 70, 26, "   Next", 5, &lblNext);
-  CmdDone = button(480, 111, 140, 26, "   Done", 5, &lblDone);
-  PicGetCityDataOnline = button(389, 290, 140, 24, "Get City Info Online", 4, &lblGetCityDataOnline);
-  CmdExpandListCountry = button(36, 321, 141, 24, "Expand List", 4, &lblExpandListCountry);
-  CmdExpandListCity = button(36, 350, 141, 24, "Expand City List", 4, &lblExpandListCity);
-  CmdAddCity = button(36, 379, 141, 24, "Add City", 4, &lblAddCity);
-  CmdBirthDSTChange = button(308, 352, 75, 24, "   Change", 4, &lblBirthDSTChange);
+// The picture-box buttons and their captions.
+void frmEditName::makeButtons() {
+  QWidget* P = Picture1;
+  CmdHelp = MakeButton(P, 480, 36, 140, 26, "   Help", 5, &lblHelp);
+  CmdCancel = MakeButton(P, 480, 61, 140, 26, "   Cancel", 5, &lblCancel);
+  CmdBack = MakeButton(P, 480, 86, 71, 26, "   Back", 5, &lblBack);
+  CmdNext = MakeButton(P, 550, 86, 70, 26, "   Next", 5, &lblNext);
+  CmdDone = MakeButton(P, 480, 111, 140, 26, "   Done", 5, &lblDone);
+  PicGetCityDataOnline = MakeButton(P, 389, 290, 140, 24, "Get City Info Online", 4, &lblGetCityDataOnline);
+  CmdExpandListCountry = MakeButton(P, 36, 321, 141, 24, "Expand List", 4, &lblExpandListCountry);
+  CmdExpandListCity = MakeButton(P, 36, 350, 141, 24, "Expand City List", 4, &lblExpandListCity);
+  CmdAddCity = MakeButton(P, 36, 379, 141, 24, "Add City", 4, &lblAddCity);
+  CmdBirthDSTChange = MakeButton(P, 308, 352, 75, 24, "   Change", 4, &lblBirthDSTChange);
   lblBirthDSTChange->Move(0, 4, 75, 22);
-  CmdVerifyDSTonline = button(349, 446, 135, 24, "Verify DST Online", 4, &lblVerifyDSTonline);
+  CmdVerifyDSTonline = MakeButton(P, 349, 446, 135, 24, "Verify DST Online", 4, &lblVerifyDSTonline);
   lblVerifyDSTonline->SetFont({"Arial", 8.25, true});
+}
 
-  // ---- Events ----
+// Each button's caption: pressed, hovered and released; the top strips of
+// Done, Cancel and Expand List.
+void frmEditName::wireButtons() {
   struct Btn {
     PictureBox* box;
     Label* lbl;
@@ -245,7 +280,10 @@ void frmEditName::buildControls() {
     app.buttons.ButtonPressed = 0;
     ButtonLit(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
   };
+}
 
+// The handlers of the window's other controls.
+void frmEditName::wireEvents() {
   Picture1->MouseMove = [this](int Button, int, float, float) { Picture1_MouseMove(Button); };
   auto focusName = [this] {
     if (app.birth.EditStep <= 0) TxtName->SetFocus();
@@ -382,17 +420,7 @@ void frmEditName::Form_Load() {
   Picture1->SetVisible(true);
 
   // Reveal: the name step unrolls from the top in eleven steps.
-  for (int p = 0; p <= 100; p += 10) {
-    platform::WaitWithoutInput(rollPause);
-    int l = 0, r = kEditNameWidth;
-    if (p == 0) l = 11, r = kEditNameWidth - 22;
-    if (p == 10) l = 8, r = kEditNameWidth - 16;
-    if (p == 20) l = 2, r = kEditNameWidth - 4;
-    SetRoundRegion(l, 0, r, editname::RevealHeight(p), kCorner, kCorner);
-    if (!isVisible()) Show();
-    Refresh();
-  }
-  SetRoundRegion(0, 0, kEditNameWidth, kNameStepHeight, kCorner, kCorner);
+  RevealWindow(*this, kEditNameWidth, kNameStepHeight, kCorner, rollPause);
   TxtName->SetFocus();
   app.view.Busy = 0;
 }
@@ -420,13 +448,16 @@ void frmEditName::SetWindowHeight(int height, bool tileBackground) {
   Picture1->SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
   if (tileBackground) Picture1->Cls();
   const double f = height / double(kFullHeight);
-  if (height == kNameStepHeight) {
-    editname::DrawWindowFrames(*Picture1, kEditNameWidth, 199, 197, 196);
-  } else {
-    editname::DrawWindowFrames(*Picture1, kEditNameWidth, f * (kFullHeight - 3), f * (kFullHeight - 5),
-                               f * (kFullHeight - 6));
-  }
+  if (height == kNameStepHeight)
+    drawWindowFrames(kEditNameWidth, 199, 197, 196);
+  else
+    drawWindowFrames(kEditNameWidth, f * (kFullHeight - 3), f * (kFullHeight - 5), f * (kFullHeight - 6));
+}
+
+void frmEditName::drawWindowFrames(int width, double bottom1, double bottom2, double bottom3) {
+  DrawPanelFrame(*Picture1, width, bottom1, bottom2, bottom3);
   Picture1->SetDrawWidth(1);
+  Picture1->Changed();
 }
 
 void frmEditName::rollOpen() {
@@ -446,7 +477,7 @@ void frmEditName::rollShut() {
     const int h = editname::UnrollHeight(p);
     SetRoundRegion(0, 0, kEditNameWidth, h, kCorner, kCorner);
     Picture1->SetRoundRegion(0, 0, kEditNameWidth, h, kCorner, kCorner);
-    editname::DrawWindowFrames(*Picture1, kEditNameWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
+    drawWindowFrames(kEditNameWidth, p / 100.0 * 439, p / 100.0 * 437, p / 100.0 * 436);
     Refresh();
   }
   Picture1->Cls();
@@ -490,35 +521,6 @@ void frmEditName::ButArrow() {
 
 void frmEditName::HeadingTitle() {
   BirthEntryState& b = app.birth;
-  b.HeadingTitleFlag = b.HeadingTitleFlag + 1 > 4 ? 1 : b.HeadingTitleFlag + 1;
-  PicHeading->Cls();
-  TilePicture(*PicHeading, program.pictures.HeadingPictures[std::size_t(b.HeadingTitleFlag)]);
-  struct Pass {
-    int height;
-    const QImage* mask;
-    platform::Color overlay;
-    int destY;
-  };
-  const Pass passes[] = {{32, &program.pictures.HeadingPicture2, RGB(120, 140, 150), 10},
-                         {2, &program.pictures.HeadingPicture3, RGB(255, 255, 255), 10},
-                         {2, &program.pictures.HeadingPicture3, RGB(70, 90, 110), 40}};
-  for (const Pass& p : passes) {
-    if (p.mask->isNull()) continue;
-    PicMask->Move(PicMask->Left(), PicMask->Top(), 322, p.height);
-    PicOverlay->Move(PicOverlay->Left(), PicOverlay->Top(), 322, p.height);
-    PicMask->SetPicture(*p.mask);
-    PicOverlay->Line(0, 0, 322, p.height, p.overlay, platform::LineMode::BoxFill);
-    BlendRequest r;
-    r.DestDC = PicHeading;
-    r.DestX = 0;
-    r.DestY = p.destY;
-    r.SourceDC = PicOverlay;
-    r.MaskDC = PicMask;
-    r.BlendWidth = PicOverlay->ScaleWidth();
-    r.BlendHeight = PicOverlay->ScaleHeight();
-    BlendByMask(r);
-    PicHeading->Changed();
-  }
   std::string title;
   if (b.EditMode == "New Name") {
     title = "NEW  NAME";
@@ -527,17 +529,8 @@ void frmEditName::HeadingTitle() {
     title = "EDIT  NAME";
     app.words.EditCaptions[2] = title;
   }
-  PicHeading->SetFont({"Arial", 16, false});
-  const std::pair<QPoint, platform::Color> prints[] = {{{19, 16}, RGB(130, 130, 130)},
-                                                       {{18, 17}, RGB(130, 130, 130)},
-                                                       {{17, 16}, RGB(0, 0, 0)},
-                                                       {{16, 15}, RGB(255, 255, 255)}};
-  for (const auto& [at, color] : prints) {
-    PicHeading->SetForeColor(color);
-    PicHeading->SetCurrentX(at.x());
-    PicHeading->SetCurrentY(at.y());
-    PicHeading->Print(title);
-  }
+  PicHeading->Cls();
+  PaintHeadingTitle(*PicHeading, program.pictures, b.HeadingTitleFlag, title, RGB(130, 130, 130));
 }
 
 void frmEditName::showValue(PictureBox& box, const std::string& text, int x, int y, double points) {
@@ -728,7 +721,7 @@ void frmEditName::CmdCancel_MouseUp() {
     const int h = std::max(0, int(platform::RoundHalfEven(n / 100.0 * 202)));
     SetRoundRegion(left, 0, w, h, kCorner, kCorner);
     Picture1->SetRoundRegion(0, 0, w, h, kCorner, kCorner);
-    editname::DrawWindowFrames(*Picture1, w, n / 100.0 * (f - 3), n / 100.0 * (f - 5), n / 100.0 * (f - 6));
+    drawWindowFrames(w, n / 100.0 * (f - 3), n / 100.0 * (f - 5), n / 100.0 * (f - 6));
     Refresh();
   }
   app.view.ActiveWindow = 3;

@@ -46,8 +46,6 @@ class frmEditName : public platform::Form {
   // ---- Controls ----
   PictureBox* Picture1 = nullptr;
   PictureBox* PicHeading = nullptr;
-  PictureBox* PicMask = nullptr;
-  PictureBox* PicOverlay = nullptr;
   PictureBox* PicNameHead = nullptr;
   PictureBox* PicNameText = nullptr;
   platform::TextBox* TxtName = nullptr;
@@ -116,6 +114,19 @@ class frmEditName : public platform::Form {
   void lblHelp_MouseUp();
   void lblNext_MouseUp();
   void lblBack_MouseUp();
+  // Back's landings, one a step (EditStep after the step back).
+  void backToNameStep();
+  void backToYearStep();
+  void backToMonthStep();
+  void backToDayStep();
+  void backToTimeQuestion();
+  void backToHourStep();
+  void backToMinuteStep();
+  void backToAmPmStep();
+  void backToCountryStep();
+  void backToCityStep();
+  void backToPlaceDetails();
+  void settleTypedPlace();
   void lblBirthDSTChange_MouseUp();
   void lblGetCityDataOnline_MouseUp();
   void lblExpandListCountry_MouseUp();
@@ -136,6 +147,16 @@ class frmEditName : public platform::Form {
   void CityStep();
   void PlaceDetailsStep();
   void EndStep();
+  // PlaceDetailsStep's stages: the city held, or a typed place's parts.
+  void placeListedCity();
+  void placeTypedCity();
+  void placeTypedState();
+  void placeTypedLatitude();
+  void placeTypedLongitude();
+  void placeTypedZone();
+  void placeTypedDst();
+  // Back to the city step with the focus on that control.
+  void stayAtCityStep(QWidget* focus);
 
   // ---- Name ----
   void TxtName_Change();
@@ -185,8 +206,15 @@ class frmEditName : public platform::Form {
   void DegreeKeyPress(platform::ComboBox& box, int& KeyAscii);
 
  private:
-  struct Gate;
   void buildControls();
+  void makeNameRows();
+  void makeDateRows();
+  void makeTimeRows();
+  void makePlaceRows();
+  void makeDetailRows();
+  void makeButtons();
+  void wireButtons();
+  void wireEvents();
   void drawPickersAhead();
   void fillCountryLists();
   void showDayGrid(bool dayDefault);
@@ -198,7 +226,15 @@ class frmEditName : public platform::Form {
   void drawYearCell(int column, int row, bool lit);
   void drawMonthLabels();
   void drawMonthGridLines();
-  void drawMonthCell(int month, bool lit, int width, int height, int cellLeft);
+  // A month cell's fill: its width and height, and the step from one
+  // column to the next. The grid shows the month held in cells 43 x 24 a
+  // column 43 apart; a press lights 42 x 23 a column 44 apart.
+  struct MonthCellLook {
+    int width, height, columnStep;
+  };
+  static constexpr MonthCellLook kMonthCellShown{43, 24, 43};
+  static constexpr MonthCellLook kMonthCellPressed{42, 23, 44};
+  void drawMonthCell(int month, bool lit, const MonthCellLook& look);
   void drawDayGrid();
   void drawDayCell(int day, bool lit);
   void drawHourGrid();
@@ -216,6 +252,9 @@ class frmEditName : public platform::Form {
   void bringUpArrow(int left, int top);
   void hidePlaceInputs();
   bool nameTaken(const std::string& name) const;
+  // The window's three rounded frames on Picture1, their bottoms at those
+  // rows; DrawWidth is left at 1.
+  void drawWindowFrames(int width, double bottom1, double bottom2, double bottom3);
   void rollOpen();
   void rollShut();
   void leaveToChooser();

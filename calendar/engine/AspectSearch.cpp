@@ -67,9 +67,9 @@ void search(EngineState& s, std::initializer_list<int> moving, int natalFirst, i
       int kind = 0, distance = 0;
       if (!findKind(s.Aspects, separation, [&](int i) { return rule(T, N, i).orb; }, kind, distance)) continue;
       if (kind == Conjunction && T == N) {
-        OwnPlace own = ownPlace(T);
-        if (own == OwnPlace::Drop) continue;
-        if (own == OwnPlace::DropAndSkipRest) break;
+        const OwnPlace onOwnPlace = ownPlace(T);
+        if (onOwnPlace == OwnPlace::Drop) continue;
+        if (onOwnPlace == OwnPlace::DropAndSkipRest) break;
       }
       // A full list ends this moving planet's natal planets.
       if (!store(f, T, kind, N, distance, divisor, P)) break;
@@ -136,11 +136,11 @@ void FindDayAspects(EngineState& s, int moonAspectsOn) {
     return r;
   };
   auto position = [&](int T) { return s.DayLongitudes[T][s.WorkDay]; };
-  auto own = [](int) { return OwnPlace::Store; };
+  auto ownPlace = [](int) { return OwnPlace::Store; };
   if (moonAspectsOn == 1)
-    search(s, {Jupiter, Mars, Venus, Sun, Mercury, Moon}, 1, 10, position, rule, own);
+    search(s, {Jupiter, Mars, Venus, Sun, Mercury, Moon}, 1, 10, position, rule, ownPlace);
   else
-    search(s, {Jupiter, Mars, Venus, Sun, Mercury}, 1, 10, position, rule, own);
+    search(s, {Jupiter, Mars, Venus, Sun, Mercury}, 1, 10, position, rule, ownPlace);
 }
 
 void FindLTTMonthAspects(EngineState& s) {
@@ -153,19 +153,19 @@ void FindLTTMonthAspects(EngineState& s) {
 void FindLTPMonthAspectsCal1(EngineState& s) {
   auto rule = [&](int T, int N, int kind) { return monthRule(s, T, N, kind); };
   auto position = [&](int T) { return s.ProgressedLongitudes[T][s.WorkMonth]; };
-  auto own = [](int T) {
+  auto ownPlace = [](int T) {
     if (T == Mars || T == Venus) return OwnPlace::DropAndSkipRest;
     if (T == Mercury) return OwnPlace::Drop;
     return OwnPlace::Store;
   };
-  search(s, {Mars, Venus, Sun, Mercury, Moon}, 1, 10, position, rule, own);
+  search(s, {Mars, Venus, Sun, Mercury, Moon}, 1, 10, position, rule, ownPlace);
 }
 
 void FindLTPMonthAspectsCal2(EngineState& s) {
   auto rule = [&](int T, int N, int kind) { return monthRule(s, T, N, kind); };
   auto position = [&](int T) { return s.MonthLongitudes[T][s.WorkMonth]; };
-  auto own = [](int T) { return T == Mars || T == Venus || T == Mercury ? OwnPlace::Drop : OwnPlace::Store; };
-  search(s, {Mars, Venus, Sun, Mercury, Moon}, s.RatingCategory, s.RatingCategory, position, rule, own);
+  auto ownPlace = [](int T) { return T == Mars || T == Venus || T == Mercury ? OwnPlace::Drop : OwnPlace::Store; };
+  search(s, {Mars, Venus, Sun, Mercury, Moon}, s.RatingCategory, s.RatingCategory, position, rule, ownPlace);
 }
 
 void FindMoonPhase(EngineState& s) {

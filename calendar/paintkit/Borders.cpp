@@ -84,13 +84,14 @@ void ChangeBkgd(AppState& app, platform::Canvas& Picture1, TexturePictureSet Tex
   tileTexture(app, Picture1, TexturePictures);
 }
 
-void DrawPanelFrame(platform::Canvas& target, int W, int H) {
+void DrawPanelFrame(platform::Canvas& target, int W, int H) { DrawPanelFrame(target, W, H - 3, H - 5, H - 6); }
+
+void DrawPanelFrame(platform::Canvas& target, int W, double bottom1, double bottom2, double bottom3) {
   target.SetDrawWidth(3);
-  DrawRoundRect(target, 1, 1, W - 3, H - 3, 28, platform::Grey(120));
-  target.SetDrawWidth(3);
-  DrawRoundRect(target, 3, 3, W - 5, H - 5, 28, platform::Grey(160));
+  DrawRoundRect(target, 1, 1, float(W - 3), float(bottom1), 28, platform::Grey(120));
+  DrawRoundRect(target, 3, 3, float(W - 5), float(bottom2), 28, platform::Grey(160));
   target.SetDrawWidth(2);
-  DrawRoundRect(target, 5, 5, W - 6, H - 6, 26, platform::Grey(190));
+  DrawRoundRect(target, 5, 5, float(W - 6), float(bottom3), 26, platform::Grey(190));
 }
 
 void DrawBkgd(AppState& app, platform::PictureBox& Picture1, platform::PictureBox* PicNameImage,

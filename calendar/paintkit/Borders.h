@@ -30,6 +30,9 @@ void DrawRoundRect(platform::Canvas& target, float x1, float y1, float x2, float
 // H - 3) radius 28; width 3 grey 160 inset 3/5 radius 28; width 2 grey 190
 // from (5, 5) to (W - 6, H - 6) radius 26. DrawWidth is left at 2.
 void DrawPanelFrame(platform::Canvas& target, int W, int H);
+// The same frames with their bottoms at rows of their own (a window rolled
+// part way: the birth-data window scales them with its height).
+void DrawPanelFrame(platform::Canvas& target, int W, double bottom1, double bottom2, double bottom3);
 
 // Tiles the picture over the target, column by column from the left, each
 // column from the top, at its natural size. A picture without size paints

@@ -28,4 +28,10 @@ void DrawVertGradient1(AppState& app, platform::Canvas& target, int scheme, floa
   });
 }
 
+void DrawButtonRamp(AppState& app, platform::Canvas& target, float top, float width, int height) {
+  app.paint.GradientFromGrey = 255;
+  app.paint.GradientToGrey = 191;
+  DrawVertGradient1(app, target, 0, 0, top, width, height, 0, 1);
+}
+
 }  // namespace jyx

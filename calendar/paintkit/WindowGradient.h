@@ -19,4 +19,9 @@ namespace jyx {
 void DrawVertGradient1(AppState& app, platform::Canvas& target, int scheme, float left, float top, float width,
                        int height, int reverse, int step);
 
+// The button faces' grey ramp: GradientFromGrey 255 and GradientToGrey 191
+// set, then scheme 0 from (0, top) over `width` and `height` rows, a band a
+// row.
+void DrawButtonRamp(AppState& app, platform::Canvas& target, float top, float width, int height);
+
 }  // namespace jyx

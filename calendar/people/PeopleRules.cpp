@@ -69,15 +69,6 @@ ChooserPlacement PlaceChooser(const PeopleWindowState& s, const WindowPositions&
   return {};
 }
 
-std::vector<RegionStep> RevealSteps(int width, int visible) {
-  std::vector<RegionStep> steps;
-  for (int s = 0; s <= 100; s += 10) {
-    const int inset = s == 0 ? 11 : s == 10 ? 8 : s == 20 ? 2 : 0;
-    steps.push_back({inset, width - 2 * inset, int(platform::CIntHalfEven(s / 100.0 * visible))});
-  }
-  return steps;
-}
-
 std::vector<int> AstroRollOpenHeights() {
   std::vector<int> h;
   for (int p = 60; p <= 100; p += 5) h.push_back(int(platform::CIntHalfEven(p / 100.0 * 442)));

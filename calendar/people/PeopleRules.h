@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/paintkit/WindowReveal.h"
 #include "calendar/startup/SharedState.h"
 
 namespace jyx {
@@ -38,14 +39,9 @@ ChooserPlacement PlaceChooser(const PeopleWindowState& s, const WindowPositions&
 
 // ---- Rolls --------------------------------------------------------------
 
-struct RegionStep {
-  int Left = 0, Right = 0, Height = 0;  // region (Left, 0) - (Right, Height)
-  bool operator==(const RegionStep&) const = default;
-};
-// The load's reveal over `visible` rows of a window `width` wide: eleven
-// steps of 10 %, the sides taken in by 11, 8 and 2 pixels (twice on the
-// right) in the first three.
-std::vector<RegionStep> RevealSteps(int width, int visible);
+// The load's reveal is RevealSteps (calendar/paintkit/WindowReveal.h),
+// shared with the birth-data window.
+
 // Show Astro Data's rolls of the 442-row panel: open 60 % .. 100 % in steps
 // of 5 (265 .. 442), shut the same heights backwards.
 std::vector<int> AstroRollOpenHeights();

@@ -5,11 +5,12 @@
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/CurrentNatal.h"
-#include "calendar/paintkit/Gradients.h"
+#include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/NameWheel.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/PersonLists.h"
 #include "calendar/paintkit/WindowGradient.h"
+#include "calendar/paintkit/WindowReveal.h"
 #include "calendar/people/PanelPainting.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
@@ -111,8 +112,20 @@ void frmName::setRegion(int height) {
 }
 
 void frmName::Form_Load() {
+  startHidden();
+  placeWindow();
+  paintPanel();
+  loadHeading();
+  loadNamesBox();
+  loadBirthLineBoxes();
+  loadButtons();
+  loadPerson();
+  reveal();
+}
+
+// Built hidden and disabled.
+void frmName::startHidden() {
   PeopleWindowState& w = app_.peopleWindows;
-  // 1. Built hidden and disabled.
   app_.view.ActiveWindow = 3;
   app_.view.Busy = 1;
   SetEnabled(false);
@@ -124,8 +137,11 @@ void frmName::Form_Load() {
   w.NameTyped = 0;
   w.TypedNameMatch = 0;
   w.AutoCompleteLength = 0;
+}
 
-  // 2. Size, 3. placement.
+// Size and placement.
+void frmName::placeWindow() {
+  PeopleWindowState& w = app_.peopleWindows;
   Picture1->Move(0, 0, kWidth, kFullHeight);
   Move(Left(), Top(), kWidth, kFullHeight);
   const ChooserPlacement place =
@@ -134,8 +150,10 @@ void frmName::Form_Load() {
     SetTopTwips(place.TopTwips);
     SetLeftTwips(place.LeftTwips);
   }
+}
 
-  // 4. Background and frame.
+// Background and frame, the window shown.
+void frmName::paintPanel() {
   TilePicture(*Picture1, CurrentTexture(program_));
   app_.paint.RegionCornerSize = 60;
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
@@ -145,14 +163,18 @@ void frmName::Form_Load() {
   SetEnabled(true);
   Show();
   Picture1->SetDrawWidth(1);
+}
 
-  // 5. Heading.
+// The heading.
+void frmName::loadHeading() {
   PicHeading->Move(36, 36, 324, 80);
   PicHeading->SetAppearance(platform::Appearance::ThreeD);
   PicHeading->SetBorderStyle(platform::BorderStyle::Single);
   HeadingTitle();
+}
 
-  // 6. Names box.
+// The names box with every stored name.
+void frmName::loadNamesBox() {
   CmboName->Move(36, 132, 324, CmboName->Height());
   CmboName->SetFont(kArial10Bold);
   CmboName->SetForeColor(RGB(25, 25, 25));
@@ -160,8 +182,10 @@ void frmName::Form_Load() {
   CmboName->Clear();
   FillNameCombo(app_, [this](const std::string& name) { CmboName->AddItem(name); });
   CmboName->SetText(app_.people.CurrentPerson.Name);
+}
 
-  // 7. Line boxes.
+// The boxes of the two birth-data lines.
+void frmName::loadBirthLineBoxes() {
   PicBirth1->Move(36, 163, 324, 25);
   PicBirth1->SetBackColor(RGB(192, 224, 255));
   lblBirth1->Move(6, 3, 348, 25);
@@ -174,16 +198,17 @@ void frmName::Form_Load() {
   }
   PicBirth1->SetVisible(true);
   PicBirth2->SetVisible(true);
+}
 
-  // 8. Buttons: the load's own face (gradient from row 2 on white).
+// The six buttons with the load's own face (gradient from row 2 on white).
+void frmName::loadButtons() {
+  PeopleWindowState& w = app_.peopleWindows;
   for (int n = 1; n <= 6; ++n) {
     ButtonParts b = button(n);
     b.box->Move(480, kButtonTops[n], 140, 26);
     b.box->SetBackColor(RGB(255, 255, 255));
     b.box->SetBorderStyle(platform::BorderStyle::None);
-    app_.paint.GradientFromGrey = 255;
-    app_.paint.GradientToGrey = 191;
-    DrawVertGradient1(app_, *b.box, 0, 0, 2, 140, 24, 0, 1);
+    DrawButtonRamp(app_, *b.box, 2, 140, 24);
     b.box->Line(0, 0, 139, 25, RGB(50, 50, 50), platform::LineMode::Box);
     b.box->Refresh();
     b.box->SetVisible(true);
@@ -192,34 +217,29 @@ void frmName::Form_Load() {
     b.label->SetForeColor(RGB(60, 60, 60));
     b.label->SetCaption(app_.words.NameCaptions[size_t(n)]);
   }
-
-  // 9. OK only after a pick, or after the birth-data entry saved a person.
+  // OK only after a pick, or after the birth-data entry saved a person.
   const bool okOn = w.PersonPicked != 0 || app_.birth.NewNameSaved == 1;
   CmdOk->SetEnabled(okOn);
   lblOK->SetEnabled(okOn);
+}
 
-  // 10.-12.
+// The current person's lines and natal positions; the natal controls hidden.
+void frmName::loadPerson() {
+  PeopleWindowState& w = app_.peopleWindows;
   app_.people.PreviousName = app_.people.CurrentPerson.Name;
   ShowBirthLines();
   computeNatal();
   w.AstroDataShown = 0;
   showNatalControls(false);
+}
 
-  // 13. Reveal.
+// The reveal; the window enabled.
+void frmName::reveal() {
   SetBackColor(platform::Grey(200));
   Picture1->SetVisible(true);
   app_.paint.RegionCornerSize = 60;
-  for (const RegionStep& s : RevealSteps(kWidth, kClosedHeight)) {
-    rollWait(RollStepWait);
-    regionHeight_ = s.Height;
-    SetRoundRegion(s.Left, 0, s.Right, s.Height, 60, 60);
-    Show();
-    Refresh();
-  }
+  RevealWindow(*this, kWidth, kClosedHeight, 60, RollStepWait, [this](int height) { regionHeight_ = height; });
   regionHeight_ = kClosedHeight;
-  SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
-
-  // 14.
   showNatalControls(false);
   SetEnabled(true);
   app_.view.Busy = 0;
@@ -242,47 +262,10 @@ void frmName::ShowBirthLines() {
 }
 
 void frmName::HeadingTitle() {
-  int& flag = app_.birth.HeadingTitleFlag;
-  if (++flag > 4) flag = 1;
-  TilePicture(*PicHeading, program_.pictures.HeadingPictures[size_t(flag)]);
-
-  // Three tinted bands, each fading out where its mask turns black.
-  struct Band {
-    int height;
-    const QImage* mask;
-    platform::Color color;
-    int y;
-  };
-  const Band bands[3] = {
-      {32, &program_.pictures.HeadingPicture2, RGB(120, 140, 150), 10},
-      {2, &program_.pictures.HeadingPicture3, RGB(255, 255, 255), 10},
-      {2, &program_.pictures.HeadingPicture3, RGB(70, 90, 110), 40},
-  };
-  for (const Band& band : bands) {
-    platform::SetBusyPointer();
-    platform::Canvas mask(322, band.height), overlay(322, band.height);
-    mask.SetBackColor(RGB(0, 0, 0));
-    if (!band.mask->isNull()) mask.PaintPicture(*band.mask, 0, 0);
-    overlay.Line(0, 0, 322, band.height + 1, band.color, platform::LineMode::BoxFill);
-    BlendByMask({PicHeading, 0, band.y, &overlay, 0, 0, overlay.ScaleWidth(), overlay.ScaleHeight(), &mask, 0, 0});
-    PicHeading->Refresh();
-    platform::ResetBusyPointer();
-  }
-
-  // The embossed title: grey and black copies under a white one.
-  PicHeading->SetFont({"Arial", 16, false});
-  PicHeading->SetFontTransparent(true);
-  struct Copy {
-    int x, y;
-    platform::Color color;
-  };
-  for (const Copy& c : {Copy{19, 16, RGB(130, 130, 130)}, Copy{18, 17, RGB(120, 120, 120)},
-                        Copy{17, 16, RGB(0, 0, 0)}, Copy{16, 15, RGB(255, 255, 255)}}) {
-    PicHeading->SetCurrentX(c.x);
-    PicHeading->SetCurrentY(c.y);
-    PicHeading->SetForeColor(c.color);
-    PicHeading->Print(app_.words.NameCaptions[11]);
-  }
+  platform::SetBusyPointer();
+  PaintHeadingTitle(*PicHeading, program_.pictures, app_.birth.HeadingTitleFlag, app_.words.NameCaptions[11],
+                    RGB(120, 120, 120));
+  platform::ResetBusyPointer();
   PicHeading->Refresh();
 }
 
@@ -296,9 +279,7 @@ void frmName::PaintChooserButton() {
   } else if (b.ButtonHighlighted == 1) {
     box->SetBackColor(app_.colors.HoverColor);
   } else {
-    app_.paint.GradientFromGrey = 255;
-    app_.paint.GradientToGrey = 191;
-    DrawVertGradient1(app_, *box, 0, 0, 0, W, H, 0, 1);
+    DrawButtonRamp(app_, *box, 0, W, H);
   }
   box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
   if (platform::Label* caption = app_.paint.PaintCaption) {

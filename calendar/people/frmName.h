@@ -75,6 +75,16 @@ class frmName : public platform::Form {
     platform::Label* label;
     int* lit;
   };
+  // The load's steps, in order.
+  void startHidden();
+  void placeWindow();
+  void paintPanel();
+  void loadHeading();
+  void loadNamesBox();
+  void loadBirthLineBoxes();
+  void loadButtons();
+  void loadPerson();
+  void reveal();
   ButtonParts button(int n);
   void paintButton(int n, int highlighted);
   void setRegion(int height);

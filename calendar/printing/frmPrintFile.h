@@ -167,9 +167,27 @@ class frmPrintFile : public platform::Form {
   const SkinnedButtonSet& Buttons() const { return buttons_; }
 
  private:
+  // The constructor's parts.
+  void makeControls();
+  void wireSkinnedButtons();
+  void wireEvents();
+  // The load's steps, in order (frmPrintFileLoad.cpp).
+  void loadPreviewPage();
+  void loadPlacement();
+  void loadMenuHead();
+  void loadViewAndUnits();
+  void loadPaperTable();
+  void loadPositionTable();
+  void loadSlider();
+  void loadButtonPanels();
+  void loadButtonFaces();
+  void loadLastSettings();
   // Record items 4-7 and 10-13 taken from the page, then the last-settings
   // file written.
   void writeLastSettingsTakingPage();
+  // The box cleared to white and the calendar picture (the export's output
+  // picture) painted into it at width x height.
+  void paintCalendarPicture(platform::PictureBox& box, double width, double height);
   // The last-settings file with items 10-13 taken afresh, 4-7 as held.
   void writeLastSettingsTakingAdded();
   // Redraws every readout after a record or the defaults were applied.

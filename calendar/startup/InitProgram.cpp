@@ -50,7 +50,7 @@ void loadStartupPictures(Program& program) {
     const char* resource;
     QImage PictureTables::*holder;
   };
-  const OwnPicture own[] = {
+  const OwnPicture ownPictures[] = {
       {"FormSmallHeading05.jpg", &PictureTables::View1Picture6},
       {"ImageListShowBut.gif", &PictureTables::View1Picture5},
       {"Solvane-Calendar-Title-03.jpg", &PictureTables::View2Picture2},
@@ -63,8 +63,8 @@ void loadStartupPictures(Program& program) {
       {"TitleMask.jpg", &PictureTables::HeadingPicture2},
       {"TitleMask2.jpg", &PictureTables::HeadingPicture3},
   };
-  for (size_t i = 0; i < std::size(own); ++i) {
-    p.*(own[i].holder) = loadOwnPicture(own[i].resource);
+  for (size_t i = 0; i < std::size(ownPictures); ++i) {
+    p.*(ownPictures[i].holder) = loadOwnPicture(ownPictures[i].resource);
     if (i >= 1) step();  // after pictures 2 to 11
   }
 

@@ -35,10 +35,10 @@ ProgramWindows::ProgramWindows()
       namePictureHidden([](Program&) { return false; }),
       hideFormTip([](Program&) {}) {}
 
-void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> own) {
-  entry = [previous = entry, view, own = std::move(own)](Program& program, int asked) {
+void TakeViewCalls(std::function<void(Program&, int)>& entry, int view, std::function<void(Program&)> forThisView) {
+  entry = [previous = entry, view, forThisView = std::move(forThisView)](Program& program, int asked) {
     if (asked == view) {
-      own(program);
+      forThisView(program);
     } else if (previous) {
       previous(program, asked);
     }

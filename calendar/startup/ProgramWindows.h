@@ -68,9 +68,9 @@ struct ProgramWindows {
   std::vector<std::string> standInCalls;
 };
 
-// Makes an entry that takes a view number run `own` for calls about `view`
+// Makes an entry that takes a view number run `forThisView` for calls about `view`
 // and pass calls about any other view on to what the entry held before (each
 // calendar window library takes its own view's calls this way).
-void TakeViewCalls(std::function<void(Program&, int view)>& entry, int view, std::function<void(Program&)> own);
+void TakeViewCalls(std::function<void(Program&, int view)>& entry, int view, std::function<void(Program&)> forThisView);
 
 }  // namespace jyx

@@ -6,6 +6,7 @@
 
 #include "calendar/birthdata/BirthEntryRules.h"
 #include "calendar/birthdata/Places.h"
+#include "calendar/paintkit/WindowReveal.h"
 
 using namespace jyx::editname;
 
@@ -257,7 +258,7 @@ TEST(ZoneEntries, AllThirtyFourStoredAndShown) {
 
 TEST(WindowRoll, HeightsOfTheRevealAndTheRoll) {
   std::vector<int> reveal, roll;
-  for (int p = 0; p <= 100; p += 10) reveal.push_back(RevealHeight(p));
+  for (const jyx::RegionStep& s : jyx::RevealSteps(654, 202)) reveal.push_back(s.Height);
   for (int p = 100; p >= 45; p -= 5) roll.push_back(UnrollHeight(p));
   EXPECT_EQ(reveal, (std::vector<int>{0, 20, 40, 61, 81, 101, 121, 141, 162, 182, 202}));
   EXPECT_EQ(roll, (std::vector<int>{442, 420, 398, 376, 354, 332, 309, 287, 265, 243, 221, 199}));
