@@ -14,10 +14,6 @@ namespace t = view1texts;
 using platform::LineMode;
 using platform::RGB;
 
-namespace {
-constexpr platform::Color kDark = RGB(50, 50, 50);
-}
-
 std::string AgendaBoxText(std::string_view text) {
   return std::string(text.substr(0, std::min<size_t>(text.size(), kAgendaNoteLimit)));
 }

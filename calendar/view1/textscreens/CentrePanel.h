@@ -17,6 +17,9 @@ namespace jyx::view1 {
 // (the shared centre-panel state that view 1 and the names list window set).
 using CentrePanelState = jyx::CentrePanelState;
 
+// The dark grey of the screens' frames, rules and words.
+inline constexpr platform::Color kDark = platform::RGB(50, 50, 50);
+
 // The text panel: PicCalText with its heading, labels and paging buttons.
 struct TextPanelControls {
   platform::PictureBox* PicCalText = nullptr;

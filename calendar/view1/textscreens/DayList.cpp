@@ -14,7 +14,6 @@ using platform::LineMode;
 using platform::RGB;
 
 namespace {
-constexpr platform::Color kDark = RGB(50, 50, 50);
 
 void printAt(platform::Canvas& box, double x, double y, bool bold, platform::Color fore, std::string_view text) {
   box.SetFontName("Arial");
@@ -131,13 +130,6 @@ void ResetDayListScroll(CentrePanelState& s, DayListControls& c, platform::Pictu
   s.ScrollOffset = -1;
   if (c.PicCalVert2) c.PicCalVert2->SetTop(-1);
   s.VertListTop = -1;
-}
-
-int DayListDayAt(const CentrePanelState& s, int days, int y) {
-  if (days < 1) return 0;
-  for (int d = 1; d < days; ++d)
-    if (s.VertListDay[d] <= y && y < s.VertListDay[d + 1]) return d;
-  return y >= s.VertListDay[days] ? days : 1;
 }
 
 }  // namespace jyx::view1

@@ -13,7 +13,5 @@ void DrawCalVertList(AppState& app, CentrePanelState& s, DayListControls& c);
 void ShowCalVertScreen(AppState& app, CentrePanelState& s, DayListControls& c);
 // A month shown anew: the list back at its top.
 void ResetDayListScroll(CentrePanelState& s, DayListControls& c, platform::PictureBox* PicScrollBut);
-// The day of the block under y in PicCalVert2.
-int DayListDayAt(const CentrePanelState& s, int days, int y);
 
 }  // namespace jyx::view1

@@ -14,7 +14,6 @@ using platform::RGB;
 
 namespace {
 
-constexpr platform::Color kDark = RGB(50, 50, 50);
 constexpr platform::Color kBlack = RGB(0, 0, 0);
 
 void setLabel(platform::Label* l, int left, int top, int width, int height, std::string_view text) {

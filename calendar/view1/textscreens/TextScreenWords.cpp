@@ -221,15 +221,6 @@ float DayListScrollRatio(int viewportHeight, int listHeight, int barHeight) {
   return float(std::abs(viewportHeight - listHeight)) / float(travel);
 }
 
-int VertListDayAt(const DayListLayout& layout, int y) {
-  const int days = int(layout.blockTop.size()) - 1;
-  if (days < 1) return 0;
-  for (int d = 1; d < days; ++d)
-    if (layout.blockTop[d] <= y && y < layout.blockTop[d + 1]) return d;
-  if (y >= layout.blockTop[days]) return days;
-  return 1;
-}
-
 int WeekdayInitialX(char initial) {
   if (initial == 'F' || initial == 'S' || initial == 'T') return 7;
   if (initial == 'W') return 5;

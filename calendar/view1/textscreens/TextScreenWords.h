@@ -129,9 +129,6 @@ struct DayListLayout {
 DayListLayout DayListLayoutFor(const std::vector<int>& influenceCounts);  // counts of days 1..D (element 0 unused)
 // Pixels of list per pixel of thumb travel.
 float DayListScrollRatio(int viewportHeight, int listHeight, int barHeight);
-// The day of a list y: the d with blockTop[d] <= y < blockTop[d + 1], the
-// last day from its top on, 0 when there are no days.
-int VertListDayAt(const DayListLayout& layout, int y);
 // x of the weekday initial: 7 for "F", "S", "T", 5 for "W", else 6.
 int WeekdayInitialX(char initial);
 // "MARCH  2007".

@@ -26,7 +26,6 @@ TextPanels PanelsFor(const CentrePanelState& s, platform::Canvas* text, platform
 
 namespace {
 
-constexpr platform::Color kDark = RGB(50, 50, 50);
 constexpr platform::Color kPanelBack = RGB(250, 250, 250);
 
 platform::Label& textLabel(TextPanelControls& c, int i) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "PanelHost.h"
+#include "calendar/view1/View1Logic.h"
 #include "calendar/view1/textscreens/DayList.h"
 #include "calendar/view1/textscreens/Legends.h"
 #include "calendar/view1/textscreens/TextScreens.h"
@@ -200,8 +201,8 @@ TEST(DayListScreen, BlocksCellsAndCaption) {
   EXPECT_EQ(list.Point(260, 62), RGB(220, 255, 200));  // line 2: easy
   EXPECT_EQ(list.Point(41 + 100, 60), RGB(170, 160, 150));  // separator of line 2
   EXPECT_EQ(list.Point(list.ScaleWidth() - 3, 54), kHard);  // an exact bar reaches the edge
-  EXPECT_EQ(DayListDayAt(h.centre, 31, 83), 5);
-  EXPECT_EQ(DayListDayAt(h.centre, 31, 84), 6);
+  EXPECT_EQ(DayListDayAt(h.centre.VertListDay, 31, 83), 5);
+  EXPECT_EQ(DayListDayAt(h.centre.VertListDay, 31, 84), 6);
   EXPECT_EQ(list.Top(), -1);
 }
 

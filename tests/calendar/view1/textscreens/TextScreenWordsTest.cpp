@@ -209,10 +209,6 @@ TEST(DayList, HeightsBlocksAndTheDayUnderThePointer) {
   EXPECT_EQ(l.blockTop[3], 48);
   EXPECT_EQ(l.blockTop[4], 72);
   EXPECT_EQ(l.height, 12 * (29 + 3 + 2));
-  EXPECT_EQ(VertListDayAt(l, 0), 1);
-  EXPECT_EQ(VertListDayAt(l, 47), 2);
-  EXPECT_EQ(VertListDayAt(l, 48), 3);
-  EXPECT_EQ(VertListDayAt(l, 5000), 31);
   EXPECT_FLOAT_EQ(DayListScrollRatio(203, 336, 205), 133.0f / 139.0f);
   EXPECT_EQ(WeekdayInitialX('S'), 7);
   EXPECT_EQ(WeekdayInitialX('W'), 5);
