@@ -233,7 +233,7 @@ void frmEditName::NextPart2() {
   drawMonthLabels();
   b.PickerMonth = NumberOf(e.Monthnumber);
   if (b.PickerMonth >= 1 && b.PickerMonth <= 12) {
-    drawMonthCell(b.PickerMonth, true, 43, 24, 43);
+    drawMonthCell(b.PickerMonth, true, kMonthCellOverLines);
     e.Monthname = Trim(app.words.MonthNames[std::size_t(b.PickerMonth)]).substr(0, 3);
   } else {
     e.Monthname.clear();
@@ -256,11 +256,11 @@ void frmEditName::drawMonthGridLines() {
   PicMonths->Line(43, 0, 43, 151, RGB(0, 0, 0));
 }
 
-void frmEditName::drawMonthCell(int month, bool lit, int width, int height, int cellLeft) {
+void frmEditName::drawMonthCell(int month, bool lit, MonthCellFill fill) {
   const Cell cell = MonthCellOf(month);
-  const int left = cell.column * cellLeft, top = 25 * cell.row;
-  const platform::Color fill = lit ? app.colors.PickerSelectColor : PicMonths->BackColor();
-  PicMonths->Line(left, top, left + width, top + height, fill, platform::LineMode::BoxFill);
+  const int left = cell.column * fill.columnStep, top = 25 * cell.row;
+  const platform::Color colour = lit ? app.colors.PickerSelectColor : PicMonths->BackColor();
+  PicMonths->Line(left, top, left + fill.width, top + fill.height, colour, platform::LineMode::BoxFill);
   PrintAt(*PicMonths, left + 9, top + 3, Trim(app.words.MonthNames[std::size_t(month)]).substr(0, 3),
           RGB(0, 0, 0));
 }
@@ -503,8 +503,8 @@ void frmEditName::PicMonths_MouseDown(float X, float Y) {
   gridPressHit_ = month.has_value();
   if (!month) return;
   const int held = NumberOf(e.Monthnumber);
-  if (held >= 1 && held <= 12) drawMonthCell(held, false, 42, 23, 44);
-  drawMonthCell(*month, true, 42, 23, 44);
+  if (held >= 1 && held <= 12) drawMonthCell(held, false, kMonthCellInsideLines);
+  drawMonthCell(*month, true, kMonthCellInsideLines);
   b.PickerMonth = *month;
   e.Monthname = Trim(app.words.MonthNames[std::size_t(*month)]).substr(0, 3);
   e.Monthnumber = std::to_string(*month);
@@ -705,7 +705,7 @@ void frmEditName::lblBack_MouseUp() {
       if (Trim(e.Monthnumber).empty()) e.Monthnumber = "1";
       const int m = std::clamp(NumberOf(e.Monthnumber), 1, 12);
       b.PickerMonth = m;
-      drawMonthCell(m, true, 43, 24, 43);
+      drawMonthCell(m, true, kMonthCellOverLines);
       e.Monthname = Trim(app.words.MonthNames[std::size_t(m)]).substr(0, 3);
       drawMonthGridLines();
       show({PicBirthYearHead, PicMonths});

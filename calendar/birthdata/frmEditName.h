@@ -193,7 +193,14 @@ class frmEditName : public platform::Form {
   void drawYearCell(int column, int row, bool lit);
   void drawMonthLabels();
   void drawMonthGridLines();
-  void drawMonthCell(int month, bool lit, int width, int height, int cellLeft);
+  // How far a month cell's fill reaches: over the grid lines round it (the
+  // picker's opening fill) or inside them (a press).
+  struct MonthCellFill {
+    int width, height, columnStep;
+  };
+  static constexpr MonthCellFill kMonthCellOverLines{43, 24, 43};
+  static constexpr MonthCellFill kMonthCellInsideLines{42, 23, 44};
+  void drawMonthCell(int month, bool lit, MonthCellFill fill);
   void drawDayGrid();
   void drawDayCell(int day, bool lit);
   void drawHourGrid();

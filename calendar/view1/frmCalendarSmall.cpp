@@ -521,7 +521,7 @@ void frmCalendarSmall::LoadDateBar() {
              view1::text::TipCurrentDate);
   iconButton(PicButCalVert, PicCalVertIcon, 205, RGB(190, 225, 255), program_.pictures.View1Picture3,
              view1::text::TipVerticalCalendar);
-  iconButton(PicAgendaBut, PicAgendaIcon, 247, RGB(195, 240, 245), program_.pictures.View1HeadingPicture,
+  iconButton(PicAgendaBut, PicAgendaIcon, 247, RGB(195, 240, 245), program_.pictures.AgendaIconPicture,
              view1::text::TipAgenda);
 
   Place(PicM2, 289, 0, 36, 22);
