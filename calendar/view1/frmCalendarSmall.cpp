@@ -16,6 +16,7 @@
 #include "calendar/view1/ItemLists.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
+#include "calendar/view1/pickers/PickerPainters.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -27,11 +28,6 @@ using platform::Grey;
 using platform::LineMode;
 
 namespace {
-std::vector<std::function<void(frmCalendarSmall&)>>& installers() {
-  static std::vector<std::function<void(frmCalendarSmall&)>> list;
-  return list;
-}
-
 // Place, size, no border and a back colour (a negative colour keeps it).
 void Place(platform::PictureBox* b, int l, int t, int w, int h, long back = -1) {
   b->Move(l, t, w, h);
@@ -52,10 +48,6 @@ void SetLabel(platform::Label* l, int left, int top, int w, int h, const platfor
   l->SetVisible(true);
 }
 }  // namespace
-
-void AddView1HookInstaller(std::function<void(frmCalendarSmall&)> installer) {
-  installers().push_back(std::move(installer));
-}
 
 frmCalendarSmall::frmCalendarSmall(Program& program)
     : Form(platform::FormBorder::None, true),
@@ -90,12 +82,20 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                      static_cast<QWidget*>(ShpCalQuad), static_cast<QWidget*>(ShpCalYearMonth),
                      static_cast<QWidget*>(CmdMore)})
     w->hide();
-  BindHandlers();
+  WireEvents();
+  FillHooks();
   f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};
   SetupF1Box(f1Box_, F1Window::View1);
   CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
   SetupTipBox(app(), CalendarTipWindows(), 1);
-  for (auto& install : installers()) install(*this);
+  // The text screens' first line, and the comparison's frozen panels.
+  platform::Label& line0 = lblCalText.Load(0, PicCalText);
+  line0.SetTransparent(true);
+  line0.SetWordWrap(true);
+  PicCompare2 = new PB(Picture1);
+  PicCompare2->SetVisible(false);
+  PicCompare = new PB(Picture1);
+  PicCompare->SetVisible(false);
 }
 
 frmCalendarSmall::~frmCalendarSmall() {
@@ -840,21 +840,7 @@ void frmCalendarSmall::LoadOptionsMenu() {
 // The Full size's twelve category-selector buttons in three columns of four,
 // painted unlit, and the selector's frame.
 void frmCalendarSmall::LayCategorySelectorButtons() {
-  AppState& a = app();
-  for (int c = 1; c <= 3; ++c)
-    for (int r = 1; r <= 4; ++r) {
-      const int i = 4 * (c - 1) + r;
-      PB& b = PicCatSel(i);
-      b.Move((c - 1) * 115, 18 * r, 116, 19);
-      a.paint.PaintTarget = &b;
-      a.paint.PaintCaption = &lblCatSel(i);
-      a.buttons.ButtonIndex = i;
-      a.buttons.ButtonHighlighted = 0;
-      a.buttons.ButtonPressed = 0;
-      PaintCatSelButton(a);
-      b.SetVisible(true);
-    }
-  PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
+  view1::DrawPicCatSelButtons(app(), PicCatSel, lblCatSel, *PicCategorySelect);
 }
 
 void frmCalendarSmall::LoadSidePanels() {
@@ -879,7 +865,7 @@ void frmCalendarSmall::LoadSidePanels() {
   PicCatSelHead->SetToolTipText(view1::text::TipCatSelHead);
   a.paint.PaintColor = RgbColor(250, 250, 250);
   PicCatSelHead->Line(0, 0, 344, 18, Grey(250), LineMode::BoxFill);
-  TwoEndGradients(*PicCatSelHead, {250, 250, 250}, {210, 215, 225}, 0, 192, 0, 152, 18);
+  SideHeadingGradients(*PicCatSelHead, 18);
   const bool underline = a.prefs.ViewMode > 1 && a.prefs.CatSelHeadPlain == 0;
   if (underline) PicCatSelHead->Line(0, 17, 343, 17, 0);
   SetLabel(lblCatSelHead, 1, 2, 343, 18, {"Verdana", 8, true}, Grey(90), view1::text::Categories);
@@ -945,6 +931,14 @@ void frmCalendarSmall::TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, in
   }
 }
 
+void frmCalendarSmall::GridHeadingGradients(PB& grid) {
+  TwoEndGradients(grid, {255, 255, 255}, {210, 210, 225}, 1, grid.Width() - 122, 1, 120, 25);
+}
+
+void frmCalendarSmall::SideHeadingGradients(platform::Canvas& heading, int height) {
+  TwoEndGradients(heading, {250, 250, 250}, {210, 215, 225}, 0, 192, 0, 152, height);
+}
+
 // Phase 20: the item lists and the item heading.
 void frmCalendarSmall::LoadItemList() {
   AppState& a = app();
@@ -961,7 +955,7 @@ void frmCalendarSmall::LoadItemList() {
 
   a.paint.PaintTarget = PicItemHead;
   Place(PicItemHead, 10, 10, 345, 41, Grey(245));
-  TwoEndGradients(*PicItemHead, {250, 250, 250}, {210, 215, 225}, 0, 192, 0, 152, 19);
+  SideHeadingGradients(*PicItemHead, 19);
   a.paint.PaintColor = a.colors.CategoryColors2[a.items.ActiveEventNumber];
   PicItemHead->Line(0, 21, 344, 40, platform::Color(a.paint.PaintColor), LineMode::BoxFill);
   PicItemHead->Line(0, 0, 344, 40, 0, LineMode::Box);
