@@ -691,6 +691,7 @@ class frmCalendarSmall : public platform::Form {
   void LoadLegendPanels();
   void LoadCentreButtons();
   void LoadOptionsMenu();
+  void LoadPersonAndDayBoxes();
   void LoadDisplayDate();
   void LoadSidePanels();
   void LoadItemList();

@@ -11,7 +11,6 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
-#include "calendar/view1/View1ExportSource.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -903,68 +902,5 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseMove(int Index) {
 }
 
 void frmCalendarSmall::PicBackgdMenuBut_MouseDown(int Index) { PaintOptionsEntry(Index, RGB(90, 250, 200), true); }
-
-// ---- Registration ----
-
-frmCalendarSmall* OpenView1Window(Program& program) {
-  return dynamic_cast<frmCalendarSmall*>(program.view1Window.get());
-}
-
-void RegisterView1Windows(Program& program) {
-  PublishView1ExportSource(program);
-  program.windows.openView1 = [](Program& p) {
-    // A fresh window each opening; the previous one (if any) goes.
-    p.view1Window.reset();
-    auto window = std::make_unique<frmCalendarSmall>(p);
-    frmCalendarSmall* w = window.get();
-    p.view1Window = std::move(window);
-    p.frontWindow = w;
-    w->LoadForm();
-  };
-  auto previous = program.windows.rebuildView;
-  program.windows.rebuildView = [previous](Program& p, int view) {
-    if (view != 1) {
-      if (previous) previous(p, view);
-      return;
-    }
-    frmCalendarSmall* w = OpenView1Window(p);
-    if (!w) return;
-    p.app.view.Busy = 1;
-    w->Create_Calendar1();
-    // During a comparison the person chosen elsewhere shows in the right half.
-    if (p.app.view1.CompareOn == 1) w->PicEmptyBox4->SetVisible(false);
-  };
-  // The names list side window: view 1 closes its recent-names popup, edit
-  // list and side-window button when the list is built, and shows the
-  // person the list picked.
-  TakeViewCalls(program.windows.namesListCreated, 1, [](Program& p) {
-    frmCalendarSmall* w = OpenView1Window(p);
-    if (!w) return;
-    w->PicRecentNames1->SetVisible(false);
-    w->PicRecentNames1->Refresh();
-    w->PicImageListShow->SetVisible(false);
-    w->LstEditRecentNames->SetVisible(false);
-    w->LstEditRecentNames->Refresh();
-  });
-  TakeViewCalls(program.windows.namesListPicked, 1, [](Program& p) {
-    frmCalendarSmall* w = OpenView1Window(p);
-    if (!w) return;
-    AppState& a = p.app;
-    w->lblName->SetCaption(a.people.CurrentPerson.Name);
-    // The edit list is emptied and refilled whenever it opens; a pick only
-    // adds to it.
-    for (int i = 1; i <= a.recent.RecentNamesCount; ++i) w->LstEditRecentNames->AddItem(" " + a.recent.RecentNames[i]);
-    // The day list, when shown, is drawn again from the month's first day.
-    if (a.centre.VertListOn == 1) {
-      w->RedrawDayList();
-    } else {
-      a.view.Busy = 1;
-      w->Create_Calendar1();
-    }
-    w->PicEmptyBox4->SetVisible(false);
-    w->PicLTBak->Refresh();
-    w->PicLTBase->Refresh();
-  });
-}
 
 }  // namespace jyx
