@@ -46,6 +46,13 @@ void refill(platform::ListBox& list, const std::vector<std::string>& rows, const
 view1::ListRowGeometry geometryOf(platform::ListBox& list) {
   return {list.ItemHeight(), platform::TwipsPerPixel, list.TopIndex(), list.ListCount()};
 }
+// An editor opened with its rows, none selected.
+void showEditor(platform::ListBox& list, const std::vector<std::string>& rows) {
+  list.SetMultiSelect(platform::MultiSelect::Extended);
+  refill(list, rows, {});
+  list.SetVisible(true);
+  list.raise();
+}
 // Only `row` selected: the rows a drag passed over do not stay selected.
 void selectOnly(platform::ListBox& list, int row) {
   for (int i = 0; i < list.ListCount(); ++i)
@@ -324,10 +331,7 @@ void frmCalendarSmall::OpenRecentItemsEditor() {
       rows.push_back(" " + ItemNameOfLine(line));
     }
   a.recent.RecentItemsCount = int(rows.size());
-  LstEditRecentItems->SetMultiSelect(platform::MultiSelect::Extended);
-  refill(*LstEditRecentItems, rows, {});
-  LstEditRecentItems->SetVisible(true);
-  LstEditRecentItems->raise();
+  showEditor(*LstEditRecentItems, rows);
 }
 
 // While busy, comparing, or over the day list, a text or the agenda the
@@ -911,10 +915,7 @@ void frmCalendarSmall::OpenRecentNamesEditor() {
   loadRecentNames(a);
   std::vector<std::string> rows;
   for (int i = 1; i <= a.recent.RecentNamesCount; ++i) rows.push_back(a.recent.RecentNames[size_t(i)] + " ");
-  LstEditRecentNames->SetMultiSelect(platform::MultiSelect::Extended);
-  refill(*LstEditRecentNames, rows, {});
-  LstEditRecentNames->SetVisible(true);
-  LstEditRecentNames->raise();
+  showEditor(*LstEditRecentNames, rows);
 }
 
 // Over a text or the agenda neither the tooltip nor the F1 topic changes;
