@@ -8,7 +8,6 @@
 #include "calendar/printing/frmPrintFile.h"
 #include "calendar/startup/Program.h"
 #include "calendar/startup/frmIntro.h"
-#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/ui/Application.h"
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
   jyx::Program program;
   jyx::RegisterPeopleWindows(program);
   jyx::RegisterView1Windows(program);
-  jyx::RegisterView1Panels();
   jyx::RegisterView2Windows(program);
   jyx::RegisterExportWindows(program);
   jyx::RegisterPrintingWindows(program);

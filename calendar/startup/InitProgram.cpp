@@ -58,7 +58,7 @@ void loadStartupPictures(Program& program) {
       {"calendar2.gif", &PictureTables::View2Picture1},
       {"calendar3.gif", &PictureTables::View1Picture2},
       {"calvert.gif", &PictureTables::View1Picture3},
-      {"Agenda-Icon.gif", &PictureTables::View1HeadingPicture},
+      {"Agenda-Icon.gif", &PictureTables::AgendaIconPicture},
       {"Mini-Wheel2f.jpg", &PictureTables::View2Picture3},
       {"TitleMask.jpg", &PictureTables::HeadingPicture2},
       {"TitleMask2.jpg", &PictureTables::HeadingPicture3},

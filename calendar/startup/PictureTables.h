@@ -33,7 +33,7 @@ struct PictureTables {
   QImage View2Picture1;        // view 2's calendar icon
   QImage View1Picture2;        // view 1's calendar icon
   QImage View1Picture3;        // view 1's vertical-calendar icon
-  QImage View1HeadingPicture;  // view 1's agenda icon
+  QImage AgendaIconPicture;    // view 1's agenda icon
   QImage View2Picture3;        // view 2's small wheel picture
   QImage HeadingPicture2;      // heading title masks of the birth-data
   QImage HeadingPicture3;      // entry and the name window

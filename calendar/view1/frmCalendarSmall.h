@@ -1,14 +1,15 @@
 // View 1 (frmCalendarSmall): the calendar window most users live in. Its
 // load builds every control in code for the Main, Enhanced or Full size;
 // Create_Calendar1 rebuilds the month for the current person and item; the
-// handlers step through time, open the overviews, switch the size, run the
-// menus and move the borderless window.
+// handlers step through time, open the overviews and the centre-panel
+// screens, run the pickers and the menus, switch the size and move the
+// borderless window.
 //
-// The controls are members named as the window names them. Screens and
-// pickers that other parts of view 1 provide (the day and month texts, the
-// agenda, the vertical day list, the legends, the item and person pickers,
-// the comparison) plug in through `hooks`: a hook that nobody set does
-// nothing.
+// The controls are members named as the window names them; each handler is
+// a member named after its control and event, and WireEvents
+// (frmCalendarSmallEvents.cpp) binds every one of them. The centre-panel
+// screens and the legends (textscreens/) are called through `hooks`, which
+// the window fills with its own screens and a test may replace.
 #pragma once
 #include <functional>
 #include <string>
@@ -20,6 +21,11 @@
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
 #include "calendar/view1/ItemLists.h"
+#include "calendar/view1/View1Logic.h"
+#include "calendar/view1/pickers/Compare.h"
+#include "calendar/view1/pickers/ItemSearch.h"
+#include "calendar/view1/pickers/PickerRules.h"
+#include "calendar/view1/textscreens/CentrePanel.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -34,9 +40,9 @@ namespace jyx {
 
 class frmCalendarSmall;
 
-// Where the text screens, the agenda, the day list, the legends and the
-// pickers of view 1 plug in. Each is called by the window's own handler at
-// the point where the screen or picker takes over.
+// The screens, legends and picker steps the handlers call at the point
+// where they take over. The window fills each with its own; a test may put
+// a recorder in its place.
 struct View1Hooks {
   // Hover legends of a day box and of a long-term bar (category, day or month).
   std::function<void(frmCalendarSmall&, int category, int day)> PicTextItemFill;
@@ -54,30 +60,42 @@ struct View1Hooks {
   std::function<void(frmCalendarSmall&)> ShowCalTextLTPInfluences;
   std::function<void(frmCalendarSmall&)> DrawCalVertList;
   std::function<void(frmCalendarSmall&)> ShowCalVertScreen;
-  // Called after the shown day's agenda note was saved or deleted.
+  // Called after the shown day's agenda note was saved or deleted (the
+  // window sets none).
   std::function<void(frmCalendarSmall&)> SaveAgendaNote;
-  // The pickers: recent names and items, the names and items databases,
-  // the item search box, the item and category combos, the category
-  // selector and the calendar comparison.
-  std::function<void(frmCalendarSmall&)> OpenRecentNames;
-  std::function<void(frmCalendarSmall&)> OpenRecentItems;
+  // The pickers: the item search box, a list of the category selector
+  // picked, the calendar comparison's start and close.
   std::function<void(frmCalendarSmall&)> OpenSearchBox;
-  std::function<void(frmCalendarSmall&)> ItemComboClick;
-  std::function<void(frmCalendarSmall&)> CategoryComboClick;
-  std::function<void(frmCalendarSmall&, int button)> CatSelClick;
-  std::function<void(frmCalendarSmall&)> ListItemsClick;
+  std::function<void(frmCalendarSmall&, int list)> CatSelClick;
   std::function<void(frmCalendarSmall&)> StartCompare;
   std::function<void(frmCalendarSmall&)> EndCompare;
-  // The tip switch an exit saves (during a comparison the one it found).
-  std::function<int(frmCalendarSmall&)> TipsOnToSave;
 };
 
-// Code that fills the hooks of every new view-1 window (the text screens
-// and pickers register here once at start-up).
-void AddView1HookInstaller(std::function<void(frmCalendarSmall&)> installer);
+// What view 1's pickers keep between events besides their controls.
+struct View1PickerState {
+  view1::SearchSession search;
+  view1::CompareSession compare;
+  std::vector<view1::RecentItemRow> recentItems;
+  int recentItemLastRow = 0;
+  int recentItemPressed = 0;
+  std::vector<view1::NameRow> recentNames;
+  int recentNameLastRow = 0;
+  int recentNamePressed = 0;
+  int recentPopupOpen = 0;
+  std::vector<ItemLine> itemsDb;               // LstItemsDB's entries in its (sorted) order
+  std::vector<view1::NameRow> namesDb;         // LstNamesDB's entries in its order
+  std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
+  int compareCloseHover = 0;                   // 1 while the comparison's Close button is lit
+  int itemCatButtonDown = 0;                   // 1 between a press on the search bar's toggle and its release
+  int mouseHeld = 0;                           // -1 while a row of an editor is dragged
+  int listRowIndex = 0;
+};
 
 class frmCalendarSmall : public platform::Form {
  public:
+  using PB = platform::PictureBox;
+  using LB = platform::Label;
+
   explicit frmCalendarSmall(Program& program);
   ~frmCalendarSmall() override;
 
@@ -153,6 +171,9 @@ class frmCalendarSmall : public platform::Form {
   void MenuButton_MouseMove(int group, int number);
   void MenuButton_MouseDown(int group, int number, int Button);
   void MenuButton_MouseUp(int group, int number, int Button);
+  void ModeButtonReleased(int number, int Button);
+  void SearchButtonReleased(int number);
+  void PanelButtonReleased(int number);
   void lblCmdExit_MouseUp(int Button, int Shift, float X, float Y);
   void lblCmdMenu_MouseUp(int Button, int Shift, float X, float Y);
   void PicBackgdMenuBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -287,6 +308,123 @@ class frmCalendarSmall : public platform::Form {
   // The window's own surface (its margins): drags the window.
   void Form_MouseMove(int Button, int Shift, float X, float Y);
 
+  // The menu bar's Menu and Exit buttons (label or face), the menu
+  // panels' backgrounds and the options menu.
+  void MenuBarButton_MouseMove(bool menu, bool label);
+  void MenuBarButton_MouseDown(PB* face, bool label);
+  void PicMenuBar_MouseMove();
+  void PicMenuDate_MouseMove();
+  void PicMenu2_MouseMove();
+  void PicMenu4_MouseMove();
+  void PicMenu5_MouseMove();
+  void PicBackgdMenu_MouseMove();
+  void PicBackgdMenuBut_MouseMove(int Index);
+  void PicBackgdMenuBut_MouseDown(int Index);
+  // The date bar's year box and year arrows' release.
+  void PicYearSelect_MouseMove(bool label);
+  void PicYearArrow_MouseUp();
+  // The close buttons of the centre screens.
+  void CloseButton_MouseDown(PB* box);
+  void PicTextExit_MouseUp();
+  void PicAgendaExit_MouseUp();
+  void PicCalVertExit_MouseUp();
+  void TxtAgenda_Change();
+  void PicScrollBut_MouseDown(int Button, int Shift, float X, float Y);
+  void PicScrollBut_MouseUp();
+  void PicScrollVertBar_MouseMove();
+  void PicEmptyBox1_MouseMove();
+  void PicMisc_MouseMove();
+  void PicText_MouseMove();
+  void PicFormControl_MouseMove();
+  void PicCalQuad_MouseMove();
+
+  // ---- The pickers (frmCalendarSmallPickers.cpp) ----
+  // The person label, its popup, the names database and the name editor;
+  // the side-window button.
+  void lblName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblName_MouseUp(int Button, int Shift, float X, float Y);
+  void PicRecentNames1_MouseMove(int Button, int Shift, float X, float Y);
+  void PicRecentNames1_MouseDown(int Button, int Shift, float X, float Y);
+  void PicRecentNames1_MouseUp(int Button, int Shift, float X, float Y);
+  void LstNamesDB_MouseMove(int Button, int Shift, float X, float Y);
+  void LstNamesDB_MouseUp(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_MouseDown(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_MouseMove(int Button, int Shift, float X, float Y);
+  void LstEditRecentNames_MouseUp(int Button, int Shift, float X, float Y);
+  void PicImageListShow_MouseMove(int Button, int Shift, float X, float Y);
+  void PicImageListShow_MouseUp(int Button, int Shift, float X, float Y);
+  // The item label, its popup, the items database and the item editor;
+  // the Full size's item list and panels; the item and category combos.
+  void lblSpecific_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSpecific_MouseUp(int Button, int Shift, float X, float Y);
+  void PicRecentItems_MouseMove(int Button, int Shift, float X, float Y);
+  void PicRecentItems_MouseDown(int Button, int Shift, float X, float Y);
+  void PicRecentItems_MouseUp(int Button, int Shift, float X, float Y);
+  void LstItemsDB_MouseMove(int Button, int Shift, float X, float Y);
+  void LstItemsDB_MouseUp(int Button, int Shift, float X, float Y);
+  void LstEditRecentItems_MouseDown(int Button, int Shift, float X, float Y);
+  void LstEditRecentItems_MouseMove(int Button, int Shift, float X, float Y);
+  void LstEditRecentItems_MouseUp(int Button, int Shift, float X, float Y);
+  void ListItems_MouseMove(int Button, int Shift, float X, float Y);
+  void ListItems_MouseUp(int Button, int Shift, float X, float Y);
+  void PicItemHead_MouseMove(int Button, int Shift, float X, float Y);
+  void lblItemBaseHead_MouseMove(int Button, int Shift, float X, float Y);
+  void PicItemHeadBase_MouseMove(int Button, int Shift, float X, float Y);
+  void CmboItem_Click();
+  void CmboItem_GotFocus();
+  void CmboItem_DropDown();
+  void CmboCategory_Click();
+  void CmboCategory_DropDown();
+  // The category selector: a list picked fills ListItems.
+  void PicCatSel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicCatSel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicCatSel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicCatSelBase_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCatSelHead_MouseMove(int Button, int Shift, float X, float Y);
+  void CatSelClick(int n);
+  // The search bar's toggle between the item and the category combo.
+  void PicSearchBar_MouseMove(int Button, int Shift, float X, float Y);
+  void PicItemCat_MouseMove(int Button, int Shift, float X, float Y);
+  void PicItemCat_MouseDown(int Button, int Shift, float X, float Y);
+  void PicItemCat_MouseUp(int Button, int Shift, float X, float Y);
+  void lblItemCat_MouseMove(int Button, int Shift, float X, float Y);
+  void lblItemCat_MouseDown(int Button, int Shift, float X, float Y);
+  void lblItemCat_MouseUp(int Button, int Shift, float X, float Y);
+  void PicCmboItemCat_MouseMove(int Button, int Shift, float X, float Y);
+  // The item search box (its Sort, Cancel and OK buttons are the menu
+  // group 4's buttons 2 to 4).
+  void OpenSearchBox();
+  void SearchItemOK();
+  void SearchItemCancel();
+  void SearchHistorySort();
+  void PicSearchBox_MouseMove(int Button, int Shift, float X, float Y);
+  void CmboSearchItem_KeyUp(int& KeyCode, int Shift);
+  void CmboSearchItem_Click();
+  void LstSearchItems_Click();
+  void LstSearchItemHistory_Click();
+  // The comparison: started by Compare, closed by its Close button.
+  void StartCompare();
+  void EndCompare();
+  // The tip switch an exit saves (during a comparison the one it found).
+  int TipsOnToSave() const;
+  void lblCmdCompare_MouseMove(int Button, int Shift, float X, float Y);
+  void PicEmptyBox2_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdCompareExit_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdCompareExit_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdCompareExit_MouseUp(int Button, int Shift, float X, float Y);
+  // The recent-names popup closed, the label given the person's name back.
+  void ClearRecentNameData();
+  // The open-markers of the label clicks cleared: hovering the labels
+  // opens their lists again.
+  void ClearLabelListMarks();
+
+  // The controls each centre-panel screen and the legend draw on.
+  view1::TextPanelControls textControls();
+  view1::AgendaControls agendaControls();
+  view1::DayListControls dayListControls();
+  view1::LegendControls legendControls();
+  View1PickerState pickers;
+
   // What the export window takes of view 1: the window and its boxes.
   platform::Form& form() { return *this; }
   platform::PictureBox& background() { return *Picture1; }
@@ -297,9 +435,6 @@ class frmCalendarSmall : public platform::Form {
   platform::PictureBox& quadPanel() { return *PicCalQuad; }
   platform::PictureBox& yearPanel() { return *PicCalYear; }
   BoxList dayBoxes() const { return BoxesOf(PicDayBox, 31); }
-
-  using PB = platform::PictureBox;
-  using LB = platform::Label;
 
   // ---- Controls (containers before what they hold) ----
   PB* Picture1 = new PB(this);
@@ -328,6 +463,7 @@ class frmCalendarSmall : public platform::Form {
   LB* lblCalMonth = new LB(PicCal1);
   PB* PicCalText = new PB(PicCalCenter);
   LB* lblCalMonth2 = new LB(PicCalText);
+  platform::ControlArray<LB> lblCalText;  // the text screens' lines (element 0 loaded with the window)
   PB* PicCalAgenda = new PB(PicCalCenter);
   LB* lblCalMonth3 = new LB(PicCalAgenda);
   PB* PicCalVertScreen = new PB(PicCalCenter);
@@ -461,6 +597,10 @@ class frmCalendarSmall : public platform::Form {
   PB* PicEmptyBox4 = new PB(Picture1);
   PB* CmdCompareExit = new PB(PicEmptyBox2);
   LB* lblCmdCompareExit = new LB(CmdCompareExit);
+  // The comparison's frozen header and right-half item panels (made last,
+  // above the rest).
+  PB* PicCompare2 = nullptr;
+  PB* PicCompare = nullptr;
   // Options menu.
   PB* PicBackgdMenu = new PB(Picture1);
   platform::ControlArray<PB> PicBackgdMenuBut;
@@ -551,12 +691,45 @@ class frmCalendarSmall : public platform::Form {
   void LoadLegendPanels();
   void LoadCentreButtons();
   void LoadOptionsMenu();
+  void LoadPersonAndDayBoxes();
   void LoadDisplayDate();
   void LoadSidePanels();
   void LoadItemList();
   void LoadCompletion();
-  void BindHandlers();
-  void BindHoverHandlers();
+  // Binds every handler to its control and event.
+  void WireEvents();
+  void FillHooks();
+  // The steps of Picture1_MouseMove.
+  void BackgroundHover(int Button, float X, float Y);
+  bool BackgroundSideWindowsOrDrag(int Button);
+  bool BackgroundPanelsOff(float Y);
+  bool BackgroundMenusBySize();
+  bool BackgroundScreenButtonsNormal();
+  void BackgroundDateBarNormal(float Y);
+  void BackgroundTip(float X, float Y);
+  void MonthSelNormal();
+  void PickersOffOverBackground();
+  std::vector<platform::Label*> MenuGroupLabels(int group);
+  void CloseButtonReleased(PB* box);
+  void DrawAgendaDayRange();
+  // The pickers' steps.
+  void RebuildAfterChoice(bool longTerm);
+  void ShowSpecific();
+  void PaintItemClassPanel();
+  void ApplyItem(const std::string& text, int position, int category, view1::ItemSource source);
+  void OpenRecentItemsPopup();
+  void ChooseRecentItem(int row);
+  void OpenItemsDatabase();
+  void OpenRecentItemsEditor();
+  void OpenRecentNamesPopup();
+  void OpenNamesDatabase();
+  void OpenRecentNamesEditor();
+  void AfterPersonChoice(view1::PersonSource source);
+  void PickerListHover(int topic, int area);
+  void PickSearchListEntry(platform::ListBox& list);
+  void EditorList_MouseDown(platform::ListBox& list, int Button, float Y);
+  void EditorList_MouseMove(platform::ListBox& list, float Y);
+  bool EditorList_MouseUp(platform::ListBox& list, int Button);
   // Paints one of the date bar's flat buttons (back colour and frame).
   void PaintFlatButton(PB* box, platform::Color back);
   // One cell of the month strip in the given back colour with its frame.
@@ -565,7 +738,19 @@ class frmCalendarSmall : public platform::Form {
   // Both arrows of a pair in their normal faces (year or month arrows).
   void ArrowsOff(PB* back, PB* next, bool year);
 
-  // Builder parts.
+  // Builder parts: the steps of Create_Calendar1 and of CalSetup.
+  void BuildStart();
+  void BuildMonth();
+  void BuildDayBoxes();
+  void BuildTodayFrame();
+  void BuildPanels();
+  void BuildFinish();
+  void CalSetupPanels();
+  view1::MonthGrid CalSetupHeading();
+  void DrawGridFrameRows(const view1::MonthGrid& grid);
+  void CalSetupDayBoxes(const view1::MonthGrid& grid);
+  void CalSetupFiveRows(const view1::MonthGrid& grid);
+  void CalSetupSixRows(const view1::MonthGrid& grid);
   void LayoutForSize();
   void FullItemList2();
   void LayCategorySelectorButtons();
@@ -588,6 +773,10 @@ class frmCalendarSmall : public platform::Form {
   // A horizontal gradient at each end of a strip (DrawHorizGradX, scheme 0,
   // bands of 2): the left one from the end colour, the right one to it.
   void TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y, int width, int height);
+  // The heading gradients: the month grid's top band, and the Full size's
+  // item and category headings (`height` high).
+  void GridHeadingGradients(PB& grid);
+  void SideHeadingGradients(platform::Canvas& heading, int height);
   void PaintDrawnCloseFace(PB* box);
   void LeaveFor(const std::function<void()>& open);
 

@@ -40,7 +40,6 @@
 #include "calendar/startup/Program.h"
 #include "calendar/startup/StartView.h"
 #include "calendar/startup/frmIntro.h"
-#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "helpviewer/FrmAbout.h"
@@ -635,7 +634,6 @@ int main(int argc, char** argv) {
     platform::UiApplication app(argc, argv);
     platform::SetApplicationTitle("Solvane Calendar");
     platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return int(platform::vbOK); });
-    jyx::RegisterView1Panels();
     try {
       rc = Generate(out);
     } catch (const std::exception& e) {

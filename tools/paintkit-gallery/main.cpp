@@ -382,13 +382,6 @@ void buttons(AppState& app, const QString& out) {
                 b.TextNavDown = s == 2 ? 1 : 0;
               },
               [&] { CalTextButHL(app); });
-  {
-    platform::Canvas c(22, 22);
-    app.paint.PaintTarget = &c;
-    b.TextArrowNext = 0;
-    CalTextButDn(app);
-    sheet.add("CalTextButDn back", c.Image());
-  }
   threeStates(app, sheet, "ScrollHL down", 22, 22,
               [&](int s) {
                 b.ScrollArrowDown = 1;

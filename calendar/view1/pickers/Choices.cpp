@@ -33,7 +33,6 @@ std::vector<ItemLine> ReadItemListSection(AppState& app, std::string_view listNa
   return std::move(section.items);
 }
 
-std::vector<std::string> ReadItemListNames() { return ParseItemListNames(itemsFile()); }
 
 std::vector<ItemLine> SortedItemEntries(std::vector<ItemLine> entries) {
   std::stable_sort(entries.begin(), entries.end(),

@@ -19,8 +19,6 @@ namespace jyx::view1 {
 // category. ItemListCount becomes 0 and, when `codes`, the list's count with
 // ItemCodes[1..] its categories.
 std::vector<ItemLine> ReadItemListSection(AppState& app, std::string_view listName, bool codes);
-// The names of the twelve lists (lines 1-12 of Items.qzv).
-std::vector<std::string> ReadItemListNames();
 // The entries as the sorted Items Database popup lists them, each keeping its
 // own category.
 std::vector<ItemLine> SortedItemEntries(std::vector<ItemLine> entries);

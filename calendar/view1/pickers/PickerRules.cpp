@@ -88,16 +88,6 @@ std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lin
   return rows;
 }
 
-std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names) {
-  const int n = int(names.size());
-  std::vector<std::string> k(n + 1);
-  for (int i = 1; i <= n; ++i) k[i] = LowerCase(names[i - 1]);
-  ShellSortList(n, k);
-  std::vector<std::string> out;
-  for (int i = 1; i <= n; ++i) out.push_back(CapitalizeName(k[i]));
-  return out;
-}
-
 std::vector<int> RowsToDelete(const std::vector<bool>& selected) {
   const int N = int(selected.size());
   const int s = int(std::count(selected.begin(), selected.end(), true));

@@ -69,12 +69,6 @@ std::string SentenceCaseItemLine(std::string_view line);
 // Popup row under a pointer (the person lists' rule, shared by the item popup).
 using jyx::PopupRowAt;
 
-// ---- Recent names ------------------------------------------------------------
-
-// The recent names in alphabetical form: lower-cased, sorted by character
-// codes, then capitalised word by word.
-std::vector<std::string> AlphabeticalNames(const std::vector<std::string>& names);
-
 // ---- The editors -------------------------------------------------------------
 
 // Drag: the held row moves (the person lists' rule, shared by both editors).

@@ -16,7 +16,6 @@
 #include "calendar/people/frmNameImage.h"
 #include "calendar/people/frmNameList.h"
 #include "calendar/startup/Store.h"
-#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view2/frmCalendar2.h"
 #include "platform/runtime/Files.h"
@@ -34,7 +33,6 @@ class PeopleWithViews : public peopletest::PeopleFixture {
   void SetUp() override {
     PeopleFixture::SetUp();
     RegisterView1Windows(*program);
-    RegisterView1Panels();
     RegisterView2Windows(*program);
   }
   void TearDown() override {

@@ -69,7 +69,7 @@ TEST(InitProgram, FillsTablesPicturesRangeAndSwitchesFromThePacks) {
   expectSize(pic.View2Picture2, 351, 21);
   expectSize(pic.View1Picture4, 165, 22);
   expectSize(pic.View2Picture1, 37, 18);
-  expectSize(pic.View1HeadingPicture, 29, 14);
+  expectSize(pic.AgendaIconPicture, 29, 14);
   expectSize(pic.View2Picture3, 105, 63);
   expectSize(pic.HeadingPicture3, 322, 4);
   for (int planet = 1; planet <= 10; ++planet) {

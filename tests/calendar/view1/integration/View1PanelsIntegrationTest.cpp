@@ -10,7 +10,6 @@
 #include "calendar/paintkit/F1Help.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/Store.h"
-#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/pickers/PickerRules.h"
 #include "platform/runtime/Files.h"
@@ -32,7 +31,6 @@ class View1PanelsTest : public ::testing::Test {
     previousEnder_ = jyx::SetProcessEnder([] { throw ProgramEnded{}; });
     program = testsupport::makeLoadedProgram();
     jyx::RegisterView1Windows(*program);
-    jyx::RegisterView1Panels();
   }
   void TearDown() override { jyx::SetProcessEnder(previousEnder_); }
 

@@ -10,7 +10,6 @@
 #include <set>
 
 #include "calendar/startup/ExitProgram.h"
-#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
@@ -72,7 +71,6 @@ class View1PanelShots : public ::testing::Test {
     if (!haveX) GTEST_SKIP() << "no X server could be had";
     program = testsupport::makeLoadedProgram();
     jyx::RegisterView1Windows(*program);
-    jyx::RegisterView1Panels();
   }
   frmCalendarSmall& open(int mode) {
     program->app.prefs.ViewMode = mode;

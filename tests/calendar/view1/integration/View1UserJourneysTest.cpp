@@ -15,7 +15,6 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/frmIntro.h"
-#include "calendar/view1/View1Panels.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
@@ -48,7 +47,6 @@ class View1JourneyTest : public ::testing::Test {
     previousEnder_ = jyx::SetProcessEnder([] { throw ProgramEnded{}; });
     program = testsupport::makeLoadedProgram();
     jyx::RegisterView1Windows(*program);
-    jyx::RegisterView1Panels();
     platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
       messages.push_back(r.Prompt);
       return int(platform::vbOK);

@@ -89,12 +89,6 @@ TEST(RecentItems, PopupRowsOutsideTheEntriesChooseNothing) {
   EXPECT_EQ(PopupRowAt(5, 0, 16), 0);
 }
 
-TEST(RecentNames, AlphabeticalForm) {
-  EXPECT_EQ(AlphabeticalNames({"mary Smith", "Ann McBride", "Bob jones"}),
-            (std::vector<std::string>{"Ann Mcbride", "Bob Jones", "Mary Smith"}));
-  EXPECT_TRUE(AlphabeticalNames({}).empty());
-}
-
 TEST(Editors, DragMovesTheHeldRow) {
   std::vector<std::string> rows = {"a", "b", "c", "d", "e", "f"};
   EXPECT_TRUE(MoveListRow(rows, 1, 4));

@@ -62,7 +62,9 @@ class View1Shots : public ::testing::Test {
     program->app.prefs.ViewMode = mode;
     program->app.view.FirstShow = 1;
     program->windows.openView1(*program);
-    return *jyx::OpenView1Window(*program);
+    frmCalendarSmall& w = *jyx::OpenView1Window(*program);
+    w.hooks = {};  // the window's own faces, without its screens
+    return w;
   }
   std::set<QRgb> ratingColours() {
     std::set<QRgb> s;

@@ -40,6 +40,9 @@ class View1Test : public ::testing::Test {
     program->windows.openView1(*program);
     frmCalendarSmall* w = jyx::OpenView1Window(*program);
     EXPECT_NE(w, nullptr);
+    // The window without its screens and pickers' steps: a test puts in the
+    // ones it watches.
+    if (w) w->hooks = {};
     return *w;
   }
   std::string file(const char* name) { return platform::ReadAllBytes(folder.file(name)); }

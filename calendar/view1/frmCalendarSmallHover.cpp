@@ -605,6 +605,7 @@ void frmCalendarSmall::lblCalMonth_MouseMove() {
     PicEmptyBox1->SetVisible(false);
   }
   PicRecentNames1->SetVisible(false);
+  ClearRecentNameData();
 }
 
 void frmCalendarSmall::PicCal1_MouseMove() {
@@ -903,6 +904,7 @@ void frmCalendarSmall::HeadingPopupSweep() {
 void frmCalendarSmall::Picture2_MouseMove() {
   AppState& a = app();
   const int mode = a.prefs.ViewMode;
+  ClearRecentNameData();
   PicRecentNames1->SetVisible(false);
   if (a.centre.TextPanelOpen == 1) return;
   PicImageListShow->SetVisible(false);
@@ -990,11 +992,14 @@ void frmCalendarSmall::PicName_MouseMove() {
   PicTextItem->SetVisible(false);
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
   HideButtons();
+  ClearRecentNameData();
 }
 
+// Over the item box the label's lists open again at the next hover.
 void frmCalendarSmall::PicSpecific_MouseMove() {
   AppState& a = app();
   const CentrePanelState& c = a.centre;
+  ClearLabelListMarks();
   if (a.view1.CompareOn == 1 || c.VertListOn == 1 || c.TextPanelOpen == 1 || c.TextScreenNumber > 0 ||
       c.AgendaMode == 1 || c.AgendaOpen == 1)
     return;
@@ -1056,155 +1061,73 @@ void frmCalendarSmall::Form_MouseMove(int Button, int, float, float Y) {
   record();
 }
 
-// ---- Binding ----
+// ---- Small panels and the close buttons ----
 
-void frmCalendarSmall::BindHoverHandlers() {
-  PicMonthBack->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(0); };
-  PicMonthNext->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(1); };
-  PicYearBack->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(0); };
-  PicYearNext->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(1); };
-  PicCurrent->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(false); };
-  PicCalendar->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(true); };
-  auto yearArrowsOff = [this](bool label) {
-    AppState& a = app();
-    ArrowsOff(PicYearBack, PicYearNext, true);
-    if (!label) return;
-    a.view1.HoverButton = 0;
-    Menu3ButtonsOff();
-  };
-  lblYearSelect->MouseMove = [yearArrowsOff](int, int, float, float) { yearArrowsOff(true); };
-  PicYearSelect->MouseMove = [yearArrowsOff](int, int, float, float) { yearArrowsOff(false); };
-  lblMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(true); };
-  PicMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(false); };
-  lblMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(true); };
-  PicMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(false); };
-  PicMonthRange.MouseDown = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseDown(i, b, s, x, y); };
-  lblMonthRange.MouseDown = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseDown(i, b, s, x, y); };
-  PicMonthRange.MouseMove = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseMove(i, b, s, x, y); };
-  lblMonthRange.MouseMove = [this](int i, int, int s, float x, float y) { PicMonthRange_MouseMove(i, 0, s, x, y); };
-  PicMonthBak->MouseMove = [this](int, int, float, float) { PicMonthBak_MouseMove(); };
-  PicRangeExit->MouseDown = [this](int, int, float, float) { PicRangeExit_MouseDown(); };
-  PicRangeExit->MouseMove = [this](int, int, float, float) { PicRangeExit_MouseMove(); };
-  PicDateExit->MouseDown = [this](int, int, float, float) { PicDateExit_MouseDown(); };
-  PicDateExit->MouseMove = [this](int, int, float, float) { PicDateExit_MouseMove(); };
-  PicAgendaBut->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBut_MouseDown(b, s, x, y); };
-  PicAgendaIcon->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBut_MouseDown(b, s, x, y); };
-  PicAgendaBut->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(false); };
-  PicAgendaIcon->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(true); };
-  PicButCalVert->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
-  PicCalVertIcon->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
-  PicButCalVert->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(false); };
-  PicCalVertIcon->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(true); };
-  PicTextBack->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(1); };
-  PicTextNext->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(2); };
-  PicTextBackDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(4); };
-  PicTextNextDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(5); };
-  PicTextExit->MouseMove = [this](int, int, float, float) { PicTextExit_MouseMove(); };
-  PicTextExit->MouseDown = [this](int, int, float, float) {
-    AppState& a = app();
-    a.buttons.TextExitDown = 1;
-    a.paint.PaintTarget = PicTextExit;
-    PicTextExitHL(a);
-  };
-  PicCalText->MouseMove = [this](int b, int s, float x, float y) { PicCalText_MouseMove(b, s, x, y); };
-  PicAgendaBack->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(-1); };
-  PicAgendaNext->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(+1); };
-  PicAgendaExit->MouseMove = [this](int, int, float, float) { PicAgendaExit_MouseMove(); };
-  PicAgendaExit->MouseDown = [this](int, int, float, float) {
-    AppState& a = app();
-    a.buttons.TextExitDown = 1;
-    a.paint.PaintTarget = PicAgendaExit;
-    PicTextExitHL(a);
-  };
-  PicCalAgenda->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
-  PicAgendaMoon->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
-  PicCalDayRange->MouseMove = [this](int b, int s, float x, float y) { PicCalDayRange_MouseMove(b, s, x, y); };
-  TxtAgenda->MouseMove = [this](int, int, float, float) { TxtAgenda_MouseMove(); };
-  PicCalVert2->MouseMove = [this](int b, int s, float x, float y) { PicCalVert2_MouseMove(b, s, x, y); };
-  PicCalVertExit->MouseMove = [this](int, int, float, float) { PicCalVertExit_MouseMove(); };
-  PicCalVertExit->MouseDown = [this](int, int, float, float) {
-    AppState& a = app();
-    a.buttons.TextExitDown = 1;
-    a.paint.PaintTarget = PicCalVertExit;
-    PicTextExitHL(a);
-  };
-  PicScrollUp->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(-1); };
-  PicScrollDown->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(+1); };
-  PicScrollBut->MouseMove = [this](int b, int s, float x, float y) {
-    AppState& a = app();
-    for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
-    if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
-    a.tips.TipPending = 0;
-    PicToolTip->SetVisible(false);
-    PicScrollBut_MouseMove(b, s, x, y);
-  };
-  PicScrollVertBar->MouseMove = [this](int, int, float, float) {
-    AppState& a = app();
-    for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
-    ScrollArrowsNormal();
-    HideButtons();
-    a.tips.TipPending = 0;
-    PicToolTip->SetVisible(false);
-  };
-  lblCalMonth->MouseMove = [this](int, int, float, float) { lblCalMonth_MouseMove(); };
-  PicCal1->MouseMove = [this](int, int, float, float) { PicCal1_MouseMove(); };
-  PicCalBak->MouseMove = [this](int, int, float, float) { PicCalBak_MouseMove(); };
-  PicCalBak->Click = [this] { PicCalBak_Click(); };
-  PicCalCenter->MouseMove = [this](int, int, float, float) { PicCalCenter_MouseMove(); };
-  Picture2->MouseMove = [this](int, int, float, float) { Picture2_MouseMove(); };
-  PicHeading->MouseMove = [this](int, int, float, float) { PicHeading_MouseMove(); };
-  PicHeading2->MouseMove = [this](int, int, float, float) { PicHeading2_MouseMove(); };
-  PicName->MouseMove = [this](int, int, float, float) { PicName_MouseMove(); };
-  PicSpecific->MouseMove = [this](int, int, float, float) { PicSpecific_MouseMove(); };
-  PicEmptyBox1->MouseMove = [this](int, int, float, float) {
-    if (app().prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
-  };
-  PicMenu4->MouseMove = [this](int, int, float, float) {
-    app().view1.HoverButton = 0;
-    Menu4ButtonsOff();
-  };
-  PicMenu5->MouseMove = [this](int, int, float, float) {
-    AppState& a = app();
-    a.view1.HoverButton = 0;
-    Menu3ButtonsOff();
-    PicMisc->SetVisible(false);
-    a.tips.F1TipContext = 0;
-    a.tips.HoverArea = 0;
-  };
-  PicMisc->MouseMove = [this](int, int, float, float) {
-    PicMisc->SetVisible(false);
-    app().view1.MouseHeld = 0;
-  };
-  PicText->MouseMove = [this](int, int, float, float) { HideButtons(); };
-  PicFormControl->MouseMove = [this](int, int, float, float) {
-    for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, RGB(235, 235, 235));
-  };
-  PicFormControlBut.MouseMove = [this](int i, int b, int, float, float) { PicFormControlBut_MouseMove(i, b); };
-  PicFormControlBut.MouseDown = [this](int i, int b, int, float, float) { PicFormControlBut_MouseDown(i, b); };
-  PicQuadDateBack->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(0); };
-  PicQuadDateNext->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(1); };
-  PicQuadDate->MouseMove = [this](int, int, float, float) { PicQuadDate_MouseMove(); };
-  PicCalQuad->MouseMove = [this](int, int, float, float) {
-    if (app().view1.CompareOn == 1) return;
-    ShpCalQuad->SetVisible(false);
-    for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
-  };
-  // The options menu: its entries normal over the menu, lit under the
-  // pointer, pressed until released.
-  PicBackgdMenu->MouseMove = [this](int, int, float, float) {
-    for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
-  };
-  PicBackgdMenuBut.MouseMove = [this](int i, int, int, float, float) {
-    for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
-    PaintOptionsEntry(i, RGB(215, 210, 255), true);
-  };
-  PicBackgdMenuBut.MouseDown = [this](int i, int, int, float, float) { PaintOptionsEntry(i, RGB(90, 250, 200), true); };
-  PicLTBak->MouseMove = [this](int b, int s, float x, float y) { PicLTBak_MouseMove(b, s, x, y); };
-  lblLTYear->MouseMove = [this](int, int, float, float) { lblLTYear_MouseMove(); };
-  PicLTBase->MouseMove = [this](int, int, float, float) { PicLTBase_MouseMove(); };
-  PicLTTmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
-  PicLTPmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
-  MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
+// The year box: both year arrows normal (from its caption, the mode
+// buttons too).
+void frmCalendarSmall::PicYearSelect_MouseMove(bool label) {
+  ArrowsOff(PicYearBack, PicYearNext, true);
+  if (!label) return;
+  app().view1.HoverButton = 0;
+  Menu3ButtonsOff();
+}
+
+void frmCalendarSmall::PicYearArrow_MouseUp() {
+  YearArrowDown = 0;
+  ReplaceHighlight(app(), *PicYearBack, *PicYearNext);
+}
+
+// The close button of a centre screen pressed, and released: its normal
+// face back, the screen closed.
+void frmCalendarSmall::CloseButton_MouseDown(PB* box) {
+  AppState& a = app();
+  a.buttons.TextExitDown = 1;
+  a.paint.PaintTarget = box;
+  PicTextExitHL(a);
+}
+
+void frmCalendarSmall::CloseButtonReleased(PB* box) {
+  AppState& a = app();
+  a.buttons.TextExitDown = 0;
+  a.buttons.TextExitHover = 0;
+  a.paint.PaintTarget = box;
+  PicTextExitHL(a);
+}
+
+void frmCalendarSmall::PicTextExit_MouseUp() {
+  CloseButtonReleased(PicTextExit);
+  TextOrAgendaExit();
+}
+
+void frmCalendarSmall::PicAgendaExit_MouseUp() {
+  CloseButtonReleased(PicAgendaExit);
+  AgendaExit();
+}
+
+void frmCalendarSmall::PicCalVertExit_MouseUp() {
+  CloseButtonReleased(PicCalVertExit);
+  CentrePanelExit();
+}
+
+void frmCalendarSmall::PicEmptyBox1_MouseMove() {
+  if (app().prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
+}
+
+void frmCalendarSmall::PicMisc_MouseMove() {
+  PicMisc->SetVisible(false);
+  app().view1.MouseHeld = 0;
+}
+
+void frmCalendarSmall::PicText_MouseMove() { HideButtons(); }
+
+void frmCalendarSmall::PicFormControl_MouseMove() {
+  for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, RGB(235, 235, 235));
+}
+
+void frmCalendarSmall::PicCalQuad_MouseMove() {
+  if (app().view1.CompareOn == 1) return;
+  ShpCalQuad->SetVisible(false);
+  for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
 }
 
 }  // namespace jyx

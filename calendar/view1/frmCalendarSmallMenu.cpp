@@ -1,7 +1,7 @@
 // View 1's menus, options menu and window handling: the menu panels shown
 // per size, the buttons' lit and pressed faces, the commands (person
-// chooser, export, view 2, help, exit), the window-control strip, the drag
-// of the borderless window, and the binding of every handler.
+// chooser, export, view 2, help, exit), the window-control strip and the
+// drag of the borderless window.
 #include <cmath>
 
 #include "calendar/paintkit/ArrowButtons.h"
@@ -11,7 +11,6 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
-#include "calendar/view1/View1ExportSource.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
@@ -188,21 +187,39 @@ void frmCalendarSmall::MenuButton_MouseDown(int group, int number, int) {
   PaintMenuFace(b.face, b.label, b.captionTop, 0, 1);
 }
 
-// The commands of menu panel 2 and the search buttons.
+// The commands of the menu rows: menu panel 2's (group 2), the mode
+// buttons (group 3) and the search buttons (group 4).
 void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
+  app().buttons.ButtonPressed = 0;
+  if (group == 3) return ModeButtonReleased(number, Button);
+  if (group == 4) return SearchButtonReleased(number);
+  PanelButtonReleased(number);
+}
+
+void frmCalendarSmall::ModeButtonReleased(int number, int Button) {
+  if (number == 1) return lblCmdQuad_MouseUp(Button, 0, 0, 0);
+  if (number == 2) return lblCmdYear_MouseUp(Button, 0, 0, 0);
+  if (number == 3 && hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
+  if (number == 4 && hooks.StartCompare) hooks.StartCompare(*this);
+}
+
+// Search (PicSearch1) opens the search box; the box's Sort, Cancel and OK
+// stay lit and act.
+void frmCalendarSmall::SearchButtonReleased(int number) {
+  if (number == 1) {
+    if (hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
+    return;
+  }
+  const GroupButton b = GroupOf(*this, 4)[size_t(number - 1)];
+  PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
+  if (number == 2) SearchHistorySort();
+  if (number == 3) SearchItemCancel();
+  if (number == 4) SearchItemOK();
+}
+
+// Name, File, Basic, Help, Options and Exit of menu panel 2.
+void frmCalendarSmall::PanelButtonReleased(int number) {
   AppState& a = app();
-  a.buttons.ButtonPressed = 0;
-  if (group == 3) {
-    if (number == 1) return lblCmdQuad_MouseUp(Button, 0, 0, 0);
-    if (number == 2) return lblCmdYear_MouseUp(Button, 0, 0, 0);
-    if (number == 3 && hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
-    if (number == 4 && hooks.StartCompare) hooks.StartCompare(*this);
-    return;
-  }
-  if (group == 4) {
-    if (number == 1 && hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
-    return;
-  }
   const GroupButton b = GroupOf(*this, 2)[size_t(number - 1)];
   Menu2Hover[size_t(number)] = 1;
   PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
@@ -236,7 +253,7 @@ void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
       a.view.ReturnView = 1;
       a.places.RestoreWindowPos = 0;
       if (!SaveShownAgendaNote()) break;
-      if (a.view1.CompareOn == 1 && hooks.TipsOnToSave) a.tips.TipsOn = hooks.TipsOnToSave(*this);
+      if (a.view1.CompareOn == 1) a.tips.TipsOn = TipsOnToSave();
       SavePlanData(a);
       SavePreferences(a);
       saveCmboItemCheck(a);
@@ -463,7 +480,7 @@ void frmCalendarSmall::ExitFromView1() {
   if (!SaveShownAgendaNote()) return;
   // During a comparison the tip balloons are off for it only: the exit
   // saves the switch the user had.
-  if (m.CompareOn == 1 && hooks.TipsOnToSave) a.tips.TipsOn = hooks.TipsOnToSave(*this);
+  if (m.CompareOn == 1) a.tips.TipsOn = TipsOnToSave();
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) {
     m.QuadViewOn = 0;
     m.YearViewOn = 0;
@@ -497,11 +514,28 @@ void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int Button, int, flo
 
 // The background: the drag of the borderless window, the popups closed,
 // the window-control strip near the top edge, the menu panels of the size
-// back, every lit button returned to normal, and the background's tip.
+// back, every lit button returned to normal, and the background's tip; the
+// pickers' markers cleared whatever step the hover stopped at.
 void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
+  BackgroundHover(Button, X, Y);
+  PickersOffOverBackground();
+}
+
+// The steps of a hover over the background; each says whether the hover
+// goes on.
+void frmCalendarSmall::BackgroundHover(int Button, float X, float Y) {
+  if (!BackgroundSideWindowsOrDrag(Button)) return;
+  if (!BackgroundPanelsOff(Y)) return;
+  if (!BackgroundMenusBySize()) return;
+  if (!BackgroundScreenButtonsNormal()) return;
+  BackgroundDateBarNormal(Y);
+  BackgroundTip(X, Y);
+}
+
+// The keys, the side windows a minimise hid, and the canvas drag (the
+// place is then kept for every load of view 1 in the run).
+bool frmCalendarSmall::BackgroundSideWindowsOrDrag(int Button) {
   AppState& a = app();
-  View1Mode& m = a.view1;
-  CentrePanelState& c = a.centre;
   // The background takes the keys (F1, F2) from the first move over it.
   Picture1->SetFocus();
   // The side windows a minimise hid come back while their switches are on.
@@ -510,16 +544,22 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   if (a.prefs.NamesListShown == 1 && windows.namesListHidden(program_)) windows.showNamesList(program_, true);
   windows.hideFormTip(program_);
   PicImageListShow->SetVisible(false);
-  if (Button == 1) {
-    // The canvas drag: the place is kept for every load of view 1 in the run.
-    a.places.View1PosSaved = 1;
-    StartDrag([this] {
-      AppState& s = app();
-      s.places.View1DragTop = TopTwips();
-      s.places.View1DragLeft = LeftTwips();
-    });
-    return;
-  }
+  if (Button != 1) return true;
+  a.places.View1PosSaved = 1;
+  StartDrag([this] {
+    AppState& s = app();
+    s.places.View1DragTop = TopTwips();
+    s.places.View1DragLeft = LeftTwips();
+  });
+  return false;
+}
+
+// The legend, popups, notes and overview frames closed; the menu buttons
+// back; over the day list (or with the category combo open) no more.
+bool frmCalendarSmall::BackgroundPanelsOff(float Y) {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  CentrePanelState& c = a.centre;
   PicTextItem->SetVisible(false);
   PicText->SetVisible(false);
   a.tips.HoverArea = 0;
@@ -533,7 +573,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   if (c.VertListOn == 1) {
     for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
     PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
-    return;
+    return false;
   }
   if (a.prefs.ViewMode > 0 && (c.AgendaMode == 1 || c.AgendaOpen == 1)) {
     PicLTBase->SetVisible(true);
@@ -543,8 +583,15 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   PicTip(2).SetVisible(false);
   if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
   if (m.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
-  if (m.ItemCatComboOpen == 1) return;
-  if (c.CentrePanelOpen == 0) {
+  return m.ItemCatComboOpen != 1;
+}
+
+// The menu panels of the size, their buttons normal; nothing more while
+// busy or comparing.
+bool frmCalendarSmall::BackgroundMenusBySize() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  if (a.centre.CentrePanelOpen == 0) {
     if (a.prefs.ViewMode == 1)
       for (PB* b : {PicSearchBar, PicMenu4, PicMenuDate}) b->SetVisible(true);
     if (a.prefs.ViewMode == 2) {
@@ -561,23 +608,26 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   Menu2ButtonsOff();
   m.HoverButton = 0;
   Menu4ButtonsOff();
-  auto monthSelNormal = [this] {
-    if (MonthSelButtonHover != 1) return;
-    MonthSelButtonHover = 0;
-    PaintMonthSel(RGB(195, 245, 235));
-  };
-  monthSelNormal();
-  if (a.view.Busy == 1 || m.CompareOn == 1) return;
+  MonthSelNormal();
+  return a.view.Busy != 1 && m.CompareOn != 1;
+}
+
+// The quad arrows, the day-list and agenda buttons normal; while the
+// background's tip is up every second move stops here, and over a centre
+// screen nothing more.
+bool frmCalendarSmall::BackgroundScreenButtonsNormal() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
+  const CentrePanelState& c = a.centre;
   PicMsg->SetVisible(false);
   if (m.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
   ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   ShowButtons();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
-  // While the background's tip is up every second move stops here.
   a.tips.TipShownFlag = 0;
   if (a.tips.TipPending == 1) {
     a.tips.TipPending = 0;
-    return;
+    return false;
   }
   PicBackgdMenu->SetVisible(false);
   VertButtonHover = 0;
@@ -592,7 +642,12 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
       m.HoverButton = 0;
     }
   }
-  if (c.TextPanelOpen == 1 || c.VertListOn == 1 || c.AgendaOpen == 1 || c.AgendaMode == 1) return;
+  return !(c.TextPanelOpen == 1 || c.VertListOn == 1 || c.AgendaOpen == 1 || c.AgendaMode == 1);
+}
+
+// Every button of the date bar and the menu bar normal, the popups closed.
+void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
+  AppState& a = app();
   if (RangeExitHover == 1) {
     RangeExitHover = 0;
     RangeExitDown = 0;
@@ -605,7 +660,7 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   RangeExitOff(a);
   MenuBarFacesOff();
   CurrentButtonHover = 0;
-  monthSelNormal();
+  MonthSelNormal();
   ArrowsOff(PicYearBack, PicYearNext, true);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
@@ -615,14 +670,24 @@ void frmCalendarSmall::Picture1_MouseMove(int Button, int, float X, float Y) {
   CalPanelHover = 0;
   CalBakHover = 0;
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);
-  m.LegendBoxIndex = 0;
-  // The background's tip near the pointer.
-  if (a.tips.TipsOn == 1 && a.tips.TipShownFlag == 0) {
-    a.tips.TipPointerX = X;
-    a.tips.TipAnchorTop = Y;
-    a.paint.PaintTarget = this;
-    AskTip("Background", 0, 0);
-  }
+  a.view1.LegendBoxIndex = 0;
+}
+
+// The background's tip near the pointer.
+void frmCalendarSmall::BackgroundTip(float X, float Y) {
+  AppState& a = app();
+  if (a.tips.TipsOn != 1 || a.tips.TipShownFlag != 0) return;
+  a.tips.TipPointerX = X;
+  a.tips.TipAnchorTop = Y;
+  a.paint.PaintTarget = this;
+  AskTip("Background", 0, 0);
+}
+
+// The month button lit by a hover back to normal.
+void frmCalendarSmall::MonthSelNormal() {
+  if (MonthSelButtonHover != 1) return;
+  MonthSelButtonHover = 0;
+  PaintMonthSel(RGB(195, 245, 235));
 }
 
 // A press on the background ends a drag of the day list's scroll thumb
@@ -704,7 +769,14 @@ void frmCalendarSmall::PicScrollVertBar_MouseDown(int, int, float, float Y) {
   if (Y < top) moveThumb(top - int(std::nearbyint(std::fabs(Y - top))));
 }
 
+// Over the thumb the menu panels close and the arrows go back to normal;
+// while the thumb is held, it follows the pointer a pixel a move.
 void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
+  AppState& a = app();
+  for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
   if (ThumbDragActive != 1 || X <= -20 || X >= 30 || int(std::lround(Y)) == ThumbStopY) return;
   const int top = PicScrollBut->Top();
   int moved = top;
@@ -716,300 +788,119 @@ void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
   ApplyThumbPosition();
 }
 
-void frmCalendarSmall::BindHandlers() {
-  PicDayBox.MouseDown = [this](int i, int b, int s, float x, float y) { PicDayBox_MouseDown(i, b, s, x, y); };
-  PicDayBox.MouseMove = [this](int i, int b, int s, float x, float y) { PicDayBox_MouseMove(i, b, s, x, y); };
-  PicDayBox.MouseUp = [this](int i, int b, int s, float x, float y) { PicDayBox_MouseUp(i, b, s, x, y); };
-  PicMonthBack->MouseDown = [this](int b, int s, float x, float y) { PicMonthBack_MouseDown(b, s, x, y); };
-  PicMonthNext->MouseDown = [this](int b, int s, float x, float y) { PicMonthNext_MouseDown(b, s, x, y); };
-  PicMonthBack->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
-  PicMonthNext->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
-  PicYearBack->MouseDown = [this](int b, int s, float x, float y) { PicYearBack_MouseDown(b, s, x, y); };
-  PicYearNext->MouseDown = [this](int b, int s, float x, float y) { PicYearNext_MouseDown(b, s, x, y); };
-  auto yearUp = [this](int, int, float, float) {
-    YearArrowDown = 0;
-    AppState& a = app();
-    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
-  };
-  PicYearBack->MouseUp = yearUp;
-  PicYearNext->MouseUp = yearUp;
-  lblCalMonth->MouseUp = [this](int b, int s, float x, float y) { lblCalMonth_MouseUp(b, s, x, y); };
-  PicCurrent->MouseDown = [this](int b, int s, float x, float y) { PicCurrent_MouseDown(b, s, x, y); };
-  PicCalendar->MouseDown = [this](int b, int s, float x, float y) { PicCurrent_MouseDown(b, s, x, y); };
-  PicCurrent->MouseUp = [this](int b, int s, float x, float y) { PicCurrent_MouseUp(b, s, x, y); };
-  PicCalendar->MouseUp = [this](int b, int s, float x, float y) { PicCalendar_MouseUp(b, s, x, y); };
-  lblMonthSel->MouseUp = [this](int b, int s, float x, float y) { lblMonthSel_MouseUp(b, s, x, y); };
-  PicMonthSel->MouseUp = [this](int b, int s, float x, float y) { lblMonthSel_MouseUp(b, s, x, y); };
-  PicMonthRange.MouseUp = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseUp(i, b, s, x, y); };
-  lblMonthRange.MouseUp = [this](int i, int b, int s, float x, float y) { PicMonthRange_MouseUp(i, b, s, x, y); };
-  PicRangeExit->MouseUp = [this](int b, int s, float x, float y) { PicRangeExit_MouseUp(b, s, x, y); };
-  PicDateExit->MouseUp = [this](int b, int s, float x, float y) { PicDateExit_MouseUp(b, s, x, y); };
-  PicM2->MouseDown = [this](int b, int s, float x, float y) { PicM2_MouseDown(b, s, x, y); };
-  PicM2->MouseMove = [this](int b, int s, float x, float y) { PicM2_MouseMove(b, s, x, y); };
-  PicM2->MouseUp = [this](int b, int s, float x, float y) { PicM2_MouseUp(b, s, x, y); };
-  PicQuadDateBack->MouseDown = [this](int b, int s, float x, float y) { PicQuadDateBack_MouseDown(b, s, x, y); };
-  PicQuadDateNext->MouseDown = [this](int b, int s, float x, float y) { PicQuadDateNext_MouseDown(b, s, x, y); };
-  PicQuadDateBack->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(0); };
-  PicQuadDateNext->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(1); };
-  PicCalQuadMonth.MouseDown = [this](int i, int b, int s, float x, float y) { PicCalQuadMonth_MouseDown(i, b, s, x, y); };
-  PicCalQuadMonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicCalQuadMonth_MouseMove(i, b, s, x, y); };
-  PicCalQuadMonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicCalQuadMonth_MouseUp(i, b, s, x, y); };
-  PicCalYearMonth->MouseMove = [this](int b, int s, float x, float y) { PicCalYearMonth_MouseMove(b, s, x, y); };
-  PicCalYearMonth->MouseUp = [this](int b, int s, float x, float y) { PicCalYearMonth_MouseUp(b, s, x, y); };
-  PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(true, i, b, s, x, y); };
-  PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
-  PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
-  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
-  // Menu groups: labels carry the events.
-  auto bindGroup = [this](int group) {
-    auto buttons = GroupOf(*this, group);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      const int n = int(i) + 1;
-      buttons[i].label->MouseMove = [this, group, n](int, int, float, float) { MenuButton_MouseMove(group, n); };
-      buttons[i].label->MouseDown = [this, group, n](int b, int, float, float) { MenuButton_MouseDown(group, n, b); };
-      buttons[i].label->MouseUp = [this, group, n](int b, int, float, float) { MenuButton_MouseUp(group, n, b); };
-    }
-  };
-  bindGroup(2);
-  bindGroup(3);
-  bindGroup(4);
-  lblCmdQuad->MouseDown = [this](int b, int s, float x, float y) { lblCmdQuad_MouseDown(b, s, x, y); };
-  lblCmdYear->MouseDown = [this](int b, int s, float x, float y) { lblCmdYear_MouseDown(b, s, x, y); };
-  lblCmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
-  CmdExit->MouseUp = [this](int b, int s, float x, float y) { lblCmdExit_MouseUp(b, s, x, y); };
-  lblCmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
-  CmdMenu->MouseUp = [this](int b, int s, float x, float y) { lblCmdMenu_MouseUp(b, s, x, y); };
-  lblCmdCompareExit->MouseUp = [this](int, int, float, float) {
-    if (hooks.EndCompare) hooks.EndCompare(*this);
-  };
-  PicBackgdMenuBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicBackgdMenuBut_MouseUp(i, b, s, x, y); };
-  PicFormControlBut.MouseUp = [this](int i, int b, int s, float x, float y) { PicFormControlBut_MouseUp(i, b, s, x, y); };
-  Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
-  Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
-  Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
-  // The close buttons: released, they go back to their normal face.
-  auto closeReleased = [this](PB* box) {
-    AppState& a = app();
-    a.buttons.TextExitDown = 0;
-    a.buttons.TextExitHover = 0;
-    a.paint.PaintTarget = box;
-    PicTextExitHL(a);
-  };
-  PicTextExit->MouseUp = [this, closeReleased](int, int, float, float) {
-    closeReleased(PicTextExit);
-    TextOrAgendaExit();
-  };
-  PicAgendaExit->MouseUp = [this, closeReleased](int, int, float, float) {
-    closeReleased(PicAgendaExit);
-    AgendaExit();
-  };
-  PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
-  PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
-  PicAgendaBut->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
-  PicAgendaIcon->MouseUp = [this](int b, int s, float x, float y) { PicAgendaBut_MouseUp(b, s, x, y); };
-  PicCalDayRange->MouseDown = [this](int b, int s, float x, float y) { PicCalDayRange_MouseDown(b, s, x, y); };
-  TxtAgenda->Change = [this] {
-    // A note holds at most 1500 characters.
-    const std::string t = TxtAgenda->Text();
-    if (t.size() > view1::kAgendaNoteLimit) TxtAgenda->SetText(view1::AgendaBoxText(t));
-  };
-  PicCalVertExit->MouseUp = [this, closeReleased](int, int, float, float) {
-    closeReleased(PicCalVertExit);
-    CentrePanelExit();
-  };
-  PicTextBack->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(1); };
-  PicTextNext->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(2); };
-  PicTextBack->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(1); };
-  PicTextNext->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(2); };
-  PicTextBackDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(4); };
-  PicTextNextDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(5); };
-  PicTextBackDay->MouseDown = [this](int b, int s, float x, float y) { PicTextBackDay_MouseDown(b, s, x, y); };
-  PicTextNextDay->MouseDown = [this](int b, int s, float x, float y) { PicTextNextDay_MouseDown(b, s, x, y); };
-  PicAgendaBack->MouseDown = [this](int b, int s, float x, float y) { PicAgendaBack_MouseDown(b, s, x, y); };
-  PicAgendaNext->MouseDown = [this](int b, int s, float x, float y) { PicAgendaNext_MouseDown(b, s, x, y); };
-  PicVertBackMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertBackMonth_MouseDown(b, s, x, y); };
-  PicVertNextMonth->MouseDown = [this](int b, int s, float x, float y) { PicVertNextMonth_MouseDown(b, s, x, y); };
-  // The menu bar's hovers light their button once per arrival; a move over
-  // a lit button paints nothing.
-  auto barHover = [this](bool menu, bool label) {
-    AppState& a = app();
-    if (menu) {
-      if (a.buttons.MenuButtonHover == 1) return;
-      ExitButtonLit = 0;
-      if (MenuButtonLit == 1) return;
-    } else {
-      MenuButtonLit = 0;
-      if (ExitButtonLit == 1) return;
-    }
-    HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
-    (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
-    HLon(a, *CmdMenu, *CmdExit);
-    (menu ? MenuButtonLit : ExitButtonLit) = 1;
-    if (menu && label) {
-      a.tips.TipPending = 0;
-      PicToolTip->SetVisible(false);
-    }
-  };
-  lblCmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true, true); };
-  CmdMenu->MouseMove = [barHover](int, int, float, float) { barHover(true, false); };
-  lblCmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false, true); };
-  CmdExit->MouseMove = [barHover](int, int, float, float) { barHover(false, false); };
-  // A press shows the button's pressed face (the labels not while busy).
-  auto barPress = [this](PB* face, bool label) {
-    if (label && app().view.Busy == 1) return;
-    face->Line(1, 1, face->ScaleWidth() - 2, face->ScaleHeight() - 2, RGB(85, 250, 195), platform::LineMode::BoxFill);
-  };
-  lblCmdMenu->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdMenu, true); };
-  CmdMenu->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdMenu, false); };
-  lblCmdExit->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdExit, true); };
-  CmdExit->MouseDown = [this, barPress](int, int, float, float) { barPress(CmdExit, false); };
-  PicCalVertIcon->MouseUp = [this](int b, int s, float x, float y) { PicCalVertIcon_MouseUp(b, s, x, y); };
-  PicButCalVert->MouseUp = [this](int b, int s, float x, float y) { PicButCalVert_MouseUp(b, s, x, y); };
-  PicScrollVertBar->MouseDown = [this](int b, int s, float x, float y) { PicScrollVertBar_MouseDown(b, s, x, y); };
-  PicCalVert2->MouseUp = [this](int b, int s, float x, float y) { PicCalVert2_MouseUp(b, s, x, y); };
-  PicScrollUp->MouseDown = [this](int b, int s, float x, float y) { PicScrollUp_MouseDown(b, s, x, y); };
-  PicScrollDown->MouseDown = [this](int b, int s, float x, float y) { PicScrollDown_MouseDown(b, s, x, y); };
-  PicScrollBut->MouseDown = [this](int, int, float, float y) {
-    ThumbDragActive = 1;
-    ThumbDragStartY = int(std::lround(y));
-  };
-  PicScrollBut->MouseUp = [this](int, int, float, float) { ThumbDragActive = 0; };
-  PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
-  PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
-  // The menu panels' backgrounds return their lit buttons to normal.
-  PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
-  PicMenuDate->MouseMove = [this](int, int, float, float) {
-    if (app().centre.VertListOn == 1) return;
-    lblHeading2b->SetVisible(false);
-    PicHeading2->SetVisible(false);
-    app().tips.TipPending = 0;
-    PicToolTip->SetVisible(false);
-    DateBarReset();
-  };
-  PicMenu2->MouseMove = [this](int, int, float, float) {
-    AppState& a = app();
-    if (a.view1.CompareOn == 1) {
-      PicEmptyBox1->SetVisible(true);
-      PicMisc->SetVisible(false);
-      a.tips.F1TipContext = 0;
-      a.tips.HoverArea = 0;
-      return;
-    }
-    a.view1.HoverButton = 0;
-    Menu2ButtonsOff();
-    Menu4ButtonsOff();
-  };
-  PicMenuBar->MouseMove = [this](int, int, float, float) {
-    AppState& a = app();
+void frmCalendarSmall::PicScrollBut_MouseDown(int, int, float, float Y) {
+  ThumbDragActive = 1;
+  ThumbDragStartY = int(std::lround(Y));
+}
+
+void frmCalendarSmall::PicScrollBut_MouseUp() { ThumbDragActive = 0; }
+
+void frmCalendarSmall::PicScrollVertBar_MouseMove() {
+  AppState& a = app();
+  for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
+  ScrollArrowsNormal();
+  HideButtons();
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+}
+
+// ---- The menu bar and the menu panels' backgrounds ----
+
+std::vector<platform::Label*> frmCalendarSmall::MenuGroupLabels(int group) {
+  std::vector<platform::Label*> labels;
+  for (const GroupButton& b : GroupOf(*this, group)) labels.push_back(b.label);
+  return labels;
+}
+
+// The menu bar's hovers light their button once per arrival; a move over
+// a lit button paints nothing.
+void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
+  AppState& a = app();
+  if (menu) {
+    if (a.buttons.MenuButtonHover == 1) return;
+    ExitButtonLit = 0;
+    if (MenuButtonLit == 1) return;
+  } else {
+    MenuButtonLit = 0;
+    if (ExitButtonLit == 1) return;
+  }
+  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
+  (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
+  HLon(a, *CmdMenu, *CmdExit);
+  (menu ? MenuButtonLit : ExitButtonLit) = 1;
+  if (menu && label) {
     a.tips.TipPending = 0;
     PicToolTip->SetVisible(false);
-    a.paint.PaintTarget = PicItemCat;
-    a.paint.GradientWidth = PicItemCat->Width();
-    a.paint.PaintHeight = PicItemCat->Height();
-    ButVG1(a);
-    MenuBarFacesOff();
-    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
-  };
-  // F1 topics of the header labels and the Compare button.
-  lblName->MouseMove = [this](int, int, float, float) {
-    F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 7, 7);
-    lblName->SetToolTipText(app().tips.TipsOn == 1 ? "" : "  Current Name  (Press F1 for Tip)  ");
-    Picture1->SetFocus();
-  };
-  lblSpecific->MouseMove = [this](int, int, float, float) {
-    F1HoverControl(app(), f1Box_, F1Window::View1, f1Geometry(), 8, 8);
-    lblSpecific->SetToolTipText(app().tips.TipsOn == 1 ? "" : "  Current Item  (Press F1 for Tip)  ");
-    Picture1->SetFocus();
-  };
-  // Pickers: the header labels, the combos, the selector and the list.
-  lblName->MouseUp = [this](int, int, float, float) {
-    if (app().view.Busy == 0 && hooks.OpenRecentNames) hooks.OpenRecentNames(*this);
-  };
-  lblSpecific->MouseUp = [this](int, int, float, float) {
-    if (app().view.Busy == 0 && hooks.OpenRecentItems) hooks.OpenRecentItems(*this);
-  };
-  CmboItem->Click = [this] {
-    if (hooks.ItemComboClick) hooks.ItemComboClick(*this);
-  };
-  CmboCategory->Click = [this] {
-    if (hooks.CategoryComboClick) hooks.CategoryComboClick(*this);
-  };
-  PicCatSel.MouseUp = [this](int i, int, int, float, float) {
-    if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
-  };
-  lblCatSel.MouseUp = [this](int i, int, int, float, float) {
-    if (hooks.CatSelClick) hooks.CatSelClick(*this, i);
-  };
-  // A left release over an entry chooses it, also when it was selected
-  // already; the right button and a release over the list's empty part
-  // choose nothing.
-  ListItems->MouseUp = [this](int button, int, float x, float y) {
-    if (button == 1 && ListItems->EntryAt(x, y) >= 0 && hooks.ListItemsClick) hooks.ListItemsClick(*this);
-  };
-  BindHoverHandlers();
+  }
 }
 
-// ---- Registration ----
-
-frmCalendarSmall* OpenView1Window(Program& program) {
-  return dynamic_cast<frmCalendarSmall*>(program.view1Window.get());
+// A press shows the button's pressed face (the labels not while busy).
+void frmCalendarSmall::MenuBarButton_MouseDown(PB* face, bool label) {
+  if (label && app().view.Busy == 1) return;
+  face->Line(1, 1, face->ScaleWidth() - 2, face->ScaleHeight() - 2, RGB(85, 250, 195), platform::LineMode::BoxFill);
 }
 
-void RegisterView1Windows(Program& program) {
-  PublishView1ExportSource(program);
-  program.windows.openView1 = [](Program& p) {
-    // A fresh window each opening; the previous one (if any) goes.
-    p.view1Window.reset();
-    auto window = std::make_unique<frmCalendarSmall>(p);
-    frmCalendarSmall* w = window.get();
-    p.view1Window = std::move(window);
-    p.frontWindow = w;
-    w->LoadForm();
-  };
-  auto previous = program.windows.rebuildView;
-  program.windows.rebuildView = [previous](Program& p, int view) {
-    if (view != 1) {
-      if (previous) previous(p, view);
-      return;
-    }
-    frmCalendarSmall* w = OpenView1Window(p);
-    if (!w) return;
-    p.app.view.Busy = 1;
-    w->Create_Calendar1();
-    // During a comparison the person chosen elsewhere shows in the right half.
-    if (p.app.view1.CompareOn == 1) w->PicEmptyBox4->SetVisible(false);
-  };
-  // The names list side window: view 1 closes its recent-names popup, edit
-  // list and side-window button when the list is built, and shows the
-  // person the list picked.
-  TakeViewCalls(program.windows.namesListCreated, 1, [](Program& p) {
-    frmCalendarSmall* w = OpenView1Window(p);
-    if (!w) return;
-    w->PicRecentNames1->SetVisible(false);
-    w->PicRecentNames1->Refresh();
-    w->PicImageListShow->SetVisible(false);
-    w->LstEditRecentNames->SetVisible(false);
-    w->LstEditRecentNames->Refresh();
-  });
-  TakeViewCalls(program.windows.namesListPicked, 1, [](Program& p) {
-    frmCalendarSmall* w = OpenView1Window(p);
-    if (!w) return;
-    AppState& a = p.app;
-    w->lblName->SetCaption(a.people.CurrentPerson.Name);
-    // The edit list is emptied and refilled whenever it opens; a pick only
-    // adds to it.
-    for (int i = 1; i <= a.recent.RecentNamesCount; ++i) w->LstEditRecentNames->AddItem(" " + a.recent.RecentNames[i]);
-    // The day list, when shown, is drawn again from the month's first day.
-    if (a.centre.VertListOn == 1) {
-      w->RedrawDayList();
-    } else {
-      a.view.Busy = 1;
-      w->Create_Calendar1();
-    }
-    w->PicEmptyBox4->SetVisible(false);
-    w->PicLTBak->Refresh();
-    w->PicLTBase->Refresh();
-  });
+void frmCalendarSmall::PicMenuBar_MouseMove() {
+  AppState& a = app();
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  a.paint.PaintTarget = PicItemCat;
+  a.paint.GradientWidth = PicItemCat->Width();
+  a.paint.PaintHeight = PicItemCat->Height();
+  ButVG1(a);
+  MenuBarFacesOff();
+  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
 }
+
+void frmCalendarSmall::PicMenuDate_MouseMove() {
+  if (app().centre.VertListOn == 1) return;
+  lblHeading2b->SetVisible(false);
+  PicHeading2->SetVisible(false);
+  app().tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  DateBarReset();
+}
+
+// The menu panels' backgrounds return their lit buttons to normal.
+void frmCalendarSmall::PicMenu2_MouseMove() {
+  AppState& a = app();
+  if (a.view1.CompareOn == 1) {
+    PicEmptyBox1->SetVisible(true);
+    PicMisc->SetVisible(false);
+    a.tips.F1TipContext = 0;
+    a.tips.HoverArea = 0;
+    return;
+  }
+  a.view1.HoverButton = 0;
+  Menu2ButtonsOff();
+  Menu4ButtonsOff();
+}
+
+void frmCalendarSmall::PicMenu4_MouseMove() {
+  app().view1.HoverButton = 0;
+  Menu4ButtonsOff();
+}
+
+void frmCalendarSmall::PicMenu5_MouseMove() {
+  AppState& a = app();
+  a.view1.HoverButton = 0;
+  Menu3ButtonsOff();
+  PicMisc->SetVisible(false);
+  a.tips.F1TipContext = 0;
+  a.tips.HoverArea = 0;
+}
+
+// The options menu: its entries normal over the menu, lit under the
+// pointer, pressed until released.
+void frmCalendarSmall::PicBackgdMenu_MouseMove() {
+  for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
+}
+
+void frmCalendarSmall::PicBackgdMenuBut_MouseMove(int Index) {
+  for (int n = 1; n <= 5; ++n) PaintOptionsEntry(n, RGB(240, 240, 240), true);
+  PaintOptionsEntry(Index, RGB(215, 210, 255), true);
+}
+
+void frmCalendarSmall::PicBackgdMenuBut_MouseDown(int Index) { PaintOptionsEntry(Index, RGB(90, 250, 200), true); }
 
 }  // namespace jyx

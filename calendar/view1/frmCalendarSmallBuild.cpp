@@ -27,14 +27,29 @@ using platform::LineMode;
 using platform::RGB;
 
 void frmCalendarSmall::Create_Calendar1() {
-  AppState& a = app();
-  View1Mode& m = a.view1;
   // A build asked for while one runs (from an event let through during it)
   // returns at once.
   if (building_) return;
   building_ = true;
   const double started = platform::Clock();
   SetProgramPointer();
+  BuildStart();
+  BuildMonth();
+  BuildDayBoxes();
+  BuildTodayFrame();
+  BuildPanels();
+  BuildFinish();
+  lastBuildSeconds = platform::Clock() - started;
+  building_ = false;
+  TellIfEphemerisUnreadable(program_.ephemeris);
+  TellIfBirthDataUnusable(app());
+}
+
+// The open overview drawn, the window's place recorded, the window taking
+// no input while it is built.
+void frmCalendarSmall::BuildStart() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
   // After the person chooser the bars belong to the chosen person.
   if (m.ReturnFromChooser == 1) {
     m.LongTermRedraw = 1;
@@ -76,7 +91,12 @@ void frmCalendarSmall::Create_Calendar1() {
   lblName->SetCaption(a.people.CurrentPerson.Name);
   lblCalMonth->SetVisible(false);
   IntroProgressStep(program_);
+}
 
+// The displayed month read from its texts, its grid and captions.
+void frmCalendarSmall::BuildMonth() {
+  AppState& a = app();
+  const View1Mode& m = a.view1;
   a.date.DisplayedYear = view1::NumberOf(a.date.DisplayedYearText);
   if (m.QuadViewOn != 1 && m.YearViewOn != 1) a.date.DisplayedMonth = view1::NumberOf(a.date.DisplayedMonthText);
   CalSetup();
@@ -84,7 +104,13 @@ void frmCalendarSmall::Create_Calendar1() {
   lblYearSelect->SetCaption(platform::Trim(a.date.DisplayedYearText));
   if (a.prefs.ViewMode > 0) lblLTYear->SetCaption(platform::Trim(a.date.DisplayedYearText));
   IntroProgressStep(program_);
+}
 
+// The day pass over the day boxes, and the background anew after a reload
+// of the recent names.
+void frmCalendarSmall::BuildDayBoxes() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
   a.engine.RatingCategory = a.items.CurrentCategory;
   DrawDayBoxesCal1(passContext_, BoxesOf(PicDayBox, 31));
   IntroProgressStep(program_);
@@ -93,8 +119,12 @@ void frmCalendarSmall::Create_Calendar1() {
     ChangeBkgd(a, *Picture1, program_.pictures.TexturePictures);
     DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
   }
+}
 
-  // Today's frame: the shown month must be today's and the day exist in it.
+// Today's frame: the shown month must be today's and the day exist in it.
+void frmCalendarSmall::BuildTodayFrame() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
   const platform::DateParts today = platform::Today();
   const int frameDay = view1::TodayFrameDay(a.date.DisplayedYear, a.date.DisplayedMonth, today.year, today.month,
                                             today.day);
@@ -114,7 +144,12 @@ void frmCalendarSmall::Create_Calendar1() {
     box.SetVisible(true);
   }
   a.date.TodayShown = 0;
+}
 
+// The panels shown, the long-term bars, the size's layout and the reveal.
+void frmCalendarSmall::BuildPanels() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
   for (PB* b : {PicCalBak, PicCalCenter}) b->SetVisible(true);
   PicName->SetVisible(true);
   PicSpecific->SetVisible(true);
@@ -131,8 +166,12 @@ void frmCalendarSmall::Create_Calendar1() {
   if (a.prefs.ViewMode >= 1 && m.ViewModeChanged == 1) LayoutForSize();
   if (a.view.FirstShow == 1) RevealAfterShow();
   if (m.ReturnFromChooser == 1) RevealAfterChooser();
+}
 
-  // Finish.
+// The build's flags cleared and the window taking input again.
+void frmCalendarSmall::BuildFinish() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
   m.ReturnFromChooser = 0;
   a.view.Busy = 0;
   a.view.ActiveWindow = 1;
@@ -150,10 +189,6 @@ void frmCalendarSmall::Create_Calendar1() {
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) PicCal1->SetEnabled(false);
   activateWindow();
   ResetProgramPointer();
-  lastBuildSeconds = platform::Clock() - started;
-  building_ = false;
-  TellIfEphemerisUnreadable(program_.ephemeris);
-  TellIfBirthDataUnusable(a);
 }
 
 // The long-term bars of the displayed year, in the builder's order.
@@ -168,10 +203,28 @@ void frmCalendarSmall::RunLongTermPasses() {
   a.view1.LongTermRedraw = 0;
 }
 
+// The month grid of DisplayedMonth: its panels, heading band and captions,
+// the day boxes placed, and the rows of a five- or six-week month.
 void frmCalendarSmall::CalSetup() {
-  AppState& a = app();
-  View1Mode& m = a.view1;
   SetProgramPointer();
+  CalSetupPanels();
+  const view1::MonthGrid grid = CalSetupHeading();
+  CalSetupDayBoxes(grid);
+  if (grid.sixRows)
+    CalSetupSixRows(grid);
+  else
+    CalSetupFiveRows(grid);
+  PB& g = *PicCal1;
+  g.Line(0, 0, g.Width() - 1, g.Height() - 1, RGB(220, 220, 220), LineMode::Box);
+  g.Line(1, 1, g.Width() - 2, g.Height() - 2, 0, LineMode::Box);
+  if (app().view.FirstShow == 2)
+    for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(true);
+  ResetProgramPointer();
+}
+
+// The header and the centre frame at the grid's five-row heights.
+void frmCalendarSmall::CalSetupPanels() {
+  AppState& a = app();
   if (a.view.FirstShow == 1) {
     a.paint.PaintTarget = Picture2;
     Border3Dup(*Picture2);
@@ -190,12 +243,16 @@ void frmCalendarSmall::CalSetup() {
   PicCal1->SetHeight(215);
   a.paint.PaintTarget = PicCalCenter;
   Border3Dup(*PicCalCenter);
+}
 
+// The grid's heading band and month caption; the month's layout.
+view1::MonthGrid frmCalendarSmall::CalSetupHeading() {
+  AppState& a = app();
+  View1Mode& m = a.view1;
   PB& g = *PicCal1;
   g.SetBackColor(RGB(240, 240, 240));
-  const int W = g.Width();
-  g.Line(0, 0, W - 1, g.Height() - 150, RGB(255, 255, 255), LineMode::BoxFill);
-  TwoEndGradients(g, {255, 255, 255}, {210, 210, 225}, 1, W - 122, 1, 120, 25);
+  g.Line(0, 0, g.Width() - 1, g.Height() - 150, RGB(255, 255, 255), LineMode::BoxFill);
+  GridHeadingGradients(g);
 
   const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
   m.MonthCaption = view1::GridCaption(a.words.MonthNames[month], a.date.DisplayedYear);
@@ -212,22 +269,34 @@ void frmCalendarSmall::CalSetup() {
   a.date.DaysInMonth = grid.days;
   g.SetDrawWidth(1);
   g.SetFillStyle(platform::FillStyle::Transparent);
-  auto drawFrameRows = [&](int bottom) {
-    g.Line(0, 23, W, 23, 0);
-    g.Line(0, 43, W, 43, 0);
-    for (int c = 1; c <= 7; ++c) g.Line(50 * c - 49, 24, 50 * c + 1, 42, RGB(240, 240, 240), LineMode::BoxFill);
-    for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 23, 50 * c + 1, bottom, RGB(50, 50, 50));
-    for (int r = 1; r <= 5; ++r) g.Line(1, 34 * r + 43, W - 1, 34 * r + 43, RGB(50, 50, 50));
-    g.SetFont({"Arial", 10, false});
-    g.SetForeColor(0);
-    for (int c = 1; c <= 7; ++c) {
-      g.SetCurrentX(c == 4 ? 50 * c - 39 : (c == 6 ? 50 * c - 35 : 50 * c - 37));
-      g.SetCurrentY(25);
-      g.Print(a.words.WeekdayNames[c].substr(0, 3));
-    }
-    if (grid.row1GreyEnd > 0) g.Line(0, 44, grid.row1GreyEnd, 76, RGB(210, 210, 210), LineMode::BoxFill);
-  };
-  drawFrameRows(g.Height());
+  DrawGridFrameRows(grid);
+  return grid;
+}
+
+// The weekday band, the column and row lines and the grey start of row 1.
+void frmCalendarSmall::DrawGridFrameRows(const view1::MonthGrid& grid) {
+  AppState& a = app();
+  PB& g = *PicCal1;
+  const int W = g.Width(), bottom = g.Height();
+  g.Line(0, 23, W, 23, 0);
+  g.Line(0, 43, W, 43, 0);
+  for (int c = 1; c <= 7; ++c) g.Line(50 * c - 49, 24, 50 * c + 1, 42, RGB(240, 240, 240), LineMode::BoxFill);
+  for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 23, 50 * c + 1, bottom, RGB(50, 50, 50));
+  for (int r = 1; r <= 5; ++r) g.Line(1, 34 * r + 43, W - 1, 34 * r + 43, RGB(50, 50, 50));
+  g.SetFont({"Arial", 10, false});
+  g.SetForeColor(0);
+  for (int c = 1; c <= 7; ++c) {
+    g.SetCurrentX(c == 4 ? 50 * c - 39 : (c == 6 ? 50 * c - 35 : 50 * c - 37));
+    g.SetCurrentY(25);
+    g.Print(a.words.WeekdayNames[c].substr(0, 3));
+  }
+  if (grid.row1GreyEnd > 0) g.Line(0, 44, grid.row1GreyEnd, 76, RGB(210, 210, 210), LineMode::BoxFill);
+}
+
+// The 31 day boxes loaded, the month's own placed and shown, and the grey
+// end of row 5.
+void frmCalendarSmall::CalSetupDayBoxes(const view1::MonthGrid& grid) {
+  PB& g = *PicCal1;
   g.SetFont({"Arial", 10, false});
   for (int n = 1; n <= 31; ++n) {
     PB& box = PicDayBox.Load(n, PicCal1);
@@ -248,48 +317,52 @@ void frmCalendarSmall::CalSetup() {
     g.Line(grid.row5GreyFrom, 180, 349, 213, RGB(210, 210, 210), LineMode::BoxFill);
     g.Line(grid.row5GreyFrom, 180, grid.row5GreyFrom, 213, RGB(50, 50, 50));
   }
-  if (!grid.sixRows) {
-    m.SixRows = 0;
-    PicCalBak->SetVisible(true);
-    drawFrameRows(g.Height());
-    if (grid.row5GreyFrom > 0) {
-      g.Line(grid.row5GreyFrom, 180, 350, 213, RGB(210, 210, 210), LineMode::BoxFill);
-      g.Line(grid.row5GreyFrom, 180, grid.row5GreyFrom, 213, RGB(50, 50, 50));
-    }
-    g.Line(0, 213, W, 213, 0);
-    if (a.centre.TextPanelOpen == 0)
-      PicCalBak->Line(0, 234, PicCalBak->Width() + 22, 234, 0);
-    else
-      PicCalBak->Line(0, 268, PicCalBak->Width() + 22, 268, 0);
-  } else {
-    m.SixRows = 1;
-    PicCal1->SetHeight(249);
-    PicCalBak->SetHeight(268);
-    PicCalCenter->Move(0, 0, 372, 268);
-    PicCalCenter->SetBackColor(RGB(220, 220, 220));
-    a.paint.PaintTarget = PicCalCenter;
-    Border3Dup(*PicCalCenter);
-    // The grid grew: draw its rows again on the taller picture.
-    g.Line(0, 0, W - 1, 59, RGB(255, 255, 255), LineMode::BoxFill);
-    TwoEndGradients(g, {255, 255, 255}, {210, 210, 225}, 1, W - 122, 1, 120, 25);
-    drawFrameRows(g.Height());
-    g.Line(0, 247, W, 247, 0);
-    for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 210, 50 * c + 1, 213, 0);
-    g.Line(0, 213, W, 213, 0);
-    // The lines of row 6 close the cells that hold a day; the grey cells
-    // after the last day carry none.
-    for (int c = 1; c <= 7; ++c)
-      if (grid.row6GreyFrom == 0 || 50 * c - 49 < grid.row6GreyFrom) g.Line(50 * c + 1, 213, 50 * c + 1, 247, 0);
-    if (grid.row6GreyFrom > 0) {
-      g.Line(grid.row6GreyFrom, 214, 350, 246, RGB(210, 210, 210), LineMode::BoxFill);
-      g.Line(grid.row6GreyFrom, 214, grid.row6GreyFrom, 246, RGB(50, 50, 50));
-    }
+}
+
+void frmCalendarSmall::CalSetupFiveRows(const view1::MonthGrid& grid) {
+  AppState& a = app();
+  PB& g = *PicCal1;
+  const int W = g.Width();
+  a.view1.SixRows = 0;
+  PicCalBak->SetVisible(true);
+  DrawGridFrameRows(grid);
+  if (grid.row5GreyFrom > 0) {
+    g.Line(grid.row5GreyFrom, 180, 350, 213, RGB(210, 210, 210), LineMode::BoxFill);
+    g.Line(grid.row5GreyFrom, 180, grid.row5GreyFrom, 213, RGB(50, 50, 50));
   }
-  g.Line(0, 0, W - 1, g.Height() - 1, RGB(220, 220, 220), LineMode::Box);
-  g.Line(1, 1, W - 2, g.Height() - 2, 0, LineMode::Box);
-  if (a.view.FirstShow == 2)
-    for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(true);
-  ResetProgramPointer();
+  g.Line(0, 213, W, 213, 0);
+  if (a.centre.TextPanelOpen == 0)
+    PicCalBak->Line(0, 234, PicCalBak->Width() + 22, 234, 0);
+  else
+    PicCalBak->Line(0, 268, PicCalBak->Width() + 22, 268, 0);
+}
+
+// A six-week month: the grid grows and its rows are drawn again on the
+// taller picture; the lines of row 6 close the cells that hold a day (the
+// grey cells after the last day carry none).
+void frmCalendarSmall::CalSetupSixRows(const view1::MonthGrid& grid) {
+  AppState& a = app();
+  PB& g = *PicCal1;
+  const int W = g.Width();
+  a.view1.SixRows = 1;
+  PicCal1->SetHeight(249);
+  PicCalBak->SetHeight(268);
+  PicCalCenter->Move(0, 0, 372, 268);
+  PicCalCenter->SetBackColor(RGB(220, 220, 220));
+  a.paint.PaintTarget = PicCalCenter;
+  Border3Dup(*PicCalCenter);
+  g.Line(0, 0, W - 1, 59, RGB(255, 255, 255), LineMode::BoxFill);
+  GridHeadingGradients(g);
+  DrawGridFrameRows(grid);
+  g.Line(0, 247, W, 247, 0);
+  for (int c = 1; c <= 7; ++c) g.Line(50 * c + 1, 210, 50 * c + 1, 213, 0);
+  g.Line(0, 213, W, 213, 0);
+  for (int c = 1; c <= 7; ++c)
+    if (grid.row6GreyFrom == 0 || 50 * c - 49 < grid.row6GreyFrom) g.Line(50 * c + 1, 213, 50 * c + 1, 247, 0);
+  if (grid.row6GreyFrom > 0) {
+    g.Line(grid.row6GreyFrom, 214, 350, 246, RGB(210, 210, 210), LineMode::BoxFill);
+    g.Line(grid.row6GreyFrom, 214, grid.row6GreyFrom, 246, RGB(50, 50, 50));
+  }
 }
 
 // The re-layout of the window for ViewMode (the size table).
@@ -405,11 +478,7 @@ void frmCalendarSmall::RevealAfterChooser() {
   if (t >= 1 && t <= 5) TilePicture(*Picture1, program_.pictures.TexturePictures[size_t(t)]);
   const int W = Picture1->Width(), H = Picture1->Height();
   Picture1->SetRoundRegion(0, 0, W, H, 60, 60);
-  Picture1->SetDrawWidth(3);
-  DrawRoundRect(*Picture1, 1, 1, W - 3, H - 3, 28, RgbColor(120, 120, 120));
-  DrawRoundRect(*Picture1, 3, 3, W - 5, H - 5, 28, RgbColor(160, 160, 160));
-  Picture1->SetDrawWidth(2);
-  DrawRoundRect(*Picture1, 5, 5, W - 6, H - 6, 26, RgbColor(190, 190, 190));
+  DrawPanelFrame(*Picture1, W, H);
   Picture1->SetDrawWidth(1);
   UnrollSteps(true);
   SetRoundRegion(0, 0, W, H, 60, 60);

@@ -234,4 +234,10 @@ void frmCalendarSmall::AgendaExit() {
   CentrePanelExit();
 }
 
+// A note holds at most 1500 characters.
+void frmCalendarSmall::TxtAgenda_Change() {
+  const std::string t = TxtAgenda->Text();
+  if (t.size() > view1::kAgendaNoteLimit) TxtAgenda->SetText(view1::AgendaBoxText(t));
+}
+
 }  // namespace jyx

@@ -1,0 +1,387 @@
+// Where every handler of view 1 is bound to its control and event, and the
+// screens the handlers reach through `hooks`. A handler is found by its
+// name, Control_Event; a few serve several controls and take the control
+// (or a number for it) as their first argument.
+#include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/textscreens/Agenda.h"
+#include "calendar/view1/textscreens/DayList.h"
+#include "calendar/view1/textscreens/Legends.h"
+#include "calendar/view1/textscreens/TextScreens.h"
+
+namespace jyx {
+
+namespace {
+// An event bound to a handler that takes the event's own arguments.
+using Handler = void (frmCalendarSmall::*)(int Button, int Shift, float X, float Y);
+using ArrayHandler = void (frmCalendarSmall::*)(int Index, int Button, int Shift, float X, float Y);
+template <class Event>
+void wire(Event& event, frmCalendarSmall* w, Handler h) {
+  event = [w, h](int b, int s, float x, float y) { (w->*h)(b, s, x, y); };
+}
+template <class Event>
+void wire(Event& event, frmCalendarSmall* w, ArrayHandler h) {
+  event = [w, h](int i, int b, int s, float x, float y) { (w->*h)(i, b, s, x, y); };
+}
+}  // namespace
+
+void frmCalendarSmall::WireEvents() {
+
+  // ---- The window, its background and the header ----
+  MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
+  wire(Picture1->MouseMove, this, &frmCalendarSmall::Picture1_MouseMove);
+  wire(Picture1->MouseDown, this, &frmCalendarSmall::Picture1_MouseDown);
+  Picture1->KeyUp = [this](int& KeyCode, int Shift) { Picture1_KeyUp(KeyCode, Shift); };
+  Picture2->MouseMove = [this](int, int, float, float) { Picture2_MouseMove(); };
+  PicHeading->MouseMove = [this](int, int, float, float) { PicHeading_MouseMove(); };
+  PicHeading2->MouseMove = [this](int, int, float, float) { PicHeading2_MouseMove(); };
+  PicName->MouseMove = [this](int, int, float, float) { PicName_MouseMove(); };
+  PicSpecific->MouseMove = [this](int, int, float, float) { PicSpecific_MouseMove(); };
+  PicText->MouseMove = [this](int, int, float, float) { PicText_MouseMove(); };
+  PicMisc->MouseMove = [this](int, int, float, float) { PicMisc_MouseMove(); };
+  PicEmptyBox1->MouseMove = [this](int, int, float, float) { PicEmptyBox1_MouseMove(); };
+  PicFormControl->MouseMove = [this](int, int, float, float) { PicFormControl_MouseMove(); };
+  PicFormControlBut.MouseMove = [this](int i, int b, int, float, float) { PicFormControlBut_MouseMove(i, b); };
+  PicFormControlBut.MouseDown = [this](int i, int b, int, float, float) { PicFormControlBut_MouseDown(i, b); };
+  wire(PicFormControlBut.MouseUp, this, &frmCalendarSmall::PicFormControlBut_MouseUp);
+
+  // ---- Person pickers ----
+  wire(lblName->MouseMove, this, &frmCalendarSmall::lblName_MouseMove);
+  wire(lblName->MouseUp, this, &frmCalendarSmall::lblName_MouseUp);
+  wire(PicRecentNames1->MouseMove, this, &frmCalendarSmall::PicRecentNames1_MouseMove);
+  wire(PicRecentNames1->MouseDown, this, &frmCalendarSmall::PicRecentNames1_MouseDown);
+  wire(PicRecentNames1->MouseUp, this, &frmCalendarSmall::PicRecentNames1_MouseUp);
+  wire(LstNamesDB->MouseMove, this, &frmCalendarSmall::LstNamesDB_MouseMove);
+  wire(LstNamesDB->MouseUp, this, &frmCalendarSmall::LstNamesDB_MouseUp);
+  wire(LstEditRecentNames->MouseDown, this, &frmCalendarSmall::LstEditRecentNames_MouseDown);
+  wire(LstEditRecentNames->MouseMove, this, &frmCalendarSmall::LstEditRecentNames_MouseMove);
+  wire(LstEditRecentNames->MouseUp, this, &frmCalendarSmall::LstEditRecentNames_MouseUp);
+  wire(PicImageListShow->MouseMove, this, &frmCalendarSmall::PicImageListShow_MouseMove);
+  wire(PicImageListShow->MouseUp, this, &frmCalendarSmall::PicImageListShow_MouseUp);
+
+  // ---- Item pickers ----
+  wire(lblSpecific->MouseMove, this, &frmCalendarSmall::lblSpecific_MouseMove);
+  wire(lblSpecific->MouseUp, this, &frmCalendarSmall::lblSpecific_MouseUp);
+  wire(PicRecentItems->MouseMove, this, &frmCalendarSmall::PicRecentItems_MouseMove);
+  wire(PicRecentItems->MouseDown, this, &frmCalendarSmall::PicRecentItems_MouseDown);
+  wire(PicRecentItems->MouseUp, this, &frmCalendarSmall::PicRecentItems_MouseUp);
+  wire(LstItemsDB->MouseMove, this, &frmCalendarSmall::LstItemsDB_MouseMove);
+  wire(LstItemsDB->MouseUp, this, &frmCalendarSmall::LstItemsDB_MouseUp);
+  wire(LstEditRecentItems->MouseDown, this, &frmCalendarSmall::LstEditRecentItems_MouseDown);
+  wire(LstEditRecentItems->MouseMove, this, &frmCalendarSmall::LstEditRecentItems_MouseMove);
+  wire(LstEditRecentItems->MouseUp, this, &frmCalendarSmall::LstEditRecentItems_MouseUp);
+  wire(ListItems->MouseMove, this, &frmCalendarSmall::ListItems_MouseMove);
+  wire(ListItems->MouseUp, this, &frmCalendarSmall::ListItems_MouseUp);
+  wire(PicItemHead->MouseMove, this, &frmCalendarSmall::PicItemHead_MouseMove);
+  wire(lblItemBaseHead->MouseMove, this, &frmCalendarSmall::lblItemBaseHead_MouseMove);
+  wire(lblItemBaseHead2->MouseMove, this, &frmCalendarSmall::lblItemBaseHead_MouseMove);
+  wire(PicItemHeadBase->MouseMove, this, &frmCalendarSmall::PicItemHeadBase_MouseMove);
+  wire(picItemBase->MouseMove, this, &frmCalendarSmall::PicItemHeadBase_MouseMove);
+  CmboItem->Click = [this] { CmboItem_Click(); };
+  CmboItem->GotFocus = [this] { CmboItem_GotFocus(); };
+  CmboItem->DropDown = [this] { CmboItem_DropDown(); };
+  CmboCategory->Click = [this] { CmboCategory_Click(); };
+  CmboCategory->DropDown = [this] { CmboCategory_DropDown(); };
+
+  // ---- The search bar and the item search box ----
+  wire(PicSearchBar->MouseMove, this, &frmCalendarSmall::PicSearchBar_MouseMove);
+  wire(PicItemCat->MouseMove, this, &frmCalendarSmall::PicItemCat_MouseMove);
+  wire(PicItemCat->MouseDown, this, &frmCalendarSmall::PicItemCat_MouseDown);
+  wire(PicItemCat->MouseUp, this, &frmCalendarSmall::PicItemCat_MouseUp);
+  wire(lblItemCat->MouseMove, this, &frmCalendarSmall::lblItemCat_MouseMove);
+  wire(lblItemCat->MouseDown, this, &frmCalendarSmall::lblItemCat_MouseDown);
+  wire(lblItemCat->MouseUp, this, &frmCalendarSmall::lblItemCat_MouseUp);
+  wire(PicCmboItemCat->MouseMove, this, &frmCalendarSmall::PicCmboItemCat_MouseMove);
+  wire(PicSearchBox->MouseMove, this, &frmCalendarSmall::PicSearchBox_MouseMove);
+  CmboSearchItem->KeyUp = [this](int& KeyCode, int Shift) { CmboSearchItem_KeyUp(KeyCode, Shift); };
+  CmboSearchItem->Click = [this] { CmboSearchItem_Click(); };
+  LstSearchItems->Click = [this] { LstSearchItems_Click(); };
+  LstSearchItemHistory->Click = [this] { LstSearchItemHistory_Click(); };
+
+  // ---- The category selector ----
+  wire(PicCatSel.MouseMove, this, &frmCalendarSmall::PicCatSel_MouseMove);
+  wire(lblCatSel.MouseMove, this, &frmCalendarSmall::PicCatSel_MouseMove);
+  wire(PicCatSel.MouseDown, this, &frmCalendarSmall::PicCatSel_MouseDown);
+  wire(lblCatSel.MouseDown, this, &frmCalendarSmall::PicCatSel_MouseDown);
+  wire(PicCatSel.MouseUp, this, &frmCalendarSmall::PicCatSel_MouseUp);
+  wire(lblCatSel.MouseUp, this, &frmCalendarSmall::PicCatSel_MouseUp);
+  wire(PicCatSelBase->MouseMove, this, &frmCalendarSmall::PicCatSelBase_MouseMove);
+  wire(lblCatSelHead->MouseMove, this, &frmCalendarSmall::lblCatSelHead_MouseMove);
+
+  // ---- The menu bar, the menu base and the menu rows ----
+  lblCmdMenu->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(true, true); };
+  CmdMenu->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(true, false); };
+  lblCmdExit->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(false, true); };
+  CmdExit->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(false, false); };
+  lblCmdMenu->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdMenu, true); };
+  CmdMenu->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdMenu, false); };
+  lblCmdExit->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdExit, true); };
+  CmdExit->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdExit, false); };
+  wire(lblCmdMenu->MouseUp, this, &frmCalendarSmall::lblCmdMenu_MouseUp);
+  wire(CmdMenu->MouseUp, this, &frmCalendarSmall::lblCmdMenu_MouseUp);
+  wire(lblCmdExit->MouseUp, this, &frmCalendarSmall::lblCmdExit_MouseUp);
+  wire(CmdExit->MouseUp, this, &frmCalendarSmall::lblCmdExit_MouseUp);
+  PicMenuBar->MouseMove = [this](int, int, float, float) { PicMenuBar_MouseMove(); };
+  PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
+  PicMenuDate->MouseMove = [this](int, int, float, float) { PicMenuDate_MouseMove(); };
+  PicMenu2->MouseMove = [this](int, int, float, float) { PicMenu2_MouseMove(); };
+  PicMenu4->MouseMove = [this](int, int, float, float) { PicMenu4_MouseMove(); };
+  PicMenu5->MouseMove = [this](int, int, float, float) { PicMenu5_MouseMove(); };
+  // The labels of the menu rows (group 2: PicMenu2's row, 3: PicMenu5's
+  // mode buttons, 4: the search buttons) carry their buttons' events:
+  // MenuButton_MouseMove/MouseDown/MouseUp(group, number).
+  for (int group = 2; group <= 4; ++group) {
+    const std::vector<platform::Label*> labels = MenuGroupLabels(group);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const int n = int(i) + 1;
+      labels[i]->MouseMove = [this, group, n](int, int, float, float) { MenuButton_MouseMove(group, n); };
+      labels[i]->MouseDown = [this, group, n](int b, int, float, float) { MenuButton_MouseDown(group, n, b); };
+      labels[i]->MouseUp = [this, group, n](int b, int, float, float) { MenuButton_MouseUp(group, n, b); };
+    }
+  }
+  // Buttons of the rows with handlers of their own.
+  wire(lblCmdQuad->MouseDown, this, &frmCalendarSmall::lblCmdQuad_MouseDown);
+  wire(lblCmdYear->MouseDown, this, &frmCalendarSmall::lblCmdYear_MouseDown);
+  wire(lblCmdCompare->MouseMove, this, &frmCalendarSmall::lblCmdCompare_MouseMove);
+  // The options menu.
+  PicBackgdMenu->MouseMove = [this](int, int, float, float) { PicBackgdMenu_MouseMove(); };
+  PicBackgdMenuBut.MouseMove = [this](int i, int, int, float, float) { PicBackgdMenuBut_MouseMove(i); };
+  PicBackgdMenuBut.MouseDown = [this](int i, int, int, float, float) { PicBackgdMenuBut_MouseDown(i); };
+  wire(PicBackgdMenuBut.MouseUp, this, &frmCalendarSmall::PicBackgdMenuBut_MouseUp);
+
+  // ---- The date bar ----
+  lblYearSelect->MouseMove = [this](int, int, float, float) { PicYearSelect_MouseMove(true); };
+  PicYearSelect->MouseMove = [this](int, int, float, float) { PicYearSelect_MouseMove(false); };
+  PicYearBack->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(0); };
+  PicYearNext->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(1); };
+  wire(PicYearBack->MouseDown, this, &frmCalendarSmall::PicYearBack_MouseDown);
+  wire(PicYearNext->MouseDown, this, &frmCalendarSmall::PicYearNext_MouseDown);
+  PicYearBack->MouseUp = [this](int, int, float, float) { PicYearArrow_MouseUp(); };
+  PicYearNext->MouseUp = [this](int, int, float, float) { PicYearArrow_MouseUp(); };
+  lblMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(true); };
+  PicMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(false); };
+  lblMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(true); };
+  PicMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(false); };
+  wire(lblMonthSel->MouseUp, this, &frmCalendarSmall::lblMonthSel_MouseUp);
+  wire(PicMonthSel->MouseUp, this, &frmCalendarSmall::lblMonthSel_MouseUp);
+  PicMonthBack->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(0); };
+  PicMonthNext->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(1); };
+  wire(PicMonthBack->MouseDown, this, &frmCalendarSmall::PicMonthBack_MouseDown);
+  wire(PicMonthNext->MouseDown, this, &frmCalendarSmall::PicMonthNext_MouseDown);
+  PicMonthBack->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
+  PicMonthNext->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
+  PicCurrent->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(false); };
+  PicCalendar->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(true); };
+  wire(PicCurrent->MouseDown, this, &frmCalendarSmall::PicCurrent_MouseDown);
+  wire(PicCalendar->MouseDown, this, &frmCalendarSmall::PicCurrent_MouseDown);
+  wire(PicCurrent->MouseUp, this, &frmCalendarSmall::PicCurrent_MouseUp);
+  wire(PicCalendar->MouseUp, this, &frmCalendarSmall::PicCalendar_MouseUp);
+  PicButCalVert->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(false); };
+  PicCalVertIcon->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(true); };
+  PicButCalVert->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
+  PicCalVertIcon->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
+  wire(PicButCalVert->MouseUp, this, &frmCalendarSmall::PicButCalVert_MouseUp);
+  wire(PicCalVertIcon->MouseUp, this, &frmCalendarSmall::PicCalVertIcon_MouseUp);
+  PicAgendaBut->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(false); };
+  PicAgendaIcon->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(true); };
+  wire(PicAgendaBut->MouseDown, this, &frmCalendarSmall::PicAgendaBut_MouseDown);
+  wire(PicAgendaIcon->MouseDown, this, &frmCalendarSmall::PicAgendaBut_MouseDown);
+  wire(PicAgendaBut->MouseUp, this, &frmCalendarSmall::PicAgendaBut_MouseUp);
+  wire(PicAgendaIcon->MouseUp, this, &frmCalendarSmall::PicAgendaBut_MouseUp);
+  wire(PicM2->MouseMove, this, &frmCalendarSmall::PicM2_MouseMove);
+  wire(PicM2->MouseDown, this, &frmCalendarSmall::PicM2_MouseDown);
+  wire(PicM2->MouseUp, this, &frmCalendarSmall::PicM2_MouseUp);
+  PicDateExit->MouseMove = [this](int, int, float, float) { PicDateExit_MouseMove(); };
+  PicDateExit->MouseDown = [this](int, int, float, float) { PicDateExit_MouseDown(); };
+  wire(PicDateExit->MouseUp, this, &frmCalendarSmall::PicDateExit_MouseUp);
+  // The month strip.
+  PicMonthBak->MouseMove = [this](int, int, float, float) { PicMonthBak_MouseMove(); };
+  wire(PicMonthRange.MouseMove, this, &frmCalendarSmall::PicMonthRange_MouseMove);
+  lblMonthRange.MouseMove = [this](int i, int, int s, float x, float y) { PicMonthRange_MouseMove(i, 0, s, x, y); };
+  wire(PicMonthRange.MouseDown, this, &frmCalendarSmall::PicMonthRange_MouseDown);
+  wire(lblMonthRange.MouseDown, this, &frmCalendarSmall::PicMonthRange_MouseDown);
+  wire(PicMonthRange.MouseUp, this, &frmCalendarSmall::PicMonthRange_MouseUp);
+  wire(lblMonthRange.MouseUp, this, &frmCalendarSmall::PicMonthRange_MouseUp);
+  PicRangeExit->MouseMove = [this](int, int, float, float) { PicRangeExit_MouseMove(); };
+  PicRangeExit->MouseDown = [this](int, int, float, float) { PicRangeExit_MouseDown(); };
+  wire(PicRangeExit->MouseUp, this, &frmCalendarSmall::PicRangeExit_MouseUp);
+
+  // ---- The month grid and the centre ----
+  PicCalBak->MouseMove = [this](int, int, float, float) { PicCalBak_MouseMove(); };
+  PicCalBak->Click = [this] { PicCalBak_Click(); };
+  PicCalCenter->MouseMove = [this](int, int, float, float) { PicCalCenter_MouseMove(); };
+  PicCal1->MouseMove = [this](int, int, float, float) { PicCal1_MouseMove(); };
+  lblCalMonth->MouseMove = [this](int, int, float, float) { lblCalMonth_MouseMove(); };
+  wire(lblCalMonth->MouseUp, this, &frmCalendarSmall::lblCalMonth_MouseUp);
+  wire(PicDayBox.MouseMove, this, &frmCalendarSmall::PicDayBox_MouseMove);
+  wire(PicDayBox.MouseDown, this, &frmCalendarSmall::PicDayBox_MouseDown);
+  wire(PicDayBox.MouseUp, this, &frmCalendarSmall::PicDayBox_MouseUp);
+  // The text panel: 1 PicTextBack, 2 PicTextNext, 4 PicTextBackDay,
+  // 5 PicTextNextDay.
+  wire(PicCalText->MouseMove, this, &frmCalendarSmall::PicCalText_MouseMove);
+  PicTextBack->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(1); };
+  PicTextNext->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(2); };
+  PicTextBackDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(4); };
+  PicTextNextDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(5); };
+  PicTextBack->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(1); };
+  PicTextNext->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(2); };
+  wire(PicTextBackDay->MouseDown, this, &frmCalendarSmall::PicTextBackDay_MouseDown);
+  wire(PicTextNextDay->MouseDown, this, &frmCalendarSmall::PicTextNextDay_MouseDown);
+  PicTextBack->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(1); };
+  PicTextNext->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(2); };
+  PicTextBackDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(4); };
+  PicTextNextDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(5); };
+  PicTextExit->MouseMove = [this](int, int, float, float) { PicTextExit_MouseMove(); };
+  PicTextExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicTextExit); };
+  PicTextExit->MouseUp = [this](int, int, float, float) { PicTextExit_MouseUp(); };
+  // The agenda.
+  PicCalAgenda->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
+  PicAgendaMoon->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
+  wire(PicCalDayRange->MouseMove, this, &frmCalendarSmall::PicCalDayRange_MouseMove);
+  wire(PicCalDayRange->MouseDown, this, &frmCalendarSmall::PicCalDayRange_MouseDown);
+  TxtAgenda->MouseMove = [this](int, int, float, float) { TxtAgenda_MouseMove(); };
+  TxtAgenda->Change = [this] { TxtAgenda_Change(); };
+  PicAgendaBack->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(-1); };
+  PicAgendaNext->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(+1); };
+  wire(PicAgendaBack->MouseDown, this, &frmCalendarSmall::PicAgendaBack_MouseDown);
+  wire(PicAgendaNext->MouseDown, this, &frmCalendarSmall::PicAgendaNext_MouseDown);
+  PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
+  PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
+  PicAgendaExit->MouseMove = [this](int, int, float, float) { PicAgendaExit_MouseMove(); };
+  PicAgendaExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicAgendaExit); };
+  PicAgendaExit->MouseUp = [this](int, int, float, float) { PicAgendaExit_MouseUp(); };
+  // The vertical day list and its drawn scroll bar.
+  wire(PicCalVert2->MouseMove, this, &frmCalendarSmall::PicCalVert2_MouseMove);
+  wire(PicCalVert2->MouseUp, this, &frmCalendarSmall::PicCalVert2_MouseUp);
+  wire(PicVertBackMonth->MouseDown, this, &frmCalendarSmall::PicVertBackMonth_MouseDown);
+  wire(PicVertNextMonth->MouseDown, this, &frmCalendarSmall::PicVertNextMonth_MouseDown);
+  PicCalVertExit->MouseMove = [this](int, int, float, float) { PicCalVertExit_MouseMove(); };
+  PicCalVertExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicCalVertExit); };
+  PicCalVertExit->MouseUp = [this](int, int, float, float) { PicCalVertExit_MouseUp(); };
+  PicScrollVertBar->MouseMove = [this](int, int, float, float) { PicScrollVertBar_MouseMove(); };
+  wire(PicScrollVertBar->MouseDown, this, &frmCalendarSmall::PicScrollVertBar_MouseDown);
+  wire(PicScrollBut->MouseMove, this, &frmCalendarSmall::PicScrollBut_MouseMove);
+  wire(PicScrollBut->MouseDown, this, &frmCalendarSmall::PicScrollBut_MouseDown);
+  PicScrollBut->MouseUp = [this](int, int, float, float) { PicScrollBut_MouseUp(); };
+  PicScrollUp->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(-1); };
+  PicScrollDown->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(+1); };
+  wire(PicScrollUp->MouseDown, this, &frmCalendarSmall::PicScrollUp_MouseDown);
+  wire(PicScrollDown->MouseDown, this, &frmCalendarSmall::PicScrollDown_MouseDown);
+  PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+
+  // ---- The long-term panel ----
+  PicLTBase->MouseMove = [this](int, int, float, float) { PicLTBase_MouseMove(); };
+  wire(PicLTBak->MouseMove, this, &frmCalendarSmall::PicLTBak_MouseMove);
+  lblLTYear->MouseMove = [this](int, int, float, float) { lblLTYear_MouseMove(); };
+  PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(true, i, b, s, x, y); };
+  PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
+  PicLTTmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
+  PicLTPmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
+  PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
+  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
+
+  // ---- The overviews ----
+  PicCalQuad->MouseMove = [this](int, int, float, float) { PicCalQuad_MouseMove(); };
+  wire(PicCalQuadMonth.MouseMove, this, &frmCalendarSmall::PicCalQuadMonth_MouseMove);
+  wire(PicCalQuadMonth.MouseDown, this, &frmCalendarSmall::PicCalQuadMonth_MouseDown);
+  wire(PicCalQuadMonth.MouseUp, this, &frmCalendarSmall::PicCalQuadMonth_MouseUp);
+  PicQuadDate->MouseMove = [this](int, int, float, float) { PicQuadDate_MouseMove(); };
+  PicQuadDateBack->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(0); };
+  PicQuadDateNext->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(1); };
+  wire(PicQuadDateBack->MouseDown, this, &frmCalendarSmall::PicQuadDateBack_MouseDown);
+  wire(PicQuadDateNext->MouseDown, this, &frmCalendarSmall::PicQuadDateNext_MouseDown);
+  PicQuadDateBack->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(0); };
+  PicQuadDateNext->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(1); };
+  wire(PicCalYearMonth->MouseMove, this, &frmCalendarSmall::PicCalYearMonth_MouseMove);
+  wire(PicCalYearMonth->MouseUp, this, &frmCalendarSmall::PicCalYearMonth_MouseUp);
+
+  // ---- The comparison ----
+  wire(PicEmptyBox2->MouseMove, this, &frmCalendarSmall::PicEmptyBox2_MouseMove);
+  wire(lblCmdCompareExit->MouseMove, this, &frmCalendarSmall::lblCmdCompareExit_MouseMove);
+  wire(lblCmdCompareExit->MouseDown, this, &frmCalendarSmall::lblCmdCompareExit_MouseDown);
+  wire(lblCmdCompareExit->MouseUp, this, &frmCalendarSmall::lblCmdCompareExit_MouseUp);
+}
+
+// The window's own screens, legends and picker steps behind `hooks`.
+void frmCalendarSmall::FillHooks() {
+  hooks.PicTextItemFill = [](frmCalendarSmall& w, int c, int d) {
+    auto l = w.legendControls();
+    view1::PicTextItemFill(w.app(), l, c, d);
+  };
+  hooks.PicTextItemFillLTT = [](frmCalendarSmall& w, int c, int m) {
+    auto l = w.legendControls();
+    view1::PicTextItemFillLTT(w.app(), l, c, m);
+  };
+  hooks.PicTextItemFillLTP = [](frmCalendarSmall& w, int c, int m) {
+    auto l = w.legendControls();
+    view1::PicTextItemFillLTP(w.app(), l, c, m);
+  };
+  hooks.ShowCalTextDay = [](frmCalendarSmall& w) {
+    auto t = w.textControls();
+    w.app().centre.AgendaOpen = 0;
+    view1::ShowCalTextDay(w.app(), w.app().centre, t);
+  };
+  hooks.ShowCalTextLTTMonth = [](frmCalendarSmall& w) {
+    auto t = w.textControls();
+    view1::ShowCalTextLTTMonth(w.app(), w.app().centre, t);
+  };
+  hooks.ShowCalTextLTPMonth = [](frmCalendarSmall& w) {
+    auto t = w.textControls();
+    view1::ShowCalTextLTPMonth(w.app(), w.app().centre, t);
+  };
+  hooks.ShowCalAgenda = [](frmCalendarSmall& w) {
+    auto c = w.agendaControls();
+    view1::ShowCalAgenda(w.app(), w.app().centre, c, [&w] { w.DrawAgendaDayRange(); });
+  };
+  hooks.ShowCalTextDayInfluences = [](frmCalendarSmall& w) {
+    auto t = w.textControls();
+    view1::ShowCalTextDayInfluences(w.app(), w.app().centre, t);
+  };
+  hooks.ShowCalTextLTTInfluences = [](frmCalendarSmall& w) {
+    auto t = w.textControls();
+    view1::ShowCalTextLTTInfluences(w.app(), w.app().centre, t);
+  };
+  hooks.ShowCalTextLTPInfluences = [](frmCalendarSmall& w) {
+    auto t = w.textControls();
+    view1::ShowCalTextLTPInfluences(w.app(), w.app().centre, t);
+  };
+  hooks.DrawCalVertList = [](frmCalendarSmall& w) {
+    auto c = w.dayListControls();
+    view1::DrawCalVertList(w.app(), w.app().centre, c);
+  };
+  hooks.ShowCalVertScreen = [](frmCalendarSmall& w) {
+    auto c = w.dayListControls();
+    view1::ShowCalVertScreen(w.app(), w.app().centre, c);
+  };
+  hooks.OpenSearchBox = [](frmCalendarSmall& w) { w.OpenSearchBox(); };
+  hooks.CatSelClick = [](frmCalendarSmall& w, int n) { w.CatSelClick(n); };
+  hooks.StartCompare = [](frmCalendarSmall& w) { w.StartCompare(); };
+  hooks.EndCompare = [](frmCalendarSmall& w) { w.EndCompare(); };
+}
+
+// The controls each screen draws on.
+view1::TextPanelControls frmCalendarSmall::textControls() {
+  return {PicCalText, lblCalMonth2, &lblCalText, PicTextBack, PicTextNext};
+}
+view1::AgendaControls frmCalendarSmall::agendaControls() {
+  return {PicCalBak, PicCalCenter, PicCalAgenda, lblCalMonth3, TxtAgenda, PicAgendaMoon, PicCalDayRange, PicAgendaExit};
+}
+view1::DayListControls frmCalendarSmall::dayListControls() {
+  return {PicCalBak, PicCalCenter, PicCalVertScreen, lblCalVertMonth,
+          PicCalVert, PicCalVert2, PicScrollVertBar, PicCalVertExit};
+}
+view1::LegendControls frmCalendarSmall::legendControls() {
+  return {PicTextItem,  lblTextItem1,  lblTextItem1b, lblTextItem2, lblTextItem2b,
+          lblTextItem3, lblTextItem3b, lblCalMonth};
+}
+
+// The agenda's strip of the month's days under the note, in the current
+// item's category.
+void frmCalendarSmall::DrawAgendaDayRange() {
+  AppState& a = app();
+  a.engine.RatingCategory = a.items.CurrentCategory;
+  PassContext ctx{a, a.engine, program_.ephemeris};
+  DrawCalDayRange(ctx, *PicCalDayRange, *PicAgendaMoon);
+}
+
+}  // namespace jyx
