@@ -3,6 +3,7 @@
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/startup/Store.h"
+#include "calendar/view1/textscreens/CentrePanel.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/ui/ScreenCopy.h"
 
@@ -15,7 +16,6 @@ using platform::RGB;
 namespace {
 
 constexpr int kRow = 16;
-constexpr platform::Color kBlack = RGB(0, 0, 0);
 
 void rowText(platform::Canvas& box, double x, int r, std::string_view text, platform::Color fore) {
   box.SetFontName("Arial");

@@ -19,6 +19,8 @@ using CentrePanelState = jyx::CentrePanelState;
 
 // The dark grey of the screens' frames, rules and words.
 inline constexpr platform::Color kDark = platform::RGB(50, 50, 50);
+// Black: the legends' and pickers' lines and words.
+inline constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 
 // The text panel: PicCalText with its heading, labels and paging buttons.
 struct TextPanelControls {

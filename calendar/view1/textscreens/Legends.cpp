@@ -3,6 +3,7 @@
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/view1/textscreens/TextScreenWords.h"
+#include "calendar/view1/textscreens/CentrePanel.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/runtime/Files.h"
 
@@ -13,8 +14,6 @@ using platform::LineMode;
 using platform::RGB;
 
 namespace {
-
-constexpr platform::Color kBlack = RGB(0, 0, 0);
 
 void setLabel(platform::Label* l, int left, int top, int width, int height, std::string_view text) {
   if (!l) return;

@@ -16,40 +16,17 @@
 #include "platform/ui/TextBox.h"
 #include "support/WindowTest.h"
 #include "support/TempProgramFolder.h"
+#include "View1Fixture.h"
 
 using jyx::frmCalendarSmall;
 using platform::RGB;
 
 namespace {
-struct ProgramEnded {};
 
 using testsupport::crlf;
+using view1test::storedNames;
 
-class View1PanelsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previousEnder_ = jyx::SetProcessEnder([] { throw ProgramEnded{}; });
-    program = testsupport::makeLoadedProgram();
-    jyx::RegisterView1Windows(*program);
-  }
-  void TearDown() override { jyx::SetProcessEnder(previousEnder_); }
-
-  frmCalendarSmall& open(int viewMode) {
-    program->app.prefs.ViewMode = viewMode;
-    program->windows.openView1(*program);
-    frmCalendarSmall* w = jyx::OpenView1Window(*program);
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-  std::string file(const char* name) { return platform::ReadAllBytes(folder.file(name)); }
-  jyx::AppState& app() { return program->app; }
-
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<jyx::Program> program;
-
- private:
-  jyx::ProcessEnder previousEnder_;
-};
+class View1PanelsTest : public view1test::View1Fixture {};
 
 // The labels on a panel (the window layer's classes carry no meta-object of
 // their own, so they are told apart by dynamic_cast).
@@ -327,15 +304,6 @@ TEST_F(View1PanelsTest, RecentItemsEditorDragsAndDeletes) {
 }
 
 namespace {
-// The names of Names.qzv, as stored, in file order.
-std::vector<std::string> storedNames(testsupport::WindowTestFolder& folder) {
-  std::vector<std::string> names;
-  platform::LineReader in = platform::LineReader::FromFile(folder.file("Names.qzv"));
-  std::string line;
-  while (in.readLine(line))
-    if (!platform::Trim(line).empty()) names.push_back(platform::Trim(line));
-  return names;
-}
 std::vector<std::string> rowsOf(platform::ListBox& list) {
   std::vector<std::string> rows;
   for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));

@@ -20,14 +20,16 @@
 #include "platform/ui/Dialogs.h"
 #include "support/WindowTest.h"
 #include "support/TempProgramFolder.h"
+#include "View1Fixture.h"
 
 using jyx::frmCalendarSmall;
 using platform::RGB;
 
 namespace {
-struct ProgramEnded {};
 
 using testsupport::crlf;
+using view1test::ProgramEnded;
+using view1test::storedNames;
 
 // Twelve lists; "Items A - Z" (the search catalogue), "Popular Items" and
 // "Precious Stones" hold the same texts under other categories and in
@@ -41,12 +43,12 @@ std::string itemsFile() {
   return s;
 }
 
-class View1JourneyTest : public ::testing::Test {
+// The shared fixture, with the message boxes answered OK and their prompts
+// kept.
+class View1JourneyTest : public view1test::View1Fixture {
  protected:
   void SetUp() override {
-    previousEnder_ = jyx::SetProcessEnder([] { throw ProgramEnded{}; });
-    program = testsupport::makeLoadedProgram();
-    jyx::RegisterView1Windows(*program);
+    View1Fixture::SetUp();
     platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
       messages.push_back(r.Prompt);
       return int(platform::vbOK);
@@ -54,41 +56,17 @@ class View1JourneyTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetMessageBoxAnswerer(nullptr);
-    jyx::SetProcessEnder(previousEnder_);
+    View1Fixture::TearDown();
   }
-
-  frmCalendarSmall& open(int viewMode) {
-    program->app.prefs.ViewMode = viewMode;
-    program->windows.openView1(*program);
-    frmCalendarSmall* w = jyx::OpenView1Window(*program);
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-  std::string file(const char* name) { return platform::ReadAllBytes(folder.file(name)); }
   bool exists(const char* name) { return std::filesystem::exists(folder.file(name)); }
-  jyx::AppState& app() { return program->app; }
 
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<jyx::Program> program;
   std::vector<std::string> messages;
-
- private:
-  jyx::ProcessEnder previousEnder_;
 };
 
 // A left release on ListItems, as the mouse gives it.
 void releaseOnListItems(frmCalendarSmall& w, int index, int button = 1) {
   w.ListItems->SetListIndex(index);
   w.ListItems->MouseUp(button, 0, 5, 5);
-}
-
-std::vector<std::string> storedNames(testsupport::WindowTestFolder& folder) {
-  std::vector<std::string> names;
-  platform::LineReader in = platform::LineReader::FromFile(folder.file("Names.qzv"));
-  std::string line;
-  while (in.readLine(line))
-    if (!platform::Trim(line).empty()) names.push_back(platform::Trim(line));
-  return names;
 }
 }  // namespace
 
