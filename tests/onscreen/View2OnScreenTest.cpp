@@ -148,6 +148,10 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
       },
       60s))
       << "the grid's tip is not ticked away";
+  // Half a second later the note on turning tips on takes the ticked
+  // balloon's place: its tick is gone.
+  ASSERT_TRUE(s.waitUntil([&] { return s.pixel(*view2, tickX + 6, tickY + 9) != Rgb({0, 0, 0}); }, 60s))
+      << "the ticked balloon stays";
   ASSERT_TRUE(s.settle(300ms));
   s.screenshot(*view2, "view2_onscreen_tip_ticked_note");
 }
