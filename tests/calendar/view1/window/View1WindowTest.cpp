@@ -19,34 +19,24 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "support/WindowTest.h"
+#include "../integration/View1Fixture.h"
 
 using jyx::frmCalendarSmall;
 using platform::RGB;
 
 namespace {
-struct ProgramEnded {};
 
-class View1Test : public ::testing::Test {
+using view1test::ProgramEnded;
+
+class View1Test : public view1test::View1Fixture {
  protected:
-  void SetUp() override {
-    previousEnder_ = jyx::SetProcessEnder([] { throw ProgramEnded{}; });
-    program = testsupport::makeLoadedProgram();
-    jyx::RegisterView1Windows(*program);
-  }
-  void TearDown() override { jyx::SetProcessEnder(previousEnder_); }
-
+  // The window without its screens and pickers' steps: a test puts in the
+  // ones it watches.
   frmCalendarSmall& open(int viewMode) {
-    program->app.prefs.ViewMode = viewMode;
-    program->windows.openView1(*program);
-    frmCalendarSmall* w = jyx::OpenView1Window(*program);
-    EXPECT_NE(w, nullptr);
-    // The window without its screens and pickers' steps: a test puts in the
-    // ones it watches.
-    if (w) w->hooks = {};
-    return *w;
+    frmCalendarSmall& w = View1Fixture::open(viewMode);
+    w.hooks = {};
+    return w;
   }
-  std::string file(const char* name) { return platform::ReadAllBytes(folder.file(name)); }
-  jyx::AppState& app() { return program->app; }
 
   // The colour classes a day box or bar can show.
   std::set<platform::Color> ratingColours() {
@@ -54,12 +44,6 @@ class View1Test : public ::testing::Test {
     for (int k = 1; k <= 7; ++k) s.insert(platform::Color(app().colors.RatingColors[size_t(k)]));
     return s;
   }
-
-  testsupport::WindowTestFolder folder;
-  std::unique_ptr<jyx::Program> program;
-
- private:
-  jyx::ProcessEnder previousEnder_;
 };
 
 int countPictureBoxes(QWidget* w) {
