@@ -54,12 +54,10 @@ case "$mode" in
   test)
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own. The on-screen journeys (each the real programs on a
-    # private Xvfb) run after the rest, a few at a time. Each of their waits
-    # names the window or the settled screen it waits for; a few steps still
-    # lose a press on a machine loaded far past its cores, so one that fails
-    # is run once more until those are mended.
+    # private Xvfb) run after the rest, a few at a time; each of their waits
+    # names the window or the settled screen it waits for.
     ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE onscreen
-    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
+    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen
     # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
     # conversions): every unit, window and screenshot test, each fuzz target
@@ -71,7 +69,7 @@ case "$mode" in
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
       cmake --build "$checked" -j "$jobs"
       ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
-      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
+      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen
     else
       echo "No clang: the sanitized build and the fuzz targets are skipped"
     fi

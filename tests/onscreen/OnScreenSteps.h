@@ -1,6 +1,8 @@
 // Steps the on-screen journeys share: waiting for a calendar window of a
 // given size, and view 1 brought to its menu panels as a user does it.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <initializer_list>
 #include <optional>
@@ -94,10 +96,18 @@ inline bool PrintToFile(Session& s, const Window& printer, const std::string& na
   s.key("a");
   s.keyUp("Control_L");
   s.typeText(s.file(name).string());
-  if (!s.settle()) return false;
+  if (!s.settle()) {
+    ADD_FAILURE() << "the printer dialog never settled after the path was typed";
+    return false;
+  }
   if (shot) s.screenshot(printer, shot);
   s.click(printer, 172, 157);  // Print
-  return s.waitForWindowGone(printer, std::chrono::seconds(60));
+  if (!s.waitForWindowGone(printer, std::chrono::seconds(60))) {
+    ADD_FAILURE() << "the printer dialog stayed after Print";
+    s.screenshot(printer, "failed_printer_dialog_after_print");
+    return false;
+  }
+  return true;
 }
 
 // The shipped preferences (Pref.qzv) with the numbers of some lines
