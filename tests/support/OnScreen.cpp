@@ -1,7 +1,12 @@
 #include "support/OnScreen.h"
 
-// Before Xlib, whose macros (None, Bool, ...) would break its names.
+// Before Xlib, whose macros (None, Bool, Status, ...) would break their names.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/ui/SingleInstance.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -332,6 +337,16 @@ Session::~Session() {
     Pause(milliseconds(20));
   }
   if (impl_->pid > 0 && !impl_->reaped) waitpid(impl_->pid, nullptr, 0);
+  // JYX and the help viewer keep a lock file in the temporary folder under a
+  // key of their program folder, and a killed one its socket too; no later
+  // session uses this folder, so they go with it. Left, they fill /tmp over
+  // a run, and every program that lists /tmp (the printer dialog's file box
+  // among them) reads them all.
+  for (const char* program : {"JYX", "JyxHelp"}) {
+    const QString key = platform::SingleInstanceKey(QString::fromLatin1(program), impl_->folder->path());
+    QFile::remove(QDir::temp().filePath(key + QStringLiteral(".lock")));
+    QFile::remove(QDir::temp().filePath(key));
+  }
   if (!impl_->errorFile.empty()) std::remove(impl_->errorFile.c_str());
   if (impl_->dpy) {
     // Release whatever a test left pressed.
