@@ -30,14 +30,6 @@ std::string prefsWithViewMode(int mode) {
   return bytes.substr(0, a) + " " + std::to_string(mode) + " " + bytes.substr(b);
 }
 
-// The window of JYX of that size that an action brought: not one of those
-// mapped before it (`before`), once it has kept its place.
-std::optional<Window> waitForNewWindow(Session& s, int width, int height, const std::vector<unsigned long>& before) {
-  return s.waitForNewWindow(
-      before, [&](const Window& w) { return w.title == "Solvane Calendar" && w.width == width && w.height == height; },
-      60s);
-}
-
 // View 1's Name button opens the chooser (654 x 442).
 // (Main shows its menu row after a click on Menu.)
 std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
@@ -54,7 +46,7 @@ std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
   s.moveTo(view1, 72, mode == 0 ? 408 : 497);
   s.settle();
   s.click(view1, 72, mode == 0 ? 408 : 497);
-  auto chooser = waitForNewWindow(s, 654, 442, before);
+  auto chooser = WaitForSize(s, before, 654, 442);
   if (chooser) s.settle();
   if (!chooser) s.screenshot(view1, "onscreen_people_no_chooser_" + std::to_string(mode));
   return chooser;
@@ -98,7 +90,7 @@ void enterPerson(Session& s, const Window& chooser, const std::string& name, boo
                  std::vector<unsigned long>& beforeDone) {
   const auto before = s.mappedIds();
   s.click(chooser, 550, 49);  // New Name
-  auto entry = waitForNewWindow(s, 654, 442, before);
+  auto entry = WaitForSize(s, before, 654, 442);
   ASSERT_TRUE(entry) << "the birth-data window never appeared";
   ASSERT_TRUE(s.settle());
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
@@ -157,7 +149,7 @@ TEST(PeopleOnScreen, PersonsEnteredAtAnAmAndAPmTimeAreStoredAsShown) {
     enterPerson(s, *chooser, name, pm, pm ? "onscreen_people_pm" : "onscreen_people_am", beforeDone);
     ASSERT_FALSE(beforeDone.empty()) << "Done was not reached";
     // Back in the chooser, which shows the new person's lines.
-    auto back = waitForNewWindow(s, 654, 442, beforeDone);
+    auto back = WaitForSize(s, beforeDone, 654, 442);
     ASSERT_TRUE(back);
     ASSERT_TRUE(s.settle());
     s.screenshot(*back, pm ? "onscreen_people_pm_chooser" : "onscreen_people_am_chooser");
@@ -189,7 +181,7 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     ASSERT_TRUE(chooser) << mode;
     const auto beforeEdit = s.mappedIds();
     s.click(*chooser, 550, 74);  // Edit Name
-    auto entry = waitForNewWindow(s, 654, 442, beforeEdit);
+    auto entry = WaitForSize(s, beforeEdit, 654, 442);
     ASSERT_TRUE(entry) << mode;
     ASSERT_TRUE(s.settle());
     EXPECT_EQ(entry->x, chooser->x) << mode;
@@ -204,7 +196,7 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     ExpectBirthDataRow(s, *entry, "Edit Name opened", kOff, kOn);
     const auto beforeCancel = s.mappedIds();
     s.click(*entry, 550, 74);  // Cancel
-    auto again = waitForNewWindow(s, 654, 442, beforeCancel);
+    auto again = WaitForSize(s, beforeCancel, 654, 442);
     ASSERT_TRUE(again) << mode;
     EXPECT_EQ(again->x, chooser->x) << mode;
     EXPECT_EQ(again->y, chooser->y) << mode;
