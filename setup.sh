@@ -55,12 +55,10 @@ case "$mode" in
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own. The on-screen journeys (each the real programs on a
     # private Xvfb) run after the rest, a few at a time; each of their waits
-    # names the window or the settled screen it waits for. One step still
-    # fails now and then on a busy machine (Qt's printer dialog, while a path
-    # is typed into its file box), so a journey that fails runs once more
-    # until that is mended.
+    # names the window or the settled screen it waits for, so they run once,
+    # busy machine or idle: a journey that fails is a fault to mend.
     ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE onscreen
-    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
+    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen
     # The whole suite again under AddressSanitizer and
     # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
     # conversions): every unit, window and screenshot test, each fuzz target
@@ -72,7 +70,7 @@ case "$mode" in
         -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
       cmake --build "$checked" -j "$jobs"
       ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
-      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen --repeat until-pass:2
+      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen
     else
       echo "No clang: the sanitized build and the fuzz targets are skipped"
     fi

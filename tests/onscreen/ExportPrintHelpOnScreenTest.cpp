@@ -108,10 +108,10 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
   ASSERT_TRUE(printer);
   ASSERT_TRUE(s.settle());
   s.screenshot(*printer, "onscreen_print_printer_dialog");
-  ASSERT_TRUE(PrintToFile(s, *printer, "calendar.pdf", "onscreen_print_printer_dialog_pdf"));
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("calendar.pdf").size() > 1000; }, 60s));
+  ASSERT_TRUE(PrintToFile(s, *printer));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile(kPrintedFile).size() > 1000; }, 60s));
   ASSERT_TRUE(s.settle());
-  const std::string pdf = s.readFile("calendar.pdf");
+  const std::string pdf = s.readFile(kPrintedFile);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Image"), std::string::npos);  // the calendar picture
 }

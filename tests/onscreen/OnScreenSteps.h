@@ -85,21 +85,15 @@ inline std::optional<Window> ToFullSize(Session& s, Window view1) {
   return view1;
 }
 
-// In the printer dialog (Qt's), printing to a PDF file of the program
-// folder: the output file box, its text replaced by the file's whole path,
-// and Print; true once the dialog has gone. `shot` names a screenshot of the
-// dialog with the path typed. (The box's completer reads each folder of the
-// path as it is typed, /tmp too: the screen settles once it has.)
-inline bool PrintToFile(Session& s, const Window& printer, const std::string& name, const char* shot = nullptr) {
-  s.click(printer, 190, 116);  // the output file
-  s.keyDown("Control_L");
-  s.key("a");
-  s.keyUp("Control_L");
-  s.typeText(s.file(name).string());
-  if (!s.settle()) {
-    ADD_FAILURE() << "the printer dialog never settled after the path was typed";
-    return false;
-  }
+// The file Qt's printer dialog offers to print to: print.pdf in the
+// program folder, which the sessions give the programs as their home and
+// current folder.
+inline constexpr const char* kPrintedFile = "print.pdf";
+
+// In the printer dialog (Qt's), printing to the PDF file it offers
+// (kPrintedFile): its Print button; true once the dialog has gone. `shot`
+// names a screenshot of the dialog as it stands.
+inline bool PrintToFile(Session& s, const Window& printer, const char* shot = nullptr) {
   if (shot) s.screenshot(printer, shot);
   s.click(printer, 172, 157);  // Print
   if (!s.waitForWindowGone(printer, std::chrono::seconds(60))) {

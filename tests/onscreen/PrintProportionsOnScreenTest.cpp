@@ -162,9 +162,9 @@ TEST(PrintProportionsOnScreen, WithAnAddedPictureTheCalendarPrintsAtItsHeight) {
   const auto printer = s.waitForNewWindow(beforePrinter, [](const Window& w) { return w.title == "Print"; }, 60s);
   ASSERT_TRUE(printer);
   ASSERT_TRUE(s.settle());
-  ASSERT_TRUE(PrintToFile(s, *printer, "page.pdf"));
-  const std::string pdf = s.file("page.pdf").string();
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("page.pdf").size() > 1000; }, 60s));
+  ASSERT_TRUE(PrintToFile(s, *printer));
+  const std::string pdf = s.file(kPrintedFile).string();
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile(kPrintedFile).size() > 1000; }, 60s));
   ASSERT_TRUE(s.settle());
 
   // The calendar picture as the export window handed it over: the larger

@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "support/TempProgramFolder.h"
 #include "support/XDisplay.h"
@@ -376,15 +377,27 @@ bool Session::fileExists(std::string_view name) const {
 bool Session::start() {
   if (!impl_->display || impl_->pid > 0) return false;
   // The program's environment: this one with the private server, and the
-  // real window system, whatever platform the test itself was given.
+  // real window system, whatever platform the test itself was given. The
+  // program folder is its home too, so Qt's printer dialog offers to print
+  // to a file there (print.pdf in the current folder, when that lies in the
+  // home folder) and no journey types a path through its file box, whose
+  // completer lists every folder on the way. Settings, caches and data stay
+  // where the user's home keeps them.
   std::vector<std::string> env;
+  const char* home = std::getenv("HOME");
+  const std::string userHome = home && *home ? home : "/root";
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
     if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
-        entry.rfind("WAYLAND_DISPLAY=", 0) == 0)
+        entry.rfind("WAYLAND_DISPLAY=", 0) == 0 || entry.rfind("HOME=", 0) == 0)
       continue;
     env.emplace_back(entry);
   }
+  for (auto [name, under] : {std::pair{"XDG_CONFIG_HOME", "/.config"}, std::pair{"XDG_CACHE_HOME", "/.cache"},
+                             std::pair{"XDG_DATA_HOME", "/.local/share"}}) {
+    if (!std::getenv(name)) env.push_back(std::string(name) + "=" + userHome + under);
+  }
+  env.push_back("HOME=" + folder().string());
   env.push_back("DISPLAY=" + impl_->displayName);
   env.push_back("QT_QPA_PLATFORM=xcb");
   std::vector<char*> envp;
