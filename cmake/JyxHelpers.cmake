@@ -7,10 +7,15 @@
 # its 51 MB header against 16.7 s without; gcc 32.6 s with its 370 MB header
 # against 17.3 s without (loading the header costs it more than the parsing
 # it saves), so gcc builds go without.
+# The header is made without clang's timestamp in it, so that a header made
+# again from the same sources is the same file and the compiler cache finds
+# the files that include it: with the timestamp, those missed the cache in
+# every fresh build tree.
 function(jyx_qt_pch target)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   if(target STREQUAL "jyx_ui")
     target_precompile_headers(${target} PRIVATE
       <QtCore/QtCore>
