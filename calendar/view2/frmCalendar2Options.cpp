@@ -369,7 +369,11 @@ void frmCalendar2::copyRelease(int Button) {
     }
     paintOptionIndicator(9);
   }
-  paintOptionFace(9, 1);
+  // Lit while the pointer is still on the button. Saving the copy lets
+  // pending input through, and a pointer that left meanwhile has put the
+  // buttons out already: lit then, the face would stay lit for nobody.
+  const View2Buttons& f = a.view2Buttons;
+  paintOptionFace(9, f.View2ButtonHover == 9 && f.View2ButtonDown[9] == 1 ? 1 : 0);
   if (!unsaved.empty()) {
     // Nothing new to show: the calendar stays in view, and the user learns
     // why the count did not grow.

@@ -57,6 +57,18 @@ inline void BringMenus(Session& s, const Window& view1) {
   }
 }
 
+// The pointer brought to (x, y) of `w` by way of a place of the window's
+// background (bx, by), the screen settled at both. A hover panel that the
+// way there opened gives way over the background before the pointer goes
+// on: a busy machine merges the moves, and the one over a gap between two
+// panels may never be seen on a straight way.
+inline void ByWayOf(Session& s, const Window& w, int bx, int by, int x, int y) {
+  s.moveTo(w, bx, by);
+  s.settle();
+  s.moveTo(w, x, y);
+  s.settle();
+}
+
 // The Main view 1 with its menu panels shown.
 inline std::optional<Window> View1WithMenus(Session& s) {
   auto view1 = WaitForSize(s, 433, 460);

@@ -30,10 +30,20 @@ constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // the selector's
 constexpr int kListItemsX = 450, kListItemsFirstY = 110;       // the item list's first entry
 constexpr int kListItemsSecondColumnX = 630;                   // its second column
 constexpr int kSearchX = 217, kSearchY = 539;                  // the Search button of the lower panel
+constexpr int kLongTermMarginY = 444;                           // the long-term panel's margin under the year strip
 constexpr int kSearchBoxLeft = 31, kSearchBoxTop = 360;        // the search box
 constexpr int kSearchCancelX = kSearchBoxLeft + 246 + 33, kSearchCancelY = kSearchBoxTop + 166 + 11;
 constexpr int kSearchOkX = kSearchBoxLeft + 311 + 25, kSearchOkY = kSearchBoxTop + 166 + 11;
 constexpr int kSearchComboX = kSearchBoxLeft + 10 + 60, kSearchComboY = kSearchBoxTop + 25 + 10;
+
+// Search of the lower panel, reached by way of the long-term panel's margin
+// under the year strip: a way straight across the strip shows a month's
+// overview where the menu panels stand, and a busy machine may never show
+// the program the move that takes it away.
+void ClickSearch(Session& s, const Window& view1) {
+  ByWayOf(s, view1, kSearchX, kLongTermMarginY, kSearchX, kSearchY);
+  s.click(view1, kSearchX, kSearchY);
+}
 
 int dayX(int day) { return kGridLeft + kBoxWidth * ((day + 2) % 7) + kBoxWidth / 2; }
 int dayY(int day) { return kGridTop + kBoxHeight * ((day + 2) / 7) + kBoxHeight / 2; }
@@ -226,7 +236,7 @@ TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), chosen) << "a click on no entry chose one";
 
   // Search, Cancel, then the first entry of the list shown.
-  s.click(*view1, kSearchX, kSearchY);
+  ClickSearch(s, *view1);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view1_onscreen_search_box");
   s.click(*view1, kSearchCancelX, kSearchCancelY);
@@ -253,7 +263,7 @@ TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
   s.click(*view1, kPreciousStonesX, kPreciousStonesY);
   ASSERT_TRUE(s.settle());
 
-  s.click(*view1, kSearchX, kSearchY);
+  ClickSearch(s, *view1);
   ASSERT_TRUE(s.settle());
   s.click(*view1, kSearchComboX, kSearchComboY);
   s.typeText("Abstract");
@@ -272,7 +282,7 @@ TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
   ASSERT_NE(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
   s.moveTo(*view1, kListItemsX, kListItemsFirstY + 40);  // the list's hover brings the menu panels back
   ASSERT_TRUE(s.settle());
-  s.click(*view1, kSearchX, kSearchY);
+  ClickSearch(s, *view1);
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view1_onscreen_search_again");
   s.click(*view1, kSearchOkX, kSearchOkY);

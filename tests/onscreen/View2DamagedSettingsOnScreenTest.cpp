@@ -118,6 +118,33 @@ QImage CopyButtonFace(Session& s, const Window& v) {
   return s.grab(v).copy(kCopyButton);
 }
 
+// The Copy button's face once the program has drawn the copy taken: two
+// looks in a row alike, the pointer parked, and not the face `before`. The
+// copy's file is written before the button is drawn again, and a busy
+// machine can keep the two far apart.
+QImage FaceAfterCopy(Session& s, const Window& v, const QImage& before) {
+  QImage last, face;
+  s.waitUntil(
+      [&] {
+        last = face;
+        face = CopyButtonFace(s, v);
+        return face == last && !(face == before);
+      },
+      60s);
+  return face;
+}
+
+// Whether the Copy button shows `expected`; when not, both faces go to the
+// screenshots beside the journey's pictures.
+bool FaceIs(Session& s, const Window& v, const QImage& expected, const char* name) {
+  const QImage face = CopyButtonFace(s, v);
+  if (face == expected) return true;
+  const std::string base = std::string(JYX_SCREENSHOT_DIR) + "/failed_" + name;
+  expected.save(QString::fromStdString(base + "_expected.png"));
+  face.save(QString::fromStdString(base + "_shown.png"));
+  return false;
+}
+
 // Name, then Cancel in the person chooser: view 2 opens anew and reloads
 // the copies from their files; `whileAway` runs while the chooser is open.
 std::optional<Window> ThroughTheChooser(Session& s, const Window& v, const std::function<void()>& whileAway) {
@@ -148,15 +175,15 @@ TEST(View2DamagedSettingsOnScreen, CopiesThatCannotBeReadBackAreNotCounted) {
   const auto v = View2AtStart(s);
   ASSERT_TRUE(v) << "view 2 never appeared";
   const QImage noCopy = CopyButtonFace(s, *v);
-  QImage oneCopy;
+  QImage faces[3] = {noCopy};
   for (int n = 1; n <= 2; ++n) {
     s.moveTo(*v, kCopyX, kCopyY);
     s.click(*v, kCopyX, kCopyY);
     ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("PicCopy" + std::to_string(n) + ".bmp"); }, 60s));
-    const QImage face = CopyButtonFace(s, *v);
-    if (n == 1) oneCopy = face;
+    faces[n] = FaceAfterCopy(s, *v, faces[n - 1]);  // the count shows on the button
   }
-  EXPECT_FALSE(oneCopy == noCopy);  // the count shows on the button
+  const QImage oneCopy = faces[1];
+  EXPECT_FALSE(oneCopy == noCopy);
   QImage shot = PreviewOfCopies(s, *v, "view2_copies_two");
   EXPECT_GT(Ink(shot, kPreviewCopy2), 1000);
   EXPECT_GT(Ink(shot, CaptionLine(1)), 20);
@@ -164,7 +191,7 @@ TEST(View2DamagedSettingsOnScreen, CopiesThatCannotBeReadBackAreNotCounted) {
 
   auto again = ThroughTheChooser(s, *v, [&] { std::filesystem::remove(s.file("PicCopy2.bmp")); });
   ASSERT_TRUE(again) << "view 2 did not come back from the chooser";
-  EXPECT_TRUE(CopyButtonFace(s, *again) == oneCopy) << "the button does not count one copy";
+  EXPECT_TRUE(FaceIs(s, *again, oneCopy, "view2_copies_copy2_gone_face")) << "the button does not count one copy";
   shot = PreviewOfCopies(s, *again, "view2_copies_copy2_gone");
   EXPECT_GT(Ink(shot, kPreviewCopy1), 1000);
   EXPECT_EQ(Ink(shot, kPreviewCopy2), 0) << "a second copy is still shown";
@@ -173,7 +200,7 @@ TEST(View2DamagedSettingsOnScreen, CopiesThatCannotBeReadBackAreNotCounted) {
 
   again = ThroughTheChooser(s, *again, [&] { s.writeFile("Multical.bmp", "BM damaged"); });
   ASSERT_TRUE(again) << "view 2 did not come back from the chooser";
-  EXPECT_TRUE(CopyButtonFace(s, *again) == oneCopy);
+  EXPECT_TRUE(FaceIs(s, *again, oneCopy, "view2_copies_strip_damaged_face"));
   shot = PreviewOfCopies(s, *again, "view2_copies_strip_damaged");
   EXPECT_GT(Ink(shot, kPreviewCopy1), 1000) << "the preview is blank";
   EXPECT_GT(Ink(shot, CaptionLine(1)), 20) << "the caption line is missing";

@@ -46,6 +46,11 @@ bool GridDrawn(const Session& s, const Window& v) {
 
 QImage Caption(const Session& s, const Window& v) { return s.grab(v).copy(126, 70, 178, 20); }
 
+// The pointer on a button of the row under the grids (at x), come from the
+// grids by way of the background between them and the buttons' area: the
+// cell inspector that the grids show over the buttons goes there.
+void ToButton(Session& s, const Window& v, int x) { ByWayOf(s, v, x, 337, x, 470); }
+
 // View 1's Basic button, clicked from the Main view 1 with its menus: view 2
 // opens and its grid is drawn. Both windows, or nothing when a step failed.
 struct Opened {
@@ -76,7 +81,7 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   const QImage augustCaption = Caption(s, v);
 
   // Next: the following month.
-  s.moveTo(v, 722, 470);
+  ToButton(s, v, 722);
   s.click(v, 722, 403);
   ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == augustCaption); }, 60s));
   ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v) && !(DayGrid(s, v) == august); }, 60s));
@@ -135,7 +140,7 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
 
   // Long Term: the year grids of transits and progressions; the pointer over
   // their months.
-  s.moveTo(v, 316, 470);
+  ToButton(s, v, 316);
   s.click(v, 316, 457);
   ASSERT_TRUE(s.waitUntil([&] { return !(DayGrid(s, v) == september); }, 60s));
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
@@ -144,12 +149,12 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   s.moveTo(v, 700, 300, 40);
   ASSERT_TRUE(s.settle());
   s.screenshot(v, "onscreen_view2_long_term_hover");  // the glyph slot beside the planet box stays blank
-  s.moveTo(v, 316, 470);
+  ToButton(s, v, 316);
   s.click(v, 316, 457);  // back to the month
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
 
   // Main: back to view 1.
-  s.moveTo(v, 722, 470);
+  ToButton(s, v, 722);
   const auto beforeMain = s.mappedIds();
   s.click(v, 722, 457);
   const auto back = WaitForSize(s, beforeMain, 433, 460);
@@ -173,7 +178,7 @@ TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
   const QImage august = Caption(s, v);
 
-  s.moveTo(v, 722, 470);
+  ToButton(s, v, 722);
   s.moveTo(v, 722, 403);
   ASSERT_TRUE(s.settle());
   for (int i = 0; i < 2; ++i) {
@@ -186,7 +191,7 @@ TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(600)));
   s.screenshot(v, "onscreen_view2_two_quick_steps");
 
-  s.moveTo(v, 722, 470);
+  ToButton(s, v, 722);
   const auto beforeMain = s.mappedIds();
   s.click(v, 722, 457);  // Main
   ASSERT_TRUE(WaitForSize(s, beforeMain, 433, 460));
@@ -203,7 +208,7 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
   const auto opened = OpenView2ByBasic(s);
   ASSERT_TRUE(opened);
   const Window v = opened->view2;
-  s.moveTo(v, 316, 470);
+  ToButton(s, v, 316);
   s.click(v, 316, 457);  // Long Term
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
   const QImage corner = s.grab(v).copy(0, 0, 110, 30);

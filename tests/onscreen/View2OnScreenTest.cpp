@@ -276,7 +276,9 @@ TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
     ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
     ASSERT_TRUE(s.settle());
     s.screenshot(*view2, editor ? "view2_onscreen_editor_miss_told" : "view2_onscreen_popup_miss_told");
-    if (!editor) EXPECT_NE(s.pixel(*view2, kPopupLeft + 150, firstRowY), Rgb({150, 250, 200})) << "the row stays pressed";
+    if (!editor) {
+      EXPECT_NE(s.pixel(*view2, kPopupLeft + 150, firstRowY), Rgb({150, 250, 200})) << "the row stays pressed";
+    }
     EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
   }
 }

@@ -5,6 +5,7 @@
 // and the files written on the way out.
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <functional>
 #include <set>
 #include <string>
@@ -372,6 +373,27 @@ TEST_F(View2Fixture, RecentNamesEditorDragsAndRefuses) {
   EXPECT_EQ(a.people.CurrentPerson.Name, v.editorNames.front());
   EXPECT_EQ(fileBytes("RecentNames.qzv").find(current + "\r\n"), std::string::npos);
   EXPECT_FALSE(fileExists("RecentNames.qzv.tmp"));
+}
+
+// The pointer that leaves Copy while the copy is being saved (the save lets
+// pending input through): the button ends with its normal face, not lit for
+// a pointer that has gone; hovered again, it lights.
+TEST_F(View2Fixture, CopyLeftWhileSavingEndsUnlit) {
+  frmCalendar2& v = open();
+  jyx::AppState& a = app();
+  auto face = [&] { return v.PicButtonCopy->Image().pixel(20, 4); };
+  const QRgb normal = face();
+  v.Option_MouseMove(9, 0, 0, 20, 10);
+  const QRgb lit = face();
+  ASSERT_NE(lit, normal);
+  v.Option_MouseDown(9, 1, 0, 20, 10);
+  QCoreApplication::postEvent(v.Picture1, new QMouseEvent(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10),
+                                                          Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+  v.Option_MouseUp(9, 1, 0, 20, 10);
+  ASSERT_EQ(a.view2.CopyCount, 1);
+  EXPECT_NE(face(), lit);
+  v.Option_MouseMove(9, 0, 0, 20, 10);
+  EXPECT_EQ(face(), lit);
 }
 
 TEST_F(View2Fixture, CopiesUpToFourAndTheStrip) {
@@ -828,7 +850,9 @@ TEST_F(View2Fixture, CopiesThatCannotBeReadBackAreDroppedAtTheNextOpening) {
     }
     ASSERT_TRUE(platform::SavePicture(strip, platform::DataPath("Multical.bmp").string()));
     for (int n : c.gone) platform::DeleteFile(platform::DataPath(CopyFileName(n)));
-    if (c.stripDamaged) ASSERT_TRUE(platform::WriteAllBytes(platform::DataPath("Multical.bmp"), "BM damaged"));
+    if (c.stripDamaged) {
+      ASSERT_TRUE(platform::WriteAllBytes(platform::DataPath("Multical.bmp"), "BM damaged"));
+    }
 
     frmCalendar2& v = open();
     const int count = static_cast<int>(c.kept.size());
@@ -849,7 +873,9 @@ TEST_F(View2Fixture, CopiesThatCannotBeReadBackAreDroppedAtTheNextOpening) {
     for (int k = count + 1; k <= 3; ++k) {
       EXPECT_TRUE(v.PicCopy(k).Picture().isNull()) << k;
       EXPECT_EQ(held.CopyPictureNames[k], "") << k;
-      if (!shownStrip.isNull()) EXPECT_EQ(shownStrip.pixelColor(10, CopyStripY(k, 540) + 10), QColor(Qt::white)) << k;
+      if (!shownStrip.isNull()) {
+        EXPECT_EQ(shownStrip.pixelColor(10, CopyStripY(k, 540) + 10), QColor(Qt::white)) << k;
+      }
     }
 
     // The Copy button's preview: the strip and one caption line a copy.
