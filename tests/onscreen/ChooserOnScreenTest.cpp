@@ -210,11 +210,13 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   auto view1 = WaitForSize(s, 433, 460);
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
+  // In from the left at the name label's height, then onto the button the
+  // label shows: the screen settled on the label first, since a busy machine
+  // merges the moves, and a move seen only on the button's place (over the
+  // title, until the label has shown it) hides the button.
   auto showButton = [&] {
     s.moveTo(view1->x - 40, view1->y + 70, 1);
-    s.moveTo(*view1, 100, 70);
-    s.moveTo(*view1, 71, 51, 4);
-    s.settle();
+    ByWayOf(s, *view1, 100, 70, 71, 51);
   };
   showButton();
   s.screenshot(*view1, "onscreen_side_button");
@@ -254,8 +256,7 @@ TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
   EXPECT_NEAR(picture->y, view1->y - 400 / 15, 1);
 
   // Exit by the window-control strip: both switches are saved.
-  s.moveTo(*view1, 300, 12);
-  s.moveTo(*view1, 394, 17);
+  ByWayOf(s, *view1, 300, 12, 394, 17);
   ASSERT_TRUE(s.settle());
   s.click(*view1, 394, 17);
   ASSERT_TRUE(s.waitForExit(60s));

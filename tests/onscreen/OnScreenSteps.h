@@ -57,11 +57,11 @@ inline void BringMenus(Session& s, const Window& view1) {
   }
 }
 
-// The pointer brought to (x, y) of `w` by way of a place of the window's
-// background (bx, by), the screen settled at both. A hover panel that the
-// way there opened gives way over the background before the pointer goes
-// on: a busy machine merges the moves, and the one over a gap between two
-// panels may never be seen on a straight way.
+// The pointer brought to (x, y) of `w` by way of (bx, by), the screen
+// settled at both: the program has seen the pointer at the waypoint before
+// it goes on. A busy machine merges the moves, so on a straight way the
+// program may see only the last: the move over a gap of the background that
+// takes a hover panel away, or over a label that shows a button, is lost.
 inline void ByWayOf(Session& s, const Window& w, int bx, int by, int x, int y) {
   s.moveTo(w, bx, by);
   s.settle();
