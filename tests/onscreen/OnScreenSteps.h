@@ -103,10 +103,8 @@ inline std::optional<Window> ToFullSize(Session& s, Window view1) {
 inline constexpr const char* kPrintedFile = "print.pdf";
 
 // In the printer dialog (Qt's), printing to the PDF file it offers
-// (kPrintedFile): its Print button; true once the dialog has gone. `shot`
-// names a screenshot of the dialog as it stands.
-inline bool PrintToFile(Session& s, const Window& printer, const char* shot = nullptr) {
-  if (shot) s.screenshot(printer, shot);
+// (kPrintedFile): its Print button; true once the dialog has gone.
+inline bool PrintToFile(Session& s, const Window& printer) {
   s.click(printer, 172, 157);  // Print
   if (!s.waitForWindowGone(printer, std::chrono::seconds(60))) {
     ADD_FAILURE() << "the printer dialog stayed after Print";
