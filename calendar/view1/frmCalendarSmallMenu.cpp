@@ -160,7 +160,14 @@ void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
   if (FileRefused(a, group, number)) return;
   auto& hover = group == 2 ? Menu2Hover : (group == 3 ? Menu3Hover : Menu4Hover);
   a.view1.HoverButton = number;
-  if (group == 2) Menu2ButtonsOff();
+  if (group == 2) {
+    // Menu panel 2 lies beside the mode buttons: a lit mode button goes
+    // back to normal too, and over Options the quad navigator's arrows.
+    Menu2ButtonsOff();
+    a.view1.HoverButton = 0;
+    Menu3ButtonsOff();
+    if (number == 5) ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
+  }
   if (group == 3) Menu3ButtonsOff();
   if (group == 4) Menu4ButtonsOff();
   if (a.buttons.ButtonPressed == 1 || hover[size_t(number)] == 1) return;
