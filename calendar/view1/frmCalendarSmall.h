@@ -269,6 +269,11 @@ class frmCalendarSmall : public platform::Form {
   void PaintTextArrow(int number);
   void PicTextExit_MouseMove();
   void PicCalText_MouseMove(int Button, int Shift, float X, float Y);
+  // A text line of the panel: every button of the panel back to normal,
+  // the tip and the legend hidden.
+  void lblCalText_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  // The hover legend hides itself under the pointer.
+  void PicTextItem_MouseMove();
   void PicAgendaArrow_MouseMove(int delta);
   void PicAgendaExit_MouseMove();
   void PicCalAgenda_MouseMove();
@@ -276,6 +281,11 @@ class frmCalendarSmall : public platform::Form {
   void TxtAgenda_MouseMove();
   void PicCalVert2_MouseMove(int Button, int Shift, float X, float Y);
   void PicCalVertExit_MouseMove();
+  // The day list's screen margins, its viewport's edge and its caption:
+  // the scroll arrows (and, but over the caption, the exit) back to normal.
+  void PicCalVertScreen_MouseMove();
+  void PicCalVert_MouseMove();
+  void lblCalVertMonth_MouseMove();
   // -1 PicScrollUp, +1 PicScrollDown.
   void PicScrollArrow_MouseMove(int direction);
   void ScrollArrowsNormal();
@@ -337,6 +347,8 @@ class frmCalendarSmall : public platform::Form {
   void PicText_MouseMove();
   void PicFormControl_MouseMove();
   void PicCalQuad_MouseMove();
+  // The year overview's panel outside its rows: the row frame hidden.
+  void PicCalYear_MouseMove();
 
   // ---- The pickers (frmCalendarSmallPickers.cpp) ----
   // The person label, its popup, the names database and the name editor;

@@ -218,6 +218,8 @@ void frmCalendarSmall::WireEvents() {
   // The text panel: 1 PicTextBack, 2 PicTextNext, 4 PicTextBackDay,
   // 5 PicTextNextDay.
   wire(PicCalText->MouseMove, this, &frmCalendarSmall::PicCalText_MouseMove);
+  wire(lblCalText.MouseMove, this, &frmCalendarSmall::lblCalText_MouseMove);
+  PicTextItem->MouseMove = [this](int, int, float, float) { PicTextItem_MouseMove(); };
   PicTextBack->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(1); };
   PicTextNext->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(2); };
   PicTextBackDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(4); };
@@ -254,6 +256,9 @@ void frmCalendarSmall::WireEvents() {
   wire(PicCalVert2->MouseUp, this, &frmCalendarSmall::PicCalVert2_MouseUp);
   wire(PicVertBackMonth->MouseDown, this, &frmCalendarSmall::PicVertBackMonth_MouseDown);
   wire(PicVertNextMonth->MouseDown, this, &frmCalendarSmall::PicVertNextMonth_MouseDown);
+  PicCalVertScreen->MouseMove = [this](int, int, float, float) { PicCalVertScreen_MouseMove(); };
+  PicCalVert->MouseMove = [this](int, int, float, float) { PicCalVert_MouseMove(); };
+  lblCalVertMonth->MouseMove = [this](int, int, float, float) { lblCalVertMonth_MouseMove(); };
   PicCalVertExit->MouseMove = [this](int, int, float, float) { PicCalVertExit_MouseMove(); };
   PicCalVertExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicCalVertExit); };
   PicCalVertExit->MouseUp = [this](int, int, float, float) { PicCalVertExit_MouseUp(); };
@@ -292,6 +297,7 @@ void frmCalendarSmall::WireEvents() {
   wire(PicQuadDateNext->MouseDown, this, &frmCalendarSmall::PicQuadDateNext_MouseDown);
   PicQuadDateBack->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(0); };
   PicQuadDateNext->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(1); };
+  PicCalYear->MouseMove = [this](int, int, float, float) { PicCalYear_MouseMove(); };
   wire(PicCalYearMonth->MouseMove, this, &frmCalendarSmall::PicCalYearMonth_MouseMove);
   wire(PicCalYearMonth->MouseUp, this, &frmCalendarSmall::PicCalYearMonth_MouseUp);
 

@@ -415,6 +415,22 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
   }
 }
 
+void frmCalendarSmall::lblCalText_MouseMove(int Index, int, int, float, float) {
+  AppState& a = app();
+  a.buttons.ButtonIndex = Index;
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  PicTextItem->SetVisible(false);
+  a.buttons.AgendaNavHover = 0;
+  for (const TextArrowTip& t : kTextArrows) PaintTextArrow(t.number);
+  a.buttons.TextExitHover = 0;
+  a.paint.PaintTarget = PicTextExit;
+  PicTextExitHL(a);
+  a.view1.HoverButton = 0;
+}
+
+void frmCalendarSmall::PicTextItem_MouseMove() { PicTextItem->SetVisible(false); }
+
 void frmCalendarSmall::PicAgendaArrow_MouseMove(int delta) {
   AppState& a = app();
   if (a.buttons.TextNavDown == 1) return;
@@ -555,6 +571,46 @@ void frmCalendarSmall::PicCalVertExit_MouseMove() {
   a.paint.PaintTarget = PicCalVertExit;
   PicTextExitHL(a);
   if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+}
+
+// The list screen's margins: while the list is open only the menu panels
+// go (and the Full size's cover comes); the buttons are reset only over a
+// screen left without its list.
+void frmCalendarSmall::PicCalVertScreen_MouseMove() {
+  AppState& a = app();
+  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  program_.windows.hideFormTip(program_);
+  if (a.centre.VertListOn == 1) {
+    PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
+    return;
+  }
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  HideButtons();
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  a.buttons.TextExitHover = 0;
+  a.paint.PaintTarget = PicCalVertExit;
+  PicTextExitHL(a);
+}
+
+// The viewport's edge around the list picture.
+void frmCalendarSmall::PicCalVert_MouseMove() {
+  AppState& a = app();
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
+  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  a.buttons.TextExitHover = 0;
+  a.paint.PaintTarget = PicCalVertExit;
+  PicTextExitHL(a);
+}
+
+// The caption over the list, beside the scroll bar's top arrow.
+void frmCalendarSmall::lblCalVertMonth_MouseMove() {
+  AppState& a = app();
+  ScrollArrowsNormal();
+  a.tips.TipPending = 0;
+  PicToolTip->SetVisible(false);
 }
 
 // The drawn scroll bar's arrows: lit under the pointer unless one is held.
@@ -1128,6 +1184,13 @@ void frmCalendarSmall::PicCalQuad_MouseMove() {
   if (app().view1.CompareOn == 1) return;
   ShpCalQuad->SetVisible(false);
   for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
+}
+
+// Off the rows (the heading, the margins) the row frame goes.
+void frmCalendarSmall::PicCalYear_MouseMove() {
+  if (app().view1.CompareOn == 1) return;
+  for (PB* b : {PicRecentNames1, PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
+  ShpCalYearMonth->SetVisible(false);
 }
 
 }  // namespace jyx
