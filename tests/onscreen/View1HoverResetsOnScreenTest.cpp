@@ -1,0 +1,164 @@
+// View 1's lit buttons (and its hover frame and legend) go back to normal
+// when the pointer leaves them for a neighbour that is not a button of
+// their own group: one table of {start state, the control the pointer
+// lights, where it goes next, the pixel read and the look expected there}.
+// Each row first sees the control lit, then jumps the pointer in one motion
+// to the next place, so that only the hover of the control there runs, and
+// reads the look with the pointer left where the row leaves it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+struct Point {
+  int x, y;
+};
+
+// Where a row starts: the size, and what is open in the centre panel.
+enum class State { Full, FullQuad, FullYear, Main, MainDayText, MainDayList };
+
+// One row: in `state`, the pointer brought to `lit` (by way of `via` when
+// given) lights the control, and the pixel `read` shows `litLook`; the
+// pointer jumped in one motion to `next`, the same pixel shows `normal`, or
+// without it the look it had with the pointer at `via`.
+struct Row {
+  State state;
+  const char* name;  // the control lit, then the one the pointer goes to
+  std::optional<Point> via;
+  Point lit;
+  Point read;
+  Rgb litLook;
+  Point next;
+  std::optional<Rgb> normal;
+};
+
+// Places (window pixels) and looks. Full size: the mode buttons' row, menu
+// panel 2's row, the quad navigator's next arrow, the year overview.
+constexpr int kFullModeY = 541, kFullQuadX = 72, kFullYearX = 134, kFullPanel2Y = 498;
+constexpr Point kSearch{191, kFullModeY}, kBasic{192, kFullPanel2Y}, kOptions{306, kFullPanel2Y};
+constexpr Point kQuadNext{320, 470}, kYearJanuary{60, 152}, kYearHeading{220, 110};
+// Main size: a day with influences (1 August 2007), the day list's icon in
+// the date bar, the text panel's next-screen arrow and close button, a text
+// line, the day list's scroll arrows, caption, exit and the left column of
+// its viewport beside the list picture.
+constexpr Point kDay{215, 160}, kDayListIcon{267, 380};
+constexpr Point kTextNext{360, 339}, kTextExit{381, 339}, kTextLine{100, 166};
+constexpr Point kScrollUp{381, 134}, kScrollDown{381, 316}, kDayListCaption{220, 113}, kDayListExit{381, 338};
+constexpr Point kViewportEdge{41, 250};
+// The calendar panel under the month grid, where the menu panels go: the
+// day's legend shows the window's background there once it has gone. The
+// pointer on the legend's bottom margin, below its labels.
+constexpr Point kBelowGrid{215, 345}, kLegendMargin{60, 409};
+
+constexpr Rgb kLit{210, 205, 255};            // the lit face of every button here
+constexpr Rgb kMenuFace{246, 246, 246};       // the top rows of a normal menu face, off its caption
+constexpr Rgb kArrowFace{240, 240, 240};      // the centre panels' arrows and close buttons, normal
+constexpr Rgb kRowFrame{200, 180, 255};       // the year overview's row frame
+constexpr Rgb kMonthCell{240, 240, 240};      // the year overview's month name cell
+constexpr Rgb kLegendFace{240, 240, 240};     // the day's legend
+
+const std::vector<Row> kRows = {
+    {State::Full, "lblCmdSearch_then_lblCmdBasic", {}, kSearch, {170, 532}, kLit, kBasic, kMenuFace},
+    {State::FullQuad, "PicQuadDateNext_then_lblCmdOptions", {}, kQuadNext, {311, 462}, kLit, kOptions, kMenuFace},
+    {State::FullYear, "ShpCalYearMonth_then_PicCalYear", {}, kYearJanuary, {43, 146}, kRowFrame, kYearHeading,
+     kMonthCell},
+    {State::Main, "PicTextItem_then_itself", kBelowGrid, kDay, {60, 388}, kLegendFace, kLegendMargin, {}},
+    {State::MainDayText, "PicTextNext_then_lblCalText", {}, kTextNext, {351, 330}, kLit, kTextLine, kArrowFace},
+    {State::MainDayList, "PicScrollUp_then_lblCalVertMonth", {}, kScrollUp, {373, 126}, kLit, kDayListCaption,
+     kArrowFace},
+    {State::MainDayList, "PicScrollDown_then_PicCalVert", {}, kScrollDown, {373, 308}, kLit, kViewportEdge,
+     kArrowFace},
+    {State::MainDayList, "PicCalVertExit_then_PicCalVert", {}, kDayListExit, {372, 329}, kLit, kViewportEdge,
+     kArrowFace},
+};
+
+// View 1 started in the Full or the Main size. The pointer comes into the
+// Full size from below the window (a way over the long-term bars would put
+// their legend over the menu panels); the Main size gets its menu panels.
+std::optional<Window> StartView1(Session& s, bool full) {
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, full ? 2 : 0}}));
+  if (!s.start()) return std::nullopt;
+  auto view1 = full ? WaitForSize(s, 800, 599) : WaitForSize(s, 433, 460);
+  if (!view1 || !s.settle()) return std::nullopt;
+  if (full) {
+    s.moveTo(view1->x + view1->width + 40, view1->y + view1->height + 30, 2);
+    s.moveTo(view1->x + 300, view1->y + view1->height + 30, 4);
+    s.moveTo(*view1, 300, 560);
+    if (!s.settle()) return std::nullopt;
+  } else {
+    BringMenus(s, *view1);
+  }
+  return view1;
+}
+
+// The window brought from the state of the row before to the next one,
+// as the table orders them.
+bool Bring(Session& s, const Window& w, State from, State to) {
+  if (from == to) return true;
+  switch (to) {
+    case State::FullQuad:
+      s.click(w, kFullQuadX, kFullModeY);
+      return s.settle(300ms, 60s);
+    case State::FullYear:
+      s.click(w, kFullYearX, kFullModeY);
+      return s.settle(300ms, 60s);
+    case State::MainDayText:
+      s.click(w, kDay.x, kDay.y);
+      return s.settle();
+    case State::MainDayList:
+      if (from == State::MainDayText) {
+        s.click(w, kTextExit.x, kTextExit.y);
+        if (!s.settle()) return false;
+      }
+      BringMenus(s, w);
+      s.click(w, kDayListIcon.x, kDayListIcon.y);
+      return s.settle();
+    default:
+      return false;
+  }
+}
+
+// The rows of one size, in one program start.
+void RunRows(bool full) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view1 = StartView1(s, full);
+  ASSERT_TRUE(view1);
+  State state = full ? State::Full : State::Main;
+  for (const Row& r : kRows) {
+    if ((r.state <= State::FullYear) != full) continue;
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(Bring(s, *view1, state, r.state)) << "the row's start state never came";
+    state = r.state;
+    std::optional<Rgb> before;
+    if (r.via) {
+      s.moveTo(*view1, r.via->x, r.via->y);
+      ASSERT_TRUE(s.settle());
+      before = s.pixel(*view1, r.read.x, r.read.y);
+    }
+    ASSERT_TRUE(r.normal || before) << "a row without its normal look reads it at its way point";
+    s.moveTo(*view1, r.lit.x, r.lit.y);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_hover_resets_lit_") + r.name);
+    ASSERT_EQ(s.pixel(*view1, r.read.x, r.read.y), r.litLook) << "the control did not light";
+    s.moveTo(*view1, r.next.x, r.next.y, 1);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_hover_resets_next_") + r.name);
+    EXPECT_EQ(s.pixel(*view1, r.read.x, r.read.y), r.normal ? *r.normal : *before) << "the control stayed as it was";
+  }
+}
+
+TEST(View1HoverResetsOnScreen, FullSize) { RunRows(true); }
+
+TEST(View1HoverResetsOnScreen, MainSize) { RunRows(false); }
+
+}  // namespace
