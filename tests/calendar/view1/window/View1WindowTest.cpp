@@ -611,9 +611,19 @@ TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
   EXPECT_TRUE(w.PicCalVertScreen->Visible());
   EXPECT_EQ(listShows, 2);
   EXPECT_EQ(app().centre.VertListOn, 1);
+  // The list alone again: no text or agenda is open, and the list's level
+  // still holds the long-term bars' clicks off.
+  EXPECT_EQ(app().centre.CentrePanelOpen, 0);
+  EXPECT_EQ(app().centre.CentrePanelLevel, 1);
+  int monthTexts = 0;
+  w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++monthTexts; };
+  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  EXPECT_EQ(monthTexts, 0);
   w.CentrePanelExit();  // the list's own exit: the grid is back
   EXPECT_TRUE(w.PicCal1->Visible());
   EXPECT_EQ(app().centre.VertListOn, 0);
+  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  EXPECT_EQ(monthTexts, 1);
 }
 
 TEST_F(View1Test, DayBoxTipShowsUntilItIsTickedOff) {
