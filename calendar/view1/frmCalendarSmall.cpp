@@ -55,6 +55,11 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
   WireEvents();
   FillHooks();
   f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};
+  // The box stands beside the name and item pickers' popups and lists and
+  // overlaps their edge (the recent items' dot strip whole): they stay in
+  // front of it.
+  f1Box_.popups = {PicRecentNames1, LstNamesDB, LstEditRecentNames, PicRecentItems,
+                   PicPlanets,      LstItemsDB, LstEditRecentItems};
   SetupF1Box(f1Box_, F1Window::View1);
   CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
   SetupTipBox(app(), CalendarTipWindows(), 1);
