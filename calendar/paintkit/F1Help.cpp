@@ -1,5 +1,7 @@
 #include "calendar/paintkit/F1Help.h"
 
+#include <algorithm>
+
 #include "platform/ui/UiTypes.h"
 
 namespace jyx {
@@ -220,8 +222,18 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   pic->Line(0, 0, pic->ScaleWidth() - 1, pic->ScaleHeight() - 1, RgbColor(0, 0, 0), platform::LineMode::Box);
   pic->SetVisible(true);
   // The box lies over the controls it overlaps (in view 2 the grid rows,
-  // loaded after it), so it is never cut off by them.
+  // loaded after it), so it is never cut off by them; but not over a popup
+  // of its window that is shown.
   pic->raise();
+  if (QWidget* container = pic->parentWidget()) {
+    for (QObject* child : container->children()) {  // back to front
+      QWidget* w = qobject_cast<QWidget*>(child);
+      if (w && w->isVisibleTo(container) && std::find(box.popups.begin(), box.popups.end(), w) != box.popups.end()) {
+        pic->stackUnder(w);
+        break;
+      }
+    }
+  }
 }
 
 void F1tipOnOff(AppState& app, F1Box& box, F1Window window, const F1Geometry& g) {

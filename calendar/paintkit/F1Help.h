@@ -5,6 +5,7 @@
 // boxes open by themselves; F1 over a topic toggles it.
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Label.h"
@@ -61,6 +62,10 @@ struct F1Box {
   platform::Label* lblPicMisc1b = nullptr;
   // The topic the box was last filled with (0: never filled).
   int shownTopic = 0;
+  // The window's popups beside the box (controls of the box's container):
+  // a popup stands in front of the panels it overlaps, the box among them,
+  // so a box filled while one is shown goes under it.
+  std::vector<QWidget*> popups = {};
 };
 
 // Gives a window's box its design: hidden, no border, the window

@@ -55,6 +55,11 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
   WireEvents();
   FillHooks();
   f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};
+  // The box stands beside the name and item pickers' popups and lists and
+  // overlaps their edge (the recent items' dot strip whole): they stay in
+  // front of it.
+  f1Box_.popups = {PicRecentNames1, LstNamesDB, LstEditRecentNames, PicRecentItems,
+                   PicPlanets,      LstItemsDB, LstEditRecentItems};
   SetupF1Box(f1Box_, F1Window::View1);
   CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
   SetupTipBox(app(), CalendarTipWindows(), 1);
@@ -124,7 +129,9 @@ void frmCalendarSmall::LayCategorySelectorButtons() {
 
 // Fills CmboItem and ListItems with the items of CurrentItemList; entry k
 // (from 1) has the category ItemCodes[k], which both lists keep as their own
-// codes. Item lines not starting 01..10 are skipped.
+// codes. Item lines not starting 01..10 are skipped. An entry is one blank
+// and the item text, as every other filler of the item lists writes it, so
+// the entries start at one place whoever filled the list.
 void frmCalendarSmall::FillItemLists() {
   AppState& a = app();
   ListItems->Clear();
@@ -141,8 +148,8 @@ void frmCalendarSmall::FillItemLists() {
   const ItemListSection section = ParseItemListSection(items, a.items.CurrentItemList);
   for (const ItemLine& line : section.items) {
     if (line.category < 1 || line.category > 10) continue;
-    CmboItem->AddItem(line.text + " ");
-    ListItems->AddItem(line.text + " ");
+    CmboItem->AddItem(" " + line.text);
+    ListItems->AddItem(" " + line.text);
     a.itemCodes.ItemCodes.push_back(line.category);
     ++a.itemCodes.ItemListCount;
   }

@@ -162,8 +162,9 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
   if (day == 0) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = day;
-  c.CentrePanelOpen = 1;
   c.LTTTextShown = c.LTPTextShown = c.LTTMonthPicked = c.LTPMonthPicked = 0;
+  // CentrePanelOpen tells that a text or the agenda is open: another button
+  // opens neither and leaves it as it was.
   if (Button != 1 && Button != 2) return;
   c.CentrePanelOpen = 2;
   c.CentrePanelLevel = 2;
@@ -665,8 +666,12 @@ void frmCalendarSmall::TextOrAgendaExit() {
   c.AgendaOpen = 0;
   c.TextScreenNumber = 0;
   c.LTTTextShown = c.LTPTextShown = 0;
+  // No text or agenda is open any more: the list alone is shown, as when it
+  // was opened (CentrePanelOpen 0), and the name label's popup opens over it
+  // again. CentrePanelLevel keeps the list's level, which holds the
+  // long-term bars' clicks off while the list is shown.
   c.CentrePanelLevel = std::max(0, c.CentrePanelLevel - 1);
-  c.CentrePanelOpen = std::max(0, c.CentrePanelOpen - 1);
+  c.CentrePanelOpen = 0;
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(120, 120, 120));
   PicCalVertScreen->SetVisible(true);

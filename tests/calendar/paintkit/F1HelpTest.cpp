@@ -137,6 +137,37 @@ TEST(F1Help, KeyOnTheBackgroundTogglesTheFilledBox) {
   EXPECT_EQ(app.tips.F1TipShown[1], 0);
 }
 
+// The box a hover fills goes in front of the panels of its container but
+// right under the lowest of the window's popups that is shown, so a popup
+// and whatever stands in front of it (a tip balloon) stay in front of the
+// box; a hidden popup does not count.
+TEST(F1Help, TheBoxGoesUnderTheShownPopupsOfItsWindow) {
+  AppState app = makeApp();
+  BoxFixture f;
+  auto* panel = new platform::PictureBox(f.panel);  // made after the box: in front of it at first
+  auto* hidden = new platform::PictureBox(f.panel);
+  auto* popup = new platform::PictureBox(f.panel);
+  auto* strip = new platform::PictureBox(f.panel);
+  auto* balloon = new platform::PictureBox(f.panel);
+  f.box.popups = {hidden, popup, strip};
+  hidden->SetVisible(false);
+  for (platform::PictureBox* p : {panel, popup, strip, balloon}) p->SetVisible(true);
+  auto place = [&](QWidget* w) { return f.panel->children().indexOf(w); };
+  app.tips.F1TipShown[1] = 1;
+  F1HoverControl(app, f.box, F1Window::View1, f.geometry, 4, 1);
+  ASSERT_TRUE(f.box.PicMisc->Visible());
+  EXPECT_LT(place(panel), place(f.box.PicMisc));
+  EXPECT_LT(place(hidden), place(f.box.PicMisc));
+  EXPECT_EQ(place(f.box.PicMisc) + 1, place(popup));
+  EXPECT_LT(place(popup), place(strip));
+  EXPECT_LT(place(strip), place(balloon));
+  // No popup shown: the box is in front of everything.
+  popup->SetVisible(false);
+  strip->SetVisible(false);
+  F1HoverControl(app, f.box, F1Window::View1, f.geometry, 8, 8);
+  EXPECT_EQ(place(f.box.PicMisc), f.panel->children().size() - 1);
+}
+
 TEST(F1Help, TipBalloonsOnSwitchTheHelpOffInsteadOfToggling) {
   AppState app = makeApp();
   BoxFixture f;

@@ -177,6 +177,12 @@ TEST_F(View1PanelShots, PickersAndComparison) {
   EXPECT_EQ(at(shot, w, w.PicRecentItems, 150, 20), RGB(220, 215, 255));  // the lit row
   EXPECT_EQ(at(shot, w, w.PicRecentItems, 170, 8), RGB(245, 245, 245));   // a row's back
   EXPECT_TRUE(w.PicPlanets->Visible());
+  // The F1 box (on at the first start) left of the popup leaves the dot
+  // strip in front of it: the first row's dot shows.
+  EXPECT_TRUE(w.PicMisc->Visible());
+  const QPoint dot = w.PicPlanets->mapTo(&w, QPoint(12, 9));
+  EXPECT_EQ(QApplication::widgetAt(w.mapToGlobal(dot)), static_cast<QWidget*>(w.PicPlanets));
+  EXPECT_EQ(at(shot, w, w.PicPlanets, 12, 9), w.PicPlanets->Point(12, 9));
   w.Picture1_MouseMove(0, 0, 5, 5);
 
   w.lblSpecific->MouseUp(1, 0, 5, 5);

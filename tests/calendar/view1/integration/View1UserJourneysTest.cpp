@@ -104,6 +104,27 @@ TEST_F(View1JourneyTest, ChosenItemsKeepTheCategoryOfTheirOwnList) {
   EXPECT_EQ(file("ActiveEventNumber.qzv"), " 4 \r\n");
 }
 
+// Every filler of the item lists writes an entry as one blank and the item
+// text: the load (as the builder's switch to the Full size and the search
+// box's OK fill them), the category selector and the list combo.
+TEST_F(View1JourneyTest, EveryFillerWritesTheItemEntriesAlike) {
+  folder.write("Items.qzv", itemsFile());
+  folder.write("ActiveCategoryEvent.qzv", "Popular Items\r\n");
+  frmCalendarSmall& w = open(2);
+  auto entries = [](auto& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+    return out;
+  };
+  const std::vector<std::string> popular{" Adventure", " Bravery"}, stones{" Agate", " Amber"};
+  EXPECT_EQ(entries(*w.ListItems), popular);
+  EXPECT_EQ(entries(*w.CmboItem), popular);
+  w.hooks.CatSelClick(w, 11);
+  EXPECT_EQ(entries(*w.ListItems), stones);
+  w.CmboCategory->SetListIndex(10);
+  EXPECT_EQ(entries(*w.CmboItem), stones);
+}
+
 TEST_F(View1JourneyTest, ListItemsChoosesOnTheLeftReleaseOnly) {
   folder.write("Items.qzv", itemsFile());
   folder.write("ActiveCategoryEvent.qzv", "Popular Items\r\n");

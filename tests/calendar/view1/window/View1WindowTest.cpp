@@ -489,7 +489,8 @@ TEST_F(View1Test, ItemListsHoldTheCurrentSectionWithTheirCategories) {
     EXPECT_GE(app().itemCodes.ItemCodes[size_t(k)], 1);
     EXPECT_LE(app().itemCodes.ItemCodes[size_t(k)], 10);
   }
-  EXPECT_EQ(w.CmboItem->List(0).back(), ' ');
+  EXPECT_EQ(w.CmboItem->List(0).front(), ' ');  // one blank and the item text, as every filler writes it
+  EXPECT_EQ(w.ListItems->List(0), w.CmboItem->List(0));
   EXPECT_EQ(w.CmboCategory->ListCount(), 12);
   EXPECT_EQ(w.CmboCategory->List(0).front(), ' ');
 }
@@ -611,9 +612,19 @@ TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
   EXPECT_TRUE(w.PicCalVertScreen->Visible());
   EXPECT_EQ(listShows, 2);
   EXPECT_EQ(app().centre.VertListOn, 1);
+  // The list alone again: no text or agenda is open, and the list's level
+  // still holds the long-term bars' clicks off.
+  EXPECT_EQ(app().centre.CentrePanelOpen, 0);
+  EXPECT_EQ(app().centre.CentrePanelLevel, 1);
+  int monthTexts = 0;
+  w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++monthTexts; };
+  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  EXPECT_EQ(monthTexts, 0);
   w.CentrePanelExit();  // the list's own exit: the grid is back
   EXPECT_TRUE(w.PicCal1->Visible());
   EXPECT_EQ(app().centre.VertListOn, 0);
+  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  EXPECT_EQ(monthTexts, 1);
 }
 
 TEST_F(View1Test, DayBoxTipShowsUntilItIsTickedOff) {
@@ -639,8 +650,8 @@ TEST_F(View1Test, ItemLinesOutsideTheTenCategoriesAreSkippedAndAnEmptyListNamesN
   folder.write("ActiveCategoryEvent.qzv", "List 2\r\n");
   frmCalendarSmall& w = open(0);
   ASSERT_EQ(app().itemCodes.ItemListCount, 2);
-  EXPECT_EQ(w.CmboItem->List(0), "Love, and more ");  // whole lines, never split at a comma
-  EXPECT_EQ(w.CmboItem->List(1), "Career ");
+  EXPECT_EQ(w.CmboItem->List(0), " Love, and more");  // whole lines, never split at a comma
+  EXPECT_EQ(w.CmboItem->List(1), " Career");
   EXPECT_EQ(app().itemCodes.ItemCodes, (std::vector<int>{0, 4, 10}));
   EXPECT_EQ(w.CmboCategory->List(1), " List 2");
 

@@ -1,0 +1,179 @@
+// View 1's popups and item lists as the user sees them on the real display:
+// the recent-names popup over the day list after a day text or an agenda
+// opened from the list has been closed, the recent-items popup's dot strip
+// in front of the F1 box (on at the first start), and the entries of the
+// Full size's item list starting at one place whoever filled the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+// Places in view 1's Main size (window pixels).
+constexpr int kNameLabelX = 80, kNameLabelY = 70;       // the current person's label
+constexpr int kItemLabelX = 275, kItemLabelY = 70;      // the current item's label
+constexpr int kBackgroundX = 15, kBackgroundY = 70;     // the window background left of the heading
+constexpr int kNamesPopupLeft = 41, kPopupTop = 80;     // the recent-names popup (180 wide)
+constexpr int kItemsPopupLeft = 214;                    // the recent-items popup (178 wide)
+constexpr int kStripLeft = 191, kStripWidth = 24;       // the recent items' dot strip
+constexpr int kDayListIconX = 267, kDayListIconY = 380;  // the day list's icon in the date bar
+constexpr int kDayOneX = 142, kDayOneY = 129;            // the first line of day 1 in the day list
+constexpr int kThumbX = 41 + 329 + 11, kThumbY = 102 + 21 + 22 + 10;  // a pixel of the list's thumb at its top
+constexpr int kExitX = 41 + 340, kExitY = 102 + 237;    // the close button of a day text and of the agenda
+constexpr Rgb kThumb{220, 220, 220};
+constexpr Rgb kPopupBack{245, 245, 245};
+constexpr Rgb kBlack{0, 0, 0};
+// Places in the Full size.
+constexpr int kPopularItemsX = 470, kPopularItemsY = 504;  // the selector's button 2
+constexpr int kListLeft = 413, kListTop = 102, kListWidth = 345, kListHeight = 338;  // the item list
+
+std::string lines(std::initializer_list<std::string_view> ls) {
+  std::string out;
+  for (auto l : ls) out += std::string(l) + "\r\n";
+  return out;
+}
+
+std::optional<Window> startView1(Session& s) {
+  if (!s.start()) return std::nullopt;
+  auto w = WaitForSize(s, 433, 460);
+  if (w && !s.settle()) return std::nullopt;
+  return w;
+}
+
+// The person label hovered as a user comes to it from the day list: by way
+// of the window background left of the heading.
+void hoverNameLabel(Session& s, const Window& view1) {
+  ByWayOf(s, view1, kBackgroundX, kBackgroundY, kNameLabelX, kNameLabelY);
+}
+
+// The recent-names popup as the screen shows it: its frame's left edge and
+// the back of its first row, right of the name.
+bool namesPopupShown(const Session& s, const Window& view1) {
+  return s.pixel(view1, kNamesPopupLeft, kPopupTop + 8) == kBlack &&
+         s.pixel(view1, kNamesPopupLeft + 160, kPopupTop + 8) == kPopupBack;
+}
+
+// Over the day list a day's text (left button) or its agenda (right
+// button) opened from the list and closed again: the list is back, and the
+// person label, hovered, opens the recent-names popup over it.
+TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFromItClosed) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  BringMenus(s, *view1);
+  s.click(*view1, kDayListIconX, kDayListIconY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not open";
+  hoverNameLabel(s, *view1);
+  s.screenshot(*view1, "view1_onscreen_recent_names_over_day_list");
+  ASSERT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list just opened";
+
+  const struct {
+    const char* panel;
+    int button;
+  } panels[] = {{"day text", 1}, {"agenda", 3}};
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.panel);
+    ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
+    s.click(*view1, kDayOneX, kDayOneY, p.button);
+    ASSERT_TRUE(s.settle());
+    ASSERT_NE(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
+    s.click(*view1, kExitX, kExitY);
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+    hoverNameLabel(s, *view1);
+    s.screenshot(*view1, std::string("view1_onscreen_recent_names_after_") + (p.button == 1 ? "text" : "agenda"));
+    EXPECT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
+  }
+}
+
+// The dot strip beside the recent items: each row's dot in its category's
+// colour, centred 12 pixels from the strip's left and 9 below the row's top.
+Rgb dotOf(const QImage& shot, int row) { return PixelOf(shot, kStripLeft + 12, kPopupTop + 16 * row + 9); }
+
+// At the first start the F1 box is on: hovering the item label shows it
+// left of the recent-items popup, where the popup's dot strip stands. The
+// strip stays in front of the box when the pointer moves into the popup
+// (which fills the box with the popup's own topic).
+TEST(View1PopupsOnScreen, TheRecentItemsDotsStayInFrontOfTheF1Box) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  s.writeFile("RecentItems.qzv", lines({"01 Energy", "03 Communication", "05 Adventure"}));
+  const int n = 3, stripHeight = 16 * n + 3;
+  const Rgb category1{255, 250, 160}, category3{255, 220, 175};
+
+  s.moveTo(*view1, kItemLabelX, kItemLabelY);
+  ASSERT_TRUE(s.settle());
+  const QImage onLabel = s.screenshot(*view1, "view1_onscreen_recent_items_f1_label");
+  ASSERT_EQ(PixelOf(onLabel, 160, 100), Rgb({255, 255, 255})) << "the F1 box is not shown";
+  ASSERT_EQ(dotOf(onLabel, 0), category1) << "the popup's dots are not shown";
+  ASSERT_EQ(dotOf(onLabel, 1), category3);
+
+  s.moveTo(*view1, kItemsPopupLeft + 60, kPopupTop + 8, 4);
+  ASSERT_TRUE(s.settle());
+  const QImage inPopup = s.screenshot(*view1, "view1_onscreen_recent_items_f1_popup");
+  EXPECT_EQ(PixelOf(inPopup, 160, 100), Rgb({255, 255, 255})) << "the F1 box went";
+  EXPECT_EQ(dotOf(inPopup, 0), category1);
+  EXPECT_EQ(dotOf(inPopup, 1), category3);
+  EXPECT_TRUE(inPopup.copy(kStripLeft, kPopupTop, kStripWidth, stripHeight) ==
+              onLabel.copy(kStripLeft, kPopupTop, kStripWidth, stripHeight))
+      << "the dot strip changed when the pointer entered the popup";
+}
+
+// The first column of an entry's text in a grab of the item list: the
+// leftmost pixel of a dark grey (the list writes grey 80 on a light back)
+// in the band of row `row` (16 pixels a row), -1 when there is none.
+int firstDarkColumn(const QImage& list, int column, int row) {
+  const int left = column == 0 ? 0 : list.width() / 2;
+  for (int x = left; x < left + list.width() / 2; ++x)
+    for (int y = 16 * row + 2; y < 16 * row + 14; ++y) {
+      const Rgb p = PixelOf(list, x, y);
+      if (std::max({p.r, p.g, p.b}) < 150) return x;
+    }
+  return -1;
+}
+
+// Full size. The item list as the switch to the Full size filled it, and
+// the same list picked again in the category selector: every entry starts
+// at the same place, one blank after the list's edge, and the list looks
+// the same.
+TEST(View1PopupsOnScreen, TheItemListsEntriesStartAtOnePlaceWhoeverFilledIt) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  view1 = ToFullSize(s, *view1);
+  ASSERT_TRUE(view1) << "the Full size never came";
+  s.moveTo(*view1, kBackgroundX, kBackgroundY);
+  ASSERT_TRUE(s.settle());
+  const QImage bySwitch =
+      s.screenshot(*view1, "view1_onscreen_item_list_by_switch").copy(kListLeft, kListTop, kListWidth, kListHeight);
+
+  s.click(*view1, kPopularItemsX, kPopularItemsY);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, kBackgroundX, kBackgroundY);
+  ASSERT_TRUE(s.settle());
+  const QImage bySelector =
+      s.screenshot(*view1, "view1_onscreen_item_list_by_selector").copy(kListLeft, kListTop, kListWidth, kListHeight);
+
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 3; ++row) {
+      SCOPED_TRACE("column " + std::to_string(column) + ", row " + std::to_string(row));
+      const int a = firstDarkColumn(bySwitch, column, row), b = firstDarkColumn(bySelector, column, row);
+      ASSERT_GE(a, 0) << "no entry there";
+      EXPECT_EQ(a, b) << "the entry moved when the selector filled the list";
+    }
+  EXPECT_TRUE(bySwitch == bySelector) << "the item list reads otherwise";
+}
+
+}  // namespace
