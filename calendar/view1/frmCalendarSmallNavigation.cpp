@@ -494,7 +494,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
     PicMenu5->SetVisible(true);
   }
   hide();
-  PicFormControl->SetLeft(mode == 2 ? 735 : 370);
+  // The re-layout places the window-control strip for the new size.
   PicFormControl->SetVisible(false);
   a.view.FirstShow = 1;
   a.view.Busy = 1;
