@@ -846,6 +846,13 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
   }
   a.buttons.TextNavDown = 1;
   a.buttons.AgendaNavHover = 0;
+  if (number == 2) {
+    // The next screen's arrow has a pressed face of its own.
+    a.buttons.TextArrowNext = 1;
+    a.paint.PaintTarget = PicTextNext;
+    CalTextButDn(a);
+    return;
+  }
   PaintTextArrow(number);
 }
 
