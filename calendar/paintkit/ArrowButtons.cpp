@@ -133,6 +133,13 @@ void CalTextButHL(AppState& app) {
   finish(*t, {ArrowShape::Horizontal, true, true}, b.TextArrowNext, RgbColor(185, 255, 230));
 }
 
+void CalTextButDn(AppState& app) {
+  platform::Canvas* t = target(app);
+  if (!t) return;
+  t->SetBackColor(kPressed);
+  finish(*t, {ArrowShape::Horizontal, false, true}, app.buttons.TextArrowNext, RgbColor(200, 230, 255));
+}
+
 namespace {
 void scrollFace(AppState& app, int hover, int down, int direction) {
   platform::Canvas* t = target(app);

@@ -34,8 +34,11 @@ void RangeExitOff(AppState& app);
 void RangeExitOn(AppState& app);
 void RangeExitDn(AppState& app);
 // Back / next buttons of the text, agenda and day-list screens: the state of
-// AgendaNavHover and TextNavDown (TextArrowNext for the direction).
+// AgendaNavHover and TextNavDown (TextArrowNext for the direction), or the
+// pressed face of the text panel's next-screen arrow (a light blue
+// triangle).
 void CalTextButHL(AppState& app);
+void CalTextButDn(AppState& app);
 // Scroll arrows of the day list and of the item-icon list.
 void ScrollHL(AppState& app);
 void ScrollHL2(AppState& app);

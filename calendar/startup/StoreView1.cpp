@@ -47,7 +47,11 @@ std::string ReadAgendaNote(int year, int month, int day, std::size_t limit) {
   // The final CR LF is dropped where it ends the file.
   const bool whole = platform::FileLength(path) == (long long)text.size();
   if (whole && text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
-  if (text.size() > limit) text.resize(limit);
+  if (text.size() > limit) {
+    // A line break (CR LF) is kept whole or not at all.
+    const bool splitsLineBreak = limit > 0 && text[limit - 1] == '\r' && text[limit] == '\n';
+    text.resize(splitsLineBreak ? limit - 1 : limit);
+  }
   return text;
 }
 

@@ -327,6 +327,8 @@ int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y) {
 
 bool FormControlZone(float y) { return y >= 0 && y < 23; }
 
+int FormControlLeft(int viewMode) { return viewMode == 2 ? 735 : 370; }
+
 int ClampThumbTop(int top, int trackHeight) {
   const int lowest = trackHeight - 44;
   if (top > lowest) top = lowest;

@@ -211,6 +211,9 @@ int DayListDayAt(const std::array<int, 33>& VertListDay, int days, float y);
 // The window-control strip shows while the pointer is within the top 23
 // pixels of the window.
 bool FormControlZone(float y);
+// The strip's left edge in each view size: near the right edge of the
+// window (the Full size's is wider).
+int FormControlLeft(int viewMode);
 
 // ---- Drawn scroll bar ----
 

@@ -11,6 +11,7 @@
 #include "calendar/view1/View1ExportSource.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/pickers/PickerPainters.h"
+#include "calendar/view1/textscreens/Agenda.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx {
@@ -52,6 +53,8 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                      static_cast<QWidget*>(ShpCalQuad), static_cast<QWidget*>(ShpCalYearMonth),
                      static_cast<QWidget*>(CmdMore)})
     w->hide();
+  // A day's note: keys past its limit type nothing, a paste is cut there.
+  TxtAgenda->SetMaxLength(view1::kAgendaNoteLimit);
   WireEvents();
   FillHooks();
   f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};

@@ -234,10 +234,15 @@ void frmCalendarSmall::AgendaExit() {
   CentrePanelExit();
 }
 
-// A note holds at most 1500 characters.
+// A note holds at most 1500 characters: the box's limit keeps keys and
+// pastes within them; a longer text that came in otherwise keeps its first
+// 1500, with the caret where it stood.
 void frmCalendarSmall::TxtAgenda_Change() {
   const std::string t = TxtAgenda->Text();
-  if (t.size() > view1::kAgendaNoteLimit) TxtAgenda->SetText(view1::AgendaBoxText(t));
+  if (t.size() <= view1::kAgendaNoteLimit) return;
+  const int caret = TxtAgenda->SelStart();
+  TxtAgenda->SetText(view1::AgendaBoxText(t));
+  TxtAgenda->SetSelStart(caret);
 }
 
 }  // namespace jyx

@@ -425,6 +425,11 @@ void frmCalendarSmall::LayoutForSize() {
   }
   Picture2->SetVisible(true);
   for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(true);
+  // The window-control strip near the top right of every size, whichever
+  // way the size changed (the size button or the date bar's exit), so that
+  // minimise and exit stay in reach; hidden until the pointer nears the top.
+  PicFormControl->SetLeft(view1::FormControlLeft(mode));
+  PicFormControl->SetVisible(false);
   a.places.View1ShownTop = TopTwips();
   a.places.View1ShownHeight = HeightTwips();
   m.ViewModeChanged = 0;

@@ -636,7 +636,7 @@ void frmCalendarSmall::LoadSearchBox() {
 // Phase 14: the minimise and close strip.
 void frmCalendarSmall::LoadFormControl() {
   AppState& a = app();
-  Place(PicFormControl, a.prefs.ViewMode == 2 ? 735 : 370, 9, 33, 17, RGB(230, 230, 230));
+  Place(PicFormControl, view1::FormControlLeft(a.prefs.ViewMode), 9, 33, 17, RGB(230, 230, 230));
   PicFormControl->SetDrawWidth(1);
   PicFormControl->SetVisible(false);
   for (int n = 1; n <= 2; ++n) {

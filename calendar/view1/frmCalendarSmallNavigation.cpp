@@ -495,7 +495,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
     PicMenu5->SetVisible(true);
   }
   hide();
-  PicFormControl->SetLeft(mode == 2 ? 735 : 370);
+  // The re-layout places the window-control strip for the new size.
   PicFormControl->SetVisible(false);
   a.view.FirstShow = 1;
   a.view.Busy = 1;
@@ -851,6 +851,13 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
   }
   a.buttons.TextNavDown = 1;
   a.buttons.AgendaNavHover = 0;
+  if (number == 2) {
+    // The next screen's arrow has a pressed face of its own.
+    a.buttons.TextArrowNext = 1;
+    a.paint.PaintTarget = PicTextNext;
+    CalTextButDn(a);
+    return;
+  }
   PaintTextArrow(number);
 }
 

@@ -4,46 +4,50 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include "platform/ui/Region.h"
 
 namespace platform {
 
 namespace {
-// Takes the moves and the release of one held button at the program's
-// windows, before Qt looks for a control under the pointer, and hands them
-// to the control that was pressed.
+// Sees a press whose control was hidden, or moved to another container, by
+// its own MouseDown through to its release. Qt lets go of the press of a
+// control that was itself hidden (the moves and the release then reach no
+// control), yet keeps it for a control whose container was hidden (its
+// moves and its release go to that control, shown again or not). Either
+// way the moves and the release go through Qt's own window handling, which
+// ends its press state only when it sees the release: a release taken from
+// it would leave every later move going to the control pressed before.
+// The keeper watches what Qt makes of each of them and hands the control
+// its own copy only of what Qt gave no control; another control gets none
+// of them.
 class PressKeeper : public QObject {
  public:
   PressKeeper(QWidget* control, Qt::MouseButton button) : control_(control), button_(button) {}
 
   bool eventFilter(QObject* receiver, QEvent* e) override {
-    if (!receiver->isWindowType()) {
-      // Qt delivered the release itself after all (a test sending it to
-      // the control directly): nothing left to keep.
-      if (!delivering_ && receiver == control_ && e->type() == QEvent::MouseButtonRelease &&
-          static_cast<QMouseEvent*>(e)->button() == button_)
-        finish();
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress)
       return false;
-    }
-    switch (e->type()) {
+    if (done_) return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (!receiver->isWindowType()) return atControl(receiver, m);
+    if (handing_) return false;  // the keeper's own hand-on: Qt's handling
+    switch (type) {
       case QEvent::MouseButtonPress:
         // The button was let go where this program did not see it.
-        if (static_cast<QMouseEvent*>(e)->button() == button_) finish();
+        if (m->button() == button_) finish();
         return false;
-      case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
+      case QEvent::MouseMove:
         if (!(m->buttons() & button_)) return false;
-        deliver(m);
+        handOn(static_cast<QWindow*>(receiver), m);
         return true;
-      }
-      case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
+      case QEvent::MouseButtonRelease:
         if (m->button() != button_) return false;
+        handOn(static_cast<QWindow*>(receiver), m);
         finish();
-        deliver(m);
         return true;
-      }
       default:
         return false;
     }
@@ -57,6 +61,31 @@ class PressKeeper : public QObject {
   }
 
  private:
+  // A move or the release on its way from Qt's window to a control.
+  bool atControl(QObject* receiver, QMouseEvent* m) {
+    const bool ours = m->type() == QEvent::MouseMove ? bool(m->buttons() & button_) : m->button() == button_;
+    if (!ours || delivering_ || m->type() == QEvent::MouseButtonPress) return false;
+    if (receiver != control_) return handing_;  // the press is the control's: no other control's
+    if (handing_ && m->type() == handed_) reached_ = true;
+    // The release has come (also one sent to the control directly, as a
+    // test does): nothing left to keep.
+    if (m->type() == QEvent::MouseButtonRelease) finish();
+    return false;
+  }
+
+  // Qt's window handles the event; the control gets a copy of it only when
+  // Qt gave it none.
+  void handOn(QWindow* window, QMouseEvent* m) {
+    QPointer<PressKeeper> alive(this);
+    handing_ = true;
+    handed_ = m->type();
+    reached_ = false;
+    QCoreApplication::sendEvent(window, m);
+    if (!alive) return;
+    handing_ = false;
+    if (!reached_ && !done_) deliver(m);
+  }
+
   void deliver(QMouseEvent* m) {
     if (!control_) return;
     const QPointF global = m->globalPosition();
@@ -70,7 +99,10 @@ class PressKeeper : public QObject {
 
   QPointer<QWidget> control_;
   Qt::MouseButton button_;
-  bool delivering_ = false;
+  bool handing_ = false;     // Qt's window handles a move or the release
+  QEvent::Type handed_ = QEvent::None;
+  bool reached_ = false;     // ... and gave it to the control
+  bool delivering_ = false;  // the control gets the keeper's copy
   bool done_ = false;
 };
 }  // namespace

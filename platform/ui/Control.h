@@ -10,8 +10,10 @@
 // every control tracks the mouse, so MouseMove arrives with no button held.
 // Click follows MouseUp of a left press released over the control. A press
 // keeps its release whatever its handler does to the control's visibility:
-// a control hidden (and shown again) by its own MouseDown still gets the
-// MouseUp of that press (Click only when it is visible again).
+// a control hidden (and shown again) by its own MouseDown, directly or with
+// a container, still gets the MouseUp of that press once (Click only when
+// it is visible again), and the moves after the release go to the control
+// under the pointer as after any other click.
 // KeyDown/KeyUp get the key number (37-40 arrows, 112 F1, 13 Enter, ...)
 // by reference; KeyPress gets the character code by reference, and setting
 // it to 0 drops the character (text boxes and combos). KeyUp comes only for
@@ -57,9 +59,11 @@ void NotePressGlobal(const QPointF& p);
 
 // The press of `button` on `control` keeps its moves and its release: they
 // go to the control wherever the pointer is, also when Qt has let go of the
-// press (a control hidden, even for a moment, loses it). Called after a
-// press handler hid the control; does nothing once the button is up or
-// while a window drag holds the mouse.
+// press (a control hidden, even for a moment, loses it), and the release
+// ends the press for Qt as well, so the moves after it go to the control
+// under the pointer again. Called after a press handler hid the control or
+// a container of it; does nothing once the button is up or while a window
+// drag holds the mouse.
 void KeepPressFor(QWidget* control, Qt::MouseButton button);
 
 struct ControlEvents {
@@ -192,8 +196,9 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     if (MouseDown && b) MouseDown(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
     if (!alive) return;
     inPress_ = false;
-    // Qt forgets the press of a control that was hidden: its release would
-    // reach nobody.
+    // Qt forgets the press of a control that was hidden (its release would
+    // reach nobody) and keeps that of one whose container was: either way
+    // the release must reach the control once and end the press.
     if (hiddenInPress_) KeepPressFor(this, e->button());
     if (passEventsToBase_) Base::mousePressEvent(e);
   }
@@ -340,7 +345,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   int index_ = 0;
   bool leftPressed_ = false;
   bool inPress_ = false;        // a MouseDown handler runs
-  bool hiddenInPress_ = false;  // ... and hid this control
+  bool hiddenInPress_ = false;  // ... and hid this control or a container of it
   bool drawnDisabled_ = false;  // drawn with the disabled look
   QList<int> keysDown_;         // keys pressed here and not yet released
 };

@@ -1,6 +1,8 @@
 #include "platform/ui/TextBox.h"
 
+#include <QInputMethodEvent>
 #include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -9,6 +11,12 @@
 namespace platform {
 
 namespace {
+// The length of a text as Text() has it: a line break of a multi-line box
+// is CR LF.
+int BoxLength(const QString& text, bool multiLine) {
+  return int(text.size() + (multiLine ? text.count(QChar('\n')) : 0));
+}
+
 QString Joined(std::string_view bytes, bool multiLine) {
   QString s;
   auto lines = SplitLines(bytes);
@@ -91,10 +99,32 @@ void TextBox::SetScrollBars(platform::ScrollBars s) {
 
 void TextBox::SetBorder(bool single) { setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
 
+int TextBox::Room() const {
+  if (maxLength_ <= 0) return -1;
+  const int kept = BoxLength(toPlainText(), multiLine_) - BoxLength(textCursor().selection().toPlainText(), multiLine_);
+  return std::max(maxLength_ - kept, 0);
+}
+
+QString TextBox::Fitting(const QString& text, int room) const {
+  if (room < 0) return text;
+  qsizetype n = 0;
+  for (int used = 0; n < text.size(); ++n) {
+    const int add = multiLine_ && text[n] == QChar('\n') ? 2 : 1;
+    if (used + add > room) break;
+    used += add;
+  }
+  // A character in two halves is kept whole or not at all.
+  if (n > 0 && n < text.size() && text[n - 1].isHighSurrogate()) --n;
+  return text.left(n);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e) {
-  bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
-  bool full = maxLength_ > 0 && typing && !textCursor().hasSelection() && toPlainText().size() >= maxLength_;
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
+  // What the key would put in the box: its text, or a line break.
+  const QString typed = enter ? QStringLiteral("\n") : typing ? e->text() : QString();
+  const int room = Room();
+  const bool full = room >= 0 && !typed.isEmpty() && BoxLength(typed, multiLine_) > room;
   if ((enter && !multiLine_) || full) {
     // The key events still run; the field takes no new line or character.
     passEventsToBase_ = false;
@@ -110,11 +140,19 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
   QString t = source->text();
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (!multiLine_) t.replace(QChar('\n'), QChar(' '));
-  if (maxLength_ > 0) {
-    int room = maxLength_ - int(toPlainText().size()) + SelLength();
-    t = t.left(std::max(room, 0));
-  }
+  t = Fitting(t, Room());
   textCursor().insertText(t);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  const int room = Room();
+  if (room >= 0 && BoxLength(e->commitString(), multiLine_) > room) {
+    QInputMethodEvent cut(e->preeditString(), e->attributes());
+    cut.setCommitString(Fitting(e->commitString(), room), e->replacementStart(), e->replacementLength());
+    Control<QPlainTextEdit>::inputMethodEvent(&cut);
+    return;
+  }
+  Control<QPlainTextEdit>::inputMethodEvent(e);
 }
 
 }  // namespace platform

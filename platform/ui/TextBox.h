@@ -39,7 +39,10 @@ class TextBox : public Control<QPlainTextEdit>, public TextStyle {
   // Locked: the text can be read and selected, not changed.
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool l) { setReadOnly(l); }
-  // Most characters the user can type (0: no limit).
+  // Most characters the user can type or paste (0: no limit), counted as
+  // Text() has them: a line break of a multi-line box is two (CR LF). A key
+  // that would pass it types nothing, a paste is cut where it would, and
+  // what the box holds stays as it was.
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n) { maxLength_ = n; }
   void SetScrollBars(platform::ScrollBars s);
@@ -48,9 +51,16 @@ class TextBox : public Control<QPlainTextEdit>, public TextStyle {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void StyleChanged() override { ApplyTextStyle(this, *this); }
 
  private:
+  // How much more text MaxLength lets in where the selection is replaced
+  // (-1: no limit).
+  int Room() const;
+  // The longest start of `text` that fits in `room`.
+  QString Fitting(const QString& text, int room) const;
+
   bool multiLine_;
   int maxLength_ = 0;
 };

@@ -232,6 +232,54 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
   EXPECT_EQ(below, 0) << "a second line of the name shows along the box's bottom";
 }
 
+// Places in view 1's Main size (window pixels): the agenda panel opened
+// over the month grid of August 2007 (the shipped month, the 1st a
+// Wednesday), its day strip, its next arrow and close button, and the top
+// edge of the background where the window-control strip shows.
+constexpr int kDay5X = 66, kDay5Y = 195;  // the day-5 box
+constexpr int kAgendaLeft = 41, kAgendaTop = 102;
+constexpr int kStripY = kAgendaTop + 187 + 48;  // a row of the day strip
+constexpr int kAgendaButtonX = kAgendaLeft + 329, kAgendaNextTop = kAgendaTop + 205, kAgendaExitTop = kAgendaTop + 226;
+constexpr int kTopEdgeX = 381, kTopEdgeY = 14;
+constexpr int kEndProgramX = 370 + 16 + 2, kEndProgramY = 9 + 2;  // a face pixel of the strip's exit button
+const Rgb kLit{210, 205, 255};
+const Rgb kStripButton{235, 235, 235};
+
+int StripX(int day) { return kAgendaLeft + 10 * day - 5; }
+
+// A click on the agenda's day strip, whose press draws the agenda anew (its
+// panel hidden and shown again), leaves the pointer's hovers answering: the
+// close button and the next arrow light under the pointer, and the top edge
+// of the background shows the window-control strip. Left and right clicks
+// alike.
+TEST_F(PlatformMendsOnScreen, AClickOnTheAgendasDayStripLeavesTheHoversAnswering) {
+  s.click(view1, kDay5X, kDay5Y, 3);  // the agenda of the 5th
+  ASSERT_TRUE(s.settle());
+  struct StripClick {
+    const char* name;
+    int button, day;
+  };
+  for (const StripClick c : {StripClick{"left", 1, 11}, StripClick{"right", 3, 12}}) {
+    SCOPED_TRACE(c.name);
+    s.moveTo(view1, kAgendaButtonX + 11, kAgendaExitTop + 12);
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(s.pixel(view1, kAgendaButtonX + 2, kAgendaExitTop + 2), kLit) << "the close button before the click";
+    s.click(view1, StripX(c.day), kStripY, c.button);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(view1, kAgendaButtonX + 11, kAgendaExitTop + 12);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(view1, std::string("platform-mends-agenda-close-after-") + c.name + "-strip-click");
+    EXPECT_EQ(s.pixel(view1, kAgendaButtonX + 2, kAgendaExitTop + 2), kLit) << "the close button";
+    s.moveTo(view1, kAgendaButtonX + 11, kAgendaNextTop + 11);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(s.pixel(view1, kAgendaButtonX + 2, kAgendaNextTop + 2), kLit) << "the next arrow";
+    s.moveTo(view1, kTopEdgeX, kTopEdgeY);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(view1, std::string("platform-mends-top-edge-after-") + c.name + "-strip-click");
+    EXPECT_EQ(s.pixel(view1, kEndProgramX, kEndProgramY), kStripButton) << "the window-control strip";
+  }
+}
+
 // The export window of view 1 has no caption: no title for the window
 // manager either.
 TEST_F(PlatformMendsOnScreen, ExportWindowHasNoTitle) {

@@ -1,7 +1,8 @@
 // View 1 of the real JYX worked with the pointer and the keys: the current
 // item read back after a restart, the item list and the search box of the
 // Full size, and the agenda with a damaged note, a note that cannot be
-// saved and the day its month arrows come back to.
+// saved, a note typed and pasted past its limit and the day its month
+// arrows come back to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,6 +183,48 @@ TEST(View1ChoicesOnScreen, ANoteThatCannotBeSavedIsToldOnce) {
   ASSERT_TRUE(s.waitForWindowGone(box->title, 60s));
   EXPECT_EQ(mostBoxesDuring(s, *view1, 1500ms), 0u) << "a second box followed the first";
   EXPECT_FALSE(s.fileExists("Agenda-2007-08-05.qzv"));
+}
+
+// A note holds at most 1,500 characters and keeps them in the order typed:
+// a paste is cut at the limit, keys past it type nothing, and the caret
+// stays where the user left it, so a character deleted there makes room
+// for one typed in its place. Closing the agenda writes the note as the
+// box shows it.
+TEST(View1ChoicesOnScreen, ANoteStopsAtItsLimitInTheOrderTyped) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = startView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  openAgenda(s, *view1, 5);
+  s.click(*view1, kAgendaLeft + 150, kAgendaTop + 150);  // into the note
+  ASSERT_TRUE(s.settle());
+  auto withControl = [&](const char* key) {
+    s.keyDown("Control_L");
+    s.key(key);
+    s.keyUp("Control_L");
+  };
+  // "ABCDEFGHIJ" copied from the note itself, the caret then at its end.
+  s.typeText("ABCDEFGHIJ");
+  withControl("a");
+  withControl("c");
+  s.key("End");
+  std::string digits;
+  while (digits.size() < 1485) digits += char('0' + digits.size() % 10);
+  s.typeText(digits);  // 1,495 characters
+  withControl("v");    // 5 of the 10 fit
+  s.typeText("XYZ");   // past the limit
+  ASSERT_TRUE(s.settle());
+  // Five to the left, before the pasted "ABCDE": the last digit deleted and
+  // a "Z" typed in its place.
+  for (int k = 0; k < 5; ++k) s.key("Left");
+  s.key("BackSpace");
+  s.typeText("Z");
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_agenda_note_at_its_limit");
+  closeAgenda(s, *view1);
+  const std::string note = "ABCDEFGHIJ" + digits.substr(0, 1484) + "ZABCDE";
+  ASSERT_EQ(note.size(), 1500u);
+  EXPECT_EQ(s.readFile("Agenda-2007-08-05.qzv"), note + "\r\n");
 }
 
 // The day picked in the agenda's strip outlives the agenda's close: reopened

@@ -118,9 +118,11 @@ constexpr int kDayWithAspectsX = 215, kDayWithAspectsY = 160;  // 1 August 2007,
 // A corner pixel of a 22 x 22 arrow button (off its triangle).
 Rgb ArrowFace(const Session& s, const Window& w, int left, int top) { return s.pixel(w, left + 2, top + 2); }
 
-// The text panel's four arrows show their pressed face while held. After
-// the release the screen steps stay lit; the day steps, whose release
-// shows the next day's first screen, go back to normal.
+// The text panel's four arrows show their pressed face while held: the
+// next screen's arrow its own, with a light blue triangle, the others the
+// pressed colour of their lit face. After the release the screen steps
+// stay lit; the day steps, whose release shows the next day's first screen,
+// go back to normal.
 TEST(View1FacesOnScreen, TheTextPanelsArrowsShowTheirPressedFaceWhileHeld) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -132,20 +134,25 @@ TEST(View1FacesOnScreen, TheTextPanelsArrowsShowTheirPressedFaceWhileHeld) {
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "view1_faces_day_text");
   const int top = kCentreTop + 226;
+  constexpr Rgb kNextTriangle{200, 230, 255}, kTriangle{185, 255, 230};
   struct Arrow {
     const char* name;
     int left;
-    Rgb released;
+    int triangleX;  // a pixel inside the triangle, pointing right or left
+    Rgb heldTriangle, released;
   };
-  for (const Arrow& b : {Arrow{"PicTextNext", kCentreLeft + 308, kLit}, Arrow{"PicTextBack", kCentreLeft + 287, kLit},
-                         Arrow{"PicTextNextDay", kCentreLeft + 21, kPanelGrey},
-                         Arrow{"PicTextBackDay", kCentreLeft, kPanelGrey}}) {
+  for (const Arrow& b : {Arrow{"PicTextNext", kCentreLeft + 308, 8, kNextTriangle, kLit},
+                         Arrow{"PicTextBack", kCentreLeft + 287, 13, kTriangle, kLit},
+                         Arrow{"PicTextNextDay", kCentreLeft + 21, 8, kTriangle, kPanelGrey},
+                         Arrow{"PicTextBackDay", kCentreLeft, 13, kTriangle, kPanelGrey}}) {
     SCOPED_TRACE(b.name);
     s.moveTo(*view1, b.left + 11, top + 11);
     ASSERT_TRUE(s.settle());
     s.press(1);
     ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_faces_held_") + b.name);
     EXPECT_EQ(ArrowFace(s, *view1, b.left, top), kPressed);
+    EXPECT_EQ(s.pixel(*view1, b.left + b.triangleX, top + 11), b.heldTriangle);
     s.release(1);
     ASSERT_TRUE(s.settle());
     EXPECT_EQ(ArrowFace(s, *view1, b.left, top), b.released);

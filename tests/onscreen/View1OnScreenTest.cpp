@@ -1,7 +1,9 @@
 // View 1 of the real JYX worked with the pointer on a private X server: the
 // recent-items editor after a drag and a right click, the menu bar's pressed
 // face, the day list's scroll track, and an item chosen in the Full size
-// after the Items Database popup of another list was opened.
+// after the Items Database popup of another list was opened, and the
+// window-control strip of the Main size reached after the date bar's exit
+// from the Full size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,12 +24,26 @@ constexpr int kPreciousStonesX = 700, kPreciousStonesY = 522;  // Full size: the
 constexpr int kListItemsX = 450, kListItemsFirstY = 110;        // Full size: the item list's first entry
 constexpr int kDayListIconX = 267, kDayListIconY = 380;  // the day list's icon in the date bar
 constexpr int kTrackLeft = 41 + 329, kTrackTop = 102 + 21;  // the day list's scroll track
+constexpr int kTopEdgeX = 381, kTopEdgeY = 14;             // the background's top edge
+constexpr int kStripLeft = 370, kStripTop = 9;             // the window-control strip there
+constexpr int kFullDateExitX = 379, kFullDateExitY = 471;  // Full size: the date bar's exit
 
 std::optional<Window> startView1(Session& s) {
   if (!s.start()) return std::nullopt;
   auto w = WaitForSize(s, 433, 460);
   if (w) s.settle();
   return w;
+}
+
+// Line n (from 1) of a file's bytes, without its CR LF.
+std::string Line(const std::string& file, int n) {
+  size_t at = 0;
+  for (int k = 1; k < n && at != std::string::npos; ++k) {
+    at = file.find("\r\n", at);
+    if (at != std::string::npos) at += 2;
+  }
+  if (at == std::string::npos) return {};
+  return file.substr(at, file.find("\r\n", at) - at);
 }
 
 std::string lines(std::initializer_list<std::string_view> ls) {
@@ -118,6 +134,40 @@ TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCatego
   s.screenshot(*view1, "view1_onscreen_item_chosen");
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), line + "\r\n");
   EXPECT_EQ(s.readFile("ActiveEventNumber.qzv"), " " + std::to_string(std::stoi(line.substr(0, 2))) + " \r\n");
+}
+
+// Started in the Full size, the date bar's exit brings view 1 back to the
+// Main size. There the top edge of the background shows the window-control
+// strip inside the window, and the strip's exit button ends the program,
+// which keeps the Main size for the next start.
+TEST(View1OnScreen, AfterTheDateBarsExitFromTheFullSizeTheWindowControlStripEndsTheProgram) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
+  ASSERT_TRUE(s.start());
+  const auto full = WaitForSize(s, 800, 599);
+  ASSERT_TRUE(full) << "view 1 never appeared in the Full size";
+  ASSERT_TRUE(s.settle());
+  // The pointer brought to the exit from below the window: a way over the
+  // long-term bars would put their legend over the date bar.
+  s.moveTo(full->x + kFullDateExitX, full->y + full->height + 30, 2);
+  s.moveTo(*full, kFullDateExitX, kFullDateExitY);
+  ASSERT_TRUE(s.settle());
+  s.click(*full, kFullDateExitX, kFullDateExitY);
+  const auto main = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(main) << "the Main size never came";
+  s.moveTo(*main, kTopEdgeX, kTopEdgeY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*main, "view1_onscreen_window_control_strip_after_date_exit");
+  const Rgb button{235, 235, 235}, lit{215, 200, 240};
+  // The minimise button's face (lit when the pointer's move reached it) and
+  // the exit button's.
+  const Rgb minimise = s.pixel(*main, kStripLeft + 2, kStripTop + 2);
+  EXPECT_TRUE(minimise == button || minimise == lit) << "no window-control strip at the top edge";
+  ASSERT_EQ(s.pixel(*main, kStripLeft + 16 + 2, kStripTop + 2), button) << "no window-control strip at the top edge";
+  s.click(*main, kStripLeft + 16 + 8, kStripTop + 8);
+  ASSERT_TRUE(s.waitForExit(60s)) << "the strip's exit did not end the program";
+  EXPECT_EQ(Line(s.readFile("Pref.qzv"), 3), " 0 ");
 }
 
 }  // namespace

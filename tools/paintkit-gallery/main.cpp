@@ -382,6 +382,13 @@ void buttons(AppState& app, const QString& out) {
                 b.TextNavDown = s == 2 ? 1 : 0;
               },
               [&] { CalTextButHL(app); });
+  {
+    platform::Canvas c(22, 22);
+    app.paint.PaintTarget = &c;
+    b.TextArrowNext = 1;
+    CalTextButDn(app);
+    sheet.add("CalTextButDn next", c.Image());
+  }
   threeStates(app, sheet, "ScrollHL down", 22, 22,
               [&](int s) {
                 b.ScrollArrowDown = 1;

@@ -15,7 +15,10 @@ using platform::LineMode;
 using platform::RGB;
 
 std::string AgendaBoxText(std::string_view text) {
-  return std::string(text.substr(0, std::min<size_t>(text.size(), kAgendaNoteLimit)));
+  size_t n = std::min<size_t>(text.size(), kAgendaNoteLimit);
+  // A line break (CR LF) is kept whole or not at all.
+  if (n < text.size() && n > 0 && text[n - 1] == '\r' && text[n] == '\n') --n;
+  return std::string(text.substr(0, n));
 }
 
 void LoadAgendaText(AppState& app, AgendaControls& c) {

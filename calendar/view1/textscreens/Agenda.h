@@ -15,7 +15,8 @@ inline constexpr int kAgendaNoteLimit = 1500;
 void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const std::function<void()>& drawDayRange);
 // The box emptied and filled from the note of SelectedDay.
 void LoadAgendaText(AppState& app, AgendaControls& c);
-// The box's text cut to its first 1500 characters.
+// The box's text cut to its first 1500 characters (1499 where the 1500th
+// begins a line break).
 std::string AgendaBoxText(std::string_view text);
 
 }  // namespace jyx::view1

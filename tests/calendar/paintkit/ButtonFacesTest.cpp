@@ -174,6 +174,18 @@ TEST(ArrowButtons, TrianglesAndStates) {
   EXPECT_EQ(px(b, 21, 0), (Px{0, 0, 0}));
   EXPECT_EQ(b.FillStyle(), platform::FillStyle::Transparent);
   EXPECT_EQ(b.FillColor(), RgbColor(185, 255, 230));
+  // The text panel's next-screen arrow held: its own pressed face, whatever
+  // the lit and pressed flags, with a light blue triangle pointing right.
+  app.buttons.AgendaNavHover = 0;
+  app.buttons.TextNavDown = 0;
+  CalTextButDn(app);
+  EXPECT_EQ(px(b, 19, 19), kPressed);
+  EXPECT_EQ(px(b, 8, 11), (Px{200, 230, 255}));
+  EXPECT_EQ(px(b, 19, 11), kPressed);
+  EXPECT_EQ(px(b, 21, 0), (Px{0, 0, 0}));
+  EXPECT_EQ(px(b, 0, 21), (Px{0, 0, 0}));
+  EXPECT_EQ(b.FillStyle(), platform::FillStyle::Transparent);
+  EXPECT_EQ(b.FillColor(), RgbColor(200, 230, 255));
 
   // The scroll arrow pointing down has its apex at (10, 16).
   app.buttons.ScrollArrowDown = 1;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLocalServer>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -263,6 +265,65 @@ TEST(TextBox, MultiLineTextAndChange) {
   QTest::keyClick(single, Qt::Key_Return);
   EXPECT_EQ(single->Text(), "abc");
   EXPECT_EQ(enterKeys, 1);
+}
+
+// A multi-line box of at most 8 characters as Text() counts them (a line
+// break two): keys that would pass the limit type nothing, wherever the
+// caret stands, and leave the caret there; a key that replaces a selection
+// types when the result fits; a paste and an input method's text are cut
+// where they would pass it.
+TEST(TextBox, MaxLengthRefusesKeysAndCutsPastesWhereTheCaretStands) {
+  Form form;
+  form.Move(0, 0, 200, 120);
+  auto* text = new TextBox(&form, true);
+  text->Move(0, 0, 180, 100);
+  text->SetMaxLength(8);
+  form.Show();
+  text->SetFocus();
+  auto caretAt = [&](int at) {
+    text->SetSelStart(at);
+    text->SetSelLength(0);
+  };
+  auto type = [&](const char* keys) { QTest::keyClicks(text, keys); };
+  auto paste = [&](const QString& clip) {
+    QGuiApplication::clipboard()->setText(clip);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+  };
+  auto commit = [&](const QString& s) {
+    QInputMethodEvent e;
+    e.setCommitString(s);
+    QCoreApplication::sendEvent(text, &e);
+  };
+  struct Case {
+    const char* name;
+    const char* before;
+    int caret, selection;  // the caret, and a selection from it
+    std::function<void()> input;
+    const char* after;
+    int caretAfter;
+  };
+  const Case cases[] = {
+      {"typed to the end", "", 0, 0, [&] { type("12345678AB"); }, "12345678", 8},
+      {"typed in the middle", "12345678", 3, 0, [&] { type("AB"); }, "12345678", 3},
+      {"a line break needs two", "1234567", 7, 0, [&] { QTest::keyClick(text, Qt::Key_Return); }, "1234567", 7},
+      {"a line break that fits", "123456", 2, 0, [&] { QTest::keyClick(text, Qt::Key_Return); }, "12\r\n3456", 3},
+      {"a selection replaced", "12345678", 2, 3, [&] { type("A"); }, "12A678", 3},
+      {"a selection replaced by more than fits", "12345678", 2, 1, [&] { type("AB"); }, "12A45678", 3},
+      {"a paste cut", "12", 1, 0, [&] { paste("ABCDEFGH"); }, "1ABCDEF2", 7},
+      {"a paste cut before a line break", "123456", 6, 0, [&] { paste("A\nB"); }, "123456A", 7},
+      {"a paste over a selection", "12345678", 0, 4, [&] { paste("ABCDEF"); }, "ABCD5678", 4},
+      {"an input method's text cut", "123456", 6, 0, [&] { commit("ABC"); }, "123456AB", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text->SetText(c.before);
+    caretAt(c.caret);
+    text->SetSelLength(c.selection);
+    c.input();
+    EXPECT_EQ(text->Text(), c.after);
+    EXPECT_EQ(text->SelStart(), c.caretAfter);
+    EXPECT_EQ(text->SelLength(), 0);
+  }
 }
 
 TEST(ScrollBar, ChangeFollowsTheValue) {

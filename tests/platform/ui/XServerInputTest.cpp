@@ -192,6 +192,81 @@ TEST_F(OnXServer, APressKeepsItsReleaseWhenItsHandlerHidesTheControl) {
   form.hide();
 }
 
+// A press whose handler hides its control, hides the container the control
+// stands in, or moves the control into another container ends with its
+// release: the control gets that release once and no other control gets
+// it, and the moves that follow go to the control under the pointer and to
+// the window's own surface again, not to the control pressed before.
+TEST_F(OnXServer, APressThatHidesItsControlEndsWithItsRelease) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(200, 200, 200));
+  auto* holder = new PictureBox(&form);
+  holder->Move(20, 20, 200, 120);
+  auto* other = new PictureBox(&form);  // beside the holder, never hidden
+  other->Move(230, 20, 50, 120);
+  auto* box = new PictureBox(holder);
+  box->Move(20, 20, 40, 48);
+  box->SetBackColor(RGB(215, 240, 180));
+  ASSERT_TRUE(Shown(form));
+
+  struct Case {
+    const char* name;
+    std::function<void()> onPress;
+  };
+  const Case cases[] = {
+      {"hidden and shown again", [&] { box->SetVisible(false); box->SetVisible(true); }},
+      {"its container hidden and shown again", [&] { holder->SetVisible(false); holder->SetVisible(true); }},
+      {"its container left hidden", [&] { holder->SetVisible(false); }},
+      {"moved into another container",
+       [&] {
+         box->setParent(&form);
+         box->Move(40, 40, 40, 48);
+         box->SetVisible(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->setParent(holder);
+    box->Move(20, 20, 40, 48);
+    box->SetVisible(true);
+    holder->SetVisible(true);
+    Pump();
+    int ups = 0, otherUps = 0, holderUps = 0, formUps = 0;
+    int boxMoves = 0, otherMoves = 0, formMoves = 0;
+    bool pressed = false;
+    box->MouseDown = [&](int, int, float, float) {
+      pressed = true;
+      c.onPress();
+    };
+    box->MouseUp = [&](int, int, float, float) { ++ups; };
+    box->MouseMove = [&](int, int, float, float) { ++boxMoves; };
+    other->MouseUp = [&](int, int, float, float) { ++otherUps; };
+    other->MouseMove = [&](int, int, float, float) { ++otherMoves; };
+    holder->MouseUp = [&](int, int, float, float) { ++holderUps; };
+    form.MouseUp = [&](int, int, float, float) { ++formUps; };
+    form.MouseMove = [&](int, int, float, float) { ++formMoves; };
+    ClickAt(box, QPoint(20, 30));
+    Pump(0.2);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(otherUps + holderUps + formUps, 0) << "the release reached another control";
+    boxMoves = 0;
+    for (const QPoint p : {QPoint(240, 60), QPoint(250, 70)}) {  // over `other`
+      MoveTo(form.Left() + p.x(), form.Top() + p.y());
+      Pump();
+    }
+    for (const QPoint p : {QPoint(280, 170), QPoint(290, 180)}) {  // the form's bare surface
+      MoveTo(form.Left() + p.x(), form.Top() + p.y());
+      Pump();
+    }
+    EXPECT_GT(otherMoves, 0) << "the control under the pointer had no move";
+    EXPECT_GT(formMoves, 0) << "the window's surface had no move";
+    EXPECT_EQ(boxMoves, 0) << "the control pressed before still took the moves";
+  }
+  form.hide();
+}
+
 // A click made while a long piece of work runs (a month being built, its
 // controls disabled meanwhile, events let run after each row) is not lost:
 // it is answered once the work is over, on the control then under it. A

@@ -70,6 +70,9 @@ TEST(AgendaNotes, ANoteIsReadNoFurtherThanTheBoxHolds) {
       {std::string(1500, 'x') + "\r\n", std::string(1500, 'x')},
       {std::string(1499, 'x') + "\r\n", std::string(1499, 'x')},
       {std::string(1501, 'x') + "\r\n", std::string(1500, 'x')},
+      // A line break that the 1500th character would split stays out.
+      {std::string(1499, 'x') + "\r\nmore\r\n", std::string(1499, 'x')},
+      {std::string(1498, 'x') + "\r\nmore\r\n", std::string(1498, 'x') + "\r\n"},
       {"short\r\n\r\n", "short\r\n"},
       {"no line end", "no line end"},
       {"", ""},

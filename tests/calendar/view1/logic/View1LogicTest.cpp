@@ -284,6 +284,11 @@ TEST(HitTests, ExclusiveBounds) {
     EXPECT_EQ(YearRowAt(y), row) << y;
   EXPECT_TRUE(FormControlZone(22.9f));
   EXPECT_FALSE(FormControlZone(23.0f));
+  // The window-control strip stays inside the window of each size (433 and
+  // 800 pixels wide), 33 pixels wide.
+  EXPECT_EQ(FormControlLeft(0), 370);
+  EXPECT_EQ(FormControlLeft(1), 370);
+  EXPECT_EQ(FormControlLeft(2), 735);
 }
 
 TEST(HitTests, LongTermPanelToolTip) {

@@ -242,4 +242,6 @@ TEST(Influences, CountIsReadTruncatedAndBounded) {
 TEST(Agenda, TheBoxKeepsAtMost1500Characters) {
   EXPECT_EQ(AgendaBoxText(std::string(1600, 'x')).size(), 1500u);
   EXPECT_EQ(AgendaBoxText("short"), "short");
+  EXPECT_EQ(AgendaBoxText(std::string(1499, 'x') + "\r\nmore"), std::string(1499, 'x'));
+  EXPECT_EQ(AgendaBoxText(std::string(1498, 'x') + "\r\nmore"), std::string(1498, 'x') + "\r\n");
 }
