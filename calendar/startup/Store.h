@@ -153,6 +153,14 @@ bool LoadBirthDataByName(AppState& app);
 bool FindBirthDataRecord(AppState& app);
 // CurrentPerson = PersonBuffer.
 void SetPersonFromRecord(AppState& app);
+// The record that LoadBirthDataByName loads for `name`: the first named
+// exactly so; nothing when no record bears the name.
+std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);
+// Whether a person's birth data can be used, by the one test that the
+// calendars go by when they compute the chart (NatalInputFault, with the
+// loaded coefficient table): None when it can. The pickers refuse a person
+// whose data cannot be used, as they refuse a name without a record.
+BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person);
 // Appends EditPerson as a record to BirthData.qzv / its Name to Names.qzv.
 // False when the append failed: the file is as it was.
 bool AppendBirthData(AppState& app);
