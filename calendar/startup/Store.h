@@ -107,8 +107,10 @@ class PersonFilesSave {
 inline constexpr std::string_view kPersonSaveJournal = ".PersonSave.qzv";
 // At start, before any person file is read: completes a person save that
 // was stopped after it counted as saved, and removes the scratch files that
-// stopped saves left in the program folder.
-void RecoverPersonFiles();
+// stopped saves left in the program folder. A journal cut short or damaged
+// is not applied (the person files stay as they were before that save) and
+// is removed; the message that tells the user so is returned, once.
+std::optional<std::string> RecoverPersonFiles();
 
 // File names of the program folder.
 namespace files {
