@@ -34,6 +34,11 @@ struct ChartInputs {
   float ChartZone = 0;       // hours west of Greenwich
 };
 
+// Why a person's birth data cannot be used for a chart: the birth date is
+// no calendar day the engine places, the birth time no time of day, or the
+// time zone no number of hours.
+enum class BirthDataFault { None, Date, Time, Zone };
+
 // Longitudes of planets 1..10 (and, for a chart, the Moon's mean node in 11).
 using PositionArray = std::array<float, 12>;
 
@@ -91,10 +96,11 @@ struct EngineState {
   std::string NatalText;     // copy of ChartMarkers after the natal chart
   std::array<float, 12> NatalPositions{};  // natal planets 1..10, mean node 11
   int BirthDataKnown = 1;
-  // 0 when the current person's chart could not be computed (a birth date
-  // the engine cannot place): the searches then find no aspect and the
-  // calendars stay unrated.
+  // 0 when the current person's chart could not be computed (birth data
+  // that NatalInputFault refuses): the searches then find no aspect and the
+  // calendars stay unrated. NatalFault tells why.
   int NatalUsable = 1;
+  BirthDataFault NatalFault = BirthDataFault::None;
 
   // Daylight-saving step of the birth time.
   float DstHour = 0;

@@ -1,6 +1,11 @@
 #include "NatalInput.h"
 
+#include <cmath>
+#include <memory>
+#include <optional>
+
 #include "calendar/engine/ChartPositions.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -25,6 +30,43 @@ void chartDayBefore(EngineState& s, float year, float month, float day) {
   s.Chart.ChartMonth = month;
   s.Chart.ChartDay = day;
   StepDateBack(s.Chart.ChartYear, s.Chart.ChartMonth, s.Chart.ChartDay);
+}
+
+// The number a field holds, as the chart reads it (its leading number),
+// when it is whole and an int holds it.
+std::optional<int> wholeNumber(const std::string& text) {
+  const std::optional<double> v = platform::ValIfNumber(text);
+  if (!v || std::floor(*v) != *v) return std::nullopt;
+  return platform::FixIfHeld(*v);
+}
+
+// The chart inputs of `person`: whether the birth time and place are known,
+// the date, the clock time less daylight saving (which may move the date
+// back a day), the place and the zone.
+void prepareNatalChart(EngineState& s, BirthFields& person) {
+  s.BirthDataKnown = BirthDataKnownOf(person);
+  s.Chart.ChartYear = (float)Val(person.Year);
+  s.Chart.ChartMonth = (float)Val(person.Monthnumber);
+  s.Chart.ChartDay = (float)Val(person.Day);
+  NormaliseMinutes(person);
+
+  if (s.BirthDataKnown == 1) {
+    s.Chart.ChartTime = ClockChartTime(person.Hour, person.Min, person.AmPm);
+    s.AdjustedAmPm = person.AmPm;
+    // Only one and two hours of daylight saving exist; other values are
+    // taken as none.
+    const int dst = platform::ValInt(person.DST);
+    if (dst == 1 || dst == 2) {
+      s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
+      if (s.RollBackPending == 1) RollBackBirthDate(s, person);
+      s.RollBackPending = 0;
+    }
+    s.Chart.ChartAmPm = s.AdjustedAmPm;
+  } else {
+    s.Chart.ChartTime = 12;
+    s.Chart.ChartAmPm = "PM";
+  }
+  SetChartPlace(s, person);
 }
 
 }  // namespace
@@ -81,37 +123,52 @@ float DaylightSavingStep(EngineState& s, float h, int dst, const BirthFields& pe
 }
 
 bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
-  s.BirthDataKnown = BirthDataKnownOf(person);
-  s.Chart.ChartYear = (float)Val(person.Year);
-  s.Chart.ChartMonth = (float)Val(person.Monthnumber);
-  s.Chart.ChartDay = (float)Val(person.Day);
-  NormaliseMinutes(person);
-
-  if (s.BirthDataKnown == 1) {
-    s.Chart.ChartTime = ClockChartTime(person.Hour, person.Min, person.AmPm);
-    s.AdjustedAmPm = person.AmPm;
-    // Only one and two hours of daylight saving exist; other values are
-    // taken as none.
-    const int dst = platform::ValInt(person.DST);
-    if (dst == 1 || dst == 2) {
-      s.Chart.ChartTime = DaylightSavingStep(s, (float)Val(person.Hour), dst, person);
-      if (s.RollBackPending == 1) RollBackBirthDate(s, person);
-      s.RollBackPending = 0;
-    }
-    s.Chart.ChartAmPm = s.AdjustedAmPm;
+  prepareNatalChart(s, person);
+  BirthDataFault fault = BirthFieldsFault(person);
+  bool computed = false;
+  if (fault == BirthDataFault::None) {
+    computed = ComputeChartPositions(s);
+    // Refused by the engine: a date it cannot place (without a coefficient
+    // table nothing is placed at all, and the chart is not held against the
+    // person).
+    if (!computed && s.Coefficients.loaded) fault = BirthDataFault::Date;
   } else {
-    s.Chart.ChartTime = 12;
-    s.Chart.ChartAmPm = "PM";
+    // Fields no chart can be read from give no positions and no marks.
+    s.NatalResult.fill(0);
+    s.ChartMarkers = "R" + std::string(kOrbitBodies, ' ');
   }
-  SetChartPlace(s, person);
-
-  const bool computed = ComputeChartPositions(s);
-  // Refused: a date the engine cannot place (without a coefficient table
-  // nothing is placed at all, and the chart is not held against the person).
-  s.NatalUsable = computed || !s.Coefficients.loaded ? 1 : 0;
+  s.NatalFault = fault;
+  s.NatalUsable = fault == BirthDataFault::None ? 1 : 0;
   s.NatalText = s.ChartMarkers;
   for (int p = 1; p <= 11; ++p) s.NatalPositions[p] = s.NatalResult[p];
   return computed;
+}
+
+BirthDataFault BirthFieldsFault(const BirthFields& person) {
+  const auto year = wholeNumber(person.Year), month = wholeNumber(person.Monthnumber), day = wholeNumber(person.Day);
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > platform::DaysInMonth(*year, *month))
+    return BirthDataFault::Date;
+  // Without a birth time and place the chart is taken at noon in zone 5.
+  if (BirthDataKnownOf(person) == 0) return BirthDataFault::None;
+  const auto hour = wholeNumber(person.Hour);
+  const std::string minText = person.Min.empty() || person.Min == "0" ? std::string("00") : person.Min;
+  const auto minutes = wholeNumber(minText);
+  if (!hour || *hour < 1 || *hour > 12 || !minutes || *minutes < 0 || *minutes > 59 ||
+      (person.AmPm != "AM" && person.AmPm != "PM"))
+    return BirthDataFault::Time;
+  const std::optional<double> zone = platform::ValIfNumber(person.TZ);
+  if (!zone || !(std::fabs(*zone) <= 24)) return BirthDataFault::Zone;
+  return BirthDataFault::None;
+}
+
+BirthDataFault NatalInputFault(const NatalCoefficients& table, const BirthFields& person) {
+  if (const BirthDataFault fault = BirthFieldsFault(person); fault != BirthDataFault::None) return fault;
+  // The chart itself, computed in a work state of its own.
+  auto work = std::make_unique<EngineState>();
+  work->Coefficients = table;
+  BirthFields copy = person;
+  ComputeNatalPositions(*work, copy);
+  return work->NatalFault;
 }
 
 void RollBackBirthDate(EngineState& s, const BirthFields& person) {

@@ -10,9 +10,25 @@ namespace jyx {
 // Computes the natal chart of `person` into NatalResult, ChartMarkers and
 // NatalText, sets BirthDataKnown, and copies elements 1..11 into
 // NatalPositions. An empty Min or "0" becomes "00" in `person`. Returns
-// false when no coefficient table is loaded or the birth date cannot be
-// placed (see ComputeChartPositions); NatalUsable is 0 in the second case.
+// false when no coefficient table is loaded or the birth data cannot be
+// used; in the second case the chart is refused (every position 0, every
+// mark blank), NatalUsable is 0 and NatalFault tells why (NatalInputFault).
 bool ComputeNatalPositions(EngineState& s, BirthFields& person);
+
+// The one test of usable birth data, which every window that shows or
+// picks a person goes by: the birth fields as BirthFieldsFault reads them,
+// then the chart itself, which the engine must be able to place (with the
+// coefficient table of `table`; without a loaded table only the fields
+// count). None when a chart can be computed from them.
+BirthDataFault NatalInputFault(const NatalCoefficients& table, const BirthFields& person);
+
+// The birth fields alone, read as the chart reads them: Year, Monthnumber
+// and Day a calendar day (whole numbers, month 1-12, day within the month's
+// length); when the birth time and place are known, Hour a whole 1-12, Min
+// empty or a whole 0-59, AmPm "AM" or "PM", and TZ a number of hours
+// between -24 and 24. Without them (Country ">...") the chart is taken at
+// noon in zone 5 and only the date counts.
+BirthDataFault BirthFieldsFault(const BirthFields& person);
 
 // The chart date becomes the day before the person's birth date.
 void RollBackBirthDate(EngineState& s, const BirthFields& person);

@@ -15,11 +15,20 @@ void ComputeNatalPositions(AppState& app) {
   app.people.CurrentPerson.Min = person.Min;
 }
 
-std::string UnusableBirthDataMessage(std::string_view name) {
+std::string BirthDataFaultText(BirthDataFault fault) {
+  switch (fault) {
+    case BirthDataFault::Time: return "the birth time is not a time of day";
+    case BirthDataFault::Zone: return "the time zone is not a number of hours";
+    case BirthDataFault::Date:
+    case BirthDataFault::None: break;
+  }
+  return "the birth date is not one the calendar can place";
+}
+
+std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault) {
   const std::string whose = platform::Trim(name).empty() ? std::string("the current person") : std::string(name);
-  return "The birth data of " + whose +
-         " cannot be used: the birth date is not one the calendar can place. The calendar is shown without "
-         "ratings. Please correct the birth data with Edit Name.";
+  return "The birth data of " + whose + " cannot be used: " + BirthDataFaultText(fault) +
+         ". The calendar is shown without ratings. Please correct the birth data with Edit Name.";
 }
 
 void TellIfBirthDataUnusable(AppState& app) {
@@ -30,8 +39,8 @@ void TellIfBirthDataUnusable(AppState& app) {
   }
   if (people.UnusableBirthDataTold == people.CurrentPerson.Name) return;
   people.UnusableBirthDataTold = people.CurrentPerson.Name;
-  platform::MsgBox(UnusableBirthDataMessage(people.CurrentPerson.Name), platform::vbOKOnly + platform::vbExclamation,
-                   "Birth Data Problem:");
+  platform::MsgBox(UnusableBirthDataMessage(people.CurrentPerson.Name, app.engine.NatalFault),
+                   platform::vbOKOnly + platform::vbExclamation, "Birth Data Problem:");
 }
 
 std::string UnreadableEphemerisMessage() {

@@ -14,8 +14,12 @@ namespace jyx {
 // current person becomes "00", as the computation writes it back.
 void ComputeNatalPositions(AppState& app);
 
-// The text that tells the user a person's birth data cannot be used.
-std::string UnusableBirthDataMessage(std::string_view name);
+// What is wrong with birth data that cannot be used, as the messages say it
+// ("the birth date is not one the calendar can place").
+std::string BirthDataFaultText(BirthDataFault fault);
+// The text that tells the user the current person's birth data cannot be
+// used and the calendar shows no ratings.
+std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault = BirthDataFault::Date);
 // When the current person's chart could not be computed, tells the user
 // once per person (the calendar shows no ratings then).
 void TellIfBirthDataUnusable(AppState& app);

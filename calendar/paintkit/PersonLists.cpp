@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx {
@@ -72,6 +73,11 @@ EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std
 
 std::string MissingRecordMessage(const std::string& name) {
   return "No birth data is stored for " + platform::Trim(name) + ".\r\nThe current name stays selected.";
+}
+
+std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault) {
+  return "The birth data of " + platform::Trim(name) + " cannot be used: " + BirthDataFaultText(fault) +
+         ".\r\nThe current name stays selected.";
 }
 
 }  // namespace jyx

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/engine/EngineState.h"
+
 namespace jyx {
 
 // A row of a person list: what it shows and the name as stored.
@@ -47,5 +49,8 @@ EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std
 // What a person list says when a listed name has no birth-data record (a
 // names file edited by hand): the current person stays.
 std::string MissingRecordMessage(const std::string& name);
+// What it says when the record's birth data cannot be used (a record edited
+// by hand or cut short; PersonRecordFault): the current person stays.
+std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault);
 
 }  // namespace jyx

@@ -360,7 +360,7 @@ void frmName::Picture1_MouseMove(int Button, int, float, float) {
 void frmName::PicHeading_MouseDown(int, int, float, float) { HeadingTitle(); }
 
 void frmName::CmboName_KeyUp(int KeyCode, int) {
-  if (sayingMissing_ == 1) return;
+  if (sayingRefusal_ == 1) return;
   PeopleWindowState& w = app_.peopleWindows;
   app_.input.LastKey = KeyCode;
   std::vector<std::string> list;
@@ -382,13 +382,10 @@ void frmName::CmboName_KeyUp(int KeyCode, int) {
 void frmName::CmboName_Click() {
   PeopleWindowState& w = app_.peopleWindows;
   w.NameTyped = 0;
-  if (app_.view.Busy == 1 || sayingMissing_ == 1) return;
+  if (app_.view.Busy == 1 || sayingRefusal_ == 1) return;
   const std::string name = Trim(CmboName->Text());
   if (name == Trim(app_.people.CurrentPerson.Name)) return;
-  if (!makeCurrent(name)) {
-    sayRecordMissing(name);
-    return;
-  }
+  if (!pickPerson(name)) return;
   HeadingTitle();
   ShowBirthLines();
   computeNatal();
@@ -399,12 +396,28 @@ void frmName::CmboName_Click() {
   showPicture();
 }
 
-void frmName::sayRecordMissing(const std::string& name) {
+bool frmName::pickPerson(const std::string& name) {
+  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
+  if (!record) {
+    sayPickRefused(MissingRecordMessage(name));
+    return false;
+  }
+  // Birth data no chart can be computed from (a record edited by hand or
+  // cut short) is refused as a missing record is: the person shown stays
+  // current and ActiveData.qzv keeps it.
+  if (const BirthDataFault fault = PersonRecordFault(app_, *record); fault != BirthDataFault::None) {
+    sayPickRefused(UnusableRecordMessage(name, fault));
+    return false;
+  }
+  return makeCurrent(name);
+}
+
+void frmName::sayPickRefused(const std::string& message) {
   QPointer<frmName> alive(this);
-  sayingMissing_ = 1;
-  platform::MsgBox(MissingRecordMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
+  sayingRefusal_ = 1;
+  platform::MsgBox(message, platform::vbOKOnly, app_.words.MessageTitles[1]);
   if (!alive) return;
-  sayingMissing_ = 0;
+  sayingRefusal_ = 0;
   // The box names the person whose lines it shows, the one OK keeps.
   CmboName->SetText(app_.people.CurrentPerson.Name);
   CmboName->SetFocus();
@@ -503,11 +516,22 @@ void frmName::deleteRelease() {
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
     DeletePerson(app_, [this] {
-      // The first person the names box lists that has a record becomes current.
+      // The first person the names box lists whose birth data can be used
+      // becomes current; failing that, the first that has a record.
       CmboName->Clear();
       FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
-      for (int i = 0; i < CmboName->ListCount(); ++i)
-        if (makeCurrent(Trim(CmboName->List(i)))) break;
+      std::string firstStored;
+      for (int i = 0; i < CmboName->ListCount(); ++i) {
+        const std::string name = Trim(CmboName->List(i));
+        const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
+        if (!record) continue;
+        if (PersonRecordFault(app_, *record) == BirthDataFault::None) {
+          makeCurrent(name);
+          return;
+        }
+        if (firstStored.empty()) firstStored = name;
+      }
+      if (!firstStored.empty()) makeCurrent(firstStored);
     });
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
@@ -547,10 +571,7 @@ void frmName::okRelease() {
       return;
     }
     const std::string typed = Trim(CmboName->Text());
-    if (!makeCurrent(typed)) {
-      sayRecordMissing(typed);
-      return;
-    }
+    if (!pickPerson(typed)) return;
     HeadingTitle();
     ShowBirthLines();
   }

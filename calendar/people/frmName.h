@@ -93,12 +93,17 @@ class frmName : public platform::Form {
   // Makes the stored person of that name current and saved; a name without
   // a record changes nothing (false).
   bool makeCurrent(const std::string& name);
-  // A listed name without a record: says so and puts the current person's
-  // name back in the box.
-  void sayRecordMissing(const std::string& name);
+  // A pick in the names box (or a typed name taken by OK): as makeCurrent,
+  // but a name without a record, or a record whose birth data cannot be
+  // used, is refused: the box says why and nothing changes (false).
+  bool pickPerson(const std::string& name);
+  // A refused pick: says why and puts the current person's name back in
+  // the box.
+  void sayPickRefused(const std::string& message);
   // 1 while that box is up: keys typed on before it took them (a name typed
-  // at a normal pace) complete and choose nothing, so one miss says it once.
-  int sayingMissing_ = 0;
+  // at a normal pace) complete and choose nothing, so one refusal is said
+  // once.
+  int sayingRefusal_ = 0;
   void computeNatal();
   void showPicture();
   void astroDataRelease();

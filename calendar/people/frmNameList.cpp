@@ -73,7 +73,8 @@ void frmNameList::LstNamesDBsidebar_MouseUp(int Button, int, float, float) {
 
 void frmNameList::pick() {
   // A pick while a calendar is built or without a row changes nothing; a
-  // row without a record says so and changes nothing either.
+  // row without a record, or whose birth data cannot be used, says so and
+  // changes nothing either.
   if (app_.view.Busy == 1) return;
   const int row = LstNamesDBsidebar->ListIndex();
   if (row < 0) return;
@@ -82,11 +83,16 @@ void frmNameList::pick() {
   const std::string nameToLoad = people.NameToLoad, secondName = people.SecondName;
   people.NameToLoad = name;
   people.SecondName = platform::Trim(name);
-  if (!FindBirthDataRecord(app_)) {
+  // Birth data no chart can be computed from is refused as a missing
+  // record is.
+  const bool found = FindBirthDataRecord(app_);
+  const BirthDataFault fault = found ? PersonRecordFault(app_, people.PersonBuffer) : BirthDataFault::None;
+  if (!found || fault != BirthDataFault::None) {
     people.NameToLoad = nameToLoad;
     people.SecondName = secondName;
     LstNamesDBsidebar->SetListIndex(-1);
-    platform::MsgBox(MissingRecordMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
+    platform::MsgBox(found ? UnusableRecordMessage(name, fault) : MissingRecordMessage(name), platform::vbOKOnly,
+                     app_.words.MessageTitles[1]);
     return;
   }
 

@@ -2,6 +2,7 @@
 // entry), Names.qzv (their names), ActiveData.qzv (the current person),
 // RecentNames.qzv (recently chosen persons, newest first) and
 // Names-Images-List.qzv (persons with a picture).
+#include "calendar/engine/NatalInput.h"
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/SharedTables.h"
 #include "calendar/startup/Store.h"
@@ -101,6 +102,17 @@ bool FindBirthDataRecord(AppState& app) {
 }
 
 void SetPersonFromRecord(AppState& app) { app.people.CurrentPerson = app.people.PersonBuffer; }
+
+std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name) {
+  for (const RecordLines& r : readRecords(files::BirthData))
+    if (lineValue(r[0]) == name) return recordFromLines(r);
+  return std::nullopt;
+}
+
+BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
+  const BirthFields fields{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
+  return NatalInputFault(app.engine.Coefficients, fields);
+}
 
 bool AppendBirthData(AppState& app) {
   LineWriter out;

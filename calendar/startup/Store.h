@@ -107,8 +107,10 @@ class PersonFilesSave {
 inline constexpr std::string_view kPersonSaveJournal = ".PersonSave.qzv";
 // At start, before any person file is read: completes a person save that
 // was stopped after it counted as saved, and removes the scratch files that
-// stopped saves left in the program folder.
-void RecoverPersonFiles();
+// stopped saves left in the program folder. A journal cut short or damaged
+// is not applied (the person files stay as they were before that save) and
+// is removed; the message that tells the user so is returned, once.
+std::optional<std::string> RecoverPersonFiles();
 
 // File names of the program folder.
 namespace files {
@@ -153,6 +155,14 @@ bool LoadBirthDataByName(AppState& app);
 bool FindBirthDataRecord(AppState& app);
 // CurrentPerson = PersonBuffer.
 void SetPersonFromRecord(AppState& app);
+// The record that LoadBirthDataByName loads for `name`: the first named
+// exactly so; nothing when no record bears the name.
+std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);
+// Whether a person's birth data can be used, by the one test that the
+// calendars go by when they compute the chart (NatalInputFault, with the
+// loaded coefficient table): None when it can. The pickers refuse a person
+// whose data cannot be used, as they refuse a name without a record.
+BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person);
 // Appends EditPerson as a record to BirthData.qzv / its Name to Names.qzv.
 // False when the append failed: the file is as it was.
 bool AppendBirthData(AppState& app);

@@ -148,10 +148,9 @@ bool PersonFilesSave::Commit() {
   for (const Held& h : held_) set.push_back({platform::DataPath(h.fileName), h.bytes, h.tmpCopy});
   const platform::FileSetResult r = platform::ReplaceFilesTogether(set, platform::DataPath(kPersonSaveJournal));
   if (r.ok) return true;
-  // The journal is the save's own: the user hears of the first person file.
-  std::string failed = r.failed.filename().string();
-  if (failed == kPersonSaveJournal) failed = held_.front().fileName;
-  storedetail::reportSaveFailure(failed, r.error);
+  // The file that failed is named, the journal too (a folder in its place
+  // stops every person save until it goes).
+  storedetail::reportSaveFailure(r.failed.filename().string(), r.error);
   return false;
 }
 
@@ -188,9 +187,12 @@ std::optional<std::string> ProgramFolderReadOnlyMessage() {
 
 bool ProgramFolderReadOnlyTold() { return storedetail::readOnlyToldStorage(); }
 
-void RecoverPersonFiles() {
-  platform::RollForwardFileSet(platform::DataPath(kPersonSaveJournal));
+std::optional<std::string> RecoverPersonFiles() {
+  const platform::FileSetRecovery journal = platform::RollForwardFileSet(platform::DataPath(kPersonSaveJournal));
   platform::RemoveScratchFiles(platform::ProgramFolder());
+  if (journal != platform::FileSetRecovery::Damaged) return std::nullopt;
+  return "The last change to the people was not completed: its journal " + std::string(kPersonSaveJournal) +
+         " was damaged. The people are as they were before that change.";
 }
 
 void SetSaveFailureReporter(SaveFailureReporter reporter) { storedetail::reporterStorage() = std::move(reporter); }
@@ -244,8 +246,11 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
   }
   std::string list;
   for (const std::string& f : fileNames) list += (list.empty() ? "" : ", ") + f;
-  return std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). " +
-         (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
+  const std::string failed =
+      std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). ";
+  // The journal holds nothing of the user's: what stays is the people.
+  if (one && fileNames.front() == kPersonSaveJournal) return failed + "The people stay as they were.";
+  return failed + (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
 }
 
 }  // namespace jyx

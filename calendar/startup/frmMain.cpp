@@ -28,8 +28,9 @@ void LoadStartupState(Program& program) {
   AppState& app = program.app;
 
   // A person save that a stop cut short is completed (or leaves no trace)
-  // before any person file is read.
-  RecoverPersonFiles();
+  // before any person file is read; a damaged journal of one is said.
+  if (const auto damaged = RecoverPersonFiles())
+    platform::MsgBox(*damaged, platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
   // A read-only program folder is said once, here, not file by file.
   if (const auto readOnly = ProgramFolderReadOnlyMessage())
     platform::MsgBox(*readOnly, platform::vbOKOnly + platform::vbExclamation, "Save Problem:");

@@ -303,6 +303,42 @@ bool placeTakesAFile(const fs::path& path) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
+// The CRC-32 of the bytes (the polynomial of zip and PNG).
+std::uint32_t crc32Of(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// The end line of a journal whose lines before it are `body`: "end", the
+// number of those lines and their CRC-32 (eight hex digits), tab-separated.
+std::string journalEndLine(std::string_view body, size_t lines) {
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08x", crc32Of(body));
+  return "end\t" + std::to_string(lines) + "\t" + crc + "\r\n";
+}
+
+// The (place, scratch) pairs of a journal that is whole: it ends with its
+// end line, which counts the lines before it and matches their CRC-32.
+// Nothing for a journal cut short or damaged.
+std::optional<std::vector<std::pair<std::string, std::string>>> journalEntries(const std::string& journal) {
+  if (journal.size() < 2 || journal.compare(journal.size() - 2, 2, "\r\n") != 0) return std::nullopt;
+  const size_t endAt = journal.rfind("\r\n", journal.size() - 3);
+  const size_t bodySize = endAt == std::string::npos ? 0 : endAt + 2;
+  const std::string body = journal.substr(0, bodySize);
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& line : LineReader(body).readAllLines()) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) return std::nullopt;
+    entries.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  }
+  if (journal.substr(bodySize) != journalEndLine(body, entries.size())) return std::nullopt;
+  return entries;
+}
+
 }  // namespace
 
 void SetFileSetStepHook(std::function<int(const std::string& step)> hook) { stepHook() = std::move(hook); }
@@ -318,6 +354,12 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
     return result;
   };
   lastError = 0;
+  // Nothing is written when the journal could not be made (a folder in its
+  // place).
+  if (!placeTakesAFile(journal)) {
+    failed(EISDIR);
+    return fail(journal);
+  }
   for (const FileReplacement& f : files) {
     const std::string name = f.path.filename().string();
     if (!placeTakesAFile(f.path)) {
@@ -337,11 +379,13 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
     written.push_back(std::move(scratch));
   }
 
-  // The journal names each written file and its place; once it is on the
-  // disk the set counts as saved.
+  // The journal names each written file and its place, and ends with a
+  // line that counts them and holds their checksum; once it is on the disk
+  // the set counts as saved.
   std::string list;
   for (size_t i = 0; i < files.size(); ++i)
     list += files[i].path.filename().string() + "\t" + written[i].filename().string() + "\r\n";
+  list += journalEndLine(list, files.size());
   if (!stepAllowed("journal") || !ReplaceFileBytes(journal, list, true)) return fail(journal);
 
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
@@ -360,14 +404,19 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   return result;
 }
 
-void RollForwardFileSet(const fs::path& journal) {
+FileSetRecovery RollForwardFileSet(const fs::path& journal) {
   std::optional<std::string> list = ReadWholeFile(journal);
-  if (!list) return;
+  if (!list) return FileSetRecovery::None;
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
-  for (const std::string& line : LineReader(*list).readAllLines()) {
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::string place = line.substr(0, tab), scratch = line.substr(tab + 1);
+  const auto entries = journalEntries(*list);
+  if (!entries) {
+    // Cut short or damaged: which files it names cannot be trusted, so none
+    // is moved, and the set stays as it was before it was begun.
+    std::remove(journal.c_str());
+    syncFolder(folder);
+    return FileSetRecovery::Damaged;
+  }
+  for (const auto& [place, scratch] : *entries) {
     // Only names of this folder: nothing outside it is moved.
     if (place.empty() || scratch.empty() || place.find('/') != std::string::npos ||
         scratch.find('/') != std::string::npos || place == "." || place == ".." || scratch[0] != '.')
@@ -378,6 +427,7 @@ void RollForwardFileSet(const fs::path& journal) {
   syncFolder(folder);
   std::remove(journal.c_str());
   syncFolder(folder);
+  return FileSetRecovery::Completed;
 }
 
 namespace {

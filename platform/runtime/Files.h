@@ -82,11 +82,13 @@ bool FolderTakesNewFiles(const fs::path& folder);
 // (a kill, a power cut) either all of them hold their new content, at the
 // latest once RollForwardFileSet has run at the next start, or none does.
 // Each new content is first written whole beside its file (and its "Tmp"
-// copy, when asked); a failure there (a full disk, a folder in a file's
-// place) removes what was written and changes nothing. Then a small journal
-// naming the written files is made lasting: from that moment the set counts
-// as saved, and the files are renamed over their places one by one and the
-// journal removed.
+// copy, when asked); a failure there (a full disk, a folder in a file's or
+// in the journal's place) removes what was written and changes nothing.
+// Then a small journal naming the written files is made lasting: from that
+// moment the set counts as saved, and the files are renamed over their
+// places one by one and the journal removed. The journal ends with a line
+// that counts the files and holds the CRC-32 of the lines before it, so that
+// a journal cut short or damaged is known and never half applied.
 struct FileReplacement {
   fs::path path;
   std::string bytes;
@@ -99,8 +101,12 @@ struct FileSetResult {
 };
 FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal);
 // Completes a set whose journal is still there (the program was stopped
-// after the set counted as saved) and removes the journal.
-void RollForwardFileSet(const fs::path& journal);
+// after the set counted as saved) and removes the journal. A journal that
+// is cut short or damaged (its end line missing or not matching) moves no
+// file and is removed: the set stays as it was before it was begun, and
+// its written files are left for RemoveScratchFiles.
+enum class FileSetRecovery { None, Completed, Damaged };
+FileSetRecovery RollForwardFileSet(const fs::path& journal);
 // Removes the scratch files that a stopped save left in `folder`: the hidden
 // ".<file name>.XXXXXX" files that ReplaceFileBytes and WriteScratchFile
 // make, for the kinds of file the programs write. Nothing else is touched.

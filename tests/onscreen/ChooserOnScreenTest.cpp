@@ -333,4 +333,64 @@ TEST(ChooserOnScreen, ANameWithoutARecordTypedAtANormalPaceIsToldOnce) {
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
 }
 
+// A listed person whose birth data cannot be used (a record edited by hand
+// to year "abcd", month 13 and zone "zz"; a record cut short at the end of
+// BirthData.qzv), its first letters typed at a normal pace: one box says
+// so, Return closes it, no second box follows; the birth-data lines still
+// show the person current before and ActiveData.qzv is byte for byte as
+// it was.
+TEST(ChooserOnScreen, APersonWhoseBirthDataCannotBeUsedIsToldOnceAndTheCurrentPersonStays) {
+  const struct Case {
+    const char* what;
+    const char* appended;  // to BirthData.qzv, with "Zed Roe" listed
+  } cases[] = {
+      {"edited", "Zed Roe\r\nabcd\r\n13\r\nJan\r\n1\r\n1\r\n00\r\nAM\r\nPeru\r\n\r\nLima\r\n12S03\r\n"
+                 "77W03\r\nzz\r\n0 Hr\r\n---------------------\r\n"},
+      {"cut", "Zed Roe\r\n1990\r\n1\r\nJan\r\n1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    auto view1 = WaitForSize(s, 433, 460);
+    ASSERT_TRUE(view1);
+    s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + c.appended);
+    s.writeFile("Names.qzv", s.readFile("Names.qzv") + "Zed Roe\r\n");
+    const auto chooser = OpenChooser(s);
+    ASSERT_TRUE(chooser);
+    const std::string active = s.readFile("ActiveData.qzv");
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+    auto notes = [&] { return s.windowsTitled("Note:").size(); };
+    s.click(*chooser, 200, 142);  // the names box's text
+    ASSERT_TRUE(s.settle());
+    s.key("BackSpace");  // nothing typed yet: the box empties
+    ASSERT_TRUE(s.settle());
+    for (const char* k : {"Z", "e", "d"}) {
+      s.key(k);
+      std::this_thread::sleep_for(60ms);
+    }
+    const auto told = s.waitForWindow("Note:", 60s);
+    ASSERT_TRUE(told) << "no box told the unusable birth data";
+    s.screenshot(*told, std::string("onscreen_chooser_unusable_birth_data_box_") + c.what);
+    size_t most = 0;
+    for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, notes());
+    EXPECT_EQ(most, 1u);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
+    for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, notes());
+    EXPECT_EQ(notes(), 0u) << "a second box followed the first";
+    EXPECT_EQ(most, 1u);
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*chooser, std::string("onscreen_chooser_unusable_birth_data_") + c.what);
+    EXPECT_TRUE(s.grab(*chooser).copy(36, 163, 324, 50) == lines) << "the birth-data lines changed";
+    EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+    // Nobody was chosen: OK stays disabled.
+    ExpectChooserButtons(s, *chooser, "the pick refused", false);
+  }
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // What a failure or a damaged folder shows the user, worked through the real
 // programs: one box for one failed action, with its true cause; a person
-// save that fails changes nothing; a person without usable birth data and a
-// missing ephemeris are said; a window closed from outside does what its
-// own Cancel or Exit does.
+// save that fails changes nothing, and one whose journal was cut is not
+// applied; a person without usable birth data and a missing ephemeris are
+// said; a window closed from outside does what its own Cancel or Exit does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -154,6 +154,33 @@ TEST(SaysOnceOnScreen, AFolderInTheMarkersPlaceIsOneBoxAndKeepsTheSettings) {
   ASSERT_TRUE(view1);
   EXPECT_EQ(s.readFile("TipCheckCalSmall.qzv"), ownTips);
   EXPECT_EQ(s.readFile("F1tipRun.qzv"), "0000000000\r\n");
+}
+
+// A Delete Name stopped after its journal was written, the journal then cut
+// after its first line (a damaged disk): the start says once that the last
+// change was not completed, applies none of it, and the person files still
+// agree, byte for byte as before the delete; the journal and the written
+// files are gone.
+TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  writeRestoredFolder(s);
+  const std::string records = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv");
+  // Theo Brandvold deleted: his record and his listed name gone.
+  const size_t at = records.find("Theo Brandvold\r\n");
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = records.find("---------------------\r\n", at) + 23;
+  const std::string namesLess = std::string(names).replace(names.find("Theo Brandvold\r\n"), 16, "");
+  s.writeFile(".BirthData.qzv.Ab12Cd", std::string(records).erase(at, end - at));
+  s.writeFile(".Names.qzv.Ef34Gh", namesLess);
+  s.writeFile(".PersonSave.qzv", "BirthData.qzv\t.BirthData.qzv.Ab12Cd\r\n");  // "Names.qzv ..." and the end cut off
+  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal");
+  ASSERT_TRUE(view1);
+  EXPECT_EQ(s.readFile("BirthData.qzv"), records);
+  EXPECT_EQ(s.readFile("Names.qzv"), names);
+  for (const char* gone : {".PersonSave.qzv", ".BirthData.qzv.Ab12Cd", ".Names.qzv.Ef34Gh"})
+    EXPECT_FALSE(s.fileExists(gone)) << gone;
+  s.screenshot(*view1, "onscreen_says_once_view1_after_cut_journal");
 }
 
 // An empty ActiveData.qzv (a cut save, a hand edit): the start says the

@@ -213,6 +213,98 @@ TEST(ComputeNatalPositions, AYearTheEngineCannotPlaceIsRefused) {
   EXPECT_EQ(s.NatalUsable, 1);
 }
 
+// One test of usable birth data: the fields as the chart reads them, then
+// the chart itself. Each refused person gets no chart (every position 0,
+// NatalUsable 0) and says why; NatalInputFault, which the pickers ask
+// before a person is made current, gives the same answer as the
+// computation, and leaves the engine's own state alone.
+TEST(ComputeNatalPositions, BirthDataThatCannotBeUsedIsRefusedWithItsFault) {
+  using F = BirthDataFault;
+  auto with = [](std::initializer_list<std::pair<std::string BirthFields::*, const char*>> changes) {
+    BirthFields p = person("1977", "7", "14", "7", "30", "AM", "1 Hr");
+    for (const auto& [field, value] : changes) p.*field = value;
+    return p;
+  };
+  // A birth place not given: noon in zone 5 whatever the time and zone hold.
+  auto noPlace = [&](std::initializer_list<std::pair<std::string BirthFields::*, const char*>> changes) {
+    BirthFields p = with(changes);
+    p.Country = "> No Country";
+    return p;
+  };
+  const struct Case {
+    const char* what;
+    BirthFields p;
+    F fault;
+  } cases[] = {
+      {"as entered", with({}), F::None},
+      {"an empty minute", with({{&BirthFields::Min, ""}}), F::None},
+      {"a one-digit minute", with({{&BirthFields::Min, "7"}}), F::None},
+      {"12 PM, 59 minutes", with({{&BirthFields::Hour, "12"}, {&BirthFields::Min, "59"}, {&BirthFields::AmPm, "PM"}}),
+       F::None},
+      {"29 February of a leap year", with({{&BirthFields::Year, "1996"}, {&BirthFields::Monthnumber, "2"},
+                                           {&BirthFields::Day, "29"}}),
+       F::None},
+      {"a zone east, with a fraction", with({{&BirthFields::TZ, "-5.30"}}), F::None},
+      {"no daylight saving given", with({{&BirthFields::DST, ""}}), F::None},
+      {"year \"abcd\"", with({{&BirthFields::Year, "abcd"}}), F::Date},
+      {"an empty year", with({{&BirthFields::Year, ""}}), F::Date},
+      {"a year the engine cannot place", with({{&BirthFields::Year, "1000"}}), F::Date},
+      {"a year with a fraction", with({{&BirthFields::Year, "1977.5"}}), F::Date},
+      {"month 13", with({{&BirthFields::Monthnumber, "13"}}), F::Date},
+      {"month 0", with({{&BirthFields::Monthnumber, "0"}}), F::Date},
+      {"an empty month", with({{&BirthFields::Monthnumber, ""}}), F::Date},
+      {"day 0", with({{&BirthFields::Day, "0"}}), F::Date},
+      {"31 September", with({{&BirthFields::Monthnumber, "9"}, {&BirthFields::Day, "31"}}), F::Date},
+      {"29 February of another year", with({{&BirthFields::Year, "1997"}, {&BirthFields::Monthnumber, "2"},
+                                            {&BirthFields::Day, "29"}}),
+       F::Date},
+      {"a year far beyond any int", with({{&BirthFields::Year, "1e300"}}), F::Date},
+      {"hour 13", with({{&BirthFields::Hour, "13"}}), F::Time},
+      {"hour 0", with({{&BirthFields::Hour, "0"}}), F::Time},
+      {"an empty hour", with({{&BirthFields::Hour, ""}}), F::Time},
+      {"minute 60", with({{&BirthFields::Min, "60"}}), F::Time},
+      {"minute \"xx\"", with({{&BirthFields::Min, "xx"}}), F::Time},
+      {"AM/PM \"am\"", with({{&BirthFields::AmPm, "am"}}), F::Time},
+      {"an empty AM/PM", with({{&BirthFields::AmPm, ""}}), F::Time},
+      {"zone \"zz\"", with({{&BirthFields::TZ, "zz"}}), F::Zone},
+      {"an empty zone", with({{&BirthFields::TZ, ""}}), F::Zone},
+      {"zone 25", with({{&BirthFields::TZ, "25"}}), F::Zone},
+      {"year \"abcd\", month 13, zone \"zz\"",
+       with({{&BirthFields::Year, "abcd"}, {&BirthFields::Monthnumber, "13"}, {&BirthFields::TZ, "zz"}}), F::Date},
+      // A record cut after its day: time, place and zone are empty.
+      {"cut after the day", with({{&BirthFields::Hour, ""}, {&BirthFields::Min, ""}, {&BirthFields::AmPm, ""},
+                                  {&BirthFields::Country, ""}, {&BirthFields::Lat, ""}, {&BirthFields::Long, ""},
+                                  {&BirthFields::TZ, ""}, {&BirthFields::DST, ""}}),
+       F::Time},
+      {"no place, the time and zone unread", noPlace({{&BirthFields::Hour, "x"}, {&BirthFields::TZ, "zz"}}), F::None},
+      {"no place, month 13", noPlace({{&BirthFields::Monthnumber, "13"}}), F::Date},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineState s = enginetest::MakeEngine();
+    s.NatalPositions[3] = 123.0f;
+    const BirthFields asked = c.p;
+    EXPECT_EQ(NatalInputFault(s.Coefficients, asked), c.fault);
+    EXPECT_EQ(s.NatalPositions[3], 123.0f);  // the question computes nothing into the engine
+    BirthFields computed = c.p;
+    EXPECT_EQ(ComputeNatalPositions(s, computed), c.fault == F::None);
+    EXPECT_EQ(s.NatalFault, c.fault);
+    EXPECT_EQ(s.NatalUsable, c.fault == F::None ? 1 : 0);
+    if (c.fault == F::None) continue;
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(s.NatalPositions[k], 0.0f) << k;
+    EXPECT_EQ(s.NatalText, "R         ");
+  }
+  // Without a coefficient table the chart is not held against the person;
+  // the fields still are.
+  EngineState bare;
+  BirthFields ordinary = with({});
+  EXPECT_EQ(NatalInputFault(bare.Coefficients, ordinary), F::None);
+  ComputeNatalPositions(bare, ordinary);
+  EXPECT_EQ(bare.NatalUsable, 1);
+  BirthFields month13 = with({{&BirthFields::Monthnumber, "13"}});
+  EXPECT_EQ(NatalInputFault(bare.Coefficients, month13), F::Date);
+}
+
 TEST(ComputeNatalPositions, NoNumberGivesNoAngleAndNoMoonPhase) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();

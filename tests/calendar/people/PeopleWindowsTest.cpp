@@ -274,6 +274,114 @@ TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
   EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
 }
 
+// A listed person whose birth data no chart can be computed from (a record
+// edited by hand, a record cut short at the end of BirthData.qzv), picked
+// from the list, typed to completion and taken by OK, and picked on the
+// names list: one box says why, the person shown stays current and
+// ActiveData.qzv keeps it byte for byte.
+TEST_F(PeopleWindowsTest, APersonWhoseBirthDataCannotBeUsedKeepsTheCurrentPerson) {
+  const struct Case {
+    const char* what;
+    std::string appended;  // to BirthData.qzv, with "Zed Roe" listed
+    const char* reason;
+  } cases[] = {
+      {"year abcd, month 13, zone zz",
+       record({"Zed Roe", "abcd", "13", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "zz",
+               "0 Hr"}),
+       "the birth date is not one the calendar can place"},
+      {"month 13 alone",
+       record({"Zed Roe", "1990", "13", "", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "5", "0 Hr"}),
+       "the birth date is not one the calendar can place"},
+      {"zone zz alone",
+       record({"Zed Roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "zz",
+               "0 Hr"}),
+       "the time zone is not a number of hours"},
+      {"cut after the day", "Zed Roe\r\n1990\r\n1\r\nJan\r\n1\r\n", "the birth time is not a time of day"},
+      {"cut after the name", "Zed Roe\r\n", "the birth date is not one the calendar can place"},
+  };
+  const std::string records = folder.read("BirthData.qzv"), names = folder.read("Names.qzv");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("BirthData.qzv", records + c.appended);
+    folder.write("Names.qzv", names + "Zed Roe\r\n");
+    const std::string active = folder.read("ActiveData.qzv");
+    const std::string told =
+        std::string("The birth data of Zed Roe cannot be used: ") + c.reason + ".\r\nThe current name stays selected.";
+    std::vector<platform::MessageBoxRequest> shown;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+      shown.push_back(r);
+      return platform::vbOK;
+    });
+    auto keptMarianne = [&](frmName& f, size_t boxes) {
+      ASSERT_EQ(shown.size(), boxes);
+      EXPECT_EQ(shown.back().Prompt, told);
+      EXPECT_EQ(shown.back().Title, "Note:");
+      EXPECT_EQ(shown.back().Buttons, platform::vbOKOnly);
+      EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+      EXPECT_EQ(app->people.CurrentPerson.Year, "1977");
+      EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+      EXPECT_EQ(f.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
+      EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
+    };
+
+    frmName& f = open(1);
+    pick(f, "Zed Roe");
+    keptMarianne(f, 1);
+    EXPECT_FALSE(f.CmdOk->isEnabled());
+    // Typed to completion: said once more; OK then keeps the person shown.
+    f.CmboName->SetText("z");
+    f.CmboName_KeyUp(90, 0);
+    keptMarianne(f, 2);
+    // The full name typed and taken by OK: said again, the chooser stays.
+    app->peopleWindows.NameTyped = 1;
+    app->peopleWindows.TypedNameMatch = 1;
+    f.CmboName->SetText("Zed Roe");
+    release(f, 6);
+    keptMarianne(f, 3);
+    EXPECT_EQ(people->Chooser(), &f);
+    EXPECT_TRUE(calls().empty());
+    release(f, 5);  // Cancel: back to view 1 with the person shown
+    EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+
+    // The names list's row: the same box, nothing changes.
+    app->view.Busy = 0;
+    frmNameList& list = people->NamesList();
+    int zed = -1;
+    for (int i = 0; i < list.LstNamesDBsidebar->ListCount(); ++i)
+      if (list.LstNamesDBsidebar->List(i) == " Zed Roe") zed = i;
+    ASSERT_GE(zed, 0);
+    list.LstNamesDBsidebar->SetListIndex(zed);
+    const std::string recent = folder.read("RecentNames.qzv");
+    calls().clear();
+    list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.back().Prompt, told);
+    EXPECT_EQ(list.LstNamesDBsidebar->ListIndex(), -1);
+    EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+    EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+    EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
+    EXPECT_TRUE(calls().empty());
+    calls().clear();
+    platform::SetMessageBoxAnswerer(nullptr);
+  }
+}
+
+// Delete Name makes the first listed person current whose birth data can be
+// used, passing over one that sorts first but cannot be used.
+TEST_F(PeopleWindowsTest, DeleteMakesTheFirstUsablePersonCurrent) {
+  folder.write("BirthData.qzv", folder.read("BirthData.qzv") +
+                                    record({"Aaron Broken", "abcd", "13", "", "1", "1", "00", "AM", "Peru", "",
+                                            "Lima", "12S03", "77W03", "zz", "0 Hr"}));
+  folder.write("Names.qzv", folder.read("Names.qzv") + "Aaron Broken\r\n");
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) { return platform::vbYes; });
+  frmName& f = open(1);
+  ASSERT_EQ(f.CmboName->List(0), "Aaron Broken");
+  f.Button_MouseDown(3, platform::LeftButton, 0, 0, 0);
+  release(f, 3);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Arvid Lindqvist");
+  EXPECT_EQ(folder.read("ActiveData.qzv").substr(0, 17), "Arvid Lindqvist\r\n");
+}
+
 TEST_F(PeopleWindowsTest, TypingCompletesChoosesAndEnterRunsOk) {
   frmName& f = open(1);
   f.CmboName->SetText("t");

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "PeopleFixture.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/people/PeopleWindows.h"
+#include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
 #include "calendar/people/frmNameList.h"
 #include "calendar/startup/Store.h"
@@ -235,6 +237,88 @@ TEST_F(PeopleWithViews, View2sNamesDatabaseSaysWhenARecordIsMissing) {
   EXPECT_EQ(v.lblName->Caption(), person);
   EXPECT_EQ(folder.read("ActiveData.qzv"), active);
   EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
+}
+
+// The chooser and view 1 go by one test of usable birth data: a person the
+// chooser refuses at the pick is one that view 1, built for it, leaves
+// unrated with one "Birth Data Problem:" box that names the same fault; a
+// person the chooser takes, view 1 rates without a word.
+TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
+  const struct Case {
+    const char* what;
+    std::vector<const char*> fields;  // of Zed Roe's record, from the Year on
+    const char* fault;                // nullptr: usable
+  } cases[] = {
+      {"as entered", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "5", "0 Hr"},
+       nullptr},
+      {"no place given, the time unread",
+       {"1990", "1", "Jan", "1", "x", "00", "AM", "> No Country", "> No State", "> No City", "45N00", "75W00", "zz",
+        "0 Hr"},
+       nullptr},
+      {"year abcd, month 13, zone zz",
+       {"abcd", "13", "", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "zz", "0 Hr"},
+       "the birth date is not one the calendar can place"},
+      {"month 13", {"1990", "13", "", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "5", "0 Hr"},
+       "the birth date is not one the calendar can place"},
+      {"hour 13", {"1990", "1", "Jan", "1", "13", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "5", "0 Hr"},
+       "the birth time is not a time of day"},
+      {"zone zz", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "zz", "0 Hr"},
+       "the time zone is not a number of hours"},
+  };
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
+  openView1(0);
+  ASSERT_TRUE(shown.empty());
+  const PersonRecord marianne = app->people.CurrentPerson;
+  const std::string records = folder.read("BirthData.qzv"), names = folder.read("Names.qzv");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string record = "Zed Roe\r\n";
+    for (const char* f : c.fields) record += std::string(f) + "\r\n";
+    folder.write("BirthData.qzv", records + record + "---------------------\r\n");
+    folder.write("Names.qzv", names + "Zed Roe\r\n");
+
+    // The pick in the chooser.
+    shown.clear();
+    frmName& f = people->OpenPersonChooser(1);
+    for (int i = 0; i < f.CmboName->ListCount(); ++i)
+      if (f.CmboName->List(i) == "Zed Roe") f.CmboName->SetListIndex(i);
+    if (c.fault) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].Prompt, std::string("The birth data of Zed Roe cannot be used: ") + c.fault +
+                                     ".\r\nThe current name stays selected.");
+      EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+    } else {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(app->people.CurrentPerson.Name, "Zed Roe");
+    }
+    people->CloseChooser();
+
+    // View 1 built for that person, as after the chooser's OK.
+    shown.clear();
+    app->people.CurrentPerson = *BirthDataRecordNamed("Zed Roe");
+    ComputeNatalPositions(*app);
+    app->view.Busy = 0;
+    program->windows.rebuildView(*program, 1);
+    if (c.fault) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].Title, "Birth Data Problem:");
+      EXPECT_EQ(shown[0].Prompt, std::string("The birth data of Zed Roe cannot be used: ") + c.fault +
+                                     ". The calendar is shown without ratings. Please correct the birth data with "
+                                     "Edit Name.");
+      for (int d = 1; d <= 28; ++d) ASSERT_EQ(app->engine.DayRatings(1, d), 0) << d;
+    } else {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(app->engine.NatalUsable, 1);
+    }
+    app->people.CurrentPerson = marianne;
+    app->people.UnusableBirthDataTold.reset();
+    ComputeNatalPositions(*app);
+  }
+  platform::SetMessageBoxAnswerer(nullptr);
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }

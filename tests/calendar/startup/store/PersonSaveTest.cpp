@@ -159,6 +159,39 @@ std::pair<People, People> beforeAndAfter(const TempProgramFolder& folder, const 
   return {before, peopleIn(folder)};
 }
 
+// Every file of the folder by name, byte for byte (folders left out).
+std::map<std::string, std::string> filesOf(const TempProgramFolder& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    if (e.is_regular_file()) out[e.path().filename().string()] = folder.read(e.path().filename().string());
+  return out;
+}
+
+// The folder as a save leaves it when it is stopped right after its journal
+// was written, before any file was put in place: every file as before, the
+// new contents beside them, and the journal.
+std::map<std::string, std::string> stoppedAfterTheJournal(const TempProgramFolder& folder, const Save& save) {
+  const std::vector<std::string> steps = stepsOf(folder, save);
+  const auto journal = std::find(steps.begin(), steps.end(), "journal");
+  EXPECT_TRUE(journal != steps.end() && journal + 1 != steps.end()) << save.name;
+  const std::string firstPlaced = *(journal + 1);
+  writeFolder(folder);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    platform::SetFileSetStepHook([&](const std::string& step) {
+      if (step == firstPlaced) _exit(0);
+      return 0;
+    });
+    AppState app;
+    save.run(app);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << save.name;
+  return filesOf(folder);
+}
+
 }  // namespace
 
 // Stopped between every two steps (the process ends there, as a kill ends
@@ -359,4 +392,91 @@ TEST(PersonSave, TheNextStartRemovesOnlyTheProgramsOwnScratchFiles) {
   for (const auto& n : scratch) EXPECT_FALSE(fs::exists(folder.file(n))) << n;
   for (const auto& n : others) EXPECT_EQ(folder.read(n), "user's") << n;
   EXPECT_TRUE(fs::is_directory(folder.file(".Folder.qzv.a1B2c3")));
+}
+
+// A journal cut short (at every line end, in the middle of every line,
+// empty) or with any one byte damaged is not applied at the next start: the
+// person files stay as they were before the save, byte for byte and agreeing
+// with each other, the journal and the written files go, and the start is
+// given one message for it. The whole journal is applied.
+TEST(PersonSave, ACutOrDamagedJournalIsNotAppliedAndIsToldOnce) {
+  TempProgramFolder folder;
+  const std::string told =
+      "The last change to the people was not completed: its journal .PersonSave.qzv was damaged. The people are "
+      "as they were before that change.";
+  for (const Save& save : saves()) {
+    SCOPED_TRACE(save.name);
+    const auto [before, after] = beforeAndAfter(folder, save);
+    writeFolder(folder);
+    const std::map<std::string, std::string> personFiles = filesOf(folder);
+    const std::map<std::string, std::string> stopped = stoppedAfterTheJournal(folder, save);
+    ASSERT_TRUE(stopped.count(".PersonSave.qzv"));
+    const std::string journal = stopped.at(".PersonSave.qzv");
+
+    std::vector<std::pair<std::string, std::string>> damaged = {{"empty", ""}};
+    for (size_t at = journal.find("\r\n"); at + 2 < journal.size(); at = journal.find("\r\n", at + 2))
+      damaged.push_back({"cut after the line ending at " + std::to_string(at), journal.substr(0, at + 2)});
+    for (size_t start = 0, end; start < journal.size(); start = end + 2) {
+      end = journal.find("\r\n", start);
+      damaged.push_back({"cut in the line at " + std::to_string(start), journal.substr(0, start + (end - start) / 2)});
+      damaged.push_back({"cut before the line end at " + std::to_string(end), journal.substr(0, end + 1)});
+    }
+    for (size_t i = 0; i < journal.size(); ++i) {
+      std::string bytes = journal;
+      bytes[i] = char(bytes[i] ^ 0x01);
+      damaged.push_back({"byte " + std::to_string(i) + " damaged", bytes});
+    }
+    ASSERT_GT(damaged.size(), 100u);
+
+    auto lay = [&](const std::string& journalBytes) {
+      for (const auto& e : fs::directory_iterator(folder.path())) fs::remove(e.path());
+      for (const auto& [name, bytes] : stopped) folder.write(name, name == ".PersonSave.qzv" ? journalBytes : bytes);
+    };
+    for (const auto& [what, bytes] : damaged) {
+      SCOPED_TRACE(what);
+      lay(bytes);
+      const std::optional<std::string> message = RecoverPersonFiles();  // the next start
+      ASSERT_TRUE(message);
+      EXPECT_EQ(*message, told);
+      EXPECT_FALSE(RecoverPersonFiles()) << "said at a second start";
+      for (const char* file : {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"})
+        EXPECT_EQ(folder.read(file), personFiles.at(file)) << file;
+      EXPECT_EQ(peopleIn(folder), before);
+      checkAgreement(peopleIn(folder), what);
+      EXPECT_TRUE(leftovers(folder).empty()) << leftovers(folder).front();
+    }
+
+    lay(journal);
+    EXPECT_FALSE(RecoverPersonFiles()) << "a whole journal said as damaged";
+    EXPECT_EQ(peopleIn(folder), after);
+    EXPECT_TRUE(leftovers(folder).empty());
+  }
+}
+
+// A folder in the journal's place: every person save fails before it
+// writes anything, and each is told once, naming the journal and the
+// cause; the people stay as they were. The next start says nothing of it.
+TEST(PersonSave, AFolderInTheJournalsPlaceIsToldOnceWithItsOwnName) {
+  TempProgramFolder folder;
+  for (const Save& save : saves()) {
+    SCOPED_TRACE(save.name);
+    writeFolder(folder);
+    for (const char* tmp : {"BirthDataTmp.qzv", "NamesTmp.qzv", "RecentNamesTmp.qzv"}) fs::remove(folder.file(tmp));
+    fs::create_directory(folder.file(".PersonSave.qzv"));
+    const std::map<std::string, std::string> files = filesOf(folder);
+    std::vector<std::string> told;
+    SetSaveFailureReporter([&](const std::vector<std::string>& names) { told.push_back(SaveFailureMessage(names)); });
+    AppState app;
+    EXPECT_FALSE(save.run(app));
+    SetSaveFailureReporter({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              "The file .PersonSave.qzv could not be saved (a folder of that name stands in its place). The people "
+              "stay as they were.");
+    EXPECT_EQ(filesOf(folder), files);
+    EXPECT_EQ(leftovers(folder), std::vector<std::string>{".PersonSave.qzv"});
+    EXPECT_FALSE(RecoverPersonFiles());
+    EXPECT_TRUE(fs::is_directory(folder.file(".PersonSave.qzv")));
+    fs::remove(folder.file(".PersonSave.qzv"));
+  }
 }
