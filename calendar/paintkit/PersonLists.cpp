@@ -4,6 +4,7 @@
 
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/paintkit/CurrentNatal.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx {
@@ -78,6 +79,15 @@ std::string MissingRecordMessage(const std::string& name) {
 std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault) {
   return "The birth data of " + platform::Trim(name) + " cannot be used: " + BirthDataFaultText(fault) +
          ".\r\nThe current name stays selected.";
+}
+
+std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName) {
+  const std::string name = platform::Trim(storedName);
+  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
+  if (!record) return MissingRecordMessage(name);
+  if (const BirthDataFault fault = PersonRecordFault(app, *record); fault != BirthDataFault::None)
+    return UnusableRecordMessage(name, fault);
+  return std::nullopt;
 }
 
 }  // namespace jyx

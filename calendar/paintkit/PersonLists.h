@@ -4,10 +4,12 @@
 // whatever form the list shows; the popup's row under the pointer, the
 // editor's drag and its removal of the selected rows.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/engine/EngineState.h"
+#include "calendar/startup/SharedState.h"
 
 namespace jyx {
 
@@ -52,5 +54,11 @@ std::string MissingRecordMessage(const std::string& name);
 // What it says when the record's birth data cannot be used (a record edited
 // by hand or cut short; PersonRecordFault): the current person stays.
 std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault);
+
+// Why a person list cannot make the stored name current: no record bears
+// it, or its birth data cannot be used (the two messages above); nothing
+// when the pick may go on. Every list of every window asks this before it
+// changes the current person or ActiveData.qzv.
+std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName);
 
 }  // namespace jyx

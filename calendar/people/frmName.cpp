@@ -397,16 +397,11 @@ void frmName::CmboName_Click() {
 }
 
 bool frmName::pickPerson(const std::string& name) {
-  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
-  if (!record) {
-    sayPickRefused(MissingRecordMessage(name));
-    return false;
-  }
-  // Birth data no chart can be computed from (a record edited by hand or
-  // cut short) is refused as a missing record is: the person shown stays
-  // current and ActiveData.qzv keeps it.
-  if (const BirthDataFault fault = PersonRecordFault(app_, *record); fault != BirthDataFault::None) {
-    sayPickRefused(UnusableRecordMessage(name, fault));
+  // A name without a record, or whose birth data no chart can be computed
+  // from (a record edited by hand or cut short), is refused: the person
+  // shown stays current and ActiveData.qzv keeps it.
+  if (const std::optional<std::string> refusal = PersonPickRefusal(app_, name)) {
+    sayPickRefused(*refusal);
     return false;
   }
   return makeCurrent(name);

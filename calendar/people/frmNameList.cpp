@@ -80,21 +80,16 @@ void frmNameList::pick() {
   if (row < 0) return;
   PeopleState& people = app_.people;
   const std::string name = NameOfNamesListRow(LstNamesDBsidebar->List(row), builtNameOrder_);
-  const std::string nameToLoad = people.NameToLoad, secondName = people.SecondName;
-  people.NameToLoad = name;
-  people.SecondName = platform::Trim(name);
   // Birth data no chart can be computed from is refused as a missing
   // record is.
-  const bool found = FindBirthDataRecord(app_);
-  const BirthDataFault fault = found ? PersonRecordFault(app_, people.PersonBuffer) : BirthDataFault::None;
-  if (!found || fault != BirthDataFault::None) {
-    people.NameToLoad = nameToLoad;
-    people.SecondName = secondName;
+  if (const std::optional<std::string> refusal = PersonPickRefusal(app_, name)) {
     LstNamesDBsidebar->SetListIndex(-1);
-    platform::MsgBox(found ? UnusableRecordMessage(name, fault) : MissingRecordMessage(name), platform::vbOKOnly,
-                     app_.words.MessageTitles[1]);
+    platform::MsgBox(*refusal, platform::vbOKOnly, app_.words.MessageTitles[1]);
     return;
   }
+  people.NameToLoad = name;
+  people.SecondName = platform::Trim(name);
+  FindBirthDataRecord(app_);
 
   app_.view2Cursor.PersonChanged = 1;
   SetPersonFromRecord(app_);

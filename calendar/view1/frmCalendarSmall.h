@@ -737,6 +737,9 @@ class frmCalendarSmall : public platform::Form {
   void OpenNamesDatabase();
   void OpenRecentNamesEditor();
   void AfterPersonChoice(view1::PersonSource source);
+  // A pick the person lists refused: the box says why, once; the current
+  // person stays.
+  void SayPersonRefused(const std::string& storedName);
   void PickerListHover(int topic, int area);
   void PickSearchListEntry(platform::ListBox& list);
   void EditorList_MouseDown(platform::ListBox& list, int Button, float Y);

@@ -8,6 +8,7 @@
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/F1Help.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/paintkit/TipTable.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Store.h"
@@ -18,6 +19,7 @@
 #include "calendar/view1/textscreens/DayList.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Dialogs.h"
 
 namespace jyx {
 
@@ -857,6 +859,12 @@ void frmCalendarSmall::ClearRecentNameData() {
   PicImageListShow->SetVisible(false);
 }
 
+void frmCalendarSmall::SayPersonRefused(const std::string& storedName) {
+  const std::optional<std::string> refusal = PersonPickRefusal(app(), storedName);
+  platform::MsgBox(refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
+                   app().words.MessageTitles[1]);
+}
+
 // View 1 after a person was made current: one build for the new person
 // (with new long-term bars), the day list drawn again from its top when it
 // is shown (not for the editor, whose build leaves the list as it is), and
@@ -1006,8 +1014,13 @@ void frmCalendarSmall::PicRecentNames1_MouseUp(int Button, int, float, float) {
   // The popup stays closed until the pointer has crossed the window background.
   a.view2Cursor.NamesDBListOpen = 1;
   // The row's stored name is looked up, whatever form the popup lists.
-  if (!view1::ApplyPersonChoice(a, pickers.recentNames[size_t(r - 1)].stored, view1::PersonSource::Popup, {}))
+  const std::string& stored = pickers.recentNames[size_t(r - 1)].stored;
+  if (!view1::ApplyPersonChoice(a, stored, view1::PersonSource::Popup, {})) {
+    PicRecentNames1->SetVisible(false);
+    pickers.recentPopupOpen = 0;
+    SayPersonRefused(stored);
     return;
+  }
   PicRecentNames1->SetVisible(false);
   pickers.recentPopupOpen = 0;
   AfterPersonChoice(view1::PersonSource::Popup);
@@ -1032,7 +1045,12 @@ void frmCalendarSmall::LstNamesDB_MouseUp(int Button, int, float, float) {
   }
   const int i = LstNamesDB->ListIndex();
   if (i < 0 || i >= int(pickers.namesDb.size())) return;
-  if (!view1::ApplyPersonChoice(a, pickers.namesDb[size_t(i)].stored, view1::PersonSource::Database, {})) return;
+  const std::string& stored = pickers.namesDb[size_t(i)].stored;
+  if (!view1::ApplyPersonChoice(a, stored, view1::PersonSource::Database, {})) {
+    LstNamesDB->SetVisible(false);
+    SayPersonRefused(stored);
+    return;
+  }
   AfterPersonChoice(view1::PersonSource::Database);
   LstNamesDB->SetVisible(false);
 }

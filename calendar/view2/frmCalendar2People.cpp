@@ -308,12 +308,15 @@ void frmCalendar2::PicImageListShow_MouseUp(int Button, int, float, float) {
 // ---- The person switch ----
 
 // Every list of the window tells a listed name without a record (a names
-// file edited by hand) the same way: `undo` takes the list's pick back, the
-// box says so, and the current person stays.
+// file edited by hand), or one whose birth data cannot be used, the same
+// way: `undo` takes the list's pick back, the box says so, and the current
+// person stays, ActiveData.qzv with it.
 bool frmCalendar2::switchPersonOrSay(PersonList list, const std::string& storedName, const std::function<void()>& undo) {
-  if (SwitchPerson(list, storedName)) return true;
+  const std::optional<std::string> refusal = PersonPickRefusal(app(), storedName);
+  if (!refusal && SwitchPerson(list, storedName)) return true;
   if (undo) undo();
-  platform::MsgBox(MissingRecordMessage(storedName), platform::vbOKOnly, app().words.MessageTitles[1]);
+  platform::MsgBox(refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
+                   app().words.MessageTitles[1]);
   return false;
 }
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
+#include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
@@ -174,6 +176,54 @@ TEST(View1PopupsOnScreen, TheItemListsEntriesStartAtOnePlaceWhoeverFilledIt) {
       EXPECT_EQ(a, b) << "the entry moved when the selector filled the list";
     }
   EXPECT_TRUE(bySwitch == bySelector) << "the item list reads otherwise";
+}
+
+// A recent name that cannot be made current, clicked in the popup: a name
+// no record bears, and one whose record was edited by hand into birth data
+// no chart can be computed from. One box says so, Return closes it, and
+// the current person stays: its label as before and ActiveData.qzv byte
+// for byte as it was.
+TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
+  const struct Case {
+    const char* what;
+    const char* record;  // appended to BirthData.qzv for "Zed Roe" ("" for none)
+  } cases[] = {
+      {"missing", ""},
+      {"unusable", "Zed Roe\r\nabcd\r\n13\r\nJan\r\n1\r\n1\r\n00\r\nAM\r\nPeru\r\n\r\nLima\r\n12S03\r\n"
+                   "77W03\r\nzz\r\n0 Hr\r\n---------------------\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    auto view1 = startView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    const std::string active = s.readFile("ActiveData.qzv");
+    s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + c.record);
+    s.writeFile("RecentNames.qzv", "Zed Roe\r\n" + s.readFile("RecentNames.qzv"));
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage label = s.grab(*view1).copy(45, 63, 140, 14);
+    hoverNameLabel(s, *view1);
+    ASSERT_TRUE(namesPopupShown(s, *view1)) << "the recent names did not open";
+    s.moveTo(*view1, kNamesPopupLeft + 60, kPopupTop + 8, 2);
+    ASSERT_TRUE(s.settle());
+    s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8);
+    const auto told = s.waitForWindow("Note:", 60s);
+    ASSERT_TRUE(told) << "no box told the pick refused";
+    s.screenshot(*told, std::string("view1_onscreen_recent_name_refused_box_") + c.what);
+    size_t most = 0;
+    for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
+    EXPECT_EQ(most, 1u);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+    s.screenshot(*view1, std::string("view1_onscreen_recent_name_refused_") + c.what);
+    EXPECT_TRUE(s.grab(*view1).copy(45, 63, 140, 14) == label) << "the person label changed";
+    EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  }
 }
 
 }  // namespace

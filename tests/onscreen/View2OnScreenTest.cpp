@@ -237,18 +237,32 @@ constexpr int kPopupLeft = 305, kPopupTop = 59;
 
 // A name of the recent names without a birth record (a names file edited
 // by hand), chosen in the popup and left first in the editor when the
-// current person is deleted there: each time one box says so, as the names
-// database says it; Return closes it, the popup row is not left pressed and
-// the current person stays.
+// current person is deleted there, and one whose record was edited into
+// birth data no chart can be computed from, chosen in the popup: each time
+// one box says so, as the names database says it; Return closes it, the
+// popup row is not left pressed and the current person stays.
 TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
-  for (const bool editor : {false, true}) {
-    SCOPED_TRACE(editor ? "editor" : "popup");
+  const struct Case {
+    const char* what;
+    bool editor;
+    const char* record;  // appended to BirthData.qzv for "Qqq Nobody" ("" for none)
+  } cases[] = {
+      {"popup", false, ""},
+      {"editor", true, ""},
+      {"popup, unusable record", false,
+       "Qqq Nobody\r\nabcd\r\n13\r\nJan\r\n1\r\n1\r\n00\r\nAM\r\nPeru\r\n\r\nLima\r\n12S03\r\n"
+       "77W03\r\nzz\r\n0 Hr\r\n---------------------\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool editor = c.editor;
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     const auto view2 = startInView2(s);
     ASSERT_TRUE(view2) << "view 2 never appeared";
     const std::string active = s.readFile("ActiveData.qzv");
     const std::string current = active.substr(0, active.find("\r\n"));
+    s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + c.record);
     const int firstRowY = kPopupTop + 8;
     if (editor) {
       s.writeFile("RecentNames.qzv", current + "\r\nQqq Nobody\r\n");
@@ -275,7 +289,8 @@ TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
     s.key("Return");
     ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
     ASSERT_TRUE(s.settle());
-    s.screenshot(*view2, editor ? "view2_onscreen_editor_miss_told" : "view2_onscreen_popup_miss_told");
+    if (*c.record == 0)
+      s.screenshot(*view2, editor ? "view2_onscreen_editor_miss_told" : "view2_onscreen_popup_miss_told");
     if (!editor) {
       EXPECT_NE(s.pixel(*view2, kPopupLeft + 150, firstRowY), Rgb({150, 250, 200})) << "the row stays pressed";
     }

@@ -4,6 +4,7 @@
 
 #include "calendar/engine/NatalInput.h"
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreView1.h"
 #include "calendar/view1/pickers/PickerRules.h"
@@ -183,9 +184,11 @@ void ComputeCurrentNatal(AppState& app) {
 
 bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks) {
   PeopleState& people = app.people;
+  // A name that no record bears, or whose birth data cannot be used, leaves
+  // the current person as it is.
+  if (PersonPickRefusal(app, std::string(name))) return false;
   people.NameToLoad = Trim(name);
   people.SecondName = people.NameToLoad;
-  // A name that no record bears leaves the current person as it is.
   if (!FindBirthDataRecord(app)) return false;
   app.view2Cursor.PersonChanged = 1;
   SetPersonFromRecord(app);
