@@ -82,6 +82,90 @@ TEST(Fonts, WindowsNamesMapToInstalledFamiliesAt96Dpi) {
   }
 }
 
+// The stand-in families run wider than the fonts the boxes were laid out
+// for: FitFont steps the size down, a pixel at a time, until every word of
+// the text fits its box, and no further.
+TEST(Fonts, FitFontStepsDownUntilEveryWordFits) {
+  const FontSpec arial10Bold{"Arial", 10, true};
+  const std::string note = "Note:  Not all places in Newfoundland and Labrador used DST.  Needs verification.";
+  struct Case {
+    const char* what;
+    FontSpec font;
+    std::string text;
+    int width, height;
+    bool wrap;
+    bool shrinks;
+  };
+  const std::vector<Case> cases = {
+      {"fits as asked", arial10Bold, "Note:  Needs verification.", 429, 0, false, false},
+      {"a line too wide", arial10Bold, note, 429, 0, false, true},
+      {"blanks at the end need no room", arial10Bold, "Short   \r\nlines        ", 40, 0, false, false},
+      {"the widest of its lines", {"Verdana", 9, true}, "TIP:\r\nand drag calendar.  Right-click for options.", 286,
+       0, false, true},
+      {"wrapped within a box", {"Verdana", 10}, "Left-Click on a name to load calendar. Place mouse cursor on the "
+                                                "Recent Names list, Right-Click to sort names alphabetically.",
+       150, 60, true, true},
+      {"wrapped, room enough", {"Verdana", 10}, "Left-Click on a name to load calendar.", 150, 100, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FontSpec fitted = FitFont(c.font, c.text, c.width, c.height, c.wrap);
+    EXPECT_TRUE(TextFits(fitted, c.text, c.width, c.height, c.wrap));
+    EXPECT_EQ(fitted.Name, c.font.Name);
+    EXPECT_EQ(fitted.Bold, c.font.Bold);
+    if (!c.shrinks) {
+      EXPECT_EQ(fitted, c.font);
+      continue;
+    }
+    const int pixels = FontPixelSize(fitted.Size);
+    EXPECT_LT(pixels, FontPixelSize(c.font.Size));
+    EXPECT_GE(pixels, kSmallestFitPixels);
+    // One pixel larger would not fit: the largest size that does.
+    FontSpec larger = fitted;
+    larger.Size = (pixels + 1) * 0.75;
+    EXPECT_FALSE(TextFits(larger, c.text, c.width, c.height, c.wrap));
+  }
+  // No room at all: the smallest size, however little of it fits.
+  EXPECT_EQ(FontPixelSize(FitFont(arial10Bold, note, 20).Size), kSmallestFitPixels);
+}
+
+// A label whose caption runs past what its container shows of it draws the
+// caption smaller, so that its last word shows: the daylight-saving note,
+// a 435-px label at x 6 of a 435-px box. With ShrinkToFit off it is cut at
+// the box's edge.
+TEST(Label, ShrinkToFitShowsTheLastWordInsideItsContainer) {
+  for (const bool shrink : {true, false}) {
+    SCOPED_TRACE(shrink ? "shrink to fit" : "cut");
+    Form form(FormBorder::None, false);
+    form.Move(0, 0, 460, 40);
+    form.SetBackColor(RGB(255, 255, 255));
+    auto* box = new PictureBox(&form);
+    box->Move(10, 10, 435, 24);
+    box->SetBackColor(RGB(255, 215, 210));
+    auto* note = new Label(box);
+    note->Move(6, 3, 435, 15);
+    note->SetFont({"Arial", 10, true});
+    note->SetForeColor(RGB(60, 60, 60));
+    note->SetShrinkToFit(shrink);
+    note->SetCaption("Note:  Not all places in British Columbia used DST.  Needs verification.");
+    form.Show();
+    const QImage img = GrabDisplayed(&form);
+    int inkRight = -1;
+    for (int y = 10; y < 34; ++y)
+      for (int x = 10; x < 445; ++x)
+        if (qRed(img.pixel(x, y)) < 200) inkRight = std::max(inkRight, x);
+    if (shrink) {
+      EXPECT_LT(FontPixelSize(note->DrawnFont().Size), FontPixelSize(10));
+      EXPECT_TRUE(TextFits(note->DrawnFont(), note->Caption(), 429));
+      EXPECT_GT(inkRight, 10 + 300);       // the text runs on ...
+      EXPECT_LT(inkRight, 10 + 435 - 2);   // ... and ends inside the box
+    } else {
+      EXPECT_EQ(note->DrawnFont(), note->Font());
+      EXPECT_GE(inkRight, 10 + 435 - 2);  // cut at the box's edge
+    }
+  }
+}
+
 TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
   Form form(FormBorder::None, false);
   form.Move(0, 0, 200, 60);
@@ -90,6 +174,7 @@ TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
   left->Move(0, 0, 100, 20);
   left->SetFont({"Arial", 12, true});
   left->SetCaption("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII");  // longer than the label
+  left->SetShrinkToFit(false);  // cut at its edge, not drawn smaller
   auto* right = new Label(&form);
   right->Move(0, 30, 200, 20);
   right->SetAlignment(Alignment::Right);
