@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <vector>
 
 #include "platform/ui/Fonts.h"
@@ -164,6 +166,44 @@ TEST(Label, ShrinkToFitShowsTheLastWordInsideItsContainer) {
       EXPECT_GE(inkRight, 10 + 435 - 2);  // cut at the box's edge
     }
   }
+}
+
+// A hint stands below the pointer; one kept clear of a panel stands above
+// its control where below would cover the panel, and where hints stand
+// while that panel is hidden.
+TEST(Label, AHintKeptClearOfAPanelStandsAboveItsLabel) {
+  Form form(FormBorder::None, false);
+  form.Move(200, 200, 400, 300);
+  auto* label = new Label(&form);
+  label->Move(20, 60, 200, 20);
+  label->SetCaption("Marianne Holloway");
+  label->SetToolTipText("  Current Name  (Press F1 for Tip)  ");
+  auto* panel = new PictureBox(&form);
+  panel->Move(120, 82, 150, 200);
+  label->SetToolTipClearOf(panel);
+  form.Show();
+  // A hint shown afresh: the last one gone first (it fades out).
+  const auto hintAt = [&](QPoint local) -> QRect {
+    QToolTip::hideText();
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) WaitWithEvents(0.02);
+    QHelpEvent help(QEvent::ToolTip, local, label->mapToGlobal(local));
+    QApplication::sendEvent(label, &help);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QTipLabel")) return w->frameGeometry();
+    return {};
+  };
+  const QRect panelOnScreen(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+  const QRect labelOnScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+  QRect hint = hintAt(QPoint(100, 10));
+  ASSERT_FALSE(hint.isNull()) << "no hint shown";
+  EXPECT_FALSE(hint.intersects(panelOnScreen));
+  EXPECT_EQ(hint.bottom() + 1, labelOnScreen.top() - 2);  // above the label
+  // While the panel is hidden the hint stands where hints stand, below.
+  panel->SetVisible(false);
+  hint = hintAt(QPoint(100, 10));
+  ASSERT_FALSE(hint.isNull());
+  EXPECT_GT(hint.top(), labelOnScreen.top() + 10);  // below the pointer
+  QToolTip::hideText();
 }
 
 TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
