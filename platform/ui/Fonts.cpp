@@ -75,7 +75,9 @@ bool linesFit(const QFont& font, const QStringList& lines, int width, int height
   }
   const QRect need =
       fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join('\n'));
-  return need.width() <= width && (height <= 0 || need.height() <= height);
+  // The last line's descenders may be cut, as a box cuts them: its words
+  // still show.
+  return need.width() <= width && (height <= 0 || need.height() - fm.descent() <= height);
 }
 
 FontSpec atPixels(FontSpec font, int pixels) {
@@ -92,13 +94,11 @@ bool TextFits(const FontSpec& font, std::string_view text, int width, int height
 FontSpec FitFont(const FontSpec& font, std::string_view text, int width, int height, bool wrap) {
   const QStringList lines = drawnLines(text);
   if (linesFit(MakeFont(font), lines, width, height, wrap)) return font;
-  int pixels = FontPixelSize(font.Size);
-  while (pixels > kSmallestFitPixels) {
-    --pixels;
+  for (int pixels = FontPixelSize(font.Size) - 1; pixels >= kSmallestFitPixels; --pixels) {
     const FontSpec smaller = atPixels(font, pixels);
     if (linesFit(MakeFont(smaller), lines, width, height, wrap)) return smaller;
   }
-  return pixels < FontPixelSize(font.Size) ? atPixels(font, pixels) : font;
+  return font;
 }
 
 }  // namespace platform

@@ -127,8 +127,14 @@ TEST(Fonts, FitFontStepsDownUntilEveryWordFits) {
     larger.Size = (pixels + 1) * 0.75;
     EXPECT_FALSE(TextFits(larger, c.text, c.width, c.height, c.wrap));
   }
-  // No room at all: the smallest size, however little of it fits.
-  EXPECT_EQ(FontPixelSize(FitFont(arial10Bold, note, 20).Size), kSmallestFitPixels);
+  // Room for no size down to the smallest: the font asked for, cut as
+  // before (a smaller size would not show every word either).
+  EXPECT_EQ(FitFont(arial10Bold, note, 200), arial10Bold);
+  // The last line's descenders may be cut: eight lines of 15 px in 117.
+  const std::string eight = "Solvane\r\nSurprise\r\nDiscovery\r\nRevelation\r\nMetaphysics\r\nParanormal\r\n"
+                            "Astrology\r\nPsychology";
+  EXPECT_EQ(FitFont(arial10Bold, eight, 90, 117, true), arial10Bold);
+  EXPECT_LT(FitFont(arial10Bold, eight, 90, 110, true).Size, arial10Bold.Size);
 }
 
 // A label whose caption runs past what its container shows of it draws the
