@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QToolTip>
 
 #include "platform/ui/Region.h"
@@ -108,6 +109,9 @@ bool ShowHintClearOf(QWidget* control, const QPoint& pointer, const QWidget* cle
   const QRect other(clearOf->mapToGlobal(QPoint(0, 0)), clearOf->size());
   if (!tip->frameGeometry().intersects(other)) return true;
   const int top = control->mapToGlobal(QPoint(0, 0)).y() - 2 - tip->frameGeometry().height();
+  // A control at the top of the screen has no room above it: the hint
+  // stays where it fell.
+  if (const QScreen* screen = control->screen(); screen && top < screen->availableGeometry().top()) return true;
   tip->move(tip->x(), top);
   return true;
 }
