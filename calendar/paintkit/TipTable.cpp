@@ -90,6 +90,13 @@ std::array<TipTextPlace, 3> TipTextPlaces(const TipSpec& tip) {
   return {{{20, 20}, {21, 38}, {21, 56}}};
 }
 
+int TipLineRoom(const TipSpec& tip, int line, int lineHeight) {
+  const TipTextPlace at = TipTextPlaces(tip)[size_t(line)];
+  const int checkTop = tip.checkTop + 1, checkBottom = checkTop + 13;
+  const bool besideCheck = at.y < checkBottom && at.y + lineHeight > checkTop;
+  return (besideCheck ? tip.checkLeft - kTipCheckGap : tip.width - kTipFrameInset) - at.x;
+}
+
 TipScheme TipSchemeColors(int scheme) { return kSchemes[std::clamp(scheme, 1, 4)]; }
 
 int NextTipScheme(int current) { return current + 1 > 4 ? 1 : current + 1; }

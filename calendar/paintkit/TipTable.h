@@ -51,6 +51,14 @@ struct TipTextPlace {
 };
 std::array<TipTextPlace, 3> TipTextPlaces(const TipSpec& tip);
 
+// The room a text line has in its tip box, in pixels from its place: up to
+// a gap before the check box where the line, `lineHeight` pixels high,
+// shares rows with it; else up to the innermost frame. The check box stands
+// one pixel below TipCheckTop, 13 x 13.
+inline constexpr int kTipCheckGap = 3;   // clear space left of the check box
+inline constexpr int kTipFrameInset = 9;  // the frames take 8 pixels at the right
+int TipLineRoom(const TipSpec& tip, int line, int lineHeight);
+
 // The colours of a tip box scheme 1..4.
 struct TipScheme {
   Rgb gradientEnd, frame2, frame3, frame4, back;

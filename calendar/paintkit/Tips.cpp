@@ -1,5 +1,6 @@
 #include "calendar/paintkit/Tips.h"
 
+#include <QFontMetrics>
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/TipTable.h"
 #include "calendar/startup/Store.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Region.h"
 #include "platform/ui/Waits.h"
 
@@ -42,6 +44,17 @@ void drawTick(platform::PictureBox& check) {
 }
 
 }  // namespace
+
+platform::FontSpec TipFont(const TipSpec& tip, int viewMode) {
+  const int lineHeight = QFontMetrics(platform::MakeFont(kTipFont)).height();
+  const auto lines = TipLines(tip, viewMode);
+  platform::FontSpec font = kTipFont;
+  for (int i = 0; i < tip.lineCount; ++i) {
+    const platform::FontSpec fitted = platform::FitFont(kTipFont, lines[size_t(i)], TipLineRoom(tip, i, lineHeight));
+    if (fitted.Size < font.Size) font = fitted;
+  }
+  return font;
+}
 
 void SetupTipBox(AppState& app, TipWindows& tips, int window) {
   TipBoxControls& w = windowFor(tips, window);
@@ -85,7 +98,7 @@ void ShowTipBox(AppState& app, int top, int left) {
   DrawRoundRect(*box, 3, 3, w - 5, h - 5, 14, s.frame3.value());
   DrawRoundRect(*box, 4, 4, w - 6, h - 6, 14, s.frame4.value());
   DrawRoundRect(*box, 5, 5, w - 7, h - 7, 13, t.TipBackColor);
-  box->SetFont({"verdana", 9, true, false});
+  box->SetFont(kTipFont);
   box->SetForeColor(RgbColor(140, 120, 110));
   check->Move(t.TipCheckLeft, t.TipCheckTop + 1, 13, 13);
   check->SetBorderStyle(platform::BorderStyle::None);
@@ -134,6 +147,7 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   ShowTipBox(app, t.TipBoxTop, t.TipBoxLeft);
   const auto lines = TipLines(*entry, mode);
   const auto places = TipTextPlaces(*entry);
+  w.PicToolTip->SetFont(TipFont(*entry, mode));
   for (int i = 0; i < entry->lineCount; ++i) {
     w.PicToolTip->SetCurrentX(places[size_t(i)].x);
     w.PicToolTip->SetCurrentY(places[size_t(i)].y);

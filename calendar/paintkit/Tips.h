@@ -4,6 +4,7 @@
 #pragma once
 #include <string_view>
 
+#include "calendar/paintkit/TipTable.h"
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/PictureBox.h"
 
@@ -37,6 +38,13 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window);
 // previous tip left its place. Does not look at TipsOn or TipChecked: the
 // requester does.
 void ShowTip(AppState& app, TipWindows& tips, std::string_view name);
+
+// The font a tip's lines are printed in: Verdana 9 bold, or where a line
+// has no room for it at the stand-in font (beside the check box, inside the
+// frames), the size every line of the tip fits at (platform::FitFont), so
+// that the lines keep one size and none runs into the check box.
+platform::FontSpec TipFont(const TipSpec& tip, int viewMode);
+inline const platform::FontSpec kTipFont{"verdana", 9, true, false};
 
 // Places and sizes the tip box held in PaintTarget2 (TipBoxHeight x
 // TipBoxWidth at top, left), paints it in the next colour scheme with its

@@ -13,6 +13,11 @@ namespace {
 float round2(float v) { return static_cast<float>(platform::RoundDecimals(v, 2)); }
 int wholePixels(double v) { return static_cast<int>(platform::CIntHalfEven(v)); }
 
+// The page's margins (KeepOnPage): top and left at least kNearMargin
+// inside; the right edge at most kRightMargin inside, or kWidthRightMargin
+// where the width was what ran past it; the bottom at most kBottomMargin.
+constexpr double kNearMargin = 5, kRightMargin = 3, kWidthRightMargin = 2, kBottomMargin = 2;
+
 double right(const PreviewBox& b) { return b.left + b.width; }
 double bottom(const PreviewBox& b) { return b.top + b.height; }
 
@@ -116,6 +121,7 @@ void ApplyRecord(PrintDialogState& s, const PrintSettingsRecord& r) {
   s.picture.top = Twips(r.RecordPictureTop);
   s.picture.left = Twips(r.RecordPictureLeft);
   sizeFromWidth(s, r.RecordPictureWidth);
+  if (KeepOnPage(s, PageFit::Box)) TakeRecordPicture(s);
   s.UnitIndex = std::clamp(r.UnitIndex, 1, 2);
   s.PaperIndex = 1;
   s.QualityIndex = r.QualityIndex;
@@ -234,12 +240,67 @@ void RunHeldAdjuster(AdjusterClock& clock, const std::function<void()>& step,
 
 // ---- Drag, centre, slider, stretch ------------------------------------------
 
+// ---- The page's margins ------------------------------------------------------
+
+bool KeepOnPage(PrintDialogState& s, PageFit changed) {
+  PreviewBox& b = s.picture;
+  const PreviewBox before = b;
+  const double pageW = s.PreviewPageWidth, pageH = s.PreviewPageHeight;
+  const auto keepTop = [&] {
+    if (b.top < kNearMargin) b.top = kNearMargin;
+  };
+  const auto keepLeft = [&] {
+    if (b.left < kNearMargin) b.left = kNearMargin;
+  };
+  const auto keepBottom = [&] {
+    if (bottom(b) > pageH - kBottomMargin) b.top = Twips(pageH - kBottomMargin - b.height);
+  };
+  const auto keepRight = [&] {
+    if (right(b) > pageW - kRightMargin) b.left = Twips(pageW - kRightMargin - b.width);
+  };
+  switch (changed) {
+    case PageFit::Top: keepBottom(); break;
+    case PageFit::Left: keepRight(); break;
+    case PageFit::Width:
+      if (right(b) > pageW - kWidthRightMargin) {
+        s.PreviewPictureLeft = wholePixels(b.left);
+        sizeFromWidth(s, wholePixels(pageW - s.PreviewPictureLeft - kWidthRightMargin));
+      } else if (b.width >= Twips(s.PagePixelsPerInchX)) {
+        s.PreviewPictureWidth = wholePixels(b.width);
+      } else {
+        sizeFromWidth(s, wholePixels(s.PagePixelsPerInchX));
+      }
+      break;
+    case PageFit::Place:
+      keepTop();
+      keepLeft();
+      keepRight();
+      keepBottom();
+      break;
+    case PageFit::Box: {
+      keepTop();
+      keepLeft();
+      // As wide as the margins leave room for from the left edge, and no
+      // higher than they leave room for from the top margin to the bottom
+      // one; never narrower than one inch.
+      ReadAspect(s);
+      double widest = std::floor(pageW - kRightMargin - b.left);
+      if (s.PictureAspect > 0)
+        widest = std::min(widest, std::floor((pageH - kBottomMargin - kNearMargin) / s.PictureAspect));
+      const double oneInch = wholePixels(s.PagePixelsPerInchX);
+      const double width = std::max(std::min(b.width, widest), oneInch);
+      if (width != b.width) sizeFromWidth(s, width);
+      keepRight();
+      keepBottom();
+      break;
+    }
+  }
+  return b.left != before.left || b.top != before.top || b.width != before.width || b.height != before.height;
+}
+
 void ClampDraggedPicture(PrintDialogState& s) {
   PreviewBox& b = s.picture;
-  if (b.top < 5) b.top = 5;
-  if (b.left < 5) b.left = 5;
-  if (right(b) > s.PreviewPageWidth - 3) b.left = Twips(s.PreviewPageWidth - 3 - b.width);
-  if (bottom(b) > s.PreviewPageHeight - 2) b.top = Twips(s.PreviewPageHeight - 2 - b.height);
+  KeepOnPage(s, PageFit::Place);
   if (s.PlacementRow == 1) s.SliderFraction = static_cast<float>(b.top / s.PreviewPageHeight);
   if (s.PlacementRow == 2) s.SliderFraction = static_cast<float>(b.left / s.PreviewPageWidth);
   s.SelectionFrameShown = false;
@@ -296,27 +357,21 @@ double SliderRelease(PrintDialogState& s, double thumbTop) {
   };
   switch (s.PlacementRow) {
     case 1:
-      if (bottom(b) <= pageH - 2) return thumbTop;
-      b.top = Twips(pageH - 2 - b.height);
+      if (!KeepOnPage(s, PageFit::Top)) return thumbTop;
       s.SliderKeepOpen = -1;
       return placed(b.top / pageH);
     case 2:
-      if (right(b) <= pageW - 3) return thumbTop;
-      b.left = Twips(pageW - 3 - b.width);
+      if (!KeepOnPage(s, PageFit::Left)) return thumbTop;
       s.SliderKeepOpen = -1;
       return placed(b.left / pageW);
-    case 3:
-      if (right(b) > pageW - 2) {
-        s.PreviewPictureLeft = wholePixels(b.left);
-        sizeFromWidth(s, wholePixels(pageW - s.PreviewPictureLeft - 2));
-        s.SliderKeepOpen = -1;
-      } else if (b.width >= s.PagePixelsPerInchX) {
-        s.PreviewPictureWidth = wholePixels(b.width);
-      } else {
-        sizeFromWidth(s, wholePixels(s.PagePixelsPerInchX));
-        s.SliderKeepOpen = -1;
-      }
+    case 3: {
+      // A width cut back at the right edge or brought up to one inch keeps
+      // the slider open; one inside the page leaves it as it was.
+      const bool inside = right(b) <= pageW - kWidthRightMargin && b.width >= Twips(s.PagePixelsPerInchX);
+      KeepOnPage(s, PageFit::Width);
+      if (!inside) s.SliderKeepOpen = -1;
       return placed(b.width / pageW);
+    }
     default:
       return thumbTop;
   }
@@ -359,6 +414,7 @@ void StretchRelease(PrintDialogState& s, int button) {
     s.StretchActive = 0;
   }
   if (s.picture.width <= s.PagePixelsPerInchX) setOneInchWide(s);
+  if (KeepOnPage(s, PageFit::Width)) UpdatePlacementReadout(s);
 }
 
 void ToggleHandle(PrintDialogState& s) {

@@ -49,8 +49,11 @@ void UpdatePlacementReadout(PrintDialogState& s);
 std::array<std::string, 4> PlacementTexts(PrintDialogState& s);
 
 // Applies a record's calendar-picture items: top, left and width; the
-// height follows the picture's own proportions. Units and paper come from
-// the record too, and the quality; the placement readout is re-derived.
+// height follows the picture's own proportions. The picture is then kept on
+// the page by the page's margins (KeepOnPage); where that moved or resized
+// it, items 4-7 are taken from the picture as it stands. Units and paper
+// come from the record too, and the quality; the placement readout is
+// re-derived.
 void ApplyRecord(PrintDialogState& s, const PrintSettingsRecord& r);
 // Record items 4-7 from the calendar picture; 10-13 from the added picture
 // of the dialog that writes.
@@ -84,12 +87,33 @@ struct AdjusterClock {
 void RunHeldAdjuster(AdjusterClock& clock, const std::function<void()>& step,
                      const std::function<bool()>& held);
 
+// ---- The page's margins ------------------------------------------------------
+
+// The one rule by which the calendar picture is kept on the page, whatever
+// placed it: the slider's release, the end of a drag, the stretch's release
+// and a settings record. The margins: top and left at least 5 px inside the
+// page, the right edge at most 3 px and the bottom at most 2 px inside; the
+// picture at least one inch wide (47 px) and no wider than its left edge
+// leaves room for. `changed` names what was set, and so which edges the
+// rule looks at.
+enum class PageFit {
+  Top,    // the top (the slider's Top row): the bottom lifted back onto the page
+  Left,   // the left edge (the Left row): the right edge brought back
+  Width,  // the width (the Width row, the stretch): one inch at least, and cut
+          // back to end 2 px inside the page where it runs past the right edge
+  Place,  // the place (a drag): top and left first, then the right and
+          // bottom, so a picture larger than the margins ends on those
+  Box,    // place and width from outside the dialog (a settings record): the
+          // picture fitted to the margins by its width (its height follows),
+          // then placed inside them
+};
+// True when the rule moved or resized the picture.
+bool KeepOnPage(PrintDialogState& s, PageFit changed);
+
 // ---- Drag, centre, slider, stretch ------------------------------------------
 
-// The end of a drag: the picture held inside the page (top and left at
-// least 5, right edge at most page width - 3, bottom at most page
-// height - 2, the right and bottom rules last); the slider's fraction
-// follows for rows 1 and 2.
+// The end of a drag: the picture held inside the page by the page's
+// margins (the place rule); the slider's fraction follows for rows 1 and 2.
 void ClampDraggedPicture(PrintDialogState& s);
 // Centres the picture across the page (the top stays).
 void CenterPicture(PrintDialogState& s);

@@ -37,7 +37,9 @@ Item readReal(platform::LineReader& in, float& value) {
 
 // A box read as four items, each a candidate that replaces the held value
 // only when it passes: sizes within their limits, places where the box
-// (with the size it ends with) still lies at least partly on the page.
+// (with the size it ends with) still lies at least partly on the page. The
+// print dialog keeps the calendar picture wholly on the page when it
+// applies the record, where the picture's proportions are known.
 struct BoxItems {
   float top, left, width, height;
 };

@@ -64,6 +64,9 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
   f1Box_.popups = {PicRecentNames1, LstNamesDB, LstEditRecentNames, PicRecentItems,
                    PicPlanets,      LstItemsDB, LstEditRecentItems};
   SetupF1Box(f1Box_, F1Window::View1);
+  // The hints of the labels whose hover fills the F1 box stand clear of it:
+  // its "TIP" heading stays readable while the pointer rests on them.
+  for (LB* hinted : {lblName, lblSpecific, lblCmdCompare}) hinted->SetToolTipClearOf(PicMisc);
   CalendarTipWindows().View1 = {Picture1, PicToolTip, PicTipCheck};
   SetupTipBox(app(), CalendarTipWindows(), 1);
   // The text screens' first line, and the comparison's frozen panels.

@@ -137,6 +137,8 @@ frmCalendar2::frmCalendar2(Program& program)
   lblPicMisc1b = hiddenLabel(PicMisc);
   f1Box_ = F1Box{PicMisc, lblPicMisc1a, lblPicMisc1b};
   SetupF1Box(f1Box_, F1Window::View2);
+  // The name label's hint stands clear of the F1 box its hover fills.
+  lblName->SetToolTipClearOf(PicMisc);
   // The help box stands beside the recent-names popup, over the right part
   // of the grid rows: it shows its text but never takes the pointer, so the
   // days under it stay in reach of the inspector.

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
+#include <QScreen>
+#include <QToolTip>
 
 #include "platform/ui/Region.h"
 
@@ -122,6 +124,28 @@ void FollowOwnEnabledWithin(QWidget* container) {
     if (!w || w->isWindow() || !w->testAttribute(Qt::WA_ForceDisabled)) continue;
     if (auto* look = dynamic_cast<OwnEnabledLook*>(w)) look->FollowOwnEnabled();
   }
+}
+
+bool ShowHintClearOf(QWidget* control, const QPoint& pointer, const QWidget* clearOf) {
+  const QString hint = control->toolTip();
+  if (hint.isEmpty()) {
+    QToolTip::hideText();
+    return false;
+  }
+  QToolTip::showText(pointer, hint, control, QRect(), control->toolTipDuration());
+  // The hint's own window, as the platform placed it.
+  QWidget* tip = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
+  if (!tip || !clearOf || !clearOf->isVisible()) return true;
+  const QRect other(clearOf->mapToGlobal(QPoint(0, 0)), clearOf->size());
+  if (!tip->frameGeometry().intersects(other)) return true;
+  const int top = control->mapToGlobal(QPoint(0, 0)).y() - 2 - tip->frameGeometry().height();
+  // A control at the top of the screen has no room above it: the hint
+  // stays where it fell.
+  if (const QScreen* screen = control->screen(); screen && top < screen->availableGeometry().top()) return true;
+  tip->move(tip->x(), top);
+  return true;
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 // another window or control, does nothing here.
 #pragma once
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QHideEvent>
 #include <QList>
 #include <QKeyEvent>
@@ -86,6 +87,12 @@ struct ControlEvents {
 
 // Drops the handlers of `root` and of every control inside it.
 void DropHandlersWithin(QWidget* root);
+
+// Shows the hint of `control` for the pointer at `pointer` (screen pixels)
+// where hints stand, below the pointer; where it would stand over `clearOf`
+// (shown), it stands above the control instead, its bottom two pixels over
+// the control's top. False when the control has no hint to show.
+bool ShowHintClearOf(QWidget* control, const QPoint& pointer, const QWidget* clearOf);
 
 // A control whose look follows its own Enabled setting (a label greys its
 // caption) repaints when that setting no longer matches what it last drew.
@@ -168,8 +175,20 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
       this->lower();
   }
   void SetToolTipText(std::string_view text) { this->setToolTip(FromBytes(text)); }
+  // The hint keeps clear of `other` while that is shown (a panel the same
+  // hover opens beside the control): where it would stand over it, it
+  // stands above the control. nullptr: the hint stands where hints stand.
+  void SetToolTipClearOf(QWidget* other) { hintClearOf_ = other; }
 
  protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && hintClearOf_ && hintClearOf_->isVisible()) {
+      if (!ShowHintClearOf(this, static_cast<QHelpEvent*>(e)->globalPos(), hintClearOf_)) e->ignore();
+      return true;
+    }
+    return Base::event(e);
+  }
+
   // Runs at once when Move changes the place or size, also while the
   // control is hidden (Qt delays its resize event until it shows).
   virtual void GeometryChanged() {}
@@ -348,6 +367,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   bool hiddenInPress_ = false;  // ... and hid this control or a container of it
   bool drawnDisabled_ = false;  // drawn with the disabled look
   QList<int> keysDown_;         // keys pressed here and not yet released
+  QPointer<QWidget> hintClearOf_;  // the hint stands clear of it
 };
 
 }  // namespace platform

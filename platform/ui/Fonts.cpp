@@ -1,10 +1,14 @@
 #include "platform/ui/Fonts.h"
 
+#include <QFontMetrics>
+#include <QStringList>
 #include <array>
 #include <utility>
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -47,6 +51,54 @@ QFont MakeFont(const FontSpec& request) {
   f.setStyleStrategy(QFont::PreferDefault);
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
+}
+
+namespace {
+
+// The text's lines as drawn, blanks at their ends left out.
+QStringList drawnLines(std::string_view text) {
+  QStringList lines;
+  for (std::string_view line : SplitLines(text)) {
+    QString l = FromBytes(line);
+    while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
+    lines << l;
+  }
+  return lines;
+}
+
+bool linesFit(const QFont& font, const QStringList& lines, int width, int height, bool wrap) {
+  const QFontMetrics fm(font);
+  if (!wrap) {
+    for (const QString& l : lines)
+      if (fm.horizontalAdvance(l) > width) return false;
+    return height <= 0 || int(lines.size()) * fm.height() <= height;
+  }
+  const QRect need =
+      fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join('\n'));
+  // The last line's descenders may be cut, as a box cuts them: its words
+  // still show.
+  return need.width() <= width && (height <= 0 || need.height() - fm.descent() <= height);
+}
+
+FontSpec atPixels(FontSpec font, int pixels) {
+  font.Size = pixels * 72.0 / 96.0;
+  return font;
+}
+
+}  // namespace
+
+bool TextFits(const FontSpec& font, std::string_view text, int width, int height, bool wrap) {
+  return linesFit(MakeFont(font), drawnLines(text), width, height, wrap);
+}
+
+FontSpec FitFont(const FontSpec& font, std::string_view text, int width, int height, bool wrap) {
+  const QStringList lines = drawnLines(text);
+  if (linesFit(MakeFont(font), lines, width, height, wrap)) return font;
+  for (int pixels = FontPixelSize(font.Size) - 1; pixels >= kSmallestFitPixels; --pixels) {
+    const FontSpec smaller = atPixels(font, pixels);
+    if (linesFit(MakeFont(smaller), lines, width, height, wrap)) return smaller;
+  }
+  return font;
 }
 
 }  // namespace platform

@@ -52,6 +52,44 @@ void Label::SetBorder(bool b) {
   fitSize();
   update();
 }
+void Label::SetShrinkToFit(bool s) {
+  shrinkToFit_ = s;
+  update();
+}
+
+QSize Label::captionRoom() const {
+  const int b = border_ ? 1 : 0;
+  const QRect area = rect().adjusted(b, b, -b, -b);
+  QRect shown = area;
+  if (const QWidget* container = parentWidget()) shown &= QRect(mapFromParent(QPoint(0, 0)), container->size());
+  if (shown.isEmpty()) return area.size();
+  int width = 0;
+  switch (alignment_) {
+    case platform::Alignment::Left: width = shown.right() + 1 - area.left(); break;
+    case platform::Alignment::Right: width = area.right() + 1 - shown.left(); break;
+    case platform::Alignment::Center: {
+      const double centre = area.left() + area.width() / 2.0;
+      width = int(2 * std::min(centre - shown.left(), shown.right() + 1 - centre));
+      break;
+    }
+  }
+  return {std::min(width, area.width()), shown.bottom() + 1 - area.top()};
+}
+
+FontSpec Label::DrawnFont() const {
+  if (!shrinkToFit_ || autoSize_ || caption_.empty()) return Font();
+  const QSize room = captionRoom();
+  if (!fit_.valid || fit_.caption != caption_ || fit_.font != Font() || fit_.room != room || fit_.wrap != wordWrap_) {
+    fit_.caption = caption_;
+    fit_.font = Font();
+    fit_.room = room;
+    fit_.wrap = wordWrap_;
+    fit_.fitted = FitFont(Font(), caption_, room.width(), wordWrap_ ? room.height() : 0, wordWrap_);
+    fit_.valid = true;
+  }
+  return fit_.fitted;
+}
+
 void Label::fitSize() {
   if (!autoSize_ || fitting_) return;
   fitting_ = true;
@@ -77,7 +115,7 @@ void Label::paintEvent(QPaintEvent* e) {
     p.setPen(Qt::black);
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
-  p.setFont(MakeFont(Font()));
+  p.setFont(MakeFont(DrawnFont()));
   // Without word wrap a line never wraps: it is cut at the right edge.
   int flags = Qt::AlignTop;
   if (wordWrap_) flags |= Qt::TextWordWrap;

@@ -38,6 +38,16 @@ class Label : public Control<QWidget>, public TextStyle {
   // A single border: one black line.
   bool Border() const { return border_; }
   void SetBorder(bool b);
+  // ShrinkToFit on (the default): a caption that the label, as far as its
+  // container shows it, has no room for (a line wider than it; with
+  // WordWrap, a word wider than it or lines beyond its height) is drawn in
+  // a smaller size of its font, so that every word shows (FitFont). Off: it
+  // is cut at the edges. Not with AutoSize, which fits the label instead.
+  bool ShrinkToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool s);
+  // The font the caption is drawn in now (Font(), or the smaller size that
+  // ShrinkToFit chose).
+  FontSpec DrawnFont() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -57,7 +67,20 @@ class Label : public Control<QWidget>, public TextStyle {
   bool autoSize_ = false;
   bool wordWrap_ = false;
   bool border_ = false;
+  bool shrinkToFit_ = true;
   bool fitting_ = false;
+  // The room the caption has: the text area as far as the container shows
+  // it, from where the text starts (by the alignment).
+  QSize captionRoom() const;
+  // The last font ShrinkToFit chose, and what it was chosen for.
+  mutable struct {
+    std::string caption;
+    FontSpec font;
+    QSize room;
+    bool wrap = false;
+    FontSpec fitted;
+    bool valid = false;
+  } fit_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // what the window showed; view 1 shows the new person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "onscreen/ButtonLook.h"
@@ -187,6 +188,55 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   s.screenshot(*view1, "onscreen_new_person_view1_after");
   EXPECT_FALSE(s.grab(*view1).copy(40, 125, 354, 190) == firstGrid);  // the new person's days
   EXPECT_EQ(s.pixel(*view1, 230, 232), Rgb({245, 125, 130}));  // 15 August 2007: challenging for her
+}
+
+// The daylight-saving note names the province in full, and the stand-in
+// for its font runs wider than its box allows: a birth in St. John's
+// (Newfoundland and Labrador) on 5 July 1961, a summer the province kept
+// daylight saving only in places, brings the note with the longest name.
+// Its last word shows: the text ends inside the note box, clear of its
+// right edge, instead of being cut there ("... Needs verificatio").
+TEST(NewPersonOnScreen, TheDaylightSavingNotesLastWordShows) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto entry = NewNameYearStep(s, "ada quill");
+  ASSERT_TRUE(entry);
+  const Window& e = *entry;
+  s.click(e, 118, 238);  // 1961
+  ASSERT_TRUE(s.settle());
+  s.click(e, 198, 205);  // July: column 2, row 1
+  ASSERT_TRUE(s.settle());
+  s.click(e, 280, 236);  // 5
+  ASSERT_TRUE(s.settle());
+  s.click(e, 353, 267);  // the time is known
+  ASSERT_TRUE(s.settle());
+  s.click(e, 149, 317);  // 3
+  ASSERT_TRUE(s.settle());
+  s.click(e, 423, 267);  // 05
+  ASSERT_TRUE(s.settle());
+  s.click(e, 292, 291);  // PM
+  ASSERT_TRUE(s.settle());
+  s.click(e, 430, 213);  // Canada
+  ASSERT_TRUE(s.settle());
+  s.click(e, 545, 243);  // St. John's in the major cities
+  ASSERT_TRUE(s.settle());
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QImage shot = s.screenshot(e, "onscreen_new_person_dst_note_fits");
+  // The note box at (36, 382), 435 x 24, in its rose; the text in dark grey.
+  constexpr int kBoxLeft = 36, kBoxTop = 382, kBoxWidth = 435, kBoxHeight = 24;
+  ASSERT_EQ(PixelOf(shot, kBoxLeft + 2, kBoxTop + 1), Rgb({255, 215, 210})) << "no daylight-saving note";
+  int inkLeft = kBoxWidth, inkRight = -1;
+  for (int y = kBoxTop; y < kBoxTop + kBoxHeight; ++y)
+    for (int x = kBoxLeft; x < kBoxLeft + kBoxWidth; ++x)
+      if (PixelOf(shot, x, y).r < 200) {
+        inkLeft = std::min(inkLeft, x - kBoxLeft);
+        inkRight = std::max(inkRight, x - kBoxLeft);
+      }
+  EXPECT_NEAR(inkLeft, 6, 2);               // the text starts at the label's place
+  EXPECT_GT(inkRight, kBoxWidth * 3 / 4);   // it runs most of the way
+  EXPECT_LT(inkRight, kBoxWidth - 3);       // and ends inside the box
 }
 
 // The year grid is drawn when the year step opens after Next.

@@ -116,6 +116,33 @@ TEST(PrintProportionsOnScreen, ADamagedRecordKeepsTheHeldSizes) {
   }
 }
 
+// A record whose calendar picture is as wide as the page at 1.25 in from
+// its left edge (402 px at page x 59) would run 59 px past the page's right
+// edge: the dialog keeps it on the page as its slider and drag do, as wide
+// as the margins leave room for from its left edge (340 px), its right edge
+// 3 px inside the page, its top where the record put it.
+TEST(PrintProportionsOnScreen, ARecordsCalendarPictureIsKeptOnThePage) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  s.writeFile("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 44 ", " 59 ", " 402 ",
+                                               " 201 ", " 4 ", "", " 0 ", " 0 ", " 0 ", " 0 "}));
+  ASSERT_TRUE(s.start());
+  const auto dialog = OpenPrintDialog(s);
+  ASSERT_TRUE(dialog) << "the print dialog never appeared";
+  const QImage shot = s.screenshot(*dialog, "print_record_kept_on_page");
+  // The rows of the calendar picture, clear of its top edge.
+  constexpr int kRows = 40 + 44 + 4, kRowCount = 80;
+  // The page's last columns inside its frame stay white: the picture ends
+  // inside the page.
+  EXPECT_EQ(Count(shot, QRect(40 + 399, kRows, 2, kRowCount), kWhite, false), 0);
+  // The picture stands from page x 59 to x 398: its frame in the first
+  // column and in the last few (the picture's own margin follows it), the
+  // page white beside it on the left.
+  EXPECT_EQ(Count(shot, QRect(40 + 59, kRows, 1, kRowCount), Rgb{0, 0, 0}, true), kRowCount);
+  EXPECT_GE(Count(shot, QRect(40 + 394, kRows, 5, kRowCount), Rgb{0, 0, 0}, true), kRowCount);
+  EXPECT_EQ(Count(shot, QRect(40 + 55, kRows, 4, kRowCount), kWhite, false), 0);
+}
+
 // A page rendered by pdftoppm at 100 dpi, or a null picture.
 QImage Render(const Session& s, const std::string& pdf) {
   const std::string stem = s.file("page").string();

@@ -2,6 +2,7 @@
 // and the tip-check store.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "calendar/paintkit/TipTable.h"
 #include "calendar/paintkit/Tips.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Fonts.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -162,6 +164,67 @@ TEST(Tips, ShowTipPaintsPlacesAndRotatesAcrossWindows) {
   EXPECT_EQ(f.tips.View2.PicToolTip->Top(), 41);
   EXPECT_EQ(f.tips.View2.PicToolTip->Left(), 20);
   EXPECT_EQ(f.tips.View2.PicToolTip->Height(), 74);
+}
+
+// Every tip of the table at the stand-in font: each line keeps clear of the
+// check box where it shares rows with it, and inside the frames elsewhere;
+// the lines of a tip keep one size, smaller only where a line needs it, and
+// never below a readable size.
+TEST(Tips, EveryTipsTextFitsBesideItsCheckBox) {
+  const int lineHeight = QFontMetrics(platform::MakeFont(kTipFont)).height();
+  for (const TipSpec& tip : AllTips())
+    for (int mode : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << tip.name << " in view size " << mode);
+      const platform::FontSpec font = TipFont(tip, mode);
+      const auto lines = TipLines(tip, mode);
+      bool anyNeedsIt = false;
+      for (int i = 0; i < tip.lineCount; ++i) {
+        const int room = TipLineRoom(tip, i, lineHeight);
+        EXPECT_TRUE(platform::TextFits(font, lines[size_t(i)], room)) << lines[size_t(i)] << " in " << room;
+        anyNeedsIt |= !platform::TextFits(kTipFont, lines[size_t(i)], room);
+      }
+      if (anyNeedsIt)
+        EXPECT_GE(platform::FontPixelSize(font.Size), 10);
+      else
+        EXPECT_EQ(font, kTipFont);
+    }
+}
+
+// Where a line shares rows with the check box its room ends a gap before
+// the box; elsewhere at the frames.
+TEST(TipTable, ALinesRoomEndsBeforeTheCheckBoxOnItsRows) {
+  const TipSpec& background = *FindTip("Background");  // 340 x 74, check at 39, 310
+  EXPECT_EQ(TipLineRoom(background, 0, 15), 340 - kTipFrameInset - 20);  // line 1 at y 20: above the box
+  EXPECT_EQ(TipLineRoom(background, 1, 15), 310 - kTipCheckGap - 21);    // line 2 at y 38: beside it
+  const TipSpec& oneLine = *FindTip("PicCalendar");  // 320 x 40, check at 13, 285
+  EXPECT_EQ(TipLineRoom(oneLine, 0, 15), 285 - kTipCheckGap - 20);
+  const TipSpec& three = *FindTip("AW-PictureMulti2");  // 400 x 94, check at 57, 350
+  EXPECT_EQ(TipLineRoom(three, 0, 15), 400 - kTipFrameInset - 20);
+  EXPECT_EQ(TipLineRoom(three, 1, 15), 400 - kTipFrameInset - 21);  // y 38 .. 53: ends above the box at 58
+  EXPECT_EQ(TipLineRoom(three, 2, 15), 350 - kTipCheckGap - 21);
+}
+
+// Each tip as shown: no text is printed under its check box ("... Right-
+// click for options." ran into it), nor in the gap left of it.
+TEST(Tips, NoTipPrintsUnderItsCheckBox) {
+  AppState app = makeApp();
+  TipFixture f(app);
+  for (const TipSpec& tip : AllTips()) {
+    SCOPED_TRACE(tip.name);
+    app.tips.TipAnchorTop = 100;  // the day box's top; the pointer for "Background"
+    app.tips.TipPointerX = 10;
+    ShowTip(app, f.tips, tip.name);
+    const platform::PictureBox& box = tip.window == TipWindow::View2 ? *f.tips.View2.PicToolTip : *f.tips.View1.PicToolTip;
+    ASSERT_TRUE(box.Visible());
+    ASSERT_EQ(box.Width(), tip.width);
+    int ink = 0;
+    for (int y = tip.checkTop + 1; y < tip.checkTop + 14; ++y)
+      for (int x = tip.checkLeft - kTipCheckGap + 1; x < tip.checkLeft + 13; ++x) {
+        const Px p = px(box, x, y);
+        if (p.r + p.g + p.b < 600) ++ink;  // the text's brown against the pale gradient
+      }
+    EXPECT_EQ(ink, 0);
+  }
 }
 
 TEST(Tips, BackgroundTipFollowsThePointerOrStaysAway) {

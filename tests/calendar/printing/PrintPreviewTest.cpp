@@ -410,6 +410,99 @@ TEST(PrintPreview, ApplyRecordTakesTopLeftWidthAndUnits) {
   EXPECT_EQ(PlacementTexts(s)[0], "5.74");  // 2.26 in, rounded before the conversion
 }
 
+// A settings record whose box runs past the page: the picture is kept on
+// the page by the page's margins, and the record's items follow it.
+TEST(PrintPreview, ApplyRecordKeepsThePictureOnThePage) {
+  PrintDialogState s = loaded(800, 400);
+  PrintSettingsRecord r;
+  r.RecordPictureTop = 44;
+  r.RecordPictureLeft = 59;
+  r.RecordPictureWidth = 402;  // 59 px past the page's right edge
+  r.RecordPictureHeight = 201;
+  ApplyRecord(s, r);
+  EXPECT_EQ(s.picture.left, 59);
+  EXPECT_EQ(s.picture.width, 402 - 3 - 59);
+  EXPECT_EQ(s.PreviewPictureWidth, 340);
+  EXPECT_NEAR(s.picture.height, 170, 1e-9);
+  EXPECT_FLOAT_EQ(s.record.RecordPictureWidth, 340);
+  EXPECT_FLOAT_EQ(s.record.RecordPictureHeight, 170);
+  EXPECT_EQ(PlacementTexts(s)[2], "7.19");  // 340 px: 7.19 in, not 8.5
+  // A record inside the page is taken as it is, items and all.
+  r.RecordPictureWidth = 200;
+  r.RecordPictureHeight = 999;
+  ApplyRecord(s, r);
+  EXPECT_EQ(s.picture.width, 200);
+  EXPECT_FLOAT_EQ(s.record.RecordPictureHeight, 999);
+}
+
+// The page's margins, the one rule for the slider's rows, a drag's end and
+// a record: what each kind of change leaves of a picture off the page.
+TEST(PrintPreview, KeepOnPageHoldsThePictureInsideTheMargins) {
+  struct Case {
+    const char* what;
+    PageFit changed;
+    int outW, outH;
+    PreviewBox box, want;
+    bool moved;
+  };
+  const std::vector<Case> cases = {
+      {"record: the page's width at 59", PageFit::Box, 800, 400, {59, 44, 402, 201}, {59, 44, 340, 170}, true},
+      {"record: the page's width at 0", PageFit::Box, 800, 400, {0, 44, 402, 201}, {5, 44, 394, 197}, true},
+      {"record: inside stays", PageFit::Box, 800, 400, {59, 44, 284, 142}, {59, 44, 284, 142}, false},
+      {"record: on the margins stays", PageFit::Box, 800, 400, {5, 5, 394, 197}, {5, 5, 394, 197}, false},
+      {"record: right edge one past", PageFit::Box, 800, 400, {6, 44, 394, 197}, {6, 44, 393, 196.5}, true},
+      {"record: left near the right edge", PageFit::Box, 800, 400, {380, 44, 284, 142}, {352, 44, 47, 23.5}, true},
+      {"record: above and left", PageFit::Box, 800, 400, {-100, -50, 284, 142}, {5, 5, 284, 142}, true},
+      {"record: below the foot", PageFit::Box, 800, 400, {59, 480, 284, 142}, {59, 342, 284, 142}, true},
+      {"record: taller than the page", PageFit::Box, 400, 800, {59, 44, 284, 568}, {59, 6, 239, 478}, true},
+      {"record: narrower than an inch", PageFit::Box, 800, 400, {59, 44, 30, 15}, {59, 44, 47, 23.5}, true},
+      {"slider Top: the foot lifted", PageFit::Top, 800, 400, {59, 450, 284, 142}, {59, 342, 284, 142}, true},
+      {"slider Top: inside stays", PageFit::Top, 800, 400, {59, 342, 284, 142}, {59, 342, 284, 142}, false},
+      {"slider Left: the right edge back", PageFit::Left, 800, 400, {300, 44, 284, 142}, {115, 44, 284, 142}, true},
+      {"slider Width: cut 2 px inside", PageFit::Width, 800, 400, {300, 44, 284, 142}, {300, 44, 100, 50}, true},
+      {"slider Width: one inch", PageFit::Width, 800, 400, {59, 44, 30, 15}, {59, 44, 47, 23.5}, true},
+      {"slider Width: inside stays", PageFit::Width, 800, 400, {59, 44, 341, 170.5}, {59, 44, 341, 170.5}, false},
+      {"drag: below and right", PageFit::Place, 800, 400, {350, 450, 100, 50}, {299, 434, 100, 50}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintDialogState s = loaded(c.outW, c.outH);
+    s.picture = c.box;
+    EXPECT_EQ(KeepOnPage(s, c.changed), c.moved);
+    EXPECT_NEAR(s.picture.left, c.want.left, 1e-9);
+    EXPECT_NEAR(s.picture.top, c.want.top, 1e-9);
+    EXPECT_NEAR(s.picture.width, c.want.width, 1e-9);
+    EXPECT_NEAR(s.picture.height, c.want.height, 1.0 / 15);
+  }
+}
+
+// Whatever a record holds (places on and off the page, widths up to the
+// page's, wide and tall pictures), the picture ends inside the margins:
+// top and left at least 5, right edge at most 399, bottom at most 484, at
+// least one inch wide.
+TEST(PrintPreview, ARecordsPictureAlwaysEndsInsideTheMargins) {
+  for (const auto& [outW, outH] : {std::pair{800, 400}, std::pair{500, 500}, std::pair{400, 520}, std::pair{300, 900}})
+    for (double left : {-300.0, -1.0, 0.0, 4.9, 5.0, 59.0, 200.5, 352.0, 398.0, 401.9})
+      for (double top : {-400.0, 0.0, 44.0, 300.0, 485.9})
+        for (double width : {47.0, 100.0, 284.0, 394.0, 395.0, 402.0}) {
+          PrintDialogState s = loaded(outW, outH);
+          PrintSettingsRecord r;
+          r.RecordPictureLeft = float(left);
+          r.RecordPictureTop = float(top);
+          r.RecordPictureWidth = float(width);
+          ApplyRecord(s, r);
+          const PreviewBox& b = s.picture;
+          SCOPED_TRACE(testing::Message() << outW << " x " << outH << " at " << left << ", " << top << ", "
+                                          << width << " wide: " << b.left << ", " << b.top << ", " << b.width
+                                          << " x " << b.height);
+          EXPECT_GE(b.left, 5);
+          EXPECT_GE(b.top, 5);
+          EXPECT_LE(b.left + b.width, 399 + 1e-9);
+          EXPECT_LE(b.top + b.height, 484 + 1e-9);
+          EXPECT_GE(b.width, 47);
+        }
+}
+
 TEST(PrintPreview, CloseUpCentresThePictureAtItsOwnSize) {
   PrintDialogState s = loaded(600, 300);
   s.PictureTopInches = 2;

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <vector>
 
 #include "platform/ui/Fonts.h"
@@ -82,6 +84,134 @@ TEST(Fonts, WindowsNamesMapToInstalledFamiliesAt96Dpi) {
   }
 }
 
+// The stand-in families run wider than the fonts the boxes were laid out
+// for: FitFont steps the size down, a pixel at a time, until every word of
+// the text fits its box, and no further.
+TEST(Fonts, FitFontStepsDownUntilEveryWordFits) {
+  const FontSpec arial10Bold{"Arial", 10, true};
+  const std::string note = "Note:  Not all places in Newfoundland and Labrador used DST.  Needs verification.";
+  struct Case {
+    const char* what;
+    FontSpec font;
+    std::string text;
+    int width, height;
+    bool wrap;
+    bool shrinks;
+  };
+  const std::vector<Case> cases = {
+      {"fits as asked", arial10Bold, "Note:  Needs verification.", 429, 0, false, false},
+      {"a line too wide", arial10Bold, note, 429, 0, false, true},
+      {"blanks at the end need no room", arial10Bold, "Short   \r\nlines        ", 40, 0, false, false},
+      {"the widest of its lines", {"Verdana", 9, true}, "TIP:\r\nand drag calendar.  Right-click for options.", 286,
+       0, false, true},
+      {"wrapped within a box", {"Verdana", 10}, "Left-Click on a name to load calendar. Place mouse cursor on the "
+                                                "Recent Names list, Right-Click to sort names alphabetically.",
+       150, 60, true, true},
+      {"wrapped, room enough", {"Verdana", 10}, "Left-Click on a name to load calendar.", 150, 100, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FontSpec fitted = FitFont(c.font, c.text, c.width, c.height, c.wrap);
+    EXPECT_TRUE(TextFits(fitted, c.text, c.width, c.height, c.wrap));
+    EXPECT_EQ(fitted.Name, c.font.Name);
+    EXPECT_EQ(fitted.Bold, c.font.Bold);
+    if (!c.shrinks) {
+      EXPECT_EQ(fitted, c.font);
+      continue;
+    }
+    const int pixels = FontPixelSize(fitted.Size);
+    EXPECT_LT(pixels, FontPixelSize(c.font.Size));
+    EXPECT_GE(pixels, kSmallestFitPixels);
+    // One pixel larger would not fit: the largest size that does.
+    FontSpec larger = fitted;
+    larger.Size = (pixels + 1) * 0.75;
+    EXPECT_FALSE(TextFits(larger, c.text, c.width, c.height, c.wrap));
+  }
+  // Room for no size down to the smallest: the font asked for, cut as
+  // before (a smaller size would not show every word either).
+  EXPECT_EQ(FitFont(arial10Bold, note, 200), arial10Bold);
+  // The last line's descenders may be cut: eight lines of 15 px in 117.
+  const std::string eight = "Solvane\r\nSurprise\r\nDiscovery\r\nRevelation\r\nMetaphysics\r\nParanormal\r\n"
+                            "Astrology\r\nPsychology";
+  EXPECT_EQ(FitFont(arial10Bold, eight, 90, 117, true), arial10Bold);
+  EXPECT_LT(FitFont(arial10Bold, eight, 90, 110, true).Size, arial10Bold.Size);
+}
+
+// A label whose caption runs past what its container shows of it draws the
+// caption smaller, so that its last word shows: the daylight-saving note,
+// a 435-px label at x 6 of a 435-px box. With ShrinkToFit off it is cut at
+// the box's edge.
+TEST(Label, ShrinkToFitShowsTheLastWordInsideItsContainer) {
+  for (const bool shrink : {true, false}) {
+    SCOPED_TRACE(shrink ? "shrink to fit" : "cut");
+    Form form(FormBorder::None, false);
+    form.Move(0, 0, 460, 40);
+    form.SetBackColor(RGB(255, 255, 255));
+    auto* box = new PictureBox(&form);
+    box->Move(10, 10, 435, 24);
+    box->SetBackColor(RGB(255, 215, 210));
+    auto* note = new Label(box);
+    note->Move(6, 3, 435, 15);
+    note->SetFont({"Arial", 10, true});
+    note->SetForeColor(RGB(60, 60, 60));
+    note->SetShrinkToFit(shrink);
+    note->SetCaption("Note:  Not all places in British Columbia used DST.  Needs verification.");
+    form.Show();
+    const QImage img = GrabDisplayed(&form);
+    int inkRight = -1;
+    for (int y = 10; y < 34; ++y)
+      for (int x = 10; x < 445; ++x)
+        if (qRed(img.pixel(x, y)) < 200) inkRight = std::max(inkRight, x);
+    if (shrink) {
+      EXPECT_LT(FontPixelSize(note->DrawnFont().Size), FontPixelSize(10));
+      EXPECT_TRUE(TextFits(note->DrawnFont(), note->Caption(), 429));
+      EXPECT_GT(inkRight, 10 + 300);       // the text runs on ...
+      EXPECT_LT(inkRight, 10 + 435 - 2);   // ... and ends inside the box
+    } else {
+      EXPECT_EQ(note->DrawnFont(), note->Font());
+      EXPECT_GE(inkRight, 10 + 435 - 2);  // cut at the box's edge
+    }
+  }
+}
+
+// A hint stands below the pointer; one kept clear of a panel stands above
+// its control where below would cover the panel, and where hints stand
+// while that panel is hidden.
+TEST(Label, AHintKeptClearOfAPanelStandsAboveItsLabel) {
+  Form form(FormBorder::None, false);
+  form.Move(200, 200, 400, 300);
+  auto* label = new Label(&form);
+  label->Move(20, 60, 200, 20);
+  label->SetCaption("Marianne Holloway");
+  label->SetToolTipText("  Current Name  (Press F1 for Tip)  ");
+  auto* panel = new PictureBox(&form);
+  panel->Move(120, 82, 150, 200);
+  label->SetToolTipClearOf(panel);
+  form.Show();
+  // A hint shown afresh: the last one gone first (it fades out).
+  const auto hintAt = [&](QPoint local) -> QRect {
+    QToolTip::hideText();
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) WaitWithEvents(0.02);
+    QHelpEvent help(QEvent::ToolTip, local, label->mapToGlobal(local));
+    QApplication::sendEvent(label, &help);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QTipLabel")) return w->frameGeometry();
+    return {};
+  };
+  const QRect panelOnScreen(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+  const QRect labelOnScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+  QRect hint = hintAt(QPoint(100, 10));
+  ASSERT_FALSE(hint.isNull()) << "no hint shown";
+  EXPECT_FALSE(hint.intersects(panelOnScreen));
+  EXPECT_EQ(hint.bottom() + 1, labelOnScreen.top() - 2);  // above the label
+  // While the panel is hidden the hint stands where hints stand, below.
+  panel->SetVisible(false);
+  hint = hintAt(QPoint(100, 10));
+  ASSERT_FALSE(hint.isNull());
+  EXPECT_GT(hint.top(), labelOnScreen.top() + 10);  // below the pointer
+  QToolTip::hideText();
+}
+
 TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
   Form form(FormBorder::None, false);
   form.Move(0, 0, 200, 60);
@@ -90,6 +220,7 @@ TEST(Label, DrawsItsCaptionAlignedAndClippedOverWhatLiesBelow) {
   left->Move(0, 0, 100, 20);
   left->SetFont({"Arial", 12, true});
   left->SetCaption("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII");  // longer than the label
+  left->SetShrinkToFit(false);  // cut at its edge, not drawn smaller
   auto* right = new Label(&form);
   right->Move(0, 30, 200, 20);
   right->SetAlignment(Alignment::Right);
