@@ -53,8 +53,10 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                      static_cast<QWidget*>(ShpCalQuad), static_cast<QWidget*>(ShpCalYearMonth),
                      static_cast<QWidget*>(CmdMore)})
     w->hide();
-  // A day's note: keys past its limit type nothing, a paste is cut there.
+  // A day's note: keys past its limit type nothing, a paste is cut there;
+  // a note longer than the box scrolls.
   TxtAgenda->SetMaxLength(view1::kAgendaNoteLimit);
+  TxtAgenda->SetScrollBars(platform::ScrollBars::Vertical);
   WireEvents();
   FillHooks();
   f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};

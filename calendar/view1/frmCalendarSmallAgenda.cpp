@@ -234,10 +234,12 @@ void frmCalendarSmall::AgendaExit() {
   CentrePanelExit();
 }
 
-// A note holds at most 1500 characters: the box's limit keeps keys and
-// pastes within them; a longer text that came in otherwise keeps its first
-// 1500, with the caret where it stood.
+// Typing hides the popups of the heading and the legend. A note holds at
+// most 1500 characters: the box's limit keeps keys and pastes within them;
+// a longer text that came in otherwise keeps its first 1500, with the caret
+// where it stood.
 void frmCalendarSmall::TxtAgenda_Change() {
+  for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicTextItem}) b->SetVisible(false);
   const std::string t = TxtAgenda->Text();
   if (t.size() <= view1::kAgendaNoteLimit) return;
   const int caret = TxtAgenda->SelStart();

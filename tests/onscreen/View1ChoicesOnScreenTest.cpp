@@ -220,7 +220,11 @@ TEST(View1ChoicesOnScreen, ANoteStopsAtItsLimitInTheOrderTyped) {
   s.key("BackSpace");
   s.typeText("Z");
   ASSERT_TRUE(s.settle());
-  s.screenshot(*view1, "view1_onscreen_agenda_note_at_its_limit");
+  const QImage shot = s.screenshot(*view1, "view1_onscreen_agenda_note_at_its_limit");
+  // The note, longer than its box, scrolls: the box's right edge is a
+  // scroll bar from top to bottom, no part of it the note's back colour.
+  for (int y = 150; y <= 255; y += 5)
+    ASSERT_NE(PixelOf(shot, 380, y), Rgb({245, 245, 245})) << "no scroll bar beside the note at y " << y;
   closeAgenda(s, *view1);
   const std::string note = "ABCDEFGHIJ" + digits.substr(0, 1484) + "ZABCDE";
   ASSERT_EQ(note.size(), 1500u);
