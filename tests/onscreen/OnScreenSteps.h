@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,33 @@ inline std::optional<Window> WaitForSize(const Session& s, const std::vector<uns
   return s.waitForNewWindow(
       before, [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; },
       std::chrono::seconds(90));
+}
+
+// JYX started in the program folder, and its Main view 1 once the screen
+// has settled.
+inline std::optional<Window> StartMainView1(Session& s) {
+  if (!s.start()) return std::nullopt;
+  auto w = WaitForSize(s, 433, 460);
+  if (w && !s.settle()) return std::nullopt;
+  return w;
+}
+
+// A file's bytes made of these lines, each ended by CR LF.
+inline std::string CrLfLines(std::initializer_list<std::string_view> ls) {
+  std::string out;
+  for (auto l : ls) out += std::string(l) + "\r\n";
+  return out;
+}
+
+// Line n (from 1) of a file's bytes, without its CR LF.
+inline std::string LineOf(const std::string& file, int n) {
+  size_t at = 0;
+  for (int k = 1; k < n && at != std::string::npos; ++k) {
+    at = file.find("\r\n", at);
+    if (at != std::string::npos) at += 2;
+  }
+  if (at == std::string::npos) return {};
+  return file.substr(at, file.find("\r\n", at) - at);
 }
 
 // The pointer brought into view 1's bottom strip from outside the window at

@@ -50,19 +50,6 @@ int dayX(int day) { return kGridLeft + kBoxWidth * ((day + 2) % 7) + kBoxWidth /
 int dayY(int day) { return kGridTop + kBoxHeight * ((day + 2) / 7) + kBoxHeight / 2; }
 int stripX(int day) { return kAgendaLeft + 10 * day - 5; }
 
-std::string lines(std::initializer_list<std::string_view> ls) {
-  std::string out;
-  for (auto l : ls) out += std::string(l) + "\r\n";
-  return out;
-}
-
-std::optional<Window> startView1(Session& s) {
-  if (!s.start()) return std::nullopt;
-  auto w = WaitForSize(s, 433, 460);
-  if (w && !s.settle()) return std::nullopt;
-  return w;
-}
-
 // The agenda of a day, opened by a right click on its box.
 void openAgenda(Session& s, const Window& view1, int day) {
   s.click(view1, dayX(day), dayY(day), 3);
@@ -101,7 +88,7 @@ size_t mostBoxesDuring(const Session& s, const Window& view1, std::chrono::milli
 
 // JYX started and brought to the Full size.
 std::optional<Window> startFullSize(Session& s) {
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   return view1 ? ToFullSize(s, *view1) : std::nullopt;
 }
 
@@ -111,11 +98,11 @@ std::optional<Window> startFullSize(Session& s) {
 TEST(View1ChoicesOnScreen, TheItemReadBackAfterARestartIsTheItemChosen) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  s.writeFile("ActiveSelectItem.qzv", lines({"03 Communication Mind"}));
-  s.writeFile("ActiveEventNumber.qzv", lines({" 3 "}));
-  s.writeFile("ActiveSpecificEvent.qzv", lines({"Communication Mind"}));
-  s.writeFile("RecentItems.qzv", lines({"03 Communication Mind", "05 Adventure"}));
-  auto view1 = startView1(s);
+  s.writeFile("ActiveSelectItem.qzv", CrLfLines({"03 Communication Mind"}));
+  s.writeFile("ActiveEventNumber.qzv", CrLfLines({" 3 "}));
+  s.writeFile("ActiveSpecificEvent.qzv", CrLfLines({"Communication Mind"}));
+  s.writeFile("RecentItems.qzv", CrLfLines({"03 Communication Mind", "05 Adventure"}));
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   openAgenda(s, *view1, 1);
   s.screenshot(*view1, "view1_onscreen_agenda_restored_item");
@@ -129,7 +116,7 @@ TEST(View1ChoicesOnScreen, TheItemReadBackAfterARestartIsTheItemChosen) {
   ASSERT_TRUE(s.settle());
   s.click(*view1, kRecentItemsLeft + 60, kRecentItemsTop + 8);
   ASSERT_TRUE(s.settle(300ms, 60s));
-  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), lines({"03 Communication Mind"}));
+  EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), CrLfLines({"03 Communication Mind"}));
   openAgenda(s, *view1, 1);
   s.screenshot(*view1, "view1_onscreen_agenda_chosen_item");
   EXPECT_TRUE(itemBand(s, *view1) == restored) << "the restored item's name reads otherwise";
@@ -144,7 +131,7 @@ TEST(View1ChoicesOnScreen, ADamagedNoteOpensPromptlyAndStaysAsItWas) {
   std::string binary(2'000'000, '\0');
   for (size_t i = 0; i < binary.size(); ++i) binary[i] = char(32 + (i * 7919 + 13) % 224);
   s.writeFile("Agenda-2007-08-25.qzv", binary);
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   // The agenda of the day before, opened and closed: its note box is shown.
   openAgenda(s, *view1, 24);
@@ -168,7 +155,7 @@ TEST(View1ChoicesOnScreen, ADamagedNoteOpensPromptlyAndStaysAsItWas) {
 TEST(View1ChoicesOnScreen, ANoteThatCannotBeSavedIsToldOnce) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   std::filesystem::create_directories(s.file("Agenda-2007-08-05Tmp.qzv") / "x");
   openAgenda(s, *view1, 5);
@@ -193,7 +180,7 @@ TEST(View1ChoicesOnScreen, ANoteThatCannotBeSavedIsToldOnce) {
 TEST(View1ChoicesOnScreen, ANoteStopsAtItsLimitInTheOrderTyped) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   openAgenda(s, *view1, 5);
   s.click(*view1, kAgendaLeft + 150, kAgendaTop + 150);  // into the note
@@ -236,7 +223,7 @@ TEST(View1ChoicesOnScreen, ANoteStopsAtItsLimitInTheOrderTyped) {
 TEST(View1ChoicesOnScreen, TheAgendasMonthArrowComesBackToTheDayPicked) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   const Rgb marked{170, 180, 255};
   openAgenda(s, *view1, 10);
@@ -291,7 +278,7 @@ TEST(View1ChoicesOnScreen, TheListCommittedIsTheListTheItemListShows) {
   s.click(*view1, kListItemsX, kListItemsFirstY);
   ASSERT_TRUE(s.settle(300ms, 60s));
   s.screenshot(*view1, "view1_onscreen_precious_stone_chosen");
-  EXPECT_EQ(s.readFile("ActiveCategoryEvent.qzv"), lines({" Precious Stones"}));
+  EXPECT_EQ(s.readFile("ActiveCategoryEvent.qzv"), CrLfLines({" Precious Stones"}));
   const std::string bar = s.readFile("Cal1-SearchBarData.qzv");
   EXPECT_EQ(bar.substr(bar.find("\r\n") + 2, 6), " 11 \r\n");
 }

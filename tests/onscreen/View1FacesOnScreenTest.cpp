@@ -38,16 +38,6 @@ std::optional<Window> View1FullAt(Session& s, int x, int y) {
   return view1;
 }
 
-std::string Line(const std::string& file, int n) {
-  size_t at = 0;
-  for (int k = 1; k < n && at != std::string::npos; ++k) {
-    at = file.find("\r\n", at);
-    if (at != std::string::npos) at += 2;
-  }
-  if (at == std::string::npos) return {};
-  return file.substr(at, file.find("\r\n", at) - at);
-}
-
 }  // namespace
 
 namespace {
@@ -105,7 +95,7 @@ TEST(View1FacesOnScreen, AFileHoverClearsThePlainCategoryHeading) {
   ASSERT_TRUE(s.settle());
   s.click(*view1, 366, 408);  // the panel's Exit
   ASSERT_TRUE(s.waitForExit(60s));
-  EXPECT_EQ(Line(s.readFile("Pref.qzv"), 18), " 0 ");
+  EXPECT_EQ(LineOf(s.readFile("Pref.qzv"), 18), " 0 ");
 }
 
 

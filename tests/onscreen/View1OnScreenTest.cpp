@@ -28,37 +28,13 @@ constexpr int kTopEdgeX = 381, kTopEdgeY = 14;             // the background's t
 constexpr int kStripLeft = 370, kStripTop = 9;             // the window-control strip there
 constexpr int kFullDateExitX = 379, kFullDateExitY = 471;  // Full size: the date bar's exit
 
-std::optional<Window> startView1(Session& s) {
-  if (!s.start()) return std::nullopt;
-  auto w = WaitForSize(s, 433, 460);
-  if (w) s.settle();
-  return w;
-}
-
-// Line n (from 1) of a file's bytes, without its CR LF.
-std::string Line(const std::string& file, int n) {
-  size_t at = 0;
-  for (int k = 1; k < n && at != std::string::npos; ++k) {
-    at = file.find("\r\n", at);
-    if (at != std::string::npos) at += 2;
-  }
-  if (at == std::string::npos) return {};
-  return file.substr(at, file.find("\r\n", at) - at);
-}
-
-std::string lines(std::initializer_list<std::string_view> ls) {
-  std::string out;
-  for (auto l : ls) out += std::string(l) + "\r\n";
-  return out;
-}
-
 TEST(View1OnScreen, ARecentItemDraggedInTheEditorIsTheOnlyRowTheRightClickDeletes) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   s.writeFile("RecentItems.qzv",
-              lines({"05 Adventure", "02 Real estate", "03 Agate", "04 Amber", "01 Apple", "06 Book"}));
+              CrLfLines({"05 Adventure", "02 Real estate", "03 Agate", "04 Amber", "01 Apple", "06 Book"}));
   // A right click on the item label opens the editor with the six rows.
   s.moveTo(*view1, kItemLabelX, kItemLabelY);
   s.click(*view1, kItemLabelX, kItemLabelY, 3);
@@ -69,18 +45,18 @@ TEST(View1OnScreen, ARecentItemDraggedInTheEditorIsTheOnlyRowTheRightClickDelete
   s.drag(*view1, kEditorLeft + 40, rowY(0), kEditorLeft + 40, rowY(3));
   ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.readFile("RecentItems.qzv"),
-            lines({"02 Real estate", "03 Agate", "04 Amber", "05 Adventure", "01 Apple", "06 Book"}));
+            CrLfLines({"02 Real estate", "03 Agate", "04 Amber", "05 Adventure", "01 Apple", "06 Book"}));
   s.screenshot(*view1, "view1_onscreen_recent_items_dragged");
   // The right click deletes the dragged row only.
   s.click(*view1, kEditorLeft + 40, rowY(3), 3);
   ASSERT_TRUE(s.settle());
-  EXPECT_EQ(s.readFile("RecentItems.qzv"), lines({"02 Real estate", "03 Agate", "04 Amber", "01 Apple", "06 Book"}));
+  EXPECT_EQ(s.readFile("RecentItems.qzv"), CrLfLines({"02 Real estate", "03 Agate", "04 Amber", "01 Apple", "06 Book"}));
 }
 
 TEST(View1OnScreen, AClickOnTheDayListsTrackBringsTheThumbToIt) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   // The menu bar's Menu button shows its pressed face while held; its
   // release brings the menu panels with the date bar.
@@ -110,7 +86,7 @@ TEST(View1OnScreen, AClickOnTheDayListsTrackBringsTheThumbToIt) {
 TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCategory) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   // The menu panels, then the size button twice: the Full size.
   view1 = ToFullSize(s, *view1);
@@ -167,7 +143,7 @@ TEST(View1OnScreen, AfterTheDateBarsExitFromTheFullSizeTheWindowControlStripEnds
   ASSERT_EQ(s.pixel(*main, kStripLeft + 16 + 2, kStripTop + 2), button) << "no window-control strip at the top edge";
   s.click(*main, kStripLeft + 16 + 8, kStripTop + 8);
   ASSERT_TRUE(s.waitForExit(60s)) << "the strip's exit did not end the program";
-  EXPECT_EQ(Line(s.readFile("Pref.qzv"), 3), " 0 ");
+  EXPECT_EQ(LineOf(s.readFile("Pref.qzv"), 3), " 0 ");
 }
 
 }  // namespace

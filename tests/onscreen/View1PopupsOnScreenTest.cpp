@@ -36,19 +36,6 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr int kPopularItemsX = 470, kPopularItemsY = 504;  // the selector's button 2
 constexpr int kListLeft = 413, kListTop = 102, kListWidth = 345, kListHeight = 338;  // the item list
 
-std::string lines(std::initializer_list<std::string_view> ls) {
-  std::string out;
-  for (auto l : ls) out += std::string(l) + "\r\n";
-  return out;
-}
-
-std::optional<Window> startView1(Session& s) {
-  if (!s.start()) return std::nullopt;
-  auto w = WaitForSize(s, 433, 460);
-  if (w && !s.settle()) return std::nullopt;
-  return w;
-}
-
 // The person label hovered as a user comes to it from the day list: by way
 // of the window background left of the heading.
 void hoverNameLabel(Session& s, const Window& view1) {
@@ -68,7 +55,7 @@ bool namesPopupShown(const Session& s, const Window& view1) {
 TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFromItClosed) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   BringMenus(s, *view1);
   s.click(*view1, kDayListIconX, kDayListIconY);
@@ -108,9 +95,9 @@ Rgb dotOf(const QImage& shot, int row) { return PixelOf(shot, kStripLeft + 12, k
 TEST(View1PopupsOnScreen, TheRecentItemsDotsStayInFrontOfTheF1Box) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
-  s.writeFile("RecentItems.qzv", lines({"01 Energy", "03 Communication", "05 Adventure"}));
+  s.writeFile("RecentItems.qzv", CrLfLines({"01 Energy", "03 Communication", "05 Adventure"}));
   const int n = 3, stripHeight = 16 * n + 3;
   const Rgb category1{255, 250, 160}, category3{255, 220, 175};
 
@@ -152,7 +139,7 @@ int firstDarkColumn(const QImage& list, int column, int row) {
 TEST(View1PopupsOnScreen, TheItemListsEntriesStartAtOnePlaceWhoeverFilledIt) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = startView1(s);
+  auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   view1 = ToFullSize(s, *view1);
   ASSERT_TRUE(view1) << "the Full size never came";
@@ -196,7 +183,7 @@ TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
     SCOPED_TRACE(c.what);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    auto view1 = startView1(s);
+    auto view1 = StartMainView1(s);
     ASSERT_TRUE(view1) << "view 1 never appeared";
     const std::string active = s.readFile("ActiveData.qzv");
     s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + c.record);
