@@ -152,7 +152,6 @@ struct PaintParams {
   platform::Label* PaintCaption = nullptr;      // caption label of a button
   platform::PictureBox* PaintTarget2 = nullptr; // the tip box being shown
   platform::PictureBox* PaintTarget2Check = nullptr;  // its check box
-  platform::Canvas* PaintTarget3 = nullptr;     // options-menu entry with a check box
   int GradientScheme = 0;
   int GradientFromGrey = 0;
   int GradientToGrey = 0;
@@ -191,14 +190,10 @@ struct PaintParams {
 // Lit and pressed flags of the button painters, set by the windows'
 // handlers before a painter call.
 struct ButtonStates {
-  int ButtonHighlighted = 0;
+  int ButtonHighlighted = 0;  // the lit face of the birth-data window's and the chooser's buttons
   int ButtonPressed = 0;
   int ViewSizeButtonHover = 0;
   int ViewSizeButtonDown = 0;
-  int MenuButtonFace = 0;    // top of the caption label; 0 = 4
-  int CaptionLeftAlign = 0;
-  int ButtonIndex = 0;       // category-selector button 1..12
-  std::array<ColorValue, 6> CatSelButtonColors{};  // strip colours 1..4
   int MenuButtonHover = 0;
   int ExitButtonHover = 0;
   int CalendarButtonDown = 0;

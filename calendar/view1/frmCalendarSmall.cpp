@@ -103,15 +103,12 @@ void frmCalendarSmall::AskTip(std::string_view name, int area, int tipHover) {
   RequestTip(app(), CalendarTipWindows(), 1, name, area, tipHover);
 }
 
-// A menu button's face and caption through PaintMenuButton.
+// A menu button's face and caption through PaintMenuButton; the pressed
+// flag given is the window's held state from here on.
 void frmCalendarSmall::PaintMenuFace(PB* face, LB* caption, int captionTop, int highlighted, int pressed) {
   AppState& a = app();
-  a.paint.PaintTarget = face;
-  a.paint.PaintCaption = caption;
-  a.buttons.ButtonHighlighted = highlighted;
   a.buttons.ButtonPressed = pressed;
-  a.buttons.MenuButtonFace = captionTop;
-  PaintMenuButton(a);
+  if (face) PaintMenuButton(a, *face, caption, FaceOf(highlighted, pressed), captionTop);
 }
 
 // The drawn close face of a centre-panel screen.
@@ -132,7 +129,7 @@ void frmCalendarSmall::PaintDrawnCloseFace(PB* box) {
 // The Full size's twelve category-selector buttons in three columns of four,
 // painted unlit, and the selector's frame.
 void frmCalendarSmall::LayCategorySelectorButtons() {
-  view1::DrawPicCatSelButtons(app(), PicCatSel, lblCatSel, *PicCategorySelect);
+  view1::DrawPicCatSelButtons(app(), PicCatSel, *PicCategorySelect);
 }
 
 // Fills CmboItem and ListItems with the items of CurrentItemList; entry k

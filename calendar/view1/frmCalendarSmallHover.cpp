@@ -146,7 +146,6 @@ void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float
   AppState& a = app();
   if (a.view.Busy == 1) return;
   a.view1.LastMouseButton = Button;
-  a.buttons.ButtonIndex = Index;
   a.view1.OutOfRange = view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, Index);
   if (a.view1.OutOfRange == 1) {
     // Refused: the release that follows picks nothing.
@@ -163,7 +162,6 @@ void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float
 void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float, float) {
   AppState& a = app();
   if (MonthRangeDown == 1) return;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
   a.paint.PaintTarget = PicRangeExit;
   RangeExitOff(a);
@@ -220,8 +218,7 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   PicBackgdMenu->SetVisible(false);
   if (a.buttons.ViewSizeButtonHover == 1) {
     a.buttons.ViewSizeButtonHover = 0;
-    a.paint.PaintTarget = PicM2;
-    PicBut(a);
+    PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   }
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   DateExitHover = 1;
@@ -256,8 +253,7 @@ void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
     PaintFlatButton(PicButCalVert, kVertNormal);
   }
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   if (icon) {
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();
@@ -415,9 +411,8 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
   }
 }
 
-void frmCalendarSmall::lblCalText_MouseMove(int Index, int, int, float, float) {
+void frmCalendarSmall::lblCalText_MouseMove(int, int, int, float, float) {
   AppState& a = app();
-  a.buttons.ButtonIndex = Index;
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   PicTextItem->SetVisible(false);
@@ -932,8 +927,7 @@ void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
     if (k == next) MonthHLon(a); else MonthHLoff(a);
   }
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
 }
 
 void frmCalendarSmall::PicQuadDate_MouseMove() {
@@ -1089,13 +1083,11 @@ void frmCalendarSmall::PaintFormControlButton(int n, platform::Color back) {
 
 void frmCalendarSmall::PicFormControlBut_MouseMove(int Index, int Button) {
   if (FormControlDown == 1) return;
-  app().buttons.ButtonIndex = Index;
   app().view1.LastMouseButton = Button;
   for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, n == Index ? RGB(215, 200, 240) : RGB(235, 235, 235));
 }
 
 void frmCalendarSmall::PicFormControlBut_MouseDown(int Index, int Button) {
-  app().buttons.ButtonIndex = Index;
   app().view1.LastMouseButton = Button;
   FormControlDown = 1;
   PaintFormControlButton(Index, RGB(90, 250, 200));

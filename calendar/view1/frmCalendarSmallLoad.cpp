@@ -344,10 +344,9 @@ void frmCalendarSmall::LoadSearchBar() {
   }
   Place(PicItemCat, 9, 10, 39, 22, RGB(255, 255, 255));
   PicItemCat->SetVisible(true);
-  a.paint.PaintTarget = PicItemCat;
   a.paint.GradientWidth = PicItemCat->Width();
   a.paint.PaintHeight = PicItemCat->Height();
-  ButVG1(a);
+  ButVG1(a, *PicItemCat);
   SetLabel(lblItemCat, 7, 3, 36, 22, {"Arial", 9, true}, RGB(50, 50, 50), a.words.View1Captions[23]);
 
   // Cal1-SearchBarData.qzv: a damaged index or position is replaced.
@@ -459,8 +458,7 @@ void frmCalendarSmall::LoadDateBar() {
 
   Place(PicM2, 289, 0, 36, 22);
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   PicM2->SetToolTipText(view1::text::TipFullViewLoad);
   PicM2->SetVisible(true);
 
@@ -541,9 +539,8 @@ void frmCalendarSmall::LoadLongTermPanel() {
 void frmCalendarSmall::LoadMenuButtons() {
   AppState& a = app();
   const auto& cap = a.words.View1Captions;
-  // The faces are painted normal: pressed and lit are cleared first.
+  // The faces are painted normal: a held press is cleared first.
   a.buttons.ButtonPressed = 0;
-  a.buttons.ButtonHighlighted = 0;
   struct Btn {
     PB* face;
     LB* label;
@@ -783,11 +780,6 @@ void frmCalendarSmall::LoadSidePanels() {
   }
   PicCatSelHead->SetVisible(true);
   a.view1.ItemCatComboOpen = 0;
-  // Strip colours of the selector's rows (shared with the pickers).
-  a.buttons.CatSelButtonColors[1] = RgbColor(230, 250, 250);
-  a.buttons.CatSelButtonColors[2] = RgbColor(235, 245, 250);
-  a.buttons.CatSelButtonColors[3] = RgbColor(230, 250, 240);
-  a.buttons.CatSelButtonColors[4] = RgbColor(230, 250, 250);
   if (a.prefs.ViewMode > 1) {
     LayCategorySelectorButtons();
     if (underline) PicCatSelHead->Line(0, 17, 343, 17, 0);
@@ -803,9 +795,6 @@ void frmCalendarSmall::LoadItemList() {
   ListItems->SetBackColor(RGB(230, 240, 240));
   ListItems->SetFont({"Arial", 10, true});
   ListItems->SetColumns(2);
-  a.paint.PaintTarget = &PicCatSel(2);
-  a.paint.PaintCaption = &lblCatSel(2);
-  a.buttons.ButtonIndex = 2;
   FillItemLists();
 
   a.paint.PaintTarget = PicItemHead;

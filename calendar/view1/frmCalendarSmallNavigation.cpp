@@ -359,7 +359,6 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   AppState& a = app();
   if (MonthRangeDown != 1) return;
   MonthRangeDown = 0;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
   MonthRangeHover = Index;
   PaintMonthCell(Index, RGB(215, 210, 255));
@@ -423,8 +422,7 @@ void frmCalendarSmall::PicM2_MouseDown(int, int, float, float) {
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
   a.buttons.ViewSizeButtonDown = 1;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(a.buttons.ViewSizeButtonHover, 1));
 }
 
 void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
@@ -434,8 +432,7 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
                                   : (mode == 1 ? view1::text::TipFullView : view1::text::TipMainView));
   if (a.buttons.ViewSizeButtonDown == 1 || a.buttons.ViewSizeButtonHover == 1) return;
   a.buttons.ViewSizeButtonHover = 1;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(1, a.buttons.ViewSizeButtonDown));
   for (int k = 0; k < 2; ++k) {
     a.buttons.MonthArrowNext = k;
     a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
@@ -478,8 +475,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
     m.LongTermSkip = 0;
   }
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   PicMenuBase->SetVisible(false);
   PicMenu2->SetVisible(true);
   PicM2->SetToolTipText(a.words.View1Captions[25]);
@@ -510,7 +506,6 @@ void frmCalendarSmall::PicDayBox_MouseDown(int Index, int Button, int, float, fl
   if (a.view.Busy == 1 || a.view1.CompareOn == 1) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
 }
 
@@ -519,7 +514,6 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   Picture2->SetEnabled(true);
-  a.buttons.ButtonIndex = Index;
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
   m.MouseHeld = 0;
@@ -562,7 +556,6 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
   if (Index != a.date.SelectedDay && !SaveShownAgendaNote()) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
   PicToolTip->SetVisible(false);
   PicMenuBar->SetVisible(false);
@@ -720,7 +713,6 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
     HideButtons();
     return;
   }
-  a.buttons.ButtonIndex = Index;
   m.LastMouseButton = Button;
   if (transits && Index == LastLTTransitBar) return;
   PicMenuBase->SetVisible(false);
@@ -767,7 +759,6 @@ void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, 
   // Only a left release opens the month's text; nothing is disabled
   // otherwise.
   if (Button != 1) return;
-  a.buttons.ButtonIndex = Index;
   m.LastMouseButton = Button;
   PicToolTip->SetVisible(false);
   if (a.prefs.ViewMode > 0) {

@@ -95,7 +95,6 @@ void frmCalendarSmall::DrawCalQuad() {
     m.FirstWeekday = platform::Weekday(a.date.DisplayedYear, month, 1);
     a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, month);
     if (view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, month) == 0) {
-      a.paint.PaintCaption = nullptr;
       DrawQuadMonthDays(passContext_, t, m.FirstWeekday);
     }
     t.SetVisible(true);
@@ -162,7 +161,6 @@ void frmCalendarSmall::DrawCalYear() {
     mp.SetCurrentY(17 * mm - 14);
     mp.Print(view1::MonthSelCaption(a.words.MonthNames[size_t(mm)]));
   }
-  a.paint.PaintCaption = nullptr;
   DrawYearViewDays(passContext_, mp);
   // The months the pass drew: up to the first month outside the range.
   m.YearViewRated = 13;

@@ -199,6 +199,18 @@ void threeStates(AppState& app, Sheet& sheet, const QString& name, int w, int h,
   }
 }
 
+// The three faces of a painter (normal, lit, pressed) on a fresh canvas each.
+void threeFaces(Sheet& sheet, const QString& name, int w, int h,
+                const std::function<void(platform::Canvas&, Face)>& paint) {
+  const char* states[3] = {"normal", "lit", "pressed"};
+  const Face faces[3] = {Face::Normal, Face::Lit, Face::Pressed};
+  for (int s = 0; s < 3; ++s) {
+    platform::Canvas c(w, h);
+    paint(c, faces[s]);
+    sheet.add(name + " " + states[s], c.Image());
+  }
+}
+
 void wheels(AppState& app, const QString& out, const QString& artwork) {
   QImage wheel = firstMatch(artwork, "CW*");
   if (wheel.isNull()) wheel = drawnWheel();
@@ -303,13 +315,10 @@ void wheels(AppState& app, const QString& out, const QString& artwork) {
 void buttons(AppState& app, const QString& out) {
   Sheet sheet(760);
   ButtonStates& b = app.buttons;
-  auto flags = [&](int s) {
-    b.ButtonHighlighted = s == 1 ? 1 : 0;
-    b.ButtonPressed = s == 2 ? 1 : 0;
-  };
   // Menu buttons with their caption labels: grabbed as shown.
   {
     const char* states[3] = {"normal", "lit", "pressed"};
+    const Face faces[3] = {Face::Normal, Face::Lit, Face::Pressed};
     for (int s = 0; s < 3; ++s) {
       QWidget host;
       host.resize(80, 24);
@@ -317,44 +326,30 @@ void buttons(AppState& app, const QString& out) {
       face.Move(0, 0, 62, 22);
       platform::Label caption(&face);
       caption.SetCaption("Options");
-      app.paint.PaintTarget = &face;
-      app.paint.PaintCaption = &caption;
-      flags(s);
-      PaintMenuButton(app);
+      PaintMenuButton(app, face, &caption, faces[s]);
       sheet.add(QString("PaintMenuButton ") + states[s], platform::GrabDisplayed(&face));
     }
-    app.paint.PaintCaption = nullptr;
   }
   sheet.newRow();
   for (int s = 0; s < 2; ++s) {
     platform::Canvas c(40, 22);
-    app.paint.PaintTarget = &c;
-    s == 0 ? ButVG1(app) : ButVG2(app);
+    s == 0 ? ButVG1(app, c) : ButVG2(app, c);
     sheet.add(s == 0 ? "ButVG1" : "ButVG2", c.Image());
   }
-  threeStates(app, sheet, "PicBut", 36, 22,
-              [&](int s) {
-                b.ViewSizeButtonHover = s == 1 ? 1 : 0;
-                b.ViewSizeButtonDown = s == 2 ? 1 : 0;
-              },
-              [&] { PicBut(app); });
+  threeFaces(sheet, "PicBut", 36, 22, [&](platform::Canvas& c, Face f) { PicBut(app, c, f); });
   sheet.newRow();
-  for (int k = 1; k <= 4; ++k)
-    b.CatSelButtonColors[size_t(k)] = RgbColor(255 - 20 * k, 230, 180 + 15 * k);
+  CatSelColors strips{};
+  for (int k = 1; k <= 4; ++k) strips[size_t(k)] = RgbColor(255 - 20 * k, 230, 180 + 15 * k);
   for (int i = 1; i <= 12; ++i) {
     platform::Canvas c(116, 19);
-    app.paint.PaintTarget = &c;
-    b.ButtonIndex = i;
-    flags(0);
-    PaintCatSelButton(app);
+    PaintCatSelButton(app, c, i, Face::Normal, strips);
     sheet.add(QString("PaintCatSelButton %1").arg(i), c.Image());
   }
-  threeStates(app, sheet, "PaintCatSelButton 5", 116, 19, [&](int s) { flags(s); b.ButtonIndex = 5; },
-              [&] { PaintCatSelButton(app); });
+  threeFaces(sheet, "PaintCatSelButton 5", 116, 19,
+             [&](platform::Canvas& c, Face f) { PaintCatSelButton(app, c, 5, f, strips); });
   sheet.newRow();
   app.prefs.ViewMode = 2;
-  threeStates(app, sheet, "PaintMenuBar (Full)", 345, 19, flags, [&] { PaintMenuBar(app); });
-  flags(0);
+  threeFaces(sheet, "PaintMenuBar (Full)", 345, 19, [&](platform::Canvas& c, Face f) { PaintMenuBar(app, c, f); });
   sheet.newRow();
   auto arrow3 = [&](const QString& name, int w, int dirFlag, int* dir, void (*off)(AppState&),
                     void (*on)(AppState&), void (*dn)(AppState&)) {
@@ -412,10 +407,9 @@ void buttons(AppState& app, const QString& out) {
   sheet.newRow();
   {
     platform::Canvas c(120, 19);
-    app.paint.PaintTarget3 = &c;
-    DrawCheckMarkBox(app);
+    DrawCheckMarkBox(c);
     sheet.add("DrawCheckMarkBox", c.Image());
-    DrawCheckMark(app);
+    DrawCheckMark(c);
     sheet.add("+ DrawCheckMark", c.Image());
   }
   {
