@@ -187,8 +187,10 @@ struct PaintParams {
   int RegionCornerSize = 0;
 };
 
-// Lit and pressed flags of the button painters, set by the windows'
-// handlers before a painter call.
+// Lit and held states of the windows' buttons, kept from one event to the
+// next: a press holds ButtonPressed until its release (hovers wait for it),
+// and each lit or held button has a flag of its own. View 1's painters take
+// the face they draw as an argument, which the handlers derive from these.
 struct ButtonStates {
   int ButtonHighlighted = 0;  // the lit face of the birth-data window's and the chooser's buttons
   int ButtonPressed = 0;
@@ -197,17 +199,10 @@ struct ButtonStates {
   int MenuButtonHover = 0;
   int ExitButtonHover = 0;
   int CalendarButtonDown = 0;
-  int YearArrowNext = 0;
-  int MonthArrowNext = 0;
-  int TextArrowNext = 0;
   int AgendaNavHover = 0;
   int TextNavDown = 0;
-  int ScrollArrowDown = 0;
   int ScrollHover = 0;
   int ScrollButtonDown = 0;
-  int ScrollArrowDown2 = 0;
-  int ScrollHover2 = 0;
-  int ScrollButtonDown2 = 0;
   int TextExitHover = 0;
   int TextExitDown = 0;
 };

@@ -296,14 +296,10 @@ void frmCalendarSmall::LoadCentre() {
   Place(PicScrollUp, 0, 0, 22, 22, RGB(220, 220, 220));
   PicScrollUp->SetVisible(true);
   a.buttons.ScrollHover = 0;
-  a.buttons.ScrollArrowDown = 0;
-  a.paint.PaintTarget = PicScrollUp;
-  ScrollHL(a);
+  PaintScrollArrow(PicScrollUp, 0);
   Place(PicScrollDown, 0, 183, 22, 22, RGB(220, 220, 220));
   PicScrollDown->SetVisible(true);
-  a.buttons.ScrollArrowDown = 1;
-  a.paint.PaintTarget = PicScrollDown;
-  ScrollHL(a);
+  PaintScrollArrow(PicScrollDown, 1);
 
   Place(PicScrollVertBar2, picItemBase->Width() - 30, 10, 20, 338, RGB(235, 235, 235));
   Frame(*PicScrollVertBar2, 19, 337);
@@ -313,15 +309,10 @@ void frmCalendarSmall::LoadCentre() {
   Scroll3Dup(*PicScrollBut2);
   PicScrollBut2->SetVisible(true);
   Place(PicScrollUp2, 0, 0, 20, 22, RGB(220, 220, 220));
-  a.buttons.ScrollHover2 = 0;
-  a.buttons.ScrollArrowDown2 = 0;
-  a.paint.PaintTarget = PicScrollUp2;
-  ScrollHL2(a);
+  ScrollHL2(a, *PicScrollUp2, Side::Back, Face::Normal);
   PicScrollUp2->SetVisible(true);
   Place(PicScrollDown2, 0, 316, 20, 22, RGB(220, 220, 220));
-  a.buttons.ScrollArrowDown2 = 1;
-  a.paint.PaintTarget = PicScrollDown2;
-  ScrollHL2(a);
+  ScrollHL2(a, *PicScrollDown2, Side::Next, Face::Normal);
   PicScrollDown2->SetVisible(true);
 }
 
@@ -419,24 +410,22 @@ void frmCalendarSmall::LoadDateBar() {
   SetLabel(lblYearSelect, 7, 3, 40, 20, {"Arial", 10, true}, RGB(50, 50, 50), platform::Trim(a.date.DisplayedYearText));
   lblYearSelect->SetToolTipText(view1::text::TipCalendarYear);
   PicYearSelect->SetVisible(true);
-  auto arrow = [&](PB* b, int left, int next, void (*painter)(AppState&), const char* tip, int& flag) {
+  auto arrow = [&](PB* b, int left, Side side, void (*painter)(AppState&, platform::Canvas&, Side), const char* tip) {
     Place(b, left, 0, 22, 22);
-    flag = next;
-    a.paint.PaintTarget = b;
-    painter(a);
+    painter(a, *b, side);
     b->SetToolTipText(tip);
     b->SetVisible(true);
   };
-  arrow(PicYearBack, 41, 0, YearHLoff, view1::text::TipPreviousYear, a.buttons.YearArrowNext);
-  arrow(PicYearNext, 62, 1, YearHLoff, view1::text::TipNextYear, a.buttons.YearArrowNext);
+  arrow(PicYearBack, 41, Side::Back, YearHLoff, view1::text::TipPreviousYear);
+  arrow(PicYearNext, 62, Side::Next, YearHLoff, view1::text::TipNextYear);
   Place(PicMonthSel, 83, 0, 39, 22, RGB(195, 245, 235));
   Frame(*PicMonthSel, 41, 21);
   SetLabel(lblMonthSel, 7, 4, 39, 20, {"Arial", 9, true}, RGB(70, 70, 70), "");
   lblMonthSel->SetToolTipText(view1::text::TipCalendarMonth);
   SetMonthCaption();
   PicMonthSel->SetVisible(true);
-  arrow(PicMonthBack, 121, 0, MonthHLoff, view1::text::TipPreviousMonth, a.buttons.MonthArrowNext);
-  arrow(PicMonthNext, 142, 1, MonthHLoff, view1::text::TipNextMonth, a.buttons.MonthArrowNext);
+  arrow(PicMonthBack, 121, Side::Back, MonthHLoff, view1::text::TipPreviousMonth);
+  arrow(PicMonthNext, 142, Side::Next, MonthHLoff, view1::text::TipNextMonth);
 
   auto iconButton = [&](PB* b, platform::ImageControl* icon, int left, platform::Color back, const QImage& pic,
                         const char* tip) {
@@ -477,14 +466,11 @@ void frmCalendarSmall::LoadDateBar() {
   Frame(*PicMonthBak, 268, 21);
   PicMonthBak->Line(241, 0, 241, 21, 0);
   Place(PicRangeExit, 241, 0, 28, 22);
-  a.buttons.MonthArrowNext = 1;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicRangeExit);
   PicRangeExit->SetToolTipText(view1::text::TipExitMonthRange);
   PicRangeExit->SetVisible(true);
   Place(PicDateExit, 324, 0, 27, 22);
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicDateExit);
   PicDateExit->SetToolTipText(view1::text::TipMainMenuPanel);
   PicDateExit->SetVisible(true);
 }
@@ -696,9 +682,7 @@ void frmCalendarSmall::LoadCentreButtons() {
     } else {
       b.box->SetVisible(b.visible);
       a.buttons.AgendaNavHover = 0;
-      a.buttons.TextArrowNext = b.kind == 2 ? 1 : 0;
-      a.paint.PaintTarget = b.box;
-      CalTextButHL(a);
+      PaintNavArrow(b.box, b.kind == 2 ? 1 : 0);
     }
   }
   Place(PicCalDayRange, 0, 187, 330, 62, RGB(245, 245, 245));

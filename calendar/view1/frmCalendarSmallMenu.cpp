@@ -380,8 +380,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
 // arrows, the lit month cell.
 void frmCalendarSmall::DateBarReset() {
   AppState& a = app();
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicRangeExit);
   if (a.buttons.ViewSizeButtonHover == 1) {
     a.buttons.ViewSizeButtonHover = 0;
     PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
@@ -392,8 +391,7 @@ void frmCalendarSmall::DateBarReset() {
     box->Line(0, 0, box->Width() - 1, box->Height() - 1, 0, LineMode::Box);
   }
   CurrentButtonHover = 0;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicDateExit);
   PicMonthSel->SetBackColor(RGB(195, 245, 235));
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
   MenuBarFacesOff();
@@ -633,9 +631,7 @@ bool frmCalendarSmall::BackgroundScreenButtonsNormal() {
   if (a.buttons.AgendaNavHover == 1) {
     a.buttons.AgendaNavHover = 0;
     for (int k = 0; k < 2; ++k) {
-      a.buttons.TextArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicAgendaBack : PicAgendaNext;
-      CalTextButHL(a);
+      PaintNavArrow(k == 0 ? PicAgendaBack : PicAgendaNext, k);
       m.HoverButton = 0;
     }
   }
@@ -648,13 +644,11 @@ void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
   if (RangeExitHover == 1) {
     RangeExitHover = 0;
     RangeExitDown = 0;
-    a.paint.PaintTarget = PicRangeExit;
-    RangeExitOff(a);
+    RangeExitOff(a, *PicRangeExit);
   }
   DateExitHover = 0;
   DateExitDown = 0;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicDateExit);
   MenuBarFacesOff();
   CurrentButtonHover = 0;
   MonthSelNormal();
@@ -723,9 +717,7 @@ void frmCalendarSmall::ScrollArrowPress(int direction) {
   if (direction < 0) HideButtons();
   a.buttons.ScrollButtonDown = 1;
   a.buttons.ScrollHover = 0;
-  a.buttons.ScrollArrowDown = direction > 0 ? 1 : 0;
-  a.paint.PaintTarget = direction > 0 ? PicScrollDown : PicScrollUp;
-  ScrollHL(a);
+  PaintScrollArrow(direction > 0 ? PicScrollDown : PicScrollUp, direction > 0 ? 1 : 0);
   ScrollArrowHeld = 1;
   auto step = [&] {
     PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 6 * direction, PicScrollVertBar->Height()));

@@ -43,9 +43,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   }
   if (!SaveShownAgendaNote()) return;
   MonthArrowDown = 1;
-  a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = delta > 0 ? PicMonthNext : PicMonthBack;
-  MonthButDn(a);
+  MonthButDn(delta > 0 ? *PicMonthNext : *PicMonthBack, delta > 0 ? Side::Next : Side::Back);
   a.date.DisplayedMonth = r.month;
   if (r.yearChanged) {
     a.date.DisplayedYear = r.year;
@@ -204,12 +202,8 @@ void frmCalendarSmall::PicMonthArrow_MouseUp() {
   MonthArrowDown = 0;
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  a.buttons.MonthArrowNext = 0;
-  a.paint.PaintTarget = PicMonthBack;
-  MonthHLoff(a);
-  a.buttons.MonthArrowNext = 1;
-  a.paint.PaintTarget = PicMonthNext;
-  MonthHLoff(a);
+  MonthHLoff(a, *PicMonthBack, Side::Back);
+  MonthHLoff(a, *PicMonthNext, Side::Next);
 }
 
 void frmCalendarSmall::lblCalMonth_MouseUp(int Button, int, float, float) {
@@ -228,9 +222,8 @@ void frmCalendarSmall::StepYear(int delta) {
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   PB* arrow = delta > 0 ? PicYearNext : PicYearBack;
   YearArrowDown = 1;
-  a.buttons.YearArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = arrow;
-  YearButDn(a);
+  const Side side = delta > 0 ? Side::Next : Side::Back;
+  YearButDn(*arrow, side);
   const EphemerisRange& range = program_.ephemeris.range;
   m.OutOfRange = 0;
   if (m.YearViewOn == 1) {
@@ -250,14 +243,12 @@ void frmCalendarSmall::StepYear(int delta) {
     if (r.refused) {
       m.OutOfRange = 1;
       YearArrowDown = 0;
-      a.paint.PaintTarget = arrow;
-      YearHLoff(a);
+      YearHLoff(a, *arrow, side);
       return;
     }
     if (!SaveShownAgendaNote()) {
       YearArrowDown = 0;
-      a.paint.PaintTarget = arrow;
-      YearHLoff(a);
+      YearHLoff(a, *arrow, side);
       return;
     }
     if (r.month != a.date.DisplayedMonth) {
@@ -342,8 +333,7 @@ void frmCalendarSmall::lblMonthSel_MouseUp(int, int, float, float) {
   PicMonthBak->SetVisible(true);
   PicRangeExit->SetVisible(true);
   PicDateExit->SetVisible(false);
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicRangeExit);
   a.view1.MonthSelectOpen = 1;
   if (MonthSelButtonHover == 1) {
     MonthSelButtonHover = 0;
@@ -375,8 +365,7 @@ void frmCalendarSmall::PicRangeExit_MouseUp(int, int, float, float) {
   AppState& a = app();
   RangeExitDown = 0;
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicRangeExit);
   PicMonthBak->SetVisible(false);
   PicRangeExit->SetVisible(false);
   PicDateExit->SetVisible(true);
@@ -388,8 +377,7 @@ void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
   View1Mode& m = a.view1;
   DateExitHover = 0;
   DateExitDown = 0;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(a, *PicDateExit);
   if (m.QuadViewOn == 1) PicQuadDate->SetVisible(false);
   if (a.prefs.ViewMode == 0) {
     m.MenuBarMode = 0;
@@ -433,18 +421,14 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   if (a.buttons.ViewSizeButtonDown == 1 || a.buttons.ViewSizeButtonHover == 1) return;
   a.buttons.ViewSizeButtonHover = 1;
   PicBut(a, *PicM2, FaceOf(1, a.buttons.ViewSizeButtonDown));
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
-    MonthHLoff(a);
-  }
+  MonthHLoff(a, *PicQuadDateBack, Side::Back);
+  MonthHLoff(a, *PicQuadDateNext, Side::Next);
   if (mode == 2) PicEmptyBox1->SetVisible(true);
   // The date bar's exit and the agenda button, lit by an earlier hover,
   // go back to normal.
   if (DateExitHover == 1) {
     DateExitHover = 0;
-    a.paint.PaintTarget = PicDateExit;
-    RangeExitOff(a);
+    RangeExitOff(a, *PicDateExit);
   }
   if (AgendaButtonHover == 1) {
     AgendaButtonHover = 0;
@@ -844,9 +828,7 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
   a.buttons.AgendaNavHover = 0;
   if (number == 2) {
     // The next screen's arrow has a pressed face of its own.
-    a.buttons.TextArrowNext = 1;
-    a.paint.PaintTarget = PicTextNext;
-    CalTextButDn(a);
+    CalTextButDn(*PicTextNext, Side::Next);
     return;
   }
   PaintTextArrow(number);

@@ -246,9 +246,7 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
       PB* b = k == 0 ? PicQuadDateBack : PicQuadDateNext;
       b->Move(k == 0 ? 164 : 185, 0, 22, 22);
       b->SetBorderStyle(platform::BorderStyle::None);
-      a.buttons.MonthArrowNext = k;
-      a.paint.PaintTarget = b;
-      MonthHLoff(a);
+      MonthHLoff(a, *b, SideOf(k));
       b->SetToolTipText(k == 0 ? view1::text::TipQuadBack : view1::text::TipQuadNext);
       b->SetVisible(true);
     }
@@ -342,14 +340,14 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
   if (a.view.Busy == 1 || m.CompareOn == 1) return;
   if (delta < 0 && a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   MonthArrowDown = 1;
-  a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = delta > 0 ? PicQuadDateNext : PicQuadDateBack;
-  MonthButDn(a);
+  PB& arrow = delta > 0 ? *PicQuadDateNext : *PicQuadDateBack;
+  const Side side = delta > 0 ? Side::Next : Side::Back;
+  MonthButDn(arrow, side);
   const view1::QuadStepResult r =
       view1::QuadStep(program_.ephemeris.range, a.date.DisplayedYear, m.QuadFirstMonth, delta);
   if (r.refused) {
     m.OutOfRange = 1;
-    MonthHLoff(a);
+    MonthHLoff(a, arrow, side);
     MonthArrowDown = 0;
     return;
   }
@@ -374,9 +372,7 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
 void frmCalendarSmall::PicQuadDateArrow_MouseUp(int which) {
   AppState& a = app();
   if (a.view1.CompareOn == 1) return;
-  a.buttons.MonthArrowNext = which;
-  a.paint.PaintTarget = which == 0 ? PicQuadDateBack : PicQuadDateNext;
-  MonthHLoff(a);
+  MonthHLoff(a, which == 0 ? *PicQuadDateBack : *PicQuadDateNext, SideOf(which));
   MonthArrowDown = 0;
 }
 

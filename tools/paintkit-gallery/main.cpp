@@ -185,20 +185,6 @@ class Sheet {
   std::vector<Item> items_;
 };
 
-// The three states of a flag-driven painter on a fresh canvas each.
-template <class Setup>
-void threeStates(AppState& app, Sheet& sheet, const QString& name, int w, int h, Setup setState,
-                 const std::function<void()>& paint) {
-  const char* states[3] = {"normal", "lit", "pressed"};
-  for (int s = 0; s < 3; ++s) {
-    platform::Canvas c(w, h);
-    app.paint.PaintTarget = &c;
-    setState(s);
-    paint();
-    sheet.add(name + " " + states[s], c.Image());
-  }
-}
-
 // The three faces of a painter (normal, lit, pressed) on a fresh canvas each.
 void threeFaces(Sheet& sheet, const QString& name, int w, int h,
                 const std::function<void(platform::Canvas&, Face)>& paint) {
@@ -314,7 +300,6 @@ void wheels(AppState& app, const QString& out, const QString& artwork) {
 
 void buttons(AppState& app, const QString& out) {
   Sheet sheet(760);
-  ButtonStates& b = app.buttons;
   // Menu buttons with their caption labels: grabbed as shown.
   {
     const char* states[3] = {"normal", "lit", "pressed"};
@@ -351,59 +336,42 @@ void buttons(AppState& app, const QString& out) {
   app.prefs.ViewMode = 2;
   threeFaces(sheet, "PaintMenuBar (Full)", 345, 19, [&](platform::Canvas& c, Face f) { PaintMenuBar(app, c, f); });
   sheet.newRow();
-  auto arrow3 = [&](const QString& name, int w, int dirFlag, int* dir, void (*off)(AppState&),
-                    void (*on)(AppState&), void (*dn)(AppState&)) {
-    void (*painters[3])(AppState&) = {off, on, dn};
-    const char* states[3] = {"normal", "lit", "pressed"};
-    for (int s = 0; s < 3; ++s) {
-      platform::Canvas c(w, 22);
-      app.paint.PaintTarget = &c;
-      if (dir) *dir = dirFlag;
-      painters[s](app);
-      sheet.add(name + " " + states[s], c.Image());
-    }
+  using ArrowPainter = std::function<void(platform::Canvas&, Side, Face)>;
+  auto arrow3 = [&](const QString& name, int w, Side side, const ArrowPainter& paint) {
+    threeFaces(sheet, name, w, 22, [&](platform::Canvas& c, Face f) { paint(c, side, f); });
   };
-  arrow3("Year back", 22, 0, &b.YearArrowNext, YearHLoff, YearHLon, YearButDn);
-  arrow3("Year next", 22, 1, &b.YearArrowNext, YearHLoff, YearHLon, YearButDn);
-  arrow3("Month back", 22, 0, &b.MonthArrowNext, MonthHLoff, MonthHLon, MonthButDn);
-  arrow3("Month next", 22, 1, &b.MonthArrowNext, MonthHLoff, MonthHLon, MonthButDn);
-  arrow3("RangeExit 28", 28, 0, nullptr, RangeExitOff, RangeExitOn, RangeExitDn);
-  arrow3("DateExit 27", 27, 0, nullptr, RangeExitOff, RangeExitOn, RangeExitDn);
+  const ArrowPainter year = [&](platform::Canvas& c, Side side, Face f) {
+    if (f == Face::Normal) YearHLoff(app, c, side);
+    if (f == Face::Lit) YearHLon(app, c, side);
+    if (f == Face::Pressed) YearButDn(c, side);
+  };
+  const ArrowPainter month = [&](platform::Canvas& c, Side side, Face f) {
+    if (f == Face::Normal) MonthHLoff(app, c, side);
+    if (f == Face::Lit) MonthHLon(app, c, side);
+    if (f == Face::Pressed) MonthButDn(c, side);
+  };
+  const ArrowPainter rangeExit = [&](platform::Canvas& c, Side, Face f) {
+    if (f == Face::Normal) RangeExitOff(app, c);
+    if (f == Face::Lit) RangeExitOn(app, c);
+    if (f == Face::Pressed) RangeExitDn(c);
+  };
+  arrow3("Year back", 22, Side::Back, year);
+  arrow3("Year next", 22, Side::Next, year);
+  arrow3("Month back", 22, Side::Back, month);
+  arrow3("Month next", 22, Side::Next, month);
+  arrow3("RangeExit 28", 28, Side::Back, rangeExit);
+  arrow3("DateExit 27", 27, Side::Back, rangeExit);
   sheet.newRow();
-  threeStates(app, sheet, "CalTextButHL next", 22, 22,
-              [&](int s) {
-                b.TextArrowNext = 1;
-                b.AgendaNavHover = s >= 1 ? 1 : 0;
-                b.TextNavDown = s == 2 ? 1 : 0;
-              },
-              [&] { CalTextButHL(app); });
+  threeFaces(sheet, "CalTextButHL next", 22, 22,
+             [&](platform::Canvas& c, Face f) { CalTextButHL(app, c, Side::Next, f); });
   {
     platform::Canvas c(22, 22);
-    app.paint.PaintTarget = &c;
-    b.TextArrowNext = 1;
-    CalTextButDn(app);
+    CalTextButDn(c, Side::Next);
     sheet.add("CalTextButDn next", c.Image());
   }
-  threeStates(app, sheet, "ScrollHL down", 22, 22,
-              [&](int s) {
-                b.ScrollArrowDown = 1;
-                b.ScrollHover = s >= 1 ? 1 : 0;
-                b.ScrollButtonDown = s == 2 ? 1 : 0;
-              },
-              [&] { ScrollHL(app); });
-  threeStates(app, sheet, "ScrollHL2 up", 22, 22,
-              [&](int s) {
-                b.ScrollArrowDown2 = 0;
-                b.ScrollHover2 = s >= 1 ? 1 : 0;
-                b.ScrollButtonDown2 = s == 2 ? 1 : 0;
-              },
-              [&] { ScrollHL2(app); });
-  threeStates(app, sheet, "PicTextExitHL", 22, 22,
-              [&](int s) {
-                b.TextExitHover = s >= 1 ? 1 : 0;
-                b.TextExitDown = s == 2 ? 1 : 0;
-              },
-              [&] { PicTextExitHL(app); });
+  threeFaces(sheet, "ScrollHL down", 22, 22, [&](platform::Canvas& c, Face f) { ScrollHL(app, c, Side::Next, f); });
+  threeFaces(sheet, "ScrollHL2 up", 22, 22, [&](platform::Canvas& c, Face f) { ScrollHL2(app, c, Side::Back, f); });
+  threeFaces(sheet, "PicTextExitHL", 22, 22, [&](platform::Canvas& c, Face f) { PicTextExitHL(app, c, f); });
   sheet.newRow();
   {
     platform::Canvas c(120, 19);

@@ -153,12 +153,8 @@ TEST(ButtonFaces, OptionsCheckBoxAndTick) {
 TEST(ArrowButtons, TrianglesAndStates) {
   AppState app = makeApp();
   platform::Canvas b(22, 22);
-  app.paint.PaintTarget = &b;
   // Lit and pressed back/next button: pressed face with its triangle.
-  app.buttons.AgendaNavHover = 1;
-  app.buttons.TextNavDown = 1;
-  app.buttons.TextArrowNext = 1;
-  CalTextButHL(app);
+  CalTextButHL(app, b, Side::Next, FaceOf(1, 1));
   EXPECT_EQ(px(b, 19, 19), kPressed);
   EXPECT_EQ(px(b, 9, 11), (Px{185, 255, 230}));
   EXPECT_EQ(px(b, 21, 0), (Px{0, 0, 0}));
@@ -166,9 +162,7 @@ TEST(ArrowButtons, TrianglesAndStates) {
   EXPECT_EQ(b.FillColor(), RgbColor(185, 255, 230));
   // The text panel's next-screen arrow held: its own pressed face, whatever
   // the lit and pressed flags, with a light blue triangle pointing right.
-  app.buttons.AgendaNavHover = 0;
-  app.buttons.TextNavDown = 0;
-  CalTextButDn(app);
+  CalTextButDn(b, Side::Next);
   EXPECT_EQ(px(b, 19, 19), kPressed);
   EXPECT_EQ(px(b, 8, 11), (Px{200, 230, 255}));
   EXPECT_EQ(px(b, 19, 11), kPressed);
@@ -178,24 +172,20 @@ TEST(ArrowButtons, TrianglesAndStates) {
   EXPECT_EQ(b.FillColor(), RgbColor(200, 230, 255));
 
   // The scroll arrow pointing down has its apex at (10, 16).
-  app.buttons.ScrollArrowDown = 1;
-  ScrollHL(app);
+  ScrollHL(app, b, Side::Next, Face::Normal);
   EXPECT_EQ(px(b, 10, 12), (Px{195, 245, 245}));
   EXPECT_EQ(px(b, 10, 18), px(grey(240)));
   EXPECT_EQ(px(b, 5, 15), px(grey(240)));
 
   // Year arrows: a lit arrow loses its lit face through ReplaceHighlight.
   platform::Canvas back(22, 22), next(22, 22);
-  app.paint.PaintTarget = &next;
-  app.buttons.YearArrowNext = 1;
-  YearHLon(app);
+  YearHLon(app, next, Side::Next);
   EXPECT_EQ(px(next, 2, 2), kHover);
   ReplaceHighlight(app, back, next);
   EXPECT_EQ(px(next, 2, 1), px(grey(252)));
   EXPECT_EQ(px(back, 2, 1), px(grey(252)));
   EXPECT_EQ(px(back, 9, 11), (Px{200, 230, 255}));   // pointing left
   EXPECT_EQ(px(next, 12, 11), (Px{200, 230, 255}));  // pointing right
-  EXPECT_EQ(app.buttons.YearArrowNext, 1);
   EXPECT_EQ(app.paint.PaintTarget, &next);
 }
 
@@ -203,14 +193,13 @@ TEST(ArrowButtons, ExitArrowApexAtColumnTwentyOnBothStrips) {
   for (int width : {27, 28}) {
     AppState app = makeApp();
     platform::Canvas b(width, 22);
-    app.paint.PaintTarget = &b;
-    RangeExitOff(app);
+    RangeExitOff(app, b);
     EXPECT_EQ(px(b, 15, 11), (Px{195, 245, 245})) << width;
     EXPECT_EQ(px(b, 21, 11), px(grey(GradientChannel(255, 191, 22, 11)))) << width;
     EXPECT_EQ(px(b, width - 1, 0), (Px{0, 0, 0}));
-    RangeExitDn(app);
+    RangeExitDn(b);
     EXPECT_EQ(px(b, 23, 5), kPressed);
-    RangeExitOn(app);
+    RangeExitOn(app, b);
     EXPECT_EQ(px(b, 23, 5), kHover);
     EXPECT_EQ(px(b, 0, 5), (Px{0, 0, 0}));  // the black outline covers the grey one
   }
@@ -219,18 +208,15 @@ TEST(ArrowButtons, ExitArrowApexAtColumnTwentyOnBothStrips) {
 TEST(ArrowButtons, CloseButtonFaces) {
   AppState app = makeApp();
   platform::Canvas b(22, 22);
-  app.paint.PaintTarget = &b;
-  PicTextExitHL(app);
+  PicTextExitHL(app, b, Face::Normal);
   EXPECT_EQ(px(b, 2, 20), px(grey(240)));
   EXPECT_EQ(px(b, 21, 21), (Px{0, 0, 0}));
   int inked = 0;
   for (int y = 1; y < 21; ++y)
     for (int x = 1; x < 21; ++x) inked += px(b, x, y) == px(grey(240)) ? 0 : 1;
   EXPECT_GT(inked, 10);  // the "x"
-  app.buttons.TextExitHover = 1;
-  PicTextExitHL(app);
+  PicTextExitHL(app, b, FaceOf(1, 0));
   EXPECT_EQ(px(b, 2, 20), kHover);
-  app.buttons.TextExitDown = 1;
-  PicTextExitHL(app);
+  PicTextExitHL(app, b, FaceOf(1, 1));
   EXPECT_EQ(px(b, 2, 20), kPressed);
 }
