@@ -396,7 +396,7 @@ void frmEditName::Form_Load() {
   b.DSTChangeHover = 0;
   for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
                           CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
-    editname::PaintLoadFace(app, *box);
+    editname::PaintLoadFace(*box);
   PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
   b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
   b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;

@@ -60,18 +60,16 @@ void ButGradV(AppState& app) {
   if (!app.paint.PaintTarget) return;
   platform::Canvas& box = *app.paint.PaintTarget;
   box.SetBackColor(RgbColor(255, 255, 255));
-  PaintParams& p = app.paint;
-  p.GradientScheme = 0;
-  p.GradientFromGrey = 255;
-  p.GradientToGrey = 210;
-  p.GradientOffsetX = 0;
-  p.GradientWidth = box.ScaleWidth();
-  p.GradientOffsetY = 5;
-  p.GradientStart = 0;
-  p.GradientEnd = box.ScaleHeight() - 5;
-  p.GradientStep = 1;
-  p.GradientReverse = 0;
-  DrawVertGradient1(app);
+  GreyRamp ramp;
+  ramp.GradientFromGrey = 255;
+  ramp.GradientToGrey = 210;
+  ramp.GradientOffsetX = 0;
+  ramp.GradientWidth = box.ScaleWidth();
+  ramp.GradientOffsetY = 5;
+  ramp.GradientStart = 0;
+  ramp.GradientEnd = box.ScaleHeight() - 5;
+  ramp.GradientStep = 1;
+  DrawVertGradient1(box, ramp);
   RefreshBox(box);
 }
 

@@ -60,7 +60,7 @@ void YearHLoff(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
   t->Line(1, 1, t->ScaleWidth() - 1, t->ScaleHeight() - 1, platform::Grey(255), platform::LineMode::BoxFill);
-  DrawNormalButtonFace(app);
+  DrawNormalButtonFace(*t);
   finish(*t, {ArrowShape::Horizontal, true, false}, app.buttons.YearArrowNext, RgbColor(200, 230, 255));
 }
 
@@ -81,7 +81,7 @@ void YearButDn(AppState& app) {
 void MonthHLoff(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
-  DrawNormalButtonFace(app);
+  DrawNormalButtonFace(*t);
   finish(*t, {ArrowShape::Horizontal, false, false}, app.buttons.MonthArrowNext, RgbColor(185, 255, 230));
 }
 
@@ -103,7 +103,7 @@ void RangeExitOff(AppState& app) {
   platform::Canvas* t = target(app);
   if (!t) return;
   t->SetBackColor(platform::Grey(255));
-  DrawNormalButtonFace(app);
+  DrawNormalButtonFace(*t);
   finish(*t, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 245));
 }
 

@@ -17,7 +17,7 @@ void ButVG1(AppState& app) {
   if (!app.paint.PaintTarget) return;
   platform::Canvas& t = *app.paint.PaintTarget;
   t.SetBackColor(platform::Grey(255));
-  DrawNormalButtonFace(app);
+  DrawNormalButtonFace(t);
   outline(t, t.ScaleWidth() - 1, t.ScaleHeight() - 1, platform::Grey(50));
   RefreshBox(t);
 }
@@ -63,7 +63,7 @@ void PicBut(AppState& app) {
   if (!app.paint.PaintTarget) return;
   platform::Canvas& t = *app.paint.PaintTarget;
   const ButtonStates& b = app.buttons;
-  if (b.ViewSizeButtonHover == 0) DrawNormalButtonFace(app);
+  if (b.ViewSizeButtonHover == 0) DrawNormalButtonFace(t);
   if (b.ViewSizeButtonHover == 1) t.SetBackColor(app.colors.HoverColor);
   if (b.ViewSizeButtonDown == 1) t.SetBackColor(RgbColor(85, 250, 195));
   const int W = t.ScaleWidth(), H = t.ScaleHeight();
@@ -80,7 +80,7 @@ void PaintMenuButton(AppState& app) {
   if (!app.paint.PaintTarget) return;
   platform::Canvas& t = *app.paint.PaintTarget;
   ButtonStates& b = app.buttons;
-  if (b.ButtonHighlighted != 1 && b.ButtonPressed != 1) DrawNormalButtonFace(app);
+  if (b.ButtonHighlighted != 1 && b.ButtonPressed != 1) DrawNormalButtonFace(t);
   if (b.ButtonHighlighted == 1 && b.ButtonPressed == 0) t.SetBackColor(app.colors.HoverColor);
   if (b.ButtonPressed == 1) t.SetBackColor(app.colors.PressedColor);
   const int W = t.ScaleWidth(), H = t.ScaleHeight();
@@ -117,16 +117,7 @@ void PaintCatSelButton(AppState& app) {
     ColorValue strip = k >= 1 ? b.CatSelButtonColors[size_t(k)] : 0;
     t.SetFillStyle(platform::FillStyle::Transparent);
     t.Line(0, 0, W - 1, H - 1, strip, platform::LineMode::BoxFill);
-    PaintParams& p = app.paint;
-    p.GradientScheme = CatSelScheme(i);
-    p.GradientOffsetX = 20;
-    p.GradientOffsetY = 0;
-    p.GradientWidth = W - 22;
-    p.PaintHeight = H - 2;
-    p.GradientReverse = 0;
-    p.GradientStep = 2;
-    DrawHorizGradX(app, t, p.GradientScheme, p.GradientOffsetX, p.GradientOffsetY + 1, p.GradientWidth,
-                   p.PaintHeight, p.GradientReverse, p.GradientStep);
+    DrawHorizGradX(t, CatSelScheme(i), 20, 1, W - 22, H - 2, 0, 2);
   }
   outline(t, i >= 9 ? W - 2 : W - 1, H - 1, platform::Grey(60));
 }
@@ -139,21 +130,9 @@ void PaintMenuBar(AppState& app) {
   if (b.ButtonPressed == 1) t.SetBackColor(app.colors.PressedColor);
   if (b.ButtonHighlighted != 1 && b.ButtonPressed != 1) {
     t.Line(0, 0, 344, 17, platform::Grey(250), platform::LineMode::BoxFill);
-    PaintParams& p = app.paint;
-    p.GradientScheme = 0;
-    SetGradientColors(p, {250, 250, 250}, {210, 215, 225});
-    p.GradientOffsetY = 0;
-    p.PaintHeight = 17;
-    p.GradientStep = 2;
-    p.GradientWidth = 152;
-    p.GradientOffsetX = 0;
-    p.GradientReverse = 1;
-    DrawHorizGradX(app, t, 0, p.GradientOffsetX, p.GradientOffsetY, p.GradientWidth, p.PaintHeight,
-                   p.GradientReverse, p.GradientStep);
-    p.GradientOffsetX = 192;
-    p.GradientReverse = 0;
-    DrawHorizGradX(app, t, 0, p.GradientOffsetX, p.GradientOffsetY, p.GradientWidth, p.PaintHeight,
-                   p.GradientReverse, p.GradientStep);
+    const Gradient colors{{250, 250, 250}, {210, 215, 225}};
+    DrawHorizGradX(t, 0, 0, 0, 152, 17, 1, 2, colors);
+    DrawHorizGradX(t, 0, 192, 0, 152, 17, 0, 2, colors);
   }
   if (app.prefs.ViewMode >= 2 && app.prefs.CatSelHeadPlain == 0)
     t.Line(0, t.ScaleHeight() - 1, t.ScaleWidth(), t.ScaleHeight() - 1, platform::Grey(0));

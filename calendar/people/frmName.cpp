@@ -208,7 +208,7 @@ void frmName::loadButtons() {
     b.box->Move(480, kButtonTops[n], 140, 26);
     b.box->SetBackColor(RGB(255, 255, 255));
     b.box->SetBorderStyle(platform::BorderStyle::None);
-    DrawButtonRamp(app_, *b.box, 2, 140, 24);
+    DrawButtonRamp(*b.box, 2, 140, 24);
     b.box->Line(0, 0, 139, 25, RGB(50, 50, 50), platform::LineMode::Box);
     b.box->Refresh();
     b.box->SetVisible(true);
@@ -279,7 +279,7 @@ void frmName::PaintChooserButton() {
   } else if (b.ButtonHighlighted == 1) {
     box->SetBackColor(app_.colors.HoverColor);
   } else {
-    DrawButtonRamp(app_, *box, 0, W, H);
+    DrawButtonRamp(*box, 0, W, H);
   }
   box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
   if (platform::Label* caption = app_.paint.PaintCaption) {

@@ -167,12 +167,8 @@ void frmCalendarSmall::FillItemLists() {
 
 void frmCalendarSmall::TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y,
                                        int width, int height) {
-  AppState& a = app();
-  for (int side = 0; side < 2; ++side) {
-    a.paint.GradientFromRed = from.r, a.paint.GradientFromGreen = from.g, a.paint.GradientFromBlue = from.b;
-    a.paint.GradientToRed = to.r, a.paint.GradientToGreen = to.g, a.paint.GradientToBlue = to.b;
-    DrawHorizGradX(a, c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2);
-  }
+  for (int side = 0; side < 2; ++side)
+    DrawHorizGradX(c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2, {from, to});
 }
 
 void frmCalendarSmall::GridHeadingGradients(PB& grid) {

@@ -391,8 +391,7 @@ void frmCalendarSmall::LoadMenuBar() {
   IntroProgressStep(program_);
   auto face = [&](PB* cmd, LB* label, int left, int w, int caption, const char* tip) {
     Place(cmd, left, 10, w, 22, RGB(255, 255, 255));
-    a.paint.PaintTarget = cmd;
-    DrawNormalButtonFace(a);
+    DrawNormalButtonFace(*cmd);
     cmd->Line(0, 0, w - 1, 21, RGB(50, 50, 50), LineMode::Box);
     SetLabel(label, 10, 3, 40, 21, {"Arial", 9, true}, RGB(60, 60, 60), a.words.View1Captions[caption]);
     label->SetAlignment(platform::Alignment::Center);

@@ -468,17 +468,17 @@ void tipsAndBoxes(AppState& app, const QString& out, const QString& artwork) {
   for (int cls = 1; cls <= 7; ++cls) {
     platform::Canvas c(300, 40);
     c.SetBackColor(RgbColor(220, 220, 220));
-    DrawHorizGradient7(app, c, cls, 10, 4, 222, 33, 5);
+    DrawHorizGradient7(c, cls, 10, 4, 222, 33, 5);
     sheet.add(QString("DrawHorizGradient7 class %1").arg(cls), c.Image());
   }
   {
     platform::Canvas c(25, 31);
-    DrawBandGradient(app, c, 10, 25, 31, 0, 0, 1, 1);
+    DrawBandGradient(c, 10, 25, 31, 0, 0, 1, 1);
     sheet.add("DrawBandGradient", c.Image());
     platform::Canvas text(372, 60);
     TextPanels panels{&text, nullptr, nullptr, 1, 0, 0};
-    for (int s = 0; s <= 7; ++s) DrawTextGradient(app, panels, s, 0, float(7 * s), 360, 7, 4);
-    DrawBevelBorder(app, text);
+    for (int s = 0; s <= 7; ++s) DrawTextGradient(panels, s, 0, float(7 * s), 360, 7, 0, 4);
+    DrawBevelBorder(text);
     sheet.add("DrawTextGradient schemes 0..7 + DrawBevelBorder", text.Image());
   }
   sheet.newRow();
