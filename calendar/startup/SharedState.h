@@ -607,7 +607,6 @@ struct SkinnedButtonParams {
   std::string CaptionFont = "Verdana";
   int CaptionSize = 8;
   ColorValue CaptionColor = RgbColor(110, 110, 110);
-  std::string CaptionText;
   int CaptionGreyOnce = 0;  // one-shot grey caption (view 1's export window)
 };
 
