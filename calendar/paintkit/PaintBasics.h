@@ -39,19 +39,6 @@ struct GradientRun {
   ColorValue PaintColor = 0;
 };
 
-// The shared start and end colour of the gradients (GradientFrom* and
-// GradientTo*) and of the second set (Gradient2From*, Gradient2To*), and
-// their exchange through the swap temporaries (GradientSwap*,
-// Gradient2Swap*), which keep the old start colour afterwards.
-Rgb GradientStartColor(const PaintParams& p);
-Rgb GradientEndColor(const PaintParams& p);
-void SetGradientColors(PaintParams& p, const Rgb& from, const Rgb& to);
-void SwapGradientColors(PaintParams& p);
-Rgb Gradient2StartColor(const PaintParams& p);
-Rgb Gradient2EndColor(const PaintParams& p);
-void SetGradient2Colors(PaintParams& p, const Rgb& from, const Rgb& to);
-void SwapGradient2Colors(PaintParams& p);
-
 // One channel of a gradient at position `pos`: start + (end - start) / length
 // x pos in double precision, rounded to the nearest whole number with a half
 // going to the even one, and kept within 0..255.

@@ -155,7 +155,6 @@ void frmName::placeWindow() {
 // Background and frame, the window shown.
 void frmName::paintPanel() {
   TilePicture(*Picture1, CurrentTexture(program_));
-  app_.paint.RegionCornerSize = 60;
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
   DrawPanelFrame(*Picture1, kWidth, kClosedHeight);
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
@@ -237,7 +236,6 @@ void frmName::loadPerson() {
 void frmName::reveal() {
   SetBackColor(platform::Grey(200));
   Picture1->SetVisible(true);
-  app_.paint.RegionCornerSize = 60;
   RevealWindow(*this, kWidth, kClosedHeight, 60, RollStepWait, [this](int height) { regionHeight_ = height; });
   regionHeight_ = kClosedHeight;
   showNatalControls(false);

@@ -116,8 +116,6 @@ void frmCalendarSmall::PaintMenuFace(PB* face, LB* caption, int captionTop, int 
 
 // The drawn close face of a centre-panel screen.
 void frmCalendarSmall::PaintDrawnCloseFace(PB* box) {
-  AppState& a = app();
-  a.paint.PaintColor = RgbColor(240, 240, 240);
   box->SetBackColor(RGB(240, 240, 240));
   box->Line(0, 0, 21, 21, 0, LineMode::Box);
   box->SetDrawWidth(1);

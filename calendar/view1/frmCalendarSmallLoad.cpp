@@ -99,7 +99,6 @@ void frmCalendarSmall::LoadWindowBasics() {
   SetProgramPointer();
   hide();
   SetBackColor(RGB(220, 220, 220));
-  a.paint.PaintColor = RgbColor(220, 220, 220);
   a.view.ActiveWindow = 1;
   a.prefs.View2Active = 0;
   a.view.Busy = 1;
@@ -345,8 +344,6 @@ void frmCalendarSmall::LoadSearchBar() {
   Place(PicItemCat, 9, 10, 39, 22, RGB(255, 255, 255));
   PicItemCat->SetVisible(true);
   a.paint.PaintTarget = PicItemCat;
-  a.paint.GradientWidth = PicItemCat->Width();
-  a.paint.PaintHeight = PicItemCat->Height();
   ButVG1(a);
   SetLabel(lblItemCat, 7, 3, 36, 22, {"Arial", 9, true}, RGB(50, 50, 50), a.words.View1Captions[23]);
 
@@ -760,10 +757,8 @@ void frmCalendarSmall::LoadSidePanels() {
   Place(PicCategorySelect, 10, 10, 345, 91, RGB(240, 240, 240));
   PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
   PicCategorySelect->SetVisible(true);
-  a.paint.PaintTarget = PicCatSelHead;
   Place(PicCatSelHead, 1, 1, 343, 18);
   PicCatSelHead->SetToolTipText(view1::text::TipCatSelHead);
-  a.paint.PaintColor = RgbColor(250, 250, 250);
   PicCatSelHead->Line(0, 0, 344, 18, Grey(250), LineMode::BoxFill);
   SideHeadingGradients(*PicCatSelHead, 18);
   const bool underline = a.prefs.ViewMode > 1 && a.prefs.CatSelHeadPlain == 0;
@@ -807,11 +802,10 @@ void frmCalendarSmall::LoadItemList() {
   a.buttons.ButtonIndex = 2;
   FillItemLists();
 
-  a.paint.PaintTarget = PicItemHead;
   Place(PicItemHead, 10, 10, 345, 41, Grey(245));
   SideHeadingGradients(*PicItemHead, 19);
-  a.paint.PaintColor = a.colors.CategoryColors2[a.items.ActiveEventNumber];
-  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.paint.PaintColor), LineMode::BoxFill);
+  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.colors.CategoryColors2[a.items.ActiveEventNumber]),
+                    LineMode::BoxFill);
   PicItemHead->Line(0, 0, 344, 40, 0, LineMode::Box);
   PicItemHead->Line(0, 20, 344, 20, 0);
   PicItemHead->SetVisible(true);

@@ -686,7 +686,6 @@ void frmCalendarSmall::BackgroundTip(float X, float Y) {
   if (a.tips.TipsOn != 1 || a.tips.TipShownFlag != 0) return;
   a.tips.TipPointerX = X;
   a.tips.TipAnchorTop = Y;
-  a.paint.PaintTarget = this;
   AskTip("Background", 0, 0);
 }
 
@@ -852,8 +851,6 @@ void frmCalendarSmall::PicMenuBar_MouseMove() {
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   a.paint.PaintTarget = PicItemCat;
-  a.paint.GradientWidth = PicItemCat->Width();
-  a.paint.PaintHeight = PicItemCat->Height();
   ButVG1(a);
   MenuBarFacesOff();
   ReplaceHighlight(a, *PicYearBack, *PicYearNext);

@@ -130,8 +130,6 @@ void hideRecentItems(frmCalendarSmall& f, bool heading) {
 void toggleFace(frmCalendarSmall& f, bool lit) {
   AppState& a = f.app();
   a.paint.PaintTarget = f.PicItemCat;
-  a.paint.GradientWidth = f.PicItemCat->Width();
-  a.paint.PaintHeight = f.PicItemCat->Height();
   if (lit)
     ButVG2(a);
   else
@@ -167,7 +165,6 @@ void searchBarTip(frmCalendarSmall& f, std::string_view name) {
   f.PicToolTip->SetVisible(false);
   t.TipName = std::string(name);
   if (t.TipChecked[size_t(TipNumber(name))] == 0) {
-    f.app().paint.PaintTarget = &f;
     ShowTip(f.app(), CalendarTipWindows(), name);
   }
 }
@@ -681,8 +678,6 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   if (a.buttons.MenuButtonHover == 1) {
     a.buttons.MenuButtonHover = 0;
     a.paint.PaintTarget = CmdMenu;
-    a.paint.GradientWidth = CmdMenu->Width();
-    a.paint.PaintHeight = CmdMenu->Height();
     ButVG1(a);
   }
   if (a.prefs.ViewMode == 0) PicTextItem->SetVisible(false);
