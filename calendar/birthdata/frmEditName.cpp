@@ -396,7 +396,7 @@ void frmEditName::Form_Load() {
   b.DSTChangeHover = 0;
   for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
                           CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
-    editname::PaintLoadFace(app, *box);
+    editname::PaintLoadFace(*box);
   PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
   b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
   b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;
@@ -443,7 +443,6 @@ void frmEditName::leaveToChooser() {
 // ---- Window region and frames ----
 
 void frmEditName::SetWindowHeight(int height, bool tileBackground) {
-  app.paint.RegionCornerSize = kCorner;
   SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
   Picture1->SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
   if (tileBackground) Picture1->Cls();
@@ -487,8 +486,6 @@ void frmEditName::rollShut() {
 // ---- Painters ----
 
 void frmEditName::PaintEditButton(PictureBox& box, Label& caption) {
-  app.paint.PaintTarget = &box;
-  app.paint.PaintCaption = &caption;
   editname::FaceState state = editname::FaceState::Normal;
   if (app.buttons.ButtonPressed == 1)
     state = editname::FaceState::Pressed;
@@ -514,7 +511,6 @@ void frmEditName::PaintEditButton(PictureBox& box, Label& caption) {
 }
 
 void frmEditName::ButArrow() {
-  app.paint.PaintTarget = PicArrow;
   editname::PaintArrowFace(app, *PicArrow, app.birth.ArrowButtonHover, app.birth.ArrowButtonDown,
                            app.birth.ArrowDirection);
 }

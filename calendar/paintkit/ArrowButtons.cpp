@@ -40,13 +40,6 @@ ColorValue faceBack(const AppState& app, Face face, ColorValue normal) {
   return normal;
 }
 
-// The grey gradient face of a normal button on `box` (the gradient painter
-// draws on PaintTarget).
-void arrowNormalFace(AppState& app, platform::Canvas& box) {
-  app.paint.PaintTarget = &box;
-  DrawNormalButtonFace(app);
-}
-
 }  // namespace
 
 std::array<QPoint, 3> ArrowPoints(ArrowShape shape, int directionFlag) {
@@ -71,9 +64,9 @@ void DrawArrowTriangle(platform::Canvas& box, ArrowShape shape, int directionFla
   box.SetFillStyle(platform::FillStyle::Transparent);
 }
 
-void YearHLoff(AppState& app, platform::Canvas& box, Side side) {
+void YearHLoff(platform::Canvas& box, Side side) {
   box.Line(1, 1, box.ScaleWidth() - 1, box.ScaleHeight() - 1, platform::Grey(255), platform::LineMode::BoxFill);
-  arrowNormalFace(app, box);
+  DrawNormalButtonFace(box);
   finish(box, {ArrowShape::Horizontal, true, false}, directionOf(side), RgbColor(200, 230, 255));
 }
 
@@ -87,8 +80,8 @@ void YearButDn(platform::Canvas& box, Side side) {
   finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(200, 230, 255));
 }
 
-void MonthHLoff(AppState& app, platform::Canvas& box, Side side) {
-  arrowNormalFace(app, box);
+void MonthHLoff(platform::Canvas& box, Side side) {
+  DrawNormalButtonFace(box);
   finish(box, {ArrowShape::Horizontal, false, false}, directionOf(side), RgbColor(185, 255, 230));
 }
 
@@ -102,9 +95,9 @@ void MonthButDn(platform::Canvas& box, Side side) {
   finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(200, 230, 255));
 }
 
-void RangeExitOff(AppState& app, platform::Canvas& box) {
+void RangeExitOff(platform::Canvas& box) {
   box.SetBackColor(platform::Grey(255));
-  arrowNormalFace(app, box);
+  DrawNormalButtonFace(box);
   finish(box, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 245));
 }
 
@@ -148,9 +141,9 @@ void PicTextExitHL(AppState& app, platform::Canvas& box, Face face) {
   box.Print("x");
 }
 
-void ReplaceHighlight(AppState& app, platform::Canvas& PicYearBack, platform::Canvas& PicYearNext) {
-  YearHLoff(app, PicYearBack, Side::Back);
-  YearHLoff(app, PicYearNext, Side::Next);
+void ReplaceHighlight(platform::Canvas& PicYearBack, platform::Canvas& PicYearNext) {
+  YearHLoff(PicYearBack, Side::Back);
+  YearHLoff(PicYearNext, Side::Next);
 }
 
 }  // namespace jyx

@@ -30,15 +30,15 @@ std::array<QPoint, 3> ArrowPoints(ArrowShape shape, int directionFlag);
 void DrawArrowTriangle(platform::Canvas& box, ArrowShape shape, int directionFlag, ColorValue color);
 
 // Year step buttons: normal, lit, pressed.
-void YearHLoff(AppState& app, platform::Canvas& box, Side side);
+void YearHLoff(platform::Canvas& box, Side side);
 void YearHLon(AppState& app, platform::Canvas& box, Side side);
 void YearButDn(platform::Canvas& box, Side side);
 // Month and quad step buttons.
-void MonthHLoff(AppState& app, platform::Canvas& box, Side side);
+void MonthHLoff(platform::Canvas& box, Side side);
 void MonthHLon(AppState& app, platform::Canvas& box, Side side);
 void MonthButDn(platform::Canvas& box, Side side);
 // Exit arrows of the month-range and date strips.
-void RangeExitOff(AppState& app, platform::Canvas& box);
+void RangeExitOff(platform::Canvas& box);
 void RangeExitOn(AppState& app, platform::Canvas& box);
 void RangeExitDn(platform::Canvas& box);
 // Back / next buttons of the text, agenda and day-list screens in a face
@@ -52,7 +52,7 @@ void ScrollHL2(AppState& app, platform::Canvas& box, Side side, Face face);
 // Close button ("x") of the centre panels.
 void PicTextExitHL(AppState& app, platform::Canvas& box, Face face);
 
-// Both year arrows back to normal; leaves PaintTarget on PicYearNext.
-void ReplaceHighlight(AppState& app, platform::Canvas& PicYearBack, platform::Canvas& PicYearNext);
+// Both year arrows back to normal.
+void ReplaceHighlight(platform::Canvas& PicYearBack, platform::Canvas& PicYearNext);
 
 }  // namespace jyx

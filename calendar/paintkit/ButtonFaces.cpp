@@ -12,17 +12,11 @@ void outline(platform::Canvas& t, int right, int bottom, ColorValue c) {
   t.Line(0, 0, right, bottom, c, platform::LineMode::Box);
 }
 
-// The grey gradient face of a normal button on `box` (the gradient painter
-// draws on PaintTarget).
-void normalFace(AppState& app, platform::Canvas& box) {
-  app.paint.PaintTarget = &box;
-  DrawNormalButtonFace(app);
-}
 }  // namespace
 
-void ButVG1(AppState& app, platform::Canvas& box) {
+void ButVG1(platform::Canvas& box) {
   box.SetBackColor(platform::Grey(255));
-  normalFace(app, box);
+  DrawNormalButtonFace(box);
   outline(box, box.ScaleWidth() - 1, box.ScaleHeight() - 1, platform::Grey(50));
   RefreshBox(box);
 }
@@ -36,11 +30,11 @@ void HLoff(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, 
   ButtonStates& b = app.buttons;
   if (b.MenuButtonHover == 1) {
     b.MenuButtonHover = 0;
-    ButVG1(app, CmdMenu);
+    ButVG1(CmdMenu);
   }
   if (b.ExitButtonHover == 1) {
     b.ExitButtonHover = 0;
-    ButVG1(app, CmdExit);
+    ButVG1(CmdExit);
   }
   if (b.CalendarButtonDown == 1) {
     b.CalendarButtonDown = 0;
@@ -55,7 +49,7 @@ void HLon(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit) {
 }
 
 void PicBut(AppState& app, platform::Canvas& box, Face face) {
-  if (face == Face::Normal) normalFace(app, box);
+  if (face == Face::Normal) DrawNormalButtonFace(box);
   if (face == Face::Lit) box.SetBackColor(app.colors.HoverColor);
   if (face == Face::Pressed) box.SetBackColor(RgbColor(85, 250, 195));
   const int W = box.ScaleWidth(), H = box.ScaleHeight();
@@ -70,7 +64,7 @@ void PicBut(AppState& app, platform::Canvas& box, Face face) {
 
 void PaintMenuButton(AppState& app, platform::Canvas& box, platform::Label* caption, Face face, int MenuButtonFace,
                      bool CaptionLeftAlign) {
-  if (face == Face::Normal) normalFace(app, box);
+  if (face == Face::Normal) DrawNormalButtonFace(box);
   if (face == Face::Lit) box.SetBackColor(app.colors.HoverColor);
   if (face == Face::Pressed) box.SetBackColor(app.colors.PressedColor);
   const int W = box.ScaleWidth(), H = box.ScaleHeight();
@@ -104,16 +98,7 @@ void PaintCatSelButton(AppState& app, platform::Canvas& box, int ButtonIndex, Fa
     ColorValue strip = k >= 1 ? CatSelButtonColors[size_t(k)] : 0;
     t.SetFillStyle(platform::FillStyle::Transparent);
     t.Line(0, 0, W - 1, H - 1, strip, platform::LineMode::BoxFill);
-    PaintParams& p = app.paint;
-    p.GradientScheme = CatSelScheme(i);
-    p.GradientOffsetX = 20;
-    p.GradientOffsetY = 0;
-    p.GradientWidth = W - 22;
-    p.PaintHeight = H - 2;
-    p.GradientReverse = 0;
-    p.GradientStep = 2;
-    DrawHorizGradX(app, t, p.GradientScheme, p.GradientOffsetX, p.GradientOffsetY + 1, p.GradientWidth,
-                   p.PaintHeight, p.GradientReverse, p.GradientStep);
+    DrawHorizGradX(t, CatSelScheme(i), 20, 1, W - 22, H - 2, 0, 2);
   }
   outline(t, i >= 9 ? W - 2 : W - 1, H - 1, platform::Grey(60));
 }
@@ -124,21 +109,9 @@ void PaintMenuBar(AppState& app, platform::Canvas& box, Face face) {
   if (face == Face::Pressed) t.SetBackColor(app.colors.PressedColor);
   if (face == Face::Normal) {
     t.Line(0, 0, 344, 17, platform::Grey(250), platform::LineMode::BoxFill);
-    PaintParams& p = app.paint;
-    p.GradientScheme = 0;
-    SetGradientColors(p, {250, 250, 250}, {210, 215, 225});
-    p.GradientOffsetY = 0;
-    p.PaintHeight = 17;
-    p.GradientStep = 2;
-    p.GradientWidth = 152;
-    p.GradientOffsetX = 0;
-    p.GradientReverse = 1;
-    DrawHorizGradX(app, t, 0, p.GradientOffsetX, p.GradientOffsetY, p.GradientWidth, p.PaintHeight,
-                   p.GradientReverse, p.GradientStep);
-    p.GradientOffsetX = 192;
-    p.GradientReverse = 0;
-    DrawHorizGradX(app, t, 0, p.GradientOffsetX, p.GradientOffsetY, p.GradientWidth, p.PaintHeight,
-                   p.GradientReverse, p.GradientStep);
+    const Gradient colors{{250, 250, 250}, {210, 215, 225}};
+    DrawHorizGradX(t, 0, 0, 0, 152, 17, 1, 2, colors);
+    DrawHorizGradX(t, 0, 192, 0, 152, 17, 0, 2, colors);
   }
   if (app.prefs.ViewMode >= 2 && app.prefs.CatSelHeadPlain == 0)
     t.Line(0, t.ScaleHeight() - 1, t.ScaleWidth(), t.ScaleHeight() - 1, platform::Grey(0));

@@ -24,7 +24,7 @@ constexpr Face FaceOf(int lit, int pressed) {
 
 // Normal face of a menu-bar button (CmdMenu, CmdExit) or of the item-class
 // button: white, the gradient, an outline in grey 50; refreshed.
-void ButVG1(AppState& app, platform::Canvas& box);
+void ButVG1(platform::Canvas& box);
 // Lit face of the same buttons: HoverColor and the grey 50 outline.
 void ButVG2(AppState& app, platform::Canvas& box);
 

@@ -155,7 +155,6 @@ void frmName::placeWindow() {
 // Background and frame, the window shown.
 void frmName::paintPanel() {
   TilePicture(*Picture1, CurrentTexture(program_));
-  app_.paint.RegionCornerSize = 60;
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
   DrawPanelFrame(*Picture1, kWidth, kClosedHeight);
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
@@ -208,7 +207,7 @@ void frmName::loadButtons() {
     b.box->Move(480, kButtonTops[n], 140, 26);
     b.box->SetBackColor(RGB(255, 255, 255));
     b.box->SetBorderStyle(platform::BorderStyle::None);
-    DrawButtonRamp(app_, *b.box, 2, 140, 24);
+    DrawButtonRamp(*b.box, 2, 140, 24);
     b.box->Line(0, 0, 139, 25, RGB(50, 50, 50), platform::LineMode::Box);
     b.box->Refresh();
     b.box->SetVisible(true);
@@ -237,7 +236,6 @@ void frmName::loadPerson() {
 void frmName::reveal() {
   SetBackColor(platform::Grey(200));
   Picture1->SetVisible(true);
-  app_.paint.RegionCornerSize = 60;
   RevealWindow(*this, kWidth, kClosedHeight, 60, RollStepWait, [this](int height) { regionHeight_ = height; });
   regionHeight_ = kClosedHeight;
   showNatalControls(false);
@@ -279,7 +277,7 @@ void frmName::PaintChooserButton() {
   } else if (b.ButtonHighlighted == 1) {
     box->SetBackColor(app_.colors.HoverColor);
   } else {
-    DrawButtonRamp(app_, *box, 0, W, H);
+    DrawButtonRamp(*box, 0, W, H);
   }
   box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
   if (platform::Label* caption = app_.paint.PaintCaption) {

@@ -144,46 +144,11 @@ struct InputState {
   int LastKey = 0;
 };
 
-// The shared paint parameters. A caller sets what a painter reads just
-// before the call; several painters leave members changed (the colours,
-// GradientPos, PaintColor) and the next caller sets again what it needs.
+// The shared paint parameters of the button and border painters: a caller
+// sets what a painter reads just before the call.
 struct PaintParams {
   platform::Canvas* PaintTarget = nullptr;      // the box the painters draw on
   platform::Label* PaintCaption = nullptr;      // caption label of a button
-  platform::PictureBox* PaintTarget2 = nullptr; // the tip box being shown
-  platform::PictureBox* PaintTarget2Check = nullptr;  // its check box
-  int GradientScheme = 0;
-  int GradientFromGrey = 0;
-  int GradientToGrey = 0;
-  int GradientFromRed = 0;
-  int GradientFromGreen = 0;
-  int GradientFromBlue = 0;
-  int GradientToRed = 0;
-  int GradientToGreen = 0;
-  int GradientToBlue = 0;
-  int GradientSwapRed = 0;
-  int GradientSwapGreen = 0;
-  int GradientSwapBlue = 0;
-  int Gradient2FromRed = 0;
-  int Gradient2FromGreen = 0;
-  int Gradient2FromBlue = 0;
-  int Gradient2ToRed = 0;
-  int Gradient2ToGreen = 0;
-  int Gradient2ToBlue = 0;
-  int Gradient2SwapRed = 0;
-  int Gradient2SwapGreen = 0;
-  int Gradient2SwapBlue = 0;
-  int GradientStart = 0;
-  int GradientEnd = 0;
-  int GradientLength = 0;
-  int GradientOffsetX = 0;
-  int GradientOffsetY = 0;
-  int GradientWidth = 0;
-  int PaintHeight = 0;
-  int GradientStep = 1;
-  int GradientReverse = 0;
-  int GradientPos = 0;
-  ColorValue PaintColor = 0;
   int RegionCornerSize = 0;
 };
 
@@ -597,7 +562,6 @@ struct SkinnedButtonParams {
   std::string CaptionFont = "Verdana";
   int CaptionSize = 8;
   ColorValue CaptionColor = RgbColor(110, 110, 110);
-  std::string CaptionText;
   int CaptionGreyOnce = 0;  // one-shot grey caption (view 1's export window)
 };
 

@@ -113,8 +113,6 @@ void frmCalendarSmall::PaintMenuFace(PB* face, LB* caption, int captionTop, int 
 
 // The drawn close face of a centre-panel screen.
 void frmCalendarSmall::PaintDrawnCloseFace(PB* box) {
-  AppState& a = app();
-  a.paint.PaintColor = RgbColor(240, 240, 240);
   box->SetBackColor(RGB(240, 240, 240));
   box->Line(0, 0, 21, 21, 0, LineMode::Box);
   box->SetDrawWidth(1);
@@ -164,12 +162,8 @@ void frmCalendarSmall::FillItemLists() {
 
 void frmCalendarSmall::TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y,
                                        int width, int height) {
-  AppState& a = app();
-  for (int side = 0; side < 2; ++side) {
-    a.paint.GradientFromRed = from.r, a.paint.GradientFromGreen = from.g, a.paint.GradientFromBlue = from.b;
-    a.paint.GradientToRed = to.r, a.paint.GradientToGreen = to.g, a.paint.GradientToBlue = to.b;
-    DrawHorizGradX(a, c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2);
-  }
+  for (int side = 0; side < 2; ++side)
+    DrawHorizGradX(c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2, {from, to});
 }
 
 void frmCalendarSmall::GridHeadingGradients(PB& grid) {

@@ -39,7 +39,7 @@ void frmCalendarSmall::ArrowsOff(PB* back, PB* next, bool year) {
   AppState& a = app();
   for (int k = 0; k < 2; ++k) {
     PB& box = k == 0 ? *back : *next;
-    if (year) YearHLoff(a, box, SideOf(k)); else MonthHLoff(a, box, SideOf(k));
+    if (year) YearHLoff(box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
 }
 
@@ -64,7 +64,7 @@ void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
   }
   for (int k : {1 - next, next}) {
     PB& box = k == 0 ? *PicMonthBack : *PicMonthNext;
-    if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(a, box, SideOf(k));
+    if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
   if (MonthSelButtonHover == 1) {
     MonthSelButtonHover = 0;
@@ -82,7 +82,7 @@ void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
   }
   for (int k : {1 - next, next}) {
     PB& box = k == 0 ? *PicYearBack : *PicYearNext;
-    if (k == next) YearHLon(a, box, SideOf(k)); else YearHLoff(a, box, SideOf(k));
+    if (k == next) YearHLon(a, box, SideOf(k)); else YearHLoff(box, SideOf(k));
   }
   PaintCurrentButton(kCurrentNormal);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
@@ -108,7 +108,7 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();
   } else {
-    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+    ReplaceHighlight(*PicYearBack, *PicYearNext);
     PicToolTip->SetVisible(false);
   }
   a.paint.PaintTarget = this;
@@ -150,7 +150,7 @@ void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float
     if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
     return;
   }
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   MonthRangeDown = 1;
   PaintMonthCell(Index, kPressed);
 }
@@ -159,7 +159,7 @@ void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float
   AppState& a = app();
   if (MonthRangeDown == 1) return;
   a.view1.LastMouseButton = Button;
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   MonthRangeHover = Index;
   PaintMonthCell(Index, kCellLit);
@@ -169,7 +169,7 @@ void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float
 void frmCalendarSmall::PicMonthBak_MouseMove() {
   AppState& a = app();
   RangeExitHover = 0;
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
 }
@@ -658,7 +658,7 @@ void frmCalendarSmall::PicCal1_MouseMove() {
                      static_cast<QWidget*>(&PicTip(2))})
     w->hide();
   if (a.centre.AgendaMode == 1 || a.centre.TextPanelOpen == 1) return;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   PicEmptyBox1->SetVisible(full);
   CalBakHover = 0;
   if (CalPanelHover == 1) return;
@@ -687,7 +687,7 @@ void frmCalendarSmall::PicCalBak_MouseMove() {
 void frmCalendarSmall::PicCalBak_Click() {
   AppState& a = app();
   if (a.view.Busy == 1 || a.centre.AgendaMode == 1) return;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   HideButtons();
 }
 
@@ -753,7 +753,7 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
   }
   if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
   if (c.TextPanelOpen == 1 || c.AgendaMode == 1) return;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicRecentNames1}) b->SetVisible(false);
   CalBakHover = 0;
   CalPanelHover = 0;
@@ -880,7 +880,7 @@ void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
   if (a.view1.CompareOn == 1 || MonthArrowDown == 1) return;
   for (int k : {1 - next, next}) {
     PB& box = k == 0 ? *PicQuadDateBack : *PicQuadDateNext;
-    if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(a, box, SideOf(k));
+    if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
   a.buttons.ViewSizeButtonHover = 0;
   PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
@@ -1078,7 +1078,7 @@ void frmCalendarSmall::PicYearSelect_MouseMove(bool label) {
 
 void frmCalendarSmall::PicYearArrow_MouseUp() {
   YearArrowDown = 0;
-  ReplaceHighlight(app(), *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 // The close button of a centre screen pressed, and released: its normal

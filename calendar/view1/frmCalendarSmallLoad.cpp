@@ -99,7 +99,6 @@ void frmCalendarSmall::LoadWindowBasics() {
   SetProgramPointer();
   hide();
   SetBackColor(RGB(220, 220, 220));
-  a.paint.PaintColor = RgbColor(220, 220, 220);
   a.view.ActiveWindow = 1;
   a.prefs.View2Active = 0;
   a.view.Busy = 1;
@@ -335,9 +334,7 @@ void frmCalendarSmall::LoadSearchBar() {
   }
   Place(PicItemCat, 9, 10, 39, 22, RGB(255, 255, 255));
   PicItemCat->SetVisible(true);
-  a.paint.GradientWidth = PicItemCat->Width();
-  a.paint.PaintHeight = PicItemCat->Height();
-  ButVG1(a, *PicItemCat);
+  ButVG1(*PicItemCat);
   SetLabel(lblItemCat, 7, 3, 36, 22, {"Arial", 9, true}, RGB(50, 50, 50), a.words.View1Captions[23]);
 
   // Cal1-SearchBarData.qzv: a damaged index or position is replaced.
@@ -381,8 +378,7 @@ void frmCalendarSmall::LoadMenuBar() {
   IntroProgressStep(program_);
   auto face = [&](PB* cmd, LB* label, int left, int w, int caption, const char* tip) {
     Place(cmd, left, 10, w, 22, RGB(255, 255, 255));
-    a.paint.PaintTarget = cmd;
-    DrawNormalButtonFace(a);
+    DrawNormalButtonFace(*cmd);
     cmd->Line(0, 0, w - 1, 21, RGB(50, 50, 50), LineMode::Box);
     SetLabel(label, 10, 3, 40, 21, {"Arial", 9, true}, RGB(60, 60, 60), a.words.View1Captions[caption]);
     label->SetAlignment(platform::Alignment::Center);
@@ -410,9 +406,9 @@ void frmCalendarSmall::LoadDateBar() {
   SetLabel(lblYearSelect, 7, 3, 40, 20, {"Arial", 10, true}, RGB(50, 50, 50), platform::Trim(a.date.DisplayedYearText));
   lblYearSelect->SetToolTipText(view1::text::TipCalendarYear);
   PicYearSelect->SetVisible(true);
-  auto arrow = [&](PB* b, int left, Side side, void (*painter)(AppState&, platform::Canvas&, Side), const char* tip) {
+  auto arrow = [&](PB* b, int left, Side side, void (*painter)(platform::Canvas&, Side), const char* tip) {
     Place(b, left, 0, 22, 22);
-    painter(a, *b, side);
+    painter(*b, side);
     b->SetToolTipText(tip);
     b->SetVisible(true);
   };
@@ -466,11 +462,11 @@ void frmCalendarSmall::LoadDateBar() {
   Frame(*PicMonthBak, 268, 21);
   PicMonthBak->Line(241, 0, 241, 21, 0);
   Place(PicRangeExit, 241, 0, 28, 22);
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   PicRangeExit->SetToolTipText(view1::text::TipExitMonthRange);
   PicRangeExit->SetVisible(true);
   Place(PicDateExit, 324, 0, 27, 22);
-  RangeExitOff(a, *PicDateExit);
+  RangeExitOff(*PicDateExit);
   PicDateExit->SetToolTipText(view1::text::TipMainMenuPanel);
   PicDateExit->SetVisible(true);
 }
@@ -742,10 +738,8 @@ void frmCalendarSmall::LoadSidePanels() {
   Place(PicCategorySelect, 10, 10, 345, 91, RGB(240, 240, 240));
   PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
   PicCategorySelect->SetVisible(true);
-  a.paint.PaintTarget = PicCatSelHead;
   Place(PicCatSelHead, 1, 1, 343, 18);
   PicCatSelHead->SetToolTipText(view1::text::TipCatSelHead);
-  a.paint.PaintColor = RgbColor(250, 250, 250);
   PicCatSelHead->Line(0, 0, 344, 18, Grey(250), LineMode::BoxFill);
   SideHeadingGradients(*PicCatSelHead, 18);
   const bool underline = a.prefs.ViewMode > 1 && a.prefs.CatSelHeadPlain == 0;
@@ -781,11 +775,10 @@ void frmCalendarSmall::LoadItemList() {
   ListItems->SetColumns(2);
   FillItemLists();
 
-  a.paint.PaintTarget = PicItemHead;
   Place(PicItemHead, 10, 10, 345, 41, Grey(245));
   SideHeadingGradients(*PicItemHead, 19);
-  a.paint.PaintColor = a.colors.CategoryColors2[a.items.ActiveEventNumber];
-  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.paint.PaintColor), LineMode::BoxFill);
+  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.colors.CategoryColors2[a.items.ActiveEventNumber]),
+                    LineMode::BoxFill);
   PicItemHead->Line(0, 0, 344, 40, 0, LineMode::Box);
   PicItemHead->Line(0, 20, 344, 20, 0);
   PicItemHead->SetVisible(true);

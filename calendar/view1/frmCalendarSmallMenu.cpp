@@ -380,7 +380,7 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
 // arrows, the lit month cell.
 void frmCalendarSmall::DateBarReset() {
   AppState& a = app();
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   if (a.buttons.ViewSizeButtonHover == 1) {
     a.buttons.ViewSizeButtonHover = 0;
     PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
@@ -391,11 +391,11 @@ void frmCalendarSmall::DateBarReset() {
     box->Line(0, 0, box->Width() - 1, box->Height() - 1, 0, LineMode::Box);
   }
   CurrentButtonHover = 0;
-  RangeExitOff(a, *PicDateExit);
+  RangeExitOff(*PicDateExit);
   PicMonthSel->SetBackColor(RGB(195, 245, 235));
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
   MenuBarFacesOff();
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
   // The lit flags follow the faces painted normal above, and the lit month
   // cell of the strip goes back to normal (it stays the remembered cell).
@@ -644,11 +644,11 @@ void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
   if (RangeExitHover == 1) {
     RangeExitHover = 0;
     RangeExitDown = 0;
-    RangeExitOff(a, *PicRangeExit);
+    RangeExitOff(*PicRangeExit);
   }
   DateExitHover = 0;
   DateExitDown = 0;
-  RangeExitOff(a, *PicDateExit);
+  RangeExitOff(*PicDateExit);
   MenuBarFacesOff();
   CurrentButtonHover = 0;
   MonthSelNormal();
@@ -660,7 +660,7 @@ void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
     b->SetVisible(false);
   CalPanelHover = 0;
   CalBakHover = 0;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   a.view1.LegendBoxIndex = 0;
 }
 
@@ -670,7 +670,6 @@ void frmCalendarSmall::BackgroundTip(float X, float Y) {
   if (a.tips.TipsOn != 1 || a.tips.TipShownFlag != 0) return;
   a.tips.TipPointerX = X;
   a.tips.TipAnchorTop = Y;
-  a.paint.PaintTarget = this;
   AskTip("Background", 0, 0);
 }
 
@@ -833,11 +832,9 @@ void frmCalendarSmall::PicMenuBar_MouseMove() {
   AppState& a = app();
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  a.paint.GradientWidth = PicItemCat->Width();
-  a.paint.PaintHeight = PicItemCat->Height();
-  ButVG1(a, *PicItemCat);
+  ButVG1(*PicItemCat);
   MenuBarFacesOff();
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 void frmCalendarSmall::PicMenuDate_MouseMove() {

@@ -202,8 +202,8 @@ void frmCalendarSmall::PicMonthArrow_MouseUp() {
   MonthArrowDown = 0;
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  MonthHLoff(a, *PicMonthBack, Side::Back);
-  MonthHLoff(a, *PicMonthNext, Side::Next);
+  MonthHLoff(*PicMonthBack, Side::Back);
+  MonthHLoff(*PicMonthNext, Side::Next);
 }
 
 void frmCalendarSmall::lblCalMonth_MouseUp(int Button, int, float, float) {
@@ -243,12 +243,12 @@ void frmCalendarSmall::StepYear(int delta) {
     if (r.refused) {
       m.OutOfRange = 1;
       YearArrowDown = 0;
-      YearHLoff(a, *arrow, side);
+      YearHLoff(*arrow, side);
       return;
     }
     if (!SaveShownAgendaNote()) {
       YearArrowDown = 0;
-      YearHLoff(a, *arrow, side);
+      YearHLoff(*arrow, side);
       return;
     }
     if (r.month != a.date.DisplayedMonth) {
@@ -333,7 +333,7 @@ void frmCalendarSmall::lblMonthSel_MouseUp(int, int, float, float) {
   PicMonthBak->SetVisible(true);
   PicRangeExit->SetVisible(true);
   PicDateExit->SetVisible(false);
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   a.view1.MonthSelectOpen = 1;
   if (MonthSelButtonHover == 1) {
     MonthSelButtonHover = 0;
@@ -365,7 +365,7 @@ void frmCalendarSmall::PicRangeExit_MouseUp(int, int, float, float) {
   AppState& a = app();
   RangeExitDown = 0;
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
-  RangeExitOff(a, *PicRangeExit);
+  RangeExitOff(*PicRangeExit);
   PicMonthBak->SetVisible(false);
   PicRangeExit->SetVisible(false);
   PicDateExit->SetVisible(true);
@@ -377,7 +377,7 @@ void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
   View1Mode& m = a.view1;
   DateExitHover = 0;
   DateExitDown = 0;
-  RangeExitOff(a, *PicDateExit);
+  RangeExitOff(*PicDateExit);
   if (m.QuadViewOn == 1) PicQuadDate->SetVisible(false);
   if (a.prefs.ViewMode == 0) {
     m.MenuBarMode = 0;
@@ -421,14 +421,14 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   if (a.buttons.ViewSizeButtonDown == 1 || a.buttons.ViewSizeButtonHover == 1) return;
   a.buttons.ViewSizeButtonHover = 1;
   PicBut(a, *PicM2, FaceOf(1, a.buttons.ViewSizeButtonDown));
-  MonthHLoff(a, *PicQuadDateBack, Side::Back);
-  MonthHLoff(a, *PicQuadDateNext, Side::Next);
+  MonthHLoff(*PicQuadDateBack, Side::Back);
+  MonthHLoff(*PicQuadDateNext, Side::Next);
   if (mode == 2) PicEmptyBox1->SetVisible(true);
   // The date bar's exit and the agenda button, lit by an earlier hover,
   // go back to normal.
   if (DateExitHover == 1) {
     DateExitHover = 0;
-    RangeExitOff(a, *PicDateExit);
+    RangeExitOff(*PicDateExit);
   }
   if (AgendaButtonHover == 1) {
     AgendaButtonHover = 0;
@@ -508,7 +508,7 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   PicEmptyBox1->SetVisible(false);
   a.tips.TipAnchorTop = float(PicDayBox(Index).Top());
   PicBackgdMenu->SetVisible(false);
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   PicSearchBar->SetVisible(false);
   PicMenu4->SetVisible(false);
   PicTip(1).SetVisible(false);
@@ -709,7 +709,7 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
   PicRecentItems->SetVisible(false);
   PicPlanets->SetVisible(false);
   PicRecentNames1->SetVisible(false);
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   a.tips.TipAnchorTop = float((transits ? PicLTTmonth : PicLTPmonth)(Index).Top());
   HideButtons();
   a.date.SelectedDay = Index;

@@ -129,12 +129,10 @@ void hideRecentItems(frmCalendarSmall& f, bool heading) {
 // A face of the toggle button: lit (ButVG2) or normal (ButVG1).
 void toggleFace(frmCalendarSmall& f, bool lit) {
   AppState& a = f.app();
-  a.paint.GradientWidth = f.PicItemCat->Width();
-  a.paint.PaintHeight = f.PicItemCat->Height();
   if (lit)
     ButVG2(a, *f.PicItemCat);
   else
-    ButVG1(a, *f.PicItemCat);
+    ButVG1(*f.PicItemCat);
 }
 void togglePressedFace(frmCalendarSmall& f) {
   f.pickers.itemCatButtonDown = 1;
@@ -166,7 +164,6 @@ void searchBarTip(frmCalendarSmall& f, std::string_view name) {
   f.PicToolTip->SetVisible(false);
   t.TipName = std::string(name);
   if (t.TipChecked[size_t(TipNumber(name))] == 0) {
-    f.app().paint.PaintTarget = &f;
     ShowTip(f.app(), CalendarTipWindows(), name);
   }
 }
@@ -675,9 +672,7 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   toggleFace(*this, false);
   if (a.buttons.MenuButtonHover == 1) {
     a.buttons.MenuButtonHover = 0;
-    a.paint.GradientWidth = CmdMenu->Width();
-    a.paint.PaintHeight = CmdMenu->Height();
-    ButVG1(a, *CmdMenu);
+    ButVG1(*CmdMenu);
   }
   if (a.prefs.ViewMode == 0) PicTextItem->SetVisible(false);
   a.view1.HoverButton = 0;
@@ -702,7 +697,7 @@ void frmCalendarSmall::PicSearchBar_MouseMove(int, int, float, float) {
   toggleFace(*this, false);
   PicCmboItemCat->SetVisible(true);
   PicCmboItemCat->raise();
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 // ---- The item search box ----

@@ -318,7 +318,7 @@ void buttons(AppState& app, const QString& out) {
   sheet.newRow();
   for (int s = 0; s < 2; ++s) {
     platform::Canvas c(40, 22);
-    s == 0 ? ButVG1(app, c) : ButVG2(app, c);
+    s == 0 ? ButVG1(c) : ButVG2(app, c);
     sheet.add(s == 0 ? "ButVG1" : "ButVG2", c.Image());
   }
   threeFaces(sheet, "PicBut", 36, 22, [&](platform::Canvas& c, Face f) { PicBut(app, c, f); });
@@ -341,17 +341,17 @@ void buttons(AppState& app, const QString& out) {
     threeFaces(sheet, name, w, 22, [&](platform::Canvas& c, Face f) { paint(c, side, f); });
   };
   const ArrowPainter year = [&](platform::Canvas& c, Side side, Face f) {
-    if (f == Face::Normal) YearHLoff(app, c, side);
+    if (f == Face::Normal) YearHLoff(c, side);
     if (f == Face::Lit) YearHLon(app, c, side);
     if (f == Face::Pressed) YearButDn(c, side);
   };
   const ArrowPainter month = [&](platform::Canvas& c, Side side, Face f) {
-    if (f == Face::Normal) MonthHLoff(app, c, side);
+    if (f == Face::Normal) MonthHLoff(c, side);
     if (f == Face::Lit) MonthHLon(app, c, side);
     if (f == Face::Pressed) MonthButDn(c, side);
   };
   const ArrowPainter rangeExit = [&](platform::Canvas& c, Side, Face f) {
-    if (f == Face::Normal) RangeExitOff(app, c);
+    if (f == Face::Normal) RangeExitOff(c);
     if (f == Face::Lit) RangeExitOn(app, c);
     if (f == Face::Pressed) RangeExitDn(c);
   };
@@ -430,17 +430,17 @@ void tipsAndBoxes(AppState& app, const QString& out, const QString& artwork) {
   for (int cls = 1; cls <= 7; ++cls) {
     platform::Canvas c(300, 40);
     c.SetBackColor(RgbColor(220, 220, 220));
-    DrawHorizGradient7(app, c, cls, 10, 4, 222, 33, 5);
+    DrawHorizGradient7(c, cls, 10, 4, 222, 33, 5);
     sheet.add(QString("DrawHorizGradient7 class %1").arg(cls), c.Image());
   }
   {
     platform::Canvas c(25, 31);
-    DrawBandGradient(app, c, 10, 25, 31, 0, 0, 1, 1);
+    DrawBandGradient(c, 10, 25, 31, 0, 0, 1, 1);
     sheet.add("DrawBandGradient", c.Image());
     platform::Canvas text(372, 60);
     TextPanels panels{&text, nullptr, nullptr, 1, 0, 0};
-    for (int s = 0; s <= 7; ++s) DrawTextGradient(app, panels, s, 0, float(7 * s), 360, 7, 4);
-    DrawBevelBorder(app, text);
+    for (int s = 0; s <= 7; ++s) DrawTextGradient(panels, s, 0, float(7 * s), 360, 7, 0, 4);
+    DrawBevelBorder(text);
     sheet.add("DrawTextGradient schemes 0..7 + DrawBevelBorder", text.Image());
   }
   sheet.newRow();

@@ -181,19 +181,18 @@ TEST(ArrowButtons, TrianglesAndStates) {
   platform::Canvas back(22, 22), next(22, 22);
   YearHLon(app, next, Side::Next);
   EXPECT_EQ(px(next, 2, 2), kHover);
-  ReplaceHighlight(app, back, next);
+  ReplaceHighlight(back, next);
   EXPECT_EQ(px(next, 2, 1), px(grey(252)));
   EXPECT_EQ(px(back, 2, 1), px(grey(252)));
   EXPECT_EQ(px(back, 9, 11), (Px{200, 230, 255}));   // pointing left
   EXPECT_EQ(px(next, 12, 11), (Px{200, 230, 255}));  // pointing right
-  EXPECT_EQ(app.paint.PaintTarget, &next);
 }
 
 TEST(ArrowButtons, ExitArrowApexAtColumnTwentyOnBothStrips) {
   for (int width : {27, 28}) {
     AppState app = makeApp();
     platform::Canvas b(width, 22);
-    RangeExitOff(app, b);
+    RangeExitOff(b);
     EXPECT_EQ(px(b, 15, 11), (Px{195, 245, 245})) << width;
     EXPECT_EQ(px(b, 21, 11), px(grey(GradientChannel(255, 191, 22, 11)))) << width;
     EXPECT_EQ(px(b, width - 1, 0), (Px{0, 0, 0}));
