@@ -646,19 +646,7 @@ void frmEditName::lblDone_MouseUp() {
   app.buttons.ButtonHighlighted = 1;
   PaintEditButton(*CmdDone, *lblDone);
 
-  if (b.EditStep == 4) {
-    PersonRecord& e = people.EditPerson;
-    e.Hour = "12";
-    e.Min = "00";
-    e.AmPm = "PM";
-    e.Country = "> No Country";
-    e.State = "> No State";
-    e.City = "> No City";
-    e.Lat = "45N00";
-    e.Long = "75W00";
-    e.TZ = "5";
-    e.DST = "0 Hr";
-  }
+  if (b.EditStep == 4) people.EditPerson = editname::WithUnknownTimeAndPlace(people.EditPerson);
   if (b.EditMode == "Edit Name") {
     const std::string name = Trim(TxtName->Text());
     // An edited person may keep its own name but not take another's.
