@@ -90,18 +90,9 @@ bool LoadBirthDataByName(AppState& app) {
   return true;
 }
 
-bool FindBirthDataRecord(AppState& app) {
-  const std::string wanted = Trim(app.people.NameToLoad);
-  for (const RecordLines& r : readRecords(files::BirthData)) {
-    if (lineValue(r[0]) == wanted) {
-      app.people.PersonBuffer = recordFromLines(r);
-      return true;
-    }
-  }
-  return false;
-}
+std::optional<PersonRecord> FindBirthDataRecord(std::string_view name) { return BirthDataRecordNamed(Trim(name)); }
 
-void SetPersonFromRecord(AppState& app) { app.people.CurrentPerson = app.people.PersonBuffer; }
+void SetPersonFromRecord(AppState& app, const PersonRecord& record) { app.people.CurrentPerson = record; }
 
 std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name) {
   for (const RecordLines& r : readRecords(files::BirthData))

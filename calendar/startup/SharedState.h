@@ -72,9 +72,7 @@ struct PeopleState {
   PersonRecord SavedPerson;    // copy taken when a choice or an edit begins
                                // (Monthnumber and DST are not used)
   std::string NameToDelete;
-  std::string NameToLoad;
   std::string NameToRemove;
-  std::string SecondName;
   std::string NameText;
   std::string PreviousName;
   std::string CompareOriginalName;

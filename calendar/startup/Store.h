@@ -149,12 +149,12 @@ bool SaveActiveData(AppState& app);
 // into CurrentPerson, fills an empty Monthname, then saves ActiveData.qzv.
 // On a miss nothing changes and nothing is saved. True when found.
 bool LoadBirthDataByName(AppState& app);
-// Looks up the record named NameToLoad (trimmed). Found: the record is in
-// PersonBuffer and the result is true. Not found: PersonBuffer is left as it
-// was and the result is false, so no caller makes a wrong person current.
-bool FindBirthDataRecord(AppState& app);
-// CurrentPerson = PersonBuffer.
-void SetPersonFromRecord(AppState& app);
+// The record named `name` trimmed (the name as a list shows it): the first
+// named exactly so; nothing when no record bears the name, so no caller
+// makes a wrong person current.
+std::optional<PersonRecord> FindBirthDataRecord(std::string_view name);
+// CurrentPerson = the record (all fifteen fields).
+void SetPersonFromRecord(AppState& app, const PersonRecord& record);
 // The record that LoadBirthDataByName loads for `name`: the first named
 // exactly so; nothing when no record bears the name.
 std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);

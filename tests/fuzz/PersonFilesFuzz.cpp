@@ -22,16 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadActiveData(app);
   NameHasImage(app);
   LoadBirthDataByName(app);
-  app.people.NameToLoad = app.people.CurrentPerson.Name;
-  if (FindBirthDataRecord(app)) SetPersonFromRecord(app);
+  if (const std::optional<PersonRecord> record = FindBirthDataRecord(app.people.CurrentPerson.Name))
+    SetPersonFromRecord(app, *record);
   loadRecentNames(app);
   std::vector<std::string> names;
   FillNameCombo(app, [&](const std::string& name) { names.push_back(name); });
   int looked = 0;
   for (const std::string& name : readNamesFile()) {
     if (++looked > 8) break;  // each lookup reads the whole file again
-    app.people.NameToLoad = name;
-    FindBirthDataRecord(app);
+    FindBirthDataRecord(name);
   }
   pushRecentName(app, app.people.CurrentPerson.Name);
   app.people.NameToRemove = app.people.CurrentPerson.Name;

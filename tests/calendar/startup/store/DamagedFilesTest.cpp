@@ -52,8 +52,7 @@ std::string loadedState() {
   loadF1TipRun(app);
   loadChartWheel(app);
   loadRecentNames(app);
-  app.people.NameToLoad = "Ann Lee";
-  FindBirthDataRecord(app);
+  const std::optional<PersonRecord> found = FindBirthDataRecord("Ann Lee");
   app.people.EditPerson.Name = "Ann Lee";
   NameExistsInNames(app);
   NameHasImage(app);
@@ -64,7 +63,8 @@ std::string loadedState() {
   out += app.date.DisplayedYearText + "|" + app.date.DisplayedMonthText + "|" + app.items.CurrentItemList + "|" +
          app.items.CurrentItemCategory + "|" + app.items.CurrentItemLine + "|" + std::to_string(app.recent.RecentNamesCount) +
          "|" + std::to_string(app.prefs.ViewMode) + "|" + std::to_string(app.prefs.AstroViewOn) + "|" +
-         app.people.PersonBuffer.Name + "|" + std::to_string(app.people.LookupFound);
+         (found ? found->Name : std::string("none")) + "|" + app.people.PersonBuffer.Name + "|" +
+         std::to_string(app.people.LookupFound);
   return out;
 }
 
@@ -140,14 +140,12 @@ TEST(DamagedFiles, ACutRecordIsSkippedWithoutLosingStep) {
                                       recordText(person("Cy Day", "1990", "VA")));
     AppState app;
     for (const char* name : {"Ann Lee", "Bob Ray", "Cy Day"}) {
-      app.people.NameToLoad = name;
-      ASSERT_TRUE(FindBirthDataRecord(app)) << name;
-      EXPECT_EQ(app.people.PersonBuffer.Name, name);
+      const std::optional<PersonRecord> found = FindBirthDataRecord(name);
+      ASSERT_TRUE(found) << name;
+      EXPECT_EQ(found->Name, name);
     }
-    EXPECT_EQ(app.people.PersonBuffer, person("Cy Day", "1990", "VA"));
-    app.people.NameToLoad = "Bob Ray";
-    FindBirthDataRecord(app);
-    EXPECT_EQ(app.people.PersonBuffer, person("Bob Ray", "1980"));
+    EXPECT_EQ(FindBirthDataRecord("Cy Day"), person("Cy Day", "1990", "VA"));
+    EXPECT_EQ(FindBirthDataRecord("Bob Ray"), person("Bob Ray", "1980"));
 
     // A person added after the cut record can be loaded.
     app.people.EditPerson = person("Di Fox", "2001");

@@ -95,25 +95,19 @@ TEST(PersonStore, AppendKeepsRecordsAndNamesWhole) {
 TEST(PersonStore, FindBirthDataRecordReportsAMissAndChangesNothing) {
   TempProgramFolder folder;
   AppState app;
-  app.people.PersonBuffer = person("Untouched");
-  app.people.NameToLoad = "Ann Lee";
-  EXPECT_FALSE(FindBirthDataRecord(app));  // no file
-  EXPECT_EQ(app.people.PersonBuffer, person("Untouched"));
+  app.people.CurrentPerson = person("Untouched");
+  EXPECT_EQ(FindBirthDataRecord("Ann Lee"), std::nullopt);  // no file
 
   folder.write("BirthData.qzv", recordText(person("Ann Lee", "1970")) + recordText(person("Bob Ray", "1980")));
-  app.people.NameToLoad = "  Ann Lee  ";  // trimmed before the comparison
-  EXPECT_TRUE(FindBirthDataRecord(app));
-  EXPECT_EQ(app.people.PersonBuffer, person("Ann Lee", "1970"));
+  EXPECT_EQ(FindBirthDataRecord("  Ann Lee  "), person("Ann Lee", "1970"));  // trimmed before the comparison
 
-  app.people.NameToLoad = "Nobody";
-  EXPECT_FALSE(FindBirthDataRecord(app));
-  EXPECT_EQ(app.people.PersonBuffer, person("Ann Lee", "1970"));  // not the file's last record
-  app.people.NameToLoad = "ann lee";  // letter case counts
-  EXPECT_FALSE(FindBirthDataRecord(app));
+  EXPECT_EQ(FindBirthDataRecord("Nobody"), std::nullopt);  // not the file's last record
+  EXPECT_EQ(FindBirthDataRecord("ann lee"), std::nullopt);  // letter case counts
+  EXPECT_EQ(app.people.CurrentPerson, person("Untouched"));
 
-  app.people.NameToLoad = "Bob Ray";
-  ASSERT_TRUE(FindBirthDataRecord(app));
-  SetPersonFromRecord(app);
+  const std::optional<PersonRecord> bob = FindBirthDataRecord("Bob Ray");
+  ASSERT_TRUE(bob);
+  SetPersonFromRecord(app, *bob);
   EXPECT_EQ(app.people.CurrentPerson, person("Bob Ray", "1980"));
 }
 
