@@ -642,20 +642,9 @@ void frmEditName::lblDone_MouseUp() {
   app.buttons.ButtonHighlighted = 1;
   PaintEditButton(*CmdDone, *lblDone);
 
-  if (b.EditStep == 4) {
-    PersonRecord& e = people.EditPerson;
-    e.Hour = "12";
-    e.Min = "00";
-    e.AmPm = "PM";
-    e.Country = "> No Country";
-    e.State = "> No State";
-    e.City = "> No City";
-    e.Lat = "45N00";
-    e.Long = "75W00";
-    e.TZ = "5";
-    e.DST = "0 Hr";
-  }
-  if (b.EditMode == "Edit Name") {
+  if (b.EditStep == 4) people.EditPerson = editname::WithUnknownTimeAndPlace(people.EditPerson);
+  const bool editing = b.EditMode == "Edit Name";
+  if (editing) {
     const std::string name = Trim(TxtName->Text());
     // An edited person may keep its own name but not take another's.
     if (name != Trim(people.SavedPerson.Name) && nameTaken(name)) {
@@ -664,19 +653,15 @@ void frmEditName::lblDone_MouseUp() {
     }
     people.EditPerson.Name = name;
   }
-  const PersonRecord before = people.CurrentPerson;
-  people.CurrentPerson = people.EditPerson;
   // The person's record, its listed and recent names, the current person and
   // the capitalised list are one save: on a failure (a full disk) none of
   // them changes, the user is told once, the person is not made current and
   // the entry stays open to try again or cancel.
-  bool added = false;
-  const bool stored = StoreEnteredPerson(app, b.EditMode == "Edit Name", added);
-  if (stored) b.NewNameSaved = added ? 1 : 0;
-  if (!stored) {
-    people.CurrentPerson = before;
-    return;
-  }
+  const EnteredPersonSave saved =
+      StoreEnteredPerson(app, people.EditPerson,
+                         editing ? std::optional<std::string_view>(people.SavedPerson.Name) : std::nullopt);
+  if (saved == EnteredPersonSave::Failed) return;
+  b.NewNameSaved = saved == EnteredPersonSave::Added ? 1 : 0;
   // The person picture window, while shown, shows the person now current.
   if (app.prefs.NamePictureShown == 1 && program.windows.showNamePicture) program.windows.showNamePicture(program, true);
   leaveToChooser();

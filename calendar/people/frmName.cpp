@@ -179,7 +179,7 @@ void frmName::loadNamesBox() {
   CmboName->SetForeColor(RGB(25, 25, 25));
   CmboName->SetBackColor(RGB(224, 224, 255));
   CmboName->Clear();
-  FillNameCombo(app_, [this](const std::string& name) { CmboName->AddItem(name); });
+  FillNameCombo([this](const std::string& name) { CmboName->AddItem(name); });
   CmboName->SetText(app_.people.CurrentPerson.Name);
 }
 
@@ -416,13 +416,7 @@ void frmName::sayPickRefused(const std::string& message) {
   CmboName->SetFocus();
 }
 
-bool frmName::makeCurrent(const std::string& name) {
-  PersonRecord before = app_.people.CurrentPerson;
-  app_.people.CurrentPerson.Name = name;
-  if (LoadBirthDataByName(app_)) return true;
-  app_.people.CurrentPerson = before;
-  return false;
-}
+bool frmName::makeCurrent(const std::string& name) { return LoadBirthDataByName(app_, name); }
 
 void frmName::computeNatal() { ComputeNatalPositions(app_); }
 
@@ -496,7 +490,6 @@ void frmName::deleteRelease() {
   PeopleWindowState& w = app_.peopleWindows;
   CmdDeleteName->SetEnabled(false);
   const std::string name = app_.people.CurrentPerson.Name;
-  app_.people.NameToDelete = name;
   bool others = false;
   for (const std::string& n : readNamesFile()) others = others || n != name;
   // The calendar always shows someone: the only person is not deleted.
@@ -508,11 +501,11 @@ void frmName::deleteRelease() {
     // The record, the listed and recent names and the person made current
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
-    DeletePerson(app_, [this] {
+    DeletePerson(app_, name, [this] {
       // The first person the names box lists whose birth data can be used
       // becomes current; failing that, the first that has a record.
       CmboName->Clear();
-      FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
+      FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
       std::string firstStored;
       for (int i = 0; i < CmboName->ListCount(); ++i) {
         const std::string name = Trim(CmboName->List(i));
@@ -529,7 +522,7 @@ void frmName::deleteRelease() {
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
     CmboName->Clear();
-    FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
+    FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
     CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
     ShowBirthLines();
     computeNatal();

@@ -61,24 +61,21 @@ struct PersonRecord {
 // The separator line that ends every record in the record files.
 inline constexpr const char* kRecordSeparator = "---------------------";
 
-// The persons the windows work on and the inputs and results of the lookups.
+// The persons and names the windows keep from one call to the next. What a
+// store routine needs for one call (the person to save, the name to look
+// up, delete or remove) it takes as an argument, and what it finds it
+// returns.
 struct PeopleState {
   PersonRecord CurrentPerson;  // the person whose calendar is shown
   // The person last told that their birth data cannot be used (told once);
   // none while nobody has been told (a person without a name is one too).
   std::optional<std::string> UnusableBirthDataTold;
-  PersonRecord EditPerson;     // the record the birth-data entry builds
-  PersonRecord PersonBuffer;   // the record last read from BirthData.qzv
+  PersonRecord EditPerson;     // the record the birth-data entry builds, step by step
   PersonRecord SavedPerson;    // copy taken when a choice or an edit begins
                                // (Monthnumber and DST are not used)
-  std::string NameToDelete;
-  std::string NameToLoad;
-  std::string NameToRemove;
-  std::string SecondName;
   std::string NameText;
-  std::string PreviousName;
-  std::string CompareOriginalName;
-  int LookupFound = 0;     // result of the last list lookup
+  std::string PreviousName;         // the person current before the last change (Cancel goes back to it)
+  std::string CompareOriginalName;  // the person current when the comparison began
 };
 
 // The 21 values of Pref.qzv, in file order.

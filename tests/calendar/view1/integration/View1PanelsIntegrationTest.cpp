@@ -317,9 +317,9 @@ TEST_F(View1PanelsTest, RecentNamesEditorDragsAndRemovesTheCurrentPerson) {
   ASSERT_GE(names.size(), 3u);
   folder.write("RecentNames.qzv", crlf({names[0], " ", names[1], names[2]}));
   frmCalendarSmall& w = open(1);
-  app().people.NameToLoad = names[1];
-  ASSERT_TRUE(jyx::FindBirthDataRecord(app()));
-  jyx::SetPersonFromRecord(app());
+  const std::optional<jyx::PersonRecord> record = jyx::FindBirthDataRecord(names[1]);
+  ASSERT_TRUE(record);
+  jyx::SetPersonFromRecord(app(), *record);
   w.lblName->MouseUp(2, 0, 5, 5);
   ASSERT_TRUE(w.LstEditRecentNames->Visible());
   // The blank value is not taken; each row is the name and one blank.
