@@ -16,6 +16,10 @@
 // A screen change is a damaged area of the root window (the X DAMAGE
 // extension) whose pixels differ from what the screen showed before; the
 // bench reads back only the damaged areas, so it loads the server little.
+// A caret blinking in a text box is not a change: a box one or two pixels
+// wide and a line high that changes again at the same place, with nothing
+// else changing between, is a caret's, and its blinks are left out of every
+// wait (the window that shows the caret has settled when all else has).
 //
 // BENCH_ONSCREEN_WINDOWS=1 lists the windows found; BENCH_ONSCREEN_SHOTS=1
 // saves the screen to /tmp/bench-onscreen-*.png when a click changed nothing
@@ -101,6 +105,20 @@ std::optional<XServer> startXvfb() {
 
 // --- The program under test --------------------------------------------------
 
+// A box of screen pixels.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const Box& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
+// A change of the screen: when it was read back, and the box of the pixels
+// that differ.
+struct Change {
+  Clock::time_point at;
+  Box box;
+};
+
 struct Program {
   std::string label;
   fs::path source;  // the folder the programs are copied from
@@ -117,6 +135,9 @@ struct Program {
   int lostClicks = 0;           // clicks never answered
   long changedPixels = 0;       // pixels found changed so far
   std::optional<Clock::time_point> traceFrom;  // the press of a traced click
+  std::vector<Box> caretBoxes;                 // where a caret was seen blinking
+
+  bool isCaret(const Box& b) const { return std::find(caretBoxes.begin(), caretBoxes.end(), b) != caretBoxes.end(); }
 };
 
 bool startProgram(Program& p) {
@@ -230,16 +251,17 @@ std::optional<Win> findWindow(Program& p, const std::function<bool(const Win&)>&
 
 // --- The screen --------------------------------------------------------------
 
-// Reads back an area of the screen into `shown`; true when it differs.
-bool readBack(Program& p, int x, int y, int w, int h) {
+// Reads back an area of the screen into `shown`; the box of the pixels that
+// differ from what it showed before (empty when none did).
+Box readBack(Program& p, int x, int y, int w, int h) {
   x = std::max(0, x);
   y = std::max(0, y);
   w = std::min(w, p.screenW - x);
   h = std::min(h, p.screenH - y);
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0) return {};
   XImage* img = XGetImage(p.dpy, DefaultRootWindow(p.dpy), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-  if (!img) return false;
-  bool changed = false;
+  if (!img) return {};
+  int x1 = w, y1 = h, x2 = -1, y2 = -1;
   for (int row = 0; row < h; ++row) {
     const uint32_t* src = reinterpret_cast<const uint32_t*>(img->data + row * img->bytes_per_line);
     uint32_t* dst = p.shown.data() + size_t(y + row) * size_t(p.screenW) + size_t(x);
@@ -247,13 +269,17 @@ bool readBack(Program& p, int x, int y, int w, int h) {
       const uint32_t v = src[col] & 0xFFFFFF;
       if (dst[col] != v) {
         dst[col] = v;
-        changed = true;
         ++p.changedPixels;
+        x1 = std::min(x1, col);
+        x2 = std::max(x2, col);
+        y1 = std::min(y1, row);
+        y2 = std::max(y2, row);
       }
     }
   }
   XDestroyImage(img);
-  return changed;
+  if (x2 < 0) return {};
+  return {x + x1, y + y1, x2 - x1 + 1, y2 - y1 + 1};
 }
 
 void readWholeScreen(Program& p) {
@@ -261,14 +287,10 @@ void readWholeScreen(Program& p) {
   readBack(p, 0, 0, p.screenW, p.screenH);
 }
 
-// Handles the damage events waiting; the time of the last real change among
-// them, if any.
-std::optional<Clock::time_point> takeDamage(Program& p) {
-  std::optional<Clock::time_point> last;
-  struct Rect {
-    int x, y, w, h;
-  };
-  std::vector<Rect> rects;
+// Handles the damage events waiting; the last real change among them, if
+// any: when it came and the box of the pixels it changed.
+std::optional<Change> takeDamage(Program& p) {
+  std::vector<Box> rects;
   while (XPending(p.dpy)) {
     XEvent ev;
     XNextEvent(p.dpy, &ev);
@@ -277,10 +299,10 @@ std::optional<Clock::time_point> takeDamage(Program& p) {
       rects.push_back({d.area.x, d.area.y, d.area.width, d.area.height});
     }
   }
-  if (rects.empty()) return last;
+  if (rects.empty()) return std::nullopt;
   // One read-back of the box around them.
   int x1 = p.screenW, y1 = p.screenH, x2 = 0, y2 = 0;
-  for (const Rect& r : rects) {
+  for (const Box& r : rects) {
     x1 = std::min(x1, r.x);
     y1 = std::min(y1, r.y);
     x2 = std::max(x2, r.x + r.w);
@@ -288,27 +310,76 @@ std::optional<Clock::time_point> takeDamage(Program& p) {
   }
   const auto now = Clock::now();
   const long before = p.changedPixels;
-  if (readBack(p, x1, y1, x2 - x1, y2 - y1)) last = now;
-  if (p.traceFrom && last)
-    std::fprintf(stderr, "  %7.1f ms  %ld px in %dx%d at %d,%d\n", msSince(*p.traceFrom, now), p.changedPixels - before,
-                 x2 - x1, y2 - y1, x1, y1);
-  return last;
+  const Box changed = readBack(p, x1, y1, x2 - x1, y2 - y1);
+  if (changed.empty()) return std::nullopt;
+  if (p.traceFrom)
+    std::fprintf(stderr, "  %7.1f ms  %ld px in %dx%d at %d,%d, changed %dx%d at %d,%d%s\n", msSince(*p.traceFrom, now),
+                 p.changedPixels - before, x2 - x1, y2 - y1, x1, y1, changed.w, changed.h, changed.x, changed.y,
+                 p.isCaret(changed) ? " (caret)" : "");
+  return Change{now, changed};
 }
 
-// Waits until the screen has not changed for `quietMs`; the time of the last
-// change (nullopt when none came).
+// A blinking caret is the one change on a screen that has otherwise
+// settled: a line of a text's height, one or two pixels wide, turned on and
+// off at the same place every half second or so. A change of that size is
+// taken for a caret once the same box has changed again without any other
+// change between; until then it is watched for as long as a blink takes. A
+// change of that size that does not come again counts as any other.
+constexpr int kCaretBlinkWatchMs = 1200;
+bool caretSized(const Box& b) { return b.w <= 2 && b.h >= 4 && b.h <= 40; }
+
+// Sorts the changes of a wait: the last real change, and the caret-sized
+// changes since it that have not been seen again yet.
+struct ScreenWatch {
+  Program& p;
+  std::optional<Clock::time_point> last;
+  std::vector<Change> pending;
+
+  // A change that is not a caret's; false for a caret's blink.
+  bool take(const Change& c) {
+    if (p.isCaret(c.box)) return false;
+    if (!caretSized(c.box)) {
+      last = c.at;
+      pending.clear();
+      return true;
+    }
+    for (auto it = pending.begin(); it != pending.end(); ++it)
+      if (it->box == c.box) {
+        p.caretBoxes.push_back(c.box);
+        pending.erase(it);
+        return false;
+      }
+    pending.push_back(c);
+    return false;
+  }
+  // When the wait may end: `quietMs` after the last real change (or its
+  // start), and a blink's time after a caret-sized change not seen again.
+  Clock::time_point settlesAt(Clock::time_point start, int quietMs) const {
+    auto at = (last ? *last : start) + std::chrono::milliseconds(quietMs);
+    const auto watch = std::chrono::milliseconds(std::max(quietMs, kCaretBlinkWatchMs));
+    for (const Change& c : pending) at = std::max(at, c.at + watch);
+    return at;
+  }
+  // The last change once the wait ends: caret-sized changes that never came
+  // again were real.
+  std::optional<Clock::time_point> lastChange() const {
+    std::optional<Clock::time_point> t = last;
+    for (const Change& c : pending)
+      if (!t || c.at > *t) t = c.at;
+    return t;
+  }
+};
+
+// Waits until the screen has not changed for `quietMs` (a caret's blinks
+// aside); the time of the last change (nullopt when none came).
 std::optional<Clock::time_point> waitSettled(Program& p, int quietMs, int limitMs = 15000) {
   const auto start = Clock::now();
-  std::optional<Clock::time_point> last;
-  auto quietSince = start;
+  ScreenWatch watch{p, std::nullopt, {}};
   for (;;) {
     XSync(p.dpy, False);
-    if (auto t = takeDamage(p)) {
-      last = t;
-      quietSince = *t;
-    }
+    if (auto c = takeDamage(p)) watch.take(*c);
     const auto now = Clock::now();
-    if (msSince(quietSince, now) >= quietMs || msSince(start, now) >= limitMs) return last;
+    if (now >= watch.settlesAt(start, quietMs) || msSince(start, now) >= limitMs) return watch.lastChange();
     pollfd fd{ConnectionNumber(p.dpy), POLLIN, 0};
     poll(&fd, 1, 2);
   }
@@ -350,7 +421,8 @@ double timedClick(Program& p, int x, int y, int quietMs, int button = 1) {
   std::optional<Clock::time_point> pressAnswered;
   for (auto quietSince = t0;;) {
     XSync(p.dpy, False);
-    if (auto t = takeDamage(p)) pressAnswered = quietSince = *t;
+    // A caret known to blink is no answer; any other change is.
+    if (auto c = takeDamage(p); c && !p.isCaret(c->box)) pressAnswered = quietSince = c->at;
     const auto now = Clock::now();
     if ((msSince(t0, now) >= 30 && msSince(quietSince, now) >= 40) || msSince(t0, now) >= 150) break;
     pollfd fd{ConnectionNumber(p.dpy), POLLIN, 0};
