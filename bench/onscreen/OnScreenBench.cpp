@@ -51,6 +51,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/PrivateXServer.h"
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -61,47 +63,6 @@ double msSince(Clock::time_point t0, Clock::time_point t) {
 }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// --- A private X server ------------------------------------------------------
-
-struct XServer {
-  pid_t pid = 0;
-  int display = -1;
-};
-
-std::optional<XServer> startXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const std::string fdText = std::to_string(fds[1]);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp", "-noreset"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addclose(&fa, fds[0]);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int r = posix_spawnp(&pid, "Xvfb", &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  close(fds[1]);
-  if (r != 0) {
-    close(fds[0]);
-    return std::nullopt;
-  }
-  std::string number;
-  char c;
-  pollfd p{fds[0], POLLIN, 0};
-  while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  if (number.empty()) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    return std::nullopt;
-  }
-  return XServer{pid, std::atoi(number.c_str())};
-}
 
 // --- The program under test --------------------------------------------------
 
@@ -123,7 +84,7 @@ struct Program {
   std::string label;
   fs::path source;  // the folder the programs are copied from
   fs::path folder;  // the fresh program folder
-  XServer server;
+  bench::XServer server;
   pid_t pid = 0;
   Display* dpy = nullptr;
   int damageEvent = 0;
@@ -141,7 +102,7 @@ struct Program {
 };
 
 bool startProgram(Program& p) {
-  auto server = startXvfb();
+  auto server = bench::startXvfb();
   if (!server) return false;
   p.server = *server;
   char tmpl[] = "/tmp/jyx-onscreen-bench-XXXXXX";
@@ -193,10 +154,7 @@ void stopProgram(Program& p) {
     waitpid(p.pid, nullptr, 0);
   }
   if (p.dpy) XCloseDisplay(p.dpy);
-  if (p.server.pid > 0) {
-    kill(p.server.pid, SIGTERM);
-    waitpid(p.server.pid, nullptr, 0);
-  }
+  bench::stopXvfb(p.server);
   std::error_code ec;
   if (!p.folder.empty()) fs::remove_all(p.folder, ec);
 }
