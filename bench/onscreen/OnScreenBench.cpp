@@ -23,7 +23,9 @@
 //
 // BENCH_ONSCREEN_WINDOWS=1 lists the windows found; BENCH_ONSCREEN_SHOTS=1
 // saves the screen to /tmp/bench-onscreen-*.png when a click changed nothing
-// and around a click answered late; BENCH_ONSCREEN_TRACE=1 prints every
+// and around a click answered late, BENCH_ONSCREEN_SHOTS=all also the screen
+// each timed click settled on (/tmp/bench-onscreen-<folder>-<action>-<run>.png,
+// to compare two builds pixel by pixel); BENCH_ONSCREEN_TRACE=1 prints every
 // screen change of a timed click (ms after the press, the changed box).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -40,6 +42,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -92,6 +95,8 @@ struct Program {
   int screenW = 0, screenH = 0;
   std::vector<uint32_t> shown;  // what the screen shows, as last read back
   int steps = 0;                // month steps made: forward and back in turn
+  std::string action;           // the action timed now, and its run
+  int run = 0;
   int heldClicks = 0;           // clicks answered only when the pointer moved again
   int lostClicks = 0;           // clicks never answered
   long changedPixels = 0;       // pixels found changed so far
@@ -391,6 +396,14 @@ double timedClick(Program& p, int x, int y, int quietMs, int button = 1) {
   release(p, button);
   const auto releaseAnswered = waitSettled(p, quietMs);
   p.traceFrom.reset();
+  if (const char* shots = std::getenv("BENCH_ONSCREEN_SHOTS"); shots && std::string(shots) == "all") {
+    std::string name = p.label + "-" + p.action + "-" + std::to_string(p.run);
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+    const std::string cmd = "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" +
+                            name + ".png";
+    std::system(cmd.c_str());
+  }
   if (!pressAnswered && !releaseAnswered && std::getenv("BENCH_ONSCREEN_SHOTS")) {
     const std::string cmd = "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" +
                             std::to_string(x) + "-" + std::to_string(y) + ".png";
@@ -744,6 +757,8 @@ int main(int argc, char** argv) {
     f.resize(programs.size());
     for (int r = 0; r < runs; ++r)
       for (size_t i = 0; i < programs.size(); ++i) {
+        programs[i].action = a.name;
+        programs[i].run = r;
         const double ms = a.run(programs[i], quietMs);
         if (ms >= 0) f[i].ms.push_back(ms - a.partsWaitMs);
       }
