@@ -76,7 +76,9 @@ namespace {
 int little16(const QByteArray& b, qsizetype at) { return uchar(b[at]) | uchar(b[at + 1]) << 8; }
 int big16(const QByteArray& b, qsizetype at) { return uchar(b[at]) << 8 | uchar(b[at + 1]); }
 qint64 big32(const QByteArray& b, qsizetype at) { return qint64(big16(b, at)) << 16 | big16(b, at + 2); }
-qint64 little32(const QByteArray& b, qsizetype at) { return qint64(little16(b, at)) | qint64(little16(b, at + 2)) << 16; }
+qint64 little32(const QByteArray& b, qsizetype at) {
+  return qint64(little16(b, at)) | qint64(little16(b, at + 2)) << 16;
+}
 
 // A JPEG's size is in its frame header (a SOF marker other than the DHT,
 // JPG and DAC markers among C0..CF), after any number of other segments.

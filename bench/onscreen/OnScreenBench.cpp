@@ -400,8 +400,8 @@ double timedClick(Program& p, int x, int y, int quietMs, int button = 1) {
     std::string name = p.label + "-" + p.action + "-" + std::to_string(p.run);
     for (char& c : name)
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-    const std::string cmd = "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" +
-                            name + ".png";
+    const std::string cmd =
+        "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" + name + ".png";
     std::system(cmd.c_str());
   }
   if (!pressAnswered && !releaseAnswered && std::getenv("BENCH_ONSCREEN_SHOTS")) {
