@@ -961,12 +961,16 @@ void frmCalendarSmall::LstEditRecentNames_MouseUp(int Button, int, float, float)
   if (Button != 2) return;
   std::vector<std::string> rows = rowsOf(*LstEditRecentNames);
   std::vector<bool> sel = selectionOf(*LstEditRecentNames);
-  const bool currentGone = view1::RemoveRecentNameRows(app(), rows, sel, {});
+  const view1::RecentNameRemoval removal = view1::RemoveRecentNameRows(app(), rows, sel, {});
   refill(*LstEditRecentNames, rows, sel);
-  if (currentGone) {
+  if (removal == view1::RecentNameRemoval::NextChosen) {
     PicImageListShow->SetVisible(false);
     PicRecentNames1->SetVisible(false);
     AfterPersonChoice(view1::PersonSource::Editor);
+  } else if (removal == view1::RecentNameRemoval::NextRefused) {
+    // The name now first cannot be made current: the user is told why, and
+    // the current person stays although no longer listed.
+    SayPersonRefused(platform::Trim(rows.front()));
   }
 }
 

@@ -167,17 +167,21 @@ TEST(View1PopupsOnScreen, TheItemListsEntriesStartAtOnePlaceWhoeverFilledIt) {
 
 // A recent name that cannot be made current, clicked in the popup: a name
 // no record bears, and one whose record was edited by hand into birth data
-// no chart can be computed from. One box says so, Return closes it, and
+// no chart can be computed from; and a name without a record that the name
+// editor would make current once the current person's row is removed. One
+// box says so, Return closes it, and
 // the current person stays: its label as before and ActiveData.qzv byte
 // for byte as it was.
 TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
   const struct Case {
     const char* what;
     const char* record;  // appended to BirthData.qzv for "Zed Roe" ("" for none)
+    bool editor;         // picked by removing the current person in the name editor
   } cases[] = {
-      {"missing", ""},
+      {"missing", "", false},
       {"unusable", "Zed Roe\r\nabcd\r\n13\r\nJan\r\n1\r\n1\r\n00\r\nAM\r\nPeru\r\n\r\nLima\r\n12S03\r\n"
-                   "77W03\r\nzz\r\n0 Hr\r\n---------------------\r\n"},
+                   "77W03\r\nzz\r\n0 Hr\r\n---------------------\r\n", false},
+      {"editor", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,15 +191,28 @@ TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
     ASSERT_TRUE(view1) << "view 1 never appeared";
     const std::string active = s.readFile("ActiveData.qzv");
     s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + c.record);
-    s.writeFile("RecentNames.qzv", "Zed Roe\r\n" + s.readFile("RecentNames.qzv"));
+    const std::string current = active.substr(0, active.find("\r\n"));
+    s.writeFile("RecentNames.qzv", c.editor ? current + "\r\nZed Roe\r\n" : "Zed Roe\r\n" + s.readFile("RecentNames.qzv"));
     ParkPointer(s);
     ASSERT_TRUE(s.settle());
     const QImage label = s.grab(*view1).copy(45, 63, 140, 14);
     hoverNameLabel(s, *view1);
     ASSERT_TRUE(namesPopupShown(s, *view1)) << "the recent names did not open";
-    s.moveTo(*view1, kNamesPopupLeft + 60, kPopupTop + 8, 2);
-    ASSERT_TRUE(s.settle());
-    s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8);
+    if (c.editor) {
+      // The label right-clicked opens the editor in the popup's place; the
+      // current person's row selected and right-clicked is removed, and
+      // "Zed Roe", first now, is the one to be made current.
+      s.click(*view1, kNameLabelX, kNameLabelY, 3);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view1, kNamesPopupLeft + 60, kPopupTop + 8, 1);
+      s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8);
+      ASSERT_TRUE(s.settle());
+      s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8, 3);
+    } else {
+      s.moveTo(*view1, kNamesPopupLeft + 60, kPopupTop + 8, 2);
+      ASSERT_TRUE(s.settle());
+      s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8);
+    }
     const auto told = s.waitForWindow("Note:", 60s);
     ASSERT_TRUE(told) << "no box told the pick refused";
     s.screenshot(*told, std::string("view1_onscreen_recent_name_refused_box_") + c.what);

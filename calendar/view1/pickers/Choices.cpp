@@ -156,16 +156,17 @@ bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::ve
   return ApplyRecentItemChoice(app, app.recent.RecentItems[1]);
 }
 
-bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
-                          const PersonChoiceHooks& hooks) {
+RecentNameRemoval RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+                                       const PersonChoiceHooks& hooks) {
   if (RowsToDelete(selected).empty()) {
     removeSelectedRows(rows, selected, {});
-    return false;
+    return RecentNameRemoval::CurrentKept;
   }
   const bool currentGone = removeSelectedRows(rows, selected, app.people.CurrentPerson.Name);
   RewriteRecentNames(app, rows);
-  if (!currentGone || rows.empty()) return false;
-  return ApplyPersonChoice(app, Trim(rows.front()), PersonSource::Editor, hooks);
+  if (!currentGone || rows.empty()) return RecentNameRemoval::CurrentKept;
+  return ApplyPersonChoice(app, Trim(rows.front()), PersonSource::Editor, hooks) ? RecentNameRemoval::NextChosen
+                                                                                 : RecentNameRemoval::NextRefused;
 }
 
 std::vector<NameRow> NamesDatabaseRows(int nameOrder) {

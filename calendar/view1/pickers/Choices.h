@@ -84,8 +84,10 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
 
 // The recent-names editor's right click: the selected rows removed (never
 // every row), RecentNames.qzv rewritten; when the current person was among
-// them the first remaining row becomes current (true).
-bool RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
+// them the first remaining row becomes current (NextChosen), unless that
+// name cannot be made current (NextRefused: the current person stays).
+enum class RecentNameRemoval { CurrentKept, NextChosen, NextRefused };
+RecentNameRemoval RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
                           const PersonChoiceHooks& hooks);
 
 // The natal positions of CurrentPerson (empty or "0" minutes become "00").
