@@ -141,20 +141,11 @@ struct InputState {
   int LastKey = 0;
 };
 
-// The shared paint parameters of the button and border painters: a caller
-// sets what a painter reads just before the call.
-struct PaintParams {
-  platform::Canvas* PaintTarget = nullptr;      // the box the painters draw on
-  platform::Label* PaintCaption = nullptr;      // caption label of a button
-  int RegionCornerSize = 0;
-};
-
 // Lit and held states of the windows' buttons, kept from one event to the
 // next: a press holds ButtonPressed until its release (hovers wait for it),
-// and each lit or held button has a flag of its own. View 1's painters take
-// the face they draw as an argument, which the handlers derive from these.
+// and each lit or held button has a flag of its own. The painters take the
+// face they draw as an argument, which the handlers derive from these.
 struct ButtonStates {
-  int ButtonHighlighted = 0;  // the lit face of the birth-data window's and the chooser's buttons
   int ButtonPressed = 0;
   int ViewSizeButtonHover = 0;
   int ViewSizeButtonDown = 0;
@@ -722,7 +713,6 @@ struct AppState {
   BackgroundState background;
   TipState tips;
   InputState input;
-  PaintParams paint;
   ButtonStates buttons;
   WheelState wheel;
   ShownAspect shown;

@@ -53,7 +53,6 @@ void frmCalendarSmall::PaintMonthSel(platform::Color back) {
 void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
   AppState& a = app();
   if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-  a.paint.PaintTarget = this;
   if (next == 1) {
     AskTip("PicMonthNext", 1, 0);
   } else {
@@ -88,7 +87,6 @@ void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
 }
 
@@ -111,7 +109,6 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
     ReplaceHighlight(*PicYearBack, *PicYearNext);
     PicToolTip->SetVisible(false);
   }
-  a.paint.PaintTarget = this;
   AskTip("PicCalendar", 7, 0);
 }
 
@@ -135,7 +132,6 @@ void frmCalendarSmall::PicMonthSel_MouseMove(bool label) {
   ArrowsOff(PicYearBack, PicYearNext, true);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip("MonthSel", 3, 0);
 }
 
@@ -187,7 +183,6 @@ void frmCalendarSmall::PicRangeExit_MouseMove() {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   RangeExitHover = 1;
   RangeExitOn(a, *PicRangeExit);
-  a.paint.PaintTarget = this;
   // This tip keeps no area: it shows once until another hover clears
   // TipPending.
   AskTip("RangeMonthExit", 0, 0);
@@ -216,7 +211,6 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   RangeExitOn(a, *PicDateExit);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip("PicDateExit", 11, 0);
 }
 
@@ -248,7 +242,6 @@ void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();
   }
-  a.paint.PaintTarget = this;
   AskTip("PicAgenda", 9, 0);
 }
 
@@ -285,7 +278,6 @@ void frmCalendarSmall::PicButCalVert_MouseMove(bool icon) {
   } else {
     PicToolTip->SetVisible(false);
   }
-  a.paint.PaintTarget = this;
   AskTip("PicCalVert", 8, 0);
 }
 
@@ -341,7 +333,6 @@ void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
   a.view1.HoverButton = number;
   for (const TextArrowTip& t : kTextArrows)
     if (t.number == number) {
-      a.paint.PaintTarget = this;
       AskTip(t.tip, t.area, 1);
     }
 }
@@ -380,7 +371,6 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
   if (a.tips.TipsOn != 1) return;
   switch (view1::TextPanelTipZoneAt(X, Y)) {
     case view1::TextPanelTipZone::Bars:
-      a.paint.PaintTarget = this;
       AskTip("PicCalTextBar", 17, 1);
       break;
     case view1::TextPanelTipZone::StripLeft:
@@ -479,7 +469,6 @@ void frmCalendarSmall::PicCalDayRange_MouseMove(int, int, float X, float) {
   PicEmptyBox1->SetVisible(false);
   if (a.tips.TipsOn != 1) return;
   if (X <= 10.0f * float(a.date.DaysInMonth)) {
-    a.paint.PaintTarget = this;
     AskTip("CalDayRange", 20, 0);
   } else {
     a.tips.TipPending = 0;
@@ -494,7 +483,6 @@ void frmCalendarSmall::TxtAgenda_MouseMove() {
   PicLTBase->SetVisible(a.prefs.ViewMode > 0);
   PicMenu4->SetVisible(false);
   PicEmptyBox1->SetVisible(false);
-  a.paint.PaintTarget = this;
   AskTip("TxtAgenda", 21, 0);
 }
 
@@ -522,7 +510,6 @@ void frmCalendarSmall::PicCalVert2_MouseMove(int, int, float X, float) {
     return;
   }
   if (tip.area == 0) return;
-  a.paint.PaintTarget = this;
   AskTip(tip.name, tip.area, 0);
 }
 

@@ -85,7 +85,6 @@ void frmCalendarSmall::RedrawDayList() {
   c.AgendaMode = 0;
   c.TextPanelOpen = 0;
   c.VertListOn = 1;
-  a.paint.PaintTarget = this;
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
@@ -129,7 +128,6 @@ void frmCalendarSmall::OpenDayList(int Button, bool keepScroll) {
     lblSpecific->SetForeColor(RGB(120, 120, 120));
     a.tips.TipPending = 0;
     c.VertListOn = 1;
-    a.paint.PaintTarget = this;
     if (!keepScroll) ResetDayListScroll();
     PicCalVertScreen->SetVisible(true);
     PicCalVertScreen->raise();
@@ -175,7 +173,6 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
     picItemBase->SetEnabled(false);
   }
   lblName->SetForeColor(RGB(120, 120, 120));
-  a.paint.PaintTarget = this;
   if (Button == 1) {
     PicCalAgenda->SetVisible(false);
     PicTextItem->SetVisible(false);
@@ -436,7 +433,6 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   }
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip("PicM2", 10, 0);
 }
 
@@ -522,7 +518,6 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
       if (a.tips.TipChecked[1] == 0) {
         a.tips.TipName = "PicDayBox";
         a.tips.TipHover = 0;
-        a.paint.PaintTarget = this;
         ShowTip(a, CalendarTipWindows(), "PicDayBox");
       }
     }
@@ -578,7 +573,6 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
     c.AgendaOpen = 1;
     if (a.prefs.ViewMode == 0) PicEmptyBox1->SetVisible(false);
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
-    a.paint.PaintTarget = this;
     OpenAgendaPanel();
   }
   a.buttons.TextExitDown = 0;
@@ -721,7 +715,6 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
       if (a.tips.TipChecked[transits ? 33 : 34] == 0) {
         a.tips.TipName = transits ? "PicLTTmonth" : "PicLTPmonth";
         a.tips.TipHover = 0;
-        a.paint.PaintTarget = this;
         ShowTip(a, CalendarTipWindows(), a.tips.TipName);
       }
     }

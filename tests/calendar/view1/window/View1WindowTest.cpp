@@ -513,7 +513,6 @@ TEST_F(View1Test, ABuildAskedForDuringABuildReturnsAtOnce) {
 
 TEST_F(View1Test, LeftOverButtonFlagsDoNotPaintTheFirstFacesPressed) {
   app().buttons.ButtonPressed = 1;
-  app().buttons.ButtonHighlighted = 1;
   frmCalendarSmall& w = open(2);
   for (platform::PictureBox* face : {w.CmdName, w.CmdOptions, w.CmdQuad, w.CmdCompare, w.CmdSearchItemOK}) {
     EXPECT_NE(face->Point(5, 12), RGB(85, 250, 195));
