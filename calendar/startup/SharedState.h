@@ -141,23 +141,17 @@ struct InputState {
   int LastKey = 0;
 };
 
-// Lit and held states of the windows' buttons, kept from one event to the
-// next: a press holds ButtonPressed until its release (hovers wait for it),
-// and each lit or held button has a flag of its own. The painters take the
-// face they draw as an argument, which the handlers derive from these.
+// Lit and held states of buttons that several windows share, kept from one
+// event to the next: a press holds ButtonPressed until its release (hovers
+// wait for it) in view 1, the chooser and the birth-data window; view 1's
+// menu-bar hovers and view 2's calendar icon leave their flags for HLoff.
+// The painters take the face they draw as an argument, which the handlers
+// derive from these; a window's own buttons keep their flags in the window.
 struct ButtonStates {
   int ButtonPressed = 0;
-  int ViewSizeButtonHover = 0;
-  int ViewSizeButtonDown = 0;
   int MenuButtonHover = 0;
   int ExitButtonHover = 0;
   int CalendarButtonDown = 0;
-  int AgendaNavHover = 0;
-  int TextNavDown = 0;
-  int ScrollHover = 0;
-  int ScrollButtonDown = 0;
-  int TextExitHover = 0;
-  int TextExitDown = 0;
 };
 
 // What the chart-wheel painters and view 2's handlers share.

@@ -290,7 +290,7 @@ void frmCalendarSmall::LoadCentre() {
   PicScrollBut->SetVisible(true);
   Place(PicScrollUp, 0, 0, 22, 22, RGB(220, 220, 220));
   PicScrollUp->SetVisible(true);
-  a.buttons.ScrollHover = 0;
+  ScrollHover = 0;
   PaintScrollArrow(PicScrollUp, 0);
   Place(PicScrollDown, 0, 183, 22, 22, RGB(220, 220, 220));
   PicScrollDown->SetVisible(true);
@@ -434,8 +434,8 @@ void frmCalendarSmall::LoadDateBar() {
              view1::text::TipAgenda);
 
   Place(PicM2, 289, 0, 36, 22);
-  a.buttons.ViewSizeButtonHover = 0;
-  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  ViewSizeButtonHover = 0;
+  PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
   PicM2->SetToolTipText(view1::text::TipFullViewLoad);
   PicM2->SetVisible(true);
 
@@ -641,7 +641,6 @@ void frmCalendarSmall::LoadLegendPanels() {
 
 // Phase 16: buttons of the text panel, the agenda and the day list.
 void frmCalendarSmall::LoadCentreButtons() {
-  AppState& a = app();
   struct B {
     PB* box;
     int left, top;
@@ -661,7 +660,7 @@ void frmCalendarSmall::LoadCentreButtons() {
       b.box->SetVisible(false);
     } else {
       b.box->SetVisible(b.visible);
-      a.buttons.AgendaNavHover = 0;
+      AgendaNavHover = 0;
       PaintNavArrow(b.box, b.kind == 2 ? 1 : 0);
     }
   }
