@@ -143,14 +143,12 @@ struct InputState {
 
 // Lit and held states of buttons that several windows share, kept from one
 // event to the next: a press holds ButtonPressed until its release (hovers
-// wait for it) in view 1, the chooser and the birth-data window; view 1's
-// menu-bar hovers and view 2's calendar icon leave their flags for HLoff.
-// The painters take the face they draw as an argument, which the handlers
-// derive from these; a window's own buttons keep their flags in the window.
+// wait for it) in view 1, the chooser and the birth-data window; view 2's
+// calendar icon leaves CalendarButtonDown for view 1's HLoff. The painters
+// take the face they draw as an argument, which the handlers derive from
+// these; a window's own buttons keep their flags in the window.
 struct ButtonStates {
   int ButtonPressed = 0;
-  int MenuButtonHover = 0;
-  int ExitButtonHover = 0;
   int CalendarButtonDown = 0;
 };
 

@@ -673,6 +673,9 @@ class frmCalendarSmall : public platform::Form {
   // 1 while the menu bar's Menu or Exit button is lit by its hover.
   int MenuButtonLit = 0;
   int ExitButtonLit = 0;
+  // The menu bar's Menu and Exit buttons painted lit (HLoff returns them).
+  int MenuButtonHover = 0;
+  int ExitButtonHover = 0;
   // The size button (PicM2), the text panel's arrows and close button, the
   // day list's scroll arrows: lit and held.
   int ViewSizeButtonHover = 0;

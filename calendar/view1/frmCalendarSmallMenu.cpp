@@ -452,7 +452,7 @@ void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
 
 // The menu bar's buttons back to normal, their hover guards cleared.
 void frmCalendarSmall::MenuBarFacesOff() {
-  HLoff(app(), *CmdMenu, *CmdExit, *PicCurrent);
+  HLoff(*CmdMenu, *CmdExit, *PicCurrent, MenuButtonHover, ExitButtonHover, app().buttons.CalendarButtonDown);
   MenuButtonLit = 0;
   ExitButtonLit = 0;
 }
@@ -804,16 +804,16 @@ std::vector<platform::Label*> frmCalendarSmall::MenuGroupLabels(int group) {
 void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
   AppState& a = app();
   if (menu) {
-    if (a.buttons.MenuButtonHover == 1) return;
+    if (MenuButtonHover == 1) return;
     ExitButtonLit = 0;
     if (MenuButtonLit == 1) return;
   } else {
     MenuButtonLit = 0;
     if (ExitButtonLit == 1) return;
   }
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
-  (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
-  HLon(a, *CmdMenu, *CmdExit);
+  HLoff(*CmdMenu, *CmdExit, *PicCurrent, MenuButtonHover, ExitButtonHover, a.buttons.CalendarButtonDown);
+  (menu ? MenuButtonHover : ExitButtonHover) = 1;
+  HLon(a, *CmdMenu, *CmdExit, MenuButtonHover, ExitButtonHover);
   (menu ? MenuButtonLit : ExitButtonLit) = 1;
   if (menu && label) {
     a.tips.TipPending = 0;
