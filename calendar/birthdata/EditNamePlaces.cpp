@@ -242,8 +242,7 @@ void frmEditName::showDstRow() {
   b.DSTChangeCount = 0;
   CmdBirthDSTChange->SetVisible(true);
   b.DSTChangeHover = 0;
-  app.buttons.ButtonHighlighted = 0;
-  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
+  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange, editname::FaceStateOf(0, app.buttons.ButtonPressed));
 }
 
 // The city step's place details, one stage at a time (PlaceEntryStage):

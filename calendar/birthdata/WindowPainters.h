@@ -10,6 +10,10 @@
 namespace jyx::editname {
 
 enum class FaceState { Normal, Lit, Pressed };
+// The face of a button that is lit or not while a press is held or not.
+constexpr FaceState FaceStateOf(int lit, int pressed) {
+  return pressed == 1 ? FaceState::Pressed : (lit == 1 ? FaceState::Lit : FaceState::Normal);
+}
 // A button face: grey ramp 255 -> 191 (normal), HoverColor (lit) or
 // PickerSelectColor (pressed), framed in RGB(60,60,60).
 void PaintButtonFace(const AppState& app, platform::Canvas& face, FaceState state);

@@ -392,12 +392,11 @@ void frmEditName::Form_Load() {
 
   drawPickersAhead();
   app.buttons.ButtonPressed = 0;
-  app.buttons.ButtonHighlighted = 0;
   b.DSTChangeHover = 0;
   for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
                           CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
     editname::PaintLoadFace(*box);
-  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
+  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange, editname::FaceState::Normal);
   b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
   b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;
   if (!people.EditPerson.DST.empty()) showValue(*PicBirthDSTData, people.EditPerson.DST, 8, 4, 9);
@@ -485,13 +484,8 @@ void frmEditName::rollShut() {
 
 // ---- Painters ----
 
-void frmEditName::PaintEditButton(PictureBox& box, Label& caption) {
-  editname::FaceState state = editname::FaceState::Normal;
-  if (app.buttons.ButtonPressed == 1)
-    state = editname::FaceState::Pressed;
-  else if (app.buttons.ButtonHighlighted == 1)
-    state = editname::FaceState::Lit;
-  editname::PaintButtonFace(app, box, state);
+void frmEditName::PaintEditButton(PictureBox& box, Label& caption, editname::FaceState face) {
+  editname::PaintButtonFace(app, box, face);
   const bool placeButton = &caption == lblBirthDSTChange || &caption == lblGetCityDataOnline ||
                            &caption == lblExpandListCountry || &caption == lblExpandListCity ||
                            &caption == lblAddCity;
@@ -544,7 +538,7 @@ void frmEditName::showValue(PictureBox& box, const std::string& text, int x, int
 void frmEditName::ButtonDown(PictureBox& box, Label& caption) {
   if (app.view.Busy == 1) return;
   app.buttons.ButtonPressed = 1;
-  PaintEditButton(box, caption);
+  PaintEditButton(box, caption, editname::FaceState::Pressed);
 }
 
 void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
@@ -557,8 +551,7 @@ void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
     return;
   }
   flag = 1;
-  app.buttons.ButtonHighlighted = 1;
-  PaintEditButton(box, caption);
+  PaintEditButton(box, caption, editname::FaceStateOf(1, app.buttons.ButtonPressed));
   // The command row: one lit button at a time.
   struct Row {
     PictureBox* box;
@@ -578,15 +571,13 @@ void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
     // A move over Done's top strip leaves Next lit.
     if (&flag == &b.DoneHover && !doneCaption && r.flag == &b.NextHover) continue;
     *r.flag = 0;
-    app.buttons.ButtonHighlighted = 0;
-    PaintEditButton(*r.box, *r.lbl);
+    PaintEditButton(*r.box, *r.lbl, editname::FaceStateOf(0, app.buttons.ButtonPressed));
   }
 }
 
 void frmEditName::ButtonLit(PictureBox& box, Label& caption, int& flag) {
   flag = 1;
-  app.buttons.ButtonHighlighted = 1;
-  PaintEditButton(box, caption);
+  PaintEditButton(box, caption, editname::FaceStateOf(1, app.buttons.ButtonPressed));
 }
 
 void frmEditName::Picture1_MouseMove(int Button) {
@@ -618,9 +609,8 @@ void frmEditName::Picture1_MouseMove(int Button) {
   for (const Row& r : all) {
     if (*r.flag != 1) continue;
     *r.flag = 0;
-    app.buttons.ButtonHighlighted = 0;
     if (r.place) app.buttons.ButtonPressed = 0;
-    PaintEditButton(*r.box, *r.lbl);
+    PaintEditButton(*r.box, *r.lbl, editname::FaceStateOf(0, app.buttons.ButtonPressed));
   }
 }
 
@@ -639,8 +629,7 @@ void frmEditName::lblDone_MouseUp() {
   if (app.view.Busy == 1) return;
   app.buttons.ButtonPressed = 0;
   b.DoneHover = 1;
-  app.buttons.ButtonHighlighted = 1;
-  PaintEditButton(*CmdDone, *lblDone);
+  PaintEditButton(*CmdDone, *lblDone, editname::FaceState::Lit);
 
   if (b.EditStep == 4) people.EditPerson = editname::WithUnknownTimeAndPlace(people.EditPerson);
   const bool editing = b.EditMode == "Edit Name";

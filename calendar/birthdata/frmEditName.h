@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calendar/birthdata/PackRequest.h"
+#include "calendar/birthdata/WindowPainters.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -94,9 +95,9 @@ class frmEditName : public platform::Form {
   void Form_Unload();
 
   // ---- Painters ----
-  // The button face of box/caption in the state of ButtonPressed and
-  // ButtonHighlighted; Back and Next get their enabled state on the name step.
-  void PaintEditButton(PictureBox& box, Label& caption);
+  // The button face of box/caption in a face; Back and Next get their
+  // enabled state on the name step.
+  void PaintEditButton(PictureBox& box, Label& caption, editname::FaceState face);
   // The arrow button in the state of the arrow flags.
   void ButArrow();
   // The heading with the next background and the title of the mode.

@@ -17,9 +17,8 @@ void MakeExportButtons(SkinnedButtonSet& set, std::span<const ExportButtonEntry>
   }
 }
 
-void SetUpExportWindow(AppState& app, platform::Form& window, const platform::Form* view, int widthTwips,
-                       int heightTwips, platform::PictureBox& PicFrmFileBase) {
-  app.buttons.ButtonHighlighted = 0;
+void SetUpExportWindow(platform::Form& window, const platform::Form* view, int widthTwips, int heightTwips,
+                       platform::PictureBox& PicFrmFileBase) {
   window.hide();
   window.SetCaption("");
   window.SetBackColor(kExportWindowGrey);

@@ -49,11 +49,11 @@ void WireExportWindow(Window& w, SkinnedButtonSet& set, std::span<const ExportBu
   w.Unload = [&w] { w.Form_Unload(); };
 }
 
-// The load's first steps: ButtonHighlighted 0, the window hidden, without a
-// title text, grey, widthTwips x heightTwips centred on the view's window
-// (on the screen when there is none), the base panel covering the inside.
-void SetUpExportWindow(AppState& app, platform::Form& window, const platform::Form* view, int widthTwips,
-                       int heightTwips, platform::PictureBox& PicFrmFileBase);
+// The load's first steps: the window hidden, without a title text, grey,
+// widthTwips x heightTwips centred on the view's window (on the screen when
+// there is none), the base panel covering the inside.
+void SetUpExportWindow(platform::Form& window, const platform::Form* view, int widthTwips, int heightTwips,
+                       platform::PictureBox& PicFrmFileBase);
 
 // A box cleared to `back` with a one-pixel frame on its outermost pixels.
 void FrameBox(platform::PictureBox& box, platform::Color back, platform::Color frame);

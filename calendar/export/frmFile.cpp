@@ -45,7 +45,7 @@ frmFile::frmFile(Program& program, View1ExportSource source)
 frmFile::~frmFile() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmFile::Form_Load() {
-  SetUpExportWindow(app_, *this, source_.frmCalendarSmall, 10000, 8000, *PicFrmFileBase);
+  SetUpExportWindow(*this, source_.frmCalendarSmall, 10000, 8000, *PicFrmFileBase);
   PicFileStyleBase->Move(20, 20, 430, 460);
   FrameBox(*PicFileStyleBase, kExportWhite, kExportFrameGrey);
   PicFileStyleBase->show();

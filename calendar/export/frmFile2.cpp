@@ -33,7 +33,7 @@ frmFile2::frmFile2(Program& program, View2ExportSource source)
 frmFile2::~frmFile2() { DropAllHandlers(); }  // before the members the handlers use go
 
 void frmFile2::Form_Load() {
-  SetUpExportWindow(app_, *this, source_.frmCalendar2, 12000, 8600, *PicFrmFileBase);
+  SetUpExportWindow(*this, source_.frmCalendar2, 12000, 8600, *PicFrmFileBase);
   Shape1->Move(1, 1, 772, 332);
   Shape1->SetBorderColor(platform::RGB(100, 100, 100));
   Shape1->show();

@@ -96,13 +96,11 @@ void DrawPanelFrame(platform::Canvas& target, int W, double bottom1, double bott
 
 void DrawBkgd(AppState& app, platform::PictureBox& Picture1, platform::PictureBox* PicNameImage,
               platform::PictureBox* PicNameList, TexturePictureSet TexturePictures) {
-  auto frame = [&app](platform::PictureBox& canvas) {
+  auto frame = [](platform::PictureBox& canvas) {
     const int H = canvas.Height(), W = canvas.Width();
-    app.paint.PaintTarget = &canvas;
-    app.paint.RegionCornerSize = 60;
     canvas.SetRoundRegion(0, 0, W, H, 60, 60);
     DrawPanelFrame(canvas, W, H);
-    canvas.SetRoundRegion(0, 0, W, H, app.paint.RegionCornerSize, app.paint.RegionCornerSize);
+    canvas.SetRoundRegion(0, 0, W, H, 60, 60);
   };
   tileTexture(app, Picture1, TexturePictures);
   Picture1.Refresh();

@@ -62,7 +62,7 @@ void ChangeBkgd(AppState& app, platform::Canvas& Picture1, TexturePictureSet Tex
 // View 1's background: the texture tiled over Picture1, then on Picture1
 // and on the side windows' canvases (when given and switched on in the
 // preferences) a rounded region with corners of 60 and three nested rounded
-// frames. PaintTarget is left on the last canvas framed.
+// frames.
 void DrawBkgd(AppState& app, platform::PictureBox& Picture1, platform::PictureBox* PicNameImage,
               platform::PictureBox* PicNameList, TexturePictureSet TexturePictures);
 

@@ -26,26 +26,27 @@ void ButVG2(AppState& app, platform::Canvas& box) {
   outline(box, box.ScaleWidth() - 1, box.ScaleHeight() - 1, platform::Grey(50));
 }
 
-void HLoff(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, platform::Canvas& PicCurrent) {
-  ButtonStates& b = app.buttons;
-  if (b.MenuButtonHover == 1) {
-    b.MenuButtonHover = 0;
+void HLoff(platform::Canvas& CmdMenu, platform::Canvas& CmdExit, platform::Canvas& PicCurrent, int& MenuButtonHover,
+           int& ExitButtonHover, int& CalendarButtonDown) {
+  if (MenuButtonHover == 1) {
+    MenuButtonHover = 0;
     ButVG1(CmdMenu);
   }
-  if (b.ExitButtonHover == 1) {
-    b.ExitButtonHover = 0;
+  if (ExitButtonHover == 1) {
+    ExitButtonHover = 0;
     ButVG1(CmdExit);
   }
-  if (b.CalendarButtonDown == 1) {
-    b.CalendarButtonDown = 0;
+  if (CalendarButtonDown == 1) {
+    CalendarButtonDown = 0;
     PicCurrent.SetBackColor(RgbColor(195, 245, 235));
     outline(PicCurrent, PicCurrent.ScaleWidth() - 1, PicCurrent.ScaleHeight() - 1, platform::Grey(0));
   }
 }
 
-void HLon(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit) {
-  if (app.buttons.MenuButtonHover == 1) ButVG2(app, CmdMenu);
-  if (app.buttons.ExitButtonHover == 1) ButVG2(app, CmdExit);
+void HLon(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, int MenuButtonHover,
+          int ExitButtonHover) {
+  if (MenuButtonHover == 1) ButVG2(app, CmdMenu);
+  if (ExitButtonHover == 1) ButVG2(app, CmdExit);
 }
 
 void PicBut(AppState& app, platform::Canvas& box, Face face) {

@@ -29,10 +29,12 @@ void ButVG1(platform::Canvas& box);
 void ButVG2(AppState& app, platform::Canvas& box);
 
 // Returns the lit menu-bar buttons to normal and clears their flags; also
-// takes the current-date box out of its lit state.
-void HLoff(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, platform::Canvas& PicCurrent);
+// takes the current-date box out of its lit state (CalendarButtonDown).
+void HLoff(platform::Canvas& CmdMenu, platform::Canvas& CmdExit, platform::Canvas& PicCurrent, int& MenuButtonHover,
+           int& ExitButtonHover, int& CalendarButtonDown);
 // Paints lit every menu-bar button whose flag is set.
-void HLon(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit);
+void HLon(AppState& app, platform::Canvas& CmdMenu, platform::Canvas& CmdExit, int MenuButtonHover,
+          int ExitButtonHover);
 
 // The view-size button in a face, with its black outline and four framed
 // bars.

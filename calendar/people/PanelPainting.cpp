@@ -10,8 +10,6 @@ const QImage& CurrentTexture(const Program& program) {
 }
 
 void PaintSidePanel(Program& program, platform::Form& window, platform::PictureBox& panel, int W, int H) {
-  AppState& app = program.app;
-  app.paint.PaintTarget = &panel;
   TilePicture(panel, CurrentTexture(program));
   panel.SetRoundRegion(0, 0, W, H, 60, 60);
   DrawPanelFrame(panel, W, H);

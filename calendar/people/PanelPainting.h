@@ -14,7 +14,7 @@ const QImage& CurrentTexture(const Program& program);
 
 // A side window's panel W x H: the texture tiled over it, the rounded
 // region (corners 60) on the panel, the three frames, the region again on
-// the panel and then on the window. PaintTarget is left on the panel.
+// the panel and then on the window.
 void PaintSidePanel(Program& program, platform::Form& window, platform::PictureBox& panel, int W, int H);
 
 }  // namespace jyx

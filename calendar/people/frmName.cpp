@@ -267,20 +267,17 @@ void frmName::HeadingTitle() {
   PicHeading->Refresh();
 }
 
-void frmName::PaintChooserButton() {
-  platform::PictureBox* box = static_cast<platform::PictureBox*>(app_.paint.PaintTarget);
-  if (!box) return;
-  const int W = box->ScaleWidth(), H = box->ScaleHeight();
-  const ButtonStates& b = app_.buttons;
-  if (b.ButtonPressed == 1) {
-    box->SetBackColor(app_.colors.PressedColor);
-  } else if (b.ButtonHighlighted == 1) {
-    box->SetBackColor(app_.colors.HoverColor);
+void frmName::PaintChooserButton(platform::PictureBox& box, platform::Label* caption, Face face) {
+  const int W = box.ScaleWidth(), H = box.ScaleHeight();
+  if (face == Face::Pressed) {
+    box.SetBackColor(app_.colors.PressedColor);
+  } else if (face == Face::Lit) {
+    box.SetBackColor(app_.colors.HoverColor);
   } else {
-    DrawButtonRamp(*box, 0, W, H);
+    DrawButtonRamp(box, 0, W, H);
   }
-  box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
-  if (platform::Label* caption = app_.paint.PaintCaption) {
+  box.Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
+  if (caption) {
     caption->Move(0, 5, W, H);
     caption->SetAlignment(platform::Alignment::Left);
     caption->SetFont(kArial10Bold);
@@ -291,10 +288,8 @@ void frmName::PaintChooserButton() {
 
 void frmName::paintButton(int n, int highlighted) {
   ButtonParts b = button(n);
-  app_.paint.PaintTarget = b.box;
-  app_.paint.PaintCaption = b.label;
-  app_.buttons.ButtonHighlighted = highlighted;
-  PaintChooserButton();
+  if (!b.box) return;
+  PaintChooserButton(*b.box, b.label, FaceOf(highlighted, app_.buttons.ButtonPressed));
 }
 
 void frmName::MenuButtonsOff() {
@@ -309,7 +304,7 @@ void frmName::MenuButtonsOff() {
 void frmName::Button_MouseDown(int n, int, int, float, float) {
   if (app_.view.Busy == 1) return;
   app_.buttons.ButtonPressed = 1;
-  paintButton(n, app_.buttons.ButtonHighlighted);
+  paintButton(n, *button(n).lit);
 }
 
 void frmName::Button_MouseMove(int n, int, int, float, float) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -55,7 +56,8 @@ class frmName : public platform::Form {
   void Form_Load();
   void ShowBirthLines();
   void HeadingTitle();
-  void PaintChooserButton();
+  // A button of the chooser: its box and caption in a face.
+  void PaintChooserButton(platform::PictureBox& box, platform::Label* caption, Face face);
   void MenuButtonsOff();
 
   // Button n: 1 New Name, 2 Edit Name, 3 Delete Name, 4 Show Astro Data,

@@ -141,32 +141,15 @@ struct InputState {
   int LastKey = 0;
 };
 
-// The shared paint parameters of the button and border painters: a caller
-// sets what a painter reads just before the call.
-struct PaintParams {
-  platform::Canvas* PaintTarget = nullptr;      // the box the painters draw on
-  platform::Label* PaintCaption = nullptr;      // caption label of a button
-  int RegionCornerSize = 0;
-};
-
-// Lit and held states of the windows' buttons, kept from one event to the
-// next: a press holds ButtonPressed until its release (hovers wait for it),
-// and each lit or held button has a flag of its own. View 1's painters take
-// the face they draw as an argument, which the handlers derive from these.
+// Lit and held states of buttons that several windows share, kept from one
+// event to the next: a press holds ButtonPressed until its release (hovers
+// wait for it) in view 1, the chooser and the birth-data window; view 2's
+// calendar icon leaves CalendarButtonDown for view 1's HLoff. The painters
+// take the face they draw as an argument, which the handlers derive from
+// these; a window's own buttons keep their flags in the window.
 struct ButtonStates {
-  int ButtonHighlighted = 0;  // the lit face of the birth-data window's and the chooser's buttons
   int ButtonPressed = 0;
-  int ViewSizeButtonHover = 0;
-  int ViewSizeButtonDown = 0;
-  int MenuButtonHover = 0;
-  int ExitButtonHover = 0;
   int CalendarButtonDown = 0;
-  int AgendaNavHover = 0;
-  int TextNavDown = 0;
-  int ScrollHover = 0;
-  int ScrollButtonDown = 0;
-  int TextExitHover = 0;
-  int TextExitDown = 0;
 };
 
 // What the chart-wheel painters and view 2's handlers share.
@@ -722,7 +705,6 @@ struct AppState {
   BackgroundState background;
   TipState tips;
   InputState input;
-  PaintParams paint;
   ButtonStates buttons;
   WheelState wheel;
   ShownAspect shown;

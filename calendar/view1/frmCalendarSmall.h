@@ -673,6 +673,19 @@ class frmCalendarSmall : public platform::Form {
   // 1 while the menu bar's Menu or Exit button is lit by its hover.
   int MenuButtonLit = 0;
   int ExitButtonLit = 0;
+  // The menu bar's Menu and Exit buttons painted lit (HLoff returns them).
+  int MenuButtonHover = 0;
+  int ExitButtonHover = 0;
+  // The size button (PicM2), the text panel's arrows and close button, the
+  // day list's scroll arrows: lit and held.
+  int ViewSizeButtonHover = 0;
+  int ViewSizeButtonDown = 0;
+  int AgendaNavHover = 0;
+  int TextNavDown = 0;
+  int TextExitHover = 0;
+  int TextExitDown = 0;
+  int ScrollHover = 0;
+  int ScrollButtonDown = 0;
   int AgendaButtonDown = 0;
   int VertButtonHover = 0;
   int FormControlDown = 0;

@@ -119,7 +119,7 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   c.AgendaOpen = 1;
   PicAgendaExit->SetVisible(true);
   OpenAgendaPanel();
-  a.buttons.TextExitDown = 0;
+  TextExitDown = 0;
   AgendaButtonDown = 0;
   AgendaButtonHover = 0;
   PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
@@ -147,8 +147,8 @@ void frmCalendarSmall::PicAgendaArrow_MouseDown(int delta) {
   a.view1.OutOfRange = r.refused ? 1 : 0;
   if (r.refused) return;
   AgendaArrowAccepted = 1;
-  a.buttons.TextNavDown = 1;
-  a.buttons.AgendaNavHover = 0;
+  TextNavDown = 1;
+  AgendaNavHover = 0;
   PaintAgendaArrow(*this, delta);
 }
 
@@ -157,9 +157,9 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   CentrePanelState& c = a.centre;
   if (AgendaArrowAccepted != 1) return;
   AgendaArrowAccepted = 0;
-  a.buttons.TextNavDown = 0;
+  TextNavDown = 0;
   // Released, the arrow is lit until the pointer leaves it.
-  a.buttons.AgendaNavHover = 1;
+  AgendaNavHover = 1;
   a.view1.HoverButton = 6;
   PaintAgendaArrow(*this, delta);
   // The shown day's changed note is kept before the agenda leaves it.
@@ -189,7 +189,7 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   c.AgendaDay = std::min(c.AgendaDay, a.date.DaysInMonth);
   a.date.SelectedDay = c.AgendaDay > 0 ? c.AgendaDay : 1;
   OpenAgendaPanel();
-  a.buttons.TextExitDown = 0;
+  TextExitDown = 0;
 }
 
 // The day strip: cell n spans 10n - 10 <= x < 10n. Left: the shown day's
@@ -215,14 +215,14 @@ void frmCalendarSmall::PicCalDayRange_MouseDown(int Button, int, float X, float)
   c.AgendaOpen = 1;
   LoadShownAgendaNote();
   if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
-  a.buttons.TextExitDown = 0;
+  TextExitDown = 0;
 }
 
 void frmCalendarSmall::AgendaExit() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
-  a.buttons.TextExitDown = 0;
-  a.buttons.TextExitHover = 0;
+  TextExitDown = 0;
+  TextExitHover = 0;
   if (!SaveShownAgendaNote()) return;
   c.AgendaMode = 0;
   TxtAgenda->SetText("");

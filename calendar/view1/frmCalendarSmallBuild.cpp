@@ -226,7 +226,6 @@ void frmCalendarSmall::CalSetup() {
 void frmCalendarSmall::CalSetupPanels() {
   AppState& a = app();
   if (a.view.FirstShow == 1) {
-    a.paint.PaintTarget = Picture2;
     Border3Dup(*Picture2);
     PicName->SetVisible(false);
     PicHeading->SetVisible(false);
@@ -241,7 +240,6 @@ void frmCalendarSmall::CalSetupPanels() {
   PicCalBak->SetHeight(268);
   PicCalCenter->SetHeight(268);
   PicCal1->SetHeight(215);
-  a.paint.PaintTarget = PicCalCenter;
   Border3Dup(*PicCalCenter);
 }
 
@@ -349,7 +347,6 @@ void frmCalendarSmall::CalSetupSixRows(const view1::MonthGrid& grid) {
   PicCalBak->SetHeight(268);
   PicCalCenter->Move(0, 0, 372, 268);
   PicCalCenter->SetBackColor(RGB(220, 220, 220));
-  a.paint.PaintTarget = PicCalCenter;
   Border3Dup(*PicCalCenter);
   g.Line(0, 0, W - 1, 59, RGB(255, 255, 255), LineMode::BoxFill);
   GridHeadingGradients(g);
@@ -413,7 +410,6 @@ void frmCalendarSmall::LayoutForSize() {
     PicLTBase->SetVisible(true);
     PicMenu4->SetVisible(false);
     PicMenu5->Move(31, 520, 372, PicMenu5->Height());
-    a.paint.PaintTarget = PicMenu5;
     Border3Dup(*PicMenu5);
     PicMenu5->SetVisible(true);
     PicEmptyBox1->SetTop(450);

@@ -53,7 +53,6 @@ void frmCalendarSmall::PaintMonthSel(platform::Color back) {
 void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
   AppState& a = app();
   if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-  a.paint.PaintTarget = this;
   if (next == 1) {
     AskTip("PicMonthNext", 1, 0);
   } else {
@@ -88,7 +87,6 @@ void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
 }
 
@@ -111,7 +109,6 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
     ReplaceHighlight(*PicYearBack, *PicYearNext);
     PicToolTip->SetVisible(false);
   }
-  a.paint.PaintTarget = this;
   AskTip("PicCalendar", 7, 0);
 }
 
@@ -135,7 +132,6 @@ void frmCalendarSmall::PicMonthSel_MouseMove(bool label) {
   ArrowsOff(PicYearBack, PicYearNext, true);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip("MonthSel", 3, 0);
 }
 
@@ -187,7 +183,6 @@ void frmCalendarSmall::PicRangeExit_MouseMove() {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   RangeExitHover = 1;
   RangeExitOn(a, *PicRangeExit);
-  a.paint.PaintTarget = this;
   // This tip keeps no area: it shows once until another hover clears
   // TipPending.
   AskTip("RangeMonthExit", 0, 0);
@@ -207,16 +202,15 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
   if (DateExitHover == 1) return;
   PicBackgdMenu->SetVisible(false);
-  if (a.buttons.ViewSizeButtonHover == 1) {
-    a.buttons.ViewSizeButtonHover = 0;
-    PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  if (ViewSizeButtonHover == 1) {
+    ViewSizeButtonHover = 0;
+    PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
   }
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   DateExitHover = 1;
   RangeExitOn(a, *PicDateExit);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip("PicDateExit", 11, 0);
 }
 
@@ -242,13 +236,12 @@ void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
     VertButtonHover = 0;
     PaintFlatButton(PicButCalVert, kVertNormal);
   }
-  a.buttons.ViewSizeButtonHover = 0;
-  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  ViewSizeButtonHover = 0;
+  PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
   if (icon) {
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();
   }
-  a.paint.PaintTarget = this;
   AskTip("PicAgenda", 9, 0);
 }
 
@@ -285,7 +278,6 @@ void frmCalendarSmall::PicButCalVert_MouseMove(bool icon) {
   } else {
     PicToolTip->SetVisible(false);
   }
-  a.paint.PaintTarget = this;
   AskTip("PicCalVert", 8, 0);
 }
 
@@ -317,44 +309,43 @@ void frmCalendarSmall::PaintTextArrow(int number) {
 
 void frmCalendarSmall::PaintNavArrow(PB* box, int next) {
   AppState& a = app();
-  CalTextButHL(a, *box, SideOf(next), FaceOf(a.buttons.AgendaNavHover, a.buttons.TextNavDown));
+  CalTextButHL(a, *box, SideOf(next), FaceOf(AgendaNavHover, TextNavDown));
 }
 
 void frmCalendarSmall::PaintCloseButton(PB* box) {
   AppState& a = app();
-  PicTextExitHL(a, *box, FaceOf(a.buttons.TextExitHover, a.buttons.TextExitDown));
+  PicTextExitHL(a, *box, FaceOf(TextExitHover, TextExitDown));
 }
 
 void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
   AppState& a = app();
-  if (a.buttons.TextNavDown == 1) return;
+  if (TextNavDown == 1) return;
   // The other lit buttons of the panel back to normal, this one lit.
-  if (a.buttons.TextExitHover == 1) {
-    a.buttons.TextExitHover = 0;
+  if (TextExitHover == 1) {
+    TextExitHover = 0;
     PaintCloseButton(PicTextExit);
   }
   for (const TextArrowTip& t : kTextArrows) {
-    a.buttons.AgendaNavHover = t.number == number ? 1 : 0;
+    AgendaNavHover = t.number == number ? 1 : 0;
     PaintTextArrow(t.number);
   }
-  a.buttons.AgendaNavHover = 1;
+  AgendaNavHover = 1;
   a.view1.HoverButton = number;
   for (const TextArrowTip& t : kTextArrows)
     if (t.number == number) {
-      a.paint.PaintTarget = this;
       AskTip(t.tip, t.area, 1);
     }
 }
 
 void frmCalendarSmall::PicTextExit_MouseMove() {
   AppState& a = app();
-  if (a.buttons.TextExitDown == 1) return;
-  if (a.buttons.AgendaNavHover == 1) {
-    a.buttons.AgendaNavHover = 0;
+  if (TextExitDown == 1) return;
+  if (AgendaNavHover == 1) {
+    AgendaNavHover = 0;
     for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay})
       PaintNavArrow(b, b == PicTextNext || b == PicTextNextDay ? 1 : 0);
   }
-  a.buttons.TextExitHover = 1;
+  TextExitHover = 1;
   a.view1.HoverButton = 3;
   PaintCloseButton(PicTextExit);
   PicToolTip->SetVisible(false);
@@ -366,21 +357,20 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
   AppState& a = app();
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
-  if (a.buttons.AgendaNavHover == 1 && a.view1.HoverButton > 0) {
-    a.buttons.AgendaNavHover = 0;
+  if (AgendaNavHover == 1 && a.view1.HoverButton > 0) {
+    AgendaNavHover = 0;
     for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay})
       PaintNavArrow(b, b == PicTextNext || b == PicTextNextDay ? 1 : 0);
     a.view1.HoverButton = 0;
   }
-  if (a.buttons.TextExitHover == 1) {
-    a.buttons.TextExitHover = 0;
+  if (TextExitHover == 1) {
+    TextExitHover = 0;
     PaintCloseButton(PicTextExit);
   }
   for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
   if (a.tips.TipsOn != 1) return;
   switch (view1::TextPanelTipZoneAt(X, Y)) {
     case view1::TextPanelTipZone::Bars:
-      a.paint.PaintTarget = this;
       AskTip("PicCalTextBar", 17, 1);
       break;
     case view1::TextPanelTipZone::StripLeft:
@@ -404,9 +394,9 @@ void frmCalendarSmall::lblCalText_MouseMove(int, int, int, float, float) {
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   PicTextItem->SetVisible(false);
-  a.buttons.AgendaNavHover = 0;
+  AgendaNavHover = 0;
   for (const TextArrowTip& t : kTextArrows) PaintTextArrow(t.number);
-  a.buttons.TextExitHover = 0;
+  TextExitHover = 0;
   PaintCloseButton(PicTextExit);
   a.view1.HoverButton = 0;
 }
@@ -415,31 +405,31 @@ void frmCalendarSmall::PicTextItem_MouseMove() { PicTextItem->SetVisible(false);
 
 void frmCalendarSmall::PicAgendaArrow_MouseMove(int delta) {
   AppState& a = app();
-  if (a.buttons.TextNavDown == 1) return;
+  if (TextNavDown == 1) return;
   PB* self = delta > 0 ? PicAgendaNext : PicAgendaBack;
   PB* other = delta > 0 ? PicAgendaBack : PicAgendaNext;
-  if (a.buttons.AgendaNavHover == 1) {
-    a.buttons.AgendaNavHover = 0;
+  if (AgendaNavHover == 1) {
+    AgendaNavHover = 0;
     PaintNavArrow(other, delta > 0 ? 0 : 1);
   }
-  if (delta > 0 && a.buttons.TextExitHover == 1) {
-    a.buttons.TextExitHover = 0;
+  if (delta > 0 && TextExitHover == 1) {
+    TextExitHover = 0;
     PaintCloseButton(PicAgendaExit);
   }
   a.view1.HoverButton = 6;
-  a.buttons.AgendaNavHover = 1;
+  AgendaNavHover = 1;
   PaintNavArrow(self, delta > 0 ? 1 : 0);
 }
 
 void frmCalendarSmall::PicAgendaExit_MouseMove() {
   AppState& a = app();
-  if (a.buttons.TextExitDown == 1) return;
-  if (a.buttons.AgendaNavHover == 1) {
-    a.buttons.AgendaNavHover = 0;
+  if (TextExitDown == 1) return;
+  if (AgendaNavHover == 1) {
+    AgendaNavHover = 0;
     for (PB* b : {PicAgendaNext, PicTextNext}) PaintNavArrow(b, 1);
   }
   a.view1.HoverButton = 8;
-  a.buttons.TextExitHover = 1;
+  TextExitHover = 1;
   PaintCloseButton(PicAgendaExit);
 }
 
@@ -448,9 +438,8 @@ namespace {
 // normal faces.
 void AgendaButtonsNormal(frmCalendarSmall& f, std::initializer_list<std::pair<platform::PictureBox*, int>> arrows,
                          std::initializer_list<platform::PictureBox*> exits) {
-  AppState& a = f.app();
-  a.buttons.AgendaNavHover = 0;
-  a.buttons.TextExitHover = 0;
+  f.AgendaNavHover = 0;
+  f.TextExitHover = 0;
   for (auto [box, next] : arrows) f.PaintNavArrow(box, next);
   for (platform::PictureBox* box : exits) f.PaintCloseButton(box);
 }
@@ -479,7 +468,6 @@ void frmCalendarSmall::PicCalDayRange_MouseMove(int, int, float X, float) {
   PicEmptyBox1->SetVisible(false);
   if (a.tips.TipsOn != 1) return;
   if (X <= 10.0f * float(a.date.DaysInMonth)) {
-    a.paint.PaintTarget = this;
     AskTip("CalDayRange", 20, 0);
   } else {
     a.tips.TipPending = 0;
@@ -489,12 +477,11 @@ void frmCalendarSmall::PicCalDayRange_MouseMove(int, int, float X, float) {
 
 void frmCalendarSmall::TxtAgenda_MouseMove() {
   AppState& a = app();
-  a.buttons.TextExitHover = 0;
+  TextExitHover = 0;
   PaintCloseButton(PicAgendaExit);
   PicLTBase->SetVisible(a.prefs.ViewMode > 0);
   PicMenu4->SetVisible(false);
   PicEmptyBox1->SetVisible(false);
-  a.paint.PaintTarget = this;
   AskTip("TxtAgenda", 21, 0);
 }
 
@@ -505,9 +492,9 @@ void frmCalendarSmall::PicCalVert2_MouseMove(int, int, float X, float) {
   for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar, PicRecentNames1, PicRecentItems, PicPlanets,
                 PicHeading2})
     b->SetVisible(false);
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
-  if (a.buttons.TextExitHover == 1) {
-    a.buttons.TextExitHover = 0;
+  if (ScrollHover == 1) ScrollArrowsNormal();
+  if (TextExitHover == 1) {
+    TextExitHover = 0;
     a.view1.HoverButton = 11;
     PaintCloseButton(PicCalVertExit);
   }
@@ -522,18 +509,17 @@ void frmCalendarSmall::PicCalVert2_MouseMove(int, int, float X, float) {
     return;
   }
   if (tip.area == 0) return;
-  a.paint.PaintTarget = this;
   AskTip(tip.name, tip.area, 0);
 }
 
 void frmCalendarSmall::PicCalVertExit_MouseMove() {
   AppState& a = app();
-  if (a.buttons.TextExitDown == 1) return;
+  if (TextExitDown == 1) return;
   for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
-  a.buttons.TextExitHover = 1;
+  TextExitHover = 1;
   a.view1.HoverButton = 11;
   PaintCloseButton(PicCalVertExit);
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (ScrollHover == 1) ScrollArrowsNormal();
 }
 
 // The list screen's margins: while the list is open only the menu panels
@@ -550,8 +536,8 @@ void frmCalendarSmall::PicCalVertScreen_MouseMove() {
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   HideButtons();
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
-  a.buttons.TextExitHover = 0;
+  if (ScrollHover == 1) ScrollArrowsNormal();
+  TextExitHover = 0;
   PaintCloseButton(PicCalVertExit);
 }
 
@@ -561,8 +547,8 @@ void frmCalendarSmall::PicCalVert_MouseMove() {
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
-  a.buttons.TextExitHover = 0;
+  if (ScrollHover == 1) ScrollArrowsNormal();
+  TextExitHover = 0;
   PaintCloseButton(PicCalVertExit);
 }
 
@@ -576,24 +562,23 @@ void frmCalendarSmall::lblCalVertMonth_MouseMove() {
 
 // The drawn scroll bar's arrows: lit under the pointer unless one is held.
 void frmCalendarSmall::ScrollArrowsNormal() {
-  AppState& a = app();
-  a.buttons.ScrollHover = 0;
+  ScrollHover = 0;
   for (int k = 0; k < 2; ++k) PaintScrollArrow(k == 0 ? PicScrollUp : PicScrollDown, k);
 }
 
 void frmCalendarSmall::PaintScrollArrow(PB* box, int down) {
   AppState& a = app();
-  ScrollHL(a, *box, SideOf(down), FaceOf(a.buttons.ScrollHover, a.buttons.ScrollButtonDown));
+  ScrollHL(a, *box, SideOf(down), FaceOf(ScrollHover, ScrollButtonDown));
 }
 
 void frmCalendarSmall::PicScrollArrow_MouseMove(int direction) {
   AppState& a = app();
-  if (a.buttons.ScrollButtonDown == 1) return;
+  if (ScrollButtonDown == 1) return;
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
-  a.buttons.ScrollHover = 1;
+  ScrollHover = 1;
   PaintScrollArrow(direction > 0 ? PicScrollDown : PicScrollUp, direction > 0 ? 1 : 0);
   if (direction > 0) {
-    a.buttons.TextExitHover = 0;
+    TextExitHover = 0;
     PaintCloseButton(PicCalVertExit);
   }
   a.tips.TipPending = 0;
@@ -727,10 +712,10 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
   a.tips.TipPending = 0;
   if (a.view1.QuadViewOn == 1) ShpCalQuad->SetVisible(false);
   if (a.view1.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
-  if (a.buttons.AgendaNavHover == 1) {
+  if (AgendaNavHover == 1) {
     const int n = a.view1.HoverButton;
     PB* lit = n == 1 ? PicTextBack : n == 2 ? PicTextNext : n == 4 ? PicTextBackDay : n == 5 ? PicTextNextDay : nullptr;
-    a.buttons.AgendaNavHover = 0;
+    AgendaNavHover = 0;
     if (lit) {
       PaintNavArrow(lit, n == 2 || n == 5 ? 1 : 0);
       a.view1.HoverButton = 0;
@@ -740,18 +725,18 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
   PicTip(2).SetVisible(false);
   VertButtonHover = 0;
   PaintFlatButton(PicButCalVert, kVertNormal);
-  a.buttons.AgendaNavHover = 0;
+  AgendaNavHover = 0;
   for (int k = 0; k < 2; ++k) PaintNavArrow(k == 0 ? PicAgendaBack : PicAgendaNext, k);
-  if (a.buttons.TextExitHover == 1) {
+  if (TextExitHover == 1) {
     const int n = a.view1.HoverButton;
     PB* lit = n == 3 ? PicTextExit : n == 11 ? PicCalVertExit : n == 8 ? PicAgendaExit : nullptr;
-    a.buttons.TextExitHover = 0;
+    TextExitHover = 0;
     if (lit) {
       PaintCloseButton(lit);
       a.view1.HoverButton = 0;
     }
   }
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (ScrollHover == 1) ScrollArrowsNormal();
   if (c.TextPanelOpen == 1 || c.AgendaMode == 1) return;
   ReplaceHighlight(*PicYearBack, *PicYearNext);
   for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicRecentNames1}) b->SetVisible(false);
@@ -882,8 +867,8 @@ void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
     PB& box = k == 0 ? *PicQuadDateBack : *PicQuadDateNext;
     if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
-  a.buttons.ViewSizeButtonHover = 0;
-  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  ViewSizeButtonHover = 0;
+  PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
 }
 
 void frmCalendarSmall::PicQuadDate_MouseMove() {
@@ -1084,15 +1069,13 @@ void frmCalendarSmall::PicYearArrow_MouseUp() {
 // The close button of a centre screen pressed, and released: its normal
 // face back, the screen closed.
 void frmCalendarSmall::CloseButton_MouseDown(PB* box) {
-  AppState& a = app();
-  a.buttons.TextExitDown = 1;
+  TextExitDown = 1;
   PaintCloseButton(box);
 }
 
 void frmCalendarSmall::CloseButtonReleased(PB* box) {
-  AppState& a = app();
-  a.buttons.TextExitDown = 0;
-  a.buttons.TextExitHover = 0;
+  TextExitDown = 0;
+  TextExitHover = 0;
   PaintCloseButton(box);
 }
 

@@ -127,9 +127,7 @@ void frmCalendarSmall::LoadWindowBasics() {
   a.places.View1Left = LeftTwips();
   a.places.View1ShownTop = TopTwips();
   a.places.View1ShownHeight = HeightTwips();
-  a.paint.PaintTarget = this;
   Border3Dup(*this);
-  a.paint.PaintTarget = Picture1;
   Picture1->SetVisible(a.view.FirstShow != 1);
 }
 
@@ -152,7 +150,6 @@ void frmCalendarSmall::LoadDisplayDate() {
 void frmCalendarSmall::LoadHeader() {
   AppState& a = app();
   Place(Picture2, 31, 30, 372, 62, RGB(220, 220, 220));
-  a.paint.PaintTarget = Picture2;
   Border3Dup(*Picture2);
   Picture1->SetEnabled(false);
   Picture2->SetVisible(false);
@@ -289,12 +286,11 @@ void frmCalendarSmall::LoadCentre() {
   Frame(*PicScrollVertBar, 21, 204);
   PicScrollVertBar->SetVisible(true);
   Place(PicScrollBut, 1, 22, 20, 20, RGB(220, 220, 220));
-  a.paint.PaintTarget = PicScrollBut;
   Scroll3Dup(*PicScrollBut);
   PicScrollBut->SetVisible(true);
   Place(PicScrollUp, 0, 0, 22, 22, RGB(220, 220, 220));
   PicScrollUp->SetVisible(true);
-  a.buttons.ScrollHover = 0;
+  ScrollHover = 0;
   PaintScrollArrow(PicScrollUp, 0);
   Place(PicScrollDown, 0, 183, 22, 22, RGB(220, 220, 220));
   PicScrollDown->SetVisible(true);
@@ -304,7 +300,6 @@ void frmCalendarSmall::LoadCentre() {
   Frame(*PicScrollVertBar2, 19, 337);
   PicScrollVertBar2->SetVisible(false);
   Place(PicScrollBut2, 1, 22, 18, 20, RGB(220, 220, 220));
-  a.paint.PaintTarget = PicScrollBut2;
   Scroll3Dup(*PicScrollBut2);
   PicScrollBut2->SetVisible(true);
   Place(PicScrollUp2, 0, 0, 20, 22, RGB(220, 220, 220));
@@ -320,7 +315,6 @@ void frmCalendarSmall::LoadSearchBar() {
   AppState& a = app();
   Place(PicSearchBar, 31, 360, 231, 42, RGB(220, 220, 220));
   PicSearchBar->SetVisible(true);
-  a.paint.PaintTarget = PicSearchBar;
   Border3Dup(*PicSearchBar);
   const int tipTops[3] = {0, 345, 395}, tipWidths[3] = {0, 150, 200};
   for (int n = 1; n <= 2; ++n) {
@@ -373,7 +367,6 @@ void frmCalendarSmall::LoadMenuBar() {
   AppState& a = app();
   Place(PicMenuBar, 262, 360, 141, 42, RGB(220, 220, 220));
   PicMenuBar->SetVisible(true);
-  a.paint.PaintTarget = PicMenuBar;
   Border3Dup(*PicMenuBar);
   IntroProgressStep(program_);
   auto face = [&](PB* cmd, LB* label, int left, int w, int caption, const char* tip) {
@@ -392,7 +385,6 @@ void frmCalendarSmall::LoadMenuBar() {
 // Phase 10: the menu base with the date bar and the month-range strip.
 void frmCalendarSmall::LoadDateBar() {
   AppState& a = app();
-  a.paint.PaintTarget = PicMenuBase;
   Place(PicMenuBase, 31, 360, 372, 70, RGB(220, 220, 220));
   Border3Dup(*PicMenuBase);
   PicMenuBase->SetVisible(false);
@@ -442,8 +434,8 @@ void frmCalendarSmall::LoadDateBar() {
              view1::text::TipAgenda);
 
   Place(PicM2, 289, 0, 36, 22);
-  a.buttons.ViewSizeButtonHover = 0;
-  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  ViewSizeButtonHover = 0;
+  PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
   PicM2->SetToolTipText(view1::text::TipFullViewLoad);
   PicM2->SetVisible(true);
 
@@ -475,7 +467,6 @@ void frmCalendarSmall::LoadDateBar() {
 void frmCalendarSmall::LoadLongTermPanel() {
   AppState& a = app();
   Place(PicLTBase, 31, 360, 372, 90, RGB(220, 220, 220));
-  a.paint.PaintTarget = PicLTBase;
   Border3Dup(*PicLTBase);
   PicLTBase->SetVisible(false);
   Place(PicLTBak, 10, 10, 351, 70, RGB(240, 240, 240));
@@ -508,7 +499,6 @@ void frmCalendarSmall::LoadLongTermPanel() {
     for (int row = 0; row < 2; ++row) {
       PB& box = (row == 0 ? PicLTTmonth : PicLTPmonth).Load(n, PicLTBak);
       Place(&box, 25 * n + 25, row == 0 ? 21 : 45, 25, 24, RGB(255, 255, 255));
-      a.paint.PaintTarget = &box;
       box.Line(0, 0, 25, 24, 0, LineMode::Box);
       box.SetVisible(true);
     }
@@ -548,7 +538,6 @@ void frmCalendarSmall::LoadMenuButtons() {
   Menu2Hover.fill(0);
 
   Place(PicMenu4, 262, 520, 141, 42, RGB(220, 220, 220));
-  a.paint.PaintTarget = PicMenu4;
   Border3Dup(*PicMenu4);
   PicMenu4->SetVisible(false);
   LoadSearchBox();
@@ -557,7 +546,6 @@ void frmCalendarSmall::LoadMenuButtons() {
   PicMenu4->SetVisible(a.prefs.ViewMode == 1 || (a.prefs.ViewMode == 0 && a.view1.MenuBarMode == 1));
 
   Place(PicMenu5, 262, 520, 372, 42, RGB(220, 220, 220));
-  a.paint.PaintTarget = PicMenu5;
   Border3Dup(*PicMenu5);
   PicMenu5->SetVisible(false);
   const Btn row5[] = {{CmdQuad, lblCmdQuad, 10, 9, 63, 22, cap[8], view1::text::TipQuad},
@@ -574,8 +562,6 @@ void frmCalendarSmall::LoadMenuButtons() {
 
 // The item search box, hidden and empty.
 void frmCalendarSmall::LoadSearchBox() {
-  AppState& a = app();
-  a.paint.PaintTarget = PicSearchBox;
   PicSearchBox->SetVisible(false);
   Place(PicSearchBox, 31, 360, 372, 202, RGB(220, 220, 220));
   Border3Dup(*PicSearchBox);
@@ -629,7 +615,6 @@ void frmCalendarSmall::LoadFormControl() {
 
 // Phase 15: the hover legend and the blank panels.
 void frmCalendarSmall::LoadLegendPanels() {
-  AppState& a = app();
   struct P {
     PB* box;
     int left, top, w, h;
@@ -637,7 +622,6 @@ void frmCalendarSmall::LoadLegendPanels() {
   for (const P& p : {P{PicTextItem, 31, 360, 372, 55}, P{PicEmptyBox1, 31, 360, 372, 112},
                      P{PicEmptyBox2, 31, 450, 372, 112}, P{PicEmptyBox3, 403, 450, 372, 112},
                      P{PicEmptyBox4, 403, 92, 372, 358}}) {
-    a.paint.PaintTarget = p.box;
     Place(p.box, p.left, p.top, p.w, p.h, RGB(220, 220, 220));
     p.box->SetFont({"Arial", 8, true});
     p.box->SetForeColor(RGB(70, 70, 70));
@@ -657,7 +641,6 @@ void frmCalendarSmall::LoadLegendPanels() {
 
 // Phase 16: buttons of the text panel, the agenda and the day list.
 void frmCalendarSmall::LoadCentreButtons() {
-  AppState& a = app();
   struct B {
     PB* box;
     int left, top;
@@ -677,7 +660,7 @@ void frmCalendarSmall::LoadCentreButtons() {
       b.box->SetVisible(false);
     } else {
       b.box->SetVisible(b.visible);
-      a.buttons.AgendaNavHover = 0;
+      AgendaNavHover = 0;
       PaintNavArrow(b.box, b.kind == 2 ? 1 : 0);
     }
   }
@@ -728,13 +711,11 @@ void frmCalendarSmall::LoadSidePanels() {
     int top, h;
   };
   for (const P& p : {P{PicItemHeadBase, 30, 62}, P{picItemBase, 92, 358}, P{PicCatSelBase, 450, 112}}) {
-    a.paint.PaintTarget = p.box;
     Place(p.box, 403, p.top, 365, p.h, Grey(220));
     Border3Dup(*p.box);
     p.box->SetVisible(false);
   }
   PicScrollVertBar2->Move(picItemBase->Width() - 30, 10, 20, 338);
-  a.paint.PaintTarget = PicCategorySelect;
   Place(PicCategorySelect, 10, 10, 345, 91, RGB(240, 240, 240));
   PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
   PicCategorySelect->SetVisible(true);

@@ -381,9 +381,9 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
 void frmCalendarSmall::DateBarReset() {
   AppState& a = app();
   RangeExitOff(*PicRangeExit);
-  if (a.buttons.ViewSizeButtonHover == 1) {
-    a.buttons.ViewSizeButtonHover = 0;
-    PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  if (ViewSizeButtonHover == 1) {
+    ViewSizeButtonHover = 0;
+    PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
   }
   for (auto [box, back] : {std::pair{PicButCalVert, RGB(190, 225, 255)}, {PicAgendaBut, RGB(195, 240, 245)},
                            {PicCurrent, RGB(195, 240, 245)}}) {
@@ -452,7 +452,7 @@ void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
 
 // The menu bar's buttons back to normal, their hover guards cleared.
 void frmCalendarSmall::MenuBarFacesOff() {
-  HLoff(app(), *CmdMenu, *CmdExit, *PicCurrent);
+  HLoff(*CmdMenu, *CmdExit, *PicCurrent, MenuButtonHover, ExitButtonHover, app().buttons.CalendarButtonDown);
   MenuButtonLit = 0;
   ExitButtonLit = 0;
 }
@@ -627,9 +627,9 @@ bool frmCalendarSmall::BackgroundScreenButtonsNormal() {
   PicBackgdMenu->SetVisible(false);
   VertButtonHover = 0;
   PaintFlatButton(PicButCalVert, RGB(190, 225, 255));
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
-  if (a.buttons.AgendaNavHover == 1) {
-    a.buttons.AgendaNavHover = 0;
+  if (ScrollHover == 1) ScrollArrowsNormal();
+  if (AgendaNavHover == 1) {
+    AgendaNavHover = 0;
     for (int k = 0; k < 2; ++k) {
       PaintNavArrow(k == 0 ? PicAgendaBack : PicAgendaNext, k);
       m.HoverButton = 0;
@@ -712,10 +712,9 @@ void frmCalendarSmall::ApplyThumbPosition() {
 }
 
 void frmCalendarSmall::ScrollArrowPress(int direction) {
-  AppState& a = app();
   if (direction < 0) HideButtons();
-  a.buttons.ScrollButtonDown = 1;
-  a.buttons.ScrollHover = 0;
+  ScrollButtonDown = 1;
+  ScrollHover = 0;
   PaintScrollArrow(direction > 0 ? PicScrollDown : PicScrollUp, direction > 0 ? 1 : 0);
   ScrollArrowHeld = 1;
   auto step = [&] {
@@ -737,7 +736,7 @@ void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollA
 
 void frmCalendarSmall::PicScrollArrow_MouseUp() {
   ScrollArrowHeld = 0;
-  app().buttons.ScrollButtonDown = 0;
+  ScrollButtonDown = 0;
 }
 
 // A click on the track: the thumb's bottom edge comes to a click below it,
@@ -762,7 +761,7 @@ void frmCalendarSmall::PicScrollVertBar_MouseDown(int, int, float, float Y) {
 void frmCalendarSmall::PicScrollBut_MouseMove(int, int, float X, float Y) {
   AppState& a = app();
   for (PB* p : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) p->SetVisible(false);
-  if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
+  if (ScrollHover == 1) ScrollArrowsNormal();
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   if (ThumbDragActive != 1 || X <= -20 || X >= 30 || int(std::lround(Y)) == ThumbStopY) return;
@@ -805,16 +804,16 @@ std::vector<platform::Label*> frmCalendarSmall::MenuGroupLabels(int group) {
 void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
   AppState& a = app();
   if (menu) {
-    if (a.buttons.MenuButtonHover == 1) return;
+    if (MenuButtonHover == 1) return;
     ExitButtonLit = 0;
     if (MenuButtonLit == 1) return;
   } else {
     MenuButtonLit = 0;
     if (ExitButtonLit == 1) return;
   }
-  HLoff(a, *CmdMenu, *CmdExit, *PicCurrent);
-  (menu ? a.buttons.MenuButtonHover : a.buttons.ExitButtonHover) = 1;
-  HLon(a, *CmdMenu, *CmdExit);
+  HLoff(*CmdMenu, *CmdExit, *PicCurrent, MenuButtonHover, ExitButtonHover, a.buttons.CalendarButtonDown);
+  (menu ? MenuButtonHover : ExitButtonHover) = 1;
+  HLon(a, *CmdMenu, *CmdExit, MenuButtonHover, ExitButtonHover);
   (menu ? MenuButtonLit : ExitButtonLit) = 1;
   if (menu && label) {
     a.tips.TipPending = 0;

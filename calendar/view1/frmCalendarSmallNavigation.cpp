@@ -85,7 +85,6 @@ void frmCalendarSmall::RedrawDayList() {
   c.AgendaMode = 0;
   c.TextPanelOpen = 0;
   c.VertListOn = 1;
-  a.paint.PaintTarget = this;
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
@@ -129,7 +128,6 @@ void frmCalendarSmall::OpenDayList(int Button, bool keepScroll) {
     lblSpecific->SetForeColor(RGB(120, 120, 120));
     a.tips.TipPending = 0;
     c.VertListOn = 1;
-    a.paint.PaintTarget = this;
     if (!keepScroll) ResetDayListScroll();
     PicCalVertScreen->SetVisible(true);
     PicCalVertScreen->raise();
@@ -175,7 +173,6 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
     picItemBase->SetEnabled(false);
   }
   lblName->SetForeColor(RGB(120, 120, 120));
-  a.paint.PaintTarget = this;
   if (Button == 1) {
     PicCalAgenda->SetVisible(false);
     PicTextItem->SetVisible(false);
@@ -190,7 +187,7 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
     c.AgendaMode = 1;
     OpenAgendaPanel();
   }
-  a.buttons.TextExitDown = 0;
+  TextExitDown = 0;
 }
 
 void frmCalendarSmall::PicMonthBack_MouseDown(int Button, int, float, float) { StepMonth(-1, Button); }
@@ -409,8 +406,8 @@ void frmCalendarSmall::PicM2_MouseDown(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
-  a.buttons.ViewSizeButtonDown = 1;
-  PicBut(a, *PicM2, FaceOf(a.buttons.ViewSizeButtonHover, 1));
+  ViewSizeButtonDown = 1;
+  PicBut(a, *PicM2, FaceOf(ViewSizeButtonHover, 1));
 }
 
 void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
@@ -418,9 +415,9 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   const int mode = a.prefs.ViewMode;
   PicM2->SetToolTipText(mode == 0 ? view1::text::TipEnhancedView
                                   : (mode == 1 ? view1::text::TipFullView : view1::text::TipMainView));
-  if (a.buttons.ViewSizeButtonDown == 1 || a.buttons.ViewSizeButtonHover == 1) return;
-  a.buttons.ViewSizeButtonHover = 1;
-  PicBut(a, *PicM2, FaceOf(1, a.buttons.ViewSizeButtonDown));
+  if (ViewSizeButtonDown == 1 || ViewSizeButtonHover == 1) return;
+  ViewSizeButtonHover = 1;
+  PicBut(a, *PicM2, FaceOf(1, ViewSizeButtonDown));
   MonthHLoff(*PicQuadDateBack, Side::Back);
   MonthHLoff(*PicQuadDateNext, Side::Next);
   if (mode == 2) PicEmptyBox1->SetVisible(true);
@@ -436,7 +433,6 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   }
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
-  a.paint.PaintTarget = this;
   AskTip("PicM2", 10, 0);
 }
 
@@ -447,7 +443,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   m.ViewModeChanged = 1;
-  a.buttons.ViewSizeButtonDown = 0;
+  ViewSizeButtonDown = 0;
   if (Button == 1) a.prefs.ViewMode = (a.prefs.ViewMode + 1) % 3;
   if (Button == 2) a.prefs.ViewMode = (a.prefs.ViewMode + 2) % 3;
   const int mode = a.prefs.ViewMode;
@@ -458,8 +454,8 @@ void frmCalendarSmall::SwitchSize(int Button) {
     m.LongTermRedraw = 1;
     m.LongTermSkip = 0;
   }
-  a.buttons.ViewSizeButtonHover = 0;
-  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
+  ViewSizeButtonHover = 0;
+  PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
   PicMenuBase->SetVisible(false);
   PicMenu2->SetVisible(true);
   PicM2->SetToolTipText(a.words.View1Captions[25]);
@@ -522,7 +518,6 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
       if (a.tips.TipChecked[1] == 0) {
         a.tips.TipName = "PicDayBox";
         a.tips.TipHover = 0;
-        a.paint.PaintTarget = this;
         ShowTip(a, CalendarTipWindows(), "PicDayBox");
       }
     }
@@ -578,10 +573,9 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
     c.AgendaOpen = 1;
     if (a.prefs.ViewMode == 0) PicEmptyBox1->SetVisible(false);
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
-    a.paint.PaintTarget = this;
     OpenAgendaPanel();
   }
-  a.buttons.TextExitDown = 0;
+  TextExitDown = 0;
 }
 
 // The agenda over the month grid, showing the day SelectedDay.
@@ -721,7 +715,6 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
       if (a.tips.TipChecked[transits ? 33 : 34] == 0) {
         a.tips.TipName = transits ? "PicLTTmonth" : "PicLTPmonth";
         a.tips.TipHover = 0;
-        a.paint.PaintTarget = this;
         ShowTip(a, CalendarTipWindows(), a.tips.TipName);
       }
     }
@@ -767,7 +760,7 @@ void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, 
   OpenTextPanel(false);
   auto& show = transits ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTPMonth;
   if (show) show(*this);
-  a.buttons.TextExitDown = 0;
+  TextExitDown = 0;
   lblName->SetForeColor(RGB(120, 120, 120));
   lblSpecific->SetForeColor(RGB(120, 120, 120));
   LastLTTransitBar = 0;
@@ -824,8 +817,8 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
     a.view1.OutOfRange = r.refused ? 1 : 0;
     if (r.refused) return;
   }
-  a.buttons.TextNavDown = 1;
-  a.buttons.AgendaNavHover = 0;
+  TextNavDown = 1;
+  AgendaNavHover = 0;
   if (number == 2) {
     // The next screen's arrow has a pressed face of its own.
     CalTextButDn(*PicTextNext, Side::Next);
@@ -837,15 +830,15 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
 void frmCalendarSmall::PicTextArrow_MouseUp(int number) {
   AppState& a = app();
   const bool monthText = a.centre.LTTTextShown == 1 || a.centre.LTPTextShown == 1;
-  a.buttons.TextNavDown = 0;
-  a.buttons.AgendaNavHover = 1;
+  TextNavDown = 0;
+  AgendaNavHover = 1;
   a.view1.HoverButton = number;
   PaintTextArrow(number);
   if (number == 1 || number == 2) {
     TextPage(number == 1 ? -1 : +1);
     // A month text's back step leaves its button normal; the others stay lit.
     if (number == 1 && monthText) {
-      a.buttons.AgendaNavHover = 0;
+      AgendaNavHover = 0;
       PaintTextArrow(number);
     }
     return;
@@ -854,7 +847,7 @@ void frmCalendarSmall::PicTextArrow_MouseUp(int number) {
   // screen is shown again. The button goes back to normal.
   StepDay(*this, a, program_.ephemeris.range, number == 4 ? -1 : +1);
   ShowSteppedDayText();
-  a.buttons.AgendaNavHover = 0;
+  AgendaNavHover = 0;
   PaintTextArrow(number);
 }
 void frmCalendarSmall::PicVertBackMonth_MouseDown(int Button, int, float, float) {

@@ -670,8 +670,8 @@ void frmCalendarSmall::lblItemCat_MouseUp(int, int, float, float) {
 void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   AppState& a = app();
   toggleFace(*this, false);
-  if (a.buttons.MenuButtonHover == 1) {
-    a.buttons.MenuButtonHover = 0;
+  if (MenuButtonHover == 1) {
+    MenuButtonHover = 0;
     ButVG1(*CmdMenu);
   }
   if (a.prefs.ViewMode == 0) PicTextItem->SetVisible(false);

@@ -156,8 +156,11 @@ TEST(Borders, BackgroundFramesThePanelAndTheShownSideWindows) {
   EXPECT_EQ(px(nameImage, 60, 1), px(grey(120)));
   EXPECT_EQ(px(nameImage, 60, 50), (Px{240, 240, 240}));  // no texture on a side canvas
   EXPECT_EQ(px(nameList, 60, 1), (Px{1, 2, 3}));          // hidden: not framed
-  EXPECT_EQ(app.paint.PaintTarget, &nameImage);
-  EXPECT_EQ(app.paint.RegionCornerSize, 60);
+  // The shown side canvas gets the rounded region with corners of 60, the
+  // hidden one none.
+  EXPECT_FALSE(nameImage.mask().contains(QPoint(5, 5)));
+  EXPECT_TRUE(nameImage.mask().contains(QPoint(60, 50)));
+  EXPECT_TRUE(nameList.mask().isEmpty());
   EXPECT_EQ(nameImage.DrawWidth(), 2);
   // The rounded region leaves the corners out.
   EXPECT_FALSE(picture1.mask().contains(QPoint(0, 0)));

@@ -64,22 +64,23 @@ TEST(ButtonFaces, MenuBarButtonsAndTheHoverProtocol) {
   // HLoff with no flag set paints nothing.
   menu.SetBackColor(RgbColor(1, 2, 3));
   exitButton.SetBackColor(RgbColor(1, 2, 3));
-  HLoff(app, menu, exitButton, current);
+  int menuHover = 0, exitHover = 0, calendarDown = 0;
+  HLoff(menu, exitButton, current, menuHover, exitHover, calendarDown);
   EXPECT_EQ(px(menu, 20, 10), (Px{1, 2, 3}));
   EXPECT_EQ(px(current, 10, 10), (Px{7, 7, 7}));
 
-  app.buttons.MenuButtonHover = 1;
-  HLon(app, menu, exitButton);
+  menuHover = 1;
+  HLon(app, menu, exitButton, menuHover, exitHover);
   EXPECT_EQ(px(menu, 20, 10), kHover);
   EXPECT_EQ(px(exitButton, 20, 10), (Px{1, 2, 3}));
-  app.buttons.CalendarButtonDown = 1;
-  HLoff(app, menu, exitButton, current);
-  EXPECT_EQ(app.buttons.MenuButtonHover, 0);
+  calendarDown = 1;
+  HLoff(menu, exitButton, current, menuHover, exitHover, calendarDown);
+  EXPECT_EQ(menuHover, 0);
   EXPECT_EQ(px(menu, 20, 1), px(grey(252)));
   EXPECT_EQ(px(menu, 39, 5), px(grey(50)));
   EXPECT_EQ(px(current, 10, 10), (Px{195, 245, 235}));
   EXPECT_EQ(px(current, 0, 0), (Px{0, 0, 0}));
-  EXPECT_EQ(app.buttons.CalendarButtonDown, 0);
+  EXPECT_EQ(calendarDown, 0);
 }
 
 TEST(ButtonFaces, ViewSizeButtonStatesAndBars) {

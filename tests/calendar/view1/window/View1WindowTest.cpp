@@ -513,7 +513,6 @@ TEST_F(View1Test, ABuildAskedForDuringABuildReturnsAtOnce) {
 
 TEST_F(View1Test, LeftOverButtonFlagsDoNotPaintTheFirstFacesPressed) {
   app().buttons.ButtonPressed = 1;
-  app().buttons.ButtonHighlighted = 1;
   frmCalendarSmall& w = open(2);
   for (platform::PictureBox* face : {w.CmdName, w.CmdOptions, w.CmdQuad, w.CmdCompare, w.CmdSearchItemOK}) {
     EXPECT_NE(face->Point(5, 12), RGB(85, 250, 195));
@@ -735,11 +734,11 @@ TEST_F(View1Test, TheMenuBaseHoverReturnsLitButtonsToNormal) {
   w.MenuButton_MouseMove(2, 4);  // Help lit
   EXPECT_EQ(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
   w.PicM2_MouseMove(0, 0, 5, 5);  // the size button lit
-  EXPECT_EQ(app().buttons.ViewSizeButtonHover, 1);
+  EXPECT_EQ(w.ViewSizeButtonHover, 1);
   w.PicMenuBase_MouseMove();
   EXPECT_NE(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
   EXPECT_EQ(w.Menu2Hover[4], 0);
-  EXPECT_EQ(app().buttons.ViewSizeButtonHover, 0);
+  EXPECT_EQ(w.ViewSizeButtonHover, 0);
   EXPECT_EQ(w.PicMonthSel->Point(5, 18), RGB(195, 245, 235));
 }
 
@@ -788,7 +787,7 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
     // Reset the lit flags a previous hover left (each lights once per entry).
     w.PicMenuBase_MouseMove();
     w.DateExitHover = w.AgendaButtonHover = w.VertButtonHover = w.CurrentButtonHover = 0;
-    app().buttons.ViewSizeButtonHover = 0;
+    w.ViewSizeButtonHover = 0;
     freshTips(app(), w);
     c.hover();
     EXPECT_TRUE(w.PicToolTip->Visible());
@@ -797,7 +796,7 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
     // Ticked off: the same hover leaves the box hidden.
     w.PicMenuBase_MouseMove();
     w.DateExitHover = w.AgendaButtonHover = w.VertButtonHover = w.CurrentButtonHover = 0;
-    app().buttons.ViewSizeButtonHover = 0;
+    w.ViewSizeButtonHover = 0;
     freshTips(app(), w);
     app().tips.TipChecked[size_t(jyx::TipNumber(c.tip))] = 1;
     c.hover();
@@ -931,7 +930,7 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   w.PicCalCenter_MouseMove();
   EXPECT_EQ(w.PicTextBackDay->Point(2, 2), RGB(240, 240, 240));
   EXPECT_EQ(w.PicScrollUp->Point(2, 2), RGB(240, 240, 240));
-  EXPECT_EQ(app().buttons.ScrollHover, 0);
+  EXPECT_EQ(w.ScrollHover, 0);
   // The date-bar exit lights once per entry; the background returns it.
   w.PicDateExit_MouseMove();
   EXPECT_EQ(w.PicDateExit->Point(2, 2), lit);
