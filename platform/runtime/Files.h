@@ -164,7 +164,7 @@ class LineReader {
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);  // unmappable -> '?'
 
-// Trims blanks (spaces only, as the original's Trim) from either side.
+// Trims blanks from either side: spaces only; tabs and line ends stay.
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);

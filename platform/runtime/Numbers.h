@@ -17,8 +17,8 @@ double Val(std::string_view text);
 // As Val, but tells a text that holds no digits apart from one that reads 0.
 std::optional<double> ValIfNumber(std::string_view text);
 
-// Number texts as the original runtime writes them: a sign position (a blank
-// or "-") before the digits. Whole numbers as they are; singles with up to 7
+// Number texts as the program writes them in its files and texts: a sign
+// position (a blank or "-") before the digits. Whole numbers as they are; singles with up to 7
 // significant digits, doubles with up to 15, no trailing zeros, and no zero
 // before the decimal point (0.5 -> " .5", -0.25 -> "-.25"). Very large or
 // small values use the exponent form ("1E+20", "1E-05": beyond the significant digits, or below 0.0001).
