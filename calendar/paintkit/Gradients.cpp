@@ -74,9 +74,6 @@ void DrawHorizGradX(AppState& app, platform::Canvas& obj, int Cn, int XD1, int Y
   });
 }
 
-Rgb ClassGradientStart(int Cn) { return Cn >= 1 && Cn <= 7 ? kClassGradients[Cn].from : Rgb{}; }
-Rgb ClassGradientEnd(int Cn) { return Cn >= 1 && Cn <= 7 ? kClassGradients[Cn].to : Rgb{}; }
-
 void DrawHorizGradient7(AppState& app, platform::Canvas& obj, int Cn, int XD1, int YD1, float W2, int HD,
                         int Stp) {
   PaintParams& p = app.paint;

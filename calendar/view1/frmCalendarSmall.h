@@ -99,7 +99,6 @@ class frmCalendarSmall : public platform::Form {
   explicit frmCalendarSmall(Program& program);
   ~frmCalendarSmall() override;
 
-  Program& program() { return program_; }
   AppState& app() { return program_.app; }
   View1Hooks hooks;
 

@@ -32,7 +32,6 @@ class frmCalendar2 : public platform::Form {
   explicit frmCalendar2(Program& program);
   ~frmCalendar2() override;
 
-  Program& program() { return program_; }
   AppState& app() { return program_.app; }
 
   // ---- Public methods other windows and the handlers call ----
