@@ -9,16 +9,9 @@ struct DateParts {
   int day = 0;    // 1-31
 };
 
-struct TimeParts {
-  int hour = 0;  // 0-23
-  int minute = 0;
-  int second = 0;
-};
-
-// Today's date and the time of day from the system clock's date components
-// (local time), never from a locale-dependent text.
+// Today's date from the system clock's date components (local time), never
+// from a locale-dependent text.
 DateParts Today();
-TimeParts TimeOfDay();
 
 bool IsLeapYear(int year);               // Gregorian
 int DaysInMonth(int year, int month);    // 28-31; 0 for a month outside 1-12

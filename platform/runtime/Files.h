@@ -124,7 +124,6 @@ class LineWriter {
   LineWriter& text(std::string_view t);       // written bare
   LineWriter& number(long long v);            // " 1 "
   LineWriter& numberSingle(float v);          // " 2.5 "
-  LineWriter& numberDouble(double v);
   LineWriter& emptyLine();
   const std::string& bytes() const { return out_; }
 
@@ -145,8 +144,6 @@ class LineReader {
   bool atEnd() const { return pos_ >= data_.size(); }
   // Next item; false at the end of the file (the value is left unchanged).
   bool readItem(std::string& item);
-  // Next item as a number by its leading numeric part; false at the end.
-  bool readNumber(double& value);
   // Next whole line without its line end; false at the end.
   bool readLine(std::string& line);
 
