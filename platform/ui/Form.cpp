@@ -151,8 +151,6 @@ void Form::SetRoundRegion(int x1, int y1, int x2, int y2, int cw, int ch) {
   SetWidgetRegion(this, RoundRectRegion(x1, y1, x2, y2, cw, ch));
 }
 
-void Form::ClearRegion() { ClearWidgetRegion(this); }
-
 void Form::StartDrag(std::function<void()> ended) { StartWindowDrag(this, std::move(ended)); }
 
 void Form::paintEvent(QPaintEvent*) {

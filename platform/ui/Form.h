@@ -86,7 +86,6 @@ class Form : public Control<QWidget>, public Canvas {
 
   // Rounded window region in the form's pixels (see RoundRectRegion).
   void SetRoundRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
-  void ClearRegion();
 
   // Drags the form with the mouse from a MouseDown/MouseMove handler of the
   // form or of any control on it; `ended` runs when the button is released.

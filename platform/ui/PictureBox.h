@@ -27,7 +27,6 @@ class PictureBox : public Control<QWidget>, public Canvas, public ClientArea {
 
   // Rounded region of the box in its own pixels (see RoundRectRegion).
   void SetRoundRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
-  void ClearRegion();
 
   // What the screen shows of the box: its drawing with the controls on it.
   QImage GrabDisplayed();
