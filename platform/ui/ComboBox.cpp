@@ -47,13 +47,6 @@ void ComboBox::AddItem(std::string_view item, int index) {
   newIndex_ = at;
 }
 
-void ComboBox::RemoveItem(int index) {
-  if (index < 0 || index >= count()) return;
-  quiet_ = true;
-  removeItem(index);
-  quiet_ = false;
-}
-
 void ComboBox::Clear() {
   quiet_ = true;
   clear();
@@ -121,13 +114,6 @@ void ComboBox::StyleChanged() {
   ApplyTextStyle(this, *this);
   if (QLineEdit* e = lineEdit()) ApplyTextStyle(e, *this);
   ApplyTextStyle(view(), *this);
-}
-
-bool ComboBox::ListOpen() const { return view() && view()->isVisible(); }
-
-int ComboBox::ItemHeight() const {
-  int h = view()->sizeHintForRow(0);
-  return h > 0 ? h : QFontMetrics(MakeFont(Font())).height();
 }
 
 void ComboBox::showPopup() {

@@ -31,7 +31,6 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
 
   // Adds an entry at the end, at `index`, or in its sorted place when Sorted.
   void AddItem(std::string_view item, int index = -1);
-  void RemoveItem(int index);
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
@@ -55,12 +54,8 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool s) { sorted_ = s; }
 
-  // Opens or closes the drop-down list from code.
+  // Opens the drop-down list from code.
   void OpenList() { showPopup(); }
-  void CloseList() { hidePopup(); }
-  bool ListOpen() const;
-  // Height of one entry of the list in pixels.
-  int ItemHeight() const;
 
   void showPopup() override;
 

@@ -23,7 +23,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   explicit ListBox(QWidget* parent);
 
   void AddItem(std::string_view item, int index = -1);
-  void RemoveItem(int index);
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
@@ -53,7 +52,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   void SetColumns(int n);
   // First entry shown at the top.
   int TopIndex() const;
-  void SetTopIndex(int index);
   // Height of every entry in pixels (the font's line height by default).
   int ItemHeight() const { return rowHeight_; }
   void SetItemHeight(int pixels);
