@@ -77,20 +77,6 @@ void Form::applyFlags() {
   if (shown) show();
 }
 
-void Form::SetBorder(FormBorder border) {
-  border_ = border;
-  if (border != FormBorder::FixedSingle) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  applyFlags();
-}
-
-void Form::SetShowInTaskbar(bool show) {
-  inTaskbar_ = show;
-  applyFlags();
-}
-
 void Form::LoadForm() {
   if (loaded_) return;
   loaded_ = true;

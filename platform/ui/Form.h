@@ -54,9 +54,7 @@ class Form : public Control<QWidget>, public Canvas {
   void SetCaption(std::string_view caption) { setWindowTitle(FromBytes(caption)); }
 
   FormBorder Border() const { return border_; }
-  void SetBorder(FormBorder border);
   bool ShowInTaskbar() const { return inTaskbar_; }
-  void SetShowInTaskbar(bool show);
 
   platform::WindowState WindowState() const;
   void SetWindowState(platform::WindowState state);

@@ -19,8 +19,6 @@ class ImageList {
 
   Color MaskColor() const { return maskColor_; }
   void SetMaskColor(Color c) { maskColor_ = c; }
-  bool UseMaskColor() const { return useMask_; }
-  void SetUseMaskColor(bool u) { useMask_ = u; }
 
   // Adds a picture; returns its number (1, 2, ...).
   int Add(const QImage& picture);
@@ -37,7 +35,6 @@ class ImageList {
   int width_ = 0, height_ = 0;
   bool sizeFixed_ = false;
   Color maskColor_ = RGB(255, 255, 255);
-  bool useMask_ = true;
   std::vector<QImage> images_;
 };
 

@@ -31,10 +31,8 @@ class TextBox : public Control<QPlainTextEdit>, public TextStyle {
   // Selection and caret, in characters (a line break counts one).
   int SelStart() const;
   int SelLength() const;
-  std::string SelText() const;
   void SetSelStart(int start);
   void SetSelLength(int length);
-  void SetSelText(std::string_view text);
 
   // Locked: the text can be read and selected, not changed.
   bool Locked() const { return isReadOnly(); }
