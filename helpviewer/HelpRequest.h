@@ -2,8 +2,11 @@
 // how the viewer turns it into a page of its own, and how it clears it.
 // No window here, so tests call these directly.
 #pragma once
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +46,15 @@ std::string ChooseHomePage(std::string_view requestedPage);
 
 // True for addresses that belong to the web and open in the default browser.
 bool IsWebLink(const QUrl& link);
+
+// The width and height a picture's header gives (GIF, PNG, JPEG, BMP), read
+// without decoding the picture; an invalid size when the bytes hold no header
+// understood here.
+QSize PictureSizeFromHeader(const QByteArray& bytes);
+
+// The page's HTML with width and height written into each picture tag that
+// has neither, as `sizeOf` gives them for the tag's src (an invalid size
+// leaves the tag as it is).
+QString WithPictureSizes(const QString& html, const std::function<QSize(const QString& src)>& sizeOf);
 
 }  // namespace jyx

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #include "helpviewer/FrmAbout.h"
 #include "helpviewer/HelpRequest.h"
@@ -42,15 +47,49 @@ HelpWindowLayout ComputeHelpWindowLayout() {
   return l;
 }
 
-QVariant HelpTextBrowser::loadResource(int type, const QUrl& name) {
-  auto path = ResolveHelpResource(name);
-  if (!path) return {};
+namespace {
+// The bytes of a page or picture the viewer carries; nothing when it carries
+// no such thing.
+std::optional<QByteArray> resourceBytes(const QUrl& address) {
+  auto path = ResolveHelpResource(address);
+  if (!path) return std::nullopt;
   QFile f(*path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
-    return QString::fromUtf8(bytes);
-  return bytes;
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return f.readAll();
+}
+}  // namespace
+
+QVariant HelpTextBrowser::loadResource(int type, const QUrl& name) {
+  const auto bytes = resourceBytes(name);
+  if (!bytes) return {};
+  if (type == QTextDocument::HtmlResource) {
+    waiting_.clear();
+    return WithPictureSizes(QString::fromUtf8(*bytes), [&name](const QString& picture) {
+      return PictureSizeFromHeader(resourceBytes(name.resolved(QUrl(picture))).value_or(QByteArray()));
+    });
+  }
+  if (type == QTextDocument::StyleSheetResource) return QString::fromUtf8(*bytes);
+  if (type == QTextDocument::ImageResource && PictureSizeFromHeader(*bytes).isValid()) {
+    // The layout has the size from the page; it only looks that there is a
+    // picture.
+    QImage standIn(1, 1, QImage::Format_RGB32);
+    standIn.fill(Qt::white);
+    if (std::find(waiting_.begin(), waiting_.end(), name) == waiting_.end()) waiting_.push_back(name);
+    return standIn;
+  }
+  return *bytes;
+}
+
+void HelpTextBrowser::paintEvent(QPaintEvent* e) {
+  // Each picture given a stand-in is decoded now; the document takes it in
+  // the stand-in's place.
+  for (const QUrl& picture : waiting_) {
+    QPixmap decoded;
+    decoded.loadFromData(resourceBytes(picture).value_or(QByteArray()));
+    document()->addResource(QTextDocument::ImageResource, picture, decoded);
+  }
+  waiting_.clear();
+  QTextBrowser::paintEvent(e);
 }
 
 void QuitWhenNoWindowShown() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Form.h"
 
@@ -33,7 +34,19 @@ class HelpTextBrowser : public QTextBrowser {
   Q_OBJECT
  public:
   using QTextBrowser::QTextBrowser;
+  // A page comes with the size of each of its pictures written in (from the
+  // picture's header), so that it is laid out without decoding any: until
+  // the page is painted, the layout gets a stand-in for each picture it asks
+  // for, and the pictures are decoded just before the first paint (at the
+  // start, once the window has shown). Each is laid out at its own size and
+  // painted whole, so the page looks the same.
   QVariant loadResource(int type, const QUrl& name) override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::vector<QUrl> waiting_;  // pictures given a stand-in, not decoded yet
 };
 
 // Ends the program once none of its windows is shown any more (the viewer

@@ -16,10 +16,16 @@
 // A screen change is a damaged area of the root window (the X DAMAGE
 // extension) whose pixels differ from what the screen showed before; the
 // bench reads back only the damaged areas, so it loads the server little.
+// A caret blinking in a text box is not a change: a box one or two pixels
+// wide and a line high that changes again at the same place, with nothing
+// else changing between, is a caret's, and its blinks are left out of every
+// wait (the window that shows the caret has settled when all else has).
 //
 // BENCH_ONSCREEN_WINDOWS=1 lists the windows found; BENCH_ONSCREEN_SHOTS=1
 // saves the screen to /tmp/bench-onscreen-*.png when a click changed nothing
-// and around a click answered late; BENCH_ONSCREEN_TRACE=1 prints every
+// and around a click answered late, BENCH_ONSCREEN_SHOTS=all also the screen
+// each timed click settled on (/tmp/bench-onscreen-<folder>-<action>-<run>.png,
+// to compare two builds pixel by pixel); BENCH_ONSCREEN_TRACE=1 prints every
 // screen change of a timed click (ms after the press, the changed box).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -36,6 +42,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -46,6 +53,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench/PrivateXServer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -58,54 +67,27 @@ double msSince(Clock::time_point t0, Clock::time_point t) {
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// --- A private X server ------------------------------------------------------
+// --- The program under test --------------------------------------------------
 
-struct XServer {
-  pid_t pid = 0;
-  int display = -1;
+// A box of screen pixels.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const Box& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
 };
 
-std::optional<XServer> startXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const std::string fdText = std::to_string(fds[1]);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp", "-noreset"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addclose(&fa, fds[0]);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int r = posix_spawnp(&pid, "Xvfb", &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  close(fds[1]);
-  if (r != 0) {
-    close(fds[0]);
-    return std::nullopt;
-  }
-  std::string number;
-  char c;
-  pollfd p{fds[0], POLLIN, 0};
-  while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  if (number.empty()) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    return std::nullopt;
-  }
-  return XServer{pid, std::atoi(number.c_str())};
-}
-
-// --- The program under test --------------------------------------------------
+// A change of the screen: when it was read back, and the box of the pixels
+// that differ.
+struct Change {
+  Clock::time_point at;
+  Box box;
+};
 
 struct Program {
   std::string label;
   fs::path source;  // the folder the programs are copied from
   fs::path folder;  // the fresh program folder
-  XServer server;
+  bench::XServer server;
   pid_t pid = 0;
   Display* dpy = nullptr;
   int damageEvent = 0;
@@ -113,14 +95,19 @@ struct Program {
   int screenW = 0, screenH = 0;
   std::vector<uint32_t> shown;  // what the screen shows, as last read back
   int steps = 0;                // month steps made: forward and back in turn
+  std::string action;           // the action timed now, and its run
+  int run = 0;
   int heldClicks = 0;           // clicks answered only when the pointer moved again
   int lostClicks = 0;           // clicks never answered
   long changedPixels = 0;       // pixels found changed so far
   std::optional<Clock::time_point> traceFrom;  // the press of a traced click
+  std::vector<Box> caretBoxes;                 // where a caret was seen blinking
+
+  bool isCaret(const Box& b) const { return std::find(caretBoxes.begin(), caretBoxes.end(), b) != caretBoxes.end(); }
 };
 
 bool startProgram(Program& p) {
-  auto server = startXvfb();
+  auto server = bench::startXvfb();
   if (!server) return false;
   p.server = *server;
   char tmpl[] = "/tmp/jyx-onscreen-bench-XXXXXX";
@@ -172,10 +159,7 @@ void stopProgram(Program& p) {
     waitpid(p.pid, nullptr, 0);
   }
   if (p.dpy) XCloseDisplay(p.dpy);
-  if (p.server.pid > 0) {
-    kill(p.server.pid, SIGTERM);
-    waitpid(p.server.pid, nullptr, 0);
-  }
+  bench::stopXvfb(p.server);
   std::error_code ec;
   if (!p.folder.empty()) fs::remove_all(p.folder, ec);
 }
@@ -230,16 +214,17 @@ std::optional<Win> findWindow(Program& p, const std::function<bool(const Win&)>&
 
 // --- The screen --------------------------------------------------------------
 
-// Reads back an area of the screen into `shown`; true when it differs.
-bool readBack(Program& p, int x, int y, int w, int h) {
+// Reads back an area of the screen into `shown`; the box of the pixels that
+// differ from what it showed before (empty when none did).
+Box readBack(Program& p, int x, int y, int w, int h) {
   x = std::max(0, x);
   y = std::max(0, y);
   w = std::min(w, p.screenW - x);
   h = std::min(h, p.screenH - y);
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0) return {};
   XImage* img = XGetImage(p.dpy, DefaultRootWindow(p.dpy), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-  if (!img) return false;
-  bool changed = false;
+  if (!img) return {};
+  int x1 = w, y1 = h, x2 = -1, y2 = -1;
   for (int row = 0; row < h; ++row) {
     const uint32_t* src = reinterpret_cast<const uint32_t*>(img->data + row * img->bytes_per_line);
     uint32_t* dst = p.shown.data() + size_t(y + row) * size_t(p.screenW) + size_t(x);
@@ -247,13 +232,17 @@ bool readBack(Program& p, int x, int y, int w, int h) {
       const uint32_t v = src[col] & 0xFFFFFF;
       if (dst[col] != v) {
         dst[col] = v;
-        changed = true;
         ++p.changedPixels;
+        x1 = std::min(x1, col);
+        x2 = std::max(x2, col);
+        y1 = std::min(y1, row);
+        y2 = std::max(y2, row);
       }
     }
   }
   XDestroyImage(img);
-  return changed;
+  if (x2 < 0) return {};
+  return {x + x1, y + y1, x2 - x1 + 1, y2 - y1 + 1};
 }
 
 void readWholeScreen(Program& p) {
@@ -261,14 +250,10 @@ void readWholeScreen(Program& p) {
   readBack(p, 0, 0, p.screenW, p.screenH);
 }
 
-// Handles the damage events waiting; the time of the last real change among
-// them, if any.
-std::optional<Clock::time_point> takeDamage(Program& p) {
-  std::optional<Clock::time_point> last;
-  struct Rect {
-    int x, y, w, h;
-  };
-  std::vector<Rect> rects;
+// Handles the damage events waiting; the last real change among them, if
+// any: when it came and the box of the pixels it changed.
+std::optional<Change> takeDamage(Program& p) {
+  std::vector<Box> rects;
   while (XPending(p.dpy)) {
     XEvent ev;
     XNextEvent(p.dpy, &ev);
@@ -277,10 +262,10 @@ std::optional<Clock::time_point> takeDamage(Program& p) {
       rects.push_back({d.area.x, d.area.y, d.area.width, d.area.height});
     }
   }
-  if (rects.empty()) return last;
+  if (rects.empty()) return std::nullopt;
   // One read-back of the box around them.
   int x1 = p.screenW, y1 = p.screenH, x2 = 0, y2 = 0;
-  for (const Rect& r : rects) {
+  for (const Box& r : rects) {
     x1 = std::min(x1, r.x);
     y1 = std::min(y1, r.y);
     x2 = std::max(x2, r.x + r.w);
@@ -288,27 +273,76 @@ std::optional<Clock::time_point> takeDamage(Program& p) {
   }
   const auto now = Clock::now();
   const long before = p.changedPixels;
-  if (readBack(p, x1, y1, x2 - x1, y2 - y1)) last = now;
-  if (p.traceFrom && last)
-    std::fprintf(stderr, "  %7.1f ms  %ld px in %dx%d at %d,%d\n", msSince(*p.traceFrom, now), p.changedPixels - before,
-                 x2 - x1, y2 - y1, x1, y1);
-  return last;
+  const Box changed = readBack(p, x1, y1, x2 - x1, y2 - y1);
+  if (changed.empty()) return std::nullopt;
+  if (p.traceFrom)
+    std::fprintf(stderr, "  %7.1f ms  %ld px in %dx%d at %d,%d, changed %dx%d at %d,%d%s\n", msSince(*p.traceFrom, now),
+                 p.changedPixels - before, x2 - x1, y2 - y1, x1, y1, changed.w, changed.h, changed.x, changed.y,
+                 p.isCaret(changed) ? " (caret)" : "");
+  return Change{now, changed};
 }
 
-// Waits until the screen has not changed for `quietMs`; the time of the last
-// change (nullopt when none came).
+// A blinking caret is the one change on a screen that has otherwise
+// settled: a line of a text's height, one or two pixels wide, turned on and
+// off at the same place every half second or so. A change of that size is
+// taken for a caret once the same box has changed again without any other
+// change between; until then it is watched for as long as a blink takes. A
+// change of that size that does not come again counts as any other.
+constexpr int kCaretBlinkWatchMs = 1200;
+bool caretSized(const Box& b) { return b.w <= 2 && b.h >= 4 && b.h <= 40; }
+
+// Sorts the changes of a wait: the last real change, and the caret-sized
+// changes since it that have not been seen again yet.
+struct ScreenWatch {
+  Program& p;
+  std::optional<Clock::time_point> last;
+  std::vector<Change> pending;
+
+  // A change that is not a caret's; false for a caret's blink.
+  bool take(const Change& c) {
+    if (p.isCaret(c.box)) return false;
+    if (!caretSized(c.box)) {
+      last = c.at;
+      pending.clear();
+      return true;
+    }
+    for (auto it = pending.begin(); it != pending.end(); ++it)
+      if (it->box == c.box) {
+        p.caretBoxes.push_back(c.box);
+        pending.erase(it);
+        return false;
+      }
+    pending.push_back(c);
+    return false;
+  }
+  // When the wait may end: `quietMs` after the last real change (or its
+  // start), and a blink's time after a caret-sized change not seen again.
+  Clock::time_point settlesAt(Clock::time_point start, int quietMs) const {
+    auto at = (last ? *last : start) + std::chrono::milliseconds(quietMs);
+    const auto watch = std::chrono::milliseconds(std::max(quietMs, kCaretBlinkWatchMs));
+    for (const Change& c : pending) at = std::max(at, c.at + watch);
+    return at;
+  }
+  // The last change once the wait ends: caret-sized changes that never came
+  // again were real.
+  std::optional<Clock::time_point> lastChange() const {
+    std::optional<Clock::time_point> t = last;
+    for (const Change& c : pending)
+      if (!t || c.at > *t) t = c.at;
+    return t;
+  }
+};
+
+// Waits until the screen has not changed for `quietMs` (a caret's blinks
+// aside); the time of the last change (nullopt when none came).
 std::optional<Clock::time_point> waitSettled(Program& p, int quietMs, int limitMs = 15000) {
   const auto start = Clock::now();
-  std::optional<Clock::time_point> last;
-  auto quietSince = start;
+  ScreenWatch watch{p, std::nullopt, {}};
   for (;;) {
     XSync(p.dpy, False);
-    if (auto t = takeDamage(p)) {
-      last = t;
-      quietSince = *t;
-    }
+    if (auto c = takeDamage(p)) watch.take(*c);
     const auto now = Clock::now();
-    if (msSince(quietSince, now) >= quietMs || msSince(start, now) >= limitMs) return last;
+    if (now >= watch.settlesAt(start, quietMs) || msSince(start, now) >= limitMs) return watch.lastChange();
     pollfd fd{ConnectionNumber(p.dpy), POLLIN, 0};
     poll(&fd, 1, 2);
   }
@@ -350,7 +384,8 @@ double timedClick(Program& p, int x, int y, int quietMs, int button = 1) {
   std::optional<Clock::time_point> pressAnswered;
   for (auto quietSince = t0;;) {
     XSync(p.dpy, False);
-    if (auto t = takeDamage(p)) pressAnswered = quietSince = *t;
+    // A caret known to blink is no answer; any other change is.
+    if (auto c = takeDamage(p); c && !p.isCaret(c->box)) pressAnswered = quietSince = c->at;
     const auto now = Clock::now();
     if ((msSince(t0, now) >= 30 && msSince(quietSince, now) >= 40) || msSince(t0, now) >= 150) break;
     pollfd fd{ConnectionNumber(p.dpy), POLLIN, 0};
@@ -361,6 +396,14 @@ double timedClick(Program& p, int x, int y, int quietMs, int button = 1) {
   release(p, button);
   const auto releaseAnswered = waitSettled(p, quietMs);
   p.traceFrom.reset();
+  if (const char* shots = std::getenv("BENCH_ONSCREEN_SHOTS"); shots && std::string(shots) == "all") {
+    std::string name = p.label + "-" + p.action + "-" + std::to_string(p.run);
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+    const std::string cmd =
+        "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" + name + ".png";
+    std::system(cmd.c_str());
+  }
   if (!pressAnswered && !releaseAnswered && std::getenv("BENCH_ONSCREEN_SHOTS")) {
     const std::string cmd = "DISPLAY=:" + std::to_string(p.server.display) + " import -window root /tmp/bench-onscreen-" +
                             std::to_string(x) + "-" + std::to_string(y) + ".png";
@@ -714,6 +757,8 @@ int main(int argc, char** argv) {
     f.resize(programs.size());
     for (int r = 0; r < runs; ++r)
       for (size_t i = 0; i < programs.size(); ++i) {
+        programs[i].action = a.name;
+        programs[i].run = r;
         const double ms = a.run(programs[i], quietMs);
         if (ms >= 0) f[i].ms.push_back(ms - a.partsWaitMs);
       }

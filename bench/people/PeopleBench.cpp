@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     platform::ComboBox box(nullptr, platform::ComboStyle::DropDownCombo);
     box.SetSorted(true);
     fills.push_back(millis([&] {
-      jyx::FillNameCombo(program->app, [&](const std::string& n) { box.AddItem(n); });
+      jyx::FillNameCombo([&](const std::string& n) { box.AddItem(n); });
     }));
   }
   std::printf("persons: 1000, rounds: %d\n", rounds);

@@ -214,6 +214,20 @@ std::string MinOrDefault(std::string_view min) {
   return std::string(min);
 }
 
+PersonRecord WithUnknownTimeAndPlace(PersonRecord person) {
+  person.Hour = kDefaultHour;
+  person.Min = kDefaultMin;
+  person.AmPm = kDefaultAmPm;
+  person.Country = "> No Country";
+  person.State = "> No State";
+  person.City = "> No City";
+  person.Lat = "45N00";
+  person.Long = "75W00";
+  person.TZ = "5";
+  person.DST = "0 Hr";
+  return person;
+}
+
 // ---- Typed texts ----
 
 std::string FilterNameText(std::string_view text) { return RunToEnd(std::string(text), NameRuleOnce); }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/startup/SharedState.h"
+
 namespace jyx::editname {
 
 // ---- Year grid: 10 x 5 cells of 55 x 30, pages of fifty years ----
@@ -85,6 +87,11 @@ inline constexpr const char* kDefaultAmPm = "PM";
 int YearShown(std::string_view year);
 // Min at the AM/PM step: "00" for a blank or "0", else as entered.
 std::string MinOrDefault(std::string_view min);
+// The person as Done stores it when no time and place of birth were given
+// (Done at the day step): noon ("12", "00", "PM"), "> No Country",
+// "> No State", "> No City", 45N00 75W00, zone 5 and "0 Hr"; the name and
+// the date as entered.
+PersonRecord WithUnknownTimeAndPlace(PersonRecord person);
 
 // ---- Typed texts ----
 

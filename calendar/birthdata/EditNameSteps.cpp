@@ -121,7 +121,6 @@ void frmEditName::NextStep() {
     // an edited person may keep its own name but not take another's.
     const bool keepsOwnName = b.EditMode == "Edit Name" && name == Trim(people.SavedPerson.Name);
     if (!keepsOwnName && nameTaken(name)) {
-      people.LookupFound = 0;
       platform::MsgBox("Name Already Exists!", platform::vbOKOnly, "Filename Problem:");
       b.EditStep = 0;
       CmdBack->SetEnabled(false);

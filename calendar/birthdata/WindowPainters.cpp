@@ -8,11 +8,11 @@ namespace jyx::editname {
 
 using platform::RGB;
 
-void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
+void PaintButtonFace(const AppState& app, platform::Canvas& face, FaceState state) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   switch (state) {
     case FaceState::Normal:
-      DrawButtonRamp(app, face, 0, float(w), h);
+      DrawButtonRamp(face, 0, float(w), h);
       break;
     case FaceState::Lit:
       face.SetBackColor(app.colors.HoverColor);
@@ -25,19 +25,19 @@ void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state) {
   face.Changed();
 }
 
-void PaintLoadFace(AppState& app, platform::Canvas& face) {
+void PaintLoadFace(platform::Canvas& face) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   face.SetBackColor(RGB(255, 255, 255));
-  DrawButtonRamp(app, face, 2, float(w), h - 2);
+  DrawButtonRamp(face, 2, float(w), h - 2);
   face.Line(0, 0, w - 1, h - 1, RGB(60, 60, 60), platform::LineMode::Box);
   face.Changed();
 }
 
-void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, int direction) {
+void PaintArrowFace(const AppState& app, platform::Canvas& face, int hover, int down, int direction) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   if (hover == 0) {
     face.SetBackColor(RGB(240, 240, 240));
-    DrawButtonRamp(app, face, 2, float(w), h);
+    DrawButtonRamp(face, 2, float(w), h);
   }
   if (down == 1) face.SetBackColor(RGB(85, 250, 195));
   if (hover == 1) face.SetBackColor(app.colors.HoverColor);
@@ -51,8 +51,8 @@ void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, 
   face.Changed();
 }
 
-void PaintYearPageButton(AppState& app, platform::Canvas& face, bool up, bool pressed, bool firstFace) {
-  DrawBandGradient(app, face, 10, float(face.ScaleWidth()), face.ScaleHeight(), 0, 0, 1, 1);
+void PaintYearPageButton(const AppState& app, platform::Canvas& face, bool up, bool pressed, bool firstFace) {
+  DrawBandGradient(face, 10, float(face.ScaleWidth()), face.ScaleHeight(), 0, 0, 1, 1);
   const platform::Color fill =
       pressed ? app.colors.PickerSelectColor : firstFace ? RGB(202, 222, 255) : RGB(180, 190, 255);
   const platform::Color edge = pressed ? RGB(50, 130, 50) : up ? RGB(70, 70, 150) : RGB(0, 0, 130);

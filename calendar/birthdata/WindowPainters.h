@@ -12,15 +12,15 @@ namespace jyx::editname {
 enum class FaceState { Normal, Lit, Pressed };
 // A button face: grey ramp 255 -> 191 (normal), HoverColor (lit) or
 // PickerSelectColor (pressed), framed in RGB(60,60,60).
-void PaintButtonFace(AppState& app, platform::Canvas& face, FaceState state);
+void PaintButtonFace(const AppState& app, platform::Canvas& face, FaceState state);
 // The face the window's load gives its buttons: white, the grey ramp
 // 255 -> 191 from row 2 over the height less 2 rows, framed in RGB(60,60,60).
-void PaintLoadFace(AppState& app, platform::Canvas& face);
+void PaintLoadFace(platform::Canvas& face);
 // The arrow button: grey ramp from row 2 (normal), RGB(85,250,195) pressed,
 // HoverColor lit; black frame and a triangle pointing right (direction != 0)
 // or left, filled RGB(175,208,240).
-void PaintArrowFace(AppState& app, platform::Canvas& face, int hover, int down, int direction);
+void PaintArrowFace(const AppState& app, platform::Canvas& face, int hover, int down, int direction);
 // A page button of the year grid, pointing up (earlier years) or down.
-void PaintYearPageButton(AppState& app, platform::Canvas& face, bool up, bool pressed, bool firstFace);
+void PaintYearPageButton(const AppState& app, platform::Canvas& face, bool up, bool pressed, bool firstFace);
 
 }  // namespace jyx::editname

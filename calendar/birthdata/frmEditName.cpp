@@ -396,7 +396,7 @@ void frmEditName::Form_Load() {
   b.DSTChangeHover = 0;
   for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
                           CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
-    editname::PaintLoadFace(app, *box);
+    editname::PaintLoadFace(*box);
   PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange);
   b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
   b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;
@@ -443,7 +443,6 @@ void frmEditName::leaveToChooser() {
 // ---- Window region and frames ----
 
 void frmEditName::SetWindowHeight(int height, bool tileBackground) {
-  app.paint.RegionCornerSize = kCorner;
   SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
   Picture1->SetRoundRegion(0, 0, kEditNameWidth, height, kCorner, kCorner);
   if (tileBackground) Picture1->Cls();
@@ -487,8 +486,6 @@ void frmEditName::rollShut() {
 // ---- Painters ----
 
 void frmEditName::PaintEditButton(PictureBox& box, Label& caption) {
-  app.paint.PaintTarget = &box;
-  app.paint.PaintCaption = &caption;
   editname::FaceState state = editname::FaceState::Normal;
   if (app.buttons.ButtonPressed == 1)
     state = editname::FaceState::Pressed;
@@ -514,7 +511,6 @@ void frmEditName::PaintEditButton(PictureBox& box, Label& caption) {
 }
 
 void frmEditName::ButArrow() {
-  app.paint.PaintTarget = PicArrow;
   editname::PaintArrowFace(app, *PicArrow, app.birth.ArrowButtonHover, app.birth.ArrowButtonDown,
                            app.birth.ArrowDirection);
 }
@@ -646,20 +642,9 @@ void frmEditName::lblDone_MouseUp() {
   app.buttons.ButtonHighlighted = 1;
   PaintEditButton(*CmdDone, *lblDone);
 
-  if (b.EditStep == 4) {
-    PersonRecord& e = people.EditPerson;
-    e.Hour = "12";
-    e.Min = "00";
-    e.AmPm = "PM";
-    e.Country = "> No Country";
-    e.State = "> No State";
-    e.City = "> No City";
-    e.Lat = "45N00";
-    e.Long = "75W00";
-    e.TZ = "5";
-    e.DST = "0 Hr";
-  }
-  if (b.EditMode == "Edit Name") {
+  if (b.EditStep == 4) people.EditPerson = editname::WithUnknownTimeAndPlace(people.EditPerson);
+  const bool editing = b.EditMode == "Edit Name";
+  if (editing) {
     const std::string name = Trim(TxtName->Text());
     // An edited person may keep its own name but not take another's.
     if (name != Trim(people.SavedPerson.Name) && nameTaken(name)) {
@@ -668,19 +653,15 @@ void frmEditName::lblDone_MouseUp() {
     }
     people.EditPerson.Name = name;
   }
-  const PersonRecord before = people.CurrentPerson;
-  people.CurrentPerson = people.EditPerson;
   // The person's record, its listed and recent names, the current person and
   // the capitalised list are one save: on a failure (a full disk) none of
   // them changes, the user is told once, the person is not made current and
   // the entry stays open to try again or cancel.
-  bool added = false;
-  const bool stored = StoreEnteredPerson(app, b.EditMode == "Edit Name", added);
-  if (stored) b.NewNameSaved = added ? 1 : 0;
-  if (!stored) {
-    people.CurrentPerson = before;
-    return;
-  }
+  const EnteredPersonSave saved =
+      StoreEnteredPerson(app, people.EditPerson,
+                         editing ? std::optional<std::string_view>(people.SavedPerson.Name) : std::nullopt);
+  if (saved == EnteredPersonSave::Failed) return;
+  b.NewNameSaved = saved == EnteredPersonSave::Added ? 1 : 0;
   // The person picture window, while shown, shows the person now current.
   if (app.prefs.NamePictureShown == 1 && program.windows.showNamePicture) program.windows.showNamePicture(program, true);
   leaveToChooser();

@@ -25,24 +25,19 @@ void setFaceParams(AppState& app) {
 }
 
 // Caption, outline, refresh: the last steps of every face.
-void finishFace(AppState& app, bool honourGreyOnce) {
-  platform::Canvas& box = *app.paint.PaintTarget;
-  InsertCaption(app, honourGreyOnce);
+void finishFace(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce) {
+  InsertCaption(app, box, caption, honourGreyOnce);
   box.Line(0, 0, box.ScaleWidth() - 1, box.ScaleHeight() - 1, app.exporting.skin.ButtonFrameColor,
            platform::LineMode::Box);
   RefreshBox(box);
 }
 
-void flatFace(AppState& app, ColorValue back, bool honourGreyOnce) {
-  if (!app.paint.PaintTarget) return;
+void flatFace(AppState& app, platform::Canvas& box, ColorValue back, const std::string& caption,
+              bool honourGreyOnce) {
   setFaceParams(app);
-  app.paint.PaintTarget->SetBackColor(back);
-  finishFace(app, honourGreyOnce);
+  box.SetBackColor(back);
+  finishFace(app, box, caption, honourGreyOnce);
 }
-
-// The one-shot grey caption only reaches InsertCaption through the set
-// that honours it.
-bool gHonourGrey = false;
 
 void filledTriangle(platform::Canvas& box, ColorValue outline, ColorValue fill, const ArrowCorners& c) {
   const ColorValue oldFore = box.ForeColor();
@@ -56,38 +51,35 @@ void filledTriangle(platform::Canvas& box, ColorValue outline, ColorValue fill, 
 
 }  // namespace
 
-void ButGradV(AppState& app) {
-  if (!app.paint.PaintTarget) return;
-  platform::Canvas& box = *app.paint.PaintTarget;
+void ButGradV(platform::Canvas& box) {
   box.SetBackColor(RgbColor(255, 255, 255));
-  PaintParams& p = app.paint;
-  p.GradientScheme = 0;
-  p.GradientFromGrey = 255;
-  p.GradientToGrey = 210;
-  p.GradientOffsetX = 0;
-  p.GradientWidth = box.ScaleWidth();
-  p.GradientOffsetY = 5;
-  p.GradientStart = 0;
-  p.GradientEnd = box.ScaleHeight() - 5;
-  p.GradientStep = 1;
-  p.GradientReverse = 0;
-  DrawVertGradient1(app);
+  GreyRamp ramp;
+  ramp.GradientFromGrey = 255;
+  ramp.GradientToGrey = 210;
+  ramp.GradientOffsetX = 0;
+  ramp.GradientWidth = box.ScaleWidth();
+  ramp.GradientOffsetY = 5;
+  ramp.GradientStart = 0;
+  ramp.GradientEnd = box.ScaleHeight() - 5;
+  ramp.GradientStep = 1;
+  DrawVertGradient1(box, ramp);
   RefreshBox(box);
 }
 
-void ButtonUp(AppState& app) {
-  if (!app.paint.PaintTarget) return;
+void ButtonUp(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce) {
   setFaceParams(app);
-  ButGradV(app);
-  finishFace(app, gHonourGrey);
+  ButGradV(box);
+  finishFace(app, box, caption, honourGreyOnce);
 }
 
-void MouseOver(AppState& app) { flatFace(app, app.colors.HoverColor, gHonourGrey); }
-void ButtonDown(AppState& app) { flatFace(app, app.colors.PressedColor, gHonourGrey); }
+void MouseOver(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce) {
+  flatFace(app, box, app.colors.HoverColor, caption, honourGreyOnce);
+}
+void ButtonDown(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce) {
+  flatFace(app, box, app.colors.PressedColor, caption, honourGreyOnce);
+}
 
-void InsertCaption(AppState& app, bool honourGreyOnce) {
-  if (!app.paint.PaintTarget) return;
-  platform::Canvas& box = *app.paint.PaintTarget;
+void InsertCaption(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce) {
   SkinnedButtonParams& s = app.exporting.skin;
   int x = s.CaptionX;
   if (s.CaptionXOverride > 0) {
@@ -102,7 +94,7 @@ void InsertCaption(AppState& app, bool honourGreyOnce) {
   if (grey) colour = kGreyCaption;
   const ColorValue oldFore = box.ForeColor();
   box.SetForeColor(colour);
-  box.Print(s.CaptionText);
+  box.Print(caption);
   box.SetForeColor(oldFore);
   if (grey) s.CaptionGreyOnce = 0;
   RefreshBox(box);
@@ -113,32 +105,27 @@ ArrowCorners ArrowCornersFor(int exportArrowShown) {
   return {3, 11, 17, 3, 17, 18};
 }
 
-void DrawArrow(AppState& app, platform::Canvas& box) {
+void DrawArrow(const AppState& app, platform::Canvas& box) {
   const ColorValue fill = RgbColor(195, 225, 250);
-  app.paint.PaintColor = fill;
   filledTriangle(box, box.ForeColor(), fill, ArrowCornersFor(app.exporting.ExportArrowShown));
   RefreshBox(box);
 }
 
-void DrawHorizGradient6(AppState& app, platform::Canvas& box, int left, int top, int width, int height, int step) {
-  PaintParams& p = app.paint;
-  if (width < 1 || step < 1) return;
-  const Rgb from = GradientStartColor(p), to = GradientEndColor(p);
-  int i = 0;
-  for (; i <= width; i += step) {
-    p.PaintColor = GradientColor(to, from, width, i);
-    FillBand(box, left + i, top, left + i + step, top + height, p.PaintColor);
-  }
-  p.GradientPos = i;
-  FillBand(box, left + i, top, left + i + step, top + height, p.PaintColor);
+GradientRun DrawHorizGradient6(platform::Canvas& box, int left, int top, int width, int height, int step,
+                               const Gradient& colors) {
+  if (width < 1 || step < 1) return {colors};
+  const GradientRun run = RunBandLoop(colors.Reversed(), width, width, step, [&](int i, ColorValue c) {
+    FillBand(box, left + i, top, left + i + step, top + height, c);
+  });
+  FillBand(box, left + run.GradientPos, top, left + run.GradientPos + step, top + height, run.PaintColor);
   RefreshBox(box);
+  return {colors, run.GradientPos, run.PaintColor};
 }
 
-void ButArrowGradH(AppState& app, platform::Canvas& box) {
+void ButArrowGradH(platform::Canvas& box, const Gradient& colors) {
   const int W = box.ScaleWidth(), H = box.ScaleHeight();
-  DrawHorizGradient6(app, box, 0, 0, W, H, 1);
+  DrawHorizGradient6(box, 0, 0, W, H, 1, colors);
   box.Line(0, 0, W - 1, H - 1, RgbColor(80, 80, 80), platform::LineMode::Box);
-  app.paint.PaintColor = RgbColor(175, 208, 240);
   filledTriangle(box, RgbColor(70, 70, 70), RgbColor(175, 208, 240), {18, 11, 5, 3, 5, 18});
   RefreshBox(box);
 }
@@ -163,14 +150,12 @@ SkinnedButton* SkinnedButtonSet::Find(int number) {
   return nullptr;
 }
 
-void SkinnedButtonSet::paint(SkinnedButton& b, void (*face)(AppState&), const std::string& caption) {
+void SkinnedButtonSet::paint(SkinnedButton& b,
+                             void (*face)(AppState&, platform::Canvas&, const std::string&, bool),
+                             const std::string& caption) {
   if (!b.Box) return;
-  app_.paint.PaintTarget = b.Box;
-  app_.exporting.skin.CaptionText = caption;
   if (b.CaptionX > 0) app_.exporting.skin.CaptionXOverride = b.CaptionX;
-  gHonourGrey = greyCaptions_;
-  face(app_);
-  gHonourGrey = false;
+  face(app_, *b.Box, caption, greyCaptions_);
 }
 
 void SkinnedButtonSet::DrawNormal(SkinnedButton& b, bool greyCaption) {

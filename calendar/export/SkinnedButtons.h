@@ -4,10 +4,8 @@
 // pressed face in PressedColor; a grey outline), and a hover protocol keeps
 // at most one button of a window lit.
 //
-// The painters draw on app.paint.PaintTarget with the caption
-// app.exporting.skin.CaptionText, both set by the caller just before the
-// call. A window keeps its buttons in a SkinnedButtonSet, which sets them
-// and runs the protocol:
+// The painters take the button and its caption. A window keeps its buttons
+// in a SkinnedButtonSet, which paints them and runs the protocol:
 //   set.Add(7, CmdSave, "Save", "Save File");
 //   CmdSave->MouseMove = [&](...) { if (set.Hover(7)) { /* lit: more */ } };
 //   CmdSave->MouseDown = [&](...) { set.Press(7); };
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/PaintBasics.h"
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,22 +24,22 @@ class PictureBox;
 
 namespace jyx {
 
-// Faces of PaintTarget with CaptionText.
-void ButtonUp(AppState& app);
-void MouseOver(AppState& app);
-void ButtonDown(AppState& app);
-// Prints CaptionText at CaptionX (or the one-shot CaptionXOverride), CaptionY
-// in Verdana 8 bold. With honourGreyOnce a set CaptionGreyOnce prints it in
-// RGB(180,180,180) once and is cleared.
-void InsertCaption(AppState& app, bool honourGreyOnce = false);
+// Faces of `box` with `caption`; honourGreyOnce as for InsertCaption.
+void ButtonUp(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce = false);
+void MouseOver(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce = false);
+void ButtonDown(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce = false);
+// Prints the caption at CaptionX (or the one-shot CaptionXOverride),
+// CaptionY in Verdana 8 bold. With honourGreyOnce a set CaptionGreyOnce
+// prints it in RGB(180,180,180) once and is cleared.
+void InsertCaption(AppState& app, platform::Canvas& box, const std::string& caption, bool honourGreyOnce = false);
 // The normal face's background: white, then the grey ramp 255 -> 210 from
 // row 5 to the bottom row (the painting kit's DrawVertGradient1).
-void ButGradV(AppState& app);
+void ButGradV(platform::Canvas& box);
 
 // The arrow marker of the chosen style, on `box` (22 x 22): a triangle
 // filled RGB(195,225,250), outlined in the box's fore colour, pointing right
 // while ExportArrowShown is 1, else left.
-void DrawArrow(AppState& app, platform::Canvas& box);
+void DrawArrow(const AppState& app, platform::Canvas& box);
 // The triangle's corners for a direction (1 right, else left).
 struct ArrowCorners {
   int x1, y1, x2, y2, x3, y3;
@@ -48,13 +47,16 @@ struct ArrowCorners {
 ArrowCorners ArrowCornersFor(int exportArrowShown);
 
 // Horizontal gradient of the print dialogs: bands `step` wide from `left`,
-// the end colour (GradientTo*) at the left edge, the start colour
-// (GradientFrom*) at x = left + width, and one more band in the last colour.
-void DrawHorizGradient6(AppState& app, platform::Canvas& box, int left, int top, int width, int height, int step);
+// the end colour (colors.to) at the left edge, the start colour
+// (colors.from) at x = left + width, and one more band in the last colour.
+// Returns the colours, the position past the last band computed and its
+// colour.
+GradientRun DrawHorizGradient6(platform::Canvas& box, int left, int top, int width, int height, int step,
+                               const Gradient& colors);
 // The print dialog's slider thumb: DrawHorizGradient6 over the whole box
-// with the colours the caller set, an RGB(80,80,80) outline and a triangle
-// filled RGB(175,208,240), outlined RGB(70,70,70), pointing right.
-void ButArrowGradH(AppState& app, platform::Canvas& box);
+// in `colors`, an RGB(80,80,80) outline and a triangle filled
+// RGB(175,208,240), outlined RGB(70,70,70), pointing right.
+void ButArrowGradH(platform::Canvas& box, const Gradient& colors);
 
 // One skinned button of a window.
 struct SkinnedButton {
@@ -102,7 +104,8 @@ class SkinnedButtonSet {
   bool MenuPanelHover();
 
  private:
-  void paint(SkinnedButton& b, void (*face)(AppState&), const std::string& caption);
+  void paint(SkinnedButton& b, void (*face)(AppState&, platform::Canvas&, const std::string&, bool),
+             const std::string& caption);
   AppState& app_;
   bool greyCaptions_;
   std::vector<SkinnedButton> buttons_;

@@ -30,7 +30,15 @@ void finish(platform::Canvas& t, const ArrowFace& f, int direction, ColorValue t
   if (f.refresh) RefreshBox(t);
 }
 
-platform::Canvas* target(AppState& app) { return app.paint.PaintTarget; }
+// The direction flag of ArrowPoints for a side.
+int directionOf(Side side) { return side == Side::Next ? 1 : 0; }
+
+// The back colour of a face: `normal`, HoverColor or the pressed colour.
+ColorValue faceBack(const AppState& app, Face face, ColorValue normal) {
+  if (face == Face::Lit) return app.colors.HoverColor;
+  if (face == Face::Pressed) return kPressed;
+  return normal;
+}
 
 }  // namespace
 
@@ -56,134 +64,86 @@ void DrawArrowTriangle(platform::Canvas& box, ArrowShape shape, int directionFla
   box.SetFillStyle(platform::FillStyle::Transparent);
 }
 
-void YearHLoff(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->Line(1, 1, t->ScaleWidth() - 1, t->ScaleHeight() - 1, platform::Grey(255), platform::LineMode::BoxFill);
-  DrawNormalButtonFace(app);
-  finish(*t, {ArrowShape::Horizontal, true, false}, app.buttons.YearArrowNext, RgbColor(200, 230, 255));
+void YearHLoff(platform::Canvas& box, Side side) {
+  box.Line(1, 1, box.ScaleWidth() - 1, box.ScaleHeight() - 1, platform::Grey(255), platform::LineMode::BoxFill);
+  DrawNormalButtonFace(box);
+  finish(box, {ArrowShape::Horizontal, true, false}, directionOf(side), RgbColor(200, 230, 255));
 }
 
-void YearHLon(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(app.colors.HoverColor);
-  finish(*t, {ArrowShape::Horizontal, false, true}, app.buttons.YearArrowNext, RgbColor(195, 225, 250));
+void YearHLon(AppState& app, platform::Canvas& box, Side side) {
+  box.SetBackColor(app.colors.HoverColor);
+  finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(195, 225, 250));
 }
 
-void YearButDn(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(kPressed);
-  finish(*t, {ArrowShape::Horizontal, false, true}, app.buttons.YearArrowNext, RgbColor(200, 230, 255));
+void YearButDn(platform::Canvas& box, Side side) {
+  box.SetBackColor(kPressed);
+  finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(200, 230, 255));
 }
 
-void MonthHLoff(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  DrawNormalButtonFace(app);
-  finish(*t, {ArrowShape::Horizontal, false, false}, app.buttons.MonthArrowNext, RgbColor(185, 255, 230));
+void MonthHLoff(platform::Canvas& box, Side side) {
+  DrawNormalButtonFace(box);
+  finish(box, {ArrowShape::Horizontal, false, false}, directionOf(side), RgbColor(185, 255, 230));
 }
 
-void MonthHLon(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(app.colors.HoverColor);
-  finish(*t, {ArrowShape::Horizontal, false, true}, app.buttons.MonthArrowNext, RgbColor(185, 255, 230));
+void MonthHLon(AppState& app, platform::Canvas& box, Side side) {
+  box.SetBackColor(app.colors.HoverColor);
+  finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(185, 255, 230));
 }
 
-void MonthButDn(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(kPressed);
-  finish(*t, {ArrowShape::Horizontal, false, true}, app.buttons.MonthArrowNext, RgbColor(200, 230, 255));
+void MonthButDn(platform::Canvas& box, Side side) {
+  box.SetBackColor(kPressed);
+  finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(200, 230, 255));
 }
 
-void RangeExitOff(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(platform::Grey(255));
-  DrawNormalButtonFace(app);
-  finish(*t, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 245));
+void RangeExitOff(platform::Canvas& box) {
+  box.SetBackColor(platform::Grey(255));
+  DrawNormalButtonFace(box);
+  finish(box, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 245));
 }
 
-void RangeExitOn(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  const int W = t->ScaleWidth(), H = t->ScaleHeight();
-  t->Line(0, 0, W - 1, H - 1, app.colors.HoverColor, platform::LineMode::BoxFill);
-  t->Line(0, 0, W - 1, H - 1, platform::Grey(50), platform::LineMode::Box);
-  finish(*t, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 235));
+void RangeExitOn(AppState& app, platform::Canvas& box) {
+  const int W = box.ScaleWidth(), H = box.ScaleHeight();
+  box.Line(0, 0, W - 1, H - 1, app.colors.HoverColor, platform::LineMode::BoxFill);
+  box.Line(0, 0, W - 1, H - 1, platform::Grey(50), platform::LineMode::Box);
+  finish(box, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 235));
 }
 
-void RangeExitDn(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(kPressed);
-  finish(*t, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 235));
+void RangeExitDn(platform::Canvas& box) {
+  box.SetBackColor(kPressed);
+  finish(box, {ArrowShape::Exit, true, false}, 0, RgbColor(195, 245, 235));
 }
 
-void CalTextButHL(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  const ButtonStates& b = app.buttons;
-  if (b.AgendaNavHover == 0) t->SetBackColor(platform::Grey(240));
-  if (b.AgendaNavHover == 1) t->SetBackColor(app.colors.HoverColor);
-  if (b.TextNavDown == 1) t->SetBackColor(kPressed);
-  finish(*t, {ArrowShape::Horizontal, true, true}, b.TextArrowNext, RgbColor(185, 255, 230));
+void CalTextButHL(AppState& app, platform::Canvas& box, Side side, Face face) {
+  box.SetBackColor(faceBack(app, face, platform::Grey(240)));
+  finish(box, {ArrowShape::Horizontal, true, true}, directionOf(side), RgbColor(185, 255, 230));
 }
 
-void CalTextButDn(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  t->SetBackColor(kPressed);
-  finish(*t, {ArrowShape::Horizontal, false, true}, app.buttons.TextArrowNext, RgbColor(200, 230, 255));
+void CalTextButDn(platform::Canvas& box, Side side) {
+  box.SetBackColor(kPressed);
+  finish(box, {ArrowShape::Horizontal, false, true}, directionOf(side), RgbColor(200, 230, 255));
 }
 
-namespace {
-void scrollFace(AppState& app, int hover, int down, int direction) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  if (hover == 0) t->SetBackColor(platform::Grey(240));
-  if (hover == 1) t->SetBackColor(app.colors.HoverColor);
-  if (down == 1) t->SetBackColor(kPressed);
-  finish(*t, {ArrowShape::Scroll, true, false}, direction, RgbColor(195, 245, 245));
-}
-}  // namespace
-
-void ScrollHL(AppState& app) {
-  const ButtonStates& b = app.buttons;
-  scrollFace(app, b.ScrollHover, b.ScrollButtonDown, b.ScrollArrowDown);
+void ScrollHL(AppState& app, platform::Canvas& box, Side side, Face face) {
+  box.SetBackColor(faceBack(app, face, platform::Grey(240)));
+  finish(box, {ArrowShape::Scroll, true, false}, directionOf(side), RgbColor(195, 245, 245));
 }
 
-void ScrollHL2(AppState& app) {
-  const ButtonStates& b = app.buttons;
-  scrollFace(app, b.ScrollHover2, b.ScrollButtonDown2, b.ScrollArrowDown2);
+void ScrollHL2(AppState& app, platform::Canvas& box, Side side, Face face) { ScrollHL(app, box, side, face); }
+
+void PicTextExitHL(AppState& app, platform::Canvas& box, Face face) {
+  box.SetBackColor(faceBack(app, face, platform::Grey(240)));
+  box.SetDrawWidth(1);
+  outline(box, false);
+  box.SetFont({"ms sans serif", 12, true, false});
+  box.SetForeColor(platform::Grey(90));
+  box.SetCurrentX(7);
+  box.SetCurrentY(0);
+  box.Print("x");
 }
 
-void PicTextExitHL(AppState& app) {
-  platform::Canvas* t = target(app);
-  if (!t) return;
-  const ButtonStates& b = app.buttons;
-  if (b.TextExitHover == 0) t->SetBackColor(platform::Grey(240));
-  if (b.TextExitHover == 1) t->SetBackColor(app.colors.HoverColor);
-  if (b.TextExitDown == 1) t->SetBackColor(kPressed);
-  t->SetDrawWidth(1);
-  outline(*t, false);
-  t->SetFont({"ms sans serif", 12, true, false});
-  t->SetForeColor(platform::Grey(90));
-  t->SetCurrentX(7);
-  t->SetCurrentY(0);
-  t->Print("x");
-}
-
-void ReplaceHighlight(AppState& app, platform::Canvas& PicYearBack, platform::Canvas& PicYearNext) {
-  app.buttons.YearArrowNext = 0;
-  app.paint.PaintTarget = &PicYearBack;
-  YearHLoff(app);
-  app.buttons.YearArrowNext = 1;
-  app.paint.PaintTarget = &PicYearNext;
-  YearHLoff(app);
+void ReplaceHighlight(platform::Canvas& PicYearBack, platform::Canvas& PicYearNext) {
+  YearHLoff(PicYearBack, Side::Back);
+  YearHLoff(PicYearNext, Side::Next);
 }
 
 }  // namespace jyx

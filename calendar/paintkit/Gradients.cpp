@@ -25,82 +25,69 @@ constexpr std::array<ColorPair, 8> kClassGradients = {{
 
 }  // namespace
 
-void DrawVertGradient1(AppState& app) {
-  PaintParams& p = app.paint;
-  SetGradientColors(p, {p.GradientFromGrey, p.GradientFromGrey, p.GradientFromGrey},
-                    {p.GradientToGrey, p.GradientToGrey, p.GradientToGrey});
-  p.GradientLength = p.GradientEnd - p.GradientStart;
-  if (!p.PaintTarget || p.GradientLength < 1 || p.GradientStep < 1) return;
-  platform::Canvas& target = *p.PaintTarget;
-  const int x = p.GradientOffsetX, y0 = p.GradientOffsetY + p.GradientStart;
-  const int width = p.GradientWidth, step = p.GradientStep;
-  RunBandLoop(p, GradientStartColor(p), GradientEndColor(p), p.GradientLength, p.GradientLength, step,
-           [&](int pos, ColorValue c) { FillBand(target, x, y0 + pos, x + width, y0 + pos + step, c); });
+GradientRun DrawVertGradient1(platform::Canvas& target, const GreyRamp& ramp) {
+  const Gradient colors = Gradient::Greys(ramp.GradientFromGrey, ramp.GradientToGrey);
+  const int length = ramp.GradientLength(), step = ramp.GradientStep;
+  if (length < 1 || step < 1) return {colors};
+  const int x = ramp.GradientOffsetX, y0 = ramp.GradientOffsetY + ramp.GradientStart;
+  const int width = ramp.GradientWidth;
+  return RunBandLoop(colors, length, length, step,
+                     [&](int pos, ColorValue c) { FillBand(target, x, y0 + pos, x + width, y0 + pos + step, c); });
 }
 
-void DrawNormalButtonFace(AppState& app) {
-  PaintParams& p = app.paint;
-  if (!p.PaintTarget) return;
-  const int W = p.PaintTarget->ScaleWidth(), H = p.PaintTarget->ScaleHeight();
-  p.GradientScheme = 0;
-  p.GradientFromGrey = 255;
-  p.GradientToGrey = 191;
-  p.GradientOffsetX = 0;
-  p.GradientOffsetY = 0;
-  p.PaintHeight = H;
-  p.GradientWidth = W;
-  p.GradientStart = 0;
-  p.GradientEnd = H;
-  p.GradientReverse = 0;
-  p.GradientStep = 1;
-  DrawVertGradient1(app);
+void DrawNormalButtonFace(platform::Canvas& face) {
+  GreyRamp ramp;
+  ramp.GradientFromGrey = 255;
+  ramp.GradientToGrey = 191;
+  ramp.GradientWidth = face.ScaleWidth();
+  ramp.GradientEnd = face.ScaleHeight();
+  ramp.GradientStep = 1;
+  DrawVertGradient1(face, ramp);
 }
 
-void DrawHorizGradX(AppState& app, platform::Canvas& obj, int Cn, int XD1, int YD1, int WD, int HD, int Rv,
-                    int Stp) {
-  PaintParams& p = app.paint;
+GradientRun DrawHorizGradX(platform::Canvas& obj, int Cn, int XD1, int YD1, int WD, int HD, int Rv, int Stp,
+                           const Gradient& given) {
+  Gradient colors = given;
   switch (Cn) {
-    case 11: SetGradientColors(p, {230, 250, 250}, {185, 235, 235}); break;
-    case 12: SetGradientColors(p, {235, 245, 250}, {205, 220, 225}); break;
-    case 13: SetGradientColors(p, {230, 250, 240}, {190, 230, 220}); break;
-    case 14: SetGradientColors(p, {230, 250, 250}, {190, 230, 245}); break;
+    case 11: colors = {{230, 250, 250}, {185, 235, 235}}; break;
+    case 12: colors = {{235, 245, 250}, {205, 220, 225}}; break;
+    case 13: colors = {{230, 250, 240}, {190, 230, 220}}; break;
+    case 14: colors = {{230, 250, 250}, {190, 230, 245}}; break;
     default: break;
   }
-  if (WD < 1 || Stp < 1) return;
-  Rgb from = GradientStartColor(p), to = GradientEndColor(p);
-  if (Rv == 1) std::swap(from, to);
-  RunBandLoop(p, from, to, WD, WD, Stp, [&](int pos, ColorValue c) {
+  if (WD < 1 || Stp < 1) return {colors};
+  GradientRun run = RunBandLoop(Rv == 1 ? colors.Reversed() : colors, WD, WD, Stp, [&](int pos, ColorValue c) {
     if (pos < WD) FillBand(obj, XD1 + pos, YD1, XD1 + pos + Stp, YD1 + HD, c);
   });
+  run.colors = colors;
+  return run;
 }
 
-void DrawHorizGradient7(AppState& app, platform::Canvas& obj, int Cn, int XD1, int YD1, float W2, int HD,
-                        int Stp) {
-  PaintParams& p = app.paint;
-  if (Cn >= 1 && Cn <= 7) SetGradient2Colors(p, kClassGradients[Cn].from, kClassGradients[Cn].to);
+GradientRun DrawHorizGradient7(platform::Canvas& obj, int Cn, int XD1, int YD1, float W2, int HD, int Stp,
+                               const Gradient& given) {
+  const Gradient colors = Cn >= 1 && Cn <= 7 ? Gradient{kClassGradients[Cn].from, kClassGradients[Cn].to} : given;
   const int bound = int(platform::CIntHalfEven(W2));
-  if (W2 <= 0 || bound < 1 || Stp < 1) return;
-  RunBandLoop(p, Gradient2StartColor(p), Gradient2EndColor(p), double(W2), bound, Stp,
-           [&](int pos, ColorValue c) { FillBand(obj, XD1 + pos, YD1, XD1 + pos + Stp, YD1 + HD, c); });
+  if (W2 <= 0 || bound < 1 || Stp < 1) return {colors};
+  return RunBandLoop(colors, double(W2), bound, Stp,
+                     [&](int pos, ColorValue c) { FillBand(obj, XD1 + pos, YD1, XD1 + pos + Stp, YD1 + HD, c); });
 }
 
-void DrawBandGradient(AppState& app, platform::Canvas& target, int scheme, float width, int length, float left,
-                      float top, int flip, int step) {
+GradientRun DrawBandGradient(platform::Canvas& target, int scheme, float width, int length, float left, float top,
+                             int flip, int step) {
   (void)scheme;  // scheme 10 is the only one: grey 160 to white
-  PaintParams& p = app.paint;
-  if (length < 1 || step < 1) return;
-  const Rgb from{160, 160, 160}, to{255, 255, 255};
-  RunBandLoop(p, from, to, length, length, step, [&](int pos, ColorValue c) {
+  const Gradient colors = Gradient::Greys(160, 255);
+  if (length < 1 || step < 1) return {colors};
+  return RunBandLoop(colors, length, length, step, [&](int pos, ColorValue c) {
     double y = flip == 1 ? double(top) + length - pos : double(top) + pos;
     FillBand(target, left, y, double(left) + width, y + step, c);
   });
 }
 
-void DrawGradientBox(AppState& app, platform::Canvas& target, int x, int y, int width, int height, int step) {
-  PaintParams& p = app.paint;
-  if (height < 1 || step < 1) return;
-  RunBandLoop(p, Gradient2StartColor(p), Gradient2EndColor(p), height, height, step,
-           [&](int pos, ColorValue c) { FillBand(target, x, y + pos, x + width, y + pos + step, c); });
+GradientRun DrawGradientBox(platform::Canvas& target, int x, int y, int width, int height, int step,
+                            const Gradient& colors) {
+  if (height < 1 || step < 1) return {colors};
+  return RunBandLoop(colors, height, height, step,
+                     [&](int pos, ColorValue c) { FillBand(target, x, y + pos, x + width, y + pos + step, c); });
 }
 
 void SplitRGB(std::int32_t color, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {

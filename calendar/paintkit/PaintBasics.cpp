@@ -7,44 +7,6 @@
 
 namespace jyx {
 
-Rgb GradientStartColor(const PaintParams& p) { return {p.GradientFromRed, p.GradientFromGreen, p.GradientFromBlue}; }
-Rgb GradientEndColor(const PaintParams& p) { return {p.GradientToRed, p.GradientToGreen, p.GradientToBlue}; }
-
-void SetGradientColors(PaintParams& p, const Rgb& from, const Rgb& to) {
-  p.GradientFromRed = from.r;
-  p.GradientFromGreen = from.g;
-  p.GradientFromBlue = from.b;
-  p.GradientToRed = to.r;
-  p.GradientToGreen = to.g;
-  p.GradientToBlue = to.b;
-}
-
-void SwapGradientColors(PaintParams& p) {
-  p.GradientSwapRed = p.GradientFromRed;
-  p.GradientSwapGreen = p.GradientFromGreen;
-  p.GradientSwapBlue = p.GradientFromBlue;
-  SetGradientColors(p, GradientEndColor(p), {p.GradientSwapRed, p.GradientSwapGreen, p.GradientSwapBlue});
-}
-
-Rgb Gradient2StartColor(const PaintParams& p) { return {p.Gradient2FromRed, p.Gradient2FromGreen, p.Gradient2FromBlue}; }
-Rgb Gradient2EndColor(const PaintParams& p) { return {p.Gradient2ToRed, p.Gradient2ToGreen, p.Gradient2ToBlue}; }
-
-void SetGradient2Colors(PaintParams& p, const Rgb& from, const Rgb& to) {
-  p.Gradient2FromRed = from.r;
-  p.Gradient2FromGreen = from.g;
-  p.Gradient2FromBlue = from.b;
-  p.Gradient2ToRed = to.r;
-  p.Gradient2ToGreen = to.g;
-  p.Gradient2ToBlue = to.b;
-}
-
-void SwapGradient2Colors(PaintParams& p) {
-  p.Gradient2SwapRed = p.Gradient2FromRed;
-  p.Gradient2SwapGreen = p.Gradient2FromGreen;
-  p.Gradient2SwapBlue = p.Gradient2FromBlue;
-  SetGradient2Colors(p, Gradient2EndColor(p), {p.Gradient2SwapRed, p.Gradient2SwapGreen, p.Gradient2SwapBlue});
-}
-
 int GradientChannel(int start, int end, double length, int pos) {
   double v = double(end - start) / length * double(pos) + double(start);
   long long c = platform::CIntHalfEven(v);

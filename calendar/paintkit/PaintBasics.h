@@ -14,18 +14,30 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-// The shared start and end colour of the gradients (GradientFrom* and
-// GradientTo*) and of the second set (Gradient2From*, Gradient2To*), and
-// their exchange through the swap temporaries (GradientSwap*,
-// Gradient2Swap*), which keep the old start colour afterwards.
-Rgb GradientStartColor(const PaintParams& p);
-Rgb GradientEndColor(const PaintParams& p);
-void SetGradientColors(PaintParams& p, const Rgb& from, const Rgb& to);
-void SwapGradientColors(PaintParams& p);
-Rgb Gradient2StartColor(const PaintParams& p);
-Rgb Gradient2EndColor(const PaintParams& p);
-void SetGradient2Colors(PaintParams& p, const Rgb& from, const Rgb& to);
-void SwapGradient2Colors(PaintParams& p);
+// The two colours of a gradient: `from` at position 0, `to` at the end of
+// the run.
+struct Gradient {
+  Rgb from, to;
+  // A grey ramp from grey `fromGrey` to grey `toGrey` (GradientFromGrey,
+  // GradientToGrey).
+  static constexpr Gradient Greys(int fromGrey, int toGrey) {
+    return {{fromGrey, fromGrey, fromGrey}, {toGrey, toGrey, toGrey}};
+  }
+  // The two colours exchanged.
+  constexpr Gradient Reversed() const { return {to, from}; }
+  bool operator==(const Gradient&) const = default;
+};
+
+// What a gradient painter leaves for a later call: the colours it ran
+// between (its preset, or the colours it was given), the first position
+// past the last one computed (GradientPos) and the colour of the last
+// position computed (PaintColor). A painter that computed no position
+// returns GradientPos 0.
+struct GradientRun {
+  Gradient colors;
+  int GradientPos = 0;
+  ColorValue PaintColor = 0;
+};
 
 // One channel of a gradient at position `pos`: start + (end - start) / length
 // x pos in double precision, rounded to the nearest whole number with a half
@@ -36,15 +48,17 @@ ColorValue GradientColor(const Rgb& from, const Rgb& to, double length, int pos)
 
 
 // The band loop of the gradient painters: for GradientPos = 0, step, ...
-// while <= bound, PaintColor := the colour of that position between `from`
-// and `to` over `divisor`, then draw(pos, colour). Afterwards GradientPos is
-// the first position past the bound.
+// while <= bound, PaintColor := the colour of that position between
+// `colors.from` and `colors.to` over `divisor`, then draw(pos, colour).
+// Returns `colors`, the first position past the bound and the last colour.
 template <class Draw>
-void RunBandLoop(PaintParams& p, const Rgb& from, const Rgb& to, double divisor, int bound, int step, Draw draw) {
-  for (p.GradientPos = 0; p.GradientPos <= bound; p.GradientPos += step) {
-    p.PaintColor = GradientColor(from, to, divisor, p.GradientPos);
-    draw(p.GradientPos, p.PaintColor);
+GradientRun RunBandLoop(const Gradient& colors, double divisor, int bound, int step, Draw draw) {
+  GradientRun run{colors};
+  for (run.GradientPos = 0; run.GradientPos <= bound; run.GradientPos += step) {
+    run.PaintColor = GradientColor(colors.from, colors.to, divisor, run.GradientPos);
+    draw(run.GradientPos, run.PaintColor);
   }
+  return run;
 }
 
 // A filled band from (x1, y1) up to, not including, (x2, y2): consecutive

@@ -3,7 +3,6 @@
 // screens and of the vertical day list, and the raised two-pixel bevel.
 #pragma once
 #include "calendar/paintkit/PaintBasics.h"
-#include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
 
 namespace jyx {
@@ -24,23 +23,27 @@ struct TextPanels {
 bool TextGradientScheme(int scheme, Rgb& from, Rgb& to);
 
 // Heading band of the shown day or month: scheme 0 grey-blue, 1..7 the
-// colour class fading from white. The colours go to the second gradient
-// set (exchanged there when GradientReverse is 1). Paints on the text panel
-// when it is open and again on the agenda panel when that is shown;
-// positions 0 .. length rounded (inclusive), stripes `step` wide.
-void DrawTextGradient(AppState& app, TextPanels& view1, int scheme, float x, float y, float length, int height,
-                      int step);
+// colour class fading from white; any other scheme paints `given`. Reverse
+// 1 exchanges the two colours (the run returns them exchanged). Paints on
+// the text panel when it is open and again on the agenda panel when that is
+// shown; positions 0 .. length rounded (inclusive), stripes `step` wide.
+GradientRun DrawTextGradient(const TextPanels& view1, int scheme, float x, float y, float length, int height,
+                             int reverse, int step, const Gradient& given = {});
 
-// Grey and lilac bands: the scheme sets the shared start and end colour (or
-// keeps what the caller set); reverse 1 exchanges them. Paints on one panel
-// only, the text panel, else the agenda panel, else the day list; a stripe
-// is drawn only for positions below length.
-void DrawScreenGradient(AppState& app, TextPanels& view1, int scheme, float x, float y, float length, int height,
-                        int reverse, int step);
+// Grey and lilac bands: scheme 0 paints `given`, the colours the caller
+// chose; 1 keeps given.from and runs to white, 2 and 5 start from a lilac
+// and keep given.to, 3 and 4 are fixed greys; any other scheme paints
+// `given` (the bevel's greys, say). Reverse 1 exchanges the two colours
+// (the run returns them exchanged). Paints on one panel only, the text
+// panel, else the agenda panel, else the day list; a stripe is drawn only
+// for positions below length.
+GradientRun DrawScreenGradient(const TextPanels& view1, int scheme, float x, float y, float length, int height,
+                               int reverse, int step, const Gradient& given = {});
 
-// Raised bevel two pixels wide around the whole box; leaves the greys of
-// its inner ring (160, 235) in GradientFromGrey / GradientToGrey. The box is
-// not refreshed.
-void DrawBevelBorder(AppState& app, platform::Canvas& box);
+// Raised bevel two pixels wide around the whole box. Returns the greys of
+// its inner ring, grey 160 -> grey 235 (GradientFromGrey, GradientToGrey),
+// which a following DrawScreenGradient without a scheme of its own may be
+// given. The box is not refreshed.
+Gradient DrawBevelBorder(platform::Canvas& box);
 
 }  // namespace jyx

@@ -73,22 +73,19 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window) {
   };
 }
 
-void ShowTipBox(AppState& app, int top, int left) {
-  platform::PictureBox* box = app.paint.PaintTarget2;
-  platform::PictureBox* check = app.paint.PaintTarget2Check;
+void ShowTipBox(AppState& app, TipBoxControls& window, int top, int left) {
+  platform::PictureBox* box = window.PicToolTip;
+  platform::PictureBox* check = window.PicTipCheck;
   if (!box || !check) return;
   TipState& t = app.tips;
-  PaintParams& p = app.paint;
   box->Move(left, top, t.TipBoxWidth, t.TipBoxHeight);
   // A box a hover switched off takes clicks again (its check box).
   box->SetEnabled(true);
   box->SetBorderStyle(platform::BorderStyle::None);
   t.TipSchemeIndex = NextTipScheme(t.TipSchemeIndex);
   const TipScheme s = TipSchemeColors(t.TipSchemeIndex);
-  SetGradient2Colors(p, {255, 255, 255}, s.gradientEnd);
   t.TipBackColor = s.back.value();
-  DrawGradientBox(app, *box, 0, 0, t.TipBoxWidth, t.TipBoxHeight, 2);
-  p.RegionCornerSize = 33;
+  DrawGradientBox(*box, 0, 0, t.TipBoxWidth, t.TipBoxHeight, 2, {{255, 255, 255}, s.gradientEnd});
   box->SetRoundRegion(0, 0, box->Width(), box->Height(), 33, 33);
   const float w = float(box->Width()), h = float(box->Height());
   box->SetDrawWidth(3);
@@ -113,8 +110,6 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   const bool note = name == "TipNote";
   TipBoxControls& w = name.starts_with("AW-") || (note && app.prefs.View2Active != 0) ? tips.View2 : tips.View1;
   if (!w.PicToolTip || !w.PicTipCheck) return;
-  app.paint.PaintTarget2 = w.PicToolTip;
-  app.paint.PaintTarget2Check = w.PicTipCheck;
   TipState& t = app.tips;
   if (note) plainWait(tips.NoteDelay);
   const int mode = app.prefs.ViewMode;
@@ -144,7 +139,7 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   t.TipBoxWidth = entry->width;
   t.TipCheckTop = entry->checkTop;
   t.TipCheckLeft = entry->checkLeft;
-  ShowTipBox(app, t.TipBoxTop, t.TipBoxLeft);
+  ShowTipBox(app, w, t.TipBoxTop, t.TipBoxLeft);
   const auto lines = TipLines(*entry, mode);
   const auto places = TipTextPlaces(*entry);
   w.PicToolTip->SetFont(TipFont(*entry, mode));

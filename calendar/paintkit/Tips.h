@@ -46,11 +46,10 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name);
 platform::FontSpec TipFont(const TipSpec& tip, int viewMode);
 inline const platform::FontSpec kTipFont{"verdana", 9, true, false};
 
-// Places and sizes the tip box held in PaintTarget2 (TipBoxHeight x
-// TipBoxWidth at top, left), paints it in the next colour scheme with its
-// rounded region and frames, and sets up the check box (PaintTarget2Check)
-// at TipCheckTop + 1, TipCheckLeft.
-void ShowTipBox(AppState& app, int top, int left);
+// Places and sizes the window's tip box (TipBoxHeight x TipBoxWidth at top,
+// left), paints it in the next colour scheme with its rounded region and
+// frames, and sets up its check box at TipCheckTop + 1, TipCheckLeft.
+void ShowTipBox(AppState& app, TipBoxControls& window, int top, int left);
 
 // The request a hover handler makes for a tip: nothing while tips are off;
 // a new area (area > 0) clears TipPending and hides the window's tip box;

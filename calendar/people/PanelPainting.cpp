@@ -13,7 +13,6 @@ void PaintSidePanel(Program& program, platform::Form& window, platform::PictureB
   AppState& app = program.app;
   app.paint.PaintTarget = &panel;
   TilePicture(panel, CurrentTexture(program));
-  app.paint.RegionCornerSize = 60;
   panel.SetRoundRegion(0, 0, W, H, 60, 60);
   DrawPanelFrame(panel, W, H);
   panel.SetDrawWidth(1);

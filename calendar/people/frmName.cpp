@@ -155,7 +155,6 @@ void frmName::placeWindow() {
 // Background and frame, the window shown.
 void frmName::paintPanel() {
   TilePicture(*Picture1, CurrentTexture(program_));
-  app_.paint.RegionCornerSize = 60;
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
   DrawPanelFrame(*Picture1, kWidth, kClosedHeight);
   Picture1->SetRoundRegion(0, 0, kWidth, kClosedHeight, 60, 60);
@@ -180,7 +179,7 @@ void frmName::loadNamesBox() {
   CmboName->SetForeColor(RGB(25, 25, 25));
   CmboName->SetBackColor(RGB(224, 224, 255));
   CmboName->Clear();
-  FillNameCombo(app_, [this](const std::string& name) { CmboName->AddItem(name); });
+  FillNameCombo([this](const std::string& name) { CmboName->AddItem(name); });
   CmboName->SetText(app_.people.CurrentPerson.Name);
 }
 
@@ -208,7 +207,7 @@ void frmName::loadButtons() {
     b.box->Move(480, kButtonTops[n], 140, 26);
     b.box->SetBackColor(RGB(255, 255, 255));
     b.box->SetBorderStyle(platform::BorderStyle::None);
-    DrawButtonRamp(app_, *b.box, 2, 140, 24);
+    DrawButtonRamp(*b.box, 2, 140, 24);
     b.box->Line(0, 0, 139, 25, RGB(50, 50, 50), platform::LineMode::Box);
     b.box->Refresh();
     b.box->SetVisible(true);
@@ -237,7 +236,6 @@ void frmName::loadPerson() {
 void frmName::reveal() {
   SetBackColor(platform::Grey(200));
   Picture1->SetVisible(true);
-  app_.paint.RegionCornerSize = 60;
   RevealWindow(*this, kWidth, kClosedHeight, 60, RollStepWait, [this](int height) { regionHeight_ = height; });
   regionHeight_ = kClosedHeight;
   showNatalControls(false);
@@ -279,7 +277,7 @@ void frmName::PaintChooserButton() {
   } else if (b.ButtonHighlighted == 1) {
     box->SetBackColor(app_.colors.HoverColor);
   } else {
-    DrawButtonRamp(app_, *box, 0, W, H);
+    DrawButtonRamp(*box, 0, W, H);
   }
   box->Line(0, 0, W - 1, H - 1, RGB(50, 50, 50), platform::LineMode::Box);
   if (platform::Label* caption = app_.paint.PaintCaption) {
@@ -418,13 +416,7 @@ void frmName::sayPickRefused(const std::string& message) {
   CmboName->SetFocus();
 }
 
-bool frmName::makeCurrent(const std::string& name) {
-  PersonRecord before = app_.people.CurrentPerson;
-  app_.people.CurrentPerson.Name = name;
-  if (LoadBirthDataByName(app_)) return true;
-  app_.people.CurrentPerson = before;
-  return false;
-}
+bool frmName::makeCurrent(const std::string& name) { return LoadBirthDataByName(app_, name); }
 
 void frmName::computeNatal() { ComputeNatalPositions(app_); }
 
@@ -498,7 +490,6 @@ void frmName::deleteRelease() {
   PeopleWindowState& w = app_.peopleWindows;
   CmdDeleteName->SetEnabled(false);
   const std::string name = app_.people.CurrentPerson.Name;
-  app_.people.NameToDelete = name;
   bool others = false;
   for (const std::string& n : readNamesFile()) others = others || n != name;
   // The calendar always shows someone: the only person is not deleted.
@@ -510,11 +501,11 @@ void frmName::deleteRelease() {
     // The record, the listed and recent names and the person made current
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
-    DeletePerson(app_, [this] {
+    DeletePerson(app_, name, [this] {
       // The first person the names box lists whose birth data can be used
       // becomes current; failing that, the first that has a record.
       CmboName->Clear();
-      FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
+      FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
       std::string firstStored;
       for (int i = 0; i < CmboName->ListCount(); ++i) {
         const std::string name = Trim(CmboName->List(i));
@@ -531,7 +522,7 @@ void frmName::deleteRelease() {
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
     CmboName->Clear();
-    FillNameCombo(app_, [this](const std::string& n) { CmboName->AddItem(n); });
+    FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
     CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
     ShowBirthLines();
     computeNatal();

@@ -123,7 +123,7 @@ void frmNameImage::choosePicture() {
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
   if (!platform::SavePicture(PicNameImageFace->Image(), path)) return;
-  if (!NameHasImage(app_)) appendNameToImagesList(app_);
+  if (!NameHasImage(name)) appendNameToImagesList(name);
 }
 
 F1Geometry frmNameImage::tipGeometry() const {

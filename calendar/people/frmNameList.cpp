@@ -87,12 +87,11 @@ void frmNameList::pick() {
     platform::MsgBox(*refusal, platform::vbOKOnly, app_.words.MessageTitles[1]);
     return;
   }
-  people.NameToLoad = name;
-  people.SecondName = platform::Trim(name);
-  FindBirthDataRecord(app_);
+  const std::optional<PersonRecord> record = FindBirthDataRecord(name);
+  if (!record) return;
 
   app_.view2Cursor.PersonChanged = 1;
-  SetPersonFromRecord(app_);
+  SetPersonFromRecord(app_, *record);
   ComputeNatalPositions(app_);
   people.PreviousName = people.CurrentPerson.Name;
   SaveActiveData(app_);

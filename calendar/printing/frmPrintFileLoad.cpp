@@ -166,10 +166,8 @@ void frmPrintFile::loadSlider() {
   PicSliderBase->ClearPicture();
   PicSliderBase->SetBackColor(platform::RGB(250, 250, 255));
   PicSliderBase->Cls();
-  PaintParams& p = app_.paint;
-  p.GradientToRed = 245, p.GradientToGreen = 250, p.GradientToBlue = 255;
-  p.GradientFromRed = 215, p.GradientFromGreen = 215, p.GradientFromBlue = 215;
-  DrawHorizGradient6(app_, *PicSliderBase, 5, 0, PicSliderBase->Width() - 5, PicSliderBase->Height(), 2);
+  DrawHorizGradient6(*PicSliderBase, 5, 0, PicSliderBase->Width() - 5, PicSliderBase->Height(), 2,
+                     {{215, 215, 215}, {245, 250, 255}});
   const int h = PicSliderBase->Height();
   PicSliderBase->Line(0, 0, PicSliderBase->Width() - 1, h - 1, kGrey110, platform::LineMode::Box);
   PicSliderBase->Line(15, 10, 18, h - 10, platform::RGB(190, 190, 190), platform::LineMode::BoxFill);
@@ -180,9 +178,7 @@ void frmPrintFile::loadSlider() {
   PicSliderBase->SetPictureFromImage();
   PicArrow2->Move(6, 20, 22, 22);
   PicArrow2->ClearPicture();
-  p.GradientToRed = 210, p.GradientToGreen = 210, p.GradientToBlue = 210;
-  p.GradientFromRed = 250, p.GradientFromGreen = 250, p.GradientFromBlue = 255;
-  ButArrowGradH(app_, *PicArrow2);
+  ButArrowGradH(*PicArrow2, {{250, 250, 255}, {210, 210, 210}});
   PicArrow2->SetPictureFromImage();
   PicArrow2->show();
 }

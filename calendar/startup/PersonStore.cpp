@@ -42,16 +42,11 @@ void rewriteNameList(std::string_view fileName, Keep keep, Replace replace, int 
 
 const std::string& asStored(const std::string& line) { return line; }
 
-// LookupFound (and the result) = a line of the file holds exactly `wanted`.
-bool lookUpLine(AppState& app, std::string_view fileName, const std::string& wanted) {
-  app.people.LookupFound = 0;
-  for (const std::string& line : readLines(fileName)) {
-    if (lineValue(line) == wanted) {
-      app.people.LookupFound = 1;
-      break;
-    }
-  }
-  return app.people.LookupFound == 1;
+// Whether a line of the file holds exactly `wanted`.
+bool lookUpLine(std::string_view fileName, std::string_view wanted) {
+  for (const std::string& line : readLines(fileName))
+    if (lineValue(line) == wanted) return true;
+  return false;
 }
 
 }  // namespace
@@ -71,37 +66,23 @@ bool SaveActiveData(AppState& app) {
   return writeFile(files::ActiveData, out);
 }
 
-bool LoadBirthDataByName(AppState& app) {
-  PersonRecord& cur = app.people.CurrentPerson;
-  bool found = false;
-  for (const RecordLines& r : readRecords(files::BirthData)) {
-    if (lineValue(r[0]) != cur.Name) continue;
-    PersonRecord rec = recordFromLines(r);
-    for (int n = 2; n <= PersonRecord::kFieldCount; ++n) cur.field(n) = rec.field(n);
-    found = true;
-    break;
-  }
+bool LoadBirthDataByName(AppState& app, std::string_view name) {
   // A name without a record would pair that name with the fields of the
   // person current before: nothing is filled in or saved then, and the
   // caller decides whom to keep.
-  if (!found) return false;
+  const std::optional<PersonRecord> rec = BirthDataRecordNamed(name);
+  if (!rec) return false;
+  PersonRecord& cur = app.people.CurrentPerson;
+  cur.Name = std::string(name);
+  for (int n = 2; n <= PersonRecord::kFieldCount; ++n) cur.field(n) = rec->field(n);
   fillMonthname(cur);
   SaveActiveData(app);
   return true;
 }
 
-bool FindBirthDataRecord(AppState& app) {
-  const std::string wanted = Trim(app.people.NameToLoad);
-  for (const RecordLines& r : readRecords(files::BirthData)) {
-    if (lineValue(r[0]) == wanted) {
-      app.people.PersonBuffer = recordFromLines(r);
-      return true;
-    }
-  }
-  return false;
-}
+std::optional<PersonRecord> FindBirthDataRecord(std::string_view name) { return BirthDataRecordNamed(Trim(name)); }
 
-void SetPersonFromRecord(AppState& app) { app.people.CurrentPerson = app.people.PersonBuffer; }
+void SetPersonFromRecord(AppState& app, const PersonRecord& record) { app.people.CurrentPerson = record; }
 
 std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name) {
   for (const RecordLines& r : readRecords(files::BirthData))
@@ -114,38 +95,33 @@ BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
   return NatalInputFault(app.engine.Coefficients, fields);
 }
 
-bool AppendBirthData(AppState& app) {
+bool AppendBirthData(const PersonRecord& person) {
   LineWriter out;
-  writeRecord(out, app.people.EditPerson);
+  writeRecord(out, person);
   return appendToFile(files::BirthData, out);
 }
 
-bool AppendNameToNames(AppState& app) {
+bool AppendNameToNames(std::string_view name) {
   LineWriter out;
-  out.text(app.people.EditPerson.Name);
+  out.text(name);
   return appendToFile(files::Names, out);
 }
 
-bool AppendNewPerson(AppState& app) {
+bool AppendNewPerson(const PersonRecord& person) {
   // A record whose name is not listed would be a person no one can choose:
   // the two are saved together or not at all.
   PersonFilesSave save;
-  AppendBirthData(app);
-  AppendNameToNames(app);
+  AppendBirthData(person);
+  AppendNameToNames(person.Name);
   return save.Commit();
 }
 
-bool NameExistsInNames(AppState& app) { return lookUpLine(app, files::Names, app.people.EditPerson.Name); }
+bool NameExistsInNames(std::string_view name) { return lookUpLine(files::Names, name); }
 
-bool BirthDataHasName(AppState& app) {
-  app.people.LookupFound = 0;
-  for (const RecordLines& r : readRecords(files::BirthData)) {
-    if (lineValue(r[0]) == app.people.SavedPerson.Name) {
-      app.people.LookupFound = 1;
-      break;
-    }
-  }
-  return app.people.LookupFound == 1;
+bool BirthDataHasName(std::string_view name) {
+  for (const RecordLines& r : readRecords(files::BirthData))
+    if (lineValue(r[0]) == name) return true;
+  return false;
 }
 
 std::vector<std::string> readNamesFile() {
@@ -154,52 +130,41 @@ std::vector<std::string> readNamesFile() {
   return names;
 }
 
-void FillNameCombo(AppState& app, const std::function<void(const std::string&)>& addItem) {
-  for (const std::string& name : readNamesFile()) {
-    // The capitalised name is also left as the buffer's name, as every
-    // capitalisation of a read name does.
-    app.people.PersonBuffer.Name = CapitalizeName(name);
-    addItem(app.people.PersonBuffer.Name);
-  }
+void FillNameCombo(const std::function<void(const std::string&)>& addItem) {
+  for (const std::string& name : readNamesFile()) addItem(CapitalizeName(name));
 }
 
-void CapitalizeNamesFile(AppState& app) {
+void CapitalizeNamesFile() {
   rewriteNameList(
       files::Names, [](const std::string&) { return true; },
-      [&](const std::string& line) {
-        app.people.PersonBuffer.Name = CapitalizeName(lineValue(line));
-        return app.people.PersonBuffer.Name;
-      });
+      [](const std::string& line) { return CapitalizeName(lineValue(line)); });
 }
 
-void DeleteNameFromNames(AppState& app) {
-  const std::string& name = app.people.NameToDelete;
+void DeleteNameFromNames(std::string_view name) {
   rewriteNameList(files::Names, [&](const std::string& line) { return lineValue(line) != name; }, asStored);
 }
 
-void DeleteNameFromRecentNames(AppState& app) {
-  const std::string& name = app.people.NameToDelete;
+void DeleteNameFromRecentNames(std::string_view name) {
   rewriteNameList(files::RecentNames, [&](const std::string& line) { return lineValue(line) != name; },
                   asStored);
 }
 
-void DeleteBirthDataRecord(AppState& app) {
+void DeleteBirthDataRecord(std::string_view name) {
   // Every record of that name goes; the others are copied as they were
   // stored (empty fields stay empty: an empty State or Monthname means
   // something to the readers of the record).
   LineWriter out;
   for (const RecordLines& r : readRecords(files::BirthData)) {
-    if (lineValue(r[0]) == app.people.NameToDelete) continue;
+    if (lineValue(r[0]) == name) continue;
     writeRecordAsStored(out, r);
   }
   rewriteThroughTmp(files::BirthData, out);
 }
 
-bool ReplaceEditedPerson(AppState& app) {
+bool ReplaceEditedPerson(AppState& app, std::string_view oldName, const PersonRecord& edited) {
   PersonFilesSave save;
-  const std::string oldName = Trim(app.people.SavedPerson.Name);
-  const PersonRecord& edited = app.people.EditPerson;
-  auto isOld = [&](const std::string& line) { return Trim(lineValue(line)) == oldName; };
+  const std::string wanted = Trim(oldName);
+  auto isOld = [&](const std::string& line) { return Trim(lineValue(line)) == wanted; };
 
   LineWriter records;
   for (const RecordLines& r : readRecords(files::BirthData)) {
@@ -217,34 +182,40 @@ bool ReplaceEditedPerson(AppState& app) {
   return save.Commit();
 }
 
-bool StoreEnteredPerson(AppState& app, bool editing, bool& added) {
-  PersonFilesSave save;
-  added = !(editing && BirthDataHasName(app));
-  if (added)
-    AppendNewPerson(app);
-  else
-    ReplaceEditedPerson(app);
-  app.people.LookupFound = 0;
-  SaveActiveData(app);
-  CapitalizeNamesFile(app);
-  return save.Commit();
-}
-
-bool DeletePerson(AppState& app, const std::function<void()>& makeNextCurrent) {
+EnteredPersonSave StoreEnteredPerson(AppState& app, const PersonRecord& person,
+                                     std::optional<std::string_view> oldName) {
   const PersonRecord before = app.people.CurrentPerson;
   PersonFilesSave save;
-  DeleteBirthDataRecord(app);
-  DeleteNameFromNames(app);
-  DeleteNameFromRecentNames(app);
+  const bool added = !(oldName && BirthDataHasName(*oldName));
+  if (added)
+    AppendNewPerson(person);
+  else
+    ReplaceEditedPerson(app, *oldName, person);
+  app.people.CurrentPerson = person;
+  SaveActiveData(app);
+  CapitalizeNamesFile();
+  if (save.Commit()) return added ? EnteredPersonSave::Added : EnteredPersonSave::Replaced;
+  app.people.CurrentPerson = before;
+  return EnteredPersonSave::Failed;
+}
+
+bool DeletePerson(AppState& app, std::string_view name, const std::function<void()>& makeNextCurrent) {
+  const PersonRecord before = app.people.CurrentPerson;
+  // The name may be the current person's, which makeNextCurrent changes.
+  const std::string deleted(name);
+  PersonFilesSave save;
+  DeleteBirthDataRecord(deleted);
+  DeleteNameFromNames(deleted);
+  DeleteNameFromRecentNames(deleted);
   if (makeNextCurrent) makeNextCurrent();
   if (save.Commit()) return true;
   app.people.CurrentPerson = before;
   return false;
 }
 
-void RemoveRecentName(AppState& app) {
-  const std::string name = Trim(app.people.NameToRemove);
-  rewriteNameList(files::RecentNames, [&](const std::string& line) { return Trim(lineValue(line)) != name; },
+void RemoveRecentName(AppState& app, std::string_view name) {
+  const std::string removed = Trim(name);
+  rewriteNameList(files::RecentNames, [&](const std::string& line) { return Trim(lineValue(line)) != removed; },
                   asStored);
   loadRecentNames(app);
 }
@@ -292,11 +263,11 @@ void loadRecentNames(AppState& app) {
   r.RecentNamesCount = count;
 }
 
-bool NameHasImage(AppState& app) { return lookUpLine(app, files::NamesImagesList, app.people.CurrentPerson.Name); }
+bool NameHasImage(std::string_view name) { return lookUpLine(files::NamesImagesList, name); }
 
-void appendNameToImagesList(AppState& app) {
+void appendNameToImagesList(std::string_view name) {
   LineWriter out;
-  out.text(app.people.CurrentPerson.Name);
+  out.text(name);
   appendToFile(files::NamesImagesList, out);
 }
 

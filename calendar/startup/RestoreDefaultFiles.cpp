@@ -96,23 +96,23 @@ void tidyBirthDataFile() {
   rewriteUnlessShrunk(files::BirthData, lines, kept);
 }
 
-void importNewPersons(AppState& app) {
+void importNewPersons() {
   const std::vector<std::string> names = readLines(kNewNames);
   const std::vector<std::string> records = readLines(kNewBirthData);
-  PeopleState& people = app.people;
   for (size_t i = 0; i < names.size(); ++i) {
-    people.PersonBuffer.Name = lineValue(names[i]);
-    if (people.PersonBuffer.Name.empty()) break;
+    const std::string listedName = lineValue(names[i]);
+    if (listedName.empty()) break;
     const size_t first = i * kRecordLines;
     // A name whose record is missing or cut short invents no person.
     if (first + kRecordLines > records.size()) break;
-    for (int n = 1; n <= PersonRecord::kFieldCount; ++n) people.EditPerson.field(n) = lineValue(records[first + n - 1]);
-    if (NameExistsInNames(app)) continue;
+    PersonRecord imported;
+    for (int n = 1; n <= PersonRecord::kFieldCount; ++n) imported.field(n) = lineValue(records[first + n - 1]);
+    if (NameExistsInNames(imported.Name)) continue;
     // Each imported person is stored whole or not at all.
     PersonFilesSave save;
-    AppendBirthData(app);
+    AppendBirthData(imported);
     platform::LineWriter name;
-    name.text(people.PersonBuffer.Name);
+    name.text(listedName);
     appendToFile(files::Names, name);
     if (!save.Commit()) break;
   }
@@ -128,7 +128,7 @@ void RestoreDefaultFiles(Program& program) {
   tidyBirthDataFile();
 
   if (!platform::FileExists(DataPath(kNewNames))) platform::WriteAllBytes(DataPath(kNewNames), "");
-  if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons(program.app);
+  if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons();
 
   const auto pictures = DataPath(kNameImages);
   std::error_code ec;

@@ -35,7 +35,7 @@ void tidyBirthDataFile();
 // the same order) to BirthData.qzv and Names.qzv, skipping persons already
 // in Names.qzv. The import stops at the first name without a complete
 // record. Both files are left as they are.
-void importNewPersons(AppState& app);
+void importNewPersons();
 
 // The whole restore, in order.
 void RestoreDefaultFiles(Program& program);

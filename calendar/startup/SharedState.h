@@ -61,24 +61,21 @@ struct PersonRecord {
 // The separator line that ends every record in the record files.
 inline constexpr const char* kRecordSeparator = "---------------------";
 
-// The persons the windows work on and the inputs and results of the lookups.
+// The persons and names the windows keep from one call to the next. What a
+// store routine needs for one call (the person to save, the name to look
+// up, delete or remove) it takes as an argument, and what it finds it
+// returns.
 struct PeopleState {
   PersonRecord CurrentPerson;  // the person whose calendar is shown
   // The person last told that their birth data cannot be used (told once);
   // none while nobody has been told (a person without a name is one too).
   std::optional<std::string> UnusableBirthDataTold;
-  PersonRecord EditPerson;     // the record the birth-data entry builds
-  PersonRecord PersonBuffer;   // the record last read from BirthData.qzv
+  PersonRecord EditPerson;     // the record the birth-data entry builds, step by step
   PersonRecord SavedPerson;    // copy taken when a choice or an edit begins
                                // (Monthnumber and DST are not used)
-  std::string NameToDelete;
-  std::string NameToLoad;
-  std::string NameToRemove;
-  std::string SecondName;
   std::string NameText;
-  std::string PreviousName;
-  std::string CompareOriginalName;
-  int LookupFound = 0;     // result of the last list lookup
+  std::string PreviousName;         // the person current before the last change (Cancel goes back to it)
+  std::string CompareOriginalName;  // the person current when the comparison began
 };
 
 // The 21 values of Pref.qzv, in file order.
@@ -144,75 +141,30 @@ struct InputState {
   int LastKey = 0;
 };
 
-// The shared paint parameters. A caller sets what a painter reads just
-// before the call; several painters leave members changed (the colours,
-// GradientPos, PaintColor) and the next caller sets again what it needs.
+// The shared paint parameters of the button and border painters: a caller
+// sets what a painter reads just before the call.
 struct PaintParams {
   platform::Canvas* PaintTarget = nullptr;      // the box the painters draw on
   platform::Label* PaintCaption = nullptr;      // caption label of a button
-  platform::PictureBox* PaintTarget2 = nullptr; // the tip box being shown
-  platform::PictureBox* PaintTarget2Check = nullptr;  // its check box
-  platform::Canvas* PaintTarget3 = nullptr;     // options-menu entry with a check box
-  int GradientScheme = 0;
-  int GradientFromGrey = 0;
-  int GradientToGrey = 0;
-  int GradientFromRed = 0;
-  int GradientFromGreen = 0;
-  int GradientFromBlue = 0;
-  int GradientToRed = 0;
-  int GradientToGreen = 0;
-  int GradientToBlue = 0;
-  int GradientSwapRed = 0;
-  int GradientSwapGreen = 0;
-  int GradientSwapBlue = 0;
-  int Gradient2FromRed = 0;
-  int Gradient2FromGreen = 0;
-  int Gradient2FromBlue = 0;
-  int Gradient2ToRed = 0;
-  int Gradient2ToGreen = 0;
-  int Gradient2ToBlue = 0;
-  int Gradient2SwapRed = 0;
-  int Gradient2SwapGreen = 0;
-  int Gradient2SwapBlue = 0;
-  int GradientStart = 0;
-  int GradientEnd = 0;
-  int GradientLength = 0;
-  int GradientOffsetX = 0;
-  int GradientOffsetY = 0;
-  int GradientWidth = 0;
-  int PaintHeight = 0;
-  int GradientStep = 1;
-  int GradientReverse = 0;
-  int GradientPos = 0;
-  ColorValue PaintColor = 0;
   int RegionCornerSize = 0;
 };
 
-// Lit and pressed flags of the button painters, set by the windows'
-// handlers before a painter call.
+// Lit and held states of the windows' buttons, kept from one event to the
+// next: a press holds ButtonPressed until its release (hovers wait for it),
+// and each lit or held button has a flag of its own. View 1's painters take
+// the face they draw as an argument, which the handlers derive from these.
 struct ButtonStates {
-  int ButtonHighlighted = 0;
+  int ButtonHighlighted = 0;  // the lit face of the birth-data window's and the chooser's buttons
   int ButtonPressed = 0;
   int ViewSizeButtonHover = 0;
   int ViewSizeButtonDown = 0;
-  int MenuButtonFace = 0;    // top of the caption label; 0 = 4
-  int CaptionLeftAlign = 0;
-  int ButtonIndex = 0;       // category-selector button 1..12
-  std::array<ColorValue, 6> CatSelButtonColors{};  // strip colours 1..4
   int MenuButtonHover = 0;
   int ExitButtonHover = 0;
   int CalendarButtonDown = 0;
-  int YearArrowNext = 0;
-  int MonthArrowNext = 0;
-  int TextArrowNext = 0;
   int AgendaNavHover = 0;
   int TextNavDown = 0;
-  int ScrollArrowDown = 0;
   int ScrollHover = 0;
   int ScrollButtonDown = 0;
-  int ScrollArrowDown2 = 0;
-  int ScrollHover2 = 0;
-  int ScrollButtonDown2 = 0;
   int TextExitHover = 0;
   int TextExitDown = 0;
 };
@@ -607,7 +559,6 @@ struct SkinnedButtonParams {
   std::string CaptionFont = "Verdana";
   int CaptionSize = 8;
   ColorValue CaptionColor = RgbColor(110, 110, 110);
-  std::string CaptionText;
   int CaptionGreyOnce = 0;  // one-shot grey caption (view 1's export window)
 };
 

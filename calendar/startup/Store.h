@@ -1,7 +1,9 @@
 // The data-file store: one reader and one writer per data and settings file
-// of the program folder, used by every window. Each routine takes the shared
-// state, reads or writes its file whole (or appends to it) and leaves its
-// result in the shared state.
+// of the program folder, used by every window. Each routine reads or writes
+// its file whole (or appends to it). The settings routines and those of the
+// current person take the shared state and leave what they read in it; the
+// other person routines take the person or the name they work on and return
+// what they find.
 //
 // Files are read leniently: a missing file reads as empty, a value that
 // cannot be read leaves its variable as it was, and nothing is reported.
@@ -143,16 +145,17 @@ inline constexpr std::string_view CheckMain = "CheckMain.qzv";
 void LoadActiveData(AppState& app);
 // ActiveData.qzv anew: the fifteen fields of CurrentPerson and the separator.
 bool SaveActiveData(AppState& app);
-// Copies fields 2-15 of the first record named exactly CurrentPerson.Name
-// into CurrentPerson, fills an empty Monthname, then saves ActiveData.qzv.
-// On a miss nothing changes and nothing is saved. True when found.
-bool LoadBirthDataByName(AppState& app);
-// Looks up the record named NameToLoad (trimmed). Found: the record is in
-// PersonBuffer and the result is true. Not found: PersonBuffer is left as it
-// was and the result is false, so no caller makes a wrong person current.
-bool FindBirthDataRecord(AppState& app);
-// CurrentPerson = PersonBuffer.
-void SetPersonFromRecord(AppState& app);
+// Makes the person of the first record named exactly `name` current: Name
+// becomes `name`, fields 2-15 come from the record, an empty Monthname is
+// filled, then ActiveData.qzv is saved. On a miss nothing changes and
+// nothing is saved. True when found.
+bool LoadBirthDataByName(AppState& app, std::string_view name);
+// The record named `name` trimmed (the name as a list shows it): the first
+// named exactly so; nothing when no record bears the name, so no caller
+// makes a wrong person current.
+std::optional<PersonRecord> FindBirthDataRecord(std::string_view name);
+// CurrentPerson = the record (all fifteen fields).
+void SetPersonFromRecord(AppState& app, const PersonRecord& record);
 // The record that LoadBirthDataByName loads for `name`: the first named
 // exactly so; nothing when no record bears the name.
 std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);
@@ -161,48 +164,51 @@ std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);
 // loaded coefficient table): None when it can. The pickers refuse a person
 // whose data cannot be used, as they refuse a name without a record.
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person);
-// Appends EditPerson as a record to BirthData.qzv / its Name to Names.qzv.
+// Appends the person as a record to BirthData.qzv / a name to Names.qzv.
 // False when the append failed: the file is as it was.
-bool AppendBirthData(AppState& app);
-bool AppendNameToNames(AppState& app);
+bool AppendBirthData(const PersonRecord& person);
+bool AppendNameToNames(std::string_view name);
 // AppendBirthData, then AppendNameToNames, saved together (PersonFilesSave):
 // no person is half stored. False on failure, the files as they were.
-bool AppendNewPerson(AppState& app);
-// LookupFound (and the result) = a line of Names.qzv equals EditPerson.Name.
-bool NameExistsInNames(AppState& app);
-// LookupFound (and the result) = a record of BirthData.qzv is named exactly
-// SavedPerson.Name.
-bool BirthDataHasName(AppState& app);
+bool AppendNewPerson(const PersonRecord& person);
+// Whether a line of Names.qzv equals `name` exactly.
+bool NameExistsInNames(std::string_view name);
+// Whether a record of BirthData.qzv is named exactly `name`.
+bool BirthDataHasName(std::string_view name);
 // Hands every name of Names.qzv, capitalised, to `addItem` in file order
 // (the person chooser adds them to its name combo box).
-void FillNameCombo(AppState& app, const std::function<void(const std::string&)>& addItem);
+void FillNameCombo(const std::function<void(const std::string&)>& addItem);
 // Rewrites Names.qzv with every name capitalised.
-void CapitalizeNamesFile(AppState& app);
-// Rewrite Names.qzv / RecentNames.qzv without the lines equal to
-// NameToDelete, BirthData.qzv without the records of that name. Kept lines
-// and records stay exactly as stored.
-void DeleteNameFromNames(AppState& app);
-void DeleteNameFromRecentNames(AppState& app);
-void DeleteBirthDataRecord(AppState& app);
-// Puts EditPerson in place of the person named SavedPerson.Name (both
-// trimmed) in BirthData.qzv, Names.qzv and RecentNames.qzv, saved together
+void CapitalizeNamesFile();
+// Rewrite Names.qzv / RecentNames.qzv without the lines equal to `name`,
+// BirthData.qzv without the records of that name. Kept lines and records
+// stay exactly as stored.
+void DeleteNameFromNames(std::string_view name);
+void DeleteNameFromRecentNames(std::string_view name);
+void DeleteBirthDataRecord(std::string_view name);
+// Puts `edited` in place of the person named `oldName` (both trimmed) in
+// BirthData.qzv, Names.qzv and RecentNames.qzv, saved together
 // (PersonFilesSave). False on failure: none of them changed.
-bool ReplaceEditedPerson(AppState& app);
-// Done of the birth-data entry, as one person save: an edited person that
-// has a record is put in place of SavedPerson (ReplaceEditedPerson), any
-// other is appended (`added` true); the person is saved as current and the
-// names capitalised. False, nothing changed and the user told once, when it
-// could not be saved.
-bool StoreEnteredPerson(AppState& app, bool editing, bool& added);
-// Delete Name, as one person save: NameToDelete's records and listed and
-// recent names go, and `makeNextCurrent` (which reads the files as they will
+bool ReplaceEditedPerson(AppState& app, std::string_view oldName, const PersonRecord& edited);
+// How Done's person save ended.
+enum class EnteredPersonSave { Failed, Added, Replaced };
+// Done of the birth-data entry, as one person save: `person` takes the place
+// of the record named `oldName` (the name an edited person had when the edit
+// began) when there is one (ReplaceEditedPerson), else it is appended (a new
+// person has no `oldName`); then it is made current and saved as such, and
+// the names capitalised. Added or Replaced says which; Failed: nothing
+// changed (the current person kept) and the user told once.
+EnteredPersonSave StoreEnteredPerson(AppState& app, const PersonRecord& person,
+                                     std::optional<std::string_view> oldName);
+// Delete Name, as one person save: the records and listed and recent names
+// of `name` go, and `makeNextCurrent` (which reads the files as they will
 // be) makes the person shown next current, saving ActiveData.qzv. False,
 // nothing changed (the current person kept) and the user told once, when it
 // could not be saved.
-bool DeletePerson(AppState& app, const std::function<void()>& makeNextCurrent);
-// Rewrites RecentNames.qzv without NameToRemove (trimmed) and reloads
+bool DeletePerson(AppState& app, std::string_view name, const std::function<void()>& makeNextCurrent);
+// Rewrites RecentNames.qzv without `name` (both trimmed) and reloads
 // RecentNames and RecentNamesCount.
-void RemoveRecentName(AppState& app);
+void RemoveRecentName(AppState& app, std::string_view name);
 
 // The names of Names.qzv in file order.
 std::vector<std::string> readNamesFile();
@@ -217,11 +223,10 @@ void saveRecentNamesList(AppState& app, const std::vector<std::string>& names);
 // RecentNames 1.. = the names of RecentNames.qzv (blank lines skipped), at
 // most RecentNamesMax; RecentNamesCount = the number read.
 void loadRecentNames(AppState& app);
-// LookupFound (and the result) = a line of Names-Images-List.qzv equals
-// CurrentPerson.Name.
-bool NameHasImage(AppState& app);
-// Appends CurrentPerson.Name to Names-Images-List.qzv.
-void appendNameToImagesList(AppState& app);
+// Whether a line of Names-Images-List.qzv equals `name` exactly.
+bool NameHasImage(std::string_view name);
+// Appends `name` to Names-Images-List.qzv.
+void appendNameToImagesList(std::string_view name);
 // The picture file of a person: <folder>/NameImages/SCF-<Name>.bmp. Empty
 // for a name that would lead out of that folder (a path separator, or an
 // empty name).

@@ -103,21 +103,16 @@ void frmCalendarSmall::AskTip(std::string_view name, int area, int tipHover) {
   RequestTip(app(), CalendarTipWindows(), 1, name, area, tipHover);
 }
 
-// A menu button's face and caption through PaintMenuButton.
+// A menu button's face and caption through PaintMenuButton; the pressed
+// flag given is the window's held state from here on.
 void frmCalendarSmall::PaintMenuFace(PB* face, LB* caption, int captionTop, int highlighted, int pressed) {
   AppState& a = app();
-  a.paint.PaintTarget = face;
-  a.paint.PaintCaption = caption;
-  a.buttons.ButtonHighlighted = highlighted;
   a.buttons.ButtonPressed = pressed;
-  a.buttons.MenuButtonFace = captionTop;
-  PaintMenuButton(a);
+  if (face) PaintMenuButton(a, *face, caption, FaceOf(highlighted, pressed), captionTop);
 }
 
 // The drawn close face of a centre-panel screen.
 void frmCalendarSmall::PaintDrawnCloseFace(PB* box) {
-  AppState& a = app();
-  a.paint.PaintColor = RgbColor(240, 240, 240);
   box->SetBackColor(RGB(240, 240, 240));
   box->Line(0, 0, 21, 21, 0, LineMode::Box);
   box->SetDrawWidth(1);
@@ -132,7 +127,7 @@ void frmCalendarSmall::PaintDrawnCloseFace(PB* box) {
 // The Full size's twelve category-selector buttons in three columns of four,
 // painted unlit, and the selector's frame.
 void frmCalendarSmall::LayCategorySelectorButtons() {
-  view1::DrawPicCatSelButtons(app(), PicCatSel, lblCatSel, *PicCategorySelect);
+  view1::DrawPicCatSelButtons(app(), PicCatSel, *PicCategorySelect);
 }
 
 // Fills CmboItem and ListItems with the items of CurrentItemList; entry k
@@ -167,12 +162,8 @@ void frmCalendarSmall::FillItemLists() {
 
 void frmCalendarSmall::TwoEndGradients(platform::Canvas& c, Rgb from, Rgb to, int leftX, int rightX, int y,
                                        int width, int height) {
-  AppState& a = app();
-  for (int side = 0; side < 2; ++side) {
-    a.paint.GradientFromRed = from.r, a.paint.GradientFromGreen = from.g, a.paint.GradientFromBlue = from.b;
-    a.paint.GradientToRed = to.r, a.paint.GradientToGreen = to.g, a.paint.GradientToBlue = to.b;
-    DrawHorizGradX(a, c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2);
-  }
+  for (int side = 0; side < 2; ++side)
+    DrawHorizGradX(c, 0, side == 0 ? leftX : rightX, y, width, height, side == 0 ? 1 : 0, 2, {from, to});
 }
 
 void frmCalendarSmall::GridHeadingGradients(PB& grid) {

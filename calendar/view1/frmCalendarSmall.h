@@ -266,6 +266,11 @@ class frmCalendarSmall : public platform::Form {
   void PicTextArrow_MouseUp(int number);
   platform::PictureBox* TextArrow(int number) const;
   void PaintTextArrow(int number);
+  // A back or next button (next 1) of the centre screens and a close button
+  // of theirs, each in the face its panel's flags give: lit AgendaNavHover
+  // and held TextNavDown; lit TextExitHover and held TextExitDown.
+  void PaintNavArrow(PB* box, int next);
+  void PaintCloseButton(PB* box);
   void PicTextExit_MouseMove();
   void PicCalText_MouseMove(int Button, int Shift, float X, float Y);
   // A text line of the panel: every button of the panel back to normal,
@@ -288,6 +293,9 @@ class frmCalendarSmall : public platform::Form {
   // -1 PicScrollUp, +1 PicScrollDown.
   void PicScrollArrow_MouseMove(int direction);
   void ScrollArrowsNormal();
+  // A scroll arrow of the day list (down 1 for PicScrollDown) in the face
+  // ScrollHover and ScrollButtonDown give.
+  void PaintScrollArrow(PB* box, int down);
   // The calendar panels' hovers: popups closed, menu panels by size, lit
   // buttons back to normal (the last steps once per visit).
   void lblCalMonth_MouseMove();

@@ -2,7 +2,6 @@
 // its day strip and its exit, and the keeping of the shown day's note.
 #include <algorithm>
 
-#include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/StoreView1.h"
 #include "calendar/startup/Store.h"
@@ -128,10 +127,7 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
 
 // An agenda arrow's face from the lit and pressed flags.
 static void PaintAgendaArrow(frmCalendarSmall& f, int delta) {
-  AppState& a = f.app();
-  a.buttons.TextArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = delta > 0 ? f.PicAgendaNext : f.PicAgendaBack;
-  CalTextButHL(a);
+  f.PaintNavArrow(delta > 0 ? f.PicAgendaNext : f.PicAgendaBack, delta > 0 ? 1 : 0);
 }
 
 void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) { PicAgendaArrow_MouseDown(-1); }

@@ -457,7 +457,6 @@ void frmCalendarSmall::UnrollSteps(bool showPicture1) {
     platform::WaitWithoutInput(0.025);
     const int x1 = n == 0 ? 8 : (n == 10 ? 4 : 0);
     const int x2 = n == 0 ? W - 16 : (n == 10 ? W - 8 : W);
-    app().paint.RegionCornerSize = 60;
     SetRoundRegion(x1, 0, x2, int(platform::RoundHalfEven(n / 100.0 * H)), 60, 60);
     if (showPicture1) Picture1->SetVisible(true);
     show();

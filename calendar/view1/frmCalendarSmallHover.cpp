@@ -38,9 +38,8 @@ void frmCalendarSmall::PaintMonthCell(int n, platform::Color back) {
 void frmCalendarSmall::ArrowsOff(PB* back, PB* next, bool year) {
   AppState& a = app();
   for (int k = 0; k < 2; ++k) {
-    (year ? a.buttons.YearArrowNext : a.buttons.MonthArrowNext) = k;
-    a.paint.PaintTarget = k == 0 ? back : next;
-    if (year) YearHLoff(a); else MonthHLoff(a);
+    PB& box = k == 0 ? *back : *next;
+    if (year) YearHLoff(box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
 }
 
@@ -64,9 +63,8 @@ void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
     AskTip("PicMonthBack", area, 0);
   }
   for (int k : {1 - next, next}) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicMonthBack : PicMonthNext;
-    if (k == next) MonthHLon(a); else MonthHLoff(a);
+    PB& box = k == 0 ? *PicMonthBack : *PicMonthNext;
+    if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
   if (MonthSelButtonHover == 1) {
     MonthSelButtonHover = 0;
@@ -83,9 +81,8 @@ void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
     PaintMonthSel(kCellNormal);
   }
   for (int k : {1 - next, next}) {
-    a.buttons.YearArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicYearBack : PicYearNext;
-    if (k == next) YearHLon(a); else YearHLoff(a);
+    PB& box = k == 0 ? *PicYearBack : *PicYearNext;
+    if (k == next) YearHLon(a, box, SideOf(k)); else YearHLoff(box, SideOf(k));
   }
   PaintCurrentButton(kCurrentNormal);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
@@ -111,7 +108,7 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();
   } else {
-    ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+    ReplaceHighlight(*PicYearBack, *PicYearNext);
     PicToolTip->SetVisible(false);
   }
   a.paint.PaintTarget = this;
@@ -146,7 +143,6 @@ void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float
   AppState& a = app();
   if (a.view.Busy == 1) return;
   a.view1.LastMouseButton = Button;
-  a.buttons.ButtonIndex = Index;
   a.view1.OutOfRange = view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, Index);
   if (a.view1.OutOfRange == 1) {
     // Refused: the release that follows picks nothing.
@@ -154,8 +150,7 @@ void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float
     if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
     return;
   }
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   MonthRangeDown = 1;
   PaintMonthCell(Index, kPressed);
 }
@@ -163,10 +158,8 @@ void frmCalendarSmall::PicMonthRange_MouseDown(int Index, int Button, int, float
 void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float, float) {
   AppState& a = app();
   if (MonthRangeDown == 1) return;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   MonthRangeHover = Index;
   PaintMonthCell(Index, kCellLit);
@@ -176,8 +169,7 @@ void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float
 void frmCalendarSmall::PicMonthBak_MouseMove() {
   AppState& a = app();
   RangeExitHover = 0;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
 }
@@ -186,8 +178,7 @@ void frmCalendarSmall::PicRangeExit_MouseDown() {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   RangeExitDown = 1;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitDn(a);
+  RangeExitDn(*PicRangeExit);
 }
 
 void frmCalendarSmall::PicRangeExit_MouseMove() {
@@ -195,8 +186,7 @@ void frmCalendarSmall::PicRangeExit_MouseMove() {
   if (RangeExitDown == 1) return;
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   RangeExitHover = 1;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOn(a);
+  RangeExitOn(a, *PicRangeExit);
   a.paint.PaintTarget = this;
   // This tip keeps no area: it shows once until another hover clears
   // TipPending.
@@ -208,8 +198,7 @@ void frmCalendarSmall::PicDateExit_MouseDown() {
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
   DateExitDown = 1;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitDn(a);
+  RangeExitDn(*PicDateExit);
 }
 
 void frmCalendarSmall::PicDateExit_MouseMove() {
@@ -220,13 +209,11 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   PicBackgdMenu->SetVisible(false);
   if (a.buttons.ViewSizeButtonHover == 1) {
     a.buttons.ViewSizeButtonHover = 0;
-    a.paint.PaintTarget = PicM2;
-    PicBut(a);
+    PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   }
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   DateExitHover = 1;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOn(a);
+  RangeExitOn(a, *PicDateExit);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
   a.paint.PaintTarget = this;
@@ -256,8 +243,7 @@ void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
     PaintFlatButton(PicButCalVert, kVertNormal);
   }
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   if (icon) {
     a.view1.HoverButton = 0;
     Menu3ButtonsOff();
@@ -326,10 +312,17 @@ platform::PictureBox* frmCalendarSmall::TextArrow(int number) const {
 
 // The arrow's face from the lit and pressed flags.
 void frmCalendarSmall::PaintTextArrow(int number) {
+  PaintNavArrow(TextArrow(number), number == 2 || number == 5 ? 1 : 0);
+}
+
+void frmCalendarSmall::PaintNavArrow(PB* box, int next) {
   AppState& a = app();
-  a.buttons.TextArrowNext = number == 2 || number == 5 ? 1 : 0;
-  a.paint.PaintTarget = TextArrow(number);
-  CalTextButHL(a);
+  CalTextButHL(a, *box, SideOf(next), FaceOf(a.buttons.AgendaNavHover, a.buttons.TextNavDown));
+}
+
+void frmCalendarSmall::PaintCloseButton(PB* box) {
+  AppState& a = app();
+  PicTextExitHL(a, *box, FaceOf(a.buttons.TextExitHover, a.buttons.TextExitDown));
 }
 
 void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
@@ -338,8 +331,7 @@ void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
   // The other lit buttons of the panel back to normal, this one lit.
   if (a.buttons.TextExitHover == 1) {
     a.buttons.TextExitHover = 0;
-    a.paint.PaintTarget = PicTextExit;
-    PicTextExitHL(a);
+    PaintCloseButton(PicTextExit);
   }
   for (const TextArrowTip& t : kTextArrows) {
     a.buttons.AgendaNavHover = t.number == number ? 1 : 0;
@@ -359,16 +351,12 @@ void frmCalendarSmall::PicTextExit_MouseMove() {
   if (a.buttons.TextExitDown == 1) return;
   if (a.buttons.AgendaNavHover == 1) {
     a.buttons.AgendaNavHover = 0;
-    for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay}) {
-      a.buttons.TextArrowNext = b == PicTextNext || b == PicTextNextDay ? 1 : 0;
-      a.paint.PaintTarget = b;
-      CalTextButHL(a);
-    }
+    for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay})
+      PaintNavArrow(b, b == PicTextNext || b == PicTextNextDay ? 1 : 0);
   }
   a.buttons.TextExitHover = 1;
   a.view1.HoverButton = 3;
-  a.paint.PaintTarget = PicTextExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicTextExit);
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
@@ -380,17 +368,13 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
   a.tips.F1TipContext = 0;
   if (a.buttons.AgendaNavHover == 1 && a.view1.HoverButton > 0) {
     a.buttons.AgendaNavHover = 0;
-    for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay}) {
-      a.buttons.TextArrowNext = b == PicTextNext || b == PicTextNextDay ? 1 : 0;
-      a.paint.PaintTarget = b;
-      CalTextButHL(a);
-    }
+    for (PB* b : {PicTextBack, PicTextNext, PicTextBackDay, PicTextNextDay})
+      PaintNavArrow(b, b == PicTextNext || b == PicTextNextDay ? 1 : 0);
     a.view1.HoverButton = 0;
   }
   if (a.buttons.TextExitHover == 1) {
     a.buttons.TextExitHover = 0;
-    a.paint.PaintTarget = PicTextExit;
-    PicTextExitHL(a);
+    PaintCloseButton(PicTextExit);
   }
   for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
   if (a.tips.TipsOn != 1) return;
@@ -415,17 +399,15 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
   }
 }
 
-void frmCalendarSmall::lblCalText_MouseMove(int Index, int, int, float, float) {
+void frmCalendarSmall::lblCalText_MouseMove(int, int, int, float, float) {
   AppState& a = app();
-  a.buttons.ButtonIndex = Index;
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
   PicTextItem->SetVisible(false);
   a.buttons.AgendaNavHover = 0;
   for (const TextArrowTip& t : kTextArrows) PaintTextArrow(t.number);
   a.buttons.TextExitHover = 0;
-  a.paint.PaintTarget = PicTextExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicTextExit);
   a.view1.HoverButton = 0;
 }
 
@@ -438,20 +420,15 @@ void frmCalendarSmall::PicAgendaArrow_MouseMove(int delta) {
   PB* other = delta > 0 ? PicAgendaBack : PicAgendaNext;
   if (a.buttons.AgendaNavHover == 1) {
     a.buttons.AgendaNavHover = 0;
-    a.buttons.TextArrowNext = delta > 0 ? 0 : 1;
-    a.paint.PaintTarget = other;
-    CalTextButHL(a);
+    PaintNavArrow(other, delta > 0 ? 0 : 1);
   }
   if (delta > 0 && a.buttons.TextExitHover == 1) {
     a.buttons.TextExitHover = 0;
-    a.paint.PaintTarget = PicAgendaExit;
-    PicTextExitHL(a);
+    PaintCloseButton(PicAgendaExit);
   }
   a.view1.HoverButton = 6;
   a.buttons.AgendaNavHover = 1;
-  a.buttons.TextArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = self;
-  CalTextButHL(a);
+  PaintNavArrow(self, delta > 0 ? 1 : 0);
 }
 
 void frmCalendarSmall::PicAgendaExit_MouseMove() {
@@ -459,34 +436,23 @@ void frmCalendarSmall::PicAgendaExit_MouseMove() {
   if (a.buttons.TextExitDown == 1) return;
   if (a.buttons.AgendaNavHover == 1) {
     a.buttons.AgendaNavHover = 0;
-    a.buttons.TextArrowNext = 1;
-    for (PB* b : {PicAgendaNext, PicTextNext}) {
-      a.paint.PaintTarget = b;
-      CalTextButHL(a);
-    }
+    for (PB* b : {PicAgendaNext, PicTextNext}) PaintNavArrow(b, 1);
   }
   a.view1.HoverButton = 8;
   a.buttons.TextExitHover = 1;
-  a.paint.PaintTarget = PicAgendaExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicAgendaExit);
 }
 
 namespace {
 // The agenda's arrows and close button (and the text panel's) in their
 // normal faces.
-void AgendaButtonsNormal(AppState& a, std::initializer_list<std::pair<platform::PictureBox*, int>> arrows,
+void AgendaButtonsNormal(frmCalendarSmall& f, std::initializer_list<std::pair<platform::PictureBox*, int>> arrows,
                          std::initializer_list<platform::PictureBox*> exits) {
+  AppState& a = f.app();
   a.buttons.AgendaNavHover = 0;
   a.buttons.TextExitHover = 0;
-  for (auto [box, next] : arrows) {
-    a.buttons.TextArrowNext = next;
-    a.paint.PaintTarget = box;
-    CalTextButHL(a);
-  }
-  for (platform::PictureBox* box : exits) {
-    a.paint.PaintTarget = box;
-    PicTextExitHL(a);
-  }
+  for (auto [box, next] : arrows) f.PaintNavArrow(box, next);
+  for (platform::PictureBox* box : exits) f.PaintCloseButton(box);
 }
 }  // namespace
 
@@ -495,14 +461,14 @@ void frmCalendarSmall::PicCalAgenda_MouseMove() {
   for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicTextItem, PicMenu4}) b->SetVisible(false);
   PicLTBase->SetVisible(a.prefs.ViewMode > 0);
   PicEmptyBox1->SetVisible(false);
-  AgendaButtonsNormal(a, {{PicAgendaBack, 0}, {PicAgendaNext, 1}, {PicTextNext, 1}}, {PicAgendaExit, PicTextExit});
+  AgendaButtonsNormal(*this, {{PicAgendaBack, 0}, {PicAgendaNext, 1}, {PicTextNext, 1}}, {PicAgendaExit, PicTextExit});
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
 }
 
 void frmCalendarSmall::PicCalDayRange_MouseMove(int, int, float X, float) {
   AppState& a = app();
-  AgendaButtonsNormal(a, {{PicAgendaBack, 0}, {PicAgendaNext, 1}}, {PicAgendaExit});
+  AgendaButtonsNormal(*this, {{PicAgendaBack, 0}, {PicAgendaNext, 1}}, {PicAgendaExit});
   PicMenu4->SetVisible(false);
   if (a.prefs.ViewMode == 0) {
     PicLTBase->SetVisible(false);
@@ -524,8 +490,7 @@ void frmCalendarSmall::PicCalDayRange_MouseMove(int, int, float X, float) {
 void frmCalendarSmall::TxtAgenda_MouseMove() {
   AppState& a = app();
   a.buttons.TextExitHover = 0;
-  a.paint.PaintTarget = PicAgendaExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicAgendaExit);
   PicLTBase->SetVisible(a.prefs.ViewMode > 0);
   PicMenu4->SetVisible(false);
   PicEmptyBox1->SetVisible(false);
@@ -544,8 +509,7 @@ void frmCalendarSmall::PicCalVert2_MouseMove(int, int, float X, float) {
   if (a.buttons.TextExitHover == 1) {
     a.buttons.TextExitHover = 0;
     a.view1.HoverButton = 11;
-    a.paint.PaintTarget = PicCalVertExit;
-    PicTextExitHL(a);
+    PaintCloseButton(PicCalVertExit);
   }
   if (a.tips.TipsOn != 1) return;
   const view1::DayListTip tip = view1::DayListTipAt(X);
@@ -568,8 +532,7 @@ void frmCalendarSmall::PicCalVertExit_MouseMove() {
   for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
   a.buttons.TextExitHover = 1;
   a.view1.HoverButton = 11;
-  a.paint.PaintTarget = PicCalVertExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicCalVertExit);
   if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
 }
 
@@ -589,8 +552,7 @@ void frmCalendarSmall::PicCalVertScreen_MouseMove() {
   HideButtons();
   if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
   a.buttons.TextExitHover = 0;
-  a.paint.PaintTarget = PicCalVertExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicCalVertExit);
 }
 
 // The viewport's edge around the list picture.
@@ -601,8 +563,7 @@ void frmCalendarSmall::PicCalVert_MouseMove() {
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
   if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
   a.buttons.TextExitHover = 0;
-  a.paint.PaintTarget = PicCalVertExit;
-  PicTextExitHL(a);
+  PaintCloseButton(PicCalVertExit);
 }
 
 // The caption over the list, beside the scroll bar's top arrow.
@@ -617,11 +578,12 @@ void frmCalendarSmall::lblCalVertMonth_MouseMove() {
 void frmCalendarSmall::ScrollArrowsNormal() {
   AppState& a = app();
   a.buttons.ScrollHover = 0;
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.ScrollArrowDown = k;  // the arrow's direction
-    a.paint.PaintTarget = k == 0 ? PicScrollUp : PicScrollDown;
-    ScrollHL(a);
-  }
+  for (int k = 0; k < 2; ++k) PaintScrollArrow(k == 0 ? PicScrollUp : PicScrollDown, k);
+}
+
+void frmCalendarSmall::PaintScrollArrow(PB* box, int down) {
+  AppState& a = app();
+  ScrollHL(a, *box, SideOf(down), FaceOf(a.buttons.ScrollHover, a.buttons.ScrollButtonDown));
 }
 
 void frmCalendarSmall::PicScrollArrow_MouseMove(int direction) {
@@ -629,13 +591,10 @@ void frmCalendarSmall::PicScrollArrow_MouseMove(int direction) {
   if (a.buttons.ScrollButtonDown == 1) return;
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
   a.buttons.ScrollHover = 1;
-  a.buttons.ScrollArrowDown = direction > 0 ? 1 : 0;
-  a.paint.PaintTarget = direction > 0 ? PicScrollDown : PicScrollUp;
-  ScrollHL(a);
+  PaintScrollArrow(direction > 0 ? PicScrollDown : PicScrollUp, direction > 0 ? 1 : 0);
   if (direction > 0) {
     a.buttons.TextExitHover = 0;
-    a.paint.PaintTarget = PicCalVertExit;
-    PicTextExitHL(a);
+    PaintCloseButton(PicCalVertExit);
   }
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
@@ -699,7 +658,7 @@ void frmCalendarSmall::PicCal1_MouseMove() {
                      static_cast<QWidget*>(&PicTip(2))})
     w->hide();
   if (a.centre.AgendaMode == 1 || a.centre.TextPanelOpen == 1) return;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   PicEmptyBox1->SetVisible(full);
   CalBakHover = 0;
   if (CalPanelHover == 1) return;
@@ -728,7 +687,7 @@ void frmCalendarSmall::PicCalBak_MouseMove() {
 void frmCalendarSmall::PicCalBak_Click() {
   AppState& a = app();
   if (a.view.Busy == 1 || a.centre.AgendaMode == 1) return;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   HideButtons();
 }
 
@@ -773,9 +732,7 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
     PB* lit = n == 1 ? PicTextBack : n == 2 ? PicTextNext : n == 4 ? PicTextBackDay : n == 5 ? PicTextNextDay : nullptr;
     a.buttons.AgendaNavHover = 0;
     if (lit) {
-      a.buttons.TextArrowNext = n == 2 || n == 5 ? 1 : 0;
-      a.paint.PaintTarget = lit;
-      CalTextButHL(a);
+      PaintNavArrow(lit, n == 2 || n == 5 ? 1 : 0);
       a.view1.HoverButton = 0;
     }
   }
@@ -784,24 +741,19 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
   VertButtonHover = 0;
   PaintFlatButton(PicButCalVert, kVertNormal);
   a.buttons.AgendaNavHover = 0;
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.TextArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicAgendaBack : PicAgendaNext;
-    CalTextButHL(a);
-  }
+  for (int k = 0; k < 2; ++k) PaintNavArrow(k == 0 ? PicAgendaBack : PicAgendaNext, k);
   if (a.buttons.TextExitHover == 1) {
     const int n = a.view1.HoverButton;
     PB* lit = n == 3 ? PicTextExit : n == 11 ? PicCalVertExit : n == 8 ? PicAgendaExit : nullptr;
     a.buttons.TextExitHover = 0;
     if (lit) {
-      a.paint.PaintTarget = lit;
-      PicTextExitHL(a);
+      PaintCloseButton(lit);
       a.view1.HoverButton = 0;
     }
   }
   if (a.buttons.ScrollHover == 1) ScrollArrowsNormal();
   if (c.TextPanelOpen == 1 || c.AgendaMode == 1) return;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   for (PB* b : {PicRecentItems, PicPlanets, PicHeading2, PicRecentNames1}) b->SetVisible(false);
   CalBakHover = 0;
   CalPanelHover = 0;
@@ -927,13 +879,11 @@ void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
   AppState& a = app();
   if (a.view1.CompareOn == 1 || MonthArrowDown == 1) return;
   for (int k : {1 - next, next}) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
-    if (k == next) MonthHLon(a); else MonthHLoff(a);
+    PB& box = k == 0 ? *PicQuadDateBack : *PicQuadDateNext;
+    if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
 }
 
 void frmCalendarSmall::PicQuadDate_MouseMove() {
@@ -1089,13 +1039,11 @@ void frmCalendarSmall::PaintFormControlButton(int n, platform::Color back) {
 
 void frmCalendarSmall::PicFormControlBut_MouseMove(int Index, int Button) {
   if (FormControlDown == 1) return;
-  app().buttons.ButtonIndex = Index;
   app().view1.LastMouseButton = Button;
   for (int n = 1; n <= 2; ++n) PaintFormControlButton(n, n == Index ? RGB(215, 200, 240) : RGB(235, 235, 235));
 }
 
 void frmCalendarSmall::PicFormControlBut_MouseDown(int Index, int Button) {
-  app().buttons.ButtonIndex = Index;
   app().view1.LastMouseButton = Button;
   FormControlDown = 1;
   PaintFormControlButton(Index, RGB(90, 250, 200));
@@ -1130,7 +1078,7 @@ void frmCalendarSmall::PicYearSelect_MouseMove(bool label) {
 
 void frmCalendarSmall::PicYearArrow_MouseUp() {
   YearArrowDown = 0;
-  ReplaceHighlight(app(), *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 // The close button of a centre screen pressed, and released: its normal
@@ -1138,16 +1086,14 @@ void frmCalendarSmall::PicYearArrow_MouseUp() {
 void frmCalendarSmall::CloseButton_MouseDown(PB* box) {
   AppState& a = app();
   a.buttons.TextExitDown = 1;
-  a.paint.PaintTarget = box;
-  PicTextExitHL(a);
+  PaintCloseButton(box);
 }
 
 void frmCalendarSmall::CloseButtonReleased(PB* box) {
   AppState& a = app();
   a.buttons.TextExitDown = 0;
   a.buttons.TextExitHover = 0;
-  a.paint.PaintTarget = box;
-  PicTextExitHL(a);
+  PaintCloseButton(box);
 }
 
 void frmCalendarSmall::PicTextExit_MouseUp() {

@@ -100,7 +100,6 @@ void frmCalendarSmall::LoadWindowBasics() {
   SetProgramPointer();
   hide();
   SetBackColor(RGB(220, 220, 220));
-  a.paint.PaintColor = RgbColor(220, 220, 220);
   a.view.ActiveWindow = 1;
   a.prefs.View2Active = 0;
   a.view.Busy = 1;
@@ -291,14 +290,10 @@ void frmCalendarSmall::LoadCentre() {
   Place(PicScrollUp, 0, 0, 22, 22, RGB(220, 220, 220));
   PicScrollUp->SetVisible(true);
   a.buttons.ScrollHover = 0;
-  a.buttons.ScrollArrowDown = 0;
-  a.paint.PaintTarget = PicScrollUp;
-  ScrollHL(a);
+  PaintScrollArrow(PicScrollUp, 0);
   Place(PicScrollDown, 0, 183, 22, 22, RGB(220, 220, 220));
   PicScrollDown->SetVisible(true);
-  a.buttons.ScrollArrowDown = 1;
-  a.paint.PaintTarget = PicScrollDown;
-  ScrollHL(a);
+  PaintScrollArrow(PicScrollDown, 1);
 
   Place(PicScrollVertBar2, picItemBase->Width() - 30, 10, 20, 338, RGB(235, 235, 235));
   Frame(*PicScrollVertBar2, 19, 337);
@@ -308,15 +303,10 @@ void frmCalendarSmall::LoadCentre() {
   Scroll3Dup(*PicScrollBut2);
   PicScrollBut2->SetVisible(true);
   Place(PicScrollUp2, 0, 0, 20, 22, RGB(220, 220, 220));
-  a.buttons.ScrollHover2 = 0;
-  a.buttons.ScrollArrowDown2 = 0;
-  a.paint.PaintTarget = PicScrollUp2;
-  ScrollHL2(a);
+  ScrollHL2(a, *PicScrollUp2, Side::Back, Face::Normal);
   PicScrollUp2->SetVisible(true);
   Place(PicScrollDown2, 0, 316, 20, 22, RGB(220, 220, 220));
-  a.buttons.ScrollArrowDown2 = 1;
-  a.paint.PaintTarget = PicScrollDown2;
-  ScrollHL2(a);
+  ScrollHL2(a, *PicScrollDown2, Side::Next, Face::Normal);
   PicScrollDown2->SetVisible(true);
 }
 
@@ -339,10 +329,7 @@ void frmCalendarSmall::LoadSearchBar() {
   }
   Place(PicItemCat, 9, 10, 39, 22, RGB(255, 255, 255));
   PicItemCat->SetVisible(true);
-  a.paint.PaintTarget = PicItemCat;
-  a.paint.GradientWidth = PicItemCat->Width();
-  a.paint.PaintHeight = PicItemCat->Height();
-  ButVG1(a);
+  ButVG1(*PicItemCat);
   SetLabel(lblItemCat, 7, 3, 36, 22, {"Arial", 9, true}, RGB(50, 50, 50), a.words.View1Captions[23]);
 
   // Cal1-SearchBarData.qzv: a damaged index or position is replaced.
@@ -386,8 +373,7 @@ void frmCalendarSmall::LoadMenuBar() {
   IntroProgressStep(program_);
   auto face = [&](PB* cmd, LB* label, int left, int w, int caption, const char* tip) {
     Place(cmd, left, 10, w, 22, RGB(255, 255, 255));
-    a.paint.PaintTarget = cmd;
-    DrawNormalButtonFace(a);
+    DrawNormalButtonFace(*cmd);
     cmd->Line(0, 0, w - 1, 21, RGB(50, 50, 50), LineMode::Box);
     SetLabel(label, 10, 3, 40, 21, {"Arial", 9, true}, RGB(60, 60, 60), a.words.View1Captions[caption]);
     label->SetAlignment(platform::Alignment::Center);
@@ -415,24 +401,22 @@ void frmCalendarSmall::LoadDateBar() {
   SetLabel(lblYearSelect, 7, 3, 40, 20, {"Arial", 10, true}, RGB(50, 50, 50), platform::Trim(a.date.DisplayedYearText));
   lblYearSelect->SetToolTipText(view1::text::TipCalendarYear);
   PicYearSelect->SetVisible(true);
-  auto arrow = [&](PB* b, int left, int next, void (*painter)(AppState&), const char* tip, int& flag) {
+  auto arrow = [&](PB* b, int left, Side side, void (*painter)(platform::Canvas&, Side), const char* tip) {
     Place(b, left, 0, 22, 22);
-    flag = next;
-    a.paint.PaintTarget = b;
-    painter(a);
+    painter(*b, side);
     b->SetToolTipText(tip);
     b->SetVisible(true);
   };
-  arrow(PicYearBack, 41, 0, YearHLoff, view1::text::TipPreviousYear, a.buttons.YearArrowNext);
-  arrow(PicYearNext, 62, 1, YearHLoff, view1::text::TipNextYear, a.buttons.YearArrowNext);
+  arrow(PicYearBack, 41, Side::Back, YearHLoff, view1::text::TipPreviousYear);
+  arrow(PicYearNext, 62, Side::Next, YearHLoff, view1::text::TipNextYear);
   Place(PicMonthSel, 83, 0, 39, 22, RGB(195, 245, 235));
   Frame(*PicMonthSel, 41, 21);
   SetLabel(lblMonthSel, 7, 4, 39, 20, {"Arial", 9, true}, RGB(70, 70, 70), "");
   lblMonthSel->SetToolTipText(view1::text::TipCalendarMonth);
   SetMonthCaption();
   PicMonthSel->SetVisible(true);
-  arrow(PicMonthBack, 121, 0, MonthHLoff, view1::text::TipPreviousMonth, a.buttons.MonthArrowNext);
-  arrow(PicMonthNext, 142, 1, MonthHLoff, view1::text::TipNextMonth, a.buttons.MonthArrowNext);
+  arrow(PicMonthBack, 121, Side::Back, MonthHLoff, view1::text::TipPreviousMonth);
+  arrow(PicMonthNext, 142, Side::Next, MonthHLoff, view1::text::TipNextMonth);
 
   auto iconButton = [&](PB* b, platform::ImageControl* icon, int left, platform::Color back, const QImage& pic,
                         const char* tip) {
@@ -454,8 +438,7 @@ void frmCalendarSmall::LoadDateBar() {
 
   Place(PicM2, 289, 0, 36, 22);
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   PicM2->SetToolTipText(view1::text::TipFullViewLoad);
   PicM2->SetVisible(true);
 
@@ -474,14 +457,11 @@ void frmCalendarSmall::LoadDateBar() {
   Frame(*PicMonthBak, 268, 21);
   PicMonthBak->Line(241, 0, 241, 21, 0);
   Place(PicRangeExit, 241, 0, 28, 22);
-  a.buttons.MonthArrowNext = 1;
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   PicRangeExit->SetToolTipText(view1::text::TipExitMonthRange);
   PicRangeExit->SetVisible(true);
   Place(PicDateExit, 324, 0, 27, 22);
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicDateExit);
   PicDateExit->SetToolTipText(view1::text::TipMainMenuPanel);
   PicDateExit->SetVisible(true);
 }
@@ -536,9 +516,8 @@ void frmCalendarSmall::LoadLongTermPanel() {
 void frmCalendarSmall::LoadMenuButtons() {
   AppState& a = app();
   const auto& cap = a.words.View1Captions;
-  // The faces are painted normal: pressed and lit are cleared first.
+  // The faces are painted normal: a held press is cleared first.
   a.buttons.ButtonPressed = 0;
-  a.buttons.ButtonHighlighted = 0;
   struct Btn {
     PB* face;
     LB* label;
@@ -694,9 +673,7 @@ void frmCalendarSmall::LoadCentreButtons() {
     } else {
       b.box->SetVisible(b.visible);
       a.buttons.AgendaNavHover = 0;
-      a.buttons.TextArrowNext = b.kind == 2 ? 1 : 0;
-      a.paint.PaintTarget = b.box;
-      CalTextButHL(a);
+      PaintNavArrow(b.box, b.kind == 2 ? 1 : 0);
     }
   }
   Place(PicCalDayRange, 0, 187, 330, 62, RGB(245, 245, 245));
@@ -756,10 +733,8 @@ void frmCalendarSmall::LoadSidePanels() {
   Place(PicCategorySelect, 10, 10, 345, 91, RGB(240, 240, 240));
   PicCategorySelect->Line(0, 0, 344, 90, 0, LineMode::Box);
   PicCategorySelect->SetVisible(true);
-  a.paint.PaintTarget = PicCatSelHead;
   Place(PicCatSelHead, 1, 1, 343, 18);
   PicCatSelHead->SetToolTipText(view1::text::TipCatSelHead);
-  a.paint.PaintColor = RgbColor(250, 250, 250);
   PicCatSelHead->Line(0, 0, 344, 18, Grey(250), LineMode::BoxFill);
   SideHeadingGradients(*PicCatSelHead, 18);
   const bool underline = a.prefs.ViewMode > 1 && a.prefs.CatSelHeadPlain == 0;
@@ -778,11 +753,6 @@ void frmCalendarSmall::LoadSidePanels() {
   }
   PicCatSelHead->SetVisible(true);
   a.view1.ItemCatComboOpen = 0;
-  // Strip colours of the selector's rows (shared with the pickers).
-  a.buttons.CatSelButtonColors[1] = RgbColor(230, 250, 250);
-  a.buttons.CatSelButtonColors[2] = RgbColor(235, 245, 250);
-  a.buttons.CatSelButtonColors[3] = RgbColor(230, 250, 240);
-  a.buttons.CatSelButtonColors[4] = RgbColor(230, 250, 250);
   if (a.prefs.ViewMode > 1) {
     LayCategorySelectorButtons();
     if (underline) PicCatSelHead->Line(0, 17, 343, 17, 0);
@@ -798,16 +768,12 @@ void frmCalendarSmall::LoadItemList() {
   ListItems->SetBackColor(RGB(230, 240, 240));
   ListItems->SetFont({"Arial", 10, true});
   ListItems->SetColumns(2);
-  a.paint.PaintTarget = &PicCatSel(2);
-  a.paint.PaintCaption = &lblCatSel(2);
-  a.buttons.ButtonIndex = 2;
   FillItemLists();
 
-  a.paint.PaintTarget = PicItemHead;
   Place(PicItemHead, 10, 10, 345, 41, Grey(245));
   SideHeadingGradients(*PicItemHead, 19);
-  a.paint.PaintColor = a.colors.CategoryColors2[a.items.ActiveEventNumber];
-  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.paint.PaintColor), LineMode::BoxFill);
+  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.colors.CategoryColors2[a.items.ActiveEventNumber]),
+                    LineMode::BoxFill);
   PicItemHead->Line(0, 0, 344, 40, 0, LineMode::Box);
   PicItemHead->Line(0, 20, 344, 20, 0);
   PicItemHead->SetVisible(true);

@@ -14,6 +14,7 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/pickers/PickerPainters.h"
 #include "calendar/view1/textscreens/Agenda.h"
 #include "platform/ui/Waits.h"
 
@@ -101,16 +102,11 @@ void frmCalendarSmall::Menu2ButtonsOff() {
   if (a.view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
   // The category selector belongs to this panel: its lit button and heading go back to normal.
   if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) {
-    a.paint.PaintTarget = &PicCatSel(a.view1.CatSelHover);
-    a.paint.PaintCaption = &lblCatSel(a.view1.CatSelHover);
-    a.buttons.ButtonIndex = a.view1.CatSelHover;
-    a.buttons.ButtonHighlighted = 0;
-    PaintCatSelButton(a);
+    PaintCatSelButton(a, PicCatSel(a.view1.CatSelHover), a.view1.CatSelHover, FaceOf(0, a.buttons.ButtonPressed),
+                      view1::CatSelButtonColors);
     a.view1.CatSelHover = 0;
   }
-  a.paint.PaintTarget = PicCatSelHead;
-  a.buttons.ButtonHighlighted = 0;
-  PaintMenuBar(a);
+  PaintMenuBar(a, *PicCatSelHead, FaceOf(0, a.buttons.ButtonPressed));
 }
 
 void frmCalendarSmall::Menu3ButtonsOff() {
@@ -179,9 +175,7 @@ void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
     // Lit File brings back the category selector heading's bottom line
     // (drawn in the Full size), in every size.
     a.prefs.CatSelHeadPlain = 0;
-    a.paint.PaintTarget = PicCatSelHead;
-    a.buttons.ButtonHighlighted = 0;
-    PaintMenuBar(a);
+    PaintMenuBar(a, *PicCatSelHead, FaceOf(0, a.buttons.ButtonPressed));
   }
 }
 
@@ -310,10 +304,9 @@ void frmCalendarSmall::PaintOptionsEntry(int n, platform::Color back, bool check
   static const int kCaption[6] = {0, 17, 18, 19, 20, 0};
   e.Print(n == 5 ? std::string("Name Image") : a.words.View1Captions[size_t(kCaption[n])]);
   if (!check || (n != 1 && n != 4 && n != 5)) return;
-  a.paint.PaintTarget3 = &e;
-  DrawCheckMarkBox(a);
+  DrawCheckMarkBox(e);
   const int on = n == 1 ? a.prefs.FixedTextureOn : (n == 4 ? a.tips.TipsOn : a.prefs.NamePictureShown);
-  if (on == 1) DrawCheckMark(a);
+  if (on == 1) DrawCheckMark(e);
 }
 
 // Opens another window for which view 1 was hidden. While that window is
@@ -333,14 +326,13 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
   AppState& a = app();
   PB& e = PicBackgdMenuBut(Index);
   PaintOptionsEntry(Index, RGB(90, 250, 200), false);
-  a.paint.PaintTarget3 = &e;
   switch (Index) {
     case 1:
-      DrawCheckMarkBox(a);
+      DrawCheckMarkBox(e);
       a.prefs.FixedTextureOn = a.prefs.FixedTextureOn + 1 > 1 ? 0 : a.prefs.FixedTextureOn + 1;
       if (a.prefs.FixedTextureOn == 1) {
         a.prefs.SavedTexture = a.background.TextureName;
-        DrawCheckMark(a);
+        DrawCheckMark(e);
       }
       break;
     case 2:
@@ -370,15 +362,15 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
       a.tips.F1TipShown[1] = 0;
       a.tips.F1TipContext = 0;
       a.tips.HoverArea = 0;
-      DrawCheckMarkBox(a);
+      DrawCheckMarkBox(e);
       a.tips.TipsOn = a.tips.TipsOn + 1 > 1 ? 0 : a.tips.TipsOn + 1;
       for (int k = 1; k <= 50; ++k) a.tips.TipChecked[size_t(k)] = a.tips.TipsOn == 1 ? 0 : 1;
-      if (a.tips.TipsOn == 1) DrawCheckMark(a);
+      if (a.tips.TipsOn == 1) DrawCheckMark(e);
       break;
     case 5:
-      DrawCheckMarkBox(a);
+      DrawCheckMarkBox(e);
       a.prefs.NamePictureShown = a.prefs.NamePictureShown + 1 > 1 ? 0 : a.prefs.NamePictureShown + 1;
-      if (a.prefs.NamePictureShown == 1) DrawCheckMark(a);
+      if (a.prefs.NamePictureShown == 1) DrawCheckMark(e);
       ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
       break;
   }
@@ -388,12 +380,10 @@ void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, floa
 // arrows, the lit month cell.
 void frmCalendarSmall::DateBarReset() {
   AppState& a = app();
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   if (a.buttons.ViewSizeButtonHover == 1) {
     a.buttons.ViewSizeButtonHover = 0;
-    a.paint.PaintTarget = PicM2;
-    PicBut(a);
+    PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   }
   for (auto [box, back] : {std::pair{PicButCalVert, RGB(190, 225, 255)}, {PicAgendaBut, RGB(195, 240, 245)},
                            {PicCurrent, RGB(195, 240, 245)}}) {
@@ -401,12 +391,11 @@ void frmCalendarSmall::DateBarReset() {
     box->Line(0, 0, box->Width() - 1, box->Height() - 1, 0, LineMode::Box);
   }
   CurrentButtonHover = 0;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicDateExit);
   PicMonthSel->SetBackColor(RGB(195, 245, 235));
   PicMonthSel->Line(0, 0, 41, 21, 0, LineMode::Box);
   MenuBarFacesOff();
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
   // The lit flags follow the faces painted normal above, and the lit month
   // cell of the strip goes back to normal (it stays the remembered cell).
@@ -506,7 +495,6 @@ void frmCalendarSmall::ExitFromView1() {
 }
 
 void frmCalendarSmall::PicFormControlBut_MouseUp(int Index, int Button, int, float, float) {
-  app().buttons.ButtonIndex = Index;
   app().view1.LastMouseButton = Button;
   FormControlDown = 0;
   PicFormControl->SetVisible(false);
@@ -643,9 +631,7 @@ bool frmCalendarSmall::BackgroundScreenButtonsNormal() {
   if (a.buttons.AgendaNavHover == 1) {
     a.buttons.AgendaNavHover = 0;
     for (int k = 0; k < 2; ++k) {
-      a.buttons.TextArrowNext = k;
-      a.paint.PaintTarget = k == 0 ? PicAgendaBack : PicAgendaNext;
-      CalTextButHL(a);
+      PaintNavArrow(k == 0 ? PicAgendaBack : PicAgendaNext, k);
       m.HoverButton = 0;
     }
   }
@@ -658,13 +644,11 @@ void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
   if (RangeExitHover == 1) {
     RangeExitHover = 0;
     RangeExitDown = 0;
-    a.paint.PaintTarget = PicRangeExit;
-    RangeExitOff(a);
+    RangeExitOff(*PicRangeExit);
   }
   DateExitHover = 0;
   DateExitDown = 0;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicDateExit);
   MenuBarFacesOff();
   CurrentButtonHover = 0;
   MonthSelNormal();
@@ -676,7 +660,7 @@ void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
     b->SetVisible(false);
   CalPanelHover = 0;
   CalBakHover = 0;
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   a.view1.LegendBoxIndex = 0;
 }
 
@@ -686,7 +670,6 @@ void frmCalendarSmall::BackgroundTip(float X, float Y) {
   if (a.tips.TipsOn != 1 || a.tips.TipShownFlag != 0) return;
   a.tips.TipPointerX = X;
   a.tips.TipAnchorTop = Y;
-  a.paint.PaintTarget = this;
   AskTip("Background", 0, 0);
 }
 
@@ -733,9 +716,7 @@ void frmCalendarSmall::ScrollArrowPress(int direction) {
   if (direction < 0) HideButtons();
   a.buttons.ScrollButtonDown = 1;
   a.buttons.ScrollHover = 0;
-  a.buttons.ScrollArrowDown = direction > 0 ? 1 : 0;
-  a.paint.PaintTarget = direction > 0 ? PicScrollDown : PicScrollUp;
-  ScrollHL(a);
+  PaintScrollArrow(direction > 0 ? PicScrollDown : PicScrollUp, direction > 0 ? 1 : 0);
   ScrollArrowHeld = 1;
   auto step = [&] {
     PicScrollBut->SetTop(view1::ClampThumbTop(PicScrollBut->Top() + 6 * direction, PicScrollVertBar->Height()));
@@ -851,12 +832,9 @@ void frmCalendarSmall::PicMenuBar_MouseMove() {
   AppState& a = app();
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  a.paint.PaintTarget = PicItemCat;
-  a.paint.GradientWidth = PicItemCat->Width();
-  a.paint.PaintHeight = PicItemCat->Height();
-  ButVG1(a);
+  ButVG1(*PicItemCat);
   MenuBarFacesOff();
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 void frmCalendarSmall::PicMenuDate_MouseMove() {

@@ -43,9 +43,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   }
   if (!SaveShownAgendaNote()) return;
   MonthArrowDown = 1;
-  a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = delta > 0 ? PicMonthNext : PicMonthBack;
-  MonthButDn(a);
+  MonthButDn(delta > 0 ? *PicMonthNext : *PicMonthBack, delta > 0 ? Side::Next : Side::Back);
   a.date.DisplayedMonth = r.month;
   if (r.yearChanged) {
     a.date.DisplayedYear = r.year;
@@ -204,12 +202,8 @@ void frmCalendarSmall::PicMonthArrow_MouseUp() {
   MonthArrowDown = 0;
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  a.buttons.MonthArrowNext = 0;
-  a.paint.PaintTarget = PicMonthBack;
-  MonthHLoff(a);
-  a.buttons.MonthArrowNext = 1;
-  a.paint.PaintTarget = PicMonthNext;
-  MonthHLoff(a);
+  MonthHLoff(*PicMonthBack, Side::Back);
+  MonthHLoff(*PicMonthNext, Side::Next);
 }
 
 void frmCalendarSmall::lblCalMonth_MouseUp(int Button, int, float, float) {
@@ -228,9 +222,8 @@ void frmCalendarSmall::StepYear(int delta) {
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   PB* arrow = delta > 0 ? PicYearNext : PicYearBack;
   YearArrowDown = 1;
-  a.buttons.YearArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = arrow;
-  YearButDn(a);
+  const Side side = delta > 0 ? Side::Next : Side::Back;
+  YearButDn(*arrow, side);
   const EphemerisRange& range = program_.ephemeris.range;
   m.OutOfRange = 0;
   if (m.YearViewOn == 1) {
@@ -250,14 +243,12 @@ void frmCalendarSmall::StepYear(int delta) {
     if (r.refused) {
       m.OutOfRange = 1;
       YearArrowDown = 0;
-      a.paint.PaintTarget = arrow;
-      YearHLoff(a);
+      YearHLoff(*arrow, side);
       return;
     }
     if (!SaveShownAgendaNote()) {
       YearArrowDown = 0;
-      a.paint.PaintTarget = arrow;
-      YearHLoff(a);
+      YearHLoff(*arrow, side);
       return;
     }
     if (r.month != a.date.DisplayedMonth) {
@@ -342,8 +333,7 @@ void frmCalendarSmall::lblMonthSel_MouseUp(int, int, float, float) {
   PicMonthBak->SetVisible(true);
   PicRangeExit->SetVisible(true);
   PicDateExit->SetVisible(false);
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   a.view1.MonthSelectOpen = 1;
   if (MonthSelButtonHover == 1) {
     MonthSelButtonHover = 0;
@@ -359,7 +349,6 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   AppState& a = app();
   if (MonthRangeDown != 1) return;
   MonthRangeDown = 0;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
   MonthRangeHover = Index;
   PaintMonthCell(Index, RGB(215, 210, 255));
@@ -376,8 +365,7 @@ void frmCalendarSmall::PicRangeExit_MouseUp(int, int, float, float) {
   AppState& a = app();
   RangeExitDown = 0;
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, RGB(195, 245, 235));
-  a.paint.PaintTarget = PicRangeExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicRangeExit);
   PicMonthBak->SetVisible(false);
   PicRangeExit->SetVisible(false);
   PicDateExit->SetVisible(true);
@@ -389,8 +377,7 @@ void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
   View1Mode& m = a.view1;
   DateExitHover = 0;
   DateExitDown = 0;
-  a.paint.PaintTarget = PicDateExit;
-  RangeExitOff(a);
+  RangeExitOff(*PicDateExit);
   if (m.QuadViewOn == 1) PicQuadDate->SetVisible(false);
   if (a.prefs.ViewMode == 0) {
     m.MenuBarMode = 0;
@@ -423,8 +410,7 @@ void frmCalendarSmall::PicM2_MouseDown(int, int, float, float) {
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
   a.buttons.ViewSizeButtonDown = 1;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(a.buttons.ViewSizeButtonHover, 1));
 }
 
 void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
@@ -434,20 +420,15 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
                                   : (mode == 1 ? view1::text::TipFullView : view1::text::TipMainView));
   if (a.buttons.ViewSizeButtonDown == 1 || a.buttons.ViewSizeButtonHover == 1) return;
   a.buttons.ViewSizeButtonHover = 1;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
-  for (int k = 0; k < 2; ++k) {
-    a.buttons.MonthArrowNext = k;
-    a.paint.PaintTarget = k == 0 ? PicQuadDateBack : PicQuadDateNext;
-    MonthHLoff(a);
-  }
+  PicBut(a, *PicM2, FaceOf(1, a.buttons.ViewSizeButtonDown));
+  MonthHLoff(*PicQuadDateBack, Side::Back);
+  MonthHLoff(*PicQuadDateNext, Side::Next);
   if (mode == 2) PicEmptyBox1->SetVisible(true);
   // The date bar's exit and the agenda button, lit by an earlier hover,
   // go back to normal.
   if (DateExitHover == 1) {
     DateExitHover = 0;
-    a.paint.PaintTarget = PicDateExit;
-    RangeExitOff(a);
+    RangeExitOff(*PicDateExit);
   }
   if (AgendaButtonHover == 1) {
     AgendaButtonHover = 0;
@@ -478,8 +459,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
     m.LongTermSkip = 0;
   }
   a.buttons.ViewSizeButtonHover = 0;
-  a.paint.PaintTarget = PicM2;
-  PicBut(a);
+  PicBut(a, *PicM2, FaceOf(0, a.buttons.ViewSizeButtonDown));
   PicMenuBase->SetVisible(false);
   PicMenu2->SetVisible(true);
   PicM2->SetToolTipText(a.words.View1Captions[25]);
@@ -510,7 +490,6 @@ void frmCalendarSmall::PicDayBox_MouseDown(int Index, int Button, int, float, fl
   if (a.view.Busy == 1 || a.view1.CompareOn == 1) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
 }
 
@@ -519,7 +498,6 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   Picture2->SetEnabled(true);
-  a.buttons.ButtonIndex = Index;
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
   m.MouseHeld = 0;
@@ -530,7 +508,7 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   PicEmptyBox1->SetVisible(false);
   a.tips.TipAnchorTop = float(PicDayBox(Index).Top());
   PicBackgdMenu->SetVisible(false);
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   PicSearchBar->SetVisible(false);
   PicMenu4->SetVisible(false);
   PicTip(1).SetVisible(false);
@@ -562,7 +540,6 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
   if (Index != a.date.SelectedDay && !SaveShownAgendaNote()) return;
   a.date.SelectedCategory = a.items.CurrentCategory;
   a.date.SelectedDay = Index;
-  a.buttons.ButtonIndex = Index;
   a.view1.LastMouseButton = Button;
   PicToolTip->SetVisible(false);
   PicMenuBar->SetVisible(false);
@@ -720,7 +697,6 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
     HideButtons();
     return;
   }
-  a.buttons.ButtonIndex = Index;
   m.LastMouseButton = Button;
   if (transits && Index == LastLTTransitBar) return;
   PicMenuBase->SetVisible(false);
@@ -733,7 +709,7 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
   PicRecentItems->SetVisible(false);
   PicPlanets->SetVisible(false);
   PicRecentNames1->SetVisible(false);
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
   a.tips.TipAnchorTop = float((transits ? PicLTTmonth : PicLTPmonth)(Index).Top());
   HideButtons();
   a.date.SelectedDay = Index;
@@ -767,7 +743,6 @@ void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, 
   // Only a left release opens the month's text; nothing is disabled
   // otherwise.
   if (Button != 1) return;
-  a.buttons.ButtonIndex = Index;
   m.LastMouseButton = Button;
   PicToolTip->SetVisible(false);
   if (a.prefs.ViewMode > 0) {
@@ -853,9 +828,7 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
   a.buttons.AgendaNavHover = 0;
   if (number == 2) {
     // The next screen's arrow has a pressed face of its own.
-    a.buttons.TextArrowNext = 1;
-    a.paint.PaintTarget = PicTextNext;
-    CalTextButDn(a);
+    CalTextButDn(*PicTextNext, Side::Next);
     return;
   }
   PaintTextArrow(number);

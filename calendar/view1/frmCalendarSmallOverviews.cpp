@@ -14,25 +14,21 @@ using platform::LineMode;
 using platform::RGB;
 
 namespace {
-void DrawOverviewFrame(AppState& a, platform::Canvas& c, int W, int H) {
+void DrawOverviewFrame(platform::Canvas& c, int W, int H) {
   c.Line(0, 0, W - 1, 0, RGB(255, 255, 255));
   c.Line(W - 1, 0, W - 1, H - 1, RGB(80, 80, 80));
   c.Line(W - 1, H - 1, 0, H - 1, RGB(80, 80, 80));
   c.Line(0, H - 1, 0, 0, RGB(255, 255, 255));
-  a.paint.GradientFromGrey = 160;
-  a.paint.GradientToGrey = 235;
   c.Line(1, 1, W - 2, 1, RGB(235, 235, 235));
   c.Line(W - 2, 1, W - 2, H - 2, RGB(160, 160, 160));
   c.Line(W - 2, H - 2, 1, H - 2, RGB(160, 160, 160));
   c.Line(1, H - 2, 1, 1, RGB(235, 235, 235));
 }
 
-void DrawOverviewGradient(AppState& a, platform::Canvas& c, int scheme, float x, float y, int length, int height,
-                          int direction, int step) {
-  for (const view1::Band& b : view1::OverviewGradientBands(scheme, x, length, direction, step)) {
-    a.paint.PaintColor = RgbColor(b.r, b.g, b.b);
+void DrawOverviewGradient(platform::Canvas& c, int scheme, float x, float y, int length, int height, int direction,
+                          int step) {
+  for (const view1::Band& b : view1::OverviewGradientBands(scheme, x, length, direction, step))
     c.Line(b.x1, y, b.x2, y + height, RGB(b.r, b.g, b.b), LineMode::BoxFill);
-  }
 }
 }  // namespace
 
@@ -58,7 +54,7 @@ void frmCalendarSmall::DrawCalQuad() {
   SetEnabled(false);
   PicCalQuad->SetVisible(true);
   PicCalQuad->raise();
-  DrawOverviewFrame(a, *PicCalQuad, PicCalQuad->Width(), PicCalQuad->Height());
+  DrawOverviewFrame(*PicCalQuad, PicCalQuad->Width(), PicCalQuad->Height());
   m.QuadPage = view1::QuadPageOf(m.QuadFirstMonth);
   const int places[5][2] = {{0, 0}, {10, 10}, {190, 10}, {10, 138}, {190, 138}};
   for (int k = 1; k <= 4; ++k) {
@@ -71,8 +67,8 @@ void frmCalendarSmall::DrawCalQuad() {
     platform::DoEventsWithoutInput();
     t.Line(0, 0, 170, 14, 0, LineMode::Box);
     t.Line(1, 1, 169, 13, RGB(255, 255, 255), LineMode::BoxFill);
-    DrawOverviewGradient(a, t, 5, 1, 1, 66, 12, 1, 2);
-    DrawOverviewGradient(a, t, 5, 171 - 67.5f, 1, 66, 12, 0, 2);
+    DrawOverviewGradient(t, 5, 1, 1, 66, 12, 1, 2);
+    DrawOverviewGradient(t, 5, 171 - 67.5f, 1, 66, 12, 0, 2);
     const int month = 4 * m.QuadPage - 4 + k;
     const std::string caption = view1::MonthSelCaption(a.words.MonthNames[size_t(month)]) + "  " +
                                 std::to_string(a.date.DisplayedYear);
@@ -95,7 +91,6 @@ void frmCalendarSmall::DrawCalQuad() {
     m.FirstWeekday = platform::Weekday(a.date.DisplayedYear, month, 1);
     a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, month);
     if (view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, month) == 0) {
-      a.paint.PaintCaption = nullptr;
       DrawQuadMonthDays(passContext_, t, m.FirstWeekday);
     }
     t.SetVisible(true);
@@ -114,10 +109,10 @@ void frmCalendarSmall::DrawCalYear() {
   p.SetBorderStyle(platform::BorderStyle::None);
   p.SetVisible(true);
   p.raise();
-  DrawOverviewFrame(a, p, 372, 268);
+  DrawOverviewFrame(p, 372, 268);
   p.Line(10, 10, 360, 28, RGB(255, 255, 255), LineMode::BoxFill);
-  DrawOverviewGradient(a, p, 5, 10, 10, 145, 18, 1, 2);
-  DrawOverviewGradient(a, p, 5, 372 - 158, 10, 145, 18, 0, 2);
+  DrawOverviewGradient(p, 5, 10, 10, 145, 18, 1, 2);
+  DrawOverviewGradient(p, 5, 372 - 158, 10, 145, 18, 0, 2);
   p.Line(10, 10, 360, 28, 0, LineMode::Box);
   const std::string caption = " " + std::to_string(a.date.DisplayedYear);
   p.SetFont({"Verdana", 10, true});
@@ -162,7 +157,6 @@ void frmCalendarSmall::DrawCalYear() {
     mp.SetCurrentY(17 * mm - 14);
     mp.Print(view1::MonthSelCaption(a.words.MonthNames[size_t(mm)]));
   }
-  a.paint.PaintCaption = nullptr;
   DrawYearViewDays(passContext_, mp);
   // The months the pass drew: up to the first month outside the range.
   m.YearViewRated = 13;
@@ -248,9 +242,7 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
       PB* b = k == 0 ? PicQuadDateBack : PicQuadDateNext;
       b->Move(k == 0 ? 164 : 185, 0, 22, 22);
       b->SetBorderStyle(platform::BorderStyle::None);
-      a.buttons.MonthArrowNext = k;
-      a.paint.PaintTarget = b;
-      MonthHLoff(a);
+      MonthHLoff(*b, SideOf(k));
       b->SetToolTipText(k == 0 ? view1::text::TipQuadBack : view1::text::TipQuadNext);
       b->SetVisible(true);
     }
@@ -344,14 +336,14 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
   if (a.view.Busy == 1 || m.CompareOn == 1) return;
   if (delta < 0 && a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   MonthArrowDown = 1;
-  a.buttons.MonthArrowNext = delta > 0 ? 1 : 0;
-  a.paint.PaintTarget = delta > 0 ? PicQuadDateNext : PicQuadDateBack;
-  MonthButDn(a);
+  PB& arrow = delta > 0 ? *PicQuadDateNext : *PicQuadDateBack;
+  const Side side = delta > 0 ? Side::Next : Side::Back;
+  MonthButDn(arrow, side);
   const view1::QuadStepResult r =
       view1::QuadStep(program_.ephemeris.range, a.date.DisplayedYear, m.QuadFirstMonth, delta);
   if (r.refused) {
     m.OutOfRange = 1;
-    MonthHLoff(a);
+    MonthHLoff(arrow, side);
     MonthArrowDown = 0;
     return;
   }
@@ -376,9 +368,7 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
 void frmCalendarSmall::PicQuadDateArrow_MouseUp(int which) {
   AppState& a = app();
   if (a.view1.CompareOn == 1) return;
-  a.buttons.MonthArrowNext = which;
-  a.paint.PaintTarget = which == 0 ? PicQuadDateBack : PicQuadDateNext;
-  MonthHLoff(a);
+  MonthHLoff(which == 0 ? *PicQuadDateBack : *PicQuadDateNext, SideOf(which));
   MonthArrowDown = 0;
 }
 

@@ -129,13 +129,10 @@ void hideRecentItems(frmCalendarSmall& f, bool heading) {
 // A face of the toggle button: lit (ButVG2) or normal (ButVG1).
 void toggleFace(frmCalendarSmall& f, bool lit) {
   AppState& a = f.app();
-  a.paint.PaintTarget = f.PicItemCat;
-  a.paint.GradientWidth = f.PicItemCat->Width();
-  a.paint.PaintHeight = f.PicItemCat->Height();
   if (lit)
-    ButVG2(a);
+    ButVG2(a, *f.PicItemCat);
   else
-    ButVG1(a);
+    ButVG1(*f.PicItemCat);
 }
 void togglePressedFace(frmCalendarSmall& f) {
   f.pickers.itemCatButtonDown = 1;
@@ -167,7 +164,6 @@ void searchBarTip(frmCalendarSmall& f, std::string_view name) {
   f.PicToolTip->SetVisible(false);
   t.TipName = std::string(name);
   if (t.TipChecked[size_t(TipNumber(name))] == 0) {
-    f.app().paint.PaintTarget = &f;
     ShowTip(f.app(), CalendarTipWindows(), name);
   }
 }
@@ -178,14 +174,12 @@ void showModeCaption(frmCalendarSmall& f) {
 
 // ---- The category selector's faces ----
 
+// A selector button's face; the pressed flag given is the window's held
+// state from here on.
 void paintCatSel(frmCalendarSmall& f, int n, int lit, int pressed) {
   AppState& a = f.app();
-  a.paint.PaintTarget = &f.PicCatSel(n);
-  a.paint.PaintCaption = &f.lblCatSel(n);
-  a.buttons.ButtonIndex = n;
-  a.buttons.ButtonHighlighted = lit;
   a.buttons.ButtonPressed = pressed;
-  PaintCatSelButton(a);
+  PaintCatSelButton(a, f.PicCatSel(n), n, FaceOf(lit, pressed), view1::CatSelButtonColors);
 }
 // The heading's bottom line, drawn in the Full size unless switched off.
 void catSelHeadLine(frmCalendarSmall& f) {
@@ -588,9 +582,7 @@ void frmCalendarSmall::PicCatSel_MouseMove(int Index, int, int, float, float) {
   Menu3ButtonsOff();
   paintCatSel(*this, Index, 1, 0);
   a.view1.CatSelHover = Index;
-  a.paint.PaintTarget = PicCatSelHead;
-  a.buttons.ButtonHighlighted = 0;
-  PaintMenuBar(a);
+  PaintMenuBar(a, *PicCatSelHead, FaceOf(0, a.buttons.ButtonPressed));
   catSelHeadLine(*this);
 }
 
@@ -680,10 +672,7 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   toggleFace(*this, false);
   if (a.buttons.MenuButtonHover == 1) {
     a.buttons.MenuButtonHover = 0;
-    a.paint.PaintTarget = CmdMenu;
-    a.paint.GradientWidth = CmdMenu->Width();
-    a.paint.PaintHeight = CmdMenu->Height();
-    ButVG1(a);
+    ButVG1(*CmdMenu);
   }
   if (a.prefs.ViewMode == 0) PicTextItem->SetVisible(false);
   a.view1.HoverButton = 0;
@@ -708,7 +697,7 @@ void frmCalendarSmall::PicSearchBar_MouseMove(int, int, float, float) {
   toggleFace(*this, false);
   PicCmboItemCat->SetVisible(true);
   PicCmboItemCat->raise();
-  ReplaceHighlight(a, *PicYearBack, *PicYearNext);
+  ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 // ---- The item search box ----

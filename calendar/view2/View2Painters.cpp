@@ -28,67 +28,56 @@ void frame(Canvas& c, platform::Color color) {
 }
 }  // namespace
 
-std::vector<Band> VertGradient1Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp, int fromGrey,
-                                     int toGrey, std::array<int, 3>& start) {
-  std::array<int, 3> end{255, 255, 255};
+Gradient VertGradient1Colors(int Cn, int Rv, const Gradient& given) {
   static constexpr int schemes[10][6] = {
       {0, 0, 0, 0, 0, 0},          {170, 220, 255, 230, 200, 255}, {247, 250, 250, 187, 190, 190},
       {243, 243, 255, 193, 178, 243}, {180, 255, 240, 30, 220, 170},  {225, 255, 255, 175, 210, 205},
       {225, 245, 255, 160, 210, 215}, {250, 250, 248, 197, 190, 180}, {240, 245, 245, 180, 200, 205},
       {240, 245, 245, 180, 200, 205}};
+  Gradient colors{given.from, {255, 255, 255}};
   if (Cn == 0) {
-    start = {fromGrey, fromGrey, fromGrey};
-    end = {toGrey, toGrey, toGrey};
+    colors = given;
   } else if (Cn >= 1 && Cn <= 9) {
-    start = {schemes[Cn][0], schemes[Cn][1], schemes[Cn][2]};
-    end = {schemes[Cn][3], schemes[Cn][4], schemes[Cn][5]};
+    colors = {{schemes[Cn][0], schemes[Cn][1], schemes[Cn][2]}, {schemes[Cn][3], schemes[Cn][4], schemes[Cn][5]}};
   }
-  if (Rv == 1) std::swap(start, end);
+  return Rv == 1 ? colors.Reversed() : colors;
+}
+
+std::vector<Band> VertGradient1Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp, const Gradient& given) {
+  const Gradient colors = VertGradient1Colors(Cn, Rv, given);
+  const Rgb &start = colors.from, &end = colors.to;
   std::vector<Band> bands;
   // A height of 0 or less would divide by 0 and a step below 1 would never
   // end: such a call paints nothing.
   if (h <= 0 || Stp < 1) return bands;
   for (int i = 0; i <= h; i += Stp)
-    bands.push_back({X1, Y1 + i, X1 + W, Y1 + i + Stp, ramp(start[0], end[0], i, h), ramp(start[1], end[1], i, h),
-                     ramp(start[2], end[2], i, h)});
+    bands.push_back({X1, Y1 + i, X1 + W, Y1 + i + Stp, ramp(start.r, end.r, i, h), ramp(start.g, end.g, i, h),
+                     ramp(start.b, end.b, i, h)});
   return bands;
 }
 
-void DrawVertGradient1(AppState& app, Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv, int Stp) {
-  PaintParams& p = app.paint;
-  std::array<int, 3> start{p.GradientFromRed, p.GradientFromGreen, p.GradientFromBlue};
-  const auto bands = VertGradient1Bands(Cn, X1, Y1, W, h, Rv, Stp, p.GradientFromGrey, p.GradientToGrey, start);
-  p.GradientFromRed = start[0];
-  p.GradientFromGreen = start[1];
-  p.GradientFromBlue = start[2];
+GradientRun DrawVertGradient1(Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv, int Stp,
+                              const Gradient& given) {
+  GradientRun run{VertGradient1Colors(Cn, Rv, given)};
+  const auto bands = VertGradient1Bands(Cn, X1, Y1, W, h, Rv, Stp, given);
   paintBands(obj, bands);
   if (!bands.empty()) {
     const Band& last = bands.back();
-    p.PaintColor = RgbColor(last.r, last.g, last.b);
-    p.GradientPos = last.y1 - Y1 + Stp;
+    run.PaintColor = RgbColor(last.r, last.g, last.b);
+    run.GradientPos = last.y1 - Y1 + Stp;
   }
+  return run;
 }
 
-void ButVG1(AppState& app, int width, int height) {
-  PaintParams& p = app.paint;
-  if (!p.PaintTarget) return;
-  Canvas& t = *p.PaintTarget;
-  p.GradientScheme = 0;
-  p.GradientFromGrey = 255;
-  p.GradientToGrey = 191;
-  p.GradientReverse = 0;
-  p.GradientStep = 1;
-  t.SetBackColor(RGB(255, 255, 255));
-  DrawVertGradient1(app, t, 0, 0, 2, width, height, 0, 1);
-  frame(t, RGB(50, 50, 50));
+void ButVG1(Canvas& button, int width, int height) {
+  button.SetBackColor(RGB(255, 255, 255));
+  DrawVertGradient1(button, 0, 0, 2, width, height, 0, 1, Gradient::Greys(255, 191));
+  frame(button, RGB(50, 50, 50));
 }
 
-void ButVG2(AppState& app) {
-  PaintParams& p = app.paint;
-  if (!p.PaintTarget) return;
-  p.PaintColor = app.colors.HoverColor;
-  p.PaintTarget->SetBackColor(app.colors.HoverColor);
-  frame(*p.PaintTarget, RGB(50, 50, 50));
+void ButVG2(const AppState& app, Canvas& button) {
+  button.SetBackColor(app.colors.HoverColor);
+  frame(button, RGB(50, 50, 50));
 }
 
 void MenuButtonPressed(Canvas& button) {
@@ -106,11 +95,9 @@ void yearTriangle(Canvas& arrow, bool up, platform::Color fill) {
 }
 }  // namespace
 
-void YearHLoff(AppState& app, Canvas& arrow, bool up) {
+void YearHLoff(Canvas& arrow, bool up) {
   arrow.SetBackColor(RGB(255, 255, 255));
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  DrawVertGradient1(app, arrow, 0, 0, 2, arrow.ScaleWidth(), arrow.ScaleHeight(), 0, 1);
+  DrawVertGradient1(arrow, 0, 0, 2, arrow.ScaleWidth(), arrow.ScaleHeight(), 0, 1, Gradient::Greys(255, 191));
   frame(arrow, RGB(0, 0, 0));
   yearTriangle(arrow, up, RGB(200, 230, 255));
 }

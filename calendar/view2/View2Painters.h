@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include "calendar/paintkit/PaintBasics.h"
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ImageList.h"
@@ -25,28 +26,30 @@ struct Band {
   bool operator==(const Band&) const = default;
 };
 
+// The colours of DrawVertGradient1: scheme 0 runs between `given` (the
+// callers' grey ramp, GradientFromGrey -> GradientToGrey), 1..9 are preset
+// pairs, any other scheme starts from given.from (the start colour an
+// earlier gradient returned) and ends in white; Rv 1 exchanges them.
+Gradient VertGradient1Colors(int Cn, int Rv, const Gradient& given);
 // The bands of DrawVertGradient1 (top colour to bottom colour over rows
-// 0..h, a band every Stp rows, Rv 1 swapping the colours). `start` is the
-// start colour the previous call left (schemes outside 0..9 keep it); it is
-// updated the way the painter leaves it. No band when h <= 0 or Stp < 1.
-std::vector<Band> VertGradient1Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp, int fromGrey,
-                                     int toGrey, std::array<int, 3>& start);
-// Paints them on obj; reads GradientFromGrey/GradientToGrey for scheme 0
-// and leaves PaintColor, GradientPos and the start and end colours.
-void DrawVertGradient1(AppState& app, platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv,
-                       int Stp);
+// 0..h, a band every Stp rows). No band when h <= 0 or Stp < 1.
+std::vector<Band> VertGradient1Bands(int Cn, int X1, int Y1, int W, int h, int Rv, int Stp, const Gradient& given);
+// Paints them on obj; returns the colours, the last band's colour and the
+// position past it.
+GradientRun DrawVertGradient1(platform::Canvas& obj, int Cn, int X1, int Y1, int W, int h, int Rv, int Stp,
+                              const Gradient& given = {});
 
-// Normal face of the button in PaintTarget (PaintWidth x PaintHeight from
-// the caller, 85 x 28 for the menu buttons): white, the grey ramp 255 ->
-// 191 from row 2, a frame RGB(50,50,50).
-void ButVG1(AppState& app, int width, int height);
+// Normal face of a menu button (`width` x `height`, 85 x 28 for the menu
+// buttons): white, the grey ramp 255 -> 191 from row 2, a frame
+// RGB(50,50,50).
+void ButVG1(platform::Canvas& button, int width, int height);
 // Lit face: HoverColor inside the same frame.
-void ButVG2(AppState& app);
+void ButVG2(const AppState& app, platform::Canvas& button);
 // Pressed face of a menu button: RGB(85,250,195) inside its frame.
 void MenuButtonPressed(platform::Canvas& button);
 
 // The year arrows (59 x 28): next-year arrow (up) when `up`, else down.
-void YearHLoff(AppState& app, platform::Canvas& arrow, bool up);
+void YearHLoff(platform::Canvas& arrow, bool up);
 void YearHLon(AppState& app, platform::Canvas& arrow, bool up);
 void YearButDn(AppState& app, platform::Canvas& arrow, bool up);
 

@@ -388,8 +388,7 @@ void frmCalendar2::LoadPhaseMenuBar() {
   for (const Item& it : items) {
     platform::PictureBox* button = menuButton(it.b);
     button->Move(it.left, it.top, 85, 28);
-    a.paint.PaintTarget = button;
-    ButVG1(a, 85, 28);
+    ButVG1(*button, 85, 28);
     platform::Label* label = menuLabel(it.b);
     label->Move(15, 6, 70, 24);
     label->SetFont(Arial(10));
@@ -424,7 +423,7 @@ void frmCalendar2::LoadPhaseDateSelector() {
   PicYearNext->Move(0, 0, 59, 28);
   PicYearNext->SetToolTipText("  Next Year  ");
   a.view2Buttons.YearArrowHover = 1;
-  YearHLoff(a, *PicYearNext, true);
+  YearHLoff(*PicYearNext, true);
   PicYearNext->show();
   PicYear->Move(0, 27, 59, 28);
   paintPicYear(RGB(195, 225, 250));
@@ -438,7 +437,7 @@ void frmCalendar2::LoadPhaseDateSelector() {
   PicYearBack->Move(0, 54, 59, 28);
   PicYearBack->SetToolTipText("  Previous Year  ");
   a.view2Buttons.YearArrowHover = 0;
-  YearHLoff(a, *PicYearBack, false);
+  YearHLoff(*PicYearBack, false);
   PicYearBack->show();
   PicYearRange2->Move(368, 147, 59, 298);
   yearListTop = YearListTopYear(program_.ephemeris.range, a.date.DisplayedYear);

@@ -89,16 +89,14 @@ void frmCalendar2::HLoff() {
     int& flag = menuHoverFlag(b);
     if (flag != 1) continue;
     flag = 0;
-    app().paint.PaintTarget = menuButton(b);
-    ButVG1(app(), 85, 28);
+    ButVG1(*menuButton(b), 85, 28);
   }
 }
 
 void frmCalendar2::HLon() {
   for (MenuButton b : kMenuButtons) {
     if (menuHoverFlag(b) != 1) continue;
-    app().paint.PaintTarget = menuButton(b);
-    ButVG2(app());
+    ButVG2(app(), *menuButton(b));
   }
 }
 

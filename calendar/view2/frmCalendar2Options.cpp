@@ -77,7 +77,7 @@ void frmCalendar2::paintOptionFace(int k, int face) {
   if (!b) return;
   const int W = b->ScaleWidth(), H = b->ScaleHeight();
   if (face == 0) {
-    DrawVertGradient1(a, *b, 6, 11, 1, W, H, 0, 2);
+    DrawVertGradient1(*b, 6, 11, 1, W, H, 0, 2);
     Frame(*b, 0, 0, W - 1, H - 1);
     Frame(*b, 0, 0, 10, H - 1);
   } else {
@@ -192,8 +192,7 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
       a.view2.MonthSelectCol = c.col;
       paintMonthSelect();
       for (MenuButton mb : {MenuButton::Back, MenuButton::Next}) {
-        a.paint.PaintTarget = menuButton(mb);
-        ButVG1(a, 85, 28);
+        ButVG1(*menuButton(mb), 85, 28);
         menuLabel(mb)->SetForeColor(a.prefs.LongTermView == 1 ? RGB(130, 130, 130) : RGB(70, 70, 70));
       }
       a.view.Busy = 1;
@@ -397,9 +396,9 @@ void frmCalendar2::paintPicYear(platform::Color c) {
 void frmCalendar2::yearArrowsNormal() {
   AppState& a = app();
   a.view2Buttons.YearArrowHover = 1;
-  YearHLoff(a, *PicYearNext, true);
+  YearHLoff(*PicYearNext, true);
   a.view2Buttons.YearArrowHover = 0;
-  YearHLoff(a, *PicYearBack, false);
+  YearHLoff(*PicYearBack, false);
 }
 
 void frmCalendar2::paintPicCurrent(platform::Color c) {
@@ -433,7 +432,7 @@ void frmCalendar2::paintMonthCell(int month, int face) {
   switch (face) {
     case 0:
       FillBox(g, x1, y1, x2, y2, RGB(225, 255, 255));
-      DrawVertGradient1(a, g, 5, x1, 27 * r - 22, 57, 20, 0, 2);
+      DrawVertGradient1(g, 5, x1, 27 * r - 22, 57, 20, 0, 2);
       Frame(g, x1, y1, x2, y2);
       if (a.prefs.LongTermView == 1) text = RGB(100, 130, 130);
       break;
@@ -562,7 +561,7 @@ void frmCalendar2::PicYearArrow_MouseDown(bool next, int Button, int, float, flo
   platform::PictureBox& arrow = next ? *PicYearNext : *PicYearBack;
   YearButDn(a, arrow, next);
   stepYear(a.date.DisplayedYear + (next ? 1 : -1), false);
-  if (!lastYearStepAccepted_) YearHLoff(a, arrow, next);
+  if (!lastYearStepAccepted_) YearHLoff(arrow, next);
 }
 
 void frmCalendar2::PicYearArrow_MouseUp(bool, int Button, int, float, float) {
@@ -586,7 +585,7 @@ void frmCalendar2::PicYearArrow_MouseMove(bool next, int, int, float, float) {
   }
   if (!next) paintPicCurrent(RGB(205, 240, 250));
   f.YearArrowHover = next ? 0 : 1;
-  YearHLoff(a, next ? *PicYearBack : *PicYearNext, !next);
+  YearHLoff(next ? *PicYearBack : *PicYearNext, !next);
   f.YearArrowHover = next ? 1 : 0;
   YearHLon(a, next ? *PicYearNext : *PicYearBack, next);
   RequestTip(a, View2TipWindows(), 2, next ? "AW-PicYearNext" : "AW-PicYearBack", next ? 21 : 22, 0);
@@ -673,7 +672,7 @@ void frmCalendar2::PicCalendar_MouseMove(int, int, float, float) {
   paintPicCurrent(RGB(215, 210, 255));
   MonthSelectOff();
   a.view2Buttons.YearArrowHover = 0;
-  YearHLoff(a, *PicYearBack, false);
+  YearHLoff(*PicYearBack, false);
   paintPicYear(RGB(195, 225, 250));
 }
 

@@ -134,7 +134,6 @@ void frmCalendar2::PicRecentNames1_MouseDown(int Button, int, float, float Y) {
   a.view2Cursor.RecentNameClicked = row;
   paintPopupRow(row, 2);
   nameToLoad_ = popupNames[size_t(row - 1)];
-  a.people.NameToLoad = nameToLoad_;
 }
 
 void frmCalendar2::PicRecentNames1_MouseUp(int Button, int, float, float) {
@@ -324,15 +323,14 @@ bool frmCalendar2::SwitchPerson(PersonList list, const std::string& storedName) 
   AppState& a = app();
   View2Cursor& c = a.view2Cursor;
   nameListPressed_ = 0;
-  a.people.SecondName = storedName;
-  a.people.NameToLoad = platform::Trim(storedName);
   // A name without a record in BirthData.qzv leaves the current person as
   // it is.
-  if (!FindBirthDataRecord(a)) return false;
+  const std::optional<PersonRecord> record = FindBirthDataRecord(storedName);
+  if (!record) return false;
   c.PersonChanged = 1;
   // Every list redraws the wheel's natal ring for the new person.
   c.WheelRedraw = 1;
-  SetPersonFromRecord(a);
+  SetPersonFromRecord(a, *record);
   lblName->SetCaption(a.people.CurrentPerson.Name);
   ComputeCurrentNatalPositions(a);
   a.people.PreviousName = a.people.CurrentPerson.Name;

@@ -5,8 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <vector>
 
 #include "platform/ui/Canvas.h"
@@ -17,7 +15,6 @@ namespace platform {
 namespace {
 MessageBoxAnswerer gMessageAnswerer;
 FileDialogAnswerer gFileAnswerer;
-PrinterDialogAnswerer gPrinterAnswerer;
 std::string gApplicationTitle;
 
 std::vector<std::string> SplitBars(std::string_view s) {
@@ -34,7 +31,6 @@ std::vector<std::string> SplitBars(std::string_view s) {
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { gMessageAnswerer = std::move(answerer); }
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) { gFileAnswerer = std::move(answerer); }
-void SetPrinterDialogAnswerer(PrinterDialogAnswerer answerer) { gPrinterAnswerer = std::move(answerer); }
 
 void SetApplicationTitle(std::string_view title) { gApplicationTitle = std::string(title); }
 const std::string& ApplicationTitle() { return gApplicationTitle; }
@@ -138,12 +134,6 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
   result.FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
   if (result.FilterIndex < 1) result.FilterIndex = 1;
   return result;
-}
-
-bool ShowPrinterDialog(QPrinter& printer, QWidget* owner) {
-  if (gPrinterAnswerer) return gPrinterAnswerer(printer);
-  QPrintDialog dlg(&printer, owner);
-  return dlg.exec() == QDialog::Accepted;
 }
 
 }  // namespace platform

@@ -4,18 +4,31 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 constexpr char Message[] = "front\n";
+
+// The socket address of a path; false when the path is too long for one.
+bool addressOf(const QByteArray& path, sockaddr_un& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  return true;
 }
+}  // namespace
 
 QString SingleInstanceKey(const QString& programName, const std::filesystem::path& programFolder) {
   std::error_code ec;
@@ -26,13 +39,21 @@ QString SingleInstanceKey(const QString& programName, const std::filesystem::pat
   return programName + QLatin1Char('-') + QString::fromLatin1(digest);
 }
 
-SingleInstance::SingleInstance(QString key, QObject* parent) : QObject(parent), key_(std::move(key)) {
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-}
+SingleInstance::SingleInstance(QString key, QObject* parent) : QObject(parent), key_(std::move(key)) {}
 
 SingleInstance::~SingleInstance() {
-  server_.close();
+  while (!callers_.empty()) dropCaller(callers_.back().get());
+  if (listenFd_ >= 0) {
+    delete listening_;
+    ::close(listenFd_);
+    // The socket goes with the copy that listened on it.
+    ::unlink(socketPath().constData());
+  }
   if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+QByteArray SingleInstance::socketPath() const {
+  return QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + key_);
 }
 
 bool SingleInstance::claim() {
@@ -56,38 +77,100 @@ bool SingleInstance::claim() {
 }
 
 void SingleInstance::listen() {
-  if (lockFd_ < 0 || server_.isListening()) return;
-  // A socket left behind by a copy that did not end cleanly is ours to replace.
-  QLocalServer::removeServer(key_);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  server_.listen(key_);
+  if (lockFd_ < 0 || listenFd_ >= 0) return;
+  const QByteArray path = socketPath();
+  sockaddr_un address;
+  if (!addressOf(path, address)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  // A socket left behind by a copy that did not end cleanly is ours to
+  // replace: we hold the lock.
+  ::unlink(path.constData());
+  // Only this user may connect: the socket is closed to others before it
+  // takes any connection.
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    ::unlink(path.constData());
+    return;
+  }
+  listenFd_ = fd;
+  listening_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+  connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::takeCallers);
+}
+
+void SingleInstance::takeCallers() {
+  for (;;) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      if (errno == EINTR) continue;
+      return;  // none waiting any more (or a caller gone before it was taken)
+    }
+    auto caller = std::make_unique<Caller>();
+    caller->fd = fd;
+    caller->notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    Caller* c = caller.get();
+    connect(c->notifier, &QSocketNotifier::activated, this, [this, c] { readFrom(c); });
+    callers_.push_back(std::move(caller));
+    // What it sent before it was taken is there to read already.
+    readFrom(c);
+  }
+}
+
+void SingleInstance::readFrom(Caller* caller) {
+  char buffer[256];
+  bool ended = false;
+  for (;;) {
+    const ssize_t n = ::read(caller->fd, buffer, sizeof buffer);
+    if (n > 0) {
+      caller->received.append(buffer, qsizetype(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    break;
+  }
+  // Each whole line is a message.
+  for (qsizetype end; (end = caller->received.indexOf('\n')) >= 0;) {
+    const QByteArray line = caller->received.left(end);
+    caller->received.remove(0, end + 1);
+    if (line.startsWith("front")) emit activationRequested();
+  }
+  if (ended) dropCaller(caller);
+}
+
+void SingleInstance::dropCaller(Caller* caller) {
+  for (auto it = callers_.begin(); it != callers_.end(); ++it) {
+    if (it->get() != caller) continue;
+    caller->notifier->setEnabled(false);
+    // The notifier may be the one whose signal runs now.
+    caller->notifier->deleteLater();
+    ::close(caller->fd);
+    callers_.erase(it);
+    return;
+  }
 }
 
 bool SingleInstance::notifyRunning(int timeoutMs) {
+  sockaddr_un address;
+  if (!addressOf(socketPath(), address)) return false;
   QDeadlineTimer deadline(timeoutMs);
   do {
-    QLocalSocket socket;
-    socket.connectToServer(key_);
-    if (socket.waitForConnected(qMax(1, int(qMin<qint64>(500, deadline.remainingTime()))))) {
-      socket.write(Message);
-      bool sent = socket.waitForBytesWritten(1000);
-      socket.disconnectFromServer();
-      if (sent) return true;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    // A local connection is made at once, or refused (nobody listening yet,
+    // or a queue that is full).
+    bool sent = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      const ssize_t n = ::send(fd, Message, sizeof Message - 1, MSG_NOSIGNAL);
+      sent = n == ssize_t(sizeof Message - 1);
     }
+    ::close(fd);
+    if (sent) return true;
     // The running copy may still be starting to listen.
     QThread::msleep(50);
   } while (!deadline.hasExpired());
   return false;
-}
-
-void SingleInstance::onNewConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine())
-        if (socket->readLine().startsWith("front")) emit activationRequested();
-    });
-  }
 }
 
 }  // namespace platform

@@ -1,11 +1,20 @@
 // One running copy of a program per program folder. The first copy holds a
 // lock and listens on a local socket; a later copy finds the lock taken, asks
 // the running copy to come to the front and ends.
+//
+// The socket is a plain Unix socket in the temporary folder, named by the
+// key (where Qt's local sockets of that name lie), taken with the system's
+// own calls: a program that only needs this is spared loading Qt's network
+// library and the libraries it brings at every start.
 #pragma once
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -32,10 +41,22 @@ class SingleInstance : public QObject {
   void activationRequested();
 
  private:
-  void onNewConnection();
+  // A later copy connected: what it has sent so far.
+  struct Caller {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QByteArray received;
+  };
+  QByteArray socketPath() const;
+  void takeCallers();
+  void readFrom(Caller* caller);
+  void dropCaller(Caller* caller);
+
   QString key_;
-  int lockFd_ = -1;  // holds the lock while open
-  QLocalServer server_;
+  int lockFd_ = -1;    // holds the lock while open
+  int listenFd_ = -1;  // the listening socket, once listening
+  QSocketNotifier* listening_ = nullptr;
+  std::vector<std::unique_ptr<Caller>> callers_;
 };
 
 }  // namespace platform

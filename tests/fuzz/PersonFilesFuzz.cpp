@@ -20,22 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   AppState app;
   LoadActiveData(app);
-  NameHasImage(app);
-  LoadBirthDataByName(app);
-  app.people.NameToLoad = app.people.CurrentPerson.Name;
-  if (FindBirthDataRecord(app)) SetPersonFromRecord(app);
+  NameHasImage(app.people.CurrentPerson.Name);
+  LoadBirthDataByName(app, app.people.CurrentPerson.Name);
+  if (const std::optional<PersonRecord> record = FindBirthDataRecord(app.people.CurrentPerson.Name))
+    SetPersonFromRecord(app, *record);
   loadRecentNames(app);
   std::vector<std::string> names;
-  FillNameCombo(app, [&](const std::string& name) { names.push_back(name); });
+  FillNameCombo([&](const std::string& name) { names.push_back(name); });
   int looked = 0;
   for (const std::string& name : readNamesFile()) {
     if (++looked > 8) break;  // each lookup reads the whole file again
-    app.people.NameToLoad = name;
-    FindBirthDataRecord(app);
+    FindBirthDataRecord(name);
   }
   pushRecentName(app, app.people.CurrentPerson.Name);
-  app.people.NameToRemove = app.people.CurrentPerson.Name;
-  RemoveRecentName(app);
+  RemoveRecentName(app, app.people.CurrentPerson.Name);
 
   const PersonRecord& p = app.people.CurrentPerson;
   BirthFields person{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};

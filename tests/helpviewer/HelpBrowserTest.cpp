@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <set>
+#include <utility>
 #include <QTest>
+#include <QFile>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <string>
 #include <vector>
 
 #include "helpviewer/FrmAbout.h"
+#include "helpviewer/HelpRequest.h"
 #include "helpviewer/JyxHelpBrowser.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/TempProgramFolder.h"
@@ -196,4 +203,68 @@ TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {
   testsupport::TempProgramFolder other;
   platform::SingleInstance elsewhere(platform::SingleInstanceKey("JyxHelp", other.path()));
   EXPECT_TRUE(elsewhere.claim());
+}
+
+namespace {
+// A plain text browser given the same pages as they are stored: it measures
+// each picture by decoding it as it lays the page out.
+class DecodingBrowser : public QTextBrowser {
+ public:
+  QVariant loadResource(int type, const QUrl& name) override {
+    auto path = ResolveHelpResource(name);
+    if (!path) return {};
+    QFile f(*path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+      return QString::fromUtf8(bytes);
+    return bytes;
+  }
+};
+
+// Each picture of the page and the size its document holds it at now.
+std::vector<std::pair<QString, QSize>> PicturesHeld(QTextDocument& page) {
+  std::vector<std::pair<QString, QSize>> pictures;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+      if (!image.isValid()) continue;
+      const QVariant held = page.resource(QTextDocument::ImageResource, QUrl(image.name()));
+      pictures.emplace_back(image.name(), held.userType() == QMetaType::QPixmap ? held.value<QPixmap>().size()
+                                                                                 : held.value<QImage>().size());
+    }
+  return pictures;
+}
+}  // namespace
+
+TEST(HelpWindow, APageIsLaidOutBeforeItsPicturesAreDecodedAndLooksTheSame) {
+  // The contents (the left arrow), pages with pictures of the windows, and a
+  // page shown a second time.
+  const char* const pages[] = {"Contents.htm", "Entering-Birth-Data.htm", "Basic-Items-Astro-View.htm", "FAQ.htm",
+                               "Entering-Birth-Data.htm"};
+  HelpTextBrowser viewer;
+  DecodingBrowser plain;
+  std::set<QString> shownBefore;  // pictures painted on an earlier page
+  for (const char* page : pages) {
+    for (QTextBrowser* b : {static_cast<QTextBrowser*>(&viewer), static_cast<QTextBrowser*>(&plain)}) {
+      b->resize(466, 391);
+      b->setSource(PageAddress(page));
+      b->document()->setTextWidth(440);
+    }
+    // Laid out to its end, at the same height, with no picture decoded for
+    // it: the document holds a one-pixel stand-in for each picture not
+    // shown before.
+    EXPECT_EQ(viewer.document()->size(), plain.document()->size()) << page;
+    const auto decoded = PicturesHeld(*plain.document());
+    ASSERT_FALSE(decoded.empty()) << page;
+    auto expected = decoded;
+    for (auto& [name, size] : expected)
+      if (!shownBefore.count(name)) size = QSize(1, 1);
+    EXPECT_EQ(PicturesHeld(*viewer.document()), expected) << page;
+    // Painted: each picture decoded first, the same pixels.
+    const QImage shown = viewer.grab().toImage(), plainly = plain.grab().toImage();
+    EXPECT_EQ(PicturesHeld(*viewer.document()), decoded) << page;
+    for (const auto& [name, size] : decoded) shownBefore.insert(name);
+    EXPECT_TRUE(shown == plainly) << page;
+  }
 }

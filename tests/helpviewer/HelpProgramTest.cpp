@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <csignal>
 
@@ -96,4 +97,22 @@ TEST(HelpProgram, CopyLeftBehindByACrashDoesNotBlockTheNextStart) {
   EXPECT_EQ(next.state(), QProcess::Running);
   EndViewer(next);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+}
+
+// The viewer shows pages and the About box; it never prints and talks to no
+// network: neither of Qt's libraries for those is loaded at its start.
+TEST(HelpProgram, StartsWithoutQtsPrintingAndNetworkLibraries) {
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  folder.write("Help.qzv", "Contents.htm\r\n");
+  QProcess viewer;
+  StartViewer(viewer, folder);
+  ASSERT_TRUE(WaitUntilRunning(folder));
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(viewer.processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the maps of the running viewer were read";
+  EXPECT_FALSE(mapped.contains("libQt6PrintSupport"));
+  EXPECT_FALSE(mapped.contains("libQt6Network"));
+  EndViewer(viewer);
 }

@@ -185,16 +185,14 @@ class Sheet {
   std::vector<Item> items_;
 };
 
-// The three states of a flag-driven painter on a fresh canvas each.
-template <class Setup>
-void threeStates(AppState& app, Sheet& sheet, const QString& name, int w, int h, Setup setState,
-                 const std::function<void()>& paint) {
+// The three faces of a painter (normal, lit, pressed) on a fresh canvas each.
+void threeFaces(Sheet& sheet, const QString& name, int w, int h,
+                const std::function<void(platform::Canvas&, Face)>& paint) {
   const char* states[3] = {"normal", "lit", "pressed"};
+  const Face faces[3] = {Face::Normal, Face::Lit, Face::Pressed};
   for (int s = 0; s < 3; ++s) {
     platform::Canvas c(w, h);
-    app.paint.PaintTarget = &c;
-    setState(s);
-    paint();
+    paint(c, faces[s]);
     sheet.add(name + " " + states[s], c.Image());
   }
 }
@@ -302,14 +300,10 @@ void wheels(AppState& app, const QString& out, const QString& artwork) {
 
 void buttons(AppState& app, const QString& out) {
   Sheet sheet(760);
-  ButtonStates& b = app.buttons;
-  auto flags = [&](int s) {
-    b.ButtonHighlighted = s == 1 ? 1 : 0;
-    b.ButtonPressed = s == 2 ? 1 : 0;
-  };
   // Menu buttons with their caption labels: grabbed as shown.
   {
     const char* states[3] = {"normal", "lit", "pressed"};
+    const Face faces[3] = {Face::Normal, Face::Lit, Face::Pressed};
     for (int s = 0; s < 3; ++s) {
       QWidget host;
       host.resize(80, 24);
@@ -317,105 +311,73 @@ void buttons(AppState& app, const QString& out) {
       face.Move(0, 0, 62, 22);
       platform::Label caption(&face);
       caption.SetCaption("Options");
-      app.paint.PaintTarget = &face;
-      app.paint.PaintCaption = &caption;
-      flags(s);
-      PaintMenuButton(app);
+      PaintMenuButton(app, face, &caption, faces[s]);
       sheet.add(QString("PaintMenuButton ") + states[s], platform::GrabDisplayed(&face));
     }
-    app.paint.PaintCaption = nullptr;
   }
   sheet.newRow();
   for (int s = 0; s < 2; ++s) {
     platform::Canvas c(40, 22);
-    app.paint.PaintTarget = &c;
-    s == 0 ? ButVG1(app) : ButVG2(app);
+    s == 0 ? ButVG1(c) : ButVG2(app, c);
     sheet.add(s == 0 ? "ButVG1" : "ButVG2", c.Image());
   }
-  threeStates(app, sheet, "PicBut", 36, 22,
-              [&](int s) {
-                b.ViewSizeButtonHover = s == 1 ? 1 : 0;
-                b.ViewSizeButtonDown = s == 2 ? 1 : 0;
-              },
-              [&] { PicBut(app); });
+  threeFaces(sheet, "PicBut", 36, 22, [&](platform::Canvas& c, Face f) { PicBut(app, c, f); });
   sheet.newRow();
-  for (int k = 1; k <= 4; ++k)
-    b.CatSelButtonColors[size_t(k)] = RgbColor(255 - 20 * k, 230, 180 + 15 * k);
+  CatSelColors strips{};
+  for (int k = 1; k <= 4; ++k) strips[size_t(k)] = RgbColor(255 - 20 * k, 230, 180 + 15 * k);
   for (int i = 1; i <= 12; ++i) {
     platform::Canvas c(116, 19);
-    app.paint.PaintTarget = &c;
-    b.ButtonIndex = i;
-    flags(0);
-    PaintCatSelButton(app);
+    PaintCatSelButton(app, c, i, Face::Normal, strips);
     sheet.add(QString("PaintCatSelButton %1").arg(i), c.Image());
   }
-  threeStates(app, sheet, "PaintCatSelButton 5", 116, 19, [&](int s) { flags(s); b.ButtonIndex = 5; },
-              [&] { PaintCatSelButton(app); });
+  threeFaces(sheet, "PaintCatSelButton 5", 116, 19,
+             [&](platform::Canvas& c, Face f) { PaintCatSelButton(app, c, 5, f, strips); });
   sheet.newRow();
   app.prefs.ViewMode = 2;
-  threeStates(app, sheet, "PaintMenuBar (Full)", 345, 19, flags, [&] { PaintMenuBar(app); });
-  flags(0);
+  threeFaces(sheet, "PaintMenuBar (Full)", 345, 19, [&](platform::Canvas& c, Face f) { PaintMenuBar(app, c, f); });
   sheet.newRow();
-  auto arrow3 = [&](const QString& name, int w, int dirFlag, int* dir, void (*off)(AppState&),
-                    void (*on)(AppState&), void (*dn)(AppState&)) {
-    void (*painters[3])(AppState&) = {off, on, dn};
-    const char* states[3] = {"normal", "lit", "pressed"};
-    for (int s = 0; s < 3; ++s) {
-      platform::Canvas c(w, 22);
-      app.paint.PaintTarget = &c;
-      if (dir) *dir = dirFlag;
-      painters[s](app);
-      sheet.add(name + " " + states[s], c.Image());
-    }
+  using ArrowPainter = std::function<void(platform::Canvas&, Side, Face)>;
+  auto arrow3 = [&](const QString& name, int w, Side side, const ArrowPainter& paint) {
+    threeFaces(sheet, name, w, 22, [&](platform::Canvas& c, Face f) { paint(c, side, f); });
   };
-  arrow3("Year back", 22, 0, &b.YearArrowNext, YearHLoff, YearHLon, YearButDn);
-  arrow3("Year next", 22, 1, &b.YearArrowNext, YearHLoff, YearHLon, YearButDn);
-  arrow3("Month back", 22, 0, &b.MonthArrowNext, MonthHLoff, MonthHLon, MonthButDn);
-  arrow3("Month next", 22, 1, &b.MonthArrowNext, MonthHLoff, MonthHLon, MonthButDn);
-  arrow3("RangeExit 28", 28, 0, nullptr, RangeExitOff, RangeExitOn, RangeExitDn);
-  arrow3("DateExit 27", 27, 0, nullptr, RangeExitOff, RangeExitOn, RangeExitDn);
+  const ArrowPainter year = [&](platform::Canvas& c, Side side, Face f) {
+    if (f == Face::Normal) YearHLoff(c, side);
+    if (f == Face::Lit) YearHLon(app, c, side);
+    if (f == Face::Pressed) YearButDn(c, side);
+  };
+  const ArrowPainter month = [&](platform::Canvas& c, Side side, Face f) {
+    if (f == Face::Normal) MonthHLoff(c, side);
+    if (f == Face::Lit) MonthHLon(app, c, side);
+    if (f == Face::Pressed) MonthButDn(c, side);
+  };
+  const ArrowPainter rangeExit = [&](platform::Canvas& c, Side, Face f) {
+    if (f == Face::Normal) RangeExitOff(c);
+    if (f == Face::Lit) RangeExitOn(app, c);
+    if (f == Face::Pressed) RangeExitDn(c);
+  };
+  arrow3("Year back", 22, Side::Back, year);
+  arrow3("Year next", 22, Side::Next, year);
+  arrow3("Month back", 22, Side::Back, month);
+  arrow3("Month next", 22, Side::Next, month);
+  arrow3("RangeExit 28", 28, Side::Back, rangeExit);
+  arrow3("DateExit 27", 27, Side::Back, rangeExit);
   sheet.newRow();
-  threeStates(app, sheet, "CalTextButHL next", 22, 22,
-              [&](int s) {
-                b.TextArrowNext = 1;
-                b.AgendaNavHover = s >= 1 ? 1 : 0;
-                b.TextNavDown = s == 2 ? 1 : 0;
-              },
-              [&] { CalTextButHL(app); });
+  threeFaces(sheet, "CalTextButHL next", 22, 22,
+             [&](platform::Canvas& c, Face f) { CalTextButHL(app, c, Side::Next, f); });
   {
     platform::Canvas c(22, 22);
-    app.paint.PaintTarget = &c;
-    b.TextArrowNext = 1;
-    CalTextButDn(app);
+    CalTextButDn(c, Side::Next);
     sheet.add("CalTextButDn next", c.Image());
   }
-  threeStates(app, sheet, "ScrollHL down", 22, 22,
-              [&](int s) {
-                b.ScrollArrowDown = 1;
-                b.ScrollHover = s >= 1 ? 1 : 0;
-                b.ScrollButtonDown = s == 2 ? 1 : 0;
-              },
-              [&] { ScrollHL(app); });
-  threeStates(app, sheet, "ScrollHL2 up", 22, 22,
-              [&](int s) {
-                b.ScrollArrowDown2 = 0;
-                b.ScrollHover2 = s >= 1 ? 1 : 0;
-                b.ScrollButtonDown2 = s == 2 ? 1 : 0;
-              },
-              [&] { ScrollHL2(app); });
-  threeStates(app, sheet, "PicTextExitHL", 22, 22,
-              [&](int s) {
-                b.TextExitHover = s >= 1 ? 1 : 0;
-                b.TextExitDown = s == 2 ? 1 : 0;
-              },
-              [&] { PicTextExitHL(app); });
+  threeFaces(sheet, "ScrollHL down", 22, 22, [&](platform::Canvas& c, Face f) { ScrollHL(app, c, Side::Next, f); });
+  threeFaces(sheet, "ScrollHL2 up", 22, 22, [&](platform::Canvas& c, Face f) { ScrollHL2(app, c, Side::Back, f); });
+  threeFaces(sheet, "PicTextExitHL", 22, 22, [&](platform::Canvas& c, Face f) { PicTextExitHL(app, c, f); });
   sheet.newRow();
   {
     platform::Canvas c(120, 19);
-    app.paint.PaintTarget3 = &c;
-    DrawCheckMarkBox(app);
+    DrawCheckMarkBox(c);
     sheet.add("DrawCheckMarkBox", c.Image());
-    DrawCheckMark(app);
+    DrawCheckMark(c);
     sheet.add("+ DrawCheckMark", c.Image());
   }
   {
@@ -468,17 +430,17 @@ void tipsAndBoxes(AppState& app, const QString& out, const QString& artwork) {
   for (int cls = 1; cls <= 7; ++cls) {
     platform::Canvas c(300, 40);
     c.SetBackColor(RgbColor(220, 220, 220));
-    DrawHorizGradient7(app, c, cls, 10, 4, 222, 33, 5);
+    DrawHorizGradient7(c, cls, 10, 4, 222, 33, 5);
     sheet.add(QString("DrawHorizGradient7 class %1").arg(cls), c.Image());
   }
   {
     platform::Canvas c(25, 31);
-    DrawBandGradient(app, c, 10, 25, 31, 0, 0, 1, 1);
+    DrawBandGradient(c, 10, 25, 31, 0, 0, 1, 1);
     sheet.add("DrawBandGradient", c.Image());
     platform::Canvas text(372, 60);
     TextPanels panels{&text, nullptr, nullptr, 1, 0, 0};
-    for (int s = 0; s <= 7; ++s) DrawTextGradient(app, panels, s, 0, float(7 * s), 360, 7, 4);
-    DrawBevelBorder(app, text);
+    for (int s = 0; s <= 7; ++s) DrawTextGradient(panels, s, 0, float(7 * s), 360, 7, 0, 4);
+    DrawBevelBorder(text);
     sheet.add("DrawTextGradient schemes 0..7 + DrawBevelBorder", text.Image());
   }
   sheet.newRow();

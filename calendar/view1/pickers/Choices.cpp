@@ -187,11 +187,10 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
   // A name that no record bears, or whose birth data cannot be used, leaves
   // the current person as it is.
   if (PersonPickRefusal(app, std::string(name))) return false;
-  people.NameToLoad = Trim(name);
-  people.SecondName = people.NameToLoad;
-  if (!FindBirthDataRecord(app)) return false;
+  const std::optional<PersonRecord> record = FindBirthDataRecord(name);
+  if (!record) return false;
   app.view2Cursor.PersonChanged = 1;
-  SetPersonFromRecord(app);
+  SetPersonFromRecord(app, *record);
   auto natal = [&] {
     if (hooks.computeNatal)
       hooks.computeNatal();

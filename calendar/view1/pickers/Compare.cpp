@@ -20,10 +20,9 @@ bool CloseCompare(AppState& app, const CompareSession& session, const PersonChoi
   app.view1.CompareOn = 0;
   app.tips.TipsOn = session.tipsWereOn;
   PeopleState& people = app.people;
-  people.NameToLoad = people.CompareOriginalName;
-  people.SecondName = people.CompareOriginalName;
-  if (!FindBirthDataRecord(app)) return false;
-  SetPersonFromRecord(app);
+  const std::optional<PersonRecord> record = FindBirthDataRecord(people.CompareOriginalName);
+  if (!record) return false;
+  SetPersonFromRecord(app, *record);
   people.PreviousName = people.CurrentPerson.Name;
   SaveActiveData(app);
   if (hooks.computeNatal)

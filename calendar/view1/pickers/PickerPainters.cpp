@@ -140,7 +140,7 @@ void HighlightRecentNameRow(platform::PictureBox& box, const std::vector<NameRow
 }
 
 void DrawPicCatSelButtons(AppState& app, platform::ControlArray<platform::PictureBox>& PicCatSel,
-                          platform::ControlArray<platform::Label>& lblCatSel, platform::PictureBox& PicCategorySelect) {
+                          platform::PictureBox& PicCategorySelect) {
   for (int c = 1; c <= 3; ++c)
     for (int r = 1; r <= 4; ++r) {
       const int n = 4 * (c - 1) + r;
@@ -148,12 +148,8 @@ void DrawPicCatSelButtons(AppState& app, platform::ControlArray<platform::Pictur
       platform::PictureBox& b = PicCatSel(n);
       const CatSelPlace place = CatSelButtonPlace(n, b.Width());
       b.Move(place.left, place.top, b.Width(), b.Height());
-      app.paint.PaintTarget = &b;
-      app.paint.PaintCaption = lblCatSel.Get(n);
-      app.buttons.ButtonIndex = n;
       app.buttons.ButtonPressed = 0;
-      app.buttons.ButtonHighlighted = 0;
-      PaintCatSelButton(app);
+      PaintCatSelButton(app, b, n, Face::Normal, CatSelButtonColors);
       b.SetVisible(true);
     }
   PicCategorySelect.Line(0, 0, PicCategorySelect.ScaleWidth() - 1, PicCategorySelect.ScaleHeight() - 1, kBlack,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/startup/SharedState.h"
 #include "calendar/view1/pickers/Choices.h"
 #include "calendar/view1/pickers/PickerRules.h"
@@ -35,10 +36,15 @@ void PressRecentNameRow(platform::PictureBox& PicRecentNames1, const std::vector
 void HighlightRecentNameRow(platform::PictureBox& PicRecentNames1, const std::vector<NameRow>& rows, int r,
                             int lastRow);
 
+// The strip colours of the category selector's rows: element k (1..4) is
+// row k's.
+inline constexpr CatSelColors CatSelButtonColors = {0, RgbColor(230, 250, 250), RgbColor(235, 245, 250),
+                                                    RgbColor(230, 250, 240), RgbColor(230, 250, 250), 0};
+
 // The twelve category-selector buttons in their normal faces, in three
 // columns of four, and the frame of the button area.
 void DrawPicCatSelButtons(AppState& app, platform::ControlArray<platform::PictureBox>& PicCatSel,
-                          platform::ControlArray<platform::Label>& lblCatSel, platform::PictureBox& PicCategorySelect);
+                          platform::PictureBox& PicCategorySelect);
 
 // A heading written three times (shadow, light, text) in Verdana 11.
 void DrawEngravedHeading(platform::Canvas& box, int x, int y, std::string_view text);

@@ -32,7 +32,7 @@ void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const 
   if (c.PicCalBak) c.PicCalBak->SetHeight(268);
   if (c.PicCalCenter) {
     c.PicCalCenter->SetHeight(268);
-    DrawBevelBorder(app, *c.PicCalCenter);
+    DrawBevelBorder(*c.PicCalCenter);
     c.PicCalCenter->Refresh();
   }
   platform::PictureBox& box = *c.PicCalAgenda;
@@ -54,11 +54,8 @@ void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const 
   TextPanels panels = PanelsFor(s, nullptr, &box, nullptr);
   panels.TextPanelOpen = 0;
   panels.AgendaMode = 1;
-  app.paint.GradientFromGrey = 0;
-  app.paint.GradientReverse = 1;
-  DrawTextGradient(app, panels, flags.easy ? 2 : 4, -50, 1, 170, 19, 4);
-  app.paint.GradientReverse = 0;
-  DrawTextGradient(app, panels, flags.challenging ? 6 : 4, 224, 1, 160, 19, 4);
+  DrawTextGradient(panels, flags.easy ? 2 : 4, -50, 1, 170, 19, 1, 4);
+  DrawTextGradient(panels, flags.challenging ? 6 : 4, 224, 1, 160, 19, 0, 4);
   box.Line(0, 0, W - 1, H - 1, RGB(0, 0, 0), LineMode::Box);
 
   if (c.lblCalMonth3) {
@@ -77,8 +74,7 @@ void ShowCalAgenda(AppState& app, CentrePanelState& s, AgendaControls& c, const 
     box.Print(t::AgendaWord);
   }
 
-  app.paint.GradientReverse = 0;
-  DrawTextGradient(app, panels, 0, 101, 21, float(W - 104), 18, 4);
+  DrawTextGradient(panels, 0, 101, 21, float(W - 104), 18, 0, 4);
   box.SetFontName("Tahoma");
   box.SetFontSize(8);
   box.SetFontBold(true);

@@ -91,7 +91,7 @@ void ShowCalVertScreen(AppState& app, CentrePanelState& s, DayListControls& c) {
   if (c.PicCalBak) c.PicCalBak->SetHeight(268);
   if (c.PicCalCenter) {
     c.PicCalCenter->SetHeight(268);
-    DrawBevelBorder(app, *c.PicCalCenter);
+    DrawBevelBorder(*c.PicCalCenter);
     c.PicCalCenter->Refresh();
   }
   platform::PictureBox& screen = *c.PicCalVertScreen;
@@ -110,8 +110,7 @@ void ShowCalVertScreen(AppState& app, CentrePanelState& s, DayListControls& c) {
   panels.TextPanelOpen = 0;
   panels.AgendaMode = 0;
   auto band = [&](float x, float y, float length, int height, int reverse) {
-    SetGradientColors(app.paint, {250, 250, 250}, {210, 210, 215});
-    DrawScreenGradient(app, panels, 0, x, y, length, height, reverse, 2);
+    DrawScreenGradient(panels, 0, x, y, length, height, reverse, 2, {{250, 250, 250}, {210, 210, 215}});
   };
   band(1, 1, 120, 21, 1);
   band(float(SW - 122), 1, 120, 21, 0);

@@ -111,12 +111,12 @@ void fill(AppState& app, LegendControls& c, LegendKind kind, int NAP, int ND) {
   box.Line(10, 9, 60, 44, RGB(240, 240, 240), LineMode::BoxFill);
   setLabel(c.lblTextItem1, 11, 13, 50, 15, monthText);
   setLabel(c.lblTextItem1b, 11, 27, 50, 15, secondText);
-  DrawHorizGradient7(app, box, scheme, 61, 10, 222, 33, 5);
+  DrawHorizGradient7(box, scheme, 61, 10, 222, 33, 5);
   box.Line(10, 9, 60, 44, RGB(240, 240, 240), LineMode::BoxFill);
   box.Line(61, 9, 61, 44, kDark);
   setLabel(c.lblTextItem2, 52, 13, 230, 15, rated ? t::LegendLine1[K] : "");
   setLabel(c.lblTextItem2b, 52, 27, 230, 15, rated ? t::LegendLine2[K] : "");
-  DrawHorizGradient7(app, box, scheme, 277, 10, 80, 33, 2);
+  DrawHorizGradient7(box, scheme, 277, 10, 80, 33, 2);
   box.Line(277, 9, 277, 44, kDark);
   box.Line(10, 9, 360, 44, kDark, LineMode::Box);
   setLabel(c.lblTextItem3, 290, 13, 60, 15, rated ? t::LegendStrength[K] : "");

@@ -90,19 +90,14 @@ void drawScreenOne(AppState& app, CentrePanelState& s, TextPanelControls& c, con
   box.Line(0, 0, W - 1, H - 23, kPanelBack, LineMode::BoxFill);
   // A month the engine could not rate shows the neutral face.
   const HeadingSchemes schemes = rated ? ScreenHeadingSchemes(one.K, one.influences) : HeadingSchemes{4, 4};
-  app.paint.GradientFromGrey = 0;  // no start grey: the bands start white
-  app.paint.GradientReverse = 1;
-  DrawTextGradient(app, panels, schemes.left, -50, 1, 170, 20, 4);
-  app.paint.GradientFromGrey = 0;
-  app.paint.GradientReverse = 0;
-  DrawTextGradient(app, panels, schemes.right, 224, 1, 160, 20, 4);
+  DrawTextGradient(panels, schemes.left, -50, 1, 170, 20, 1, 4);
+  DrawTextGradient(panels, schemes.right, 224, 1, 160, 20, 0, 4);
   if (c.lblCalMonth2) c.lblCalMonth2->SetCaption(one.heading);
 
   box.Line(0, 20, W, 20, kDark);
   box.Line(1, 21, W - 2, 49, kPanelBack, LineMode::BoxFill);
   box.Line(0, 50, W, 50, kDark);
-  SetGradientColors(app.paint, {250, 250, 250}, {225, 225, 225});
-  DrawScreenGradient(app, panels, 0, 100, 21, float(W - 102), 28, 0, 2);
+  DrawScreenGradient(panels, 0, 100, 21, float(W - 102), 28, 0, 2, {{250, 250, 250}, {225, 225, 225}});
 
   box.Line(W - 12 * n, 20, W - 1, 50, RGB(220, 230, 250), LineMode::BoxFill);
   if (n > 0) box.Line(W - 12 * n, 20, W - 1, 50, kDark, LineMode::Box);
@@ -122,9 +117,8 @@ void drawScreenOne(AppState& app, CentrePanelState& s, TextPanelControls& c, con
   setLabel(textLabel(c, 2), 56, 6, 65, W - 12, "Arial", 10, false, RGB(0, 0, 0), one.sentence);
   setLabel(textLabel(c, 3), ParagraphTop(one.K), 6, 80, W - 10, "Arial", 10, false, RGB(0, 0, 0), one.paragraph);
 
-  SetGradientColors(app.paint, {230, 235, 255}, {220, 220, 220});
-  app.paint.GradientFromGrey = 0;
-  DrawScreenGradient(app, panels, 0, one.bottomX, 227, n == 0 ? 325 : one.bottomLength, 19, 1, 2);
+  DrawScreenGradient(panels, 0, one.bottomX, 227, n == 0 ? 325 : one.bottomLength, 19, 1, 2,
+                     {{230, 235, 255}, {220, 220, 220}});
   box.Line(0, 226, W, 226, kDark);
 
   const bool paging = n >= 1;
@@ -148,8 +142,7 @@ void drawInfluenceScreen(AppState& app, CentrePanelState& s, TextPanelControls& 
   box.Line(1, 21, W - 5, H - 23, kPanelBack, LineMode::BoxFill);
   box.Line(0, 60, W, 60, kDark);
   for (int i = 0; i <= 3; ++i) textLabel(c, i).SetCaption("");
-  SetGradientColors(app.paint, {250, 250, 250}, {225, 225, 225});
-  DrawScreenGradient(app, panels, 0, 149, 21, float(W - 152), 37, 0, 2);
+  DrawScreenGradient(panels, 0, 149, 21, float(W - 152), 37, 0, 2, {{250, 250, 250}, {225, 225, 225}});
 
   const float w = AspectWeightOf(a.orb);
   const bool hard = IsChallenging(kind, a);

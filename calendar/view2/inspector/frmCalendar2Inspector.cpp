@@ -91,7 +91,7 @@ void frmCalendar2::ToggleActivePlanets(bool hideOptions, bool zodiacAgain) {
   b.Move(0, 81, 108, 28);
   b.SetBorderStyle(platform::BorderStyle::None);
   const int W = b.ScaleWidth(), H = b.ScaleHeight();
-  view2::DrawVertGradient1(a, b, 6, 0, 1, W, H, 0, 2);
+  view2::DrawVertGradient1(b, 6, 0, 1, W, H, 0, 2);
   view2::Frame(b, 0, 0, W - 1, H - 1);
   paintOptionIndicator(8);
   view2::PrintAt(b, 18, 6, a.words.View2Captions[20], view2::Arial(10), platform::RGB(60, 80, 100));

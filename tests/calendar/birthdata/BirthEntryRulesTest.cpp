@@ -145,6 +145,21 @@ TEST(StepDefaults, WhatTheStepsGiveToBlankValues) {
   EXPECT_EQ(MinOrDefault("05"), "05");
 }
 
+// Done at the day step: the time and place the person is stored with; the
+// name and date stay as entered, whatever the other fields held.
+TEST(StepDefaults, TimeAndPlaceOfABirthGivenByNameAndDateOnly) {
+  const jyx::PersonRecord entered{"Ann Lee", "1971", "3", "Mar", "9", "7", "15", "AM", "U.S.A.",
+                                  "VA", "Richmond", "37N32", "77W26", "5", "1 Hr"};
+  const jyx::PersonRecord stored = WithUnknownTimeAndPlace(entered);
+  const jyx::PersonRecord expected{"Ann Lee", "1971", "3", "Mar", "9", "12", "00", "PM", "> No Country",
+                                   "> No State", "> No City", "45N00", "75W00", "5", "0 Hr"};
+  EXPECT_EQ(stored, expected);
+  // A blank person gets the same time and place.
+  const jyx::PersonRecord blank = WithUnknownTimeAndPlace({});
+  for (int n : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_EQ(blank.field(n), expected.field(n)) << n;
+  for (int n : {1, 2, 3, 4, 5}) EXPECT_EQ(blank.field(n), "") << n;
+}
+
 TEST(NameFilter, TypedAndPastedNames) {
   struct Case {
     std::string typed, shown;

@@ -33,12 +33,11 @@ std::string ReadBytes(const std::string& path) {
   return s.str();
 }
 
-QImage ReferenceFace(jyx::AppState& app, void (*face)(jyx::AppState&), const std::string& caption) {
+QImage ReferenceFace(jyx::AppState& app,
+                     void (*face)(jyx::AppState&, platform::Canvas&, const std::string&, bool),
+                     const std::string& caption) {
   platform::Canvas c(130, 22);
-  app.paint.PaintTarget = &c;
-  app.exporting.skin.CaptionText = caption;
-  face(app);
-  app.paint.PaintTarget = nullptr;
+  face(app, c, caption, false);
   return c.Image();
 }
 

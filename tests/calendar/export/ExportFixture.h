@@ -31,7 +31,9 @@ void ClickOn(QWidget* w, QPoint at = {20, 10});
 std::string ReadBytes(const std::string& path);
 
 // A skinned button's face as the painters draw it on a bare 130 x 22 canvas.
-QImage ReferenceFace(jyx::AppState& app, void (*face)(jyx::AppState&), const std::string& caption);
+QImage ReferenceFace(jyx::AppState& app,
+                     void (*face)(jyx::AppState&, platform::Canvas&, const std::string&, bool),
+                     const std::string& caption);
 
 // The sampling byte (H << 4 | V) of each component in a JPEG's frame header
 // and the number of scans.

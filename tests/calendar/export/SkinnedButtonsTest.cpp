@@ -37,9 +37,7 @@ struct Faces : testing::Test {
 // outermost pixels; the caption in grey 110 from x 12.
 TEST_F(Faces, NormalFaceRowsOutlineAndCaption) {
   platform::Canvas box(130, 22);
-  app.paint.PaintTarget = &box;
-  app.exporting.skin.CaptionText = "Save";
-  ButtonUp(app);
+  ButtonUp(app, box, "Save");
   for (int y = 1; y <= 20; ++y) {
     const int grey = y < 5 ? 255 : int(std::nearbyint(255 - 45.0 * (y - 5) / 17));
     EXPECT_EQ(box.Point(125, y), RGB(grey, grey, grey)) << "row " << y;
@@ -58,14 +56,12 @@ TEST_F(Faces, NormalFaceRowsOutlineAndCaption) {
 
 TEST_F(Faces, LitAndPressedFacesAreFlatInTheirColours) {
   struct Case {
-    void (*face)(AppState&);
+    void (*face)(AppState&, platform::Canvas&, const std::string&, bool);
     platform::Color back;
   };
   for (const Case& c : {Case{&MouseOver, RGB(210, 205, 255)}, Case{&ButtonDown, RGB(85, 250, 195)}}) {
     platform::Canvas box(130, 22);
-    app.paint.PaintTarget = &box;
-    app.exporting.skin.CaptionText = "Exit Program";
-    c.face(app);
+    c.face(app, box, "Exit Program", false);
     for (int y : {1, 5, 20}) EXPECT_EQ(box.Point(126, y), c.back) << y;
     EXPECT_EQ(box.Point(0, 0), RGB(110, 110, 110));
     EXPECT_EQ(box.Point(129, 21), RGB(110, 110, 110));
@@ -75,17 +71,14 @@ TEST_F(Faces, LitAndPressedFacesAreFlatInTheirColours) {
 // CaptionXOverride and CaptionGreyOnce serve one caption only.
 TEST_F(Faces, OneShotCaptionXAndGrey) {
   platform::Canvas a(130, 22), b(130, 22);
-  app.paint.PaintTarget = &a;
-  app.exporting.skin.CaptionText = "Open";
   app.exporting.skin.CaptionXOverride = 72;
-  MouseOver(app);
+  MouseOver(app, a, "Open");
   EXPECT_EQ(app.exporting.skin.CaptionXOverride, 0);
   int leftOf72 = 0;
   for (int y = 3; y < 18; ++y)
     for (int x = 1; x < 72; ++x) leftOf72 += a.Point(x, y) != RGB(210, 205, 255);
   EXPECT_EQ(leftOf72, 0);
-  app.paint.PaintTarget = &b;
-  MouseOver(app);
+  MouseOver(app, b, "Open");
   int before72 = 0;
   for (int y = 3; y < 18; ++y)
     for (int x = 12; x < 40; ++x) before72 += b.Point(x, y) != RGB(210, 205, 255);
@@ -93,12 +86,10 @@ TEST_F(Faces, OneShotCaptionXAndGrey) {
 
   // The grey caption, honoured where asked for, cleared after one caption.
   platform::Canvas g(130, 22);
-  app.paint.PaintTarget = &g;
-  app.exporting.skin.CaptionText = "Style  1";
   app.exporting.skin.CaptionGreyOnce = 1;
   app.exporting.skin.CaptionColor = RGB(110, 110, 110);
   g.SetBackColor(RGB(255, 255, 255));
-  InsertCaption(app, true);
+  InsertCaption(app, g, "Style  1", true);
   EXPECT_EQ(app.exporting.skin.CaptionGreyOnce, 0);
   int darkest = 255;
   for (int y = 0; y < 22; ++y)
@@ -116,8 +107,8 @@ TEST_F(Faces, ArrowPointsRightOrLeft) {
     app.exporting.ExportArrowShown = shown;
     DrawArrow(app, box);
     const platform::Color fill = RGB(195, 225, 250);
-    EXPECT_EQ(app.paint.PaintColor, fill);
-    // Inside near the base, and outside beyond the tip.
+    // Inside at the middle and near the base, and outside beyond the tip.
+    EXPECT_EQ(box.Point(shown ? 10 : 11, 11), fill) << shown;
     EXPECT_EQ(box.Point(shown ? 7 : 14, 11), fill) << shown;
     EXPECT_EQ(box.Point(shown ? 19 : 1, 11), RGB(230, 230, 230)) << shown;
     EXPECT_EQ(box.Point(shown ? 4 : 17, 3), RGB(0, 0, 0)) << shown;  // an outline corner
@@ -129,11 +120,7 @@ TEST_F(Faces, ArrowPointsRightOrLeft) {
 TEST_F(Faces, HorizontalGradientAndSliderThumb) {
   platform::Canvas track(60, 10);
   track.SetBackColor(RGB(1, 2, 3));
-  app.paint.GradientFromRed = app.paint.GradientFromGreen = app.paint.GradientFromBlue = 215;
-  app.paint.GradientToRed = 245;
-  app.paint.GradientToGreen = 250;
-  app.paint.GradientToBlue = 255;
-  DrawHorizGradient6(app, track, 5, 0, 36, 10, 2);
+  DrawHorizGradient6(track, 5, 0, 36, 10, 2, {{215, 215, 215}, {245, 250, 255}});
   EXPECT_EQ(track.Point(4, 5), RGB(1, 2, 3));
   EXPECT_EQ(track.Point(5, 5), RGB(245, 250, 255));
   EXPECT_EQ(track.Point(5 + 36, 5), RGB(215, 215, 215));
@@ -143,10 +130,7 @@ TEST_F(Faces, HorizontalGradientAndSliderThumb) {
   EXPECT_EQ(track.Point(5 + 18, 5), RGB(230, 232, 235));
 
   platform::Canvas thumb(22, 22);
-  app.paint.GradientFromRed = app.paint.GradientFromGreen = 250;
-  app.paint.GradientFromBlue = 255;
-  app.paint.GradientToRed = app.paint.GradientToGreen = app.paint.GradientToBlue = 210;
-  ButArrowGradH(app, thumb);
+  ButArrowGradH(thumb, {{250, 250, 255}, {210, 210, 210}});
   EXPECT_EQ(thumb.Point(0, 0), RGB(80, 80, 80));
   EXPECT_EQ(thumb.Point(21, 21), RGB(80, 80, 80));
   EXPECT_EQ(thumb.Point(1, 1), RGB(212, 212, 212));  // 210 + 40 / 22, rounded

@@ -29,21 +29,18 @@ TEST(Gradient, ChannelRoundsHalvesToEven) {
 }
 
 TEST(Gradient, ButtonFaceRowsAndTheBandBelowTheFace) {
-  AppState app = makeApp();
   platform::Canvas c(30, 24);
   clearTo(c);
-  app.paint.PaintTarget = &c;
-  app.paint.GradientScheme = 0;
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  app.paint.GradientOffsetX = 0;
-  app.paint.GradientOffsetY = 0;
-  app.paint.GradientWidth = 30;
-  app.paint.GradientStart = 0;
-  app.paint.GradientEnd = 22;
-  app.paint.GradientReverse = 0;
-  app.paint.GradientStep = 1;
-  DrawVertGradient1(app);
+  GreyRamp ramp;
+  ramp.GradientFromGrey = 255;
+  ramp.GradientToGrey = 191;
+  ramp.GradientOffsetX = 0;
+  ramp.GradientOffsetY = 0;
+  ramp.GradientWidth = 30;
+  ramp.GradientStart = 0;
+  ramp.GradientEnd = 22;
+  ramp.GradientStep = 1;
+  const GradientRun run = DrawVertGradient1(c, ramp);
   const std::vector<int> greys = {255, 252, 249, 246, 243, 240, 238, 235, 232, 229, 226,
                                   223, 220, 217, 214, 211, 208, 206, 203, 200, 197, 194};
   for (int y = 0; y < 22; ++y) {
@@ -52,24 +49,23 @@ TEST(Gradient, ButtonFaceRowsAndTheBandBelowTheFace) {
   }
   EXPECT_EQ(px(c, 5, 22), px(grey(191)));  // the band of position 22
   EXPECT_EQ(px(c, 5, 23), kUntouched);
-  EXPECT_EQ(app.paint.GradientLength, 22);
-  EXPECT_EQ(app.paint.GradientPos, 23);
-  EXPECT_EQ(app.paint.PaintColor, grey(191));
-  EXPECT_EQ(app.paint.GradientFromRed, 255);
-  EXPECT_EQ(app.paint.GradientToBlue, 191);
+  EXPECT_EQ(ramp.GradientLength(), 22);
+  EXPECT_EQ(run.GradientPos, 23);
+  EXPECT_EQ(run.PaintColor, grey(191));
+  EXPECT_EQ(run.colors.from.r, 255);
+  EXPECT_EQ(run.colors.to.b, 191);
 }
 
 TEST(Gradient, HalfToEvenBandEdgesOnALongRamp) {
-  AppState app = makeApp();
   platform::Canvas c(4, 130);
-  app.paint.PaintTarget = &c;
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  app.paint.GradientWidth = 4;
-  app.paint.GradientStart = 0;
-  app.paint.GradientEnd = 128;
-  app.paint.GradientStep = 1;
-  DrawVertGradient1(app);
+  GreyRamp ramp;
+  ramp.GradientFromGrey = 255;
+  ramp.GradientToGrey = 191;
+  ramp.GradientWidth = 4;
+  ramp.GradientStart = 0;
+  ramp.GradientEnd = 128;
+  ramp.GradientStep = 1;
+  DrawVertGradient1(c, ramp);
   EXPECT_EQ(px(c, 0, 1), px(grey(254)));
   EXPECT_EQ(px(c, 0, 2), px(grey(254)));
   EXPECT_EQ(px(c, 0, 3), px(grey(254)));
@@ -77,38 +73,34 @@ TEST(Gradient, HalfToEvenBandEdgesOnALongRamp) {
 }
 
 TEST(Gradient, NegativeAndZeroLengthsPaintNothing) {
-  AppState app = makeApp();
   platform::Canvas c(10, 10);
   clearTo(c);
-  app.paint.PaintTarget = &c;
-  app.paint.PaintColor = RgbColor(9, 9, 9);
-  app.paint.GradientWidth = 10;
-  app.paint.GradientStep = 1;
-  app.paint.GradientStart = 5;
-  app.paint.GradientEnd = 2;
-  DrawVertGradient1(app);
-  app.paint.GradientEnd = 5;  // zero length: no division by zero, nothing drawn
-  DrawVertGradient1(app);
-  DrawHorizGradX(app, c, 11, 0, 0, -4, 10, 0, 2);
-  DrawHorizGradX(app, c, 11, 0, 0, 0, 10, 0, 2);
-  DrawHorizGradient7(app, c, 3, 0, 0, 0.0f, 10, 5);
-  DrawBandGradient(app, c, 10, 10, 0, 0, 0, 1, 1);
-  DrawGradientBox(app, c, 0, 0, 10, 0, 2);
-  DrawHorizGradX(app, c, 11, 0, 0, 10, 10, 0, 0);  // step 0
+  GreyRamp ramp;
+  ramp.GradientWidth = 10;
+  ramp.GradientStep = 1;
+  ramp.GradientStart = 5;
+  ramp.GradientEnd = 2;
+  std::vector<GradientRun> runs;
+  runs.push_back(DrawVertGradient1(c, ramp));
+  ramp.GradientEnd = 5;  // zero length: no division by zero, nothing drawn
+  runs.push_back(DrawVertGradient1(c, ramp));
+  runs.push_back(DrawHorizGradX(c, 11, 0, 0, -4, 10, 0, 2));
+  runs.push_back(DrawHorizGradX(c, 11, 0, 0, 0, 10, 0, 2));
+  runs.push_back(DrawHorizGradient7(c, 3, 0, 0, 0.0f, 10, 5));
+  runs.push_back(DrawBandGradient(c, 10, 10, 0, 0, 0, 1, 1));
+  runs.push_back(DrawGradientBox(c, 0, 0, 10, 0, 2, {}));
+  runs.push_back(DrawHorizGradX(c, 11, 0, 0, 10, 10, 0, 0));  // step 0
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) ASSERT_EQ(px(c, x, y), kUntouched) << x << "," << y;
-  EXPECT_EQ(app.paint.PaintColor, RgbColor(9, 9, 9));
+  for (const GradientRun& run : runs) EXPECT_EQ(run.GradientPos, 0);  // no position computed
 }
 
 TEST(Gradient, HorizGradXDrawsEveryBandBelowTheWidth) {
   for (int rv : {0, 1}) {
-    AppState app = makeApp();
     platform::Canvas c(200, 20);
     clearTo(c);
-    app.paint.GradientFromRed = 250, app.paint.GradientFromGreen = 250, app.paint.GradientFromBlue = 250;
-    app.paint.GradientToRed = 210, app.paint.GradientToGreen = 215, app.paint.GradientToBlue = 225;
-    DrawHorizGradX(app, c, 0, 10, 2, 152, 17, rv, 2);
     const Rgb from{250, 250, 250}, to{210, 215, 225};
+    const GradientRun run = DrawHorizGradX(c, 0, 10, 2, 152, 17, rv, 2, {from, to});
     const Rgb left = rv == 1 ? to : from, right = rv == 1 ? from : to;
     EXPECT_EQ(px(c, 10, 2), px(left.value()));
     EXPECT_EQ(px(c, 10 + 150, 2), px(GradientColor(left, right, 152, 150)));  // the 76th band
@@ -117,54 +109,50 @@ TEST(Gradient, HorizGradXDrawsEveryBandBelowTheWidth) {
     EXPECT_EQ(px(c, 9, 5), kUntouched);
     EXPECT_EQ(px(c, 20, 1), kUntouched);
     EXPECT_EQ(px(c, 20, 19), kUntouched);  // rows 2 .. 18
-    EXPECT_EQ(app.paint.PaintColor, right.value());
-    EXPECT_EQ(app.paint.GradientPos, 154);
+    EXPECT_EQ(run.PaintColor, right.value());
+    EXPECT_EQ(run.GradientPos, 154);
   }
 }
 
-TEST(Gradient, HorizGradXPresetsOverwriteTheSharedColours) {
-  AppState app = makeApp();
+TEST(Gradient, HorizGradXPresetsOverwriteTheGivenColours) {
   platform::Canvas c(100, 4);
-  app.paint.GradientFromRed = 1, app.paint.GradientToRed = 2;
-  DrawHorizGradX(app, c, 12, 0, 0, 100, 4, 0, 2);
+  const Gradient given{{1, 0, 0}, {2, 0, 0}};
+  GradientRun run = DrawHorizGradX(c, 12, 0, 0, 100, 4, 0, 2, given);
   EXPECT_EQ(px(c, 0, 0), (Px{235, 245, 250}));
-  EXPECT_EQ(app.paint.PaintColor, RgbColor(205, 220, 225));
-  EXPECT_EQ(app.paint.GradientFromRed, 235);
-  EXPECT_EQ(app.paint.GradientToBlue, 225);
-  // Scheme 0 keeps what the caller put there.
-  app.paint.GradientFromRed = 10, app.paint.GradientFromGreen = 20, app.paint.GradientFromBlue = 30;
-  DrawHorizGradX(app, c, 0, 0, 0, 100, 4, 0, 2);
+  EXPECT_EQ(run.PaintColor, RgbColor(205, 220, 225));
+  EXPECT_EQ(run.colors.from.r, 235);
+  EXPECT_EQ(run.colors.to.b, 225);
+  // Scheme 0 paints what the caller gives.
+  run = DrawHorizGradX(c, 0, 0, 0, 100, 4, 0, 2, {{10, 20, 30}, run.colors.to});
   EXPECT_EQ(px(c, 0, 0), (Px{10, 20, 30}));
-  EXPECT_EQ(app.paint.GradientFromRed, 10);
+  EXPECT_EQ(run.colors.from.r, 10);
 }
 
 TEST(Gradient, ClassGradientBandsAndUnknownClass) {
-  AppState app = makeApp();
   platform::Canvas c(300, 50);
   clearTo(c);
-  DrawHorizGradient7(app, c, 1, 0, 10, 222.0f, 33, 5);
+  const GradientRun run = DrawHorizGradient7(c, 1, 0, 10, 222.0f, 33, 5);
   EXPECT_EQ(px(c, 0, 10), (Px{195, 255, 195}));
   const Px last = px(GradientColor({195, 255, 195}, {80, 200, 80}, 222, 220));
   EXPECT_EQ(px(c, 220, 10), last);
   EXPECT_EQ(px(c, 224, 42), last);  // 3 columns past the width
   EXPECT_EQ(px(c, 225, 20), kUntouched);
   EXPECT_EQ(px(c, 10, 43), kUntouched);
-  EXPECT_EQ(app.paint.GradientPos, 225);
-  EXPECT_EQ(app.paint.Gradient2ToGreen, 200);
-  // A class outside 1..7 repeats the colours of the last one.
+  EXPECT_EQ(run.GradientPos, 225);
+  EXPECT_EQ(run.colors.to.g, 200);
+  // A class outside 1..7 repeats the colours handed from the last one.
   platform::Canvas d(40, 4);
-  DrawHorizGradient7(app, d, 9, 0, 0, 30.0f, 4, 2);
+  DrawHorizGradient7(d, 9, 0, 0, 30.0f, 4, 2, run.colors);
   EXPECT_EQ(px(d, 0, 0), (Px{195, 255, 195}));
   EXPECT_EQ(px(d, 30, 0), (Px{80, 200, 80}));
 }
 
 TEST(Gradient, BandGradientFadesToWhiteUpwards) {
-  AppState app = makeApp();
   platform::Canvas c(25, 31);
   clearTo(c);
-  DrawBandGradient(app, c, 10, 25, 31, 0, 0, 1, 1);
-  EXPECT_EQ(app.paint.PaintColor, RgbColor(255, 255, 255));
-  EXPECT_EQ(app.paint.GradientPos, 32);  // 32 bands, 0..31
+  const GradientRun run = DrawBandGradient(c, 10, 25, 31, 0, 0, 1, 1);
+  EXPECT_EQ(run.PaintColor, RgbColor(255, 255, 255));
+  EXPECT_EQ(run.GradientPos, 32);  // 32 bands, 0..31
   EXPECT_EQ(px(c, 0, 0), (Px{255, 255, 255}));
   EXPECT_EQ(px(c, 24, 30), px(grey(GradientChannel(160, 255, 31, 1))));  // row 30: position 1
   for (int y = 0; y < 31; ++y) EXPECT_EQ(px(c, 12, y), px(grey(GradientChannel(160, 255, 31, 31 - y))));
@@ -216,14 +204,13 @@ TEST(Gradient, SplitRGBAndMaskBlend) {
 }
 
 TEST(TextPanelGradient, StripesOfTheHeadingBand) {
-  AppState app = makeApp();
   platform::Canvas text(200, 40), agenda(200, 40);
   clearTo(text);
   clearTo(agenda);
   TextPanels panels{&text, &agenda, nullptr, 1, 0, 0};
-  DrawTextGradient(app, panels, 1, -50, 0, 170, 20, 4);
+  GradientRun run = DrawTextGradient(panels, 1, -50, 0, 170, 20, 0, 4);
   // 43 stripes (positions 0..168): the last from x 118 to 122.
-  EXPECT_EQ(app.paint.GradientPos, 172);
+  EXPECT_EQ(run.GradientPos, 172);
   EXPECT_EQ(px(text, 118, 0), px(GradientColor({255, 255, 255}, {80, 200, 80}, 170, 168)));
   EXPECT_EQ(px(text, 121, 19), px(GradientColor({255, 255, 255}, {80, 200, 80}, 170, 168)));
   EXPECT_EQ(px(text, 122, 0), kUntouched);
@@ -234,50 +221,46 @@ TEST(TextPanelGradient, StripesOfTheHeadingBand) {
   // other way round, and the exchanged colours stay.
   platform::Canvas t2(200, 4);
   TextPanels p2{&t2, nullptr, nullptr, 1, 0, 0};
-  DrawTextGradient(app, p2, 1, 0, 0, 160, 4, 4);
+  DrawTextGradient(p2, 1, 0, 0, 160, 4, 0, 4);
   EXPECT_EQ(px(t2, 0, 0), (Px{255, 255, 255}));
   EXPECT_EQ(px(t2, 160, 0), (Px{80, 200, 80}));
-  app.paint.GradientReverse = 1;
-  DrawTextGradient(app, p2, 1, 0, 0, 160, 4, 4);
+  run = DrawTextGradient(p2, 1, 0, 0, 160, 4, 1, 4);
   EXPECT_EQ(px(t2, 0, 0), (Px{80, 200, 80}));
   EXPECT_EQ(px(t2, 163, 0), (Px{255, 255, 255}));
-  EXPECT_EQ(app.paint.Gradient2FromRed, 80);
+  EXPECT_EQ(run.colors.from.r, 80);
 
   // Both panels when both flags are 1.
-  app.paint.GradientReverse = 0;
   TextPanels both{&text, &agenda, nullptr, 1, 1, 0};
-  DrawTextGradient(app, both, 3, 0, 0, 50, 4, 2);
+  DrawTextGradient(both, 3, 0, 0, 50, 4, 0, 2);
   EXPECT_EQ(px(text, 50, 0), (Px{145, 245, 130}));
   EXPECT_EQ(px(agenda, 50, 0), (Px{145, 245, 130}));
 }
 
 TEST(TextPanelGradient, ScreenGradientChoosesOnePanelAndSkipsTheLastPosition) {
-  AppState app = makeApp();
   platform::Canvas text(200, 10), agenda(200, 10), vert(200, 10);
   for (auto* c : {&text, &agenda, &vert}) clearTo(*c);
   TextPanels panels{&text, &agenda, &vert, 1, 1, 1};
-  DrawScreenGradient(app, panels, 3, 0, 0, 120, 10, 0, 2);
+  const GradientRun run = DrawScreenGradient(panels, 3, 0, 0, 120, 10, 0, 2);
   EXPECT_EQ(px(text, 0, 0), (Px{235, 235, 235}));
   EXPECT_EQ(px(text, 119, 0), px(GradientColor({235, 235, 235}, {170, 170, 170}, 120, 118)));
   EXPECT_EQ(px(text, 120, 0), kUntouched);  // 60 stripes; position 120 not drawn
-  EXPECT_EQ(app.paint.PaintColor, grey(170));
+  EXPECT_EQ(run.PaintColor, grey(170));
   EXPECT_EQ(px(agenda, 0, 0), kUntouched);
   EXPECT_EQ(px(vert, 0, 0), kUntouched);
 
-  // Scheme 0 keeps the caller's colours; the day list when it alone is on.
+  // Scheme 0 paints the caller's colours; the day list when it alone is on.
   TextPanels listOnly{&text, &agenda, &vert, 0, 0, 1};
-  app.paint.GradientFromRed = 1, app.paint.GradientFromGreen = 100, app.paint.GradientFromBlue = 200;
-  DrawScreenGradient(app, listOnly, 0, 0, 0, 20, 10, 0, 2);
+  DrawScreenGradient(listOnly, 0, 0, 0, 20, 10, 0, 2, {{1, 100, 200}, {}});
   EXPECT_EQ(px(vert, 0, 0), (Px{1, 100, 200}));
 
-  // After the bevel, a scheme without preset paints the bevel's greys.
+  // Given the bevel's greys, a scheme without preset paints them.
   platform::Canvas bevel(30, 20);
-  DrawBevelBorder(app, bevel);
+  const Gradient bevelGreys = DrawBevelBorder(bevel);
   EXPECT_EQ(px(bevel, 0, 0), (Px{255, 255, 255}));
   EXPECT_EQ(px(bevel, 29, 19), (Px{80, 80, 80}));
   EXPECT_EQ(px(bevel, 1, 1), (Px{235, 235, 235}));
   EXPECT_EQ(px(bevel, 28, 18), (Px{160, 160, 160}));
-  DrawScreenGradient(app, listOnly, 6, 0, 0, 20, 10, 0, 2);
+  DrawScreenGradient(listOnly, 6, 0, 0, 20, 10, 0, 2, bevelGreys);
   EXPECT_EQ(px(vert, 0, 0), (Px{160, 160, 160}));
   EXPECT_EQ(px(vert, 18, 0), px(grey(GradientChannel(160, 235, 20, 18))));
 
@@ -285,6 +268,6 @@ TEST(TextPanelGradient, ScreenGradientChoosesOnePanelAndSkipsTheLastPosition) {
   platform::Canvas none(20, 4);
   clearTo(none);
   TextPanels closed{&none, &none, &none, 0, 0, 0};
-  DrawScreenGradient(app, closed, 3, 0, 0, 20, 4, 0, 2);
+  DrawScreenGradient(closed, 3, 0, 0, 20, 4, 0, 2);
   EXPECT_EQ(px(none, 0, 0), kUntouched);
 }

@@ -8,12 +8,9 @@ using namespace jyx;
 using namespace paintkit_test;
 
 TEST(WindowGradient, TwentyFourBandsFromStartToEndColour) {
-  AppState app = makeApp();
   platform::Canvas c(10, 30);
   c.SetBackColor(RgbColor(1, 2, 3));
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  DrawVertGradient1(app, c, 0, 2, 2, 6, 23, 0, 1);
+  DrawVertGradient1(c, 0, 2, 2, 6, 23, 0, 1, Gradient::Greys(255, 191));
   // Rows 2 .. 25: 24 bands, the top one the start grey, the last (i = 23)
   // the end grey; row 26 and the columns beside stay untouched.
   EXPECT_EQ(px(c, 2, 2), (Px{255, 255, 255}));
@@ -33,24 +30,24 @@ TEST(WindowGradient, SchemesReverseAndUnknownScheme) {
       {1, 0, {170, 220, 255}, {230, 200, 255}}, {2, 0, {247, 250, 250}, {187, 190, 190}},
       {3, 0, {200, 230, 250}, {193, 178, 243}}, {4, 0, {180, 255, 240}, {30, 220, 170}},
       {4, 1, {30, 220, 170}, {180, 255, 240}},
-      // Another number keeps the start colour the last gradient left (scheme 4
-      // reversed above left 30, 220, 170) and ends in white.
+      // Another number, handed the colours the last gradient returned, keeps
+      // its start colour (scheme 4 reversed above returned 30, 220, 170) and
+      // ends in white.
       {9, 0, {30, 220, 170}, {255, 255, 255}},
   };
-  AppState app = makeApp();
+  GradientRun last;
   for (const Case& k : cases) {
     platform::Canvas c(4, 12);
-    DrawVertGradient1(app, c, k.scheme, 0, 0, 4, 10, k.reverse, 1);
+    last = DrawVertGradient1(c, k.scheme, 0, 0, 4, 10, k.reverse, 1, last.colors);
     EXPECT_EQ(px(c, 0, 0), k.top) << k.scheme << " " << k.reverse;
     EXPECT_EQ(px(c, 0, 10), k.bottom) << k.scheme << " " << k.reverse;
   }
 }
 
 TEST(WindowGradient, NoHeightOrStepPaintsNothing) {
-  AppState app = makeApp();
   platform::Canvas c(4, 4);
   c.SetBackColor(RgbColor(1, 2, 3));
-  DrawVertGradient1(app, c, 1, 0, 0, 4, 0, 0, 1);
-  DrawVertGradient1(app, c, 1, 0, 0, 4, 3, 0, 0);
+  DrawVertGradient1(c, 1, 0, 0, 4, 0, 0, 1);
+  DrawVertGradient1(c, 1, 0, 0, 4, 3, 0, 0);
   EXPECT_EQ(px(c, 0, 0), (Px{1, 2, 3}));
 }

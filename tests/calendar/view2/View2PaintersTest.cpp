@@ -19,18 +19,16 @@ int redAt(const platform::Canvas& c, int x, int y) { return platform::RedOf(c.Po
 }  // namespace
 
 TEST(View2Painters, VertGradientBandsBySchemeDirectionAndStep) {
-  std::array<int, 3> start{0, 0, 0};
   // Scheme 0 reversed: grey 191 at the top, 255 at the bottom.
-  auto bands = VertGradient1Bands(0, 0, 0, 10, 28, 1, 1, 255, 191, start);
+  auto bands = VertGradient1Bands(0, 0, 0, 10, 28, 1, 1, Gradient::Greys(255, 191));
   ASSERT_EQ(bands.size(), 29u);
   EXPECT_EQ(bands.front().r, 191);
   EXPECT_EQ(bands.back().r, 255);
-  // Schemes 8 and 9 are one gradient; scheme 12 keeps the start left by the
-  // previous call and ends in white.
-  std::array<int, 3> s8{}, s9{};
-  EXPECT_EQ(VertGradient1Bands(8, 0, 0, 5, 20, 0, 2, 0, 0, s8), VertGradient1Bands(9, 0, 0, 5, 20, 0, 2, 0, 0, s9));
-  std::array<int, 3> kept{10, 20, 30};
-  auto b12 = VertGradient1Bands(12, 0, 0, 5, 10, 0, 10, 0, 0, kept);
+  // Schemes 8 and 9 are one gradient; scheme 12 keeps the start handed
+  // from the previous call and ends in white.
+  EXPECT_EQ(VertGradient1Bands(8, 0, 0, 5, 20, 0, 2, {}), VertGradient1Bands(9, 0, 0, 5, 20, 0, 2, {}));
+  const Gradient kept{{10, 20, 30}, {}};
+  auto b12 = VertGradient1Bands(12, 0, 0, 5, 10, 0, 10, kept);
   ASSERT_EQ(b12.size(), 2u);
   EXPECT_EQ((std::array<int, 3>{b12[0].r, b12[0].g, b12[0].b}), (std::array<int, 3>{10, 20, 30}));
   EXPECT_EQ((std::array<int, 3>{b12[1].r, b12[1].g, b12[1].b}), (std::array<int, 3>{255, 255, 255}));
@@ -40,8 +38,7 @@ TEST(View2Painters, VertGradientBandsBySchemeDirectionAndStep) {
     int h, stp;
   };
   for (Bad bad : {Bad{0, 1}, Bad{-5, 1}, Bad{20, 0}, Bad{20, -2}}) {
-    std::array<int, 3> s{};
-    EXPECT_TRUE(VertGradient1Bands(5, 0, 0, 57, bad.h, 0, bad.stp, 0, 0, s).empty()) << bad.h << " " << bad.stp;
+    EXPECT_TRUE(VertGradient1Bands(5, 0, 0, 57, bad.h, 0, bad.stp, {}).empty()) << bad.h << " " << bad.stp;
   }
 }
 
@@ -49,8 +46,7 @@ TEST(View2Painters, ButVG1RowsAndLitFace) {
   AppState app;
   initColorTables(app.colors);
   platform::Canvas button(85, 28);
-  app.paint.PaintTarget = &button;
-  ButVG1(app, 85, 28);
+  ButVG1(button, 85, 28);
   struct Row {
     int y, grey;
   };
@@ -58,7 +54,7 @@ TEST(View2Painters, ButVG1RowsAndLitFace) {
   for (Row r : {Row{0, 50}, Row{1, 255}, Row{2, 255}, Row{14, 228}, Row{26, 200}, Row{27, 50}})
     EXPECT_EQ(redAt(button, 40, r.y), r.grey) << "row " << r.y;
   EXPECT_EQ(button.Point(0, 14), RGB(50, 50, 50));
-  ButVG2(app);
+  ButVG2(app, button);
   EXPECT_EQ(button.Point(40, 14), app.colors.HoverColor);
   EXPECT_EQ(button.Point(84, 14), RGB(50, 50, 50));
 }

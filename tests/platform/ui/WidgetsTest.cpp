@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -505,6 +507,56 @@ TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
   EXPECT_TRUE(second.notifyRunning(2000));
   for (int i = 0; i < 100 && activated == 0; ++i) WaitWithEvents(0.01);
   EXPECT_EQ(activated, 1);
+}
+
+TEST(SingleInstance, TheSocketIsTheUsersAloneAndGoesWithTheCopy) {
+  QTemporaryDir dir;
+  const QString key = SingleInstanceKey("ui-test-own", dir.path().toStdString());
+  const QString path = QDir::cleanPath(QDir::tempPath()) + "/" + key;
+  {
+    SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    first.listen();
+    QFileInfo socket(path);
+    socket.setCaching(false);
+    ASSERT_TRUE(socket.exists());
+    // Read and write for the user, nothing for anyone else.
+    EXPECT_EQ(socket.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFile::Permissions());
+    EXPECT_TRUE(socket.permissions() & QFile::WriteOwner);
+  }
+  EXPECT_FALSE(QFileInfo::exists(path));
+  QFile::remove(QDir::temp().filePath(key + ".lock"));
+}
+
+TEST(SingleInstance, EachLaterCopyActivatesOnceWhateverPiecesItsMessageComesIn) {
+  QTemporaryDir dir;
+  const QString key = SingleInstanceKey("ui-test-pieces", dir.path().toStdString());
+  SingleInstance first(key);
+  ASSERT_TRUE(first.claim());
+  first.listen();
+  int activated = 0;
+  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
+  // A copy of another build may write its message in two pieces.
+  QLocalSocket pieces;
+  pieces.connectToServer(key);
+  ASSERT_TRUE(pieces.waitForConnected(2000));
+  pieces.write("fro");
+  ASSERT_TRUE(pieces.waitForBytesWritten(1000));
+  for (int i = 0; i < 10; ++i) WaitWithEvents(0.01);
+  EXPECT_EQ(activated, 0);
+  pieces.write("nt\n");
+  ASSERT_TRUE(pieces.waitForBytesWritten(1000));
+  for (int i = 0; i < 100 && activated == 0; ++i) WaitWithEvents(0.01);
+  EXPECT_EQ(activated, 1);
+  pieces.disconnectFromServer();
+  // Two more copies, one after the other.
+  SingleInstance second(key), third(key);
+  EXPECT_FALSE(second.claim());
+  EXPECT_TRUE(second.notifyRunning(2000));
+  EXPECT_TRUE(third.notifyRunning(2000));
+  for (int i = 0; i < 100 && activated < 3; ++i) WaitWithEvents(0.01);
+  EXPECT_EQ(activated, 3);
 }
 
 TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {

@@ -16,20 +16,18 @@ platform::Color At(const platform::Canvas& c, int x, int y) { return c.Point(x, 
 }  // namespace
 
 TEST(WindowGradient, BandsSchemesAndReverse) {
-  jyx::AppState app;
   platform::Canvas c(10, 40);
-  app.paint.GradientFromGrey = 255;
-  app.paint.GradientToGrey = 191;
-  jyx::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 0, 1);
+  const jyx::Gradient ramp = jyx::Gradient::Greys(255, 191);
+  jyx::DrawVertGradient1(c, 0, 0, 0, 10, 23, 0, 1, ramp);
   EXPECT_EQ(At(c, 5, 0), platform::Grey(255));
   EXPECT_EQ(At(c, 5, 23), platform::Grey(191));
   // The band at i = 23 is the last: the painting kit's bands end before the
   // next band's row, so row 24 is untouched (the canvas's white).
   c.Line(0, 24, 9, 39, platform::RGB(1, 2, 3), platform::LineMode::BoxFill);
-  jyx::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 0, 1);
+  jyx::DrawVertGradient1(c, 0, 0, 0, 10, 23, 0, 1, ramp);
   EXPECT_EQ(At(c, 5, 23), platform::Grey(191));
   EXPECT_EQ(At(c, 5, 24), platform::RGB(1, 2, 3));
-  jyx::DrawVertGradient1(app, c, 0, 0, 0, 10, 23, 1, 1);
+  jyx::DrawVertGradient1(c, 0, 0, 0, 10, 23, 1, 1, ramp);
   EXPECT_EQ(At(c, 5, 0), platform::Grey(191));
   EXPECT_EQ(At(c, 5, 23), platform::Grey(255));
   struct Scheme {
@@ -41,7 +39,7 @@ TEST(WindowGradient, BandsSchemesAndReverse) {
                             {3, platform::RGB(200, 230, 250), platform::RGB(193, 178, 243)},
                             {4, platform::RGB(180, 255, 240), platform::RGB(30, 220, 170)}};
   for (const Scheme& s : schemes) {
-    jyx::DrawVertGradient1(app, c, s.scheme, 0, 0, 10, 30, 0, 2);
+    jyx::DrawVertGradient1(c, s.scheme, 0, 0, 10, 30, 0, 2, ramp);
     EXPECT_EQ(At(c, 5, 0), s.top) << s.scheme;
     EXPECT_EQ(At(c, 5, 31), s.bottom) << s.scheme;
   }

@@ -52,19 +52,17 @@ std::string loadedState() {
   loadF1TipRun(app);
   loadChartWheel(app);
   loadRecentNames(app);
-  app.people.NameToLoad = "Ann Lee";
-  FindBirthDataRecord(app);
-  app.people.EditPerson.Name = "Ann Lee";
-  NameExistsInNames(app);
-  NameHasImage(app);
+  const std::optional<PersonRecord> found = FindBirthDataRecord("Ann Lee");
+  const bool listed = NameExistsInNames("Ann Lee");
+  const bool pictured = NameHasImage(app.people.CurrentPerson.Name);
   std::string combo;
-  FillNameCombo(app, [&](const std::string& n) { combo += n + "|"; });
+  FillNameCombo([&](const std::string& n) { combo += n + "|"; });
   std::string out = combo;
   for (int n = 1; n <= PersonRecord::kFieldCount; ++n) out += app.people.CurrentPerson.field(n) + "|";
   out += app.date.DisplayedYearText + "|" + app.date.DisplayedMonthText + "|" + app.items.CurrentItemList + "|" +
          app.items.CurrentItemCategory + "|" + app.items.CurrentItemLine + "|" + std::to_string(app.recent.RecentNamesCount) +
          "|" + std::to_string(app.prefs.ViewMode) + "|" + std::to_string(app.prefs.AstroViewOn) + "|" +
-         app.people.PersonBuffer.Name + "|" + std::to_string(app.people.LookupFound);
+         (found ? found->Name : std::string("none")) + "|" + std::to_string(listed) + "|" + std::to_string(pictured);
   return out;
 }
 
@@ -140,24 +138,19 @@ TEST(DamagedFiles, ACutRecordIsSkippedWithoutLosingStep) {
                                       recordText(person("Cy Day", "1990", "VA")));
     AppState app;
     for (const char* name : {"Ann Lee", "Bob Ray", "Cy Day"}) {
-      app.people.NameToLoad = name;
-      ASSERT_TRUE(FindBirthDataRecord(app)) << name;
-      EXPECT_EQ(app.people.PersonBuffer.Name, name);
+      const std::optional<PersonRecord> found = FindBirthDataRecord(name);
+      ASSERT_TRUE(found) << name;
+      EXPECT_EQ(found->Name, name);
     }
-    EXPECT_EQ(app.people.PersonBuffer, person("Cy Day", "1990", "VA"));
-    app.people.NameToLoad = "Bob Ray";
-    FindBirthDataRecord(app);
-    EXPECT_EQ(app.people.PersonBuffer, person("Bob Ray", "1980"));
+    EXPECT_EQ(FindBirthDataRecord("Cy Day"), person("Cy Day", "1990", "VA"));
+    EXPECT_EQ(FindBirthDataRecord("Bob Ray"), person("Bob Ray", "1980"));
 
     // A person added after the cut record can be loaded.
-    app.people.EditPerson = person("Di Fox", "2001");
-    ASSERT_TRUE(AppendBirthData(app));
-    app.people.CurrentPerson.Name = "Di Fox";
-    EXPECT_TRUE(LoadBirthDataByName(app));
+    ASSERT_TRUE(AppendBirthData(person("Di Fox", "2001")));
+    EXPECT_TRUE(LoadBirthDataByName(app, "Di Fox"));
     EXPECT_EQ(app.people.CurrentPerson, person("Di Fox", "2001"));
 
-    app.people.NameToDelete = "Ann Lee";
-    DeleteBirthDataRecord(app);
+    DeleteBirthDataRecord("Ann Lee");
     EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Bob Ray", "1980")) +
                                                 recordText(person("Cy Day", "1990", "VA")) +
                                                 recordText(person("Di Fox", "2001")));
@@ -177,9 +170,7 @@ TEST(DamagedFiles, AFailedAppendLeavesTheFilesAsTheyWereAndSaysSo) {
   const int code = testsupport::WithFileLimit(limit, [] {
     std::vector<std::string> told;
     SetSaveFailureReporter([&](const std::vector<std::string>& files) { told.insert(told.end(), files.begin(), files.end()); });
-    AppState app;
-    app.people.EditPerson = person("Cy Day", "1990");
-    if (AppendNewPerson(app)) return 1;
+    if (AppendNewPerson(person("Cy Day", "1990"))) return 1;
     if (told != std::vector<std::string>{"BirthData.qzv"}) return 2;
     return 0;
   });
@@ -191,9 +182,7 @@ TEST(DamagedFiles, AFailedAppendLeavesTheFilesAsTheyWereAndSaysSo) {
   std::string manyNames = fiveThousandNames();
   folder.write("Names.qzv", manyNames);
   const int second = testsupport::WithFileLimit(manyNames.size(), [] {
-    AppState app;
-    app.people.EditPerson = person("Cy Day", "1990");
-    return AppendNewPerson(app) ? 1 : 0;
+    return AppendNewPerson(person("Cy Day", "1990")) ? 1 : 0;
   });
   EXPECT_EQ(second, 0);
   EXPECT_EQ(folder.read("BirthData.qzv"), records);
@@ -212,9 +201,7 @@ TEST(DamagedFiles, ASaveReplacesThePersonFileInsteadOfTruncatingIt) {
   struct stat before {};
   fstat(held, &before);
 
-  AppState app;
-  app.people.NameToDelete = "person number 7";
-  DeleteNameFromNames(app);
+  DeleteNameFromNames("person number 7");
 
   std::string seen(names.size() + 10, '\0');
   const ssize_t n = pread(held, seen.data(), seen.size(), 0);
@@ -258,10 +245,8 @@ TEST(DamagedFiles, KillsDuringSavesNeverLeaveAPersonFileEmptyOrCut) {
     if (pid == 0) {
       AppState app;
       for (bool toB = true;; toB = !toB) {
-        app.people.SavedPerson.Name = toB ? a : b;
-        app.people.EditPerson = person(toB ? b : a);
-        ReplaceEditedPerson(app);
-        app.people.CurrentPerson = app.people.EditPerson;
+        ReplaceEditedPerson(app, toB ? a : b, person(toB ? b : a));
+        app.people.CurrentPerson = person(toB ? b : a);
         SaveActiveData(app);
       }
     }
@@ -294,11 +279,8 @@ TEST(DamagedFiles, EverySaveOnAFullDiskKeepsTheOldFileAndIsReported) {
       {"PlanData.qzv", [](AppState& app) { SavePlanData(app); }},
       {"ActiveCategoryEvent.qzv", [](AppState& app) { SaveActiveCategoryEvent(app); }},
       {"ActiveSpecificEvent.qzv", [](AppState& app) { SaveActiveSpecificEvent(app); }},
-      {"Names.qzv", [](AppState& app) { CapitalizeNamesFile(app); }},
-      {"BirthData.qzv", [](AppState& app) {
-         app.people.NameToDelete = "Nobody";
-         DeleteBirthDataRecord(app);
-       }},
+      {"Names.qzv", [](AppState&) { CapitalizeNamesFile(); }},
+      {"BirthData.qzv", [](AppState&) { DeleteBirthDataRecord("Nobody"); }},
       {"RecentNames.qzv", [](AppState& app) { pushRecentName(app, "Cy Day"); }},
   };
   for (const Save& s : saves) {

@@ -51,12 +51,8 @@ void writeFolder(const TempProgramFolder& folder) {
 // The first listed person with a record made current, as the chooser does
 // after a delete.
 void makeFirstListedCurrent(AppState& app) {
-  const PersonRecord before = app.people.CurrentPerson;
-  for (const std::string& name : readNamesFile()) {
-    app.people.CurrentPerson.Name = platform::Trim(name);
-    if (LoadBirthDataByName(app)) return;
-    app.people.CurrentPerson = before;
-  }
+  for (const std::string& name : readNamesFile())
+    if (LoadBirthDataByName(app, platform::Trim(name))) return;
 }
 
 // The three saves as the windows make them.
@@ -68,22 +64,14 @@ struct Save {
 const std::vector<Save>& saves() {
   static const std::vector<Save> all = {
       {"new", [](AppState& app) {
-         app.people.EditPerson = person("New Person", "2001");
-         app.people.CurrentPerson = app.people.EditPerson;
-         bool added = false;
-         return StoreEnteredPerson(app, false, added) && added;
+         return StoreEnteredPerson(app, person("New Person", "2001"), std::nullopt) == EnteredPersonSave::Added;
        }},
       {"edit that renames", [](AppState& app) {
-         app.people.SavedPerson = person(nameOf(5), "1945");
-         app.people.EditPerson = person("Renamed Person", "1946");
-         app.people.CurrentPerson = app.people.EditPerson;
-         bool added = true;
-         return StoreEnteredPerson(app, true, added) && !added;
+         return StoreEnteredPerson(app, person("Renamed Person", "1946"), nameOf(5)) == EnteredPersonSave::Replaced;
        }},
       {"delete", [](AppState& app) {
          app.people.CurrentPerson = person(nameOf(5), "1945");
-         app.people.NameToDelete = nameOf(5);
-         return DeletePerson(app, [&app] { makeFirstListedCurrent(app); });
+         return DeletePerson(app, nameOf(5), [&app] { makeFirstListedCurrent(app); });
        }},
   };
   return all;
@@ -333,24 +321,16 @@ TEST(PersonSave, KillsAtRandomInstantsLoseNoPerson) {
   // renamed back and forth, persons deleted one by one.
   const std::vector<std::pair<const char*, std::function<void(AppState&, int)>>> loops = {
       {"new", [](AppState& app, int i) {
-         app.people.EditPerson = person("New Person " + std::to_string(i), "2001");
-         app.people.CurrentPerson = app.people.EditPerson;
-         bool added = false;
-         StoreEnteredPerson(app, false, added);
+         StoreEnteredPerson(app, person("New Person " + std::to_string(i), "2001"), std::nullopt);
        }},
       {"edit that renames", [](AppState& app, int i) {
          const std::string a = nameOf(5), b = "Renamed Person";
-         app.people.SavedPerson = person(i % 2 ? b : a, "1945");
-         app.people.EditPerson = person(i % 2 ? a : b, "1945");
-         app.people.CurrentPerson = app.people.EditPerson;
-         bool added = true;
-         StoreEnteredPerson(app, true, added);
+         StoreEnteredPerson(app, person(i % 2 ? a : b, "1945"), i % 2 ? b : a);
        }},
       {"delete", [](AppState& app, int i) {
          if (i >= kPersons - 1) _exit(0);
          app.people.CurrentPerson = person(nameOf(i + 1), std::to_string(1941 + i));
-         app.people.NameToDelete = nameOf(i + 1);
-         DeletePerson(app, [&app] { makeFirstListedCurrent(app); });
+         DeletePerson(app, nameOf(i + 1), [&app] { makeFirstListedCurrent(app); });
        }},
   };
   for (const auto& [name, step] : loops) {

@@ -75,45 +75,35 @@ TEST(PersonStore, LoadActiveDataFillsMonthnameAndKeepsWhatTheFileLacks) {
 
 TEST(PersonStore, AppendKeepsRecordsAndNamesWhole) {
   TempProgramFolder folder;
-  AppState app;
-  app.people.EditPerson = person("Ann Lee");
-  AppendBirthData(app);
-  AppendNameToNames(app);
-  app.people.EditPerson = person("Bob Ray", "1980");
-  AppendBirthData(app);
-  AppendNameToNames(app);
+  AppendBirthData(person("Ann Lee"));
+  AppendNameToNames("Ann Lee");
+  AppendBirthData(person("Bob Ray", "1980"));
+  AppendNameToNames("Bob Ray");
   EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Ann Lee")) + recordText(person("Bob Ray", "1980")));
   EXPECT_EQ(folder.read("Names.qzv"), crlf({"Ann Lee", "Bob Ray"}));
 
   // A last line without its line end is ended before the new one.
   folder.write("Names.qzv", "Ann Lee\r\nBob Ray");
-  app.people.EditPerson.Name = "Cy Day";
-  AppendNameToNames(app);
+  AppendNameToNames("Cy Day");
   EXPECT_EQ(folder.read("Names.qzv"), crlf({"Ann Lee", "Bob Ray", "Cy Day"}));
 }
 
 TEST(PersonStore, FindBirthDataRecordReportsAMissAndChangesNothing) {
   TempProgramFolder folder;
   AppState app;
-  app.people.PersonBuffer = person("Untouched");
-  app.people.NameToLoad = "Ann Lee";
-  EXPECT_FALSE(FindBirthDataRecord(app));  // no file
-  EXPECT_EQ(app.people.PersonBuffer, person("Untouched"));
+  app.people.CurrentPerson = person("Untouched");
+  EXPECT_EQ(FindBirthDataRecord("Ann Lee"), std::nullopt);  // no file
 
   folder.write("BirthData.qzv", recordText(person("Ann Lee", "1970")) + recordText(person("Bob Ray", "1980")));
-  app.people.NameToLoad = "  Ann Lee  ";  // trimmed before the comparison
-  EXPECT_TRUE(FindBirthDataRecord(app));
-  EXPECT_EQ(app.people.PersonBuffer, person("Ann Lee", "1970"));
+  EXPECT_EQ(FindBirthDataRecord("  Ann Lee  "), person("Ann Lee", "1970"));  // trimmed before the comparison
 
-  app.people.NameToLoad = "Nobody";
-  EXPECT_FALSE(FindBirthDataRecord(app));
-  EXPECT_EQ(app.people.PersonBuffer, person("Ann Lee", "1970"));  // not the file's last record
-  app.people.NameToLoad = "ann lee";  // letter case counts
-  EXPECT_FALSE(FindBirthDataRecord(app));
+  EXPECT_EQ(FindBirthDataRecord("Nobody"), std::nullopt);  // not the file's last record
+  EXPECT_EQ(FindBirthDataRecord("ann lee"), std::nullopt);  // letter case counts
+  EXPECT_EQ(app.people.CurrentPerson, person("Untouched"));
 
-  app.people.NameToLoad = "Bob Ray";
-  ASSERT_TRUE(FindBirthDataRecord(app));
-  SetPersonFromRecord(app);
+  const std::optional<PersonRecord> bob = FindBirthDataRecord("Bob Ray");
+  ASSERT_TRUE(bob);
+  SetPersonFromRecord(app, *bob);
   EXPECT_EQ(app.people.CurrentPerson, person("Bob Ray", "1980"));
 }
 
@@ -128,12 +118,11 @@ TEST(PersonStore, LoadBirthDataByNameMatchesExactlyAndSavesOnlyAFoundPerson) {
   // Another letter case is a miss: the name is not paired with the fields
   // held before, and ActiveData.qzv keeps the person saved last.
   app.people.CurrentPerson = person("ann lee", "1999");
-  EXPECT_FALSE(LoadBirthDataByName(app));
+  EXPECT_FALSE(LoadBirthDataByName(app, "ann lee"));
   EXPECT_EQ(app.people.CurrentPerson, person("ann lee", "1999"));
   EXPECT_EQ(folder.read("ActiveData.qzv"), recordText(person("Bob Ray")));
 
-  app.people.CurrentPerson.Name = "Ann Lee";
-  EXPECT_TRUE(LoadBirthDataByName(app));
+  EXPECT_TRUE(LoadBirthDataByName(app, "Ann Lee"));
   PersonRecord expected = stored;
   expected.Monthname = "Feb";
   EXPECT_EQ(app.people.CurrentPerson, expected);
@@ -148,9 +137,7 @@ TEST(PersonStore, DeleteBirthDataRecordKeepsOtherRecordsAsStored) {
   odd.replace(odd.find("---------------------"), 21, "=====");  // separator with other text
   folder.write("BirthData.qzv", recordText(person("Ann Lee")) + keptCy + recordText(person("Ann Lee", "1990")) + odd +
                                     "Eve Gray\r\n1960\r\n");  // cut short at the end
-  AppState app;
-  app.people.NameToDelete = "Ann Lee";
-  DeleteBirthDataRecord(app);
+  DeleteBirthDataRecord("Ann Lee");
   PersonRecord eve;
   eve.Name = "Eve Gray";
   eve.Year = "1960";
@@ -161,10 +148,10 @@ TEST(PersonStore, DeleteBirthDataRecordKeepsOtherRecordsAsStored) {
   // Blank lines after the last record make no record; a missing file is
   // rewritten as an empty one.
   folder.write("BirthData.qzv", recordText(person("Bob Ray")) + "\r\n  \r\n");
-  DeleteBirthDataRecord(app);
+  DeleteBirthDataRecord("Ann Lee");
   EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Bob Ray")));
   platform::DeleteFile(folder.file("BirthData.qzv"));
-  DeleteBirthDataRecord(app);
+  DeleteBirthDataRecord("Ann Lee");
   EXPECT_TRUE(platform::FileExists(folder.file("BirthData.qzv")));
   EXPECT_EQ(folder.read("BirthData.qzv"), "");
 }
@@ -173,10 +160,8 @@ TEST(PersonStore, DeletingAPersonFromTheNameLists) {
   TempProgramFolder folder;
   folder.write("Names.qzv", crlf({"Ann Lee", "Bob Ray", "Ann Lee ", "ann lee", "  Ann Lee"}));
   folder.write("RecentNames.qzv", crlf({"Bob Ray", "Ann Lee"}));
-  AppState app;
-  app.people.NameToDelete = "Ann Lee";
-  DeleteNameFromNames(app);
-  DeleteNameFromRecentNames(app);
+  DeleteNameFromNames("Ann Lee");
+  DeleteNameFromRecentNames("Ann Lee");
   // Exact comparison: a trailing blank or other letter case is another name;
   // leading blanks are not part of a value.
   EXPECT_EQ(folder.read("Names.qzv"), crlf({"Bob Ray", "Ann Lee ", "ann lee"}));
@@ -192,9 +177,7 @@ TEST(PersonStore, ReplaceEditedPersonInAllThreeFiles) {
   std::string recent = names22(1, 10) + "Bob Ray\r\n" + names22(11, 11);  // 22 lines
   folder.write("RecentNames.qzv", recent + crlf({"Person 99"}));
   AppState app;
-  app.people.SavedPerson.Name = " Bob Ray";
-  app.people.EditPerson = person("Robert Ray", "1981");
-  ReplaceEditedPerson(app);
+  ReplaceEditedPerson(app, " Bob Ray", person("Robert Ray", "1981"));
   EXPECT_EQ(folder.read("BirthData.qzv"),
             recordText(person("Ann Lee")) + recordText(person("Robert Ray", "1981")) +
                 recordText(person("Robert Ray", "1981")));
@@ -207,8 +190,7 @@ TEST(PersonStore, RemoveRecentNameAndReload) {
   TempProgramFolder folder;
   folder.write("RecentNames.qzv", crlf({"Ann Lee", "Bob Ray", " Ann Lee ", "Cy Day"}));
   AppState app;
-  app.people.NameToRemove = "Ann Lee ";
-  RemoveRecentName(app);
+  RemoveRecentName(app, "Ann Lee ");
   EXPECT_EQ(folder.read("RecentNames.qzv"), crlf({"Bob Ray", "Cy Day"}));
   EXPECT_EQ(app.recent.RecentNamesCount, 2);
   EXPECT_EQ(app.recent.RecentNames[1], "Bob Ray");
@@ -216,8 +198,7 @@ TEST(PersonStore, RemoveRecentNameAndReload) {
 
   // 25 names: the reload stops at 22; blank lines are no names.
   folder.write("RecentNames.qzv", "\r\n" + names22(1, 25));
-  app.people.NameToRemove = "Nobody";
-  RemoveRecentName(app);
+  RemoveRecentName(app, "Nobody");
   EXPECT_EQ(app.recent.RecentNamesCount, 22);
   EXPECT_EQ(app.recent.RecentNames[1], "Person 1");
   EXPECT_EQ(app.recent.RecentNames[22], "Person 22");
@@ -247,45 +228,34 @@ TEST(PersonStore, RecentNamesNewestFirstAtMostTwentyTwo) {
   EXPECT_EQ(app.recent.RecentNames[6], "Person 5");
 }
 
-TEST(PersonStore, LookupsSetLookupFound) {
+TEST(PersonStore, LookupsAnswerWhetherTheNameIsThere) {
   TempProgramFolder folder;
-  AppState app;
-  app.people.EditPerson.Name = "Ann Lee";
-  app.people.SavedPerson.Name = "Bob Ray";
-  app.people.CurrentPerson.Name = "Cy Day";
-  app.people.LookupFound = 1;
-  EXPECT_FALSE(NameExistsInNames(app));  // missing files find nothing
-  EXPECT_EQ(app.people.LookupFound, 0);
-  EXPECT_FALSE(BirthDataHasName(app));
-  EXPECT_FALSE(NameHasImage(app));
+  EXPECT_FALSE(NameExistsInNames("Ann Lee"));  // missing files find nothing
+  EXPECT_FALSE(BirthDataHasName("Bob Ray"));
+  EXPECT_FALSE(NameHasImage("Cy Day"));
 
   folder.write("Names.qzv", crlf({"Bob Ray", "Ann Lee"}));
   // Bob Ray's name only stands in a field of another record: no match there.
   PersonRecord ann = person("Ann Lee");
   ann.City = "Bob Ray";
   folder.write("BirthData.qzv", recordText(ann) + recordText(person("Bob Ray")));
-  EXPECT_TRUE(NameExistsInNames(app));
-  EXPECT_EQ(app.people.LookupFound, 1);
-  EXPECT_TRUE(BirthDataHasName(app));
-  app.people.SavedPerson.Name = "Washington";
-  EXPECT_FALSE(BirthDataHasName(app));
-  app.people.EditPerson.Name = "ann lee";
-  EXPECT_FALSE(NameExistsInNames(app));
+  EXPECT_TRUE(NameExistsInNames("Ann Lee"));
+  EXPECT_TRUE(BirthDataHasName("Bob Ray"));
+  EXPECT_FALSE(BirthDataHasName("Washington"));
+  EXPECT_FALSE(NameExistsInNames("ann lee"));
 
-  appendNameToImagesList(app);
-  EXPECT_TRUE(NameHasImage(app));
+  appendNameToImagesList("Cy Day");
+  EXPECT_TRUE(NameHasImage("Cy Day"));
   EXPECT_EQ(folder.read("Names-Images-List.qzv"), crlf({"Cy Day"}));
 }
 
 TEST(PersonStore, CapitalizedNames) {
   TempProgramFolder folder;
   folder.write("Names.qzv", crlf({"mary ann de la cruz", "bob ray", "Cy, \"Day\""}));
-  AppState app;
   std::vector<std::string> combo;
-  FillNameCombo(app, [&](const std::string& n) { combo.push_back(n); });
+  FillNameCombo([&](const std::string& n) { combo.push_back(n); });
   EXPECT_EQ(combo, (std::vector<std::string>{"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
-  EXPECT_EQ(app.people.PersonBuffer.Name, "Cy, \"Day\"");
-  CapitalizeNamesFile(app);
+  CapitalizeNamesFile();
   EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
   EXPECT_EQ(readNamesFile(), combo);
 }

@@ -11,6 +11,7 @@
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/pickers/PickerPainters.h"
 #include "calendar/view1/pickers/PickerRules.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/TextBox.h"
@@ -134,7 +135,7 @@ TEST_F(View1PanelsTest, AMenuPanelButtonHoverReturnsTheLitSelectorButtonToNormal
   // Moving onto the Name button of the same panel puts the selector button back.
   w.MenuButton_MouseMove(2, 1);
   EXPECT_EQ(a.view1.CatSelHover, 0);
-  EXPECT_EQ(w.PicCatSel(3).Point(5, 9), a.buttons.CatSelButtonColors[3]);
+  EXPECT_EQ(w.PicCatSel(3).Point(5, 9), jyx::view1::CatSelButtonColors[3]);
   EXPECT_NE(w.PicCatSel(3).Point(60, 9), a.colors.HoverColor);
   EXPECT_EQ(w.PicCatSel(3).Point(0, 0), RGB(60, 60, 60));
   // The next hover over the same selector button lights it again.
@@ -143,7 +144,7 @@ TEST_F(View1PanelsTest, AMenuPanelButtonHoverReturnsTheLitSelectorButtonToNormal
   // Over the heading label the selector and the panel both return to normal.
   w.lblCatSelHead->MouseMove(0, 0, 5, 5);
   EXPECT_EQ(a.view1.CatSelHover, 0);
-  EXPECT_EQ(w.PicCatSel(3).Point(5, 9), a.buttons.CatSelButtonColors[3]);
+  EXPECT_EQ(w.PicCatSel(3).Point(5, 9), jyx::view1::CatSelButtonColors[3]);
   EXPECT_EQ(w.PicCatSelHead->Point(5, w.PicCatSelHead->ScaleHeight() - 1), RGB(0, 0, 0));  // heading line
 }
 
@@ -316,9 +317,9 @@ TEST_F(View1PanelsTest, RecentNamesEditorDragsAndRemovesTheCurrentPerson) {
   ASSERT_GE(names.size(), 3u);
   folder.write("RecentNames.qzv", crlf({names[0], " ", names[1], names[2]}));
   frmCalendarSmall& w = open(1);
-  app().people.NameToLoad = names[1];
-  ASSERT_TRUE(jyx::FindBirthDataRecord(app()));
-  jyx::SetPersonFromRecord(app());
+  const std::optional<jyx::PersonRecord> record = jyx::FindBirthDataRecord(names[1]);
+  ASSERT_TRUE(record);
+  jyx::SetPersonFromRecord(app(), *record);
   w.lblName->MouseUp(2, 0, 5, 5);
   ASSERT_TRUE(w.LstEditRecentNames->Visible());
   // The blank value is not taken; each row is the name and one blank.

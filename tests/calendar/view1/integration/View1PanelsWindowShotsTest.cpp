@@ -11,6 +11,7 @@
 
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/pickers/PickerPainters.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Waits.h"
@@ -205,7 +206,7 @@ TEST_F(View1PanelShots, PickersAndComparison) {
   w.lblCatSel(3).MouseMove(0, 0, 50, 5);
   shot = grab(w, "view1-catsel");
   EXPECT_EQ(at(shot, w, &w.PicCatSel(3), 60, 9), a.colors.HoverColor);  // the lit button
-  EXPECT_EQ(at(shot, w, &w.PicCatSel(1), 5, 9), a.buttons.CatSelButtonColors[1]);  // button 1's strip
+  EXPECT_EQ(at(shot, w, &w.PicCatSel(1), 5, 9), jyx::view1::CatSelButtonColors[1]);  // button 1's strip
   EXPECT_EQ(at(shot, w, &w.PicCatSel(1), 0, 0), RGB(60, 60, 60));  // its frame
 
   // Compare, then a second person: calendar 1 frozen at the left.

@@ -229,9 +229,9 @@ TEST_F(View1JourneyTest, RemovingTheCurrentPersonInTheEditorRedrawsTheLongTermBa
   ASSERT_GE(names.size(), 2u);
   folder.write("RecentNames.qzv", crlf({names[0], names[1]}));
   frmCalendarSmall& w = open(1);
-  app().people.NameToLoad = names[0];
-  ASSERT_TRUE(jyx::FindBirthDataRecord(app()));
-  jyx::SetPersonFromRecord(app());
+  const std::optional<jyx::PersonRecord> record = jyx::FindBirthDataRecord(names[0]);
+  ASSERT_TRUE(record);
+  jyx::SetPersonFromRecord(app(), *record);
   w.lblName->MouseUp(2, 0, 5, 5);
   ASSERT_EQ(w.LstEditRecentNames->ListCount(), 2);
   for (int m : {1, 6, 12})

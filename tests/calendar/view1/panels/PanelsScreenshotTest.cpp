@@ -195,9 +195,7 @@ TEST_F(Screenshots, NamesCategorySelectorAndCompare) {
   const char* lists[] = {" Items A - Z", " Popular Items", " Basic Items", " Miscellaneous ", " Accessories",
                          " Services", " Activities", " Subjects", " Food", " Colors", " Precious Stones", " Anatomy  "};
   for (int n = 1; n <= 12; ++n) h.lblCatSel(n).SetCaption(lists[n - 1]);
-  h.app.buttons.CatSelButtonColors = {0, RGB(230, 250, 250), RGB(235, 245, 250), RGB(230, 250, 240),
-                                      RGB(230, 250, 250), 0};
-  DrawPicCatSelButtons(h.app, h.PicCatSel, h.lblCatSel, *h.PicCategorySelect);
+  DrawPicCatSelButtons(h.app, h.PicCatSel, *h.PicCategorySelect);
   shot = shoot(h, "view1-host-catsel");
   EXPECT_EQ(at(shot, 413 + 5, 92 + 18 + 9), RGB(230, 250, 250));  // button 1's strip
   EXPECT_EQ(at(shot, 413 + 115 + 5, 92 + 18 + 9), RGB(230, 250, 250));  // button 5 shares colour 4

@@ -41,8 +41,7 @@ struct Fixture {
   // Appends a record of that name to BirthData.qzv and returns it.
   PersonRecord addPerson(const std::string& name) {
     PersonRecord p{name, "1977", "7", "Jul", "7", "7", "00", "AM", "U.S.A.", "DC", "Washington", "38N53", "77W00", "5", "1 Hr"};
-    app.people.EditPerson = p;
-    AppendBirthData(app);
+    AppendBirthData(p);
     return p;
   }
 };
