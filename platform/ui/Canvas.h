@@ -53,7 +53,6 @@ class Canvas {
   void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
   // Print draws only the glyphs (true) or fills each text cell in
   // BackColor first (false).
-  bool FontTransparent() const { return fontTransparent_; }
   void SetFontTransparent(bool t) { fontTransparent_ = t; }
 
   const FontSpec& Font() const { return font_; }

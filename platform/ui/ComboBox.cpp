@@ -6,7 +6,7 @@
 
 namespace platform {
 
-ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent), style_(style) {
+ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent) {
   passEventsToBase_ = true;
   clickOnRelease_ = false;
   setEditable(style == ComboStyle::DropDownCombo);

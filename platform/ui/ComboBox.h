@@ -27,7 +27,6 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
     Change = {}, DropDown = {};
   }
 
-  ComboStyle Style() const { return style_; }
 
   // Adds an entry at the end, at `index`, or in its sorted place when Sorted.
   void AddItem(std::string_view item, int index = -1);
@@ -51,7 +50,6 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   void SetSelLength(int length);
 
   // Entries kept in order ignoring letter case.
-  bool Sorted() const { return sorted_; }
   void SetSorted(bool s) { sorted_ = s; }
 
   // Opens the drop-down list from code.
@@ -63,7 +61,6 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   void StyleChanged() override;
 
  private:
-  ComboStyle style_;
   bool sorted_ = false;
   bool quiet_ = false;
   int newIndex_ = -1;

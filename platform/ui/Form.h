@@ -54,7 +54,6 @@ class Form : public Control<QWidget>, public Canvas {
   void SetCaption(std::string_view caption) { setWindowTitle(FromBytes(caption)); }
 
   FormBorder Border() const { return border_; }
-  bool ShowInTaskbar() const { return inTaskbar_; }
 
   platform::WindowState WindowState() const;
   void SetWindowState(platform::WindowState state);

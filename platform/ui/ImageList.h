@@ -14,10 +14,8 @@ class ImageList {
   // Size of every picture; 0 x 0 (the default) takes the first picture's
   // size and forgets it again on Clear. Pictures of another size are scaled.
   int ImageWidth() const { return width_; }
-  int ImageHeight() const { return height_; }
   void SetImageSize(int width, int height);
 
-  Color MaskColor() const { return maskColor_; }
   void SetMaskColor(Color c) { maskColor_ = c; }
 
   // Adds a picture; returns its number (1, 2, ...).

@@ -42,7 +42,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   int SelCount() const { return int(selectedItems().size()); }
 
   // Entries kept in order ignoring letter case (set before adding).
-  bool Sorted() const { return sorted_; }
   void SetSorted(bool s) { sorted_ = s; }
   platform::MultiSelect MultiSelect() const { return multi_; }
   void SetMultiSelect(platform::MultiSelect m);

@@ -22,7 +22,6 @@ class PictureBox : public Control<QWidget>, public Canvas, public ClientArea {
   platform::Appearance Appearance() const { return appearance_; }
   void SetAppearance(platform::Appearance a);
   // AutoSize: the box takes the size of each picture set (plus its border).
-  bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool a);
 
   // Rounded region of the box in its own pixels (see RoundRectRegion).
