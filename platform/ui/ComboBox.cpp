@@ -44,7 +44,6 @@ void ComboBox::AddItem(std::string_view item, int index) {
     if (isEditable()) lineEdit()->setText(shown);
   }
   quiet_ = false;
-  newIndex_ = at;
 }
 
 void ComboBox::Clear() {

@@ -33,8 +33,6 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
-  // The index of the last entry added (its sorted place when Sorted).
-  int NewIndex() const { return newIndex_; }
 
   // Selected entry, -1 for none.
   int ListIndex() const { return currentIndex(); }
@@ -63,7 +61,6 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
  private:
   bool sorted_ = false;
   bool quiet_ = false;
-  int newIndex_ = -1;
 };
 
 }  // namespace platform

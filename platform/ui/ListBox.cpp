@@ -97,7 +97,6 @@ void ListBox::AddItem(std::string_view item, int index) {
   quiet_ = true;
   insertItem(at, text);
   quiet_ = false;
-  newIndex_ = at;
 }
 
 void ListBox::Clear() {

@@ -27,7 +27,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   int ListCount() const { return count(); }
   std::string List(int index) const;
   void SetList(int index, std::string_view text);
-  int NewIndex() const { return newIndex_; }
 
   // The entry with the focus (the selected one in a single-selection list),
   // -1 for none.
@@ -67,7 +66,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   bool sorted_ = false;
   bool quiet_ = false;
   bool changedInPress_ = false;
-  int newIndex_ = -1;
   int columns_ = 0;
   int rowHeight_ = 0;
   bool rowHeightSet_ = false;

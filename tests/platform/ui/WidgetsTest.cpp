@@ -55,7 +55,6 @@ TEST(ComboBox, ChangeIsApartFromClick) {
   EXPECT_EQ(combo->ListIndex(), -1);  // adding selects nothing
   EXPECT_EQ(combo->List(0), "Alpha");
   EXPECT_EQ(combo->List(1), "bravo");
-  EXPECT_EQ(combo->NewIndex(), 2);
   EXPECT_TRUE(events.empty());
 
   form.Show();
