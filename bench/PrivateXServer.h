@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,5 +67,27 @@ inline void stopXvfb(XServer& s) {
   waitpid(s.pid, nullptr, 0);
   s.pid = 0;
 }
+
+// The environment for a program started on the private server: ours, with
+// DISPLAY naming that server and Qt on xcb. `data()` is the list
+// posix_spawn takes; the object keeps the texts it points into.
+class ProgramEnvironment {
+ public:
+  explicit ProgramEnvironment(const std::string& displayName) {
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env_.emplace_back(*e);
+    env_.push_back("DISPLAY=" + displayName);
+    env_.push_back("QT_QPA_PLATFORM=xcb");
+    for (std::string& e : env_) envp_.push_back(e.data());
+    envp_.push_back(nullptr);
+  }
+  ProgramEnvironment(const ProgramEnvironment&) = delete;
+  ProgramEnvironment& operator=(const ProgramEnvironment&) = delete;
+  char** data() { return envp_.data(); }
+
+ private:
+  std::vector<std::string> env_;
+  std::vector<char*> envp_;
+};
 
 }  // namespace bench

@@ -74,8 +74,6 @@ class JyxHelpBrowser : public platform::Form {
   // showing the page it shows.
   void BringToFront();
 
-  const std::string& homePage() const { return HomePage; }
-  const QUrl& pageAddress() const { return PageAddress; }
   QTextBrowser* browser() const { return WebBrowser1; }
   QPushButton* button(int index) const { return buttons_[size_t(index)]; }
   FrmAbout* aboutBox() const { return about_.get(); }

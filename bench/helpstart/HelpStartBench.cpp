@@ -85,14 +85,7 @@ bool timeStart(Display* dpy, int damageEvent, const std::string& displayName, Ca
     XNextEvent(dpy, &ev);
   }
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
-  env.push_back("DISPLAY=" + displayName);
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  bench::ProgramEnvironment envp(displayName);
   std::string path = c.program.string();
   char* argv[] = {path.data(), nullptr};
   posix_spawn_file_actions_t fa;

@@ -132,14 +132,7 @@ bool startProgram(Program& p) {
   p.screenH = DisplayHeight(p.dpy, DefaultScreen(p.dpy));
   p.damage = XDamageCreate(p.dpy, root, XDamageReportRawRectangles);
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
-  env.push_back("DISPLAY=" + displayName);
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  bench::ProgramEnvironment envp(displayName);
   std::string program = (p.folder / "JYX").string();
   char* argv[] = {program.data(), nullptr};
   posix_spawn_file_actions_t fa;

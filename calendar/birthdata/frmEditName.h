@@ -243,7 +243,6 @@ class frmEditName : public platform::Form {
   void drawMinuteGrid();
   void drawMinuteCell(int minute);
   void drawAmPmGrid();
-  void drawYearPageButton(PictureBox& box, bool up, bool pressed);
   void showValue(PictureBox& box, const std::string& text, int x, int y, double points);
   void showAmPmValue();
   void showPlaceLine(const std::string& text);

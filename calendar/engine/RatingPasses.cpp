@@ -229,10 +229,6 @@ void ForgetLTTMonths(EngineState& s, int c) {
   for (int m = 1; m <= 12; ++m) forgetMonth(s.LTTAspects, s.LTTScores, s.LTTRatings, c, m);
 }
 
-void ForgetLTPMonths(EngineState& s, int c) {
-  for (int m = 1; m <= 12; ++m) forgetMonth(s.LTPAspects, s.LTPScores, s.LTPRatings, c, m);
-}
-
 CellPaint StoredMonthBar(const ScoreTable<float, 13>& scores, const RatingTable<13>& ratings, int c, int m) {
   if (c < 1 || c > 10 || m < 1 || m > 12 || ratings(c, m) == 0) return {};
   return MonthBarCell(scores(c, m, 1), scores(c, m, 2));

@@ -106,7 +106,6 @@ void RateAgendaDays(EngineState& s, int c, int days, int twoPlusAspectsOnly, Day
 
 // Empties the month tables of category c for months 1..12.
 void ForgetLTTMonths(EngineState& s, int c);
-void ForgetLTPMonths(EngineState& s, int c);
 
 // The long-term passes store each month's class in LTTRatings / LTPRatings
 // as they rate it (0 for a month not rated). What a bar of view 1 or a panel

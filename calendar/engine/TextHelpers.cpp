@@ -64,8 +64,8 @@ std::string NameLastFirst(std::string_view t) {
   for (size_t p = L - 1; p >= 1; --p) {  // positions L-1 .. 1 (from 1)
     if (t[p - 1] == ' ') return Trim(t.substr(p)) + ", " + Trim(t.substr(0, p - 1));
   }
-  // Only blank is the last character: the original ends with the first
-  // character, trimmed.
+  // The only blank is the last character: the result is the first character,
+  // trimmed.
   return Trim(t.substr(0, 1));
 }
 

@@ -156,19 +156,18 @@ void fSaveJPG::encodeAndWrite() {
   // Write beside the target, then put the new file in its place at once.
   const fs::path target{fileName_};
   const fs::path part = fs::path(fileName_ + ".part");
-  std::error_code ec;
-  fs::remove(part, ec);
+  KillFileIfExists(part.string());
   if (jpeg_->SaveFile(part.string()) != cJpeg::Written) {
-    fs::remove(part, ec);
+    KillFileIfExists(part.string());
     fail("The JPEG file could not be written:");
     return;
   }
+  std::error_code ec;
   if (FileExists(fileName_))
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
   fs::rename(part, target, ec);
   if (ec) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
+    KillFileIfExists(part.string());
     fail("The JPEG file could not be written:");
   }
 }

@@ -63,7 +63,11 @@ void frmFile::Form_Load() {
   sizes_.PicLTBaseHeight = heightOf(source_.PicLTBase);
   sizes_.PicLTBakHeight = heightOf(source_.PicLTBak);
   plans_ = {};
-  for (int n : StylesComposed(app_.prefs.ViewMode, source_.QuadViewOn)) compose(n);
+  using Composer = void (frmFile::*)();
+  static constexpr Composer kComposers[7] = {nullptr, &frmFile::LoadFilePicBox1, &frmFile::LoadFilePicBox2,
+                                             &frmFile::LoadFilePicBox3, &frmFile::LoadFilePicBox4,
+                                             &frmFile::LoadFilePicBox5, &frmFile::LoadFilePicBox6};
+  for (int n : StylesComposed(app_.prefs.ViewMode, source_.QuadViewOn)) (this->*kComposers[n])();
 
   PicMenuBase->Move(470, 20, 170, 460);
   FrameBox(*PicMenuBase, kExportPanelGrey, kExportFrameGrey);

@@ -59,7 +59,6 @@ class frmFile : public platform::Form {
 
   // What the load composed (sizes, places, steps) per style, 1..6.
   const std::array<StylePlan, 7>& Plans() const { return plans_; }
-  const SkinnedButtonSet& Buttons() const { return buttons_; }
   const cImage* BitmapCopy() const { return bitmapCopy_.get(); }
   const View1ExportSource& Source() const { return source_; }
 

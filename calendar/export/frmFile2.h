@@ -49,7 +49,6 @@ class frmFile2 : public platform::Form {
   void ButPrintOutput_Click();
   void CmdExit_Click();
 
-  const SkinnedButtonSet& Buttons() const { return buttons_; }
   const cImage* BitmapCopy() const { return bitmapCopy_.get(); }
 
  private:

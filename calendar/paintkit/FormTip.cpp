@@ -62,18 +62,4 @@ void frmFormTip::F1TipTextBox(const F1Geometry& lists) {
   jyx::F1TipTextBox(app_, box, F1Window::FormTip, Geometry(lists));
 }
 
-void frmFormTip::F1tipOnOff(const F1Geometry& lists) {
-  switch (F1Toggle(app_)) {
-    case F1Action::Show:
-      F1TipTextBox(lists);
-      Show();
-      break;
-    case F1Action::Hide:
-      PicMisc->SetVisible(false);
-      break;
-    case F1Action::None:
-      break;
-  }
-}
-
 }  // namespace jyx

@@ -33,9 +33,6 @@ class frmFormTip : public platform::Form {
 
   // Fills the box for F1TipContext (hides it without a topic).
   void F1TipTextBox(const F1Geometry& g);
-  // The person picture window's F1 toggle: on fills the box and shows the
-  // window, off hides the box (the window stays shown).
-  void F1tipOnOff(const F1Geometry& g);
   F1Box Box() { return {PicMisc, lblPicMisc1a, lblPicMisc1b}; }
   // The geometry of the box: the recent lists' widths and the picture area.
   F1Geometry Geometry(const F1Geometry& lists) const;

@@ -63,9 +63,6 @@ GradientRun DrawHorizGradX(platform::Canvas& obj, int Cn, int XD1, int YD1, int 
   return run;
 }
 
-Rgb ClassGradientStart(int Cn) { return Cn >= 1 && Cn <= 7 ? kClassGradients[Cn].from : Rgb{}; }
-Rgb ClassGradientEnd(int Cn) { return Cn >= 1 && Cn <= 7 ? kClassGradients[Cn].to : Rgb{}; }
-
 GradientRun DrawHorizGradient7(platform::Canvas& obj, int Cn, int XD1, int YD1, float W2, int HD, int Stp,
                                const Gradient& given) {
   const Gradient colors = Cn >= 1 && Cn <= 7 ? Gradient{kClassGradients[Cn].from, kClassGradients[Cn].to} : given;

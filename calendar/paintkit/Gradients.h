@@ -55,10 +55,6 @@ GradientRun DrawHorizGradX(platform::Canvas& obj, int Cn, int XD1, int YD1, int 
 GradientRun DrawHorizGradient7(platform::Canvas& obj, int Cn, int XD1, int YD1, float W2, int HD, int Stp,
                                const Gradient& given = {});
 
-// The start colour of a DrawHorizGradient7 class and its end colour.
-Rgb ClassGradientStart(int Cn);
-Rgb ClassGradientEnd(int Cn);
-
 // Banded gradient fading to white over `length` positions. With flip 1 the
 // band of position 0 lies at the bottom (top + length) and later bands are
 // laid upwards, so the area runs from white at the top to the scheme's grey

@@ -18,13 +18,6 @@ ColorValue GradientColor(const Rgb& from, const Rgb& to, double length, int pos)
                   GradientChannel(from.b, to.b, length, pos));
 }
 
-int BandCount(double bound, int step, bool inclusive) {
-  if (step < 1 || bound <= 0) return 0;
-  int n = 0;
-  for (int p = 0; inclusive ? p <= bound : p < bound; p += step) ++n;
-  return n;
-}
-
 void FillBand(platform::Canvas& target, double x1, double y1, double x2, double y2, ColorValue color) {
   int ix1 = platform::PixelRound(x1), iy1 = platform::PixelRound(y1);
   int ix2 = platform::PixelRound(x2), iy2 = platform::PixelRound(y2);

@@ -46,10 +46,6 @@ int GradientChannel(int start, int end, double length, int pos);
 // The colour of position `pos` of a gradient from `from` to `to` over `length`.
 ColorValue GradientColor(const Rgb& from, const Rgb& to, double length, int pos);
 
-// The number of bands a band loop draws: positions 0, step, 2 step, ... that
-// are <= bound (inclusive) or < bound (not inclusive). 0 when bound or step
-// make no band (a length below 1 or a step below 1).
-int BandCount(double bound, int step, bool inclusive);
 
 // The band loop of the gradient painters: for GradientPos = 0, step, ...
 // while <= bound, PaintColor := the colour of that position between

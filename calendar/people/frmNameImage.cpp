@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kHeight = 310;
-constexpr int kF1 = 112, kF2 = 113;
+constexpr int kF2 = 113;
 
 std::string pictureFile(const std::string& name) {
   return NamePictureFile(platform::ProgramFolder().string(), name);
@@ -179,21 +179,27 @@ void frmNameImage::PicNameImage_KeyUp(int KeyCode, int) {
     return;
   }
   app_.input.LastKey = KeyCode;
-  if (KeyCode == kF1 && t.F1TipContext != 0) {
-    if (t.F1TipShown[1] == 0) {
-      t.F1TipShown[1] = 1;
+  if (KeyCode == kF2) {
+    app_.prefs.NamePictureShown = app_.prefs.NamePictureShown == 1 ? 0 : 1;
+    SetVisible(app_.prefs.NamePictureShown == 1);
+  } else {
+    F1tipOnOff();
+  }
+}
+
+void frmNameImage::F1tipOnOff() {
+  switch (F1Toggle(app_)) {
+    case F1Action::Show: {
       frmFormTip& tip = formTip();
       tip.F1TipTextBox(tipGeometry());
       tip.Show();
-    } else {
-      t.F1TipShown[1] = 0;
-      if (formTip_) formTip_->PicMisc->SetVisible(false);
-      t.F1TipContext = 0;
-      t.HoverArea = 0;
+      break;
     }
-  } else if (KeyCode == kF2) {
-    app_.prefs.NamePictureShown = app_.prefs.NamePictureShown == 1 ? 0 : 1;
-    SetVisible(app_.prefs.NamePictureShown == 1);
+    case F1Action::Hide:
+      if (formTip_) formTip_->PicMisc->SetVisible(false);
+      break;
+    case F1Action::None:
+      break;
   }
 }
 

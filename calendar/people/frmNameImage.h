@@ -34,6 +34,9 @@ class frmNameImage : public platform::Form {
   void PicNameImage_MouseMove(int Button, int Shift, float X, float Y);
   void PicNameImage_MouseUp(int Button, int Shift, float X, float Y);
   void PicNameImage_KeyUp(int KeyCode, int Shift);
+  // The window's F1 toggle (after F1 with a topic): on fills the tip
+  // window's box and shows the window, off hides the box (the window stays).
+  void F1tipOnOff();
 
   // The F1 tip window beside this one (null until first shown).
   frmFormTip* FormTip() const { return formTip_.get(); }

@@ -22,7 +22,6 @@ class frmNameList : public platform::Form {
   // Tiles the current texture over the panel, with its region and frames.
   void PaintPanel();
   // The name order the rows were built in.
-  int BuiltNameOrder() const { return builtNameOrder_; }
 
   void LstNamesDBsidebar_MouseUp(int Button, int Shift, float X, float Y);
   void PicNameList_MouseMove(int Button, int Shift, float X, float Y);

@@ -24,7 +24,6 @@ class frmPrintFile : public platform::Form {
   frmPrintFile(Program& program, int view);
   ~frmPrintFile() override;
 
-  int View() const { return view_; }
   // The last-settings file of this view and the name a user file carries.
   std::string LastSettingsName() const;
   std::string UserSettingsName() const;
@@ -164,7 +163,6 @@ class frmPrintFile : public platform::Form {
   // shown where the picture lies when they are on.
   void RedrawSelection();
 
-  const SkinnedButtonSet& Buttons() const { return buttons_; }
 
  private:
   // The constructor's parts.

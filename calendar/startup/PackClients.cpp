@@ -18,7 +18,6 @@ void writeLine(std::string_view file, std::string_view line) {
 }
 }  // namespace
 
-int PackTimeoutMs() { return packTimeoutMs; }
 void SetPackTimeoutMs(int milliseconds) { packTimeoutMs = milliseconds; }
 
 std::filesystem::path PackFileName(std::string_view requested) {

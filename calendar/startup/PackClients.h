@@ -1,6 +1,6 @@
 // The calendar's side of the pack and help requests: it writes a request file
 // in the program folder, starts the pack there and waits for its end (at most
-// PackTimeoutMs(); a pack that hangs is ended), then uses the produced files.
+// 15 s; a pack that hangs is ended), then uses the produced files.
 // No status comes back from a pack: a caller learns of success by finding the
 // produced file, so every failure (no pack, a pack that hangs or fails, a
 // refused name) ends as "no produced file" and the calendar carries on.
@@ -16,8 +16,7 @@
 
 namespace jyx {
 
-// How long a request waits for its pack (15 s unless set otherwise).
-int PackTimeoutMs();
+// Sets how long a request waits for its pack (15 s unless set otherwise).
 void SetPackTimeoutMs(int milliseconds);
 
 // Writes the names, one a line, to ResSel.qzv, runs JyxRes and waits, then

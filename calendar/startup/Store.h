@@ -51,8 +51,6 @@ class SaveFailureBatch {
   std::vector<std::string> failed_;
   std::vector<std::string>* outer_;
 };
-// Reports a file of the program folder that could not be saved.
-void ReportSaveFailure(std::string_view fileName);
 // The message that tells the user which files were not saved and why (the
 // cause last reported for them: a full disk, a folder in the file's place, a
 // read-only folder or file).

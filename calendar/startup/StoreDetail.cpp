@@ -211,7 +211,6 @@ SaveFailureBatch::~SaveFailureBatch() {
   }
 }
 
-void ReportSaveFailure(std::string_view fileName) { storedetail::reportSaveFailure(fileName); }
 
 SaveCause SaveCauseOf(int error) {
   switch (error) {

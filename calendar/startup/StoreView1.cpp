@@ -112,8 +112,6 @@ std::vector<std::string> WriteSortedSearchHistory() {
   return {buffer.begin() + 1, buffer.end()};
 }
 
-std::vector<std::string> ReadSortedSearchHistory() { return trimmedLines(files::SearchItemHistorySorted); }
-
 void WriteListNames(const std::vector<std::string>& entries) {
   LineWriter out;
   for (const std::string& e : entries) out.text(e);

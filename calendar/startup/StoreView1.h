@@ -68,8 +68,6 @@ bool AddSearchHistoryTerm(std::string_view term);
 // Every history line, trimmed, sorted by character codes, written anew as
 // SearchItemHistorySorted.qzv; returns the sorted lines.
 std::vector<std::string> WriteSortedSearchHistory();
-// The lines of SearchItemHistorySorted.qzv, trimmed.
-std::vector<std::string> ReadSortedSearchHistory();
 
 // ---- Names lists -------------------------------------------------------------
 

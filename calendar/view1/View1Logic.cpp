@@ -231,7 +231,6 @@ DisplayDate CheckedDisplayDate(const EphemerisRange& range, std::string_view yea
   return {d.year, d.month, d.replaced};
 }
 
-int CheckedActiveEventNumber(int value) { return value >= 1 && value <= 10 ? value : 1; }
 int CheckedItemListIndex(int value) { return value >= 1 && value <= 12 ? value : 2; }
 int CheckedItemListPosition(int value) { return value >= 1 ? value : 2; }
 

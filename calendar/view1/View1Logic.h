@@ -147,8 +147,6 @@ struct DisplayDate {
 };
 DisplayDate CheckedDisplayDate(const EphemerisRange& range, std::string_view yearText,
                                std::string_view monthText, int todayYear, int todayMonth);
-// ActiveEventNumber.qzv: outside 1..10 becomes 1.
-int CheckedActiveEventNumber(int value);
 // Cal1-SearchBarData.qzv: an index outside 1..12 becomes 2; a position below
 // 1 becomes 2.
 int CheckedItemListIndex(int value);

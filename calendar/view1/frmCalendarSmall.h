@@ -99,7 +99,6 @@ class frmCalendarSmall : public platform::Form {
   explicit frmCalendarSmall(Program& program);
   ~frmCalendarSmall() override;
 
-  Program& program() { return program_; }
   AppState& app() { return program_.app; }
   View1Hooks hooks;
 
@@ -444,17 +443,6 @@ class frmCalendarSmall : public platform::Form {
   view1::DayListControls dayListControls();
   view1::LegendControls legendControls();
   View1PickerState pickers;
-
-  // What the export window takes of view 1: the window and its boxes.
-  platform::Form& form() { return *this; }
-  platform::PictureBox& background() { return *Picture1; }
-  platform::PictureBox& monthGrid() { return *PicCal1; }
-  platform::PictureBox& centre() { return *PicCalCenter; }
-  platform::PictureBox& longTermPanel() { return *PicLTBase; }
-  platform::PictureBox& header() { return *Picture2; }
-  platform::PictureBox& quadPanel() { return *PicCalQuad; }
-  platform::PictureBox& yearPanel() { return *PicCalYear; }
-  BoxList dayBoxes() const { return BoxesOf(PicDayBox, 31); }
 
   // ---- Controls (containers before what they hold) ----
   PB* Picture1 = new PB(this);

@@ -13,6 +13,7 @@
 #include "calendar/startup/IntroProgress.h"
 #include "calendar/startup/ProgramPointer.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/StoreView1.h"
 #include "calendar/view1/ItemLists.h"
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
@@ -204,13 +205,7 @@ void frmCalendarSmall::RestoreCurrentItem() {
   AppState& a = app();
   LoadActiveCategoryEvent(a);
   LoadActiveSpecificEvent(a);
-  int number = 0;
-  {
-    std::string bytes = platform::ReadAllBytes(platform::DataPath("ActiveEventNumber.qzv"));
-    number = view1::NumberOf(bytes.substr(0, bytes.find_first_of(",\r\n")));
-  }
-  a.items.ActiveEventNumber = view1::CheckedActiveEventNumber(number);
-  a.items.CurrentCategory = a.items.ActiveEventNumber;
+  LoadActiveEventNumber(a);
   LoadActiveSelectItem(a);
   a.items.CurrentItemName = ItemNameOfLine(a.items.CurrentItemLine);
   a.items.CurrentItemCategory = a.words.CategoryNames[a.items.ActiveEventNumber];

@@ -32,7 +32,6 @@ class frmCalendar2 : public platform::Form {
   explicit frmCalendar2(Program& program);
   ~frmCalendar2() override;
 
-  Program& program() { return program_; }
   AppState& app() { return program_.app; }
 
   // ---- Public methods other windows and the handlers call ----
@@ -86,12 +85,7 @@ class frmCalendar2 : public platform::Form {
 
   // ---- Accessors for the export window and the cell inspector ----
   platform::PictureBox& picture1() { return *Picture1; }
-  platform::PictureBox& picMultiCal() { return *PicMultiCal; }
-  platform::PictureBox& picWheel() { return *PicWheelAV1; }
-  platform::PictureBox& picAvData() { return *PicAvData; }
   ChartWheelBox& wheelBox() { return wheelBox_; }
-  BoxList gridRows() const { return BoxesOf(PictureMulti2, 10); }
-  BoxList progressionRows() const { return BoxesOf(PictureMulti3, 10); }
 
   // ---- The cell inspector (inspector/frmCalendar2Inspector.cpp) ----
   view2::CellDetailBoxes cellDetailBoxes();
@@ -417,7 +411,6 @@ class frmCalendar2 : public platform::Form {
   void leaveForPersonChooser(int Button);
   void leaveForMainCalendar(int Button);
   void stepYear(int navYear, bool fromList);
-  void toggleOption(int k);
   void showCopyStrip();
   void copyRelease(int Button);
   // The strip drawn anew from copies 1..CopyCount, and made its picture.
@@ -428,9 +421,6 @@ class frmCalendar2 : public platform::Form {
   void paintPopupRow(int row, int face);  // 0 normal, 1 lit, 2 pressed
   void writeEditorNames();
   void prepareAvData();
-  void openPopup();
-  void openNamesList();
-  void openRecentEditor();
   // The steps of Create_Calendar2: the controls held and the grid set up,
   // the month's or the year's rows drawn, the month's long-term column
   // (false when the window closed meanwhile), the wheel shown again.

@@ -57,16 +57,6 @@ Md5Digest Md5(std::string_view bytes) {
   return out;
 }
 
-std::string Md5Hex(std::string_view bytes) {
-  static const char* hex = "0123456789abcdef";
-  std::string s;
-  for (auto b : Md5(bytes)) {
-    s += hex[b >> 4];
-    s += hex[b & 15];
-  }
-  return s;
-}
-
 Rc4::Rc4(std::string_view key) {
   for (int i = 0; i < 256; ++i) s_[i] = std::uint8_t(i);
   if (key.empty()) return;

@@ -13,7 +13,6 @@ namespace platform {
 
 using Md5Digest = std::array<std::uint8_t, 16>;
 Md5Digest Md5(std::string_view bytes);
-std::string Md5Hex(std::string_view bytes);
 
 class Rc4 {
  public:

@@ -53,10 +53,4 @@ std::optional<std::string_view> EmbeddedResource(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<std::string_view> EmbeddedResourceNames() {
-  std::vector<std::string_view> names;
-  for (size_t i = 0, n = Count(); i < n; ++i) names.push_back(At(i).name);
-  return names;
-}
-
 }  // namespace platform

@@ -5,13 +5,10 @@
 #pragma once
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
 // The resource's bytes, or nothing when the program carries no such name.
 std::optional<std::string_view> EmbeddedResource(std::string_view name);
-// Every resource name the program carries, in the build's order.
-std::vector<std::string_view> EmbeddedResourceNames();
 
 }  // namespace platform

@@ -11,8 +11,7 @@ namespace {
 const QHash<QString, QString>& nameIndex() {
   static const QHash<QString, QString> index = [] {
     QHash<QString, QString> h;
-    const QStringList names = QDir(QStringLiteral(":/res")).entryList(QDir::Files);
-    for (const QString& n : names) h.insert(n.toLower(), n);
+    for (const QString& n : ResourceNames()) h.insert(n.toLower(), n);
     return h;
   }();
   return index;
@@ -36,12 +35,6 @@ std::optional<QByteArray> ResourceBytes(std::string_view name) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   return f.readAll();
-}
-
-std::optional<std::string> ResourceString(std::string_view name) {
-  auto b = ResourceBytes(name);
-  if (!b) return std::nullopt;
-  return std::string(b->constData(), size_t(b->size()));
 }
 
 QStringList ResourceNames() { return QDir(QStringLiteral(":/res")).entryList(QDir::Files); }

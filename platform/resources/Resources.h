@@ -12,7 +12,6 @@ namespace platform {
 
 // The resource's bytes, or nothing when the program carries no such name.
 std::optional<QByteArray> ResourceBytes(std::string_view name);
-std::optional<std::string> ResourceString(std::string_view name);
 // The resource path (":/res/<exact name>") for a name in any letter case,
 // or an empty string.
 QString ResourcePath(std::string_view name);

@@ -9,22 +9,15 @@ struct DateParts {
   int day = 0;    // 1-31
 };
 
-struct TimeParts {
-  int hour = 0;  // 0-23
-  int minute = 0;
-  int second = 0;
-};
-
-// Today's date and the time of day from the system clock's date components
-// (local time), never from a locale-dependent text.
+// Today's date from the system clock's date components (local time), never
+// from a locale-dependent text.
 DateParts Today();
-TimeParts TimeOfDay();
 
 bool IsLeapYear(int year);               // Gregorian
 int DaysInMonth(int year, int month);    // 28-31; 0 for a month outside 1-12
 int Weekday(int year, int month, int day);  // Sunday = 1 .. Saturday = 7
-// Serial day count (days since 30 December 1899, as the original's date
-// values count) and back; valid for the Gregorian calendar.
+// Serial day count (day 0 is 30 December 1899, so 1 January 1900 is day 2)
+// and back; valid for the Gregorian calendar.
 long DateSerial(int year, int month, int day);
 DateParts FromSerial(long serial);
 // Adds days to a date with real calendar arithmetic.

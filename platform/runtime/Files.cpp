@@ -471,7 +471,6 @@ LineWriter& LineWriter::text(std::string_view t) {
 }
 LineWriter& LineWriter::number(long long v) { return text(FileNumber(v)); }
 LineWriter& LineWriter::numberSingle(float v) { return text(FileNumberSingle(v)); }
-LineWriter& LineWriter::numberDouble(double v) { return text(FileNumberDouble(v)); }
 LineWriter& LineWriter::emptyLine() { return text(""); }
 
 void LineReader::skipLineEnd() {
@@ -504,13 +503,6 @@ bool LineReader::readItem(std::string& item) {
     skipLineEnd();
   }
   item = std::move(out);
-  return true;
-}
-
-bool LineReader::readNumber(double& value) {
-  std::string item;
-  if (!readItem(item)) return false;
-  value = Val(item);
   return true;
 }
 

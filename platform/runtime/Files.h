@@ -124,7 +124,6 @@ class LineWriter {
   LineWriter& text(std::string_view t);       // written bare
   LineWriter& number(long long v);            // " 1 "
   LineWriter& numberSingle(float v);          // " 2.5 "
-  LineWriter& numberDouble(double v);
   LineWriter& emptyLine();
   const std::string& bytes() const { return out_; }
 
@@ -145,8 +144,6 @@ class LineReader {
   bool atEnd() const { return pos_ >= data_.size(); }
   // Next item; false at the end of the file (the value is left unchanged).
   bool readItem(std::string& item);
-  // Next item as a number by its leading numeric part; false at the end.
-  bool readNumber(double& value);
   // Next whole line without its line end; false at the end.
   bool readLine(std::string& line);
 
@@ -164,7 +161,7 @@ class LineReader {
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);  // unmappable -> '?'
 
-// Trims blanks (spaces only, as the original's Trim) from either side.
+// Trims blanks from either side: spaces only; tabs and line ends stay.
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);

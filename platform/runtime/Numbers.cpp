@@ -130,7 +130,6 @@ std::string StrDouble(double value) {
 
 std::string FileNumber(long long value) { return StrInt(value) + " "; }
 std::string FileNumberSingle(float value) { return StrSingle(value) + " "; }
-std::string FileNumberDouble(double value) { return StrDouble(value) + " "; }
 
 double RoundHalfEven(double x) { return std::nearbyint(x); }  // default mode: to nearest, ties to even
 
@@ -158,9 +157,6 @@ double RoundDecimals(double x, int decimals) {
   double f = std::pow(10.0, decimals);
   return RoundHalfEven(x * f) / f;
 }
-
-long long IntFloor(double x) { return saturated(std::floor(x)); }
-long long FixTrunc(double x) { return saturated(std::trunc(x)); }
 
 std::optional<int> CIntIfHeld(double x) { return heldInt(RoundHalfEven(x)); }
 std::optional<int> IntFloorIfHeld(double x) { return heldInt(std::floor(x)); }

@@ -17,8 +17,8 @@ double Val(std::string_view text);
 // As Val, but tells a text that holds no digits apart from one that reads 0.
 std::optional<double> ValIfNumber(std::string_view text);
 
-// Number texts as the original runtime writes them: a sign position (a blank
-// or "-") before the digits. Whole numbers as they are; singles with up to 7
+// Number texts as the program writes them in its files and texts: a sign
+// position (a blank or "-") before the digits. Whole numbers as they are; singles with up to 7
 // significant digits, doubles with up to 15, no trailing zeros, and no zero
 // before the decimal point (0.5 -> " .5", -0.25 -> "-.25"). Very large or
 // small values use the exponent form ("1E+20", "1E-05": beyond the significant digits, or below 0.0001).
@@ -30,24 +30,20 @@ std::string StrDouble(double value);
 // (" 1 ", "-1 ", " 2.5 ").
 std::string FileNumber(long long value);
 std::string FileNumberSingle(float value);
-std::string FileNumberDouble(double value);
 
 // Whole number nearest to x, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double x);
 long long CIntHalfEven(double x);
 // Rounds to a number of decimals, a half to the even neighbour at that place.
 double RoundDecimals(double x, int decimals);
-// Largest whole number not above x (Int(-1.5) = -2).
-long long IntFloor(double x);
-// Whole part toward zero (Fix(-1.5) = -1).
-long long FixTrunc(double x);
-// CIntHalfEven, IntFloor and FixTrunc are meant for values the program
-// computes itself; for any other they stay defined: NaN gives 0 and values
-// beyond long long its nearest end.
+// CIntHalfEven is meant for values the program computes itself; for any
+// other it stays defined: NaN gives 0 and values beyond long long its nearest
+// end.
 
-// The same conversions for numbers read from outside (files, tables, typed
-// fields): the whole number when an int holds it, nothing for NaN, the
-// infinities and values beyond int. A reader takes nothing as it takes a
+// Whole-number conversions for numbers read from outside (files, tables,
+// typed fields), rounded a half to even (as CIntHalfEven), down (Int(-1.5) =
+// -2) or toward zero (Fix(-1.5) = -1): the whole number when an int holds it,
+// nothing for NaN, the infinities and values beyond int. A reader takes nothing as it takes a
 // text without a number: the value it holds stays.
 std::optional<int> CIntIfHeld(double x);
 std::optional<int> IntFloorIfHeld(double x);

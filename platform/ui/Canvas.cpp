@@ -52,7 +52,6 @@ void Canvas::SetFontName(std::string_view name) { font_.Name = std::string(name)
 void Canvas::SetFontSize(double points) { font_.Size = points; }
 void Canvas::SetFontBold(bool b) { font_.Bold = b; }
 void Canvas::SetFontItalic(bool b) { font_.Italic = b; }
-void Canvas::SetFontUnderline(bool b) { font_.Underline = b; }
 
 QFont Canvas::qfont() const { return MakeFont(font_); }
 
@@ -329,11 +328,6 @@ double Canvas::TextWidth(std::string_view text) const {
   int w = 0;
   for (auto line : SplitLines(text)) w = std::max(w, fm.horizontalAdvance(FromBytes(line)));
   return w;
-}
-
-double Canvas::TextHeight(std::string_view text) const {
-  QFontMetrics fm(qfont());
-  return double(fm.height()) * double(SplitLines(text).size());
 }
 
 void Canvas::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,

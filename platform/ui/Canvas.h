@@ -53,7 +53,6 @@ class Canvas {
   void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
   // Print draws only the glyphs (true) or fills each text cell in
   // BackColor first (false).
-  bool FontTransparent() const { return fontTransparent_; }
   void SetFontTransparent(bool t) { fontTransparent_ = t; }
 
   const FontSpec& Font() const { return font_; }
@@ -62,7 +61,6 @@ class Canvas {
   void SetFontSize(double points);
   void SetFontBold(bool b);
   void SetFontItalic(bool b);
-  void SetFontUnderline(bool b);
 
   // The pen: where Print writes next and where LineTo continues from.
   double CurrentX() const { return currentX_; }
@@ -107,11 +105,10 @@ class Canvas {
   // Print text at the pen: the top-left of the text at (CurrentX, CurrentY),
   // in Font and ForeColor. Line breaks (CR LF, CR or LF) start a new line
   // at the left edge. Afterwards, with newline the pen goes to the left edge
-  // of the next line (CurrentX 0, CurrentY + TextHeight); without ("Print
+  // of the next line (CurrentX 0, CurrentY + the font's line height); without ("Print
   // text;") it stays on the line just after the text.
   void Print(std::string_view text, bool newline = true);
   double TextWidth(std::string_view text) const;   // widest line
-  double TextHeight(std::string_view text) const;  // lines x line height
 
   // PaintPicture at natural size, or scaled to (width, height) from the
   // source area (sx, sy, sw, sh) of the picture (whole picture by default).

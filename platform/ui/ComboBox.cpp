@@ -6,7 +6,7 @@
 
 namespace platform {
 
-ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent), style_(style) {
+ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent) {
   passEventsToBase_ = true;
   clickOnRelease_ = false;
   setEditable(style == ComboStyle::DropDownCombo);
@@ -43,14 +43,6 @@ void ComboBox::AddItem(std::string_view item, int index) {
     setCurrentIndex(-1);
     if (isEditable()) lineEdit()->setText(shown);
   }
-  quiet_ = false;
-  newIndex_ = at;
-}
-
-void ComboBox::RemoveItem(int index) {
-  if (index < 0 || index >= count()) return;
-  quiet_ = true;
-  removeItem(index);
   quiet_ = false;
 }
 
@@ -121,13 +113,6 @@ void ComboBox::StyleChanged() {
   ApplyTextStyle(this, *this);
   if (QLineEdit* e = lineEdit()) ApplyTextStyle(e, *this);
   ApplyTextStyle(view(), *this);
-}
-
-bool ComboBox::ListOpen() const { return view() && view()->isVisible(); }
-
-int ComboBox::ItemHeight() const {
-  int h = view()->sizeHintForRow(0);
-  return h > 0 ? h : QFontMetrics(MakeFont(Font())).height();
 }
 
 void ComboBox::showPopup() {

@@ -27,16 +27,12 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
     Change = {}, DropDown = {};
   }
 
-  ComboStyle Style() const { return style_; }
 
   // Adds an entry at the end, at `index`, or in its sorted place when Sorted.
   void AddItem(std::string_view item, int index = -1);
-  void RemoveItem(int index);
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
-  // The index of the last entry added (its sorted place when Sorted).
-  int NewIndex() const { return newIndex_; }
 
   // Selected entry, -1 for none.
   int ListIndex() const { return currentIndex(); }
@@ -52,15 +48,10 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   void SetSelLength(int length);
 
   // Entries kept in order ignoring letter case.
-  bool Sorted() const { return sorted_; }
   void SetSorted(bool s) { sorted_ = s; }
 
-  // Opens or closes the drop-down list from code.
+  // Opens the drop-down list from code.
   void OpenList() { showPopup(); }
-  void CloseList() { hidePopup(); }
-  bool ListOpen() const;
-  // Height of one entry of the list in pixels.
-  int ItemHeight() const;
 
   void showPopup() override;
 
@@ -68,10 +59,8 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   void StyleChanged() override;
 
  private:
-  ComboStyle style_;
   bool sorted_ = false;
   bool quiet_ = false;
-  int newIndex_ = -1;
 };
 
 }  // namespace platform

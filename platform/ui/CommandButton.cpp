@@ -13,6 +13,4 @@ CommandButton::CommandButton(QWidget* parent) : Control<QPushButton>(parent) {
   });
 }
 
-void CommandButton::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
-
 }  // namespace platform

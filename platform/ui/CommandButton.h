@@ -17,7 +17,6 @@ class CommandButton : public Control<QPushButton> {
 
   std::string Caption() const { return ToBytes(text()); }
   void SetCaption(std::string_view caption) { setText(FromBytes(caption)); }
-  void SetFont(const FontSpec& f);
 };
 
 }  // namespace platform

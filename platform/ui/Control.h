@@ -167,13 +167,6 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     if (top && top->isVisible() && !top->isMinimized() && !top->isActiveWindow()) top->activateWindow();
     this->setFocus(Qt::OtherFocusReason);
   }
-  // 0 brings the control to the front of its siblings, 1 sends it back.
-  void ZOrder(int position = 0) {
-    if (position == 0)
-      this->raise();
-    else
-      this->lower();
-  }
   void SetToolTipText(std::string_view text) { this->setToolTip(FromBytes(text)); }
   // The hint keeps clear of `other` while that is shown (a panel the same
   // hover opens beside the control): where it would stand over it, it

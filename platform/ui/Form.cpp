@@ -77,20 +77,6 @@ void Form::applyFlags() {
   if (shown) show();
 }
 
-void Form::SetBorder(FormBorder border) {
-  border_ = border;
-  if (border != FormBorder::FixedSingle) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  applyFlags();
-}
-
-void Form::SetShowInTaskbar(bool show) {
-  inTaskbar_ = show;
-  applyFlags();
-}
-
 void Form::LoadForm() {
   if (loaded_) return;
   loaded_ = true;
@@ -150,8 +136,6 @@ void Form::GeometryChanged() { ResizeCanvas(width(), height()); }
 void Form::SetRoundRegion(int x1, int y1, int x2, int y2, int cw, int ch) {
   SetWidgetRegion(this, RoundRectRegion(x1, y1, x2, y2, cw, ch));
 }
-
-void Form::ClearRegion() { ClearWidgetRegion(this); }
 
 void Form::StartDrag(std::function<void()> ended) { StartWindowDrag(this, std::move(ended)); }
 

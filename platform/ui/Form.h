@@ -54,9 +54,6 @@ class Form : public Control<QWidget>, public Canvas {
   void SetCaption(std::string_view caption) { setWindowTitle(FromBytes(caption)); }
 
   FormBorder Border() const { return border_; }
-  void SetBorder(FormBorder border);
-  bool ShowInTaskbar() const { return inTaskbar_; }
-  void SetShowInTaskbar(bool show);
 
   platform::WindowState WindowState() const;
   void SetWindowState(platform::WindowState state);
@@ -86,7 +83,6 @@ class Form : public Control<QWidget>, public Canvas {
 
   // Rounded window region in the form's pixels (see RoundRectRegion).
   void SetRoundRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
-  void ClearRegion();
 
   // Drags the form with the mouse from a MouseDown/MouseMove handler of the
   // form or of any control on it; `ended` runs when the button is released.

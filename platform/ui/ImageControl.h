@@ -16,7 +16,6 @@ class ImageControl : public Control<QWidget> {
   const QImage& Picture() const { return picture_; }
   // Without Stretch the control takes the picture's size (plus its border).
   void SetPicture(const QImage& picture);
-  bool Stretch() const { return stretch_; }
   void SetStretch(bool s);
   // A single border: one black line around the picture.
   bool Border() const { return border_; }

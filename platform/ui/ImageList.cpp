@@ -46,7 +46,7 @@ void ImageList::Draw(Canvas& target, int n, int x, int y, bool transparent) cons
       if (dx < 0 || dx >= dst.width()) continue;
       QRgb p = in[sx];
       if (qAlpha(p) == 0) continue;
-      if (transparent && useMask_ && (p & 0xFFFFFFu) == mask) continue;
+      if (transparent && (p & 0xFFFFFFu) == mask) continue;
       out[dx] = 0xFF000000u | (p & 0xFFFFFFu);
     }
   }

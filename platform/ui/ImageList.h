@@ -14,13 +14,9 @@ class ImageList {
   // Size of every picture; 0 x 0 (the default) takes the first picture's
   // size and forgets it again on Clear. Pictures of another size are scaled.
   int ImageWidth() const { return width_; }
-  int ImageHeight() const { return height_; }
   void SetImageSize(int width, int height);
 
-  Color MaskColor() const { return maskColor_; }
   void SetMaskColor(Color c) { maskColor_ = c; }
-  bool UseMaskColor() const { return useMask_; }
-  void SetUseMaskColor(bool u) { useMask_ = u; }
 
   // Adds a picture; returns its number (1, 2, ...).
   int Add(const QImage& picture);
@@ -37,7 +33,6 @@ class ImageList {
   int width_ = 0, height_ = 0;
   bool sizeFixed_ = false;
   Color maskColor_ = RGB(255, 255, 255);
-  bool useMask_ = true;
   std::vector<QImage> images_;
 };
 

@@ -31,7 +31,6 @@ class Label : public Control<QWidget>, public TextStyle {
   // label's width. Without AutoSize the text is clipped to the label's
   // size; with AutoSize the label takes the size of its text (WordWrap on:
   // keeps its width and grows downwards).
-  bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool a);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool w);
@@ -43,7 +42,6 @@ class Label : public Control<QWidget>, public TextStyle {
   // WordWrap, a word wider than it or lines beyond its height) is drawn in
   // a smaller size of its font, so that every word shows (FitFont). Off: it
   // is cut at the edges. Not with AutoSize, which fits the label instead.
-  bool ShrinkToFit() const { return shrinkToFit_; }
   void SetShrinkToFit(bool s);
   // The font the caption is drawn in now (Font(), or the smaller size that
   // ShrinkToFit chose).

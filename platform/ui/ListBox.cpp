@@ -97,14 +97,6 @@ void ListBox::AddItem(std::string_view item, int index) {
   quiet_ = true;
   insertItem(at, text);
   quiet_ = false;
-  newIndex_ = at;
-}
-
-void ListBox::RemoveItem(int index) {
-  if (index < 0 || index >= count()) return;
-  quiet_ = true;
-  delete takeItem(index);
-  quiet_ = false;
 }
 
 void ListBox::Clear() {
@@ -192,16 +184,6 @@ void ListBox::layoutColumns() {
 int ListBox::TopIndex() const {
   QListWidgetItem* it = itemAt(QPoint(1, 1));
   return it ? row(it) : (count() ? 0 : -1);
-}
-
-void ListBox::SetTopIndex(int index) {
-  if (index < 0 || index >= count()) return;
-  if (columns_ == 0 && verticalScrollBar()) {
-    verticalScrollBar()->setValue(index);  // one step per row with uniform rows
-    if (TopIndex() != index) scrollToItem(item(index), QAbstractItemView::PositionAtTop);
-  } else {
-    scrollToItem(item(index), QAbstractItemView::PositionAtTop);
-  }
 }
 
 void ListBox::SetItemHeight(int pixels) {

@@ -23,12 +23,10 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   explicit ListBox(QWidget* parent);
 
   void AddItem(std::string_view item, int index = -1);
-  void RemoveItem(int index);
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
   void SetList(int index, std::string_view text);
-  int NewIndex() const { return newIndex_; }
 
   // The entry with the focus (the selected one in a single-selection list),
   // -1 for none.
@@ -43,7 +41,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   int SelCount() const { return int(selectedItems().size()); }
 
   // Entries kept in order ignoring letter case (set before adding).
-  bool Sorted() const { return sorted_; }
   void SetSorted(bool s) { sorted_ = s; }
   platform::MultiSelect MultiSelect() const { return multi_; }
   void SetMultiSelect(platform::MultiSelect m);
@@ -53,7 +50,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   void SetColumns(int n);
   // First entry shown at the top.
   int TopIndex() const;
-  void SetTopIndex(int index);
   // Height of every entry in pixels (the font's line height by default).
   int ItemHeight() const { return rowHeight_; }
   void SetItemHeight(int pixels);
@@ -70,7 +66,6 @@ class ListBox : public Control<QListWidget>, public TextStyle {
   bool sorted_ = false;
   bool quiet_ = false;
   bool changedInPress_ = false;
-  int newIndex_ = -1;
   int columns_ = 0;
   int rowHeight_ = 0;
   bool rowHeightSet_ = false;

@@ -92,8 +92,6 @@ void PictureBox::SetRoundRegion(int x1, int y1, int x2, int y2, int cw, int ch) 
   SetWidgetRegion(this, RoundRectRegion(x1, y1, x2, y2, cw, ch));
 }
 
-void PictureBox::ClearRegion() { ClearWidgetRegion(this); }
-
 QImage PictureBox::GrabDisplayed() { return platform::GrabDisplayed(this); }
 
 void PictureBox::paintEvent(QPaintEvent*) {

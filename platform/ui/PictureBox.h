@@ -22,12 +22,10 @@ class PictureBox : public Control<QWidget>, public Canvas, public ClientArea {
   platform::Appearance Appearance() const { return appearance_; }
   void SetAppearance(platform::Appearance a);
   // AutoSize: the box takes the size of each picture set (plus its border).
-  bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool a);
 
   // Rounded region of the box in its own pixels (see RoundRectRegion).
   void SetRoundRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
-  void ClearRegion();
 
   // What the screen shows of the box: its drawing with the controls on it.
   QImage GrabDisplayed();

@@ -19,18 +19,8 @@ Printer::~Printer() {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
-QPrinter& Printer::Device() { return *printer_; }
-
 bool Printer::ShowDialog(QWidget* parent) {
   return ShowPrinterDialog(*printer_, parent);
-}
-
-int Printer::Orientation() const {
-  return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-}
-
-void Printer::SetOrientation(int orientation) {
-  printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void Printer::SetResolution(int dpi) { printer_->setResolution(dpi); }

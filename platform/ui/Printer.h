@@ -1,7 +1,7 @@
 // The printer of the run: one QPrinter, high resolution, US Letter, full
 // page (inches count from the paper's corner). The printer dialog is the
-// platform's own and is the page setup too; the orientation chosen there is
-// read back from the page layout. Tests answer the dialog with an answerer
+// platform's own and is the page setup too: the orientation chosen there
+// turns the page. Tests answer the dialog with an answerer
 // that prints to a PDF file (SetPrinterDialogAnswerer, Dialogs.h).
 #pragma once
 #include <QImage>
@@ -23,9 +23,6 @@ class Printer {
 
   // Shows the printer dialog (ShowPrinterDialog); false when cancelled.
   bool ShowDialog(QWidget* parent);
-  // 1 portrait, 2 landscape, as the dialog left it.
-  int Orientation() const;
-  void SetOrientation(int orientation);
   // Dots per inch of the page to come.
   void SetResolution(int dpi);
   int Resolution() const;
@@ -36,8 +33,6 @@ class Printer {
   bool DrawImageInches(const QImage& image, double x, double y, double width, double height);
   // Ends the document, which sends the page; false when it fails.
   bool EndDoc();
-
-  QPrinter& Device();
 
  private:
   bool begin();

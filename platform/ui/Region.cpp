@@ -97,14 +97,6 @@ void SetWidgetRegion(QWidget* widget, const QRegion& region) {
   PaintGainedArea(widget, before & widget->rect(), region & widget->rect());
 }
 
-void ClearWidgetRegion(QWidget* widget) {
-  if (!widget || widget->mask().isEmpty()) return;  // no region set: nothing changes
-  const QRegion before = widget->mask();
-  widget->clearMask();
-  widget->update();
-  PaintGainedArea(widget, before & widget->rect(), QRegion(widget->rect()));
-}
-
 namespace {
 class WindowDrag : public QObject {
  public:

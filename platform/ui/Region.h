@@ -16,9 +16,8 @@ namespace platform {
 QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
 
 // Clips a window or a control to a region (in its own pixels); an empty
-// region shows nothing of it. Clearing shows the whole widget again.
+// region shows nothing of it.
 void SetWidgetRegion(QWidget* widget, const QRegion& region);
-void ClearWidgetRegion(QWidget* widget);
 
 // Moves the window of `surface` with the mouse until the left button is
 // released, then calls `ended` (where the new place is recorded). Called

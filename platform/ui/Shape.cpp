@@ -17,9 +17,6 @@ void Shape::paintEvent(QPaintEvent*) {
     int s = std::min(w, h);
     r = QRect((w - s) / 2, (h - s) / 2, s, s);
   }
-  QBrush brush = fillStyle_ == platform::FillStyle::Solid ? QBrush(ToQColor(fillColor_))
-                 : opaque_                                ? QBrush(ToQColor(backColor_))
-                                                          : QBrush(Qt::NoBrush);
   QPen pen = borderWidth_ > 0 ? QPen(ToQColor(borderColor_), borderWidth_) : QPen(Qt::NoPen);
   pen.setJoinStyle(Qt::MiterJoin);
   // Keep the outline inside the control.
@@ -27,7 +24,7 @@ void Shape::paintEvent(QPaintEvent*) {
   int b = std::max(borderWidth_, 1);
   QRect shape(r.x() + inset, r.y() + inset, r.width() - b, r.height() - b);
   p.setPen(pen);
-  p.setBrush(brush);
+  p.setBrush(Qt::NoBrush);
   switch (kind_) {
     case ShapeKind::Rectangle:
     case ShapeKind::Square: p.drawRect(shape); break;

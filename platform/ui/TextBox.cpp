@@ -65,12 +65,6 @@ void TextBox::SetText(std::string_view text) {
 int TextBox::SelStart() const { return textCursor().selectionStart(); }
 int TextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
 
-std::string TextBox::SelText() const {
-  QString t = textCursor().selectedText();
-  t.replace(QChar(0x2029), QStringLiteral("\r\n"));
-  return ToBytes(t);
-}
-
 void TextBox::SetSelStart(int start) {
   QTextCursor c = textCursor();
   int n = int(toPlainText().size());
@@ -86,8 +80,6 @@ void TextBox::SetSelLength(int length) {
   c.setPosition(std::clamp(start + std::max(length, 0), 0, n), QTextCursor::KeepAnchor);
   setTextCursor(c);
 }
-
-void TextBox::SetSelText(std::string_view text) { textCursor().insertText(Joined(text, multiLine_)); }
 
 void TextBox::SetScrollBars(platform::ScrollBars s) {
   bool v = s == platform::ScrollBars::Vertical || s == platform::ScrollBars::Both;

@@ -25,16 +25,13 @@ class TextBox : public Control<QPlainTextEdit>, public TextStyle {
     Change = {};
   }
 
-  bool MultiLine() const { return multiLine_; }
   std::string Text() const;
   void SetText(std::string_view text);
   // Selection and caret, in characters (a line break counts one).
   int SelStart() const;
   int SelLength() const;
-  std::string SelText() const;
   void SetSelStart(int start);
   void SetSelLength(int length);
-  void SetSelText(std::string_view text);
 
   // Locked: the text can be read and selected, not changed.
   bool Locked() const { return isReadOnly(); }
@@ -43,7 +40,6 @@ class TextBox : public Control<QPlainTextEdit>, public TextStyle {
   // Text() has them: a line break of a multi-line box is two (CR LF). A key
   // that would pass it types nothing, a paste is cut where it would, and
   // what the box holds stays as it was.
-  int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n) { maxLength_ = n; }
   void SetScrollBars(platform::ScrollBars s);
   void SetBorder(bool single);

@@ -38,7 +38,7 @@ constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 // The one rounding rule every drawing primitive applies to a fractional
 // coordinate or size: to the nearest whole pixel, a half to the even one
-// (the conversion the original runtime makes from a single to a long).
+// (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 int PixelRound(double v);
 
 // Mouse buttons as the event handlers receive them (Button argument).

@@ -6,14 +6,15 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
-#include <chrono>
 #include <time.h>
 #include <vector>
+
+#include "platform/runtime/Dates.h"
 
 namespace platform {
 
 namespace {
-const auto kStart = std::chrono::steady_clock::now();
+const double kStart = MonotonicSeconds();
 
 // Sleeps until `until` or for at most a millisecond, whichever is sooner, so
 // a wait never spins a core and still runs events every millisecond.
@@ -107,9 +108,7 @@ PaintPacer* pacer() {
 }
 }  // namespace
 
-double Clock() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
-}
+double Clock() { return MonotonicSeconds() - kStart; }
 
 bool TakePaintFrame() {
   const double now = Clock();

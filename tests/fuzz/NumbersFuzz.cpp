@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!v && x != 0) __builtin_trap();
   platform::ValInt(text);
   platform::CIntIfHeld(x), platform::IntFloorIfHeld(x), platform::FixIfHeld(x);
-  platform::CIntHalfEven(x), platform::IntFloor(x), platform::FixTrunc(x);
+  platform::CIntHalfEven(x);
   platform::RoundDecimals(x, 2);
   // What the writers write, the reader reads back.
   if (std::isfinite(x)) {
@@ -22,11 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::LineReader items{std::string(text)};
   std::string item;
-  double number = 0;
   while (items.readItem(item)) {
-  }
-  platform::LineReader numbers{std::string(text)};
-  for (int n = 0; n < 10000 && numbers.readNumber(number); ++n) {
   }
   platform::LineReader lines{std::string(text)};
   while (lines.readLine(item)) platform::Trim(item);

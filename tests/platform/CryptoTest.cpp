@@ -14,6 +14,10 @@ std::string hex(std::string_view bytes) {
   }
   return s;
 }
+std::string md5Hex(std::string_view bytes) {
+  const Md5Digest d = Md5(bytes);
+  return hex(std::string_view(reinterpret_cast<const char*>(d.data()), d.size()));
+}
 std::string unhex(std::string_view s) {
   std::string out;
   for (size_t i = 0; i + 1 < s.size(); i += 2) out += char(std::stoi(std::string(s.substr(i, 2)), nullptr, 16));
@@ -22,10 +26,10 @@ std::string unhex(std::string_view s) {
 }  // namespace
 
 TEST(Md5, PublishedVectors) {
-  EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(Md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
-  EXPECT_EQ(Md5Hex("12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
+  EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+  EXPECT_EQ(md5Hex("12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
             "57edf4a22be3c955ac49da2e2107b67a");
 }
 
@@ -49,7 +53,7 @@ TEST(Rc4, KeyStreamRunsOnAcrossCalls) {
 TEST(BaseProvider, FortyBitKeyIsFiveHashBytesAndElevenZeros) {
   std::string key = DeriveBaseProviderRc4Key("VTHB8MXRN3PDCY614970");
   ASSERT_EQ(key.size(), 16u);
-  EXPECT_EQ(hex(key.substr(0, 5)), Md5Hex("VTHB8MXRN3PDCY614970").substr(0, 10));
+  EXPECT_EQ(hex(key.substr(0, 5)), md5Hex("VTHB8MXRN3PDCY614970").substr(0, 10));
   EXPECT_EQ(key.substr(5), std::string(11, '\0'));
   // "password": MD5 5f4dcc3b5aa765d61d8327deb882cf99, so the provider's RC4
   // key is 5f4dcc3b5a and eleven zero bytes.

@@ -6,9 +6,9 @@ using namespace platform;
 
 TEST(Resources, FoundByNameInAnyLetterCase) {
   for (const char* name : {"Sample-File.TXT", "sample-file.txt", "SAMPLE-FILE.TXT"}) {
-    auto bytes = ResourceString(name);
+    auto bytes = ResourceBytes(name);
     ASSERT_TRUE(bytes.has_value()) << name;
-    EXPECT_EQ(*bytes, "hello\r\n");
+    EXPECT_EQ(bytes->toStdString(), "hello\r\n");
   }
   EXPECT_EQ(ResourcePath("logo.GIF"), QStringLiteral(":/res/Logo.gif"));
   EXPECT_FALSE(ResourceBytes("Missing.qzv").has_value());

@@ -51,15 +51,13 @@ TEST(Numbers, NumberTextsCarryTheSignPosition) {
 }
 
 TEST(Numbers, RoundingRules) {
-  struct Case { double x; double even; long long floor; long long fix; int sgn; };
+  struct Case { double x; double even; int sgn; };
   const Case cases[] = {
-      {2.5, 2, 2, 2, 1},   {3.5, 4, 3, 3, 1},    {-2.5, -2, -3, -2, -1}, {-1.5, -2, -2, -1, -1},
-      {0.5, 0, 0, 0, 1},   {1.49, 1, 1, 1, 1},   {0, 0, 0, 0, 0},        {-0.2, -0, -1, 0, -1},
+      {2.5, 2, 1},   {3.5, 4, 1},    {-2.5, -2, -1}, {-1.5, -2, -1},
+      {0.5, 0, 1},   {1.49, 1, 1},   {0, 0, 0},      {-0.2, -0, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;
-    EXPECT_EQ(IntFloor(c.x), c.floor) << c.x;
-    EXPECT_EQ(FixTrunc(c.x), c.fix) << c.x;
     EXPECT_EQ(Sgn(c.x), c.sgn) << c.x;
   }
   EXPECT_DOUBLE_EQ(RoundDecimals(1.25, 1), 1.2);
@@ -70,28 +68,26 @@ TEST(Numbers, RoundingRules) {
 // nothing, the plain ones stay defined (NaN 0, the nearest end beyond range).
 TEST(Numbers, ConversionsOfValuesNoIntHolds) {
   const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-  const long long llMax = std::numeric_limits<long long>::max(), llMin = std::numeric_limits<long long>::min();
-  struct Case { double x; std::optional<int> even, floor, fix; long long plainFloor, plainFix; };
+  const long long llMax = std::numeric_limits<long long>::max();
+  struct Case { double x; std::optional<int> even, floor, fix; };
   const Case cases[] = {
-      {2147483647.0, 2147483647, 2147483647, 2147483647, 2147483647LL, 2147483647LL},
-      {2147483647.5, std::nullopt, 2147483647, 2147483647, 2147483647LL, 2147483647LL},  // rounds to 2^31
-      {2147483648.0, std::nullopt, std::nullopt, std::nullopt, 2147483648LL, 2147483648LL},
-      {-2147483648.0, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483648LL, -2147483648LL},
-      {-2147483648.5, -2147483647 - 1, std::nullopt, -2147483647 - 1, -2147483649LL, -2147483648LL},
-      {-2147483649.0, std::nullopt, std::nullopt, std::nullopt, -2147483649LL, -2147483649LL},
-      {1e19, std::nullopt, std::nullopt, std::nullopt, llMax, llMax},
-      {-1e19, std::nullopt, std::nullopt, std::nullopt, llMin, llMin},
-      {1e22, std::nullopt, std::nullopt, std::nullopt, llMax, llMax},
-      {inf, std::nullopt, std::nullopt, std::nullopt, llMax, llMax},
-      {-inf, std::nullopt, std::nullopt, std::nullopt, llMin, llMin},
-      {nan, std::nullopt, std::nullopt, std::nullopt, 0, 0},
+      {2147483647.0, 2147483647, 2147483647, 2147483647},
+      {2147483647.5, std::nullopt, 2147483647, 2147483647},  // rounds to 2^31
+      {2147483648.0, std::nullopt, std::nullopt, std::nullopt},
+      {-2147483648.0, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1},
+      {-2147483648.5, -2147483647 - 1, std::nullopt, -2147483647 - 1},
+      {-2147483649.0, std::nullopt, std::nullopt, std::nullopt},
+      {1e19, std::nullopt, std::nullopt, std::nullopt},
+      {-1e19, std::nullopt, std::nullopt, std::nullopt},
+      {1e22, std::nullopt, std::nullopt, std::nullopt},
+      {inf, std::nullopt, std::nullopt, std::nullopt},
+      {-inf, std::nullopt, std::nullopt, std::nullopt},
+      {nan, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CIntIfHeld(c.x), c.even) << c.x;
     EXPECT_EQ(IntFloorIfHeld(c.x), c.floor) << c.x;
     EXPECT_EQ(FixIfHeld(c.x), c.fix) << c.x;
-    EXPECT_EQ(IntFloor(c.x), c.plainFloor) << c.x;
-    EXPECT_EQ(FixTrunc(c.x), c.plainFix) << c.x;
   }
   EXPECT_EQ(CIntHalfEven(1e19), llMax);
   EXPECT_EQ(CIntHalfEven(nan), 0);
@@ -117,13 +113,10 @@ TEST(LineReader, WholeLinesKeepBlanksAndCommas) {
 
 TEST(LineReader, EndOfFileLeavesTheValueAlone) {
   LineReader r(" 7 \r\n");
-  double v = -1;
-  EXPECT_TRUE(r.readNumber(v));
-  EXPECT_EQ(v, 7);
-  v = 42;
-  EXPECT_FALSE(r.readNumber(v));
-  EXPECT_EQ(v, 42);
-  std::string s = "kept";
+  std::string s;
+  EXPECT_TRUE(r.readItem(s));
+  EXPECT_EQ(s, "7 ");
+  s = "kept";
   EXPECT_FALSE(r.readItem(s));
   EXPECT_EQ(s, "kept");
 }

@@ -208,7 +208,7 @@ TEST_F(Screens, JpegSettingsListShowsItsEntriesWhole) {
           row.left() + fm.horizontalAdvance(text) + 2 * margin > list->viewport()->width())
         cutInList.push_back(text.toStdString());
     }
-    combo.CloseList();
+    combo.hidePopup();
     dlg.cmdFinish(0).click();
   });
   w.CmdSave_Click();

@@ -211,17 +211,6 @@ TEST(F1Help, TipWindowIsCreatedOnceAndLeavesBusyAsItWas) {
   app.view.Busy = 0;
   tip.EnsureCreated(nameImage, F1Geometry{});  // created once
   EXPECT_EQ(app.view.Busy, 0);
-  // The picture window's toggle: off hides the box, the window stays.
-  app.input.LastKey = platform::Key::F1;
-  app.tips.F1TipShown[1] = 1;
-  tip.F1tipOnOff(F1Geometry{});
-  EXPECT_FALSE(tip.PicMisc->Visible());
-  EXPECT_TRUE(tip.isVisible());
-  EXPECT_EQ(app.tips.F1TipContext, 0);
-  app.tips.F1TipContext = 10;
-  tip.F1tipOnOff(F1Geometry{});
-  EXPECT_TRUE(tip.PicMisc->Visible());
-  EXPECT_EQ(app.tips.F1TipShown[1], 1);
   // Without a topic the window hides its box.
   app.tips.F1TipContext = 0;
   tip.F1TipTextBox(F1Geometry{});

@@ -26,10 +26,6 @@ TEST(Gradient, ChannelRoundsHalvesToEven) {
   EXPECT_EQ(GradientChannel(255, 191, 128, 3), 254);  // 253.5
   EXPECT_EQ(GradientChannel(255, 191, 128, 5), 252);  // 252.5
   EXPECT_EQ(GradientChannel(255, 191, 128, 128), 191);
-  EXPECT_EQ(BandCount(152, 2, false), 76);
-  EXPECT_EQ(BandCount(222, 5, true), 45);
-  EXPECT_EQ(BandCount(0, 1, true), 0);
-  EXPECT_EQ(BandCount(10, 0, true), 0);
 }
 
 TEST(Gradient, ButtonFaceRowsAndTheBandBelowTheFace) {

@@ -278,7 +278,10 @@ TEST(Canvas, MaskBlendReadsAndWritesThreeCanvases) {
 TEST(Canvas, PrintPlacesTextTopLeftAtThePenAndMovesIt) {
   Canvas c(200, 60);
   c.SetFont({"Arial", 9, true});
-  double h = c.TextHeight("X");
+  Canvas probe(10, 10);
+  probe.SetFont({"Arial", 9, true});
+  probe.Print("X");
+  const double h = probe.CurrentY();  // one line
   double w = c.TextWidth("Hello");
   EXPECT_GT(h, 10);
   EXPECT_LT(h, 20);
@@ -301,7 +304,9 @@ TEST(Canvas, PrintPlacesTextTopLeftAtThePenAndMovesIt) {
     }
   EXPECT_TRUE(inkInside);
   EXPECT_FALSE(inkOutside);
-  EXPECT_EQ(c.TextHeight("a\r\nb"), 2 * h);
+  c.SetCurrentY(0);
+  c.Print("a\r\nb");
+  EXPECT_EQ(c.CurrentY(), 2 * h);
 }
 
 TEST(PictureBox, BorderInsetsTheDrawingAndAutoSizeTakesThePicture) {

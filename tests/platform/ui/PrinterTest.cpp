@@ -54,7 +54,6 @@ TEST(Printer, PrintsAPictureAtItsPlaceInInches) {
     });
     platform::Printer printer;
     ASSERT_TRUE(printer.ShowDialog(nullptr));
-    EXPECT_EQ(printer.Orientation(), orientation);
     printer.SetResolution(300);
     ASSERT_TRUE(printer.DrawImageInches(fourColours(), 1.0, 2.0, 4.0, 2.0));
     ASSERT_TRUE(printer.EndDoc());

@@ -518,10 +518,9 @@ TEST_F(OnXServer, AnEmptyCaptionIsAnEmptyTitle) {
     EXPECT_EQ(WindowProperty(id, "_NET_WM_NAME"), "");
     EXPECT_EQ(WindowProperty(id, "WM_NAME"), "");
 
-    // Hidden and shown again (the native window may be made anew).
+    // Hidden and shown again.
     form.Hide();
     Pump(0.1);
-    form.SetShowInTaskbar(false);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Pump(0.1);

@@ -20,7 +20,10 @@ std::unique_ptr<jyx::Program> makeProgram(double introWaitSeconds) {
   return program;
 }
 
-std::string resourceText(std::string_view name) { return platform::ResourceString(name).value_or(""); }
+std::string resourceText(std::string_view name) {
+  const auto bytes = platform::ResourceBytes(name);
+  return bytes ? bytes->toStdString() : std::string();
+}
 
 std::vector<std::string> fileNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;

@@ -134,7 +134,9 @@ TEST(SearchHistoryFile, SortedCopyHoldsEveryLine) {
   EXPECT_EQ(sorted.front(), "T1003");
   EXPECT_EQ(sorted[100], "Zebra");
   EXPECT_EQ(sorted.back(), "apple");
-  EXPECT_EQ(ReadSortedSearchHistory(), sorted);
+  std::string sortedFile;
+  for (const std::string& line : sorted) sortedFile += line + "\r\n";
+  EXPECT_EQ(folder.read("SearchItemHistorySorted.qzv"), sortedFile);
 }
 
 TEST(NamesFiles, ListNamesAndTheEditorsRecentNames) {

@@ -237,7 +237,6 @@ TEST(Restore, DisplayDateAndSelectionFilesAreChecked) {
     EXPECT_EQ(today.year, 2026);
     EXPECT_EQ(today.month, 12);
   }
-  for (auto [in, out] : {std::pair{0, 1}, {11, 1}, {-3, 1}, {7, 7}, {10, 10}}) EXPECT_EQ(CheckedActiveEventNumber(in), out);
   for (auto [in, out] : {std::pair{0, 2}, {13, 2}, {-1, 2}, {1, 1}, {12, 12}}) EXPECT_EQ(CheckedItemListIndex(in), out);
   for (auto [in, out] : {std::pair{0, 2}, {-4, 2}, {1, 1}, {3, 3}}) EXPECT_EQ(CheckedItemListPosition(in), out);
 }
