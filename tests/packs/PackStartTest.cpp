@@ -57,6 +57,9 @@ StartShape ReadStartShape(const std::filesystem::path& program) {
 }  // namespace
 
 TEST(PackStart, EachPackIsOneFileAtAFixedAddressWithItsStartUpCodeTogether) {
+#ifdef JYX_PACKS_DYNAMIC
+  GTEST_SKIP() << "this build links the packs with the sanitizers' shared runtime";
+#endif
   for (const char* pack : {"JyxEph", "JyxRes"}) {
     const StartShape shape = ReadStartShape(std::filesystem::path(JYX_PROGRAM_FOLDER) / pack);
     ASSERT_TRUE(shape.read) << pack;

@@ -12,6 +12,9 @@ Display* gDisplay = nullptr;
 
 bool Open() {
   if (!gDisplay) gDisplay = XOpenDisplay(nullptr);
+  // A key is held only as long as a test holds it: on a busy machine the
+  // server would otherwise repeat a key held past its repeat delay.
+  if (gDisplay) XAutoRepeatOff(gDisplay);
   return gDisplay != nullptr;
 }
 
