@@ -168,12 +168,54 @@ class frmCalendarSmall : public platform::Form {
   void PicCalYearMonth_MouseUp(int Button, int Shift, float X, float Y);
   void PicLTmonth_MouseMove(bool transits, int Index, int Button, int Shift, float X, float Y);
   void PicLTmonth_MouseUp(bool transits, int Index, int Button, int Shift, float X, float Y);
-  void MenuButton_MouseMove(int group, int number);
-  void MenuButton_MouseDown(int group, int number, int Button);
-  void MenuButton_MouseUp(int group, int number, int Button);
-  void ModeButtonReleased(int number, int Button);
-  void SearchButtonReleased(int number);
-  void PanelButtonReleased(int number);
+  // The labels of the menu rows, each with its own handlers: menu panel 2's
+  // row (Name, File, Basic, Help, Options, Exit), the mode buttons (Quad,
+  // Year, Search, Compare) and the search box's buttons (Search, Sort,
+  // Cancel, OK). Their hover, press and release go through one step per
+  // event, told which button by MenuRowButton.
+  // The buttons of the menu rows, in their rows' order.
+  enum class MenuRowButton {
+    Name, File, Basic, Help, Options, Exit2,                     // menu panel 2's row
+    Quad, Year, Search, Compare,                                 // the mode buttons
+    Search1, SearchHistorySort, SearchItemCancel, SearchItemOK,  // the search box's buttons
+  };
+  void lblCmdName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdBasic_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdBasic_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdBasic_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdOptions_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdOptions_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdOptions_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdExit2_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdExit2_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdExit2_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdQuad_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdYear_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdSearch_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdSearch_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdSearch_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdCompare_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdCompare_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearch1_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearch1_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearch1_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearchHistorySort_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearchHistorySort_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearchHistorySort_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearchItemCancel_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearchItemCancel_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearchItemCancel_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearchItemOK_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearchItemOK_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearchItemOK_MouseUp(int Button, int Shift, float X, float Y);
   void lblCmdExit_MouseUp(int Button, int Shift, float X, float Y);
   void lblCmdMenu_MouseUp(int Button, int Shift, float X, float Y);
   void PicBackgdMenuBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -257,14 +299,25 @@ class frmCalendarSmall : public platform::Form {
   void PicAgendaBut_MouseMove(bool icon);
   void PicButCalVert_MouseDown();
   void PicButCalVert_MouseMove(bool icon);
-  // The four arrows of the text panel: 1 PicTextBack, 2 PicTextNext,
-  // 4 PicTextBackDay, 5 PicTextNextDay (their HoverButton numbers).
-  void PicTextArrow_MouseMove(int number);
-  // Pressed while held, lit on the release, which pages the screens (1, 2)
-  // or steps the day (4, 5; refused at the ends of the ephemeris range,
-  // without the pressed face, and then normal again).
-  void PicTextArrow_MouseDown(int number);
-  void PicTextArrow_MouseUp(int number);
+  // The four arrows of the text panel, valued by their HoverButton numbers.
+  enum class TextArrowButton { PicTextBack = 1, PicTextNext = 2, PicTextBackDay = 4, PicTextNextDay = 5 };
+  void PicTextBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicTextBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicTextNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicTextNext_MouseUp(int Button, int Shift, float X, float Y);
+  void PicTextBackDay_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextBackDay_MouseUp(int Button, int Shift, float X, float Y);
+  void PicTextNextDay_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextNextDay_MouseUp(int Button, int Shift, float X, float Y);
+  // Their shared steps: lit on the hover; pressed while held, lit on the
+  // release, which pages the screens (back, next) or steps the day (refused
+  // at the ends of the ephemeris range, without the pressed face, and then
+  // normal again).
+  void TextArrowHover(TextArrowButton button);
+  void TextArrowPress(TextArrowButton button);
+  void TextArrowReleased(TextArrowButton button);
   platform::PictureBox* TextArrow(int number) const;
   void PaintTextArrow(int number);
   // A back or next button (next 1) of the centre screens and a close button
@@ -729,7 +782,13 @@ class frmCalendarSmall : public platform::Form {
   void BackgroundTip(float X, float Y);
   void MonthSelNormal();
   void PickersOffOverBackground();
-  std::vector<platform::Label*> MenuGroupLabels(int group);
+  // The shared steps of the menu rows' labels: lit on the hover, pressed
+  // face on the press, the command on the release.
+  void MenuRowHover(MenuRowButton button);
+  void MenuRowPress(MenuRowButton button);
+  void MenuRowReleased(MenuRowButton button);
+  void SearchButtonReleased(int number);
+  void PanelButtonReleased(int number);
   void CloseButtonReleased(PB* box);
   void DrawAgendaDayRange();
   // The pickers' steps.

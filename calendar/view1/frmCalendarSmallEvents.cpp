@@ -126,22 +126,50 @@ void frmCalendarSmall::WireEvents() {
   PicMenu2->MouseMove = [this](int, int, float, float) { PicMenu2_MouseMove(); };
   PicMenu4->MouseMove = [this](int, int, float, float) { PicMenu4_MouseMove(); };
   PicMenu5->MouseMove = [this](int, int, float, float) { PicMenu5_MouseMove(); };
-  // The labels of the menu rows (group 2: PicMenu2's row, 3: PicMenu5's
-  // mode buttons, 4: the search buttons) carry their buttons' events:
-  // MenuButton_MouseMove/MouseDown/MouseUp(group, number).
-  for (int group = 2; group <= 4; ++group) {
-    const std::vector<platform::Label*> labels = MenuGroupLabels(group);
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const int n = int(i) + 1;
-      labels[i]->MouseMove = [this, group, n](int, int, float, float) { MenuButton_MouseMove(group, n); };
-      labels[i]->MouseDown = [this, group, n](int b, int, float, float) { MenuButton_MouseDown(group, n, b); };
-      labels[i]->MouseUp = [this, group, n](int b, int, float, float) { MenuButton_MouseUp(group, n, b); };
-    }
-  }
-  // Buttons of the rows with handlers of their own.
+  // The labels of the menu rows: menu panel 2's row, the mode buttons and
+  // the search box's buttons.
+  wire(lblCmdName->MouseMove, this, &frmCalendarSmall::lblCmdName_MouseMove);
+  wire(lblCmdName->MouseDown, this, &frmCalendarSmall::lblCmdName_MouseDown);
+  wire(lblCmdName->MouseUp, this, &frmCalendarSmall::lblCmdName_MouseUp);
+  wire(lblCmdFile->MouseMove, this, &frmCalendarSmall::lblCmdFile_MouseMove);
+  wire(lblCmdFile->MouseDown, this, &frmCalendarSmall::lblCmdFile_MouseDown);
+  wire(lblCmdFile->MouseUp, this, &frmCalendarSmall::lblCmdFile_MouseUp);
+  wire(lblCmdBasic->MouseMove, this, &frmCalendarSmall::lblCmdBasic_MouseMove);
+  wire(lblCmdBasic->MouseDown, this, &frmCalendarSmall::lblCmdBasic_MouseDown);
+  wire(lblCmdBasic->MouseUp, this, &frmCalendarSmall::lblCmdBasic_MouseUp);
+  wire(lblCmdHelp->MouseMove, this, &frmCalendarSmall::lblCmdHelp_MouseMove);
+  wire(lblCmdHelp->MouseDown, this, &frmCalendarSmall::lblCmdHelp_MouseDown);
+  wire(lblCmdHelp->MouseUp, this, &frmCalendarSmall::lblCmdHelp_MouseUp);
+  wire(lblCmdOptions->MouseMove, this, &frmCalendarSmall::lblCmdOptions_MouseMove);
+  wire(lblCmdOptions->MouseDown, this, &frmCalendarSmall::lblCmdOptions_MouseDown);
+  wire(lblCmdOptions->MouseUp, this, &frmCalendarSmall::lblCmdOptions_MouseUp);
+  wire(lblCmdExit2->MouseMove, this, &frmCalendarSmall::lblCmdExit2_MouseMove);
+  wire(lblCmdExit2->MouseDown, this, &frmCalendarSmall::lblCmdExit2_MouseDown);
+  wire(lblCmdExit2->MouseUp, this, &frmCalendarSmall::lblCmdExit2_MouseUp);
+  wire(lblCmdQuad->MouseMove, this, &frmCalendarSmall::lblCmdQuad_MouseMove);
   wire(lblCmdQuad->MouseDown, this, &frmCalendarSmall::lblCmdQuad_MouseDown);
+  wire(lblCmdQuad->MouseUp, this, &frmCalendarSmall::lblCmdQuad_MouseUp);
+  wire(lblCmdYear->MouseMove, this, &frmCalendarSmall::lblCmdYear_MouseMove);
   wire(lblCmdYear->MouseDown, this, &frmCalendarSmall::lblCmdYear_MouseDown);
+  wire(lblCmdYear->MouseUp, this, &frmCalendarSmall::lblCmdYear_MouseUp);
+  wire(lblCmdSearch->MouseMove, this, &frmCalendarSmall::lblCmdSearch_MouseMove);
+  wire(lblCmdSearch->MouseDown, this, &frmCalendarSmall::lblCmdSearch_MouseDown);
+  wire(lblCmdSearch->MouseUp, this, &frmCalendarSmall::lblCmdSearch_MouseUp);
   wire(lblCmdCompare->MouseMove, this, &frmCalendarSmall::lblCmdCompare_MouseMove);
+  wire(lblCmdCompare->MouseDown, this, &frmCalendarSmall::lblCmdCompare_MouseDown);
+  wire(lblCmdCompare->MouseUp, this, &frmCalendarSmall::lblCmdCompare_MouseUp);
+  wire(lblSearch1->MouseMove, this, &frmCalendarSmall::lblSearch1_MouseMove);
+  wire(lblSearch1->MouseDown, this, &frmCalendarSmall::lblSearch1_MouseDown);
+  wire(lblSearch1->MouseUp, this, &frmCalendarSmall::lblSearch1_MouseUp);
+  wire(lblSearchHistorySort->MouseMove, this, &frmCalendarSmall::lblSearchHistorySort_MouseMove);
+  wire(lblSearchHistorySort->MouseDown, this, &frmCalendarSmall::lblSearchHistorySort_MouseDown);
+  wire(lblSearchHistorySort->MouseUp, this, &frmCalendarSmall::lblSearchHistorySort_MouseUp);
+  wire(lblSearchItemCancel->MouseMove, this, &frmCalendarSmall::lblSearchItemCancel_MouseMove);
+  wire(lblSearchItemCancel->MouseDown, this, &frmCalendarSmall::lblSearchItemCancel_MouseDown);
+  wire(lblSearchItemCancel->MouseUp, this, &frmCalendarSmall::lblSearchItemCancel_MouseUp);
+  wire(lblSearchItemOK->MouseMove, this, &frmCalendarSmall::lblSearchItemOK_MouseMove);
+  wire(lblSearchItemOK->MouseDown, this, &frmCalendarSmall::lblSearchItemOK_MouseDown);
+  wire(lblSearchItemOK->MouseUp, this, &frmCalendarSmall::lblSearchItemOK_MouseUp);
   // The options menu.
   PicBackgdMenu->MouseMove = [this](int, int, float, float) { PicBackgdMenu_MouseMove(); };
   PicBackgdMenuBut.MouseMove = [this](int i, int, int, float, float) { PicBackgdMenuBut_MouseMove(i); };
@@ -215,23 +243,22 @@ void frmCalendarSmall::WireEvents() {
   wire(PicDayBox.MouseMove, this, &frmCalendarSmall::PicDayBox_MouseMove);
   wire(PicDayBox.MouseDown, this, &frmCalendarSmall::PicDayBox_MouseDown);
   wire(PicDayBox.MouseUp, this, &frmCalendarSmall::PicDayBox_MouseUp);
-  // The text panel: 1 PicTextBack, 2 PicTextNext, 4 PicTextBackDay,
-  // 5 PicTextNextDay.
+  // The text panel.
   wire(PicCalText->MouseMove, this, &frmCalendarSmall::PicCalText_MouseMove);
   wire(lblCalText.MouseMove, this, &frmCalendarSmall::lblCalText_MouseMove);
   PicTextItem->MouseMove = [this](int, int, float, float) { PicTextItem_MouseMove(); };
-  PicTextBack->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(1); };
-  PicTextNext->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(2); };
-  PicTextBackDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(4); };
-  PicTextNextDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(5); };
-  PicTextBack->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(1); };
-  PicTextNext->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(2); };
+  wire(PicTextBack->MouseMove, this, &frmCalendarSmall::PicTextBack_MouseMove);
+  wire(PicTextBack->MouseDown, this, &frmCalendarSmall::PicTextBack_MouseDown);
+  wire(PicTextBack->MouseUp, this, &frmCalendarSmall::PicTextBack_MouseUp);
+  wire(PicTextNext->MouseMove, this, &frmCalendarSmall::PicTextNext_MouseMove);
+  wire(PicTextNext->MouseDown, this, &frmCalendarSmall::PicTextNext_MouseDown);
+  wire(PicTextNext->MouseUp, this, &frmCalendarSmall::PicTextNext_MouseUp);
+  wire(PicTextBackDay->MouseMove, this, &frmCalendarSmall::PicTextBackDay_MouseMove);
   wire(PicTextBackDay->MouseDown, this, &frmCalendarSmall::PicTextBackDay_MouseDown);
+  wire(PicTextBackDay->MouseUp, this, &frmCalendarSmall::PicTextBackDay_MouseUp);
+  wire(PicTextNextDay->MouseMove, this, &frmCalendarSmall::PicTextNextDay_MouseMove);
   wire(PicTextNextDay->MouseDown, this, &frmCalendarSmall::PicTextNextDay_MouseDown);
-  PicTextBack->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(1); };
-  PicTextNext->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(2); };
-  PicTextBackDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(4); };
-  PicTextNextDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(5); };
+  wire(PicTextNextDay->MouseUp, this, &frmCalendarSmall::PicTextNextDay_MouseUp);
   PicTextExit->MouseMove = [this](int, int, float, float) { PicTextExit_MouseMove(); };
   PicTextExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicTextExit); };
   PicTextExit->MouseUp = [this](int, int, float, float) { PicTextExit_MouseUp(); };

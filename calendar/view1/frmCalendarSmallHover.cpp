@@ -325,7 +325,17 @@ void frmCalendarSmall::PaintCloseButton(PB* box) {
   PicTextExitHL(a, *box, FaceOf(a.buttons.TextExitHover, a.buttons.TextExitDown));
 }
 
-void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
+void frmCalendarSmall::PicTextBack_MouseMove(int, int, float, float) { TextArrowHover(TextArrowButton::PicTextBack); }
+void frmCalendarSmall::PicTextNext_MouseMove(int, int, float, float) { TextArrowHover(TextArrowButton::PicTextNext); }
+void frmCalendarSmall::PicTextBackDay_MouseMove(int, int, float, float) {
+  TextArrowHover(TextArrowButton::PicTextBackDay);
+}
+void frmCalendarSmall::PicTextNextDay_MouseMove(int, int, float, float) {
+  TextArrowHover(TextArrowButton::PicTextNextDay);
+}
+
+void frmCalendarSmall::TextArrowHover(TextArrowButton button) {
+  const int number = int(button);
   AppState& a = app();
   if (a.buttons.TextNavDown == 1) return;
   // The other lit buttons of the panel back to normal, this one lit.

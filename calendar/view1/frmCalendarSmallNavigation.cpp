@@ -811,10 +811,25 @@ void frmCalendarSmall::ShowSteppedDayText() {
   Picture2->SetEnabled(false);
   if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
 }
-void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) { PicTextArrow_MouseDown(4); }
-void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) { PicTextArrow_MouseDown(5); }
+void frmCalendarSmall::PicTextBack_MouseDown(int, int, float, float) { TextArrowPress(TextArrowButton::PicTextBack); }
+void frmCalendarSmall::PicTextNext_MouseDown(int, int, float, float) { TextArrowPress(TextArrowButton::PicTextNext); }
+void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
+  TextArrowPress(TextArrowButton::PicTextBackDay);
+}
+void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
+  TextArrowPress(TextArrowButton::PicTextNextDay);
+}
+void frmCalendarSmall::PicTextBack_MouseUp(int, int, float, float) { TextArrowReleased(TextArrowButton::PicTextBack); }
+void frmCalendarSmall::PicTextNext_MouseUp(int, int, float, float) { TextArrowReleased(TextArrowButton::PicTextNext); }
+void frmCalendarSmall::PicTextBackDay_MouseUp(int, int, float, float) {
+  TextArrowReleased(TextArrowButton::PicTextBackDay);
+}
+void frmCalendarSmall::PicTextNextDay_MouseUp(int, int, float, float) {
+  TextArrowReleased(TextArrowButton::PicTextNextDay);
+}
 
-void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
+void frmCalendarSmall::TextArrowPress(TextArrowButton button) {
+  const int number = int(button);
   AppState& a = app();
   if (number == 4 || number == 5) {
     if (a.view.Busy == 1) return;
@@ -834,7 +849,8 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
   PaintTextArrow(number);
 }
 
-void frmCalendarSmall::PicTextArrow_MouseUp(int number) {
+void frmCalendarSmall::TextArrowReleased(TextArrowButton button) {
+  const int number = int(button);
   AppState& a = app();
   const bool monthText = a.centre.LTTTextShown == 1 || a.centre.LTPTextShown == 1;
   a.buttons.TextNavDown = 0;

@@ -208,6 +208,7 @@ void frmCalendarSmall::lblCmdQuad_MouseDown(int, int, float, float) {
 
 void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
   AppState& a = app();
+  a.buttons.ButtonPressed = 0;
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   // Switched from the other overview: its year may differ from the saved
@@ -284,6 +285,7 @@ void frmCalendarSmall::lblCmdYear_MouseDown(int, int, float, float) {
 
 void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
   AppState& a = app();
+  a.buttons.ButtonPressed = 0;
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   bool switched = false;

@@ -265,7 +265,7 @@ void View1Pictures() {
   }
   {
     jyx::frmCalendarSmall& w = s.view1(1);
-    w.MenuButton_MouseUp(2, 5, 1);
+    w.lblCmdOptions_MouseUp(1, 0, 0, 0);
     Shoot(&w, "View1-Options.jpg");
   }
   {
@@ -351,7 +351,7 @@ void View1Pictures() {
     // Compare with a second person, picked from the names database.
     jyx::frmCalendarSmall& w = s.view1(2);
     const std::string first = s.app().people.CurrentPerson.Name;
-    w.MenuButton_MouseUp(3, 4, 1);
+    w.lblCmdCompare_MouseUp(1, 0, 0, 0);
     w.lblName->MouseUp(1, 0, 5, 5);
     for (int i = 0; i < w.LstNamesDB->ListCount(); ++i)
       if (platform::Trim(jyx::NameFirstLast(platform::Trim(w.LstNamesDB->List(i)))) != first) {
@@ -518,8 +518,8 @@ void ExportAndPrintPictures() {
   jyx::AppState& a = s.app();
   {
     jyx::frmCalendarSmall& v = s.view1(2);
-    v.MenuButton_MouseDown(2, 2, 1);
-    v.MenuButton_MouseUp(2, 2, 1);
+    v.lblCmdFile_MouseDown(1, 0, 0, 0);
+    v.lblCmdFile_MouseUp(1, 0, 0, 0);
     auto* w = static_cast<jyx::frmFile*>(a.exporting.ExportWindow1.get());
     if (!w) Fail("view 1's export window did not open");
     w->Button_MouseMove(5);

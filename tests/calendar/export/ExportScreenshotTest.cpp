@@ -97,8 +97,8 @@ TEST_F(Screens, View1FullFromTheRealView) {
   jyx::frmCalendarSmall* v = jyx::OpenView1Window(*program);
   ASSERT_NE(v, nullptr);
   QTest::qWaitForWindowExposed(v);
-  v->MenuButton_MouseDown(2, 2, 1);
-  v->MenuButton_MouseUp(2, 2, 1);
+  v->lblCmdFile_MouseDown(1, 0, 0, 0);
+  v->lblCmdFile_MouseUp(1, 0, 0, 0);
   auto& w = static_cast<jyx::frmFile&>(*program->app.exporting.ExportWindow1);
   QTest::mouseMove(w.Button[5], QPoint(30, 10));
   const QImage shot = shoot(w, "export-view1-real-full");

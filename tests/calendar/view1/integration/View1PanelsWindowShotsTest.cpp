@@ -211,7 +211,7 @@ TEST_F(View1PanelShots, PickersAndComparison) {
 
   // Compare, then a second person: calendar 1 frozen at the left.
   a.tips.TipsOn = 1;
-  w.MenuButton_MouseUp(3, 4, 1);
+  w.lblCmdCompare_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(a.view1.CompareOn, 1);
   w.lblName->MouseUp(1, 0, 5, 5);
   const std::string first = a.people.CurrentPerson.Name;

@@ -487,7 +487,7 @@ TEST_F(View1JourneyTest, ADayStepInATextShowsTheNewDaysFirstScreen) {
   w.TextPage(+1);
   ASSERT_EQ(app().centre.TextScreenNumber, 2);
   w.PicTextNextDay_MouseDown(1, 0, 5, 5);  // pressed; the release steps
-  w.PicTextArrow_MouseUp(5);
+  w.PicTextNextDay_MouseUp(0, 0, 0, 0);
   EXPECT_EQ(app().date.SelectedDay, day + 1);
   EXPECT_EQ(app().centre.TextScreenNumber, 1);
   // The next page goes on from the new day's first screen.

@@ -150,7 +150,7 @@ TEST_F(View1Shots, MonthStrip) {
 
 TEST_F(View1Shots, OptionsMenu) {
   frmCalendarSmall& w = open(1);
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   const QImage shot = grab(w, "view1-options");
   EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 60, 5), rgb(220, 220, 220));
   EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 10, 20), rgb(120, 120, 120));  // engraved heading frame
@@ -183,7 +183,7 @@ TEST_F(View1Shots, LitArrowOfAnOpenDayText) {
   pointerAway();
   w.PicDayBox_MouseUp(10, 1, 0, 5, 5);
   ASSERT_TRUE(w.PicTextNextDay->isVisible());
-  w.PicTextArrow_MouseMove(5);
+  w.PicTextNextDay_MouseMove(0, 0, 0, 0);
   const QImage shot = grab(w, "view1-text-arrow-lit");
   const jyx::ColorValue hover = program->app.colors.HoverColor;
   EXPECT_EQ(at(shot, w, w.PicTextNextDay, 2, 2), rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover)));

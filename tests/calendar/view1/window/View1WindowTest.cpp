@@ -384,7 +384,7 @@ TEST_F(View1Test, ANewBackgroundTextureReachesTheSideWindows) {
 
 TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   frmCalendarSmall& w = open(1);
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(w.PicBackgdMenu->Visible());
   EXPECT_EQ(w.PicBackgdMenu->Top(), w.Picture1->Top() + 328);
   EXPECT_EQ(w.PicBackgdMenuBut(5).Top(), 50);
@@ -392,7 +392,7 @@ TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   w.PicBackgdMenuBut_MouseUp(4, 1, 0, 0, 0);
   EXPECT_EQ(app().tips.TipsOn, before == 1 ? 0 : 1);
   EXPECT_EQ(app().tips.TipChecked[7], app().tips.TipsOn == 1 ? 0 : 1);
-  w.MenuButton_MouseUp(2, 4, 1);
+  w.lblCmdHelp_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(file("Help.qzv"), "Contents.htm\r\n");
 }
 
@@ -401,7 +401,7 @@ TEST_F(View1Test, BasicSavesTheSelectionsAndOpensView2) {
   int view2 = 0;
   program->windows.openView2 = [&](jyx::Program&) { ++view2; };
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
-  w.MenuButton_MouseUp(2, 3, 1);
+  w.lblCmdBasic_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 9\r\n");
   EXPECT_EQ(file("Cal1-SearchBarData.qzv"), " 0 \r\n 2 \r\n 2 \r\n");
   EXPECT_EQ(file("CmboItemCheck.qzv"), " 0 \r\nCommunication\r\n");
@@ -416,7 +416,7 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   std::vector<std::string> opened;
   program->windows.openPersonChooser = [&](jyx::Program&, int from) { opened.push_back("chooser " + std::to_string(from)); };
   program->windows.openExportView1 = [&](jyx::Program&) { opened.push_back("export"); };
-  w.MenuButton_MouseUp(2, 1, 1);
+  w.lblCmdName_MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(app().view.ActiveWindow, 3);
   EXPECT_EQ(app().view.Busy, 1);
@@ -426,15 +426,19 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(app().view.Busy, 0);
   EXPECT_EQ(app().view1.ReturnFromChooser, 0);
-  w.MenuButton_MouseUp(2, 2, 1);
+  w.lblCmdFile_MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(opened, (std::vector<std::string>{"chooser 1", "export"}));
 }
 
 TEST_F(View1Test, AWindowThatIsStillAStandInLeavesView1Shown) {
   frmCalendarSmall& w = open(0);
-  for (int command : {1, 2, 3}) {
-    w.MenuButton_MouseUp(2, command, 1);
+  using Release = void (frmCalendarSmall::*)(int, int, float, float);
+  const std::pair<int, Release> commands[] = {{1, &frmCalendarSmall::lblCmdName_MouseUp},
+                                              {2, &frmCalendarSmall::lblCmdFile_MouseUp},
+                                              {3, &frmCalendarSmall::lblCmdBasic_MouseUp}};
+  for (auto [command, release] : commands) {
+    (w.*release)(1, 0, 0, 0);
     EXPECT_TRUE(w.isVisible()) << command;
     EXPECT_EQ(app().view.Busy, 0) << command;
   }
@@ -449,7 +453,7 @@ TEST_F(View1Test, ExitRestoresAnOpenOverviewsMonthAndSavesTheFiles) {
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);  // into 2008
-  EXPECT_THROW(w.MenuButton_MouseUp(2, 6, 1), ProgramEnded);
+  EXPECT_THROW(w.lblCmdExit2_MouseUp(1, 0, 0, 0), ProgramEnded);
   EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 8\r\n");
   const std::string pref = file("Pref.qzv");
   EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 2 \r\n");
@@ -732,7 +736,7 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
 
 TEST_F(View1Test, TheMenuBaseHoverReturnsLitButtonsToNormal) {
   frmCalendarSmall& w = open(1);
-  w.MenuButton_MouseMove(2, 4);  // Help lit
+  w.lblCmdHelp_MouseMove(0, 0, 0, 0);  // Help lit
   EXPECT_EQ(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
   w.PicM2_MouseMove(0, 0, 5, 5);  // the size button lit
   EXPECT_EQ(app().buttons.ViewSizeButtonHover, 1);
@@ -772,10 +776,10 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
       {"PicAgenda", [&] { w.PicAgendaBut_MouseMove(false); }},
       {"PicCalVert", [&] { w.PicButCalVert_MouseMove(false); }},
       {"PicM2", [&] { w.PicM2_MouseMove(0, 0, 5, 5); }},
-      {"PicTextBack", [&] { w.PicTextArrow_MouseMove(1); }},
-      {"PicTextNext", [&] { w.PicTextArrow_MouseMove(2); }},
-      {"PicTextBackDay", [&] { w.PicTextArrow_MouseMove(4); }},
-      {"PicTextNextDay", [&] { w.PicTextArrow_MouseMove(5); }},
+      {"PicTextBack", [&] { w.PicTextBack_MouseMove(0, 0, 0, 0); }},
+      {"PicTextNext", [&] { w.PicTextNext_MouseMove(0, 0, 0, 0); }},
+      {"PicTextBackDay", [&] { w.PicTextBackDay_MouseMove(0, 0, 0, 0); }},
+      {"PicTextNextDay", [&] { w.PicTextNextDay_MouseMove(0, 0, 0, 0); }},
       {"PicCalTextBar", [&] { w.PicCalText_MouseMove(0, 0, 330, 10); }},
       {"CalDayRange", [&] { w.PicCalDayRange_MouseMove(0, 0, 15, 20); }},
       {"TxtAgenda", [&] { w.TxtAgenda_MouseMove(); }},
@@ -899,9 +903,9 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicRangeExit->Point(2, 2), pressed);
   w.PicRangeExit_MouseUp(1, 0, 0, 0);
   // The text panel's arrows: the hovered one lit, the others normal.
-  w.PicTextArrow_MouseMove(2);
+  w.PicTextNext_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicTextNext->Point(2, 2), lit);
-  w.PicTextArrow_MouseMove(1);
+  w.PicTextBack_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicTextBack->Point(2, 2), lit);
   EXPECT_EQ(w.PicTextNext->Point(2, 2), RGB(240, 240, 240));
   w.PicTextExit_MouseMove();
@@ -926,7 +930,7 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicScrollDown->Point(2, 2), lit);
   w.PicScrollArrow_MouseMove(-1);
   EXPECT_EQ(w.PicScrollUp->Point(2, 2), lit);
-  w.PicTextArrow_MouseMove(4);
+  w.PicTextBackDay_MouseMove(0, 0, 0, 0);
   ASSERT_EQ(w.PicTextBackDay->Point(2, 2), lit);
   w.PicCalCenter_MouseMove();
   EXPECT_EQ(w.PicTextBackDay->Point(2, 2), RGB(240, 240, 240));
@@ -948,7 +952,7 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
   // The options menu's entries: lit under the pointer, pressed, normal
   // again over the menu.
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   ASSERT_TRUE(w.PicBackgdMenu->Visible());
   w.PicBackgdMenuBut.MouseMove(2, 0, 0, 50, 10);
   EXPECT_EQ(w.PicBackgdMenuBut(2).Point(104, 16), RGB(215, 210, 255));
@@ -1191,7 +1195,7 @@ TEST_F(View1Test, TheTextPanelSwitchesTheTipBoxOffLeftOfTheBars) {
 
 TEST_F(View1Test, ChangeTextureStepsThroughTheFiveTexturesUnlessHeld) {
   frmCalendarSmall& w = open(0);
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   app().prefs.FixedTextureOn = 0;
   struct Case {
     const char* before;
