@@ -277,10 +277,47 @@ class frmCalendar2 : public platform::Form {
   void PicYearRangeBut_MouseDown(int Button, int Shift, float X, float Y);
   void PicYearRangeBut_MouseUp(int Button, int Shift, float X, float Y);
 
-  // Extras toolbar (k = button number 1..9) and wheel options.
-  void Option_MouseMove(int k, int Button, int Shift, float X, float Y);
-  void Option_MouseDown(int k, int Button, int Shift, float X, float Y);
-  void Option_MouseUp(int k, int Button, int Shift, float X, float Y);
+  // The option buttons: the extras toolbar (Moon Asp, 2+ Asp, the long-term
+  // grid, Wheel) and the wheel options (zodiac, planet and aspect styles,
+  // active planets), with Copy. Valued by their number in the toolbar, 1..9.
+  enum class OptionButton {
+    Pic2MoonAsp = 1,
+    Pic2PlusAsp,
+    PicLTTbutton,
+    PicButtonWheel,
+    PicZodiacStyle,
+    PicPlanetStyle,
+    PicAspectStyle,
+    PicActive,
+    PicButtonCopy,
+  };
+  void Pic2MoonAsp_MouseMove(int Button, int Shift, float X, float Y);
+  void Pic2MoonAsp_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic2MoonAsp_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic2PlusAsp_MouseMove(int Button, int Shift, float X, float Y);
+  void Pic2PlusAsp_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic2PlusAsp_MouseUp(int Button, int Shift, float X, float Y);
+  void PicLTTbutton_MouseMove(int Button, int Shift, float X, float Y);
+  void PicLTTbutton_MouseDown(int Button, int Shift, float X, float Y);
+  void PicLTTbutton_MouseUp(int Button, int Shift, float X, float Y);
+  void PicButtonWheel_MouseMove(int Button, int Shift, float X, float Y);
+  void PicButtonWheel_MouseDown(int Button, int Shift, float X, float Y);
+  void PicButtonWheel_MouseUp(int Button, int Shift, float X, float Y);
+  void PicZodiacStyle_MouseMove(int Button, int Shift, float X, float Y);
+  void PicZodiacStyle_MouseDown(int Button, int Shift, float X, float Y);
+  void PicZodiacStyle_MouseUp(int Button, int Shift, float X, float Y);
+  void PicPlanetStyle_MouseMove(int Button, int Shift, float X, float Y);
+  void PicPlanetStyle_MouseDown(int Button, int Shift, float X, float Y);
+  void PicPlanetStyle_MouseUp(int Button, int Shift, float X, float Y);
+  void PicAspectStyle_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAspectStyle_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAspectStyle_MouseUp(int Button, int Shift, float X, float Y);
+  void PicActive_MouseMove(int Button, int Shift, float X, float Y);
+  void PicActive_MouseDown(int Button, int Shift, float X, float Y);
+  void PicActive_MouseUp(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_MouseMove(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_MouseDown(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_MouseUp(int Button, int Shift, float X, float Y);
   void ImgMiniWheel_MouseUp(int Button, int Shift, float X, float Y);
   void ImgMiniWheel_MouseMove(int Button, int Shift, float X, float Y);
   void PicWheelAV1_MouseMove(int Button, int Shift, float X, float Y);
@@ -412,14 +449,19 @@ class frmCalendar2 : public platform::Form {
   // A menu button lit under the pointer (its hover and lit flags set).
   void lightMenuButton(MenuButton b);
   // The menu releases that do more than a line or two.
-  void stepMonthOnRelease(MenuButton b, int Button);
+  void stepMonthReleased(MenuButton b, int Button);
   void openFileOutput(int Button);
   void leaveForPersonChooser(int Button);
   void leaveForMainCalendar(int Button);
   void stepYear(int navYear, bool fromList);
   void toggleOption(int k);
   void showCopyStrip();
-  void copyRelease(int Button);
+  void copyReleased(int Button);
+  // The option buttons' shared steps: lit on the hover, the press taken or
+  // refused, the release acting on a taken press.
+  void OptionHover(OptionButton button);
+  void OptionPress(OptionButton button, int Button);
+  void OptionReleased(OptionButton button, int Button);
   // The strip drawn anew from copies 1..CopyCount, and made its picture.
   void drawCopyStrip();
   void enterArea(int topic, int area);

@@ -13,7 +13,7 @@ std::function<void(Args...)> to(frmCalendar2* w, void (frmCalendar2::*handler)(A
   return [w, handler](Args... args) { (w->*handler)(args...); };
 }
 // The same for a handler shared by several controls, with the control's own
-// first argument (the menu button, the option number, the arrow).
+// first argument (the menu button, the arrow).
 template <class Which, class... Args>
 std::function<void(Args...)> to(frmCalendar2* w, void (frmCalendar2::*handler)(Which, Args...), Which which) {
   return [w, handler, which](Args... args) { (w->*handler)(which, args...); };
@@ -81,12 +81,33 @@ void frmCalendar2::wireDateSelector() {
 }
 
 void frmCalendar2::wireOptions() {
-  for (int k = 1; k <= 9; ++k) {
-    platform::PictureBox* b = optionButton(k);
-    b->MouseDown = to(this, &frmCalendar2::Option_MouseDown, k);
-    b->MouseMove = to(this, &frmCalendar2::Option_MouseMove, k);
-    b->MouseUp = to(this, &frmCalendar2::Option_MouseUp, k);
-  }
+  Pic2MoonAsp->MouseDown = to(this, &frmCalendar2::Pic2MoonAsp_MouseDown);
+  Pic2MoonAsp->MouseMove = to(this, &frmCalendar2::Pic2MoonAsp_MouseMove);
+  Pic2MoonAsp->MouseUp = to(this, &frmCalendar2::Pic2MoonAsp_MouseUp);
+  Pic2PlusAsp->MouseDown = to(this, &frmCalendar2::Pic2PlusAsp_MouseDown);
+  Pic2PlusAsp->MouseMove = to(this, &frmCalendar2::Pic2PlusAsp_MouseMove);
+  Pic2PlusAsp->MouseUp = to(this, &frmCalendar2::Pic2PlusAsp_MouseUp);
+  PicLTTbutton->MouseDown = to(this, &frmCalendar2::PicLTTbutton_MouseDown);
+  PicLTTbutton->MouseMove = to(this, &frmCalendar2::PicLTTbutton_MouseMove);
+  PicLTTbutton->MouseUp = to(this, &frmCalendar2::PicLTTbutton_MouseUp);
+  PicButtonWheel->MouseDown = to(this, &frmCalendar2::PicButtonWheel_MouseDown);
+  PicButtonWheel->MouseMove = to(this, &frmCalendar2::PicButtonWheel_MouseMove);
+  PicButtonWheel->MouseUp = to(this, &frmCalendar2::PicButtonWheel_MouseUp);
+  PicZodiacStyle->MouseDown = to(this, &frmCalendar2::PicZodiacStyle_MouseDown);
+  PicZodiacStyle->MouseMove = to(this, &frmCalendar2::PicZodiacStyle_MouseMove);
+  PicZodiacStyle->MouseUp = to(this, &frmCalendar2::PicZodiacStyle_MouseUp);
+  PicPlanetStyle->MouseDown = to(this, &frmCalendar2::PicPlanetStyle_MouseDown);
+  PicPlanetStyle->MouseMove = to(this, &frmCalendar2::PicPlanetStyle_MouseMove);
+  PicPlanetStyle->MouseUp = to(this, &frmCalendar2::PicPlanetStyle_MouseUp);
+  PicAspectStyle->MouseDown = to(this, &frmCalendar2::PicAspectStyle_MouseDown);
+  PicAspectStyle->MouseMove = to(this, &frmCalendar2::PicAspectStyle_MouseMove);
+  PicAspectStyle->MouseUp = to(this, &frmCalendar2::PicAspectStyle_MouseUp);
+  PicActive->MouseDown = to(this, &frmCalendar2::PicActive_MouseDown);
+  PicActive->MouseMove = to(this, &frmCalendar2::PicActive_MouseMove);
+  PicActive->MouseUp = to(this, &frmCalendar2::PicActive_MouseUp);
+  PicButtonCopy->MouseDown = to(this, &frmCalendar2::PicButtonCopy_MouseDown);
+  PicButtonCopy->MouseMove = to(this, &frmCalendar2::PicButtonCopy_MouseMove);
+  PicButtonCopy->MouseUp = to(this, &frmCalendar2::PicButtonCopy_MouseUp);
   PicButtonCopy->KeyDown = to(this, &frmCalendar2::PicButtonCopy_KeyDown);
   ImgMiniWheel->MouseUp = to(this, &frmCalendar2::ImgMiniWheel_MouseUp);
   ImgMiniWheel->MouseMove = to(this, &frmCalendar2::ImgMiniWheel_MouseMove);

@@ -154,7 +154,7 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
   switch (b) {
     case MenuButton::Back:
     case MenuButton::Next:
-      stepMonthOnRelease(b, Button);
+      stepMonthReleased(b, Button);
       return;
     case MenuButton::File:
       openFileOutput(Button);
@@ -187,7 +187,7 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
   }
 }
 
-void frmCalendar2::stepMonthOnRelease(MenuButton b, int Button) {
+void frmCalendar2::stepMonthReleased(MenuButton b, int Button) {
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   // A release acts only after its own press was accepted.

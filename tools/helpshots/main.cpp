@@ -398,15 +398,15 @@ void View2Pictures() {
   {
     jyx::frmCalendar2& v = s.view2(0, 0);
     for (int n = 0; n < 2; ++n) {
-      v.Option_MouseDown(9, 1, 0, 20, 10);
-      v.Option_MouseUp(9, 1, 0, 20, 10);
+      v.PicButtonCopy_MouseDown(1, 0, 20, 10);
+      v.PicButtonCopy_MouseUp(1, 0, 20, 10);
     }
     Shoot(&v, "View2-Copies.jpg");
   }
   {
     jyx::frmCalendar2& v = s.view2(1, 0);
     v.Picture1_MouseMove(0, 0, 400, 300);
-    v.Option_MouseMove(6, 0, 0, 30, 10);
+    v.PicPlanetStyle_MouseMove(0, 0, 30, 10);
     Shoot(&v, "View2-Wheel-Options.jpg");
   }
   for (int astro : {0, 1}) {
