@@ -431,7 +431,7 @@ void PeoplePictures() {
   {
     jyx::frmName& f = s.people->OpenPersonChooser(1);
     Shoot(&f, "Name-Window.jpg");
-    f.Button_MouseUp(4, platform::LeftButton, 0, 0, 0);
+    f.lblAstroData_MouseUp(platform::LeftButton, 0, 0, 0);
     Shoot(&f, "Name-Window-Astro.jpg");
     s.people->CloseChooser();
   }
