@@ -184,14 +184,14 @@ void frmPrintFile::ButPosition_MouseUp() {
   PicCenterDragBase->raise();
 }
 
-void frmPrintFile::ButPrintCenter_Release() {
+void frmPrintFile::ButPrintCenter_MouseUp() {
   printing::CenterPicture(app_.printing);
   RedrawSelection();
   PlacePicture();
   UpdatePlacementReadout();
 }
 
-void frmPrintFile::ButPrintDrag_Release() {
+void frmPrintFile::ButPrintDrag_MouseUp() {
   printing::ToggleHandle(app_.printing);
   RedrawSelection();
 }
@@ -242,7 +242,7 @@ void frmPrintFile::PicArrow2_MouseMove(int button, float, float y) {
 
 void frmPrintFile::PicArrow2_MouseUp(int, float, float) {
   PrintDialogState& s = app_.printing;
-  const double top = printing::SliderRelease(s, PicArrow2->Top());
+  const double top = printing::SliderReleased(s, PicArrow2->Top());
   PicArrow2->move(PicArrow2->Left(), static_cast<int>(platform::CIntHalfEven(top)));
   PlacePicture();
   UpdatePlacementReadout();
