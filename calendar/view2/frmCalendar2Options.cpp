@@ -616,7 +616,14 @@ void frmCalendar2::stepYear(int navYear, bool fromList) {
   Create_Calendar2();
 }
 
-void frmCalendar2::PicYearArrow_MouseDown(bool next, int Button, int, float, float) {
+void frmCalendar2::PicYearBack_MouseDown(int Button, int, float, float) { YearArrowPress(false, Button); }
+void frmCalendar2::PicYearBack_MouseMove(int, int, float, float) { YearArrowHover(false); }
+void frmCalendar2::PicYearBack_MouseUp(int Button, int, float, float) { YearArrowReleased(Button); }
+void frmCalendar2::PicYearNext_MouseDown(int Button, int, float, float) { YearArrowPress(true, Button); }
+void frmCalendar2::PicYearNext_MouseMove(int, int, float, float) { YearArrowHover(true); }
+void frmCalendar2::PicYearNext_MouseUp(int Button, int, float, float) { YearArrowReleased(Button); }
+
+void frmCalendar2::YearArrowPress(bool next, int Button) {
   AppState& a = app();
   if (Button != 1 || a.view.Busy == 1) return;
   View2Buttons& f = a.view2Buttons;
@@ -628,13 +635,13 @@ void frmCalendar2::PicYearArrow_MouseDown(bool next, int Button, int, float, flo
   if (!lastYearStepAccepted_) YearHLoff(arrow, next);
 }
 
-void frmCalendar2::PicYearArrow_MouseUp(bool, int Button, int, float, float) {
+void frmCalendar2::YearArrowReleased(int Button) {
   if (Button != 1) return;
   app().view2Buttons.YearArrowDown2 = 0;
   platform::DoEvents();
 }
 
-void frmCalendar2::PicYearArrow_MouseMove(bool next, int, int, float, float) {
+void frmCalendar2::YearArrowHover(bool next) {
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   if (f.YearArrowDown2 == 1) return;

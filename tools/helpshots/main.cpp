@@ -552,8 +552,8 @@ void ExportAndPrintPictures() {
   }
   {
     jyx::frmCalendar2& v = s.view2(0, 0);
-    v.MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
-    v.MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
+    v.lblCmdFile_MouseDown(1, 0, 20, 10);
+    v.lblCmdFile_MouseUp(1, 0, 20, 10);
     auto* w = static_cast<jyx::frmFile2*>(a.exporting.ExportWindow2.get());
     if (!w) Fail("view 2's export window did not open");
     Shoot(w, "Export-View2.jpg");

@@ -132,8 +132,13 @@ TEST_F(View2Fixture, BackAndNextStopAtTheEndsOfTheStoredEphemeris) {
   };
   for (const Case& c : cases) {
     frmCalendar2& v = open({.year = c.year, .month = c.month});
-    v.MenuLabel_MouseDown(c.button, 1, 0, 20, 10);
-    v.MenuLabel_MouseUp(c.button, 1, 0, 20, 10);
+    if (c.button == MB::Back) {
+      v.lblCmdBack_MouseDown(1, 0, 20, 10);
+      v.lblCmdBack_MouseUp(1, 0, 20, 10);
+    } else {
+      v.lblCmdNext_MouseDown(1, 0, 20, 10);
+      v.lblCmdNext_MouseUp(1, 0, 20, 10);
+    }
     EXPECT_EQ(app().date.DisplayedYear, c.wantYear) << c.year << "-" << c.month;
     EXPECT_EQ(app().date.DisplayedMonth, c.wantMonth) << c.year << "-" << c.month;
     EXPECT_EQ(app().date.DisplayedMonthText, " " + std::to_string(c.wantMonth));
@@ -141,7 +146,7 @@ TEST_F(View2Fixture, BackAndNextStopAtTheEndsOfTheStoredEphemeris) {
   }
   // A release without its own press does nothing.
   frmCalendar2& v = open({.year = 2007, .month = 8});
-  v.MenuLabel_MouseUp(MB::Next, 1, 0, 20, 10);
+  v.lblCmdNext_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(app().date.DisplayedMonth, 8);
 }
 
@@ -149,8 +154,8 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
   // The Astro button: on, then off.
-  v.MenuLabel_MouseDown(MB::Astro, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  v.lblCmdAstro_MouseDown(1, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.AstroViewOn, 1);
   EXPECT_EQ(v.lblCmdAstro->Caption(), "Basic");
   EXPECT_EQ(v.lblSpecific->Caption(), "Basic Items Astro View");
@@ -159,7 +164,7 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   EXPECT_FALSE(v.PicButtonCopy->Visible());
   EXPECT_TRUE(v.PicWheelOptions->Visible());
   EXPECT_EQ(v.SymbolBak->Left(), 285);
-  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.AstroViewOn, 0);
   EXPECT_EQ(v.lblCmdAstro->Caption(), "Astro");
   EXPECT_FALSE(v.PicWheelAV1->Visible());
@@ -167,7 +172,7 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   EXPECT_FALSE(v.PicButtonWheel->Visible());
   EXPECT_EQ(v.SymbolBak->Left(), 20);
   // A right release applies the current view again.
-  v.MenuLabel_MouseUp(MB::Astro, 2, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(2, 0, 20, 10);
   EXPECT_EQ(a.prefs.AstroViewOn, 0);
   // The mini wheel, any button: Copy and Wheel never share their spot.
   for (int button : {1, 2, 1, 2}) {
@@ -263,8 +268,8 @@ TEST_F(View2Fixture, OptionButtonsCycleAndPrefsAreWrittenOnTheWayOut) {
   EXPECT_EQ(a.prefs.MoonAspectsOn, moon);
   EXPECT_EXIT(
       {
-        v.MenuLabel_MouseDown(MB::Quit, 1, 0, 20, 10);
-        v.MenuLabel_MouseUp(MB::Quit, 1, 0, 20, 10);
+        v.lblCmdQuit_MouseDown(1, 0, 20, 10);
+        v.lblCmdQuit_MouseUp(1, 0, 20, 10);
       },
       ::testing::ExitedWithCode(0), "");
   // What the exit wrote (the child's files are in the same folder).
@@ -441,8 +446,8 @@ TEST_F(View2Fixture, CopiesUpToFourAndTheStrip) {
   v.PicButtonCopy_MouseUp(2, 0, 20, 10);
   EXPECT_EQ(a.view2.CopyCount, 3);
   // Help saves the strip and writes its page.
-  v.MenuLabel_MouseDown(MB::Help, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::Help, 1, 0, 20, 10);
+  v.lblCmdHelp_MouseDown(1, 0, 20, 10);
+  v.lblCmdHelp_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(fileBytes("Help.qzv"), "Basic-Items-View.htm\r\n");
   QImage strip(QString::fromStdString(platform::DataPath("Multical.bmp").string()));
   EXPECT_EQ(strip.width(), 758);
@@ -462,8 +467,8 @@ TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
     shown.push_back(r);
     return platform::vbOK;
   });
-  v.MenuLabel_MouseDown(MB::File, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+  v.lblCmdFile_MouseDown(1, 0, 20, 10);
+  v.lblCmdFile_MouseUp(1, 0, 20, 10);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Title, "Attention");
   EXPECT_EQ(shown[0].Prompt,
@@ -474,8 +479,8 @@ TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
               std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
                         "openExportView2") == program->windows.standInCalls.end());
   // In the Basic Items View the export window opens and view 2 hides.
-  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(1, 0, 20, 10);
+  v.lblCmdFile_MouseUp(1, 0, 20, 10);
   EXPECT_NE(std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
                       "openExportView2"),
             program->windows.standInCalls.end());
@@ -485,14 +490,14 @@ TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
 TEST_F(View2Fixture, MainAndNameLeaveThroughTheOtherWindows) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
-  v.MenuLabel_MouseUp(MB::Main, 1, 0, 20, 10);
+  v.lblCmdMain_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.StartView, 1);
   EXPECT_EQ(a.prefs.View2Active, 0);
   EXPECT_EQ(a.view.ActiveWindow, 1);
   EXPECT_EQ(jyx::OpenView2Window(*program), nullptr);
   EXPECT_EQ(program->windows.standInCalls.back(), "openView1");
   frmCalendar2& w2 = open();
-  w2.MenuLabel_MouseUp(MB::Name, 1, 0, 20, 10);
+  w2.lblCmdName_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(program->windows.standInCalls.back(), "openPersonChooser 2");
   EXPECT_EQ(a.view.ReturnView, 2);
   EXPECT_EQ(a.view.Busy, 1);
@@ -537,8 +542,8 @@ TEST_F(View2Fixture, MonthSelectorAndYearArrows) {
   v.PicMonthSelect_MouseUp(1, 0, 57, 30);
   EXPECT_EQ(a.date.DisplayedMonth, 5);
   EXPECT_EQ(a.date.DisplayedMonthText, " 5");
-  v.PicYearArrow_MouseDown(true, 1, 0, 5, 5);
-  v.PicYearArrow_MouseUp(true, 1, 0, 5, 5);
+  v.PicYearNext_MouseDown(1, 0, 5, 5);
+  v.PicYearNext_MouseUp(1, 0, 5, 5);
   EXPECT_EQ(a.date.DisplayedYear, 2008);
   EXPECT_EQ(v.lblYear->Caption(), "2008");
   // The year list offers the stored years around the displayed one.
@@ -552,7 +557,7 @@ TEST_F(View2Fixture, MonthSelectorAndYearArrows) {
   EXPECT_FALSE(v.PicYearRange2->Visible());
   // At the range's end the arrow changes nothing.
   open({.year = 2050, .month = 3});
-  w->PicYearArrow_MouseDown(true, 1, 0, 5, 5);
+  w->PicYearNext_MouseDown(1, 0, 5, 5);
   EXPECT_EQ(a.date.DisplayedYear, 2050);
 }
 
@@ -794,8 +799,8 @@ TEST_F(View2Fixture, ViewTwoControlsShowTheirTipBalloons) {
   };
   const Case cases[] = {
       {"AW-PicMonthSelect", [&] { v.PicMonthSelect_MouseMove(0, 0, 20, 10); }},
-      {"AW-PicYearNext", [&] { v.PicYearArrow_MouseMove(true, 0, 0, 5, 5); }},
-      {"AW-PicYearBack", [&] { v.PicYearArrow_MouseMove(false, 0, 0, 5, 5); }},
+      {"AW-PicYearNext", [&] { v.PicYearNext_MouseMove(0, 0, 5, 5); }},
+      {"AW-PicYearBack", [&] { v.PicYearBack_MouseMove(0, 0, 5, 5); }},
       {"AW-Pic2MoonAsp", [&] { v.Pic2MoonAsp_MouseMove(0, 0, 20, 10); }},
       {"AW-Pic2PlusAsp", [&] { v.Pic2PlusAsp_MouseMove(0, 0, 20, 10); }},
       {"AW-lblMultiCategory", [&] { v.lblMultiCategory_MouseMove(4, 0, 0, 5, 5); }},
