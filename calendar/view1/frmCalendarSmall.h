@@ -140,7 +140,15 @@ class frmCalendarSmall : public platform::Form {
   void PicDayBox_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void PicMonthBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicMonthNext_MouseDown(int Button, int Shift, float X, float Y);
-  void PicMonthArrow_MouseUp();
+  void PicMonthBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicMonthNext_MouseUp(int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseUp(int Button, int Shift, float X, float Y);
+  void MonthArrowReleased();
   void PicYearBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicYearNext_MouseDown(int Button, int Shift, float X, float Y);
   void lblCalMonth_MouseUp(int Button, int Shift, float X, float Y);
@@ -160,7 +168,11 @@ class frmCalendarSmall : public platform::Form {
   void lblCmdYear_MouseUp(int Button, int Shift, float X, float Y);
   void PicQuadDateBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicQuadDateNext_MouseDown(int Button, int Shift, float X, float Y);
-  void PicQuadDateArrow_MouseUp(int which);
+  void PicQuadDateBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicQuadDateNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicQuadDateBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicQuadDateNext_MouseUp(int Button, int Shift, float X, float Y);
+  void QuadDateArrowReleased(int which);
   void PicCalQuadMonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicCalQuadMonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicCalQuadMonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -238,7 +250,11 @@ class frmCalendarSmall : public platform::Form {
   void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
-  void PicScrollArrow_MouseUp();
+  void PicScrollUp_MouseMove(int Button, int Shift, float X, float Y);
+  void PicScrollDown_MouseMove(int Button, int Shift, float X, float Y);
+  void PicScrollUp_MouseUp(int Button, int Shift, float X, float Y);
+  void PicScrollDown_MouseUp(int Button, int Shift, float X, float Y);
+  void ScrollArrowReleased();
   void PicScrollBut_MouseMove(int Button, int Shift, float X, float Y);
   // The list picture follows the thumb; a held arrow steps on its schedule.
   void ApplyThumbPosition();
@@ -248,12 +264,16 @@ class frmCalendarSmall : public platform::Form {
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaNext_MouseDown(int Button, int Shift, float X, float Y);
-  void PicAgendaArrow_MouseDown(int delta);
+  void PicAgendaBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicAgendaNext_MouseUp(int Button, int Shift, float X, float Y);
+  void AgendaArrowPress(int delta);
   void PicVertBackMonth_MouseDown(int Button, int Shift, float X, float Y);
   // The agenda: opened from the date bar on day 1, its month arrows, its
   // day strip (left: show the day, right: delete the day's note) and exit.
   void PicAgendaBut_MouseUp(int Button, int Shift, float X, float Y);
-  void PicAgendaArrow_MouseUp(int delta);
+  void AgendaArrowReleased(int delta);
   void PicCalDayRange_MouseDown(int Button, int Shift, float X, float Y);
   void AgendaExit();
   // Keeps the shown day's note when the user changed it: the store writes
@@ -283,8 +303,8 @@ class frmCalendarSmall : public platform::Form {
   void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
   // Lit and pressed faces of the date bar, the month strip and the centre
   // panels' buttons, with the tip balloons their hovers ask for.
-  void PicMonthArrow_MouseMove(int next);
-  void PicYearArrow_MouseMove(int next);
+  void MonthArrowHover(int next);
+  void YearArrowHover(int next);
   void PicCurrent_MouseMove(bool image);
   void PicMonthSel_MouseDown(bool label);
   void PicMonthSel_MouseMove(bool label);
@@ -332,7 +352,7 @@ class frmCalendarSmall : public platform::Form {
   void lblCalText_MouseMove(int Index, int Button, int Shift, float X, float Y);
   // The hover legend hides itself under the pointer.
   void PicTextItem_MouseMove();
-  void PicAgendaArrow_MouseMove(int delta);
+  void AgendaArrowHover(int delta);
   void PicAgendaExit_MouseMove();
   void PicCalAgenda_MouseMove();
   void PicCalDayRange_MouseMove(int Button, int Shift, float X, float Y);
@@ -345,7 +365,7 @@ class frmCalendarSmall : public platform::Form {
   void PicCalVert_MouseMove();
   void lblCalVertMonth_MouseMove();
   // -1 PicScrollUp, +1 PicScrollDown.
-  void PicScrollArrow_MouseMove(int direction);
+  void ScrollArrowHover(int direction);
   void ScrollArrowsNormal();
   // A scroll arrow of the day list (down 1 for PicScrollDown) in the face
   // ScrollHover and ScrollButtonDown give.
@@ -367,7 +387,7 @@ class frmCalendarSmall : public platform::Form {
   void HeadingPopupSweep();
   // The quad navigator: its arrows lit under the pointer, the strip's
   // background returns them (and the year arrows) to normal.
-  void PicQuadDateArrow_MouseMove(int next);
+  void QuadDateArrowHover(int next);
   void PicQuadDate_MouseMove();
   // The window-control strip's two buttons: lit under the pointer, pressed
   // until released.
@@ -393,7 +413,7 @@ class frmCalendarSmall : public platform::Form {
   void PicBackgdMenuBut_MouseDown(int Index);
   // The date bar's year box and year arrows' release.
   void PicYearSelect_MouseMove(bool label);
-  void PicYearArrow_MouseUp();
+  void YearArrowReleased();
   // The close buttons of the centre screens.
   void CloseButton_MouseDown(PB* box);
   void PicTextExit_MouseUp();

@@ -50,7 +50,10 @@ void frmCalendarSmall::PaintMonthSel(platform::Color back) {
 
 // ---- Date bar ----
 
-void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
+void frmCalendarSmall::PicMonthBack_MouseMove(int, int, float, float) { MonthArrowHover(0); }
+void frmCalendarSmall::PicMonthNext_MouseMove(int, int, float, float) { MonthArrowHover(1); }
+
+void frmCalendarSmall::MonthArrowHover(int next) {
   AppState& a = app();
   if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
   a.paint.PaintTarget = this;
@@ -73,7 +76,10 @@ void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
   PaintCurrentButton(kCurrentNormal);
 }
 
-void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
+void frmCalendarSmall::PicYearBack_MouseMove(int, int, float, float) { YearArrowHover(0); }
+void frmCalendarSmall::PicYearNext_MouseMove(int, int, float, float) { YearArrowHover(1); }
+
+void frmCalendarSmall::YearArrowHover(int next) {
   AppState& a = app();
   if (YearArrowDown == 1) return;
   if (MonthSelButtonHover == 1) {
@@ -423,7 +429,10 @@ void frmCalendarSmall::lblCalText_MouseMove(int, int, int, float, float) {
 
 void frmCalendarSmall::PicTextItem_MouseMove() { PicTextItem->SetVisible(false); }
 
-void frmCalendarSmall::PicAgendaArrow_MouseMove(int delta) {
+void frmCalendarSmall::PicAgendaBack_MouseMove(int, int, float, float) { AgendaArrowHover(-1); }
+void frmCalendarSmall::PicAgendaNext_MouseMove(int, int, float, float) { AgendaArrowHover(+1); }
+
+void frmCalendarSmall::AgendaArrowHover(int delta) {
   AppState& a = app();
   if (a.buttons.TextNavDown == 1) return;
   PB* self = delta > 0 ? PicAgendaNext : PicAgendaBack;
@@ -596,7 +605,10 @@ void frmCalendarSmall::PaintScrollArrow(PB* box, int down) {
   ScrollHL(a, *box, SideOf(down), FaceOf(a.buttons.ScrollHover, a.buttons.ScrollButtonDown));
 }
 
-void frmCalendarSmall::PicScrollArrow_MouseMove(int direction) {
+void frmCalendarSmall::PicScrollUp_MouseMove(int, int, float, float) { ScrollArrowHover(-1); }
+void frmCalendarSmall::PicScrollDown_MouseMove(int, int, float, float) { ScrollArrowHover(+1); }
+
+void frmCalendarSmall::ScrollArrowHover(int direction) {
   AppState& a = app();
   if (a.buttons.ScrollButtonDown == 1) return;
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
@@ -885,7 +897,10 @@ void frmCalendarSmall::PicLTmonth_MouseDown() {
 
 // ---- The quad overview's navigator ----
 
-void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
+void frmCalendarSmall::PicQuadDateBack_MouseMove(int, int, float, float) { QuadDateArrowHover(0); }
+void frmCalendarSmall::PicQuadDateNext_MouseMove(int, int, float, float) { QuadDateArrowHover(1); }
+
+void frmCalendarSmall::QuadDateArrowHover(int next) {
   AppState& a = app();
   if (a.view1.CompareOn == 1 || MonthArrowDown == 1) return;
   for (int k : {1 - next, next}) {
@@ -1086,7 +1101,10 @@ void frmCalendarSmall::PicYearSelect_MouseMove(bool label) {
   Menu3ButtonsOff();
 }
 
-void frmCalendarSmall::PicYearArrow_MouseUp() {
+void frmCalendarSmall::PicYearBack_MouseUp(int, int, float, float) { YearArrowReleased(); }
+void frmCalendarSmall::PicYearNext_MouseUp(int, int, float, float) { YearArrowReleased(); }
+
+void frmCalendarSmall::YearArrowReleased() {
   YearArrowDown = 0;
   ReplaceHighlight(*PicYearBack, *PicYearNext);
 }

@@ -793,7 +793,10 @@ void frmCalendarSmall::ScrollArrowPress(int direction) {
 void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) { ScrollArrowPress(-1); }
 void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollArrowPress(+1); }
 
-void frmCalendarSmall::PicScrollArrow_MouseUp() {
+void frmCalendarSmall::PicScrollUp_MouseUp(int, int, float, float) { ScrollArrowReleased(); }
+void frmCalendarSmall::PicScrollDown_MouseUp(int, int, float, float) { ScrollArrowReleased(); }
+
+void frmCalendarSmall::ScrollArrowReleased() {
   ScrollArrowHeld = 0;
   app().buttons.ScrollButtonDown = 0;
 }

@@ -196,7 +196,10 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
 void frmCalendarSmall::PicMonthBack_MouseDown(int Button, int, float, float) { StepMonth(-1, Button); }
 void frmCalendarSmall::PicMonthNext_MouseDown(int Button, int, float, float) { StepMonth(+1, Button); }
 
-void frmCalendarSmall::PicMonthArrow_MouseUp() {
+void frmCalendarSmall::PicMonthBack_MouseUp(int, int, float, float) { MonthArrowReleased(); }
+void frmCalendarSmall::PicMonthNext_MouseUp(int, int, float, float) { MonthArrowReleased(); }
+
+void frmCalendarSmall::MonthArrowReleased() {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
   MonthArrowDown = 0;
@@ -209,7 +212,7 @@ void frmCalendarSmall::PicMonthArrow_MouseUp() {
 void frmCalendarSmall::lblCalMonth_MouseUp(int Button, int, float, float) {
   if (Button == 1) StepMonth(+1, Button);
   if (Button == 2) StepMonth(-1, Button);
-  PicMonthArrow_MouseUp();
+  MonthArrowReleased();
 }
 
 // A year step: in the month view, the year overview or the quad overview.

@@ -367,7 +367,10 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
   }
 }
 
-void frmCalendarSmall::PicQuadDateArrow_MouseUp(int which) {
+void frmCalendarSmall::PicQuadDateBack_MouseUp(int, int, float, float) { QuadDateArrowReleased(0); }
+void frmCalendarSmall::PicQuadDateNext_MouseUp(int, int, float, float) { QuadDateArrowReleased(1); }
+
+void frmCalendarSmall::QuadDateArrowReleased(int which) {
   AppState& a = app();
   if (a.view1.CompareOn == 1) return;
   MonthHLoff(which == 0 ? *PicQuadDateBack : *PicQuadDateNext, SideOf(which));

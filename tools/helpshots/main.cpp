@@ -277,7 +277,7 @@ void View1Pictures() {
     tips.TipsOn = 1;
     for (auto& checked : tips.TipChecked) checked = 0;
     tips.TipPending = 0;
-    w.PicMonthArrow_MouseMove(1);
+    w.PicMonthNext_MouseMove(0, 0, 0, 0);
     if (!w.PicToolTip->isVisible()) Fail("view 1's tip balloon did not show");
     Shoot(&w, "View1-Tip-Balloon.jpg");
     w.PicToolTip->SetVisible(false);

@@ -366,8 +366,8 @@ TEST_F(View1JourneyTest, AgendaNotesAreNeverLostOrCutAndLeaveNoCopies) {
   w.PicCalDayRange_MouseDown(1, 0, 305, 10);
   ASSERT_EQ(app().date.SelectedDay, 31);
   w.TxtAgenda->SetText("Month end");
-  w.PicAgendaArrow_MouseDown(+1);
-  w.PicAgendaArrow_MouseUp(+1);
+  w.PicAgendaNext_MouseDown(1, 0, 0, 0);
+  w.PicAgendaNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(file(name(31).c_str()), "Month end\r\n");
   EXPECT_EQ(app().date.DisplayedMonth, m + 1);
   EXPECT_EQ(app().date.SelectedDay, 30);
@@ -578,9 +578,9 @@ TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear)
   // it shows the saved year, and so does the panel.
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
-  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseUp(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
-  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseUp(1, 0, 0, 0);
   ASSERT_NE(w.lblLTYear->Caption(), year);
   w.lblCmdYear_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(app().view1.YearViewOn, 1);

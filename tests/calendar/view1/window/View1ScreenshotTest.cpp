@@ -168,7 +168,7 @@ TEST_F(View1Shots, LitFacesOfTheMonthStripAndDateBar) {
   EXPECT_EQ(at(strip, w, &w.PicMonthRange(5), 10, 18), rgb(195, 245, 235));
   w.PicRangeExit_MouseUp(1, 0, 0, 0);
   w.PicAgendaBut_MouseMove(false);
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   const QImage bar = grab(w, "view1-hover-agenda");
   const jyx::ColorValue hover = program->app.colors.HoverColor;
   const QRgb lit = rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover));
@@ -197,7 +197,7 @@ TEST_F(View1Shots, TipBalloonOfTheNextMonthArrow) {
   tips.TipsOn = 1;
   for (int k = 1; k <= 50; ++k) tips.TipChecked[size_t(k)] = 0;
   tips.TipPending = 0;
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   ASSERT_TRUE(w.PicToolTip->isVisible());
   const QImage shot = grab(w, "view1-tip-balloon");
   // The balloon stands where the table puts it in the Enhanced size, with

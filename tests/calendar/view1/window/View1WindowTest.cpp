@@ -116,7 +116,7 @@ TEST_F(View1Test, ASecondLoadAddsNoElements) {
 TEST_F(View1Test, MonthYearAndCaptionStepsStayInTheRange) {
   frmCalendarSmall& w = open(0);
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
-  w.PicMonthArrow_MouseUp();
+  w.PicMonthNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.lblMonthSel->Caption(), "SEP");
   EXPECT_EQ(app().date.DisplayedMonthText, " 9");
   EXPECT_EQ(app().date.DaysInMonth, 30);
@@ -194,7 +194,7 @@ TEST_F(View1Test, QuadOverviewOpensStepsAndClosesBackToTheSavedMonth) {
   }
   EXPECT_EQ(w.PicCalQuadMonth(1).Point(5, 20), RGB(240, 240, 240));  // weekday band
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
-  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(app().view1.QuadFirstMonth, 9);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(app().view1.QuadFirstMonth, 1);
@@ -221,9 +221,9 @@ TEST_F(View1Test, TheQuadNavigatorsArrowsLightUnderThePointer) {
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(app().view1.QuadViewOn, 1);
   const platform::Color lit = platform::Color(app().colors.HoverColor);
-  w.PicQuadDateArrow_MouseMove(1);
+  w.PicQuadDateNext_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicQuadDateNext->Point(2, 2), lit);
-  w.PicQuadDateArrow_MouseMove(0);
+  w.PicQuadDateBack_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicQuadDateBack->Point(2, 2), lit);
   EXPECT_NE(w.PicQuadDateNext->Point(2, 2), lit);
   w.PicQuadDate_MouseMove();
@@ -322,15 +322,15 @@ TEST_F(View1Test, AgendaNotesAreKeptWhenTheAgendaLeavesTheirDayAndBlankNotesGo) 
   EXPECT_EQ(saved, 1);
   // A month step of the agenda keeps day 9's note.
   w.TxtAgenda->SetText("Call Anna");
-  w.PicAgendaArrow_MouseDown(+1);
-  w.PicAgendaArrow_MouseUp(+1);
+  w.PicAgendaNext_MouseDown(1, 0, 0, 0);
+  w.PicAgendaNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(note(2007, 8, 9), "Call Anna\r\n");
   EXPECT_EQ(app().date.DisplayedMonth, 9);
   EXPECT_EQ(app().centre.AgendaMode, 1);
   // Back in August, day 8 in the strip (cell 8: x 70..79), erased to blanks
   // and closed: its file goes.
-  w.PicAgendaArrow_MouseDown(-1);
-  w.PicAgendaArrow_MouseUp(-1);
+  w.PicAgendaBack_MouseDown(1, 0, 0, 0);
+  w.PicAgendaBack_MouseUp(1, 0, 0, 0);
   w.PicCalDayRange_MouseDown(1, 0, 75, 10);
   EXPECT_EQ(app().date.SelectedDay, 8);
   EXPECT_EQ(w.TxtAgenda->Text(), "Dentist at 10");
@@ -709,7 +709,7 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
   frmCalendarSmall& w = open(0);
   app().centre.ScrollRatio = 2.0f;
   // A press released at once: one step of 6 pixels.
-  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { w.PicScrollDown_MouseUp(1, 0, 0, 0); });
   w.PicScrollDown_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicScrollBut->Top(), 28);
   EXPECT_EQ(w.PicCalVert2->Top(), -13);  // offset (28 - 22) x 2, one above
@@ -717,18 +717,18 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
   // Held for about half a second: the steps at 0, 0.2, 0.32 and 0.44 s (the
   // exact schedule is a table of the logic test; a loaded machine may
   // deliver the release a little late).
-  QTimer::singleShot(500, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(500, [&] { w.PicScrollDown_MouseUp(1, 0, 0, 0); });
   w.PicScrollDown_MouseDown(1, 0, 0, 0);
   EXPECT_GE(w.PicScrollBut->Top(), 28 + 4 * 6);
   EXPECT_LE(w.PicScrollBut->Top(), 28 + 6 * 6);
   EXPECT_EQ(w.PicScrollBut->Top() % 6, 28 % 6);
   // The thumb stops above the down arrow, and below the up arrow.
   w.PicScrollBut->SetTop(158);
-  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { w.PicScrollDown_MouseUp(1, 0, 0, 0); });
   w.PicScrollDown_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicScrollBut->Top(), 161);
   w.PicScrollBut->SetTop(25);
-  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { w.PicScrollUp_MouseUp(1, 0, 0, 0); });
   w.PicScrollUp_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicScrollBut->Top(), 22);
   EXPECT_EQ(app().centre.VertListTop, -1);
@@ -765,10 +765,10 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
     std::function<void()> hover;
   };
   const Case cases[] = {
-      {"PicMonthNext", [&] { w.PicMonthArrow_MouseMove(1); }},
-      {"PicMonthBack", [&] { w.PicMonthArrow_MouseMove(0); }},
-      {"PicYearNext", [&] { w.PicYearArrow_MouseMove(1); }},
-      {"PicYearBack", [&] { w.PicYearArrow_MouseMove(0); }},
+      {"PicMonthNext", [&] { w.PicMonthNext_MouseMove(0, 0, 0, 0); }},
+      {"PicMonthBack", [&] { w.PicMonthBack_MouseMove(0, 0, 0, 0); }},
+      {"PicYearNext", [&] { w.PicYearNext_MouseMove(0, 0, 0, 0); }},
+      {"PicYearBack", [&] { w.PicYearBack_MouseMove(0, 0, 0, 0); }},
       {"PicCalendar", [&] { w.PicCurrent_MouseMove(false); }},
       {"MonthSel", [&] { w.PicMonthSel_MouseMove(true); }},
       {"RangeMonthExit", [&] { w.PicRangeExit_MouseMove(); }},
@@ -819,12 +819,12 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
 TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   frmCalendarSmall& w = open(0);
   freshTips(app(), w);
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   ASSERT_TRUE(w.PicToolTip->Visible());
   w.PicToolTip->SetVisible(false);
-  w.PicMonthArrow_MouseMove(1);  // still in the area: not asked again
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);  // still in the area: not asked again
   EXPECT_FALSE(w.PicToolTip->Visible());
-  w.PicMonthArrow_MouseMove(0);  // the back arrow after the next arrow: a new area
+  w.PicMonthBack_MouseMove(0, 0, 0, 0);  // the back arrow after the next arrow: a new area
   EXPECT_TRUE(w.PicToolTip->Visible());
   EXPECT_EQ(app().tips.TipName, "PicMonthBack");
   // From the today button the back arrow keeps the area and shows nothing
@@ -833,7 +833,7 @@ TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   w.PicCurrent_MouseMove(false);
   ASSERT_EQ(app().tips.TipName, "PicCalendar");
   w.PicToolTip->SetVisible(false);
-  w.PicMonthArrow_MouseMove(0);
+  w.PicMonthBack_MouseMove(0, 0, 0, 0);
   EXPECT_FALSE(w.PicToolTip->Visible());
   EXPECT_EQ(app().tips.TipArea, 7);
   // The day strip asks only left of its last day.
@@ -854,7 +854,7 @@ TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   EXPECT_EQ(app().tips.TipPointerX, 220);
   // While a build runs the canvas shows no tip and leaves the arrows lit.
   freshTips(app(), w);
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   freshTips(app(), w);
   app().view.Busy = 1;
   w.Picture1_MouseMove(0, 0, 200, 150);
@@ -914,9 +914,9 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   w.PicCalText_MouseMove(0, 0, 100, 100);  // the panel returns them all to normal
   EXPECT_EQ(w.PicTextExit->Point(2, 2), RGB(240, 240, 240));
   // The agenda's arrows and close button.
-  w.PicAgendaArrow_MouseMove(-1);
+  w.PicAgendaBack_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBack->Point(2, 2), lit);
-  w.PicAgendaArrow_MouseMove(+1);
+  w.PicAgendaNext_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaNext->Point(2, 2), lit);
   EXPECT_EQ(w.PicAgendaBack->Point(2, 2), RGB(240, 240, 240));
   w.PicAgendaExit_MouseMove();
@@ -926,9 +926,9 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicAgendaExit->Point(2, 2), RGB(240, 240, 240));
   // The day list's scroll arrows; the centre panel returns every lit
   // arrow and close button to normal.
-  w.PicScrollArrow_MouseMove(+1);
+  w.PicScrollDown_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicScrollDown->Point(2, 2), lit);
-  w.PicScrollArrow_MouseMove(-1);
+  w.PicScrollUp_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicScrollUp->Point(2, 2), lit);
   w.PicTextBackDay_MouseMove(0, 0, 0, 0);
   ASSERT_EQ(w.PicTextBackDay->Point(2, 2), lit);
