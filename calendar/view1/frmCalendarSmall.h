@@ -178,8 +178,14 @@ class frmCalendarSmall : public platform::Form {
   void PicCalQuadMonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void PicCalYearMonth_MouseMove(int Button, int Shift, float X, float Y);
   void PicCalYearMonth_MouseUp(int Button, int Shift, float X, float Y);
-  void PicLTmonth_MouseMove(bool transits, int Index, int Button, int Shift, float X, float Y);
-  void PicLTmonth_MouseUp(bool transits, int Index, int Button, int Shift, float X, float Y);
+  void PicLTTmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTTmonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void LTmonthHover(bool transits, int Index, int Button, int Shift, float X, float Y);
+  void LTmonthReleased(bool transits, int Index, int Button, int Shift, float X, float Y);
   // The labels of the menu rows, each with its own handlers: menu panel 2's
   // row (Name, File, Basic, Help, Options, Exit), the mode buttons (Quad,
   // Year, Search, Compare) and the search box's buttons (Search, Sort,
@@ -287,7 +293,7 @@ class frmCalendarSmall : public platform::Form {
   void HideLongTermPopups();
   void lblLTYear_MouseMove();
   void PicLTBase_MouseMove();
-  void PicLTmonth_MouseDown();
+  void LTmonthPress();
   void ShowSteppedDayText();
   void OpenDayList(int Button, bool keepScroll);
   bool SaveShownAgendaNote();
@@ -305,9 +311,15 @@ class frmCalendarSmall : public platform::Form {
   // panels' buttons, with the tip balloons their hovers ask for.
   void MonthArrowHover(int next);
   void YearArrowHover(int next);
-  void PicCurrent_MouseMove(bool image);
-  void PicMonthSel_MouseDown(bool label);
-  void PicMonthSel_MouseMove(bool label);
+  void PicCurrent_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalendar_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMonthSel_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthSel_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMonthSel_MouseDown(int Button, int Shift, float X, float Y);
+  void PicMonthSel_MouseDown(int Button, int Shift, float X, float Y);
+  void CurrentHover(bool image);
+  void MonthSelPress(bool label);
+  void MonthSelHover(bool label);
   void PicMonthRange_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicMonthRange_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicMonthBak_MouseMove();
@@ -316,9 +328,13 @@ class frmCalendarSmall : public platform::Form {
   void PicDateExit_MouseDown();
   void PicDateExit_MouseMove();
   void PicAgendaBut_MouseDown(int Button, int Shift, float X, float Y);
-  void PicAgendaBut_MouseMove(bool icon);
+  void PicAgendaBut_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaIcon_MouseMove(int Button, int Shift, float X, float Y);
+  void AgendaButHover(bool icon);
   void PicButCalVert_MouseDown();
-  void PicButCalVert_MouseMove(bool icon);
+  void PicButCalVert_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalVertIcon_MouseMove(int Button, int Shift, float X, float Y);
+  void CalVertButtonHover(bool icon);
   // The four arrows of the text panel, valued by their HoverButton numbers.
   enum class TextArrowButton { PicTextBack = 1, PicTextNext = 2, PicTextBackDay = 4, PicTextNextDay = 5 };
   void PicTextBack_MouseMove(int Button, int Shift, float X, float Y);
@@ -401,8 +417,16 @@ class frmCalendarSmall : public platform::Form {
 
   // The menu bar's Menu and Exit buttons (label or face), the menu
   // panels' backgrounds and the options menu.
-  void MenuBarButton_MouseMove(bool menu, bool label);
-  void MenuBarButton_MouseDown(PB* face, bool label);
+  void lblCmdMenu_MouseMove(int Button, int Shift, float X, float Y);
+  void CmdMenu_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdExit_MouseMove(int Button, int Shift, float X, float Y);
+  void CmdExit_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdMenu_MouseDown(int Button, int Shift, float X, float Y);
+  void CmdMenu_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdExit_MouseDown(int Button, int Shift, float X, float Y);
+  void CmdExit_MouseDown(int Button, int Shift, float X, float Y);
+  void MenuBarButtonHover(bool menu, bool label);
+  void MenuBarButtonPress(PB* face, bool label);
   void PicMenuBar_MouseMove();
   void PicMenuDate_MouseMove();
   void PicMenu2_MouseMove();
@@ -412,10 +436,15 @@ class frmCalendarSmall : public platform::Form {
   void PicBackgdMenuBut_MouseMove(int Index);
   void PicBackgdMenuBut_MouseDown(int Index);
   // The date bar's year box and year arrows' release.
-  void PicYearSelect_MouseMove(bool label);
+  void lblYearSelect_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearSelect_MouseMove(int Button, int Shift, float X, float Y);
+  void YearSelectHover(bool label);
   void YearArrowReleased();
   // The close buttons of the centre screens.
-  void CloseButton_MouseDown(PB* box);
+  void PicTextExit_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaExit_MouseDown(int Button, int Shift, float X, float Y);
+  void PicCalVertExit_MouseDown(int Button, int Shift, float X, float Y);
+  void CloseButtonPress(PB* box);
   void PicTextExit_MouseUp();
   void PicAgendaExit_MouseUp();
   void PicCalVertExit_MouseUp();

@@ -108,14 +108,14 @@ void frmCalendarSmall::WireEvents() {
   wire(lblCatSelHead->MouseMove, this, &frmCalendarSmall::lblCatSelHead_MouseMove);
 
   // ---- The menu bar, the menu base and the menu rows ----
-  lblCmdMenu->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(true, true); };
-  CmdMenu->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(true, false); };
-  lblCmdExit->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(false, true); };
-  CmdExit->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(false, false); };
-  lblCmdMenu->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdMenu, true); };
-  CmdMenu->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdMenu, false); };
-  lblCmdExit->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdExit, true); };
-  CmdExit->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdExit, false); };
+  wire(lblCmdMenu->MouseMove, this, &frmCalendarSmall::lblCmdMenu_MouseMove);
+  wire(CmdMenu->MouseMove, this, &frmCalendarSmall::CmdMenu_MouseMove);
+  wire(lblCmdExit->MouseMove, this, &frmCalendarSmall::lblCmdExit_MouseMove);
+  wire(CmdExit->MouseMove, this, &frmCalendarSmall::CmdExit_MouseMove);
+  wire(lblCmdMenu->MouseDown, this, &frmCalendarSmall::lblCmdMenu_MouseDown);
+  wire(CmdMenu->MouseDown, this, &frmCalendarSmall::CmdMenu_MouseDown);
+  wire(lblCmdExit->MouseDown, this, &frmCalendarSmall::lblCmdExit_MouseDown);
+  wire(CmdExit->MouseDown, this, &frmCalendarSmall::CmdExit_MouseDown);
   wire(lblCmdMenu->MouseUp, this, &frmCalendarSmall::lblCmdMenu_MouseUp);
   wire(CmdMenu->MouseUp, this, &frmCalendarSmall::lblCmdMenu_MouseUp);
   wire(lblCmdExit->MouseUp, this, &frmCalendarSmall::lblCmdExit_MouseUp);
@@ -177,18 +177,18 @@ void frmCalendarSmall::WireEvents() {
   wire(PicBackgdMenuBut.MouseUp, this, &frmCalendarSmall::PicBackgdMenuBut_MouseUp);
 
   // ---- The date bar ----
-  lblYearSelect->MouseMove = [this](int, int, float, float) { PicYearSelect_MouseMove(true); };
-  PicYearSelect->MouseMove = [this](int, int, float, float) { PicYearSelect_MouseMove(false); };
+  wire(lblYearSelect->MouseMove, this, &frmCalendarSmall::lblYearSelect_MouseMove);
+  wire(PicYearSelect->MouseMove, this, &frmCalendarSmall::PicYearSelect_MouseMove);
   wire(PicYearBack->MouseMove, this, &frmCalendarSmall::PicYearBack_MouseMove);
   wire(PicYearNext->MouseMove, this, &frmCalendarSmall::PicYearNext_MouseMove);
   wire(PicYearBack->MouseDown, this, &frmCalendarSmall::PicYearBack_MouseDown);
   wire(PicYearNext->MouseDown, this, &frmCalendarSmall::PicYearNext_MouseDown);
   wire(PicYearBack->MouseUp, this, &frmCalendarSmall::PicYearBack_MouseUp);
   wire(PicYearNext->MouseUp, this, &frmCalendarSmall::PicYearNext_MouseUp);
-  lblMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(true); };
-  PicMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(false); };
-  lblMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(true); };
-  PicMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(false); };
+  wire(lblMonthSel->MouseMove, this, &frmCalendarSmall::lblMonthSel_MouseMove);
+  wire(PicMonthSel->MouseMove, this, &frmCalendarSmall::PicMonthSel_MouseMove);
+  wire(lblMonthSel->MouseDown, this, &frmCalendarSmall::lblMonthSel_MouseDown);
+  wire(PicMonthSel->MouseDown, this, &frmCalendarSmall::PicMonthSel_MouseDown);
   wire(lblMonthSel->MouseUp, this, &frmCalendarSmall::lblMonthSel_MouseUp);
   wire(PicMonthSel->MouseUp, this, &frmCalendarSmall::lblMonthSel_MouseUp);
   wire(PicMonthBack->MouseMove, this, &frmCalendarSmall::PicMonthBack_MouseMove);
@@ -197,20 +197,20 @@ void frmCalendarSmall::WireEvents() {
   wire(PicMonthNext->MouseDown, this, &frmCalendarSmall::PicMonthNext_MouseDown);
   wire(PicMonthBack->MouseUp, this, &frmCalendarSmall::PicMonthBack_MouseUp);
   wire(PicMonthNext->MouseUp, this, &frmCalendarSmall::PicMonthNext_MouseUp);
-  PicCurrent->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(false); };
-  PicCalendar->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(true); };
+  wire(PicCurrent->MouseMove, this, &frmCalendarSmall::PicCurrent_MouseMove);
+  wire(PicCalendar->MouseMove, this, &frmCalendarSmall::PicCalendar_MouseMove);
   wire(PicCurrent->MouseDown, this, &frmCalendarSmall::PicCurrent_MouseDown);
   wire(PicCalendar->MouseDown, this, &frmCalendarSmall::PicCurrent_MouseDown);
   wire(PicCurrent->MouseUp, this, &frmCalendarSmall::PicCurrent_MouseUp);
   wire(PicCalendar->MouseUp, this, &frmCalendarSmall::PicCalendar_MouseUp);
-  PicButCalVert->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(false); };
-  PicCalVertIcon->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(true); };
+  wire(PicButCalVert->MouseMove, this, &frmCalendarSmall::PicButCalVert_MouseMove);
+  wire(PicCalVertIcon->MouseMove, this, &frmCalendarSmall::PicCalVertIcon_MouseMove);
   PicButCalVert->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
   PicCalVertIcon->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
   wire(PicButCalVert->MouseUp, this, &frmCalendarSmall::PicButCalVert_MouseUp);
   wire(PicCalVertIcon->MouseUp, this, &frmCalendarSmall::PicCalVertIcon_MouseUp);
-  PicAgendaBut->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(false); };
-  PicAgendaIcon->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(true); };
+  wire(PicAgendaBut->MouseMove, this, &frmCalendarSmall::PicAgendaBut_MouseMove);
+  wire(PicAgendaIcon->MouseMove, this, &frmCalendarSmall::PicAgendaIcon_MouseMove);
   wire(PicAgendaBut->MouseDown, this, &frmCalendarSmall::PicAgendaBut_MouseDown);
   wire(PicAgendaIcon->MouseDown, this, &frmCalendarSmall::PicAgendaBut_MouseDown);
   wire(PicAgendaBut->MouseUp, this, &frmCalendarSmall::PicAgendaBut_MouseUp);
@@ -260,7 +260,7 @@ void frmCalendarSmall::WireEvents() {
   wire(PicTextNextDay->MouseDown, this, &frmCalendarSmall::PicTextNextDay_MouseDown);
   wire(PicTextNextDay->MouseUp, this, &frmCalendarSmall::PicTextNextDay_MouseUp);
   PicTextExit->MouseMove = [this](int, int, float, float) { PicTextExit_MouseMove(); };
-  PicTextExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicTextExit); };
+  wire(PicTextExit->MouseDown, this, &frmCalendarSmall::PicTextExit_MouseDown);
   PicTextExit->MouseUp = [this](int, int, float, float) { PicTextExit_MouseUp(); };
   // The agenda.
   PicCalAgenda->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
@@ -276,7 +276,7 @@ void frmCalendarSmall::WireEvents() {
   wire(PicAgendaBack->MouseUp, this, &frmCalendarSmall::PicAgendaBack_MouseUp);
   wire(PicAgendaNext->MouseUp, this, &frmCalendarSmall::PicAgendaNext_MouseUp);
   PicAgendaExit->MouseMove = [this](int, int, float, float) { PicAgendaExit_MouseMove(); };
-  PicAgendaExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicAgendaExit); };
+  wire(PicAgendaExit->MouseDown, this, &frmCalendarSmall::PicAgendaExit_MouseDown);
   PicAgendaExit->MouseUp = [this](int, int, float, float) { PicAgendaExit_MouseUp(); };
   // The vertical day list and its drawn scroll bar.
   wire(PicCalVert2->MouseMove, this, &frmCalendarSmall::PicCalVert2_MouseMove);
@@ -287,7 +287,7 @@ void frmCalendarSmall::WireEvents() {
   PicCalVert->MouseMove = [this](int, int, float, float) { PicCalVert_MouseMove(); };
   lblCalVertMonth->MouseMove = [this](int, int, float, float) { lblCalVertMonth_MouseMove(); };
   PicCalVertExit->MouseMove = [this](int, int, float, float) { PicCalVertExit_MouseMove(); };
-  PicCalVertExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicCalVertExit); };
+  wire(PicCalVertExit->MouseDown, this, &frmCalendarSmall::PicCalVertExit_MouseDown);
   PicCalVertExit->MouseUp = [this](int, int, float, float) { PicCalVertExit_MouseUp(); };
   PicScrollVertBar->MouseMove = [this](int, int, float, float) { PicScrollVertBar_MouseMove(); };
   wire(PicScrollVertBar->MouseDown, this, &frmCalendarSmall::PicScrollVertBar_MouseDown);
@@ -305,12 +305,12 @@ void frmCalendarSmall::WireEvents() {
   PicLTBase->MouseMove = [this](int, int, float, float) { PicLTBase_MouseMove(); };
   wire(PicLTBak->MouseMove, this, &frmCalendarSmall::PicLTBak_MouseMove);
   lblLTYear->MouseMove = [this](int, int, float, float) { lblLTYear_MouseMove(); };
-  PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(true, i, b, s, x, y); };
-  PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
-  PicLTTmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
-  PicLTPmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
-  PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
-  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
+  wire(PicLTTmonth.MouseMove, this, &frmCalendarSmall::PicLTTmonth_MouseMove);
+  wire(PicLTPmonth.MouseMove, this, &frmCalendarSmall::PicLTPmonth_MouseMove);
+  wire(PicLTTmonth.MouseDown, this, &frmCalendarSmall::PicLTTmonth_MouseDown);
+  wire(PicLTPmonth.MouseDown, this, &frmCalendarSmall::PicLTPmonth_MouseDown);
+  wire(PicLTTmonth.MouseUp, this, &frmCalendarSmall::PicLTTmonth_MouseUp);
+  wire(PicLTPmonth.MouseUp, this, &frmCalendarSmall::PicLTPmonth_MouseUp);
 
   // ---- The overviews ----
   PicCalQuad->MouseMove = [this](int, int, float, float) { PicCalQuad_MouseMove(); };

@@ -98,7 +98,10 @@ void frmCalendarSmall::YearArrowHover(int next) {
   AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
 }
 
-void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
+void frmCalendarSmall::PicCurrent_MouseMove(int, int, float, float) { CurrentHover(false); }
+void frmCalendarSmall::PicCalendar_MouseMove(int, int, float, float) { CurrentHover(true); }
+
+void frmCalendarSmall::CurrentHover(bool image) {
   AppState& a = app();
   if (CalendarIconDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
   if (image && CurrentButtonHover == 1) return;
@@ -123,14 +126,20 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
 
 // ---- Month selector and month strip ----
 
-void frmCalendarSmall::PicMonthSel_MouseDown(bool label) {
+void frmCalendarSmall::lblMonthSel_MouseDown(int, int, float, float) { MonthSelPress(true); }
+void frmCalendarSmall::PicMonthSel_MouseDown(int, int, float, float) { MonthSelPress(false); }
+
+void frmCalendarSmall::MonthSelPress(bool label) {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   if (label && a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
   PaintMonthSel(kPressed);
 }
 
-void frmCalendarSmall::PicMonthSel_MouseMove(bool label) {
+void frmCalendarSmall::lblMonthSel_MouseMove(int, int, float, float) { MonthSelHover(true); }
+void frmCalendarSmall::PicMonthSel_MouseMove(int, int, float, float) { MonthSelHover(false); }
+
+void frmCalendarSmall::MonthSelHover(bool label) {
   AppState& a = app();
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   MonthSelButtonHover = 1;
@@ -236,7 +245,10 @@ void frmCalendarSmall::PicAgendaBut_MouseDown(int, int, float, float) {
   PaintFlatButton(PicAgendaBut, kPressed);
 }
 
-void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
+void frmCalendarSmall::PicAgendaBut_MouseMove(int, int, float, float) { AgendaButHover(false); }
+void frmCalendarSmall::PicAgendaIcon_MouseMove(int, int, float, float) { AgendaButHover(true); }
+
+void frmCalendarSmall::AgendaButHover(bool icon) {
   AppState& a = app();
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1 || AgendaButtonDown == 1) return;
   if (icon && AgendaButtonHover == 1) return;
@@ -267,7 +279,10 @@ void frmCalendarSmall::PicButCalVert_MouseDown() {
   PaintFlatButton(PicButCalVert, kPressed);
 }
 
-void frmCalendarSmall::PicButCalVert_MouseMove(bool icon) {
+void frmCalendarSmall::PicButCalVert_MouseMove(int, int, float, float) { CalVertButtonHover(false); }
+void frmCalendarSmall::PicCalVertIcon_MouseMove(int, int, float, float) { CalVertButtonHover(true); }
+
+void frmCalendarSmall::CalVertButtonHover(bool icon) {
   AppState& a = app();
   if (CalendarIconDown == 1 || VertButtonHover == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   if (a.centre.VertListOn == 1) {
@@ -884,7 +899,10 @@ void frmCalendarSmall::PicLTBase_MouseMove() {
 }
 
 // A press on a bar closes the popups; the release acts.
-void frmCalendarSmall::PicLTmonth_MouseDown() {
+void frmCalendarSmall::PicLTTmonth_MouseDown(int, int, int, float, float) { LTmonthPress(); }
+void frmCalendarSmall::PicLTPmonth_MouseDown(int, int, int, float, float) { LTmonthPress(); }
+
+void frmCalendarSmall::LTmonthPress() {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   HideLongTermPopups();
@@ -1094,7 +1112,10 @@ void frmCalendarSmall::Form_MouseMove(int Button, int, float, float Y) {
 
 // The year box: both year arrows normal (from its caption, the mode
 // buttons too).
-void frmCalendarSmall::PicYearSelect_MouseMove(bool label) {
+void frmCalendarSmall::lblYearSelect_MouseMove(int, int, float, float) { YearSelectHover(true); }
+void frmCalendarSmall::PicYearSelect_MouseMove(int, int, float, float) { YearSelectHover(false); }
+
+void frmCalendarSmall::YearSelectHover(bool label) {
   ArrowsOff(PicYearBack, PicYearNext, true);
   if (!label) return;
   app().view1.HoverButton = 0;
@@ -1111,7 +1132,11 @@ void frmCalendarSmall::YearArrowReleased() {
 
 // The close button of a centre screen pressed, and released: its normal
 // face back, the screen closed.
-void frmCalendarSmall::CloseButton_MouseDown(PB* box) {
+void frmCalendarSmall::PicTextExit_MouseDown(int, int, float, float) { CloseButtonPress(PicTextExit); }
+void frmCalendarSmall::PicAgendaExit_MouseDown(int, int, float, float) { CloseButtonPress(PicAgendaExit); }
+void frmCalendarSmall::PicCalVertExit_MouseDown(int, int, float, float) { CloseButtonPress(PicCalVertExit); }
+
+void frmCalendarSmall::CloseButtonPress(PB* box) {
   AppState& a = app();
   a.buttons.TextExitDown = 1;
   PaintCloseButton(box);

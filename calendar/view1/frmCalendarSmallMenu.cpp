@@ -857,7 +857,12 @@ void frmCalendarSmall::PicScrollVertBar_MouseMove() {
 
 // The menu bar's hovers light their button once per arrival; a move over
 // a lit button paints nothing.
-void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
+void frmCalendarSmall::lblCmdMenu_MouseMove(int, int, float, float) { MenuBarButtonHover(true, true); }
+void frmCalendarSmall::CmdMenu_MouseMove(int, int, float, float) { MenuBarButtonHover(true, false); }
+void frmCalendarSmall::lblCmdExit_MouseMove(int, int, float, float) { MenuBarButtonHover(false, true); }
+void frmCalendarSmall::CmdExit_MouseMove(int, int, float, float) { MenuBarButtonHover(false, false); }
+
+void frmCalendarSmall::MenuBarButtonHover(bool menu, bool label) {
   AppState& a = app();
   if (menu) {
     if (a.buttons.MenuButtonHover == 1) return;
@@ -878,7 +883,12 @@ void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
 }
 
 // A press shows the button's pressed face (the labels not while busy).
-void frmCalendarSmall::MenuBarButton_MouseDown(PB* face, bool label) {
+void frmCalendarSmall::lblCmdMenu_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdMenu, true); }
+void frmCalendarSmall::CmdMenu_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdMenu, false); }
+void frmCalendarSmall::lblCmdExit_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdExit, true); }
+void frmCalendarSmall::CmdExit_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdExit, false); }
+
+void frmCalendarSmall::MenuBarButtonPress(PB* face, bool label) {
   if (label && app().view.Busy == 1) return;
   face->Line(1, 1, face->ScaleWidth() - 2, face->ScaleHeight() - 2, RGB(85, 250, 195), platform::LineMode::BoxFill);
 }

@@ -690,7 +690,14 @@ void frmCalendarSmall::CentrePanelExit() {
 
 // ---- Long-term bars ----
 
-void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button, int, float, float) {
+void frmCalendarSmall::PicLTTmonth_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthHover(true, Index, Button, Shift, X, Y);
+}
+void frmCalendarSmall::PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthHover(false, Index, Button, Shift, X, Y);
+}
+
+void frmCalendarSmall::LTmonthHover(bool transits, int Index, int Button, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
@@ -736,7 +743,14 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
   if (transits) LastLTTransitBar = Index;
 }
 
-void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, int, float, float) {
+void frmCalendarSmall::PicLTTmonth_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthReleased(true, Index, Button, Shift, X, Y);
+}
+void frmCalendarSmall::PicLTPmonth_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthReleased(false, Index, Button, Shift, X, Y);
+}
+
+void frmCalendarSmall::LTmonthReleased(bool transits, int Index, int Button, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;

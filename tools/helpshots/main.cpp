@@ -304,7 +304,7 @@ void View1Pictures() {
     Shoot(&w, "View1-Day-Text.jpg");
     w.CentrePanelExit();
 
-    w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+    w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
     Shoot(&w, "View1-Month-Text.jpg");
     w.CentrePanelExit();
 

@@ -92,7 +92,7 @@ TEST_F(View1PanelsTest, DayTextPagingAndMonthText) {
   w.CentrePanelExit();
 
   // A transits month: SelectedDay holds the month.
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(app().date.SelectedDay, 4);
   EXPECT_EQ(w.lblCalMonth2->Caption(), "April  2007");
 }

@@ -545,7 +545,7 @@ TEST_F(View1JourneyTest, HoversReturnTheirNeighboursToNormal) {
   frmCalendarSmall& w = open(0);
   const platform::Color agendaNormal = RGB(195, 240, 245);
   // The size button's hover returns the lit agenda button to normal.
-  w.PicAgendaBut_MouseMove(false);
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);
   ASSERT_NE(w.PicAgendaBut->Point(3, 3), agendaNormal);
   w.PicM2_MouseMove(0, 0, 5, 5);
   EXPECT_EQ(w.PicAgendaBut->Point(3, 3), agendaNormal);

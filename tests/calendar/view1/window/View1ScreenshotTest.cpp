@@ -167,7 +167,7 @@ TEST_F(View1Shots, LitFacesOfTheMonthStripAndDateBar) {
   EXPECT_EQ(at(strip, w, &w.PicMonthRange(4), 10, 18), rgb(215, 210, 255));
   EXPECT_EQ(at(strip, w, &w.PicMonthRange(5), 10, 18), rgb(195, 245, 235));
   w.PicRangeExit_MouseUp(1, 0, 0, 0);
-  w.PicAgendaBut_MouseMove(false);
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);
   w.PicMonthNext_MouseMove(0, 0, 0, 0);
   const QImage bar = grab(w, "view1-hover-agenda");
   const jyx::ColorValue hover = program->app.colors.HoverColor;

@@ -357,10 +357,10 @@ TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
   frmCalendarSmall& w = open(2);
   int opened = 0;
   w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++opened; };
-  w.PicLTmonth_MouseUp(true, 4, 2, 0, 0, 0);
+  w.PicLTTmonth_MouseUp(4, 2, 0, 0, 0);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(w.ListItems->isEnabled());  // nothing opened, nothing disabled
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 0, 0);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 0, 0);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(app().centre.LTTTextShown, 1);
   EXPECT_EQ(app().centre.LTTMonthPicked, 4);
@@ -622,12 +622,12 @@ TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
   EXPECT_EQ(app().centre.CentrePanelLevel, 1);
   int monthTexts = 0;
   w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++monthTexts; };
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(monthTexts, 0);
   w.CentrePanelExit();  // the list's own exit: the grid is back
   EXPECT_TRUE(w.PicCal1->Visible());
   EXPECT_EQ(app().centre.VertListOn, 0);
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(monthTexts, 1);
 }
 
@@ -769,12 +769,12 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
       {"PicMonthBack", [&] { w.PicMonthBack_MouseMove(0, 0, 0, 0); }},
       {"PicYearNext", [&] { w.PicYearNext_MouseMove(0, 0, 0, 0); }},
       {"PicYearBack", [&] { w.PicYearBack_MouseMove(0, 0, 0, 0); }},
-      {"PicCalendar", [&] { w.PicCurrent_MouseMove(false); }},
-      {"MonthSel", [&] { w.PicMonthSel_MouseMove(true); }},
+      {"PicCalendar", [&] { w.PicCurrent_MouseMove(0, 0, 0, 0); }},
+      {"MonthSel", [&] { w.lblMonthSel_MouseMove(0, 0, 0, 0); }},
       {"RangeMonthExit", [&] { w.PicRangeExit_MouseMove(); }},
       {"PicDateExit", [&] { w.PicDateExit_MouseMove(); }},
-      {"PicAgenda", [&] { w.PicAgendaBut_MouseMove(false); }},
-      {"PicCalVert", [&] { w.PicButCalVert_MouseMove(false); }},
+      {"PicAgenda", [&] { w.PicAgendaBut_MouseMove(0, 0, 0, 0); }},
+      {"PicCalVert", [&] { w.PicButCalVert_MouseMove(0, 0, 0, 0); }},
       {"PicM2", [&] { w.PicM2_MouseMove(0, 0, 5, 5); }},
       {"PicTextBack", [&] { w.PicTextBack_MouseMove(0, 0, 0, 0); }},
       {"PicTextNext", [&] { w.PicTextNext_MouseMove(0, 0, 0, 0); }},
@@ -830,7 +830,7 @@ TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   // From the today button the back arrow keeps the area and shows nothing
   // while that tip is pending.
   freshTips(app(), w);
-  w.PicCurrent_MouseMove(false);
+  w.PicCurrent_MouseMove(0, 0, 0, 0);
   ASSERT_EQ(app().tips.TipName, "PicCalendar");
   w.PicToolTip->SetVisible(false);
   w.PicMonthBack_MouseMove(0, 0, 0, 0);
@@ -869,23 +869,23 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   const platform::Color lit = platform::Color(app().colors.HoverColor);
   const platform::Color pressed = RGB(85, 250, 195);
   // The agenda button: lit, pressed, normal again once another button lights.
-  w.PicAgendaBut_MouseMove(false);
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), lit);
   EXPECT_EQ(w.PicAgendaBut->Point(0, 5), RGB(0, 0, 0));
-  w.PicButCalVert_MouseMove(false);
+  w.PicButCalVert_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicButCalVert->Point(2, 2), lit);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), RGB(195, 240, 245));
   w.PicAgendaBut_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), pressed);
-  w.PicAgendaBut_MouseMove(false);  // no lighting while pressed
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);  // no lighting while pressed
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), pressed);
   w.PicAgendaBut_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), RGB(195, 240, 245));
   w.AgendaExit();
   // The month selector lights, the strip's cells light one at a time.
-  w.PicMonthSel_MouseMove(false);
+  w.PicMonthSel_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicMonthSel->Point(20, 18), RGB(215, 210, 255));
-  w.PicMonthSel_MouseMove(true);
+  w.lblMonthSel_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicMonthSel->Point(3, 18), lit);
   w.lblMonthSel_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.PicMonthSel->Point(3, 18), RGB(195, 245, 235));
