@@ -1,7 +1,7 @@
-// Where every handler of view 1 is bound to its control and event, and the
-// screens the handlers reach through `hooks`. A handler is found by its
-// name, Control_Event; a few serve several controls and take the control
-// (or a number for it) as their first argument.
+// Where every handler of view 1 is bound to its control and event, each
+// once, and the screens the handlers reach through `hooks`. A handler is
+// found by its name, Control_Event; a few serve a control and its twin (a
+// label over its picture box) and are named after one of them.
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/textscreens/Agenda.h"
 #include "calendar/view1/textscreens/DayList.h"
