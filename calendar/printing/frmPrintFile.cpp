@@ -240,7 +240,7 @@ void frmPrintFile::wireSkinnedButtons() {
       };
     }
     e.b->MouseUp = [this, n, mouseUp](int, int, float, float) {
-      buttons_.Release(n);
+      buttons_.Released(n);
       if (mouseUp) mouseUp();
     };
   }

@@ -179,7 +179,7 @@ void frmPrintFile::ButPosition_MouseMove() {
 
 void frmPrintFile::ButPosition_MouseUp() {
   if (app_.printing.PlacementRow > 0) return;
-  buttons_.Release(20);
+  buttons_.Released(20);
   PicCenterDragBase->show();
   PicCenterDragBase->raise();
 }
