@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     showMonth(p, w, 2007, 6);
     auto step = [&] {
       w.PicMonthNext_MouseDown(1, 0, 0, 0);
-      w.PicMonthArrow_MouseUp();
+      w.PicMonthNext_MouseUp(1, 0, 0, 0);
     };
     std::string label = std::string("month step inside a year, ") + sizes[mode];
     report(label.c_str(), repeats, step, [&] { showMonth(p, w, 2007, 6); });

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
   print("copy with its bitmap",
         timeRuns(4, [&] { a.view2.CopyCount = std::min(a.view2.CopyCount, 3); },
                  [&] {
-                   w->Option_MouseDown(9, 1, 0, 20, 10);
-                   w->Option_MouseUp(9, 1, 0, 20, 10);
+                   w->PicButtonCopy_MouseDown(1, 0, 20, 10);
+                   w->PicButtonCopy_MouseUp(1, 0, 20, 10);
                  }),
         0);
   jyx::CloseView2(*program);

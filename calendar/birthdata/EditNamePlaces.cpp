@@ -137,6 +137,18 @@ void frmEditName::ListNations_Click() {
   FindandListCities();
 }
 
+void frmEditName::CmdExpandListCountry_MouseDown() { ButtonDown(*CmdExpandListCountry, *lblExpandListCountry); }
+
+void frmEditName::CmdExpandListCountry_MouseMove() {
+  ButtonHover(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
+}
+
+void frmEditName::CmdExpandListCountry_MouseUp() {
+  if (app.view.Busy == 1) return;
+  app.buttons.ButtonPressed = 0;
+  ButtonLit(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
+}
+
 void frmEditName::lblExpandListCountry_MouseUp() {
   if (app.view.Busy == 1) return;
   app.buttons.ButtonPressed = 0;
@@ -475,6 +487,13 @@ void frmEditName::ListCities_Click() {
 
 void frmEditName::CmboCities_Click() {
   if (CmboCities->ListIndex() >= 0) pickListedCity(Trim(CmboCities->Text()));
+}
+
+// A key in the city box lets go of the city taken from the list; Delete and
+// Return do nothing more.
+void frmEditName::CmboCities_KeyDown(int& KeyCode) {
+  app.birth.SelectedCityEntry.clear();
+  if (KeyCode == platform::Key::Delete || KeyCode == platform::Key::Return) KeyCode = 0;
 }
 
 void frmEditName::ListExpandCities_Click() {

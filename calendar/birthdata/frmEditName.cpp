@@ -243,7 +243,7 @@ void frmEditName::wireButtons() {
     PictureBox* box;
     Label* lbl;
     int* flag;
-    std::function<void()> release;
+    std::function<void()> mouseUp;  // the caption's release handler
   };
   BirthEntryState& b = app.birth;
   const std::vector<Btn> buttons = {
@@ -262,24 +262,16 @@ void frmEditName::wireButtons() {
   for (const Btn& k : buttons) {
     k.lbl->MouseDown = [this, k](int, int, float, float) { ButtonDown(*k.box, *k.lbl); };
     k.lbl->MouseMove = [this, k](int, int, float, float) { ButtonHover(*k.box, *k.lbl, *k.flag); };
-    k.lbl->MouseUp = [k](int, int, float, float) { k.release(); };
+    k.lbl->MouseUp = [k](int, int, float, float) { k.mouseUp(); };
   }
   // The top strips of Done, Cancel and Expand List.
   CmdDone->MouseDown = [this](int, int, float, float) { ButtonDown(*CmdDone, *lblDone); };
   CmdDone->MouseMove = [this](int, int, float, float) { ButtonHover(*CmdDone, *lblDone, app.birth.DoneHover); };
   CmdDone->MouseUp = [this](int, int, float, float) { lblDone_MouseUp(); };
   CmdCancel->MouseUp = [this](int, int, float, float) { CmdCancel_MouseUp(); };
-  CmdExpandListCountry->MouseDown = [this](int, int, float, float) {
-    ButtonDown(*CmdExpandListCountry, *lblExpandListCountry);
-  };
-  CmdExpandListCountry->MouseMove = [this](int, int, float, float) {
-    ButtonHover(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
-  };
-  CmdExpandListCountry->MouseUp = [this](int, int, float, float) {
-    if (app.view.Busy == 1) return;
-    app.buttons.ButtonPressed = 0;
-    ButtonLit(*CmdExpandListCountry, *lblExpandListCountry, app.birth.ExpandCountryHover);
-  };
+  CmdExpandListCountry->MouseDown = [this](int, int, float, float) { CmdExpandListCountry_MouseDown(); };
+  CmdExpandListCountry->MouseMove = [this](int, int, float, float) { CmdExpandListCountry_MouseMove(); };
+  CmdExpandListCountry->MouseUp = [this](int, int, float, float) { CmdExpandListCountry_MouseUp(); };
 }
 
 // The handlers of the window's other controls.
@@ -323,10 +315,7 @@ void frmEditName::wireEvents() {
   ListExpandCountries->Click = [this] { ListExpandCountries_Click(); };
   ListCities->Click = [this] { ListCities_Click(); };
   CmboCities->Click = [this] { CmboCities_Click(); };
-  CmboCities->KeyDown = [this](int& KeyCode, int) {
-    app.birth.SelectedCityEntry.clear();
-    if (KeyCode == platform::Key::Delete || KeyCode == platform::Key::Return) KeyCode = 0;
-  };
+  CmboCities->KeyDown = [this](int& KeyCode, int) { CmboCities_KeyDown(KeyCode); };
   ListExpandCities->Click = [this] { ListExpandCities_Click(); };
   txtAddCity->Change = [this] { txtAddCity_Change(); };
   CmboDegree->KeyPress = [this](int& k) { DegreeKeyPress(*CmboDegree, k); };

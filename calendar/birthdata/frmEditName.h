@@ -131,6 +131,10 @@ class frmEditName : public platform::Form {
   void lblBirthDSTChange_MouseUp();
   void lblGetCityDataOnline_MouseUp();
   void lblExpandListCountry_MouseUp();
+  // Expand List's top strip: pressed, lit, and lit again on the release.
+  void CmdExpandListCountry_MouseDown();
+  void CmdExpandListCountry_MouseMove();
+  void CmdExpandListCountry_MouseUp();
   void lblExpandListCity_MouseUp();
   void lblAddCity_MouseUp();
   void Picture1_MouseMove(int Button);
@@ -193,6 +197,7 @@ class frmEditName : public platform::Form {
   bool FindCityData();
   void ListCities_Click();
   void CmboCities_Click();
+  void CmboCities_KeyDown(int& KeyCode);
   void ListExpandCities_Click();
   void txtAddCity_Change();
   void CmboDegree_Change();

@@ -180,7 +180,7 @@ void SkinnedButtonSet::Press(int number) {
   if (SkinnedButton* b = Find(number)) DrawPressed(*b);
 }
 
-void SkinnedButtonSet::Release(int number) {
+void SkinnedButtonSet::Released(int number) {
   if (SkinnedButton* b = Find(number)) {
     b->HoverFlag = 0;
     DrawLit(*b);

@@ -9,7 +9,7 @@
 //   set.Add(7, CmdSave, "Save", "Save File");
 //   CmdSave->MouseMove = [&](...) { if (set.Hover(7)) { /* lit: more */ } };
 //   CmdSave->MouseDown = [&](...) { set.Press(7); };
-//   CmdSave->MouseUp   = [&](...) { set.Release(7); Save(); set.EndAction(7); };
+//   CmdSave->MouseUp   = [&](...) { set.Released(7); Save(); set.EndAction(7); };
 #pragma once
 #include <string>
 #include <vector>
@@ -92,7 +92,7 @@ class SkinnedButtonSet {
   // Pressed face.
   void Press(int number);
   // Release: its flag 0 and the lit face; the caller then acts.
-  void Release(int number);
+  void Released(int number);
   // After an action that leaves the window open: HoverButton 0, the flag 1,
   // ButtonsOff, so the button shows its normal face until the pointer moves.
   void EndAction(int number);

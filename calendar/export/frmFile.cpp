@@ -204,7 +204,7 @@ void frmFile::Button_MouseMove(int number) {
 void frmFile::Button_MouseDown(int number) { buttons_.Press(number); }
 
 void frmFile::Button_MouseUp(int number) {
-  buttons_.Release(number);
+  buttons_.Released(number);
   if (number <= 6) {
     ChooseStyle(number);  // the style button stays lit
     return;

@@ -147,7 +147,7 @@ void frmFile2::Button_MouseMove(int number) { buttons_.Hover(number); }
 void frmFile2::Button_MouseDown(int number) { buttons_.Press(number); }
 
 void frmFile2::Button_MouseUp(int number) {
-  buttons_.Release(number);
+  buttons_.Released(number);
   RunMenuAction(buttons_, number,
                 {[this] { CmdSave_Click(); }, [this] { ButPrintOutput_Click(); }, [this] { backToView2(true); },
                  [this] { CmdExit_Click(); }});

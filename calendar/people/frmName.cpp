@@ -45,7 +45,7 @@ frmName::frmName(Program& program, PeopleWindows& owner)
     : Form(platform::FormBorder::None, false), program_(program), app_(program.app), owner_(owner) {
   SetCaption("Solvane Calendar");
   // A close from outside is the Cancel button's release.
-  ClosedFromOutside = [this] { Button_MouseUp(5, 1, 0, 0, 0); };
+  ClosedFromOutside = [this] { lblCancel_MouseUp(1, 0, 0, 0); };
   Picture1 = new platform::PictureBox(this);
   PicHeading = new platform::PictureBox(Picture1);
   CmboName = new platform::ComboBox(Picture1, platform::ComboStyle::DropDownCombo);
@@ -85,12 +85,24 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   PicHeading->MouseDown = [this](int b, int s, float x, float y) { PicHeading_MouseDown(b, s, x, y); };
   CmboName->KeyUp = [this](int& k, int s) { CmboName_KeyUp(k, s); };
   CmboName->Click = [this] { CmboName_Click(); };
-  for (int n = 1; n <= 6; ++n) {
-    platform::Label* l = button(n).label;
-    l->MouseDown = [this, n](int b, int s, float x, float y) { Button_MouseDown(n, b, s, x, y); };
-    l->MouseMove = [this, n](int b, int s, float x, float y) { Button_MouseMove(n, b, s, x, y); };
-    l->MouseUp = [this, n](int b, int s, float x, float y) { Button_MouseUp(n, b, s, x, y); };
-  }
+  lblNewName->MouseDown = [this](int b, int s, float x, float y) { lblNewName_MouseDown(b, s, x, y); };
+  lblNewName->MouseMove = [this](int b, int s, float x, float y) { lblNewName_MouseMove(b, s, x, y); };
+  lblNewName->MouseUp = [this](int b, int s, float x, float y) { lblNewName_MouseUp(b, s, x, y); };
+  lblEditName->MouseDown = [this](int b, int s, float x, float y) { lblEditName_MouseDown(b, s, x, y); };
+  lblEditName->MouseMove = [this](int b, int s, float x, float y) { lblEditName_MouseMove(b, s, x, y); };
+  lblEditName->MouseUp = [this](int b, int s, float x, float y) { lblEditName_MouseUp(b, s, x, y); };
+  lblDeleteName->MouseDown = [this](int b, int s, float x, float y) { lblDeleteName_MouseDown(b, s, x, y); };
+  lblDeleteName->MouseMove = [this](int b, int s, float x, float y) { lblDeleteName_MouseMove(b, s, x, y); };
+  lblDeleteName->MouseUp = [this](int b, int s, float x, float y) { lblDeleteName_MouseUp(b, s, x, y); };
+  lblAstroData->MouseDown = [this](int b, int s, float x, float y) { lblAstroData_MouseDown(b, s, x, y); };
+  lblAstroData->MouseMove = [this](int b, int s, float x, float y) { lblAstroData_MouseMove(b, s, x, y); };
+  lblAstroData->MouseUp = [this](int b, int s, float x, float y) { lblAstroData_MouseUp(b, s, x, y); };
+  lblCancel->MouseDown = [this](int b, int s, float x, float y) { lblCancel_MouseDown(b, s, x, y); };
+  lblCancel->MouseMove = [this](int b, int s, float x, float y) { lblCancel_MouseMove(b, s, x, y); };
+  lblCancel->MouseUp = [this](int b, int s, float x, float y) { lblCancel_MouseUp(b, s, x, y); };
+  lblOK->MouseDown = [this](int b, int s, float x, float y) { lblOK_MouseDown(b, s, x, y); };
+  lblOK->MouseMove = [this](int b, int s, float x, float y) { lblOK_MouseMove(b, s, x, y); };
+  lblOK->MouseUp = [this](int b, int s, float x, float y) { lblOK_MouseUp(b, s, x, y); };
 }
 
 frmName::ButtonParts frmName::button(int n) {
@@ -301,13 +313,35 @@ void frmName::MenuButtonsOff() {
   }
 }
 
-void frmName::Button_MouseDown(int n, int, int, float, float) {
+// Each button's caption label and its events.
+void frmName::lblNewName_MouseDown(int, int, float, float) { ChooserButtonPress(ChooserButton::NewName); }
+void frmName::lblNewName_MouseMove(int, int, float, float) { ChooserButtonHover(ChooserButton::NewName); }
+void frmName::lblNewName_MouseUp(int, int, float, float) { ChooserButtonReleased(ChooserButton::NewName); }
+void frmName::lblEditName_MouseDown(int, int, float, float) { ChooserButtonPress(ChooserButton::EditName); }
+void frmName::lblEditName_MouseMove(int, int, float, float) { ChooserButtonHover(ChooserButton::EditName); }
+void frmName::lblEditName_MouseUp(int, int, float, float) { ChooserButtonReleased(ChooserButton::EditName); }
+void frmName::lblDeleteName_MouseDown(int, int, float, float) { ChooserButtonPress(ChooserButton::DeleteName); }
+void frmName::lblDeleteName_MouseMove(int, int, float, float) { ChooserButtonHover(ChooserButton::DeleteName); }
+void frmName::lblDeleteName_MouseUp(int, int, float, float) { ChooserButtonReleased(ChooserButton::DeleteName); }
+void frmName::lblAstroData_MouseDown(int, int, float, float) { ChooserButtonPress(ChooserButton::AstroData); }
+void frmName::lblAstroData_MouseMove(int, int, float, float) { ChooserButtonHover(ChooserButton::AstroData); }
+void frmName::lblAstroData_MouseUp(int, int, float, float) { ChooserButtonReleased(ChooserButton::AstroData); }
+void frmName::lblCancel_MouseDown(int, int, float, float) { ChooserButtonPress(ChooserButton::Cancel); }
+void frmName::lblCancel_MouseMove(int, int, float, float) { ChooserButtonHover(ChooserButton::Cancel); }
+void frmName::lblCancel_MouseUp(int, int, float, float) { ChooserButtonReleased(ChooserButton::Cancel); }
+void frmName::lblOK_MouseDown(int, int, float, float) { ChooserButtonPress(ChooserButton::OK); }
+void frmName::lblOK_MouseMove(int, int, float, float) { ChooserButtonHover(ChooserButton::OK); }
+void frmName::lblOK_MouseUp(int, int, float, float) { ChooserButtonReleased(ChooserButton::OK); }
+
+void frmName::ChooserButtonPress(ChooserButton which) {
+  const int n = int(which);
   if (app_.view.Busy == 1) return;
   app_.buttons.ButtonPressed = 1;
   paintButton(n, *button(n).lit);
 }
 
-void frmName::Button_MouseMove(int n, int, int, float, float) {
+void frmName::ChooserButtonHover(ChooserButton which) {
+  const int n = int(which);
   if (app_.view.Busy == 1 || app_.buttons.ButtonPressed == 1 || *button(n).lit == 1) return;
   *button(n).lit = 1;
   paintButton(n, 1);
@@ -315,7 +349,8 @@ void frmName::Button_MouseMove(int n, int, int, float, float) {
   MenuButtonsOff();
 }
 
-void frmName::Button_MouseUp(int n, int, int, float, float) {
+void frmName::ChooserButtonReleased(ChooserButton which) {
+  const int n = int(which);
   if (app_.view.Busy == 1) return;
   if (n == 5) app_.peopleWindows.PersonPicked = 0;
   if (n != 3) {
@@ -324,13 +359,13 @@ void frmName::Button_MouseUp(int n, int, int, float, float) {
     paintButton(n, 1);
     button(n).box->Refresh();
   }
-  switch (n) {
-    case 1: editRelease(true); break;
-    case 2: editRelease(false); break;
-    case 3: deleteRelease(); break;
-    case 4: astroDataRelease(); break;
-    case 5: cancelRelease(); break;
-    default: okRelease(); break;
+  switch (which) {
+    case ChooserButton::NewName: editReleased(true); break;
+    case ChooserButton::EditName: editReleased(false); break;
+    case ChooserButton::DeleteName: deleteReleased(); break;
+    case ChooserButton::AstroData: astroDataReleased(); break;
+    case ChooserButton::Cancel: cancelReleased(); break;
+    case ChooserButton::OK: okReleased(); break;
   }
 }
 
@@ -369,7 +404,7 @@ void frmName::CmboName_KeyUp(int KeyCode, int) {
     w.NameTyped = 1;
     w.TypedNameMatch = 1;
   }
-  if (r.RunOk) Button_MouseUp(6, platform::LeftButton, 0, 0, 0);
+  if (r.RunOk) lblOK_MouseUp(platform::LeftButton, 0, 0, 0);
 }
 
 void frmName::CmboName_Click() {
@@ -433,7 +468,7 @@ void frmName::showPicture() {
   if (app_.prefs.NamePictureShown == 1) owner_.ShowNamePicture(app_.people.CurrentPerson.Name);
 }
 
-void frmName::astroDataRelease() {
+void frmName::astroDataReleased() {
   PeopleWindowState& w = app_.peopleWindows;
   if (++w.AstroDataShown > 2) w.AstroDataShown = 0;
   lblAstroData->SetCaption(AstroDataCaption(app_.words, w.AstroDataShown));
@@ -468,7 +503,7 @@ void frmName::astroDataRelease() {
   Picture1->SetDrawWidth(1);
 }
 
-void frmName::cancelRelease() {
+void frmName::cancelReleased() {
   // A previous person that is gone (deleted since the chooser opened) has
   // no record: the person current now stays.
   makeCurrent(app_.people.PreviousName);
@@ -481,7 +516,7 @@ void frmName::cancelRelease() {
   returnToView(true);
 }
 
-void frmName::deleteRelease() {
+void frmName::deleteReleased() {
   PeopleWindowState& w = app_.peopleWindows;
   CmdDeleteName->SetEnabled(false);
   const std::string name = app_.people.CurrentPerson.Name;
@@ -530,7 +565,7 @@ void frmName::deleteRelease() {
   paintButton(3, 0);
 }
 
-void frmName::editRelease(bool newName) {
+void frmName::editReleased(bool newName) {
   PeopleWindowState& w = app_.peopleWindows;
   if (newName) app_.birth.NewNameSaved = 0;
   app_.view.WindowOpenFlags[3] = 1;
@@ -542,7 +577,7 @@ void frmName::editRelease(bool newName) {
   owner_.CloseChooser();
 }
 
-void frmName::okRelease() {
+void frmName::okReleased() {
   PeopleWindowState& w = app_.peopleWindows;
   if (w.NameTyped == 1) {
     w.NameTyped = 0;

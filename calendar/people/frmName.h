@@ -60,11 +60,26 @@ class frmName : public platform::Form {
   void PaintChooserButton(platform::PictureBox& box, platform::Label* caption, Face face);
   void MenuButtonsOff();
 
-  // Button n: 1 New Name, 2 Edit Name, 3 Delete Name, 4 Show Astro Data,
-  // 5 Cancel, 6 OK; the events of its caption label.
-  void Button_MouseDown(int n, int Button, int Shift, float X, float Y);
-  void Button_MouseMove(int n, int Button, int Shift, float X, float Y);
-  void Button_MouseUp(int n, int Button, int Shift, float X, float Y);
+  // The buttons New Name, Edit Name, Delete Name, Show Astro Data, Cancel
+  // and OK: the events of their caption labels.
+  void lblNewName_MouseDown(int Button, int Shift, float X, float Y);
+  void lblNewName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblNewName_MouseUp(int Button, int Shift, float X, float Y);
+  void lblEditName_MouseDown(int Button, int Shift, float X, float Y);
+  void lblEditName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblEditName_MouseUp(int Button, int Shift, float X, float Y);
+  void lblDeleteName_MouseDown(int Button, int Shift, float X, float Y);
+  void lblDeleteName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblDeleteName_MouseUp(int Button, int Shift, float X, float Y);
+  void lblAstroData_MouseDown(int Button, int Shift, float X, float Y);
+  void lblAstroData_MouseMove(int Button, int Shift, float X, float Y);
+  void lblAstroData_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCancel_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCancel_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCancel_MouseUp(int Button, int Shift, float X, float Y);
+  void lblOK_MouseDown(int Button, int Shift, float X, float Y);
+  void lblOK_MouseMove(int Button, int Shift, float X, float Y);
+  void lblOK_MouseUp(int Button, int Shift, float X, float Y);
 
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);
   void PicHeading_MouseDown(int Button, int Shift, float X, float Y);
@@ -87,6 +102,13 @@ class frmName : public platform::Form {
   void loadButtons();
   void loadPerson();
   void reveal();
+  // The buttons, valued by their number in the row, 1..6.
+  enum class ChooserButton { NewName = 1, EditName, DeleteName, AstroData, Cancel, OK };
+  // The buttons' shared steps: pressed face, lit on the hover, the command
+  // on the release.
+  void ChooserButtonPress(ChooserButton which);
+  void ChooserButtonHover(ChooserButton which);
+  void ChooserButtonReleased(ChooserButton which);
   ButtonParts button(int n);
   void paintButton(int n, int highlighted);
   void setRegion(int height);
@@ -108,11 +130,11 @@ class frmName : public platform::Form {
   int sayingRefusal_ = 0;
   void computeNatal();
   void showPicture();
-  void astroDataRelease();
-  void cancelRelease();
-  void deleteRelease();
-  void editRelease(bool newName);
-  void okRelease();
+  void astroDataReleased();
+  void cancelReleased();
+  void deleteReleased();
+  void editReleased(bool newName);
+  void okReleased();
   void returnToView(bool cancelled);
 
   Program& program_;

@@ -332,7 +332,7 @@ bool SliderDrag(PrintDialogState& s, double thumbTop) {
   return true;
 }
 
-double SliderRelease(PrintDialogState& s, double thumbTop) {
+double SliderReleased(PrintDialogState& s, double thumbTop) {
   const float pageW = s.PreviewPageWidth, pageH = s.PreviewPageHeight;
   PreviewBox& b = s.picture;
   if (thumbTop < 2) {
@@ -407,7 +407,7 @@ void StretchMove(PrintDialogState& s, double x, double y) {
   UpdatePlacementReadout(s);
 }
 
-void StretchRelease(PrintDialogState& s, int button) {
+void StretchReleased(PrintDialogState& s, int button) {
   if (button == RightButton) return;
   if (button == LeftButton) {
     s.MouseHeld = 0;

@@ -124,13 +124,13 @@ double ThumbTopFor(double fraction);
 bool SliderDrag(PrintDialogState& s, double thumbTop);
 // The thumb released at `thumbTop`: clamps the picture into the page or
 // snaps to the minimum; returns the thumb's top afterwards.
-double SliderRelease(PrintDialogState& s, double thumbTop);
+double SliderReleased(PrintDialogState& s, double thumbTop);
 
 // Stretching by the bottom-right corner. A left press strictly inside the
 // 20 x 20 square below and right of the corner starts a stretch (true).
 bool StretchPress(PrintDialogState& s, double x, double y, int button);
 void StretchMove(PrintDialogState& s, double x, double y);
-void StretchRelease(PrintDialogState& s, int button);
+void StretchReleased(PrintDialogState& s, int button);
 
 // A click on the picture (or "Drag"): the selection frame and the stretch
 // handle at the picture's corner come on, or go off when they were on.

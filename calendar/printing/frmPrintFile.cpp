@@ -137,7 +137,8 @@ void frmPrintFile::makeControls() {
 }
 
 // The skinned buttons: number, faces and caption place, and what each does
-// on release, on first lighting, on every move and on press.
+// on release, on first lighting, on every move and on press (or its own
+// press handler). Each button's events are bound here once.
 void frmPrintFile::wireSkinnedButtons() {
   const auto closePopups = [this] {
     PicPrintOptionsBase->hide();
@@ -148,58 +149,81 @@ void frmPrintFile::wireSkinnedButtons() {
     platform::PictureBox* b;
     const char* normal;
     const char* lit;
-    int captionX;
-    std::function<void()> act;
-    std::function<void()> lit1st = {};  // when the pointer first lights it
-    std::function<void()> before = {};  // every move, before it lights
-    std::function<void()> press = {};   // besides the pressed face
+    int captionX = 0;
+    std::function<void()> mouseUp = {};        // the button's release handler, after the lit face
+    std::function<void()> lit1st = {};         // when the pointer first lights it
+    std::function<void()> before = {};         // every move, before it lights
+    std::function<void()> press = {};          // besides the pressed face
+    std::function<void(int)> mouseDown = {};   // a press handler of its own, in place of the pressed face
   };
   const Entry entries[] = {
-      {15, ButView100, "View", "View", 0, [this] { ButView100_Release(); }, {}, {}, [this] { PicView100->Cls(); }},
-      {16, ButUnits, "Units", "Units", 0, [this] { ButUnits_Release(); }, {}, {}, [this] { PicUnits->Cls(); }},
-      {17, ButPaperSize, "Paper Size", "Paper Size", 0, [this] { ButPaperSize_Release(); }, {}, {},
-       [this] { PicPrintData1->Cls(); }},
-      {25, ButSettings, "Settings", "Settings", 0, {},
-       [this] {
-         for (int n : {26, 27})
-           if (SkinnedButton* b = buttons_.Find(n)) buttons_.DrawNormal(*b);
-       },
-       [this] {
-         dropPlacementChoice();
-         PicQualityBase->hide();
-       }},
-      {30, ButQuality, "Quality", "Quality", 0, [this] { ButQuality_Release(); }, {},
-       [this] {
-         dropPlacementChoice();
-         PicPrintOptionsBase->hide();
-       },
-       [this] { hideTints(); }},
-      {29, ButPrintOptions, "Options", "Options", 0, [this] { ButPrintOptions_Release(); }, {}, {},
-       [this] { hideTints(); }},
-      {26, ButSettingsSave, "Save", "Save", 30, [this] { ButSettingsSave_Release(); }},
-      {27, ButSettingsOpen, "Open", "Open", 30, [this] { ButSettingsOpen_Release(); }},
-      {28, ButSettingsDefault, "Default", "Default", 30, [this] { ButSettingsDefault_Release(); }},
-      {31, ButQualityChoice[1], "Draft", "Draft", 72, [this] { ButQualityChoice_Release(1); }},
-      {32, ButQualityChoice[2], "Low", "Low", 72, [this] { ButQualityChoice_Release(2); }},
-      {33, ButQualityChoice[3], "Medium", "Medium", 72, [this] { ButQualityChoice_Release(3); }},
-      {34, ButQualityChoice[4], "High", "High", 72, [this] { ButQualityChoice_Release(4); }},
-      {35, ButAddImage, "Add Image", "Add Image", 30, [this] { ButAddImage_Release(); }},
-      {8, ButPrintFile, "Print", "Print File", 0, [this] { ButPrintFile_Release(); },
-       [this, closePopups] {
-         closePopups();
-         PicSliderBase->hide();
-       }},
-      {9, ButPrintFileHelp, "Help", "Help", 0, {}, closePopups},
-      {10, ButPrintFileCancel, "Cancel", "Cancel", 0, [this] { ButPrintFileCancel_Release(); }, closePopups},
-      {12, ButPrintFileExit, "Exit", "Exit Program", 0, [this] { ButPrintFileExit_Release(); }, closePopups},
-      {11, ButPrintFileClose, "Close", "Close", 0, [this] { ButPrintFileClose_Release(); }, closePopups},
-      {21, ButPrintCenter, "Center", "Center", 0, [this] { ButPrintCenter_Release(); }},
-      {22, ButPrintDrag, "Drag", "Drag", 0, [this] { ButPrintDrag_Release(); }, [this] { PicSliderBase->hide(); }},
+      {.number = 15, .b = ButView100, .normal = "View", .lit = "View",
+       .mouseUp = [this] { ButView100_MouseUp(); }, .press = [this] { PicView100->Cls(); }},
+      {.number = 16, .b = ButUnits, .normal = "Units", .lit = "Units",
+       .mouseUp = [this] { ButUnits_MouseUp(); }, .press = [this] { PicUnits->Cls(); }},
+      {.number = 17, .b = ButPaperSize, .normal = "Paper Size", .lit = "Paper Size",
+       .mouseUp = [this] { ButPaperSize_MouseUp(); }, .press = [this] { PicPrintData1->Cls(); }},
+      {.number = 25, .b = ButSettings, .normal = "Settings", .lit = "Settings",
+       .lit1st =
+           [this] {
+             for (int n : {26, 27})
+               if (SkinnedButton* b = buttons_.Find(n)) buttons_.DrawNormal(*b);
+           },
+       .before =
+           [this] {
+             dropPlacementChoice();
+             PicQualityBase->hide();
+           },
+       .mouseDown = [this](int button) { ButSettings_MouseDown(button); }},
+      {.number = 30, .b = ButQuality, .normal = "Quality", .lit = "Quality",
+       .mouseUp = [this] { ButQuality_MouseUp(); },
+       .before =
+           [this] {
+             dropPlacementChoice();
+             PicPrintOptionsBase->hide();
+           },
+       .press = [this] { hideTints(); }},
+      {.number = 29, .b = ButPrintOptions, .normal = "Options", .lit = "Options",
+       .mouseUp = [this] { ButPrintOptions_MouseUp(); }, .press = [this] { hideTints(); }},
+      {.number = 26, .b = ButSettingsSave, .normal = "Save", .lit = "Save", .captionX = 30,
+       .mouseUp = [this] { ButSettingsSave_MouseUp(); }},
+      {.number = 27, .b = ButSettingsOpen, .normal = "Open", .lit = "Open", .captionX = 30,
+       .mouseUp = [this] { ButSettingsOpen_MouseUp(); }},
+      {.number = 28, .b = ButSettingsDefault, .normal = "Default", .lit = "Default", .captionX = 30,
+       .mouseUp = [this] { ButSettingsDefault_MouseUp(); }},
+      {.number = 31, .b = ButQualityChoice[1], .normal = "Draft", .lit = "Draft", .captionX = 72,
+       .mouseUp = [this] { ButQualityChoice_MouseUp(1); }},
+      {.number = 32, .b = ButQualityChoice[2], .normal = "Low", .lit = "Low", .captionX = 72,
+       .mouseUp = [this] { ButQualityChoice_MouseUp(2); }},
+      {.number = 33, .b = ButQualityChoice[3], .normal = "Medium", .lit = "Medium", .captionX = 72,
+       .mouseUp = [this] { ButQualityChoice_MouseUp(3); }},
+      {.number = 34, .b = ButQualityChoice[4], .normal = "High", .lit = "High", .captionX = 72,
+       .mouseUp = [this] { ButQualityChoice_MouseUp(4); }},
+      {.number = 35, .b = ButAddImage, .normal = "Add Image", .lit = "Add Image", .captionX = 30,
+       .mouseUp = [this] { ButAddImage_MouseUp(); }},
+      {.number = 8, .b = ButPrintFile, .normal = "Print", .lit = "Print File",
+       .mouseUp = [this] { ButPrintFile_MouseUp(); },
+       .lit1st =
+           [this, closePopups] {
+             closePopups();
+             PicSliderBase->hide();
+           }},
+      {.number = 9, .b = ButPrintFileHelp, .normal = "Help", .lit = "Help", .lit1st = closePopups},
+      {.number = 10, .b = ButPrintFileCancel, .normal = "Cancel", .lit = "Cancel",
+       .mouseUp = [this] { ButPrintFileCancel_MouseUp(); }, .lit1st = closePopups},
+      {.number = 12, .b = ButPrintFileExit, .normal = "Exit", .lit = "Exit Program",
+       .mouseUp = [this] { ButPrintFileExit_MouseUp(); }, .lit1st = closePopups},
+      {.number = 11, .b = ButPrintFileClose, .normal = "Close", .lit = "Close",
+       .mouseUp = [this] { ButPrintFileClose_MouseUp(); }, .lit1st = closePopups},
+      {.number = 21, .b = ButPrintCenter, .normal = "Center", .lit = "Center",
+       .mouseUp = [this] { ButPrintCenter_MouseUp(); }},
+      {.number = 22, .b = ButPrintDrag, .normal = "Drag", .lit = "Drag",
+       .mouseUp = [this] { ButPrintDrag_MouseUp(); }, .lit1st = [this] { PicSliderBase->hide(); }},
   };
   for (const Entry& e : entries) {
     buttons_.Add(e.number, e.b, e.normal, e.lit, e.captionX);
     const int n = e.number;
-    auto act = e.act;
+    auto mouseUp = e.mouseUp;
     auto lit1st = e.lit1st;
     auto before = e.before;
     auto press = e.press;
@@ -207,13 +231,17 @@ void frmPrintFile::wireSkinnedButtons() {
       if (before) before();
       if (buttons_.Hover(n) && lit1st) lit1st();
     };
-    e.b->MouseDown = [this, n, press](int, int, float, float) {
-      buttons_.Press(n);
-      if (press) press();
-    };
-    e.b->MouseUp = [this, n, act](int, int, float, float) {
-      buttons_.Release(n);
-      if (act) act();
+    if (auto mouseDown = e.mouseDown) {
+      e.b->MouseDown = [mouseDown](int button, int, float, float) { mouseDown(button); };
+    } else {
+      e.b->MouseDown = [this, n, press](int, int, float, float) {
+        buttons_.Press(n);
+        if (press) press();
+      };
+    }
+    e.b->MouseUp = [this, n, mouseUp](int, int, float, float) {
+      buttons_.Released(n);
+      if (mouseUp) mouseUp();
     };
   }
 }
@@ -225,7 +253,6 @@ void frmPrintFile::wireEvents() {
   ButPosition->MouseDown = [this](int, int, float, float) { ButPosition_MouseDown(); };
   ButPosition->MouseMove = [this](int, int, float, float) { ButPosition_MouseMove(); };
   ButPosition->MouseUp = [this](int, int, float, float) { ButPosition_MouseUp(); };
-  ButSettings->MouseDown = [this](int button, int, float, float) { ButSettings_MouseDown(button); };
   PicPrintFile->MouseDown = [this](int b, int, float x, float y) { PicPrintFile_MouseDown(b, x, y); };
   PicPrintFile->MouseMove = [this](int b, int, float x, float y) { PicPrintFile_MouseMove(b, x, y); };
   PicPrintFile->MouseUp = [this](int b, int, float x, float y) { PicPrintFile_MouseUp(b, x, y); };

@@ -104,8 +104,8 @@ class frmPrintFile : public platform::Form {
   void ButPosition_MouseDown();
   void ButPosition_MouseMove();
   void ButPosition_MouseUp();
-  void ButPrintCenter_Release();
-  void ButPrintDrag_Release();
+  void ButPrintCenter_MouseUp();
+  void ButPrintDrag_MouseUp();
   // The menu panel's background.
   void PicPrintFileMenuBase_MouseMove();
 
@@ -128,7 +128,7 @@ class frmPrintFile : public platform::Form {
   void PicPicture1_MouseDown(int button, float x, float y);
   void PicPicture1_MouseMove(int button, float x, float y);
   void PicPicture1_MouseUp(int button, float x, float y);
-  void ButAddImage_Release();
+  void ButAddImage_MouseUp();
 
   // A translucent light-grey copy of `panel` as the screen shows it,
   // width x height from its corner (0: the panel's own size), in PicBoxTint.
@@ -136,21 +136,21 @@ class frmPrintFile : public platform::Form {
 
   // Settings: left press opens Save/Open, right press shows Default.
   void ButSettings_MouseDown(int button);
-  void ButSettingsSave_Release();
-  void ButSettingsOpen_Release();
-  void ButSettingsDefault_Release();
+  void ButSettingsSave_MouseUp();
+  void ButSettingsOpen_MouseUp();
+  void ButSettingsDefault_MouseUp();
 
   // Button actions (after the skinned release).
-  void ButUnits_Release();
-  void ButView100_Release();
-  void ButQuality_Release();
-  void ButPrintOptions_Release();
-  void ButPaperSize_Release();
-  void ButQualityChoice_Release(int quality);
-  void ButPrintFile_Release();
-  void ButPrintFileCancel_Release();
-  void ButPrintFileClose_Release();
-  void ButPrintFileExit_Release();
+  void ButUnits_MouseUp();
+  void ButView100_MouseUp();
+  void ButQuality_MouseUp();
+  void ButPrintOptions_MouseUp();
+  void ButPaperSize_MouseUp();
+  void ButQualityChoice_MouseUp(int quality);
+  void ButPrintFile_MouseUp();
+  void ButPrintFileCancel_MouseUp();
+  void ButPrintFileClose_MouseUp();
+  void ButPrintFileExit_MouseUp();
 
   // Readouts.
   void RedrawUnits();

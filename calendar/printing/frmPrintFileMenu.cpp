@@ -52,7 +52,7 @@ void frmPrintFile::PicPrintData1_MouseMove() {
   PicSliderBase->hide();
 }
 
-void frmPrintFile::ButUnits_Release() {
+void frmPrintFile::ButUnits_MouseUp() {
   PrintDialogState& s = app_.printing;
   s.UnitIndex = s.UnitIndex + 1 > 2 ? 1 : s.UnitIndex + 1;
   RedrawUnits();
@@ -60,7 +60,7 @@ void frmPrintFile::ButUnits_Release() {
   UpdatePlacementReadout();
 }
 
-void frmPrintFile::ButView100_Release() {
+void frmPrintFile::ButView100_MouseUp() {
   PrintDialogState& s = app_.printing;
   s.CloseUpView = 1 - s.CloseUpView;
   if (s.CloseUpView == 1) {
@@ -86,17 +86,17 @@ void frmPrintFile::ButView100_Release() {
   printAt(*PicView100, 8, 4, s.CloseUpView == 1 ? "100%" : "Page");
 }
 
-void frmPrintFile::ButQuality_Release() { openPopupOverTint(PicQualityBase, ButSettings->Height()); }
+void frmPrintFile::ButQuality_MouseUp() { openPopupOverTint(PicQualityBase, ButSettings->Height()); }
 
-void frmPrintFile::ButPrintOptions_Release() { openPopupOverTint(PicPrintOptionsBase, ButSettings->Height() + 22); }
+void frmPrintFile::ButPrintOptions_MouseUp() { openPopupOverTint(PicPrintOptionsBase, ButSettings->Height() + 22); }
 
-void frmPrintFile::ButPaperSize_Release() {
+void frmPrintFile::ButPaperSize_MouseUp() {
   PrintDialogState& s = app_.printing;
   s.PaperIndex = s.PaperIndex + 1 > 1 ? 1 : s.PaperIndex + 1;
   RedrawPaper(46);
 }
 
-void frmPrintFile::ButQualityChoice_Release(int quality) {
+void frmPrintFile::ButQualityChoice_MouseUp(int quality) {
   app_.printing.QualityIndex = quality;
   RedrawQuality();
   PicQualityBase->hide();
@@ -117,7 +117,7 @@ void frmPrintFile::ButSettings_MouseDown(int button) {
   }
 }
 
-void frmPrintFile::ButSettingsSave_Release() {
+void frmPrintFile::ButSettingsSave_MouseUp() {
   platform::FileDialogRequest req;
   req.Save = true;
   req.Title = "Save Print Settings";
@@ -138,7 +138,7 @@ void frmPrintFile::ButSettingsSave_Release() {
   buttons_.EndAction(26);
 }
 
-void frmPrintFile::ButSettingsOpen_Release() {
+void frmPrintFile::ButSettingsOpen_MouseUp() {
   platform::FileDialogRequest req;
   req.Title = "Open Print Settings";
   req.Filter = "Files (*.ups)|*.ups";
@@ -161,7 +161,7 @@ void frmPrintFile::ButSettingsOpen_Release() {
   buttons_.EndAction(27);
 }
 
-void frmPrintFile::ButSettingsDefault_Release() {
+void frmPrintFile::ButSettingsDefault_MouseUp() {
   PrintDialogState& s = app_.printing;
   if (s.SelectionFrameShown) {
     s.SelectionFrameShown = false;
@@ -177,7 +177,7 @@ void frmPrintFile::ButSettingsDefault_Release() {
   buttons_.EndAction(28);
 }
 
-void frmPrintFile::ButPrintFile_Release() {
+void frmPrintFile::ButPrintFile_MouseUp() {
   PrintDialogState& s = app_.printing;
   if (!s.printer) s.printer = std::make_shared<platform::Printer>();
   QImage calendar;
@@ -202,14 +202,14 @@ void frmPrintFile::ButPrintFile_Release() {
   buttons_.EndAction(8);
 }
 
-void frmPrintFile::ButPrintFileCancel_Release() { UnloadForm(); }
+void frmPrintFile::ButPrintFileCancel_MouseUp() { UnloadForm(); }
 
-void frmPrintFile::ButPrintFileClose_Release() {
+void frmPrintFile::ButPrintFileClose_MouseUp() {
   writeLastSettingsTakingPage();
   UnloadForm();
 }
 
-void frmPrintFile::ButPrintFileExit_Release() {
+void frmPrintFile::ButPrintFileExit_MouseUp() {
   writeLastSettingsTakingPage();
   if (view_ == 2) {
     app_.prefs.StartView = 2;

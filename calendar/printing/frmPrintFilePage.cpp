@@ -112,7 +112,7 @@ void frmPrintFile::PicPreviewPage_MouseUp(int button, float, float) {
   PrintDialogState& s = app_.printing;
   if (button == printing::RightButton) return;
   const double width = s.picture.width;
-  printing::StretchRelease(s, button);
+  printing::StretchReleased(s, button);
   if (s.picture.width != width) {
     PlacePicture();
     placeThumb();
@@ -199,7 +199,7 @@ bool frmPrintFile::addPicture(AddWay way, double left, double top) {
   return true;
 }
 
-void frmPrintFile::ButAddImage_Release() {
+void frmPrintFile::ButAddImage_MouseUp() {
   // After a cancel the button keeps its lit face.
   if (addPicture(AddWay::Button, 50, 50)) buttons_.EndAction(35);
 }

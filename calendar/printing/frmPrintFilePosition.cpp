@@ -179,19 +179,19 @@ void frmPrintFile::ButPosition_MouseMove() {
 
 void frmPrintFile::ButPosition_MouseUp() {
   if (app_.printing.PlacementRow > 0) return;
-  buttons_.Release(20);
+  buttons_.Released(20);
   PicCenterDragBase->show();
   PicCenterDragBase->raise();
 }
 
-void frmPrintFile::ButPrintCenter_Release() {
+void frmPrintFile::ButPrintCenter_MouseUp() {
   printing::CenterPicture(app_.printing);
   RedrawSelection();
   PlacePicture();
   UpdatePlacementReadout();
 }
 
-void frmPrintFile::ButPrintDrag_Release() {
+void frmPrintFile::ButPrintDrag_MouseUp() {
   printing::ToggleHandle(app_.printing);
   RedrawSelection();
 }
@@ -242,7 +242,7 @@ void frmPrintFile::PicArrow2_MouseMove(int button, float, float y) {
 
 void frmPrintFile::PicArrow2_MouseUp(int, float, float) {
   PrintDialogState& s = app_.printing;
-  const double top = printing::SliderRelease(s, PicArrow2->Top());
+  const double top = printing::SliderReleased(s, PicArrow2->Top());
   PicArrow2->move(PicArrow2->Left(), static_cast<int>(platform::CIntHalfEven(top)));
   PlacePicture();
   UpdatePlacementReadout();

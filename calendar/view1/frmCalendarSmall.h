@@ -139,7 +139,15 @@ class frmCalendarSmall : public platform::Form {
   void PicDayBox_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void PicMonthBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicMonthNext_MouseDown(int Button, int Shift, float X, float Y);
-  void PicMonthArrow_MouseUp();
+  void PicMonthBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicMonthNext_MouseUp(int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseUp(int Button, int Shift, float X, float Y);
+  void MonthArrowReleased();
   void PicYearBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicYearNext_MouseDown(int Button, int Shift, float X, float Y);
   void lblCalMonth_MouseUp(int Button, int Shift, float X, float Y);
@@ -159,20 +167,72 @@ class frmCalendarSmall : public platform::Form {
   void lblCmdYear_MouseUp(int Button, int Shift, float X, float Y);
   void PicQuadDateBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicQuadDateNext_MouseDown(int Button, int Shift, float X, float Y);
-  void PicQuadDateArrow_MouseUp(int which);
+  void PicQuadDateBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicQuadDateNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicQuadDateBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicQuadDateNext_MouseUp(int Button, int Shift, float X, float Y);
+  void QuadDateArrowReleased(int which);
   void PicCalQuadMonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicCalQuadMonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicCalQuadMonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void PicCalYearMonth_MouseMove(int Button, int Shift, float X, float Y);
   void PicCalYearMonth_MouseUp(int Button, int Shift, float X, float Y);
-  void PicLTmonth_MouseMove(bool transits, int Index, int Button, int Shift, float X, float Y);
-  void PicLTmonth_MouseUp(bool transits, int Index, int Button, int Shift, float X, float Y);
-  void MenuButton_MouseMove(int group, int number);
-  void MenuButton_MouseDown(int group, int number, int Button);
-  void MenuButton_MouseUp(int group, int number, int Button);
-  void ModeButtonReleased(int number, int Button);
-  void SearchButtonReleased(int number);
-  void PanelButtonReleased(int number);
+  void PicLTTmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void PicLTTmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void PicLTTmonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void PicLTPmonth_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void LTmonthHover(bool transits, int Index, int Button, int Shift, float X, float Y);
+  void LTmonthReleased(bool transits, int Index, int Button, int Shift, float X, float Y);
+  // The labels of the menu rows, each with its own handlers: menu panel 2's
+  // row (Name, File, Basic, Help, Options, Exit), the mode buttons (Quad,
+  // Year, Search, Compare) and the search box's buttons (Search, Sort,
+  // Cancel, OK). Their hover, press and release go through one step per
+  // event, told which button by MenuRowButton.
+  // The buttons of the menu rows, in their rows' order.
+  enum class MenuRowButton {
+    Name, File, Basic, Help, Options, Exit2,                     // menu panel 2's row
+    Quad, Year, Search, Compare,                                 // the mode buttons
+    Search1, SearchHistorySort, SearchItemCancel, SearchItemOK,  // the search box's buttons
+  };
+  void lblCmdName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdBasic_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdBasic_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdBasic_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdOptions_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdOptions_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdOptions_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdExit2_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdExit2_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdExit2_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdQuad_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdYear_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdSearch_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdSearch_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdSearch_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdCompare_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdCompare_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearch1_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearch1_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearch1_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearchHistorySort_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearchHistorySort_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearchHistorySort_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearchItemCancel_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearchItemCancel_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearchItemCancel_MouseUp(int Button, int Shift, float X, float Y);
+  void lblSearchItemOK_MouseMove(int Button, int Shift, float X, float Y);
+  void lblSearchItemOK_MouseDown(int Button, int Shift, float X, float Y);
+  void lblSearchItemOK_MouseUp(int Button, int Shift, float X, float Y);
   void lblCmdExit_MouseUp(int Button, int Shift, float X, float Y);
   void lblCmdMenu_MouseUp(int Button, int Shift, float X, float Y);
   void PicBackgdMenuBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -195,7 +255,11 @@ class frmCalendarSmall : public platform::Form {
   void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
-  void PicScrollArrow_MouseUp();
+  void PicScrollUp_MouseMove(int Button, int Shift, float X, float Y);
+  void PicScrollDown_MouseMove(int Button, int Shift, float X, float Y);
+  void PicScrollUp_MouseUp(int Button, int Shift, float X, float Y);
+  void PicScrollDown_MouseUp(int Button, int Shift, float X, float Y);
+  void ScrollArrowReleased();
   void PicScrollBut_MouseMove(int Button, int Shift, float X, float Y);
   // The list picture follows the thumb; a held arrow steps on its schedule.
   void ApplyThumbPosition();
@@ -205,12 +269,16 @@ class frmCalendarSmall : public platform::Form {
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaBack_MouseDown(int Button, int Shift, float X, float Y);
   void PicAgendaNext_MouseDown(int Button, int Shift, float X, float Y);
-  void PicAgendaArrow_MouseDown(int delta);
+  void PicAgendaBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicAgendaNext_MouseUp(int Button, int Shift, float X, float Y);
+  void AgendaArrowPress(int delta);
   void PicVertBackMonth_MouseDown(int Button, int Shift, float X, float Y);
   // The agenda: opened from the date bar on day 1, its month arrows, its
   // day strip (left: show the day, right: delete the day's note) and exit.
   void PicAgendaBut_MouseUp(int Button, int Shift, float X, float Y);
-  void PicAgendaArrow_MouseUp(int delta);
+  void AgendaArrowReleased(int delta);
   void PicCalDayRange_MouseDown(int Button, int Shift, float X, float Y);
   void AgendaExit();
   // Keeps the shown day's note when the user changed it: the store writes
@@ -224,7 +292,7 @@ class frmCalendarSmall : public platform::Form {
   void HideLongTermPopups();
   void lblLTYear_MouseMove();
   void PicLTBase_MouseMove();
-  void PicLTmonth_MouseDown();
+  void LTmonthPress();
   void ShowSteppedDayText();
   void OpenDayList(int Button, bool keepScroll);
   bool SaveShownAgendaNote();
@@ -240,11 +308,17 @@ class frmCalendarSmall : public platform::Form {
   void PicVertNextMonth_MouseDown(int Button, int Shift, float X, float Y);
   // Lit and pressed faces of the date bar, the month strip and the centre
   // panels' buttons, with the tip balloons their hovers ask for.
-  void PicMonthArrow_MouseMove(int next);
-  void PicYearArrow_MouseMove(int next);
-  void PicCurrent_MouseMove(bool image);
-  void PicMonthSel_MouseDown(bool label);
-  void PicMonthSel_MouseMove(bool label);
+  void MonthArrowHover(int next);
+  void YearArrowHover(int next);
+  void PicCurrent_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalendar_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMonthSel_MouseMove(int Button, int Shift, float X, float Y);
+  void PicMonthSel_MouseMove(int Button, int Shift, float X, float Y);
+  void lblMonthSel_MouseDown(int Button, int Shift, float X, float Y);
+  void PicMonthSel_MouseDown(int Button, int Shift, float X, float Y);
+  void CurrentHover(bool image);
+  void MonthSelPress(bool label);
+  void MonthSelHover(bool label);
   void PicMonthRange_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void PicMonthRange_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void PicMonthBak_MouseMove();
@@ -253,17 +327,32 @@ class frmCalendarSmall : public platform::Form {
   void PicDateExit_MouseDown();
   void PicDateExit_MouseMove();
   void PicAgendaBut_MouseDown(int Button, int Shift, float X, float Y);
-  void PicAgendaBut_MouseMove(bool icon);
+  void PicAgendaBut_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAgendaIcon_MouseMove(int Button, int Shift, float X, float Y);
+  void AgendaButHover(bool icon);
   void PicButCalVert_MouseDown();
-  void PicButCalVert_MouseMove(bool icon);
-  // The four arrows of the text panel: 1 PicTextBack, 2 PicTextNext,
-  // 4 PicTextBackDay, 5 PicTextNextDay (their HoverButton numbers).
-  void PicTextArrow_MouseMove(int number);
-  // Pressed while held, lit on the release, which pages the screens (1, 2)
-  // or steps the day (4, 5; refused at the ends of the ephemeris range,
-  // without the pressed face, and then normal again).
-  void PicTextArrow_MouseDown(int number);
-  void PicTextArrow_MouseUp(int number);
+  void PicButCalVert_MouseMove(int Button, int Shift, float X, float Y);
+  void PicCalVertIcon_MouseMove(int Button, int Shift, float X, float Y);
+  void CalVertButtonHover(bool icon);
+  // The four arrows of the text panel, valued by their HoverButton numbers.
+  enum class TextArrowButton { PicTextBack = 1, PicTextNext = 2, PicTextBackDay = 4, PicTextNextDay = 5 };
+  void PicTextBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicTextBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicTextNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicTextNext_MouseUp(int Button, int Shift, float X, float Y);
+  void PicTextBackDay_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextBackDay_MouseUp(int Button, int Shift, float X, float Y);
+  void PicTextNextDay_MouseMove(int Button, int Shift, float X, float Y);
+  void PicTextNextDay_MouseUp(int Button, int Shift, float X, float Y);
+  // Their shared steps: lit on the hover; pressed while held, lit on the
+  // release, which pages the screens (back, next) or steps the day (refused
+  // at the ends of the ephemeris range, without the pressed face, and then
+  // normal again).
+  void TextArrowHover(TextArrowButton button);
+  void TextArrowPress(TextArrowButton button);
+  void TextArrowReleased(TextArrowButton button);
   platform::PictureBox* TextArrow(int number) const;
   void PaintTextArrow(int number);
   // A back or next button (next 1) of the centre screens and a close button
@@ -278,7 +367,7 @@ class frmCalendarSmall : public platform::Form {
   void lblCalText_MouseMove(int Index, int Button, int Shift, float X, float Y);
   // The hover legend hides itself under the pointer.
   void PicTextItem_MouseMove();
-  void PicAgendaArrow_MouseMove(int delta);
+  void AgendaArrowHover(int delta);
   void PicAgendaExit_MouseMove();
   void PicCalAgenda_MouseMove();
   void PicCalDayRange_MouseMove(int Button, int Shift, float X, float Y);
@@ -291,7 +380,7 @@ class frmCalendarSmall : public platform::Form {
   void PicCalVert_MouseMove();
   void lblCalVertMonth_MouseMove();
   // -1 PicScrollUp, +1 PicScrollDown.
-  void PicScrollArrow_MouseMove(int direction);
+  void ScrollArrowHover(int direction);
   void ScrollArrowsNormal();
   // A scroll arrow of the day list (down 1 for PicScrollDown) in the face
   // ScrollHover and ScrollButtonDown give.
@@ -313,7 +402,7 @@ class frmCalendarSmall : public platform::Form {
   void HeadingPopupSweep();
   // The quad navigator: its arrows lit under the pointer, the strip's
   // background returns them (and the year arrows) to normal.
-  void PicQuadDateArrow_MouseMove(int next);
+  void QuadDateArrowHover(int next);
   void PicQuadDate_MouseMove();
   // The window-control strip's two buttons: lit under the pointer, pressed
   // until released.
@@ -327,8 +416,16 @@ class frmCalendarSmall : public platform::Form {
 
   // The menu bar's Menu and Exit buttons (label or face), the menu
   // panels' backgrounds and the options menu.
-  void MenuBarButton_MouseMove(bool menu, bool label);
-  void MenuBarButton_MouseDown(PB* face, bool label);
+  void lblCmdMenu_MouseMove(int Button, int Shift, float X, float Y);
+  void CmdMenu_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdExit_MouseMove(int Button, int Shift, float X, float Y);
+  void CmdExit_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdMenu_MouseDown(int Button, int Shift, float X, float Y);
+  void CmdMenu_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdExit_MouseDown(int Button, int Shift, float X, float Y);
+  void CmdExit_MouseDown(int Button, int Shift, float X, float Y);
+  void MenuBarButtonHover(bool menu, bool label);
+  void MenuBarButtonPress(PB* face, bool label);
   void PicMenuBar_MouseMove();
   void PicMenuDate_MouseMove();
   void PicMenu2_MouseMove();
@@ -338,10 +435,15 @@ class frmCalendarSmall : public platform::Form {
   void PicBackgdMenuBut_MouseMove(int Index);
   void PicBackgdMenuBut_MouseDown(int Index);
   // The date bar's year box and year arrows' release.
-  void PicYearSelect_MouseMove(bool label);
-  void PicYearArrow_MouseUp();
+  void lblYearSelect_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearSelect_MouseMove(int Button, int Shift, float X, float Y);
+  void YearSelectHover(bool label);
+  void YearArrowReleased();
   // The close buttons of the centre screens.
-  void CloseButton_MouseDown(PB* box);
+  void PicTextExit_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAgendaExit_MouseDown(int Button, int Shift, float X, float Y);
+  void PicCalVertExit_MouseDown(int Button, int Shift, float X, float Y);
+  void CloseButtonPress(PB* box);
   void PicTextExit_MouseUp();
   void PicAgendaExit_MouseUp();
   void PicCalVertExit_MouseUp();
@@ -730,7 +832,13 @@ class frmCalendarSmall : public platform::Form {
   void BackgroundTip(float X, float Y);
   void MonthSelNormal();
   void PickersOffOverBackground();
-  std::vector<platform::Label*> MenuGroupLabels(int group);
+  // The shared steps of the menu rows' labels: lit on the hover, pressed
+  // face on the press, the command on the release.
+  void MenuRowHover(MenuRowButton button);
+  void MenuRowPress(MenuRowButton button);
+  void MenuRowReleased(MenuRowButton button);
+  void SearchButtonReleased(int number);
+  void PanelButtonReleased(int number);
   void CloseButtonReleased(PB* box);
   void DrawAgendaDayRange();
   // The pickers' steps.

@@ -130,12 +130,14 @@ static void PaintAgendaArrow(frmCalendarSmall& f, int delta) {
   f.PaintNavArrow(delta > 0 ? f.PicAgendaNext : f.PicAgendaBack, delta > 0 ? 1 : 0);
 }
 
-void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) { PicAgendaArrow_MouseDown(-1); }
-void frmCalendarSmall::PicAgendaNext_MouseDown(int, int, float, float) { PicAgendaArrow_MouseDown(+1); }
+void frmCalendarSmall::PicAgendaBack_MouseDown(int, int, float, float) { AgendaArrowPress(-1); }
+void frmCalendarSmall::PicAgendaNext_MouseDown(int, int, float, float) { AgendaArrowPress(+1); }
+void frmCalendarSmall::PicAgendaBack_MouseUp(int, int, float, float) { AgendaArrowReleased(-1); }
+void frmCalendarSmall::PicAgendaNext_MouseUp(int, int, float, float) { AgendaArrowReleased(+1); }
 
 // A month arrow of the agenda: refused outside the range (the release then
 // does nothing).
-void frmCalendarSmall::PicAgendaArrow_MouseDown(int delta) {
+void frmCalendarSmall::AgendaArrowPress(int delta) {
   AppState& a = app();
   AgendaArrowAccepted = 0;
   if (a.view.Busy == 1) return;
@@ -152,7 +154,7 @@ void frmCalendarSmall::PicAgendaArrow_MouseDown(int delta) {
   PaintAgendaArrow(*this, delta);
 }
 
-void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
+void frmCalendarSmall::AgendaArrowReleased(int delta) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (AgendaArrowAccepted != 1) return;

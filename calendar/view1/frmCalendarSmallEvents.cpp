@@ -1,7 +1,7 @@
-// Where every handler of view 1 is bound to its control and event, and the
-// screens the handlers reach through `hooks`. A handler is found by its
-// name, Control_Event; a few serve several controls and take the control
-// (or a number for it) as their first argument.
+// Where every handler of view 1 is bound to its control and event, each
+// once, and the screens the handlers reach through `hooks`. A handler is
+// found by its name, Control_Event; a few serve a control and its twin (a
+// label over its picture box) and are named after one of them.
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/textscreens/Agenda.h"
 #include "calendar/view1/textscreens/DayList.h"
@@ -108,14 +108,14 @@ void frmCalendarSmall::WireEvents() {
   wire(lblCatSelHead->MouseMove, this, &frmCalendarSmall::lblCatSelHead_MouseMove);
 
   // ---- The menu bar, the menu base and the menu rows ----
-  lblCmdMenu->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(true, true); };
-  CmdMenu->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(true, false); };
-  lblCmdExit->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(false, true); };
-  CmdExit->MouseMove = [this](int, int, float, float) { MenuBarButton_MouseMove(false, false); };
-  lblCmdMenu->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdMenu, true); };
-  CmdMenu->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdMenu, false); };
-  lblCmdExit->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdExit, true); };
-  CmdExit->MouseDown = [this](int, int, float, float) { MenuBarButton_MouseDown(CmdExit, false); };
+  wire(lblCmdMenu->MouseMove, this, &frmCalendarSmall::lblCmdMenu_MouseMove);
+  wire(CmdMenu->MouseMove, this, &frmCalendarSmall::CmdMenu_MouseMove);
+  wire(lblCmdExit->MouseMove, this, &frmCalendarSmall::lblCmdExit_MouseMove);
+  wire(CmdExit->MouseMove, this, &frmCalendarSmall::CmdExit_MouseMove);
+  wire(lblCmdMenu->MouseDown, this, &frmCalendarSmall::lblCmdMenu_MouseDown);
+  wire(CmdMenu->MouseDown, this, &frmCalendarSmall::CmdMenu_MouseDown);
+  wire(lblCmdExit->MouseDown, this, &frmCalendarSmall::lblCmdExit_MouseDown);
+  wire(CmdExit->MouseDown, this, &frmCalendarSmall::CmdExit_MouseDown);
   wire(lblCmdMenu->MouseUp, this, &frmCalendarSmall::lblCmdMenu_MouseUp);
   wire(CmdMenu->MouseUp, this, &frmCalendarSmall::lblCmdMenu_MouseUp);
   wire(lblCmdExit->MouseUp, this, &frmCalendarSmall::lblCmdExit_MouseUp);
@@ -126,22 +126,50 @@ void frmCalendarSmall::WireEvents() {
   PicMenu2->MouseMove = [this](int, int, float, float) { PicMenu2_MouseMove(); };
   PicMenu4->MouseMove = [this](int, int, float, float) { PicMenu4_MouseMove(); };
   PicMenu5->MouseMove = [this](int, int, float, float) { PicMenu5_MouseMove(); };
-  // The labels of the menu rows (group 2: PicMenu2's row, 3: PicMenu5's
-  // mode buttons, 4: the search buttons) carry their buttons' events:
-  // MenuButton_MouseMove/MouseDown/MouseUp(group, number).
-  for (int group = 2; group <= 4; ++group) {
-    const std::vector<platform::Label*> labels = MenuGroupLabels(group);
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const int n = int(i) + 1;
-      labels[i]->MouseMove = [this, group, n](int, int, float, float) { MenuButton_MouseMove(group, n); };
-      labels[i]->MouseDown = [this, group, n](int b, int, float, float) { MenuButton_MouseDown(group, n, b); };
-      labels[i]->MouseUp = [this, group, n](int b, int, float, float) { MenuButton_MouseUp(group, n, b); };
-    }
-  }
-  // Buttons of the rows with handlers of their own.
+  // The labels of the menu rows: menu panel 2's row, the mode buttons and
+  // the search box's buttons.
+  wire(lblCmdName->MouseMove, this, &frmCalendarSmall::lblCmdName_MouseMove);
+  wire(lblCmdName->MouseDown, this, &frmCalendarSmall::lblCmdName_MouseDown);
+  wire(lblCmdName->MouseUp, this, &frmCalendarSmall::lblCmdName_MouseUp);
+  wire(lblCmdFile->MouseMove, this, &frmCalendarSmall::lblCmdFile_MouseMove);
+  wire(lblCmdFile->MouseDown, this, &frmCalendarSmall::lblCmdFile_MouseDown);
+  wire(lblCmdFile->MouseUp, this, &frmCalendarSmall::lblCmdFile_MouseUp);
+  wire(lblCmdBasic->MouseMove, this, &frmCalendarSmall::lblCmdBasic_MouseMove);
+  wire(lblCmdBasic->MouseDown, this, &frmCalendarSmall::lblCmdBasic_MouseDown);
+  wire(lblCmdBasic->MouseUp, this, &frmCalendarSmall::lblCmdBasic_MouseUp);
+  wire(lblCmdHelp->MouseMove, this, &frmCalendarSmall::lblCmdHelp_MouseMove);
+  wire(lblCmdHelp->MouseDown, this, &frmCalendarSmall::lblCmdHelp_MouseDown);
+  wire(lblCmdHelp->MouseUp, this, &frmCalendarSmall::lblCmdHelp_MouseUp);
+  wire(lblCmdOptions->MouseMove, this, &frmCalendarSmall::lblCmdOptions_MouseMove);
+  wire(lblCmdOptions->MouseDown, this, &frmCalendarSmall::lblCmdOptions_MouseDown);
+  wire(lblCmdOptions->MouseUp, this, &frmCalendarSmall::lblCmdOptions_MouseUp);
+  wire(lblCmdExit2->MouseMove, this, &frmCalendarSmall::lblCmdExit2_MouseMove);
+  wire(lblCmdExit2->MouseDown, this, &frmCalendarSmall::lblCmdExit2_MouseDown);
+  wire(lblCmdExit2->MouseUp, this, &frmCalendarSmall::lblCmdExit2_MouseUp);
+  wire(lblCmdQuad->MouseMove, this, &frmCalendarSmall::lblCmdQuad_MouseMove);
   wire(lblCmdQuad->MouseDown, this, &frmCalendarSmall::lblCmdQuad_MouseDown);
+  wire(lblCmdQuad->MouseUp, this, &frmCalendarSmall::lblCmdQuad_MouseUp);
+  wire(lblCmdYear->MouseMove, this, &frmCalendarSmall::lblCmdYear_MouseMove);
   wire(lblCmdYear->MouseDown, this, &frmCalendarSmall::lblCmdYear_MouseDown);
+  wire(lblCmdYear->MouseUp, this, &frmCalendarSmall::lblCmdYear_MouseUp);
+  wire(lblCmdSearch->MouseMove, this, &frmCalendarSmall::lblCmdSearch_MouseMove);
+  wire(lblCmdSearch->MouseDown, this, &frmCalendarSmall::lblCmdSearch_MouseDown);
+  wire(lblCmdSearch->MouseUp, this, &frmCalendarSmall::lblCmdSearch_MouseUp);
   wire(lblCmdCompare->MouseMove, this, &frmCalendarSmall::lblCmdCompare_MouseMove);
+  wire(lblCmdCompare->MouseDown, this, &frmCalendarSmall::lblCmdCompare_MouseDown);
+  wire(lblCmdCompare->MouseUp, this, &frmCalendarSmall::lblCmdCompare_MouseUp);
+  wire(lblSearch1->MouseMove, this, &frmCalendarSmall::lblSearch1_MouseMove);
+  wire(lblSearch1->MouseDown, this, &frmCalendarSmall::lblSearch1_MouseDown);
+  wire(lblSearch1->MouseUp, this, &frmCalendarSmall::lblSearch1_MouseUp);
+  wire(lblSearchHistorySort->MouseMove, this, &frmCalendarSmall::lblSearchHistorySort_MouseMove);
+  wire(lblSearchHistorySort->MouseDown, this, &frmCalendarSmall::lblSearchHistorySort_MouseDown);
+  wire(lblSearchHistorySort->MouseUp, this, &frmCalendarSmall::lblSearchHistorySort_MouseUp);
+  wire(lblSearchItemCancel->MouseMove, this, &frmCalendarSmall::lblSearchItemCancel_MouseMove);
+  wire(lblSearchItemCancel->MouseDown, this, &frmCalendarSmall::lblSearchItemCancel_MouseDown);
+  wire(lblSearchItemCancel->MouseUp, this, &frmCalendarSmall::lblSearchItemCancel_MouseUp);
+  wire(lblSearchItemOK->MouseMove, this, &frmCalendarSmall::lblSearchItemOK_MouseMove);
+  wire(lblSearchItemOK->MouseDown, this, &frmCalendarSmall::lblSearchItemOK_MouseDown);
+  wire(lblSearchItemOK->MouseUp, this, &frmCalendarSmall::lblSearchItemOK_MouseUp);
   // The options menu.
   PicBackgdMenu->MouseMove = [this](int, int, float, float) { PicBackgdMenu_MouseMove(); };
   PicBackgdMenuBut.MouseMove = [this](int i, int, int, float, float) { PicBackgdMenuBut_MouseMove(i); };
@@ -149,40 +177,40 @@ void frmCalendarSmall::WireEvents() {
   wire(PicBackgdMenuBut.MouseUp, this, &frmCalendarSmall::PicBackgdMenuBut_MouseUp);
 
   // ---- The date bar ----
-  lblYearSelect->MouseMove = [this](int, int, float, float) { PicYearSelect_MouseMove(true); };
-  PicYearSelect->MouseMove = [this](int, int, float, float) { PicYearSelect_MouseMove(false); };
-  PicYearBack->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(0); };
-  PicYearNext->MouseMove = [this](int, int, float, float) { PicYearArrow_MouseMove(1); };
+  wire(lblYearSelect->MouseMove, this, &frmCalendarSmall::lblYearSelect_MouseMove);
+  wire(PicYearSelect->MouseMove, this, &frmCalendarSmall::PicYearSelect_MouseMove);
+  wire(PicYearBack->MouseMove, this, &frmCalendarSmall::PicYearBack_MouseMove);
+  wire(PicYearNext->MouseMove, this, &frmCalendarSmall::PicYearNext_MouseMove);
   wire(PicYearBack->MouseDown, this, &frmCalendarSmall::PicYearBack_MouseDown);
   wire(PicYearNext->MouseDown, this, &frmCalendarSmall::PicYearNext_MouseDown);
-  PicYearBack->MouseUp = [this](int, int, float, float) { PicYearArrow_MouseUp(); };
-  PicYearNext->MouseUp = [this](int, int, float, float) { PicYearArrow_MouseUp(); };
-  lblMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(true); };
-  PicMonthSel->MouseMove = [this](int, int, float, float) { PicMonthSel_MouseMove(false); };
-  lblMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(true); };
-  PicMonthSel->MouseDown = [this](int, int, float, float) { PicMonthSel_MouseDown(false); };
+  wire(PicYearBack->MouseUp, this, &frmCalendarSmall::PicYearBack_MouseUp);
+  wire(PicYearNext->MouseUp, this, &frmCalendarSmall::PicYearNext_MouseUp);
+  wire(lblMonthSel->MouseMove, this, &frmCalendarSmall::lblMonthSel_MouseMove);
+  wire(PicMonthSel->MouseMove, this, &frmCalendarSmall::PicMonthSel_MouseMove);
+  wire(lblMonthSel->MouseDown, this, &frmCalendarSmall::lblMonthSel_MouseDown);
+  wire(PicMonthSel->MouseDown, this, &frmCalendarSmall::PicMonthSel_MouseDown);
   wire(lblMonthSel->MouseUp, this, &frmCalendarSmall::lblMonthSel_MouseUp);
   wire(PicMonthSel->MouseUp, this, &frmCalendarSmall::lblMonthSel_MouseUp);
-  PicMonthBack->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(0); };
-  PicMonthNext->MouseMove = [this](int, int, float, float) { PicMonthArrow_MouseMove(1); };
+  wire(PicMonthBack->MouseMove, this, &frmCalendarSmall::PicMonthBack_MouseMove);
+  wire(PicMonthNext->MouseMove, this, &frmCalendarSmall::PicMonthNext_MouseMove);
   wire(PicMonthBack->MouseDown, this, &frmCalendarSmall::PicMonthBack_MouseDown);
   wire(PicMonthNext->MouseDown, this, &frmCalendarSmall::PicMonthNext_MouseDown);
-  PicMonthBack->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
-  PicMonthNext->MouseUp = [this](int, int, float, float) { PicMonthArrow_MouseUp(); };
-  PicCurrent->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(false); };
-  PicCalendar->MouseMove = [this](int, int, float, float) { PicCurrent_MouseMove(true); };
+  wire(PicMonthBack->MouseUp, this, &frmCalendarSmall::PicMonthBack_MouseUp);
+  wire(PicMonthNext->MouseUp, this, &frmCalendarSmall::PicMonthNext_MouseUp);
+  wire(PicCurrent->MouseMove, this, &frmCalendarSmall::PicCurrent_MouseMove);
+  wire(PicCalendar->MouseMove, this, &frmCalendarSmall::PicCalendar_MouseMove);
   wire(PicCurrent->MouseDown, this, &frmCalendarSmall::PicCurrent_MouseDown);
   wire(PicCalendar->MouseDown, this, &frmCalendarSmall::PicCurrent_MouseDown);
   wire(PicCurrent->MouseUp, this, &frmCalendarSmall::PicCurrent_MouseUp);
   wire(PicCalendar->MouseUp, this, &frmCalendarSmall::PicCalendar_MouseUp);
-  PicButCalVert->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(false); };
-  PicCalVertIcon->MouseMove = [this](int, int, float, float) { PicButCalVert_MouseMove(true); };
+  wire(PicButCalVert->MouseMove, this, &frmCalendarSmall::PicButCalVert_MouseMove);
+  wire(PicCalVertIcon->MouseMove, this, &frmCalendarSmall::PicCalVertIcon_MouseMove);
   PicButCalVert->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
   PicCalVertIcon->MouseDown = [this](int, int, float, float) { PicButCalVert_MouseDown(); };
   wire(PicButCalVert->MouseUp, this, &frmCalendarSmall::PicButCalVert_MouseUp);
   wire(PicCalVertIcon->MouseUp, this, &frmCalendarSmall::PicCalVertIcon_MouseUp);
-  PicAgendaBut->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(false); };
-  PicAgendaIcon->MouseMove = [this](int, int, float, float) { PicAgendaBut_MouseMove(true); };
+  wire(PicAgendaBut->MouseMove, this, &frmCalendarSmall::PicAgendaBut_MouseMove);
+  wire(PicAgendaIcon->MouseMove, this, &frmCalendarSmall::PicAgendaIcon_MouseMove);
   wire(PicAgendaBut->MouseDown, this, &frmCalendarSmall::PicAgendaBut_MouseDown);
   wire(PicAgendaIcon->MouseDown, this, &frmCalendarSmall::PicAgendaBut_MouseDown);
   wire(PicAgendaBut->MouseUp, this, &frmCalendarSmall::PicAgendaBut_MouseUp);
@@ -215,25 +243,24 @@ void frmCalendarSmall::WireEvents() {
   wire(PicDayBox.MouseMove, this, &frmCalendarSmall::PicDayBox_MouseMove);
   wire(PicDayBox.MouseDown, this, &frmCalendarSmall::PicDayBox_MouseDown);
   wire(PicDayBox.MouseUp, this, &frmCalendarSmall::PicDayBox_MouseUp);
-  // The text panel: 1 PicTextBack, 2 PicTextNext, 4 PicTextBackDay,
-  // 5 PicTextNextDay.
+  // The text panel.
   wire(PicCalText->MouseMove, this, &frmCalendarSmall::PicCalText_MouseMove);
   wire(lblCalText.MouseMove, this, &frmCalendarSmall::lblCalText_MouseMove);
   PicTextItem->MouseMove = [this](int, int, float, float) { PicTextItem_MouseMove(); };
-  PicTextBack->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(1); };
-  PicTextNext->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(2); };
-  PicTextBackDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(4); };
-  PicTextNextDay->MouseMove = [this](int, int, float, float) { PicTextArrow_MouseMove(5); };
-  PicTextBack->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(1); };
-  PicTextNext->MouseDown = [this](int, int, float, float) { PicTextArrow_MouseDown(2); };
+  wire(PicTextBack->MouseMove, this, &frmCalendarSmall::PicTextBack_MouseMove);
+  wire(PicTextBack->MouseDown, this, &frmCalendarSmall::PicTextBack_MouseDown);
+  wire(PicTextBack->MouseUp, this, &frmCalendarSmall::PicTextBack_MouseUp);
+  wire(PicTextNext->MouseMove, this, &frmCalendarSmall::PicTextNext_MouseMove);
+  wire(PicTextNext->MouseDown, this, &frmCalendarSmall::PicTextNext_MouseDown);
+  wire(PicTextNext->MouseUp, this, &frmCalendarSmall::PicTextNext_MouseUp);
+  wire(PicTextBackDay->MouseMove, this, &frmCalendarSmall::PicTextBackDay_MouseMove);
   wire(PicTextBackDay->MouseDown, this, &frmCalendarSmall::PicTextBackDay_MouseDown);
+  wire(PicTextBackDay->MouseUp, this, &frmCalendarSmall::PicTextBackDay_MouseUp);
+  wire(PicTextNextDay->MouseMove, this, &frmCalendarSmall::PicTextNextDay_MouseMove);
   wire(PicTextNextDay->MouseDown, this, &frmCalendarSmall::PicTextNextDay_MouseDown);
-  PicTextBack->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(1); };
-  PicTextNext->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(2); };
-  PicTextBackDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(4); };
-  PicTextNextDay->MouseUp = [this](int, int, float, float) { PicTextArrow_MouseUp(5); };
+  wire(PicTextNextDay->MouseUp, this, &frmCalendarSmall::PicTextNextDay_MouseUp);
   PicTextExit->MouseMove = [this](int, int, float, float) { PicTextExit_MouseMove(); };
-  PicTextExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicTextExit); };
+  wire(PicTextExit->MouseDown, this, &frmCalendarSmall::PicTextExit_MouseDown);
   PicTextExit->MouseUp = [this](int, int, float, float) { PicTextExit_MouseUp(); };
   // The agenda.
   PicCalAgenda->MouseMove = [this](int, int, float, float) { PicCalAgenda_MouseMove(); };
@@ -242,14 +269,14 @@ void frmCalendarSmall::WireEvents() {
   wire(PicCalDayRange->MouseDown, this, &frmCalendarSmall::PicCalDayRange_MouseDown);
   TxtAgenda->MouseMove = [this](int, int, float, float) { TxtAgenda_MouseMove(); };
   TxtAgenda->Change = [this] { TxtAgenda_Change(); };
-  PicAgendaBack->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(-1); };
-  PicAgendaNext->MouseMove = [this](int, int, float, float) { PicAgendaArrow_MouseMove(+1); };
+  wire(PicAgendaBack->MouseMove, this, &frmCalendarSmall::PicAgendaBack_MouseMove);
+  wire(PicAgendaNext->MouseMove, this, &frmCalendarSmall::PicAgendaNext_MouseMove);
   wire(PicAgendaBack->MouseDown, this, &frmCalendarSmall::PicAgendaBack_MouseDown);
   wire(PicAgendaNext->MouseDown, this, &frmCalendarSmall::PicAgendaNext_MouseDown);
-  PicAgendaBack->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(-1); };
-  PicAgendaNext->MouseUp = [this](int, int, float, float) { PicAgendaArrow_MouseUp(+1); };
+  wire(PicAgendaBack->MouseUp, this, &frmCalendarSmall::PicAgendaBack_MouseUp);
+  wire(PicAgendaNext->MouseUp, this, &frmCalendarSmall::PicAgendaNext_MouseUp);
   PicAgendaExit->MouseMove = [this](int, int, float, float) { PicAgendaExit_MouseMove(); };
-  PicAgendaExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicAgendaExit); };
+  wire(PicAgendaExit->MouseDown, this, &frmCalendarSmall::PicAgendaExit_MouseDown);
   PicAgendaExit->MouseUp = [this](int, int, float, float) { PicAgendaExit_MouseUp(); };
   // The vertical day list and its drawn scroll bar.
   wire(PicCalVert2->MouseMove, this, &frmCalendarSmall::PicCalVert2_MouseMove);
@@ -260,30 +287,30 @@ void frmCalendarSmall::WireEvents() {
   PicCalVert->MouseMove = [this](int, int, float, float) { PicCalVert_MouseMove(); };
   lblCalVertMonth->MouseMove = [this](int, int, float, float) { lblCalVertMonth_MouseMove(); };
   PicCalVertExit->MouseMove = [this](int, int, float, float) { PicCalVertExit_MouseMove(); };
-  PicCalVertExit->MouseDown = [this](int, int, float, float) { CloseButton_MouseDown(PicCalVertExit); };
+  wire(PicCalVertExit->MouseDown, this, &frmCalendarSmall::PicCalVertExit_MouseDown);
   PicCalVertExit->MouseUp = [this](int, int, float, float) { PicCalVertExit_MouseUp(); };
   PicScrollVertBar->MouseMove = [this](int, int, float, float) { PicScrollVertBar_MouseMove(); };
   wire(PicScrollVertBar->MouseDown, this, &frmCalendarSmall::PicScrollVertBar_MouseDown);
   wire(PicScrollBut->MouseMove, this, &frmCalendarSmall::PicScrollBut_MouseMove);
   wire(PicScrollBut->MouseDown, this, &frmCalendarSmall::PicScrollBut_MouseDown);
   PicScrollBut->MouseUp = [this](int, int, float, float) { PicScrollBut_MouseUp(); };
-  PicScrollUp->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(-1); };
-  PicScrollDown->MouseMove = [this](int, int, float, float) { PicScrollArrow_MouseMove(+1); };
+  wire(PicScrollUp->MouseMove, this, &frmCalendarSmall::PicScrollUp_MouseMove);
+  wire(PicScrollDown->MouseMove, this, &frmCalendarSmall::PicScrollDown_MouseMove);
   wire(PicScrollUp->MouseDown, this, &frmCalendarSmall::PicScrollUp_MouseDown);
   wire(PicScrollDown->MouseDown, this, &frmCalendarSmall::PicScrollDown_MouseDown);
-  PicScrollUp->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
-  PicScrollDown->MouseUp = [this](int, int, float, float) { PicScrollArrow_MouseUp(); };
+  wire(PicScrollUp->MouseUp, this, &frmCalendarSmall::PicScrollUp_MouseUp);
+  wire(PicScrollDown->MouseUp, this, &frmCalendarSmall::PicScrollDown_MouseUp);
 
   // ---- The long-term panel ----
   PicLTBase->MouseMove = [this](int, int, float, float) { PicLTBase_MouseMove(); };
   wire(PicLTBak->MouseMove, this, &frmCalendarSmall::PicLTBak_MouseMove);
   lblLTYear->MouseMove = [this](int, int, float, float) { lblLTYear_MouseMove(); };
-  PicLTTmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(true, i, b, s, x, y); };
-  PicLTPmonth.MouseMove = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseMove(false, i, b, s, x, y); };
-  PicLTTmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
-  PicLTPmonth.MouseDown = [this](int, int, int, float, float) { PicLTmonth_MouseDown(); };
-  PicLTTmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(true, i, b, s, x, y); };
-  PicLTPmonth.MouseUp = [this](int i, int b, int s, float x, float y) { PicLTmonth_MouseUp(false, i, b, s, x, y); };
+  wire(PicLTTmonth.MouseMove, this, &frmCalendarSmall::PicLTTmonth_MouseMove);
+  wire(PicLTPmonth.MouseMove, this, &frmCalendarSmall::PicLTPmonth_MouseMove);
+  wire(PicLTTmonth.MouseDown, this, &frmCalendarSmall::PicLTTmonth_MouseDown);
+  wire(PicLTPmonth.MouseDown, this, &frmCalendarSmall::PicLTPmonth_MouseDown);
+  wire(PicLTTmonth.MouseUp, this, &frmCalendarSmall::PicLTTmonth_MouseUp);
+  wire(PicLTPmonth.MouseUp, this, &frmCalendarSmall::PicLTPmonth_MouseUp);
 
   // ---- The overviews ----
   PicCalQuad->MouseMove = [this](int, int, float, float) { PicCalQuad_MouseMove(); };
@@ -291,12 +318,12 @@ void frmCalendarSmall::WireEvents() {
   wire(PicCalQuadMonth.MouseDown, this, &frmCalendarSmall::PicCalQuadMonth_MouseDown);
   wire(PicCalQuadMonth.MouseUp, this, &frmCalendarSmall::PicCalQuadMonth_MouseUp);
   PicQuadDate->MouseMove = [this](int, int, float, float) { PicQuadDate_MouseMove(); };
-  PicQuadDateBack->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(0); };
-  PicQuadDateNext->MouseMove = [this](int, int, float, float) { PicQuadDateArrow_MouseMove(1); };
+  wire(PicQuadDateBack->MouseMove, this, &frmCalendarSmall::PicQuadDateBack_MouseMove);
+  wire(PicQuadDateNext->MouseMove, this, &frmCalendarSmall::PicQuadDateNext_MouseMove);
   wire(PicQuadDateBack->MouseDown, this, &frmCalendarSmall::PicQuadDateBack_MouseDown);
   wire(PicQuadDateNext->MouseDown, this, &frmCalendarSmall::PicQuadDateNext_MouseDown);
-  PicQuadDateBack->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(0); };
-  PicQuadDateNext->MouseUp = [this](int, int, float, float) { PicQuadDateArrow_MouseUp(1); };
+  wire(PicQuadDateBack->MouseUp, this, &frmCalendarSmall::PicQuadDateBack_MouseUp);
+  wire(PicQuadDateNext->MouseUp, this, &frmCalendarSmall::PicQuadDateNext_MouseUp);
   PicCalYear->MouseMove = [this](int, int, float, float) { PicCalYear_MouseMove(); };
   wire(PicCalYearMonth->MouseMove, this, &frmCalendarSmall::PicCalYearMonth_MouseMove);
   wire(PicCalYearMonth->MouseUp, this, &frmCalendarSmall::PicCalYearMonth_MouseUp);

@@ -50,7 +50,10 @@ void frmCalendarSmall::PaintMonthSel(platform::Color back) {
 
 // ---- Date bar ----
 
-void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
+void frmCalendarSmall::PicMonthBack_MouseMove(int, int, float, float) { MonthArrowHover(0); }
+void frmCalendarSmall::PicMonthNext_MouseMove(int, int, float, float) { MonthArrowHover(1); }
+
+void frmCalendarSmall::MonthArrowHover(int next) {
   AppState& a = app();
   if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
   if (next == 1) {
@@ -72,7 +75,10 @@ void frmCalendarSmall::PicMonthArrow_MouseMove(int next) {
   PaintCurrentButton(kCurrentNormal);
 }
 
-void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
+void frmCalendarSmall::PicYearBack_MouseMove(int, int, float, float) { YearArrowHover(0); }
+void frmCalendarSmall::PicYearNext_MouseMove(int, int, float, float) { YearArrowHover(1); }
+
+void frmCalendarSmall::YearArrowHover(int next) {
   AppState& a = app();
   if (YearArrowDown == 1) return;
   if (MonthSelButtonHover == 1) {
@@ -90,7 +96,10 @@ void frmCalendarSmall::PicYearArrow_MouseMove(int next) {
   AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
 }
 
-void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
+void frmCalendarSmall::PicCurrent_MouseMove(int, int, float, float) { CurrentHover(false); }
+void frmCalendarSmall::PicCalendar_MouseMove(int, int, float, float) { CurrentHover(true); }
+
+void frmCalendarSmall::CurrentHover(bool image) {
   AppState& a = app();
   if (CalendarIconDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
   if (image && CurrentButtonHover == 1) return;
@@ -114,14 +123,20 @@ void frmCalendarSmall::PicCurrent_MouseMove(bool image) {
 
 // ---- Month selector and month strip ----
 
-void frmCalendarSmall::PicMonthSel_MouseDown(bool label) {
+void frmCalendarSmall::lblMonthSel_MouseDown(int, int, float, float) { MonthSelPress(true); }
+void frmCalendarSmall::PicMonthSel_MouseDown(int, int, float, float) { MonthSelPress(false); }
+
+void frmCalendarSmall::MonthSelPress(bool label) {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   if (label && a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
   PaintMonthSel(kPressed);
 }
 
-void frmCalendarSmall::PicMonthSel_MouseMove(bool label) {
+void frmCalendarSmall::lblMonthSel_MouseMove(int, int, float, float) { MonthSelHover(true); }
+void frmCalendarSmall::PicMonthSel_MouseMove(int, int, float, float) { MonthSelHover(false); }
+
+void frmCalendarSmall::MonthSelHover(bool label) {
   AppState& a = app();
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   MonthSelButtonHover = 1;
@@ -224,7 +239,10 @@ void frmCalendarSmall::PicAgendaBut_MouseDown(int, int, float, float) {
   PaintFlatButton(PicAgendaBut, kPressed);
 }
 
-void frmCalendarSmall::PicAgendaBut_MouseMove(bool icon) {
+void frmCalendarSmall::PicAgendaBut_MouseMove(int, int, float, float) { AgendaButHover(false); }
+void frmCalendarSmall::PicAgendaIcon_MouseMove(int, int, float, float) { AgendaButHover(true); }
+
+void frmCalendarSmall::AgendaButHover(bool icon) {
   AppState& a = app();
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1 || AgendaButtonDown == 1) return;
   if (icon && AgendaButtonHover == 1) return;
@@ -254,7 +272,10 @@ void frmCalendarSmall::PicButCalVert_MouseDown() {
   PaintFlatButton(PicButCalVert, kPressed);
 }
 
-void frmCalendarSmall::PicButCalVert_MouseMove(bool icon) {
+void frmCalendarSmall::PicButCalVert_MouseMove(int, int, float, float) { CalVertButtonHover(false); }
+void frmCalendarSmall::PicCalVertIcon_MouseMove(int, int, float, float) { CalVertButtonHover(true); }
+
+void frmCalendarSmall::CalVertButtonHover(bool icon) {
   AppState& a = app();
   if (CalendarIconDown == 1 || VertButtonHover == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   if (a.centre.VertListOn == 1) {
@@ -317,7 +338,17 @@ void frmCalendarSmall::PaintCloseButton(PB* box) {
   PicTextExitHL(a, *box, FaceOf(TextExitHover, TextExitDown));
 }
 
-void frmCalendarSmall::PicTextArrow_MouseMove(int number) {
+void frmCalendarSmall::PicTextBack_MouseMove(int, int, float, float) { TextArrowHover(TextArrowButton::PicTextBack); }
+void frmCalendarSmall::PicTextNext_MouseMove(int, int, float, float) { TextArrowHover(TextArrowButton::PicTextNext); }
+void frmCalendarSmall::PicTextBackDay_MouseMove(int, int, float, float) {
+  TextArrowHover(TextArrowButton::PicTextBackDay);
+}
+void frmCalendarSmall::PicTextNextDay_MouseMove(int, int, float, float) {
+  TextArrowHover(TextArrowButton::PicTextNextDay);
+}
+
+void frmCalendarSmall::TextArrowHover(TextArrowButton button) {
+  const int number = int(button);
   AppState& a = app();
   if (TextNavDown == 1) return;
   // The other lit buttons of the panel back to normal, this one lit.
@@ -403,7 +434,10 @@ void frmCalendarSmall::lblCalText_MouseMove(int, int, int, float, float) {
 
 void frmCalendarSmall::PicTextItem_MouseMove() { PicTextItem->SetVisible(false); }
 
-void frmCalendarSmall::PicAgendaArrow_MouseMove(int delta) {
+void frmCalendarSmall::PicAgendaBack_MouseMove(int, int, float, float) { AgendaArrowHover(-1); }
+void frmCalendarSmall::PicAgendaNext_MouseMove(int, int, float, float) { AgendaArrowHover(+1); }
+
+void frmCalendarSmall::AgendaArrowHover(int delta) {
   AppState& a = app();
   if (TextNavDown == 1) return;
   PB* self = delta > 0 ? PicAgendaNext : PicAgendaBack;
@@ -571,7 +605,10 @@ void frmCalendarSmall::PaintScrollArrow(PB* box, int down) {
   ScrollHL(a, *box, SideOf(down), FaceOf(ScrollHover, ScrollButtonDown));
 }
 
-void frmCalendarSmall::PicScrollArrow_MouseMove(int direction) {
+void frmCalendarSmall::PicScrollUp_MouseMove(int, int, float, float) { ScrollArrowHover(-1); }
+void frmCalendarSmall::PicScrollDown_MouseMove(int, int, float, float) { ScrollArrowHover(+1); }
+
+void frmCalendarSmall::ScrollArrowHover(int direction) {
   AppState& a = app();
   if (ScrollButtonDown == 1) return;
   for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
@@ -847,7 +884,10 @@ void frmCalendarSmall::PicLTBase_MouseMove() {
 }
 
 // A press on a bar closes the popups; the release acts.
-void frmCalendarSmall::PicLTmonth_MouseDown() {
+void frmCalendarSmall::PicLTTmonth_MouseDown(int, int, int, float, float) { LTmonthPress(); }
+void frmCalendarSmall::PicLTPmonth_MouseDown(int, int, int, float, float) { LTmonthPress(); }
+
+void frmCalendarSmall::LTmonthPress() {
   AppState& a = app();
   if (a.view.Busy == 1) return;
   HideLongTermPopups();
@@ -860,7 +900,10 @@ void frmCalendarSmall::PicLTmonth_MouseDown() {
 
 // ---- The quad overview's navigator ----
 
-void frmCalendarSmall::PicQuadDateArrow_MouseMove(int next) {
+void frmCalendarSmall::PicQuadDateBack_MouseMove(int, int, float, float) { QuadDateArrowHover(0); }
+void frmCalendarSmall::PicQuadDateNext_MouseMove(int, int, float, float) { QuadDateArrowHover(1); }
+
+void frmCalendarSmall::QuadDateArrowHover(int next) {
   AppState& a = app();
   if (a.view1.CompareOn == 1 || MonthArrowDown == 1) return;
   for (int k : {1 - next, next}) {
@@ -1054,21 +1097,31 @@ void frmCalendarSmall::Form_MouseMove(int Button, int, float, float Y) {
 
 // The year box: both year arrows normal (from its caption, the mode
 // buttons too).
-void frmCalendarSmall::PicYearSelect_MouseMove(bool label) {
+void frmCalendarSmall::lblYearSelect_MouseMove(int, int, float, float) { YearSelectHover(true); }
+void frmCalendarSmall::PicYearSelect_MouseMove(int, int, float, float) { YearSelectHover(false); }
+
+void frmCalendarSmall::YearSelectHover(bool label) {
   ArrowsOff(PicYearBack, PicYearNext, true);
   if (!label) return;
   app().view1.HoverButton = 0;
   Menu3ButtonsOff();
 }
 
-void frmCalendarSmall::PicYearArrow_MouseUp() {
+void frmCalendarSmall::PicYearBack_MouseUp(int, int, float, float) { YearArrowReleased(); }
+void frmCalendarSmall::PicYearNext_MouseUp(int, int, float, float) { YearArrowReleased(); }
+
+void frmCalendarSmall::YearArrowReleased() {
   YearArrowDown = 0;
   ReplaceHighlight(*PicYearBack, *PicYearNext);
 }
 
 // The close button of a centre screen pressed, and released: its normal
 // face back, the screen closed.
-void frmCalendarSmall::CloseButton_MouseDown(PB* box) {
+void frmCalendarSmall::PicTextExit_MouseDown(int, int, float, float) { CloseButtonPress(PicTextExit); }
+void frmCalendarSmall::PicAgendaExit_MouseDown(int, int, float, float) { CloseButtonPress(PicAgendaExit); }
+void frmCalendarSmall::PicCalVertExit_MouseDown(int, int, float, float) { CloseButtonPress(PicCalVertExit); }
+
+void frmCalendarSmall::CloseButtonPress(PB* box) {
   TextExitDown = 1;
   PaintCloseButton(box);
 }

@@ -151,7 +151,22 @@ static bool FileRefused(const AppState& a, int group, int number) {
   return group == 2 && number == 2 && (a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1);
 }
 
-void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
+namespace {
+// A menu row button's group (2 menu panel 2's row, 3 the mode buttons, 4 the
+// search box's buttons) and its number in the group, from 1.
+int GroupOfButton(frmCalendarSmall::MenuRowButton b) {
+  const int i = int(b);
+  return i < 6 ? 2 : (i < 10 ? 3 : 4);
+}
+int NumberOfButton(frmCalendarSmall::MenuRowButton b) {
+  const int i = int(b);
+  return i < 6 ? i + 1 : (i < 10 ? i - 5 : i - 9);
+}
+}  // namespace
+
+void frmCalendarSmall::MenuRowHover(MenuRowButton button) {
+  const int group = GroupOfButton(button);
+  const int number = NumberOfButton(button);
   AppState& a = app();
   if (FileRefused(a, group, number)) return;
   auto& hover = group == 2 ? Menu2Hover : (group == 3 ? Menu3Hover : Menu4Hover);
@@ -179,7 +194,9 @@ void frmCalendarSmall::MenuButton_MouseMove(int group, int number) {
   }
 }
 
-void frmCalendarSmall::MenuButton_MouseDown(int group, int number, int) {
+void frmCalendarSmall::MenuRowPress(MenuRowButton button) {
+  const int group = GroupOfButton(button);
+  const int number = NumberOfButton(button);
   AppState& a = app();
   if (a.view.Busy == 1 || FileRefused(a, group, number)) return;
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
@@ -188,20 +205,61 @@ void frmCalendarSmall::MenuButton_MouseDown(int group, int number, int) {
   PaintMenuFace(b.face, b.label, b.captionTop, 0, 1);
 }
 
-// The commands of the menu rows: menu panel 2's (group 2), the mode
-// buttons (group 3) and the search buttons (group 4).
-void frmCalendarSmall::MenuButton_MouseUp(int group, int number, int Button) {
+// The commands of menu panel 2's row and of the search box's buttons (the
+// mode buttons have handlers of their own).
+void frmCalendarSmall::MenuRowReleased(MenuRowButton button) {
   app().buttons.ButtonPressed = 0;
-  if (group == 3) return ModeButtonReleased(number, Button);
-  if (group == 4) return SearchButtonReleased(number);
-  PanelButtonReleased(number);
+  if (GroupOfButton(button) == 4) return SearchButtonReleased(NumberOfButton(button));
+  PanelButtonReleased(NumberOfButton(button));
 }
 
-void frmCalendarSmall::ModeButtonReleased(int number, int Button) {
-  if (number == 1) return lblCmdQuad_MouseUp(Button, 0, 0, 0);
-  if (number == 2) return lblCmdYear_MouseUp(Button, 0, 0, 0);
-  if (number == 3 && hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
-  if (number == 4 && hooks.StartCompare) hooks.StartCompare(*this);
+// Each label of the menu rows and its events.
+using MRB = frmCalendarSmall::MenuRowButton;
+void frmCalendarSmall::lblCmdName_MouseMove(int, int, float, float) { MenuRowHover(MRB::Name); }
+void frmCalendarSmall::lblCmdName_MouseDown(int, int, float, float) { MenuRowPress(MRB::Name); }
+void frmCalendarSmall::lblCmdName_MouseUp(int, int, float, float) { MenuRowReleased(MRB::Name); }
+void frmCalendarSmall::lblCmdFile_MouseMove(int, int, float, float) { MenuRowHover(MRB::File); }
+void frmCalendarSmall::lblCmdFile_MouseDown(int, int, float, float) { MenuRowPress(MRB::File); }
+void frmCalendarSmall::lblCmdFile_MouseUp(int, int, float, float) { MenuRowReleased(MRB::File); }
+void frmCalendarSmall::lblCmdBasic_MouseMove(int, int, float, float) { MenuRowHover(MRB::Basic); }
+void frmCalendarSmall::lblCmdBasic_MouseDown(int, int, float, float) { MenuRowPress(MRB::Basic); }
+void frmCalendarSmall::lblCmdBasic_MouseUp(int, int, float, float) { MenuRowReleased(MRB::Basic); }
+void frmCalendarSmall::lblCmdHelp_MouseMove(int, int, float, float) { MenuRowHover(MRB::Help); }
+void frmCalendarSmall::lblCmdHelp_MouseDown(int, int, float, float) { MenuRowPress(MRB::Help); }
+void frmCalendarSmall::lblCmdHelp_MouseUp(int, int, float, float) { MenuRowReleased(MRB::Help); }
+void frmCalendarSmall::lblCmdOptions_MouseMove(int, int, float, float) { MenuRowHover(MRB::Options); }
+void frmCalendarSmall::lblCmdOptions_MouseDown(int, int, float, float) { MenuRowPress(MRB::Options); }
+void frmCalendarSmall::lblCmdOptions_MouseUp(int, int, float, float) { MenuRowReleased(MRB::Options); }
+void frmCalendarSmall::lblCmdExit2_MouseMove(int, int, float, float) { MenuRowHover(MRB::Exit2); }
+void frmCalendarSmall::lblCmdExit2_MouseDown(int, int, float, float) { MenuRowPress(MRB::Exit2); }
+void frmCalendarSmall::lblCmdExit2_MouseUp(int, int, float, float) { MenuRowReleased(MRB::Exit2); }
+void frmCalendarSmall::lblCmdQuad_MouseMove(int, int, float, float) { MenuRowHover(MRB::Quad); }
+void frmCalendarSmall::lblCmdYear_MouseMove(int, int, float, float) { MenuRowHover(MRB::Year); }
+void frmCalendarSmall::lblCmdSearch_MouseMove(int, int, float, float) { MenuRowHover(MRB::Search); }
+void frmCalendarSmall::lblCmdSearch_MouseDown(int, int, float, float) { MenuRowPress(MRB::Search); }
+void frmCalendarSmall::lblCmdCompare_MouseDown(int, int, float, float) { MenuRowPress(MRB::Compare); }
+void frmCalendarSmall::lblSearch1_MouseMove(int, int, float, float) { MenuRowHover(MRB::Search1); }
+void frmCalendarSmall::lblSearch1_MouseDown(int, int, float, float) { MenuRowPress(MRB::Search1); }
+void frmCalendarSmall::lblSearch1_MouseUp(int, int, float, float) { MenuRowReleased(MRB::Search1); }
+void frmCalendarSmall::lblSearchHistorySort_MouseMove(int, int, float, float) { MenuRowHover(MRB::SearchHistorySort); }
+void frmCalendarSmall::lblSearchHistorySort_MouseDown(int, int, float, float) { MenuRowPress(MRB::SearchHistorySort); }
+void frmCalendarSmall::lblSearchHistorySort_MouseUp(int, int, float, float) { MenuRowReleased(MRB::SearchHistorySort); }
+void frmCalendarSmall::lblSearchItemCancel_MouseMove(int, int, float, float) { MenuRowHover(MRB::SearchItemCancel); }
+void frmCalendarSmall::lblSearchItemCancel_MouseDown(int, int, float, float) { MenuRowPress(MRB::SearchItemCancel); }
+void frmCalendarSmall::lblSearchItemCancel_MouseUp(int, int, float, float) { MenuRowReleased(MRB::SearchItemCancel); }
+void frmCalendarSmall::lblSearchItemOK_MouseMove(int, int, float, float) { MenuRowHover(MRB::SearchItemOK); }
+void frmCalendarSmall::lblSearchItemOK_MouseDown(int, int, float, float) { MenuRowPress(MRB::SearchItemOK); }
+void frmCalendarSmall::lblSearchItemOK_MouseUp(int, int, float, float) { MenuRowReleased(MRB::SearchItemOK); }
+
+// Search opens the search box; Compare starts the comparison.
+void frmCalendarSmall::lblCmdSearch_MouseUp(int, int, float, float) {
+  app().buttons.ButtonPressed = 0;
+  if (hooks.OpenSearchBox) hooks.OpenSearchBox(*this);
+}
+
+void frmCalendarSmall::lblCmdCompare_MouseUp(int, int, float, float) {
+  app().buttons.ButtonPressed = 0;
+  if (hooks.StartCompare) hooks.StartCompare(*this);
 }
 
 // Search (PicSearch1) opens the search box; the box's Sort, Cancel and OK
@@ -734,7 +792,10 @@ void frmCalendarSmall::ScrollArrowPress(int direction) {
 void frmCalendarSmall::PicScrollUp_MouseDown(int, int, float, float) { ScrollArrowPress(-1); }
 void frmCalendarSmall::PicScrollDown_MouseDown(int, int, float, float) { ScrollArrowPress(+1); }
 
-void frmCalendarSmall::PicScrollArrow_MouseUp() {
+void frmCalendarSmall::PicScrollUp_MouseUp(int, int, float, float) { ScrollArrowReleased(); }
+void frmCalendarSmall::PicScrollDown_MouseUp(int, int, float, float) { ScrollArrowReleased(); }
+
+void frmCalendarSmall::ScrollArrowReleased() {
   ScrollArrowHeld = 0;
   ScrollButtonDown = 0;
 }
@@ -793,15 +854,14 @@ void frmCalendarSmall::PicScrollVertBar_MouseMove() {
 
 // ---- The menu bar and the menu panels' backgrounds ----
 
-std::vector<platform::Label*> frmCalendarSmall::MenuGroupLabels(int group) {
-  std::vector<platform::Label*> labels;
-  for (const GroupButton& b : GroupOf(*this, group)) labels.push_back(b.label);
-  return labels;
-}
-
 // The menu bar's hovers light their button once per arrival; a move over
 // a lit button paints nothing.
-void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
+void frmCalendarSmall::lblCmdMenu_MouseMove(int, int, float, float) { MenuBarButtonHover(true, true); }
+void frmCalendarSmall::CmdMenu_MouseMove(int, int, float, float) { MenuBarButtonHover(true, false); }
+void frmCalendarSmall::lblCmdExit_MouseMove(int, int, float, float) { MenuBarButtonHover(false, true); }
+void frmCalendarSmall::CmdExit_MouseMove(int, int, float, float) { MenuBarButtonHover(false, false); }
+
+void frmCalendarSmall::MenuBarButtonHover(bool menu, bool label) {
   AppState& a = app();
   if (menu) {
     if (MenuButtonHover == 1) return;
@@ -822,7 +882,12 @@ void frmCalendarSmall::MenuBarButton_MouseMove(bool menu, bool label) {
 }
 
 // A press shows the button's pressed face (the labels not while busy).
-void frmCalendarSmall::MenuBarButton_MouseDown(PB* face, bool label) {
+void frmCalendarSmall::lblCmdMenu_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdMenu, true); }
+void frmCalendarSmall::CmdMenu_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdMenu, false); }
+void frmCalendarSmall::lblCmdExit_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdExit, true); }
+void frmCalendarSmall::CmdExit_MouseDown(int, int, float, float) { MenuBarButtonPress(CmdExit, false); }
+
+void frmCalendarSmall::MenuBarButtonPress(PB* face, bool label) {
   if (label && app().view.Busy == 1) return;
   face->Line(1, 1, face->ScaleWidth() - 2, face->ScaleHeight() - 2, RGB(85, 250, 195), platform::LineMode::BoxFill);
 }

@@ -193,7 +193,10 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
 void frmCalendarSmall::PicMonthBack_MouseDown(int Button, int, float, float) { StepMonth(-1, Button); }
 void frmCalendarSmall::PicMonthNext_MouseDown(int Button, int, float, float) { StepMonth(+1, Button); }
 
-void frmCalendarSmall::PicMonthArrow_MouseUp() {
+void frmCalendarSmall::PicMonthBack_MouseUp(int, int, float, float) { MonthArrowReleased(); }
+void frmCalendarSmall::PicMonthNext_MouseUp(int, int, float, float) { MonthArrowReleased(); }
+
+void frmCalendarSmall::MonthArrowReleased() {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
   MonthArrowDown = 0;
@@ -206,7 +209,7 @@ void frmCalendarSmall::PicMonthArrow_MouseUp() {
 void frmCalendarSmall::lblCalMonth_MouseUp(int Button, int, float, float) {
   if (Button == 1) StepMonth(+1, Button);
   if (Button == 2) StepMonth(-1, Button);
-  PicMonthArrow_MouseUp();
+  MonthArrowReleased();
 }
 
 // A year step: in the month view, the year overview or the quad overview.
@@ -681,7 +684,14 @@ void frmCalendarSmall::CentrePanelExit() {
 
 // ---- Long-term bars ----
 
-void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button, int, float, float) {
+void frmCalendarSmall::PicLTTmonth_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthHover(true, Index, Button, Shift, X, Y);
+}
+void frmCalendarSmall::PicLTPmonth_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthHover(false, Index, Button, Shift, X, Y);
+}
+
+void frmCalendarSmall::LTmonthHover(bool transits, int Index, int Button, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
@@ -726,7 +736,14 @@ void frmCalendarSmall::PicLTmonth_MouseMove(bool transits, int Index, int Button
   if (transits) LastLTTransitBar = Index;
 }
 
-void frmCalendarSmall::PicLTmonth_MouseUp(bool transits, int Index, int Button, int, float, float) {
+void frmCalendarSmall::PicLTTmonth_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthReleased(true, Index, Button, Shift, X, Y);
+}
+void frmCalendarSmall::PicLTPmonth_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+  LTmonthReleased(false, Index, Button, Shift, X, Y);
+}
+
+void frmCalendarSmall::LTmonthReleased(bool transits, int Index, int Button, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   CentrePanelState& c = a.centre;
@@ -804,10 +821,25 @@ void frmCalendarSmall::ShowSteppedDayText() {
   Picture2->SetEnabled(false);
   if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
 }
-void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) { PicTextArrow_MouseDown(4); }
-void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) { PicTextArrow_MouseDown(5); }
+void frmCalendarSmall::PicTextBack_MouseDown(int, int, float, float) { TextArrowPress(TextArrowButton::PicTextBack); }
+void frmCalendarSmall::PicTextNext_MouseDown(int, int, float, float) { TextArrowPress(TextArrowButton::PicTextNext); }
+void frmCalendarSmall::PicTextBackDay_MouseDown(int, int, float, float) {
+  TextArrowPress(TextArrowButton::PicTextBackDay);
+}
+void frmCalendarSmall::PicTextNextDay_MouseDown(int, int, float, float) {
+  TextArrowPress(TextArrowButton::PicTextNextDay);
+}
+void frmCalendarSmall::PicTextBack_MouseUp(int, int, float, float) { TextArrowReleased(TextArrowButton::PicTextBack); }
+void frmCalendarSmall::PicTextNext_MouseUp(int, int, float, float) { TextArrowReleased(TextArrowButton::PicTextNext); }
+void frmCalendarSmall::PicTextBackDay_MouseUp(int, int, float, float) {
+  TextArrowReleased(TextArrowButton::PicTextBackDay);
+}
+void frmCalendarSmall::PicTextNextDay_MouseUp(int, int, float, float) {
+  TextArrowReleased(TextArrowButton::PicTextNextDay);
+}
 
-void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
+void frmCalendarSmall::TextArrowPress(TextArrowButton button) {
+  const int number = int(button);
   AppState& a = app();
   if (number == 4 || number == 5) {
     if (a.view.Busy == 1) return;
@@ -827,7 +859,8 @@ void frmCalendarSmall::PicTextArrow_MouseDown(int number) {
   PaintTextArrow(number);
 }
 
-void frmCalendarSmall::PicTextArrow_MouseUp(int number) {
+void frmCalendarSmall::TextArrowReleased(TextArrowButton button) {
+  const int number = int(button);
   AppState& a = app();
   const bool monthText = a.centre.LTTTextShown == 1 || a.centre.LTPTextShown == 1;
   TextNavDown = 0;

@@ -208,6 +208,7 @@ void frmCalendarSmall::lblCmdQuad_MouseDown(int, int, float, float) {
 
 void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
   AppState& a = app();
+  a.buttons.ButtonPressed = 0;
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   // Switched from the other overview: its year may differ from the saved
@@ -284,6 +285,7 @@ void frmCalendarSmall::lblCmdYear_MouseDown(int, int, float, float) {
 
 void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
   AppState& a = app();
+  a.buttons.ButtonPressed = 0;
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   bool switched = false;
@@ -365,7 +367,10 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
   }
 }
 
-void frmCalendarSmall::PicQuadDateArrow_MouseUp(int which) {
+void frmCalendarSmall::PicQuadDateBack_MouseUp(int, int, float, float) { QuadDateArrowReleased(0); }
+void frmCalendarSmall::PicQuadDateNext_MouseUp(int, int, float, float) { QuadDateArrowReleased(1); }
+
+void frmCalendarSmall::QuadDateArrowReleased(int which) {
   AppState& a = app();
   if (a.view1.CompareOn == 1) return;
   MonthHLoff(which == 0 ? *PicQuadDateBack : *PicQuadDateNext, SideOf(which));

@@ -1138,7 +1138,7 @@ void frmCalendarSmall::EndCompare() {
 // closed, its F1 topic.
 void frmCalendarSmall::lblCmdCompare_MouseMove(int, int, float, float) {
   lblCmdCompare->SetToolTipText(t::CompareTooltip);
-  MenuButton_MouseMove(3, 4);
+  MenuRowHover(MenuRowButton::Compare);
   lblHeading2b->SetVisible(false);
   PicHeading2->SetVisible(false);
   f1Topic(*this, 9, 1);

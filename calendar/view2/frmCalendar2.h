@@ -244,14 +244,36 @@ class frmCalendar2 : public platform::Form {
   void PicFormControlBut_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void Picture1_KeyUp(int& KeyCode, int Shift);
 
-  // Menu bar: one handler per event for the eight labels, by button.
+  // Menu bar: the eight labels, each with its own handlers; their press,
+  // hover and release go through one step per event, told which button.
   enum class MenuButton { Back, Next, File, Name, Help, Main, Astro, Quit };
   static constexpr MenuButton kMenuButtons[] = {MenuButton::Back, MenuButton::Next, MenuButton::File,
                                                 MenuButton::Name, MenuButton::Help, MenuButton::Main,
                                                 MenuButton::Astro, MenuButton::Quit};
-  void MenuLabel_MouseDown(MenuButton b, int Button, int Shift, float X, float Y);
-  void MenuLabel_MouseMove(MenuButton b, int Button, int Shift, float X, float Y);
-  void MenuLabel_MouseUp(MenuButton b, int Button, int Shift, float X, float Y);
+  void lblCmdBack_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdBack_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdBack_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdNext_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdNext_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdNext_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdFile_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdName_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdHelp_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdMain_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdMain_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdMain_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdAstro_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdAstro_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdAstro_MouseUp(int Button, int Shift, float X, float Y);
+  void lblCmdQuit_MouseDown(int Button, int Shift, float X, float Y);
+  void lblCmdQuit_MouseMove(int Button, int Shift, float X, float Y);
+  void lblCmdQuit_MouseUp(int Button, int Shift, float X, float Y);
 
   // Date selector.
   void lblYear_MouseDown(int Button, int Shift, float X, float Y);
@@ -263,18 +285,58 @@ class frmCalendar2 : public platform::Form {
   void PicMonthSelect_MouseDown(int Button, int Shift, float X, float Y);
   void PicMonthSelect_MouseMove(int Button, int Shift, float X, float Y);
   void PicMonthSelect_MouseUp(int Button, int Shift, float X, float Y);
-  void PicYearArrow_MouseDown(bool next, int Button, int Shift, float X, float Y);
-  void PicYearArrow_MouseMove(bool next, int Button, int Shift, float X, float Y);
-  void PicYearArrow_MouseUp(bool next, int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseDown(int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearBack_MouseUp(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseDown(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseMove(int Button, int Shift, float X, float Y);
+  void PicYearNext_MouseUp(int Button, int Shift, float X, float Y);
   void PicYear_MouseMove(int Button, int Shift, float X, float Y);
   void PicYearRange2_MouseMove(int Button, int Shift, float X, float Y);
   void PicYearRangeBut_MouseDown(int Button, int Shift, float X, float Y);
   void PicYearRangeBut_MouseUp(int Button, int Shift, float X, float Y);
 
-  // Extras toolbar (k = button number 1..9) and wheel options.
-  void Option_MouseMove(int k, int Button, int Shift, float X, float Y);
-  void Option_MouseDown(int k, int Button, int Shift, float X, float Y);
-  void Option_MouseUp(int k, int Button, int Shift, float X, float Y);
+  // The option buttons: the extras toolbar (Moon Asp, 2+ Asp, the long-term
+  // grid, Wheel) and the wheel options (zodiac, planet and aspect styles,
+  // active planets), with Copy. Valued by their number in the toolbar, 1..9.
+  enum class OptionButton {
+    Pic2MoonAsp = 1,
+    Pic2PlusAsp,
+    PicLTTbutton,
+    PicButtonWheel,
+    PicZodiacStyle,
+    PicPlanetStyle,
+    PicAspectStyle,
+    PicActive,
+    PicButtonCopy,
+  };
+  void Pic2MoonAsp_MouseMove(int Button, int Shift, float X, float Y);
+  void Pic2MoonAsp_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic2MoonAsp_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic2PlusAsp_MouseMove(int Button, int Shift, float X, float Y);
+  void Pic2PlusAsp_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic2PlusAsp_MouseUp(int Button, int Shift, float X, float Y);
+  void PicLTTbutton_MouseMove(int Button, int Shift, float X, float Y);
+  void PicLTTbutton_MouseDown(int Button, int Shift, float X, float Y);
+  void PicLTTbutton_MouseUp(int Button, int Shift, float X, float Y);
+  void PicButtonWheel_MouseMove(int Button, int Shift, float X, float Y);
+  void PicButtonWheel_MouseDown(int Button, int Shift, float X, float Y);
+  void PicButtonWheel_MouseUp(int Button, int Shift, float X, float Y);
+  void PicZodiacStyle_MouseMove(int Button, int Shift, float X, float Y);
+  void PicZodiacStyle_MouseDown(int Button, int Shift, float X, float Y);
+  void PicZodiacStyle_MouseUp(int Button, int Shift, float X, float Y);
+  void PicPlanetStyle_MouseMove(int Button, int Shift, float X, float Y);
+  void PicPlanetStyle_MouseDown(int Button, int Shift, float X, float Y);
+  void PicPlanetStyle_MouseUp(int Button, int Shift, float X, float Y);
+  void PicAspectStyle_MouseMove(int Button, int Shift, float X, float Y);
+  void PicAspectStyle_MouseDown(int Button, int Shift, float X, float Y);
+  void PicAspectStyle_MouseUp(int Button, int Shift, float X, float Y);
+  void PicActive_MouseMove(int Button, int Shift, float X, float Y);
+  void PicActive_MouseDown(int Button, int Shift, float X, float Y);
+  void PicActive_MouseUp(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_MouseMove(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_MouseDown(int Button, int Shift, float X, float Y);
+  void PicButtonCopy_MouseUp(int Button, int Shift, float X, float Y);
   void ImgMiniWheel_MouseUp(int Button, int Shift, float X, float Y);
   void ImgMiniWheel_MouseMove(int Button, int Shift, float X, float Y);
   void PicWheelAV1_MouseMove(int Button, int Shift, float X, float Y);
@@ -406,13 +468,25 @@ class frmCalendar2 : public platform::Form {
   // A menu button lit under the pointer (its hover and lit flags set).
   void lightMenuButton(MenuButton b);
   // The menu releases that do more than a line or two.
-  void stepMonthOnRelease(MenuButton b, int Button);
+  // The menu labels' shared steps and the year arrows' (next: PicYearNext).
+  void MenuLabelPress(MenuButton b, int Button);
+  void MenuLabelHover(MenuButton b);
+  void MenuLabelReleased(MenuButton b, int Button);
+  void YearArrowPress(bool next, int Button);
+  void YearArrowHover(bool next);
+  void YearArrowReleased(int Button);
+  void stepMonthReleased(MenuButton b, int Button);
   void openFileOutput(int Button);
   void leaveForPersonChooser(int Button);
   void leaveForMainCalendar(int Button);
   void stepYear(int navYear, bool fromList);
   void showCopyStrip();
-  void copyRelease(int Button);
+  void copyReleased(int Button);
+  // The option buttons' shared steps: lit on the hover, the press taken or
+  // refused, the release acting on a taken press.
+  void OptionHover(OptionButton button);
+  void OptionPress(OptionButton button, int Button);
+  void OptionReleased(OptionButton button, int Button);
   // The strip drawn anew from copies 1..CopyCount, and made its picture.
   void drawCopyStrip();
   void enterArea(int topic, int area);

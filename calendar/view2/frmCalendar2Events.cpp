@@ -12,12 +12,6 @@ template <class... Args>
 std::function<void(Args...)> to(frmCalendar2* w, void (frmCalendar2::*handler)(Args...)) {
   return [w, handler](Args... args) { (w->*handler)(args...); };
 }
-// The same for a handler shared by several controls, with the control's own
-// first argument (the menu button, the option number, the arrow).
-template <class Which, class... Args>
-std::function<void(Args...)> to(frmCalendar2* w, void (frmCalendar2::*handler)(Which, Args...), Which which) {
-  return [w, handler, which](Args... args) { (w->*handler)(which, args...); };
-}
 }  // namespace
 
 void frmCalendar2::wireEvents() {
@@ -50,12 +44,30 @@ void frmCalendar2::wireWindowFrame() {
 }
 
 void frmCalendar2::wireMenuBar() {
-  for (MenuButton b : kMenuButtons) {
-    platform::Label* l = menuLabel(b);
-    l->MouseDown = to(this, &frmCalendar2::MenuLabel_MouseDown, b);
-    l->MouseMove = to(this, &frmCalendar2::MenuLabel_MouseMove, b);
-    l->MouseUp = to(this, &frmCalendar2::MenuLabel_MouseUp, b);
-  }
+  lblCmdBack->MouseDown = to(this, &frmCalendar2::lblCmdBack_MouseDown);
+  lblCmdBack->MouseMove = to(this, &frmCalendar2::lblCmdBack_MouseMove);
+  lblCmdBack->MouseUp = to(this, &frmCalendar2::lblCmdBack_MouseUp);
+  lblCmdNext->MouseDown = to(this, &frmCalendar2::lblCmdNext_MouseDown);
+  lblCmdNext->MouseMove = to(this, &frmCalendar2::lblCmdNext_MouseMove);
+  lblCmdNext->MouseUp = to(this, &frmCalendar2::lblCmdNext_MouseUp);
+  lblCmdFile->MouseDown = to(this, &frmCalendar2::lblCmdFile_MouseDown);
+  lblCmdFile->MouseMove = to(this, &frmCalendar2::lblCmdFile_MouseMove);
+  lblCmdFile->MouseUp = to(this, &frmCalendar2::lblCmdFile_MouseUp);
+  lblCmdName->MouseDown = to(this, &frmCalendar2::lblCmdName_MouseDown);
+  lblCmdName->MouseMove = to(this, &frmCalendar2::lblCmdName_MouseMove);
+  lblCmdName->MouseUp = to(this, &frmCalendar2::lblCmdName_MouseUp);
+  lblCmdHelp->MouseDown = to(this, &frmCalendar2::lblCmdHelp_MouseDown);
+  lblCmdHelp->MouseMove = to(this, &frmCalendar2::lblCmdHelp_MouseMove);
+  lblCmdHelp->MouseUp = to(this, &frmCalendar2::lblCmdHelp_MouseUp);
+  lblCmdMain->MouseDown = to(this, &frmCalendar2::lblCmdMain_MouseDown);
+  lblCmdMain->MouseMove = to(this, &frmCalendar2::lblCmdMain_MouseMove);
+  lblCmdMain->MouseUp = to(this, &frmCalendar2::lblCmdMain_MouseUp);
+  lblCmdAstro->MouseDown = to(this, &frmCalendar2::lblCmdAstro_MouseDown);
+  lblCmdAstro->MouseMove = to(this, &frmCalendar2::lblCmdAstro_MouseMove);
+  lblCmdAstro->MouseUp = to(this, &frmCalendar2::lblCmdAstro_MouseUp);
+  lblCmdQuit->MouseDown = to(this, &frmCalendar2::lblCmdQuit_MouseDown);
+  lblCmdQuit->MouseMove = to(this, &frmCalendar2::lblCmdQuit_MouseMove);
+  lblCmdQuit->MouseUp = to(this, &frmCalendar2::lblCmdQuit_MouseUp);
 }
 
 void frmCalendar2::wireDateSelector() {
@@ -69,24 +81,45 @@ void frmCalendar2::wireDateSelector() {
   PicMonthSelect->MouseDown = to(this, &frmCalendar2::PicMonthSelect_MouseDown);
   PicMonthSelect->MouseMove = to(this, &frmCalendar2::PicMonthSelect_MouseMove);
   PicMonthSelect->MouseUp = to(this, &frmCalendar2::PicMonthSelect_MouseUp);
-  for (bool next : {false, true}) {
-    platform::PictureBox* arrow = next ? PicYearNext : PicYearBack;
-    arrow->MouseDown = to(this, &frmCalendar2::PicYearArrow_MouseDown, next);
-    arrow->MouseMove = to(this, &frmCalendar2::PicYearArrow_MouseMove, next);
-    arrow->MouseUp = to(this, &frmCalendar2::PicYearArrow_MouseUp, next);
-  }
+  PicYearBack->MouseDown = to(this, &frmCalendar2::PicYearBack_MouseDown);
+  PicYearBack->MouseMove = to(this, &frmCalendar2::PicYearBack_MouseMove);
+  PicYearBack->MouseUp = to(this, &frmCalendar2::PicYearBack_MouseUp);
+  PicYearNext->MouseDown = to(this, &frmCalendar2::PicYearNext_MouseDown);
+  PicYearNext->MouseMove = to(this, &frmCalendar2::PicYearNext_MouseMove);
+  PicYearNext->MouseUp = to(this, &frmCalendar2::PicYearNext_MouseUp);
   PicYearRange2->MouseMove = to(this, &frmCalendar2::PicYearRange2_MouseMove);
   PicYearRangeBut->MouseDown = to(this, &frmCalendar2::PicYearRangeBut_MouseDown);
   PicYearRangeBut->MouseUp = to(this, &frmCalendar2::PicYearRangeBut_MouseUp);
 }
 
 void frmCalendar2::wireOptions() {
-  for (int k = 1; k <= 9; ++k) {
-    platform::PictureBox* b = optionButton(k);
-    b->MouseDown = to(this, &frmCalendar2::Option_MouseDown, k);
-    b->MouseMove = to(this, &frmCalendar2::Option_MouseMove, k);
-    b->MouseUp = to(this, &frmCalendar2::Option_MouseUp, k);
-  }
+  Pic2MoonAsp->MouseDown = to(this, &frmCalendar2::Pic2MoonAsp_MouseDown);
+  Pic2MoonAsp->MouseMove = to(this, &frmCalendar2::Pic2MoonAsp_MouseMove);
+  Pic2MoonAsp->MouseUp = to(this, &frmCalendar2::Pic2MoonAsp_MouseUp);
+  Pic2PlusAsp->MouseDown = to(this, &frmCalendar2::Pic2PlusAsp_MouseDown);
+  Pic2PlusAsp->MouseMove = to(this, &frmCalendar2::Pic2PlusAsp_MouseMove);
+  Pic2PlusAsp->MouseUp = to(this, &frmCalendar2::Pic2PlusAsp_MouseUp);
+  PicLTTbutton->MouseDown = to(this, &frmCalendar2::PicLTTbutton_MouseDown);
+  PicLTTbutton->MouseMove = to(this, &frmCalendar2::PicLTTbutton_MouseMove);
+  PicLTTbutton->MouseUp = to(this, &frmCalendar2::PicLTTbutton_MouseUp);
+  PicButtonWheel->MouseDown = to(this, &frmCalendar2::PicButtonWheel_MouseDown);
+  PicButtonWheel->MouseMove = to(this, &frmCalendar2::PicButtonWheel_MouseMove);
+  PicButtonWheel->MouseUp = to(this, &frmCalendar2::PicButtonWheel_MouseUp);
+  PicZodiacStyle->MouseDown = to(this, &frmCalendar2::PicZodiacStyle_MouseDown);
+  PicZodiacStyle->MouseMove = to(this, &frmCalendar2::PicZodiacStyle_MouseMove);
+  PicZodiacStyle->MouseUp = to(this, &frmCalendar2::PicZodiacStyle_MouseUp);
+  PicPlanetStyle->MouseDown = to(this, &frmCalendar2::PicPlanetStyle_MouseDown);
+  PicPlanetStyle->MouseMove = to(this, &frmCalendar2::PicPlanetStyle_MouseMove);
+  PicPlanetStyle->MouseUp = to(this, &frmCalendar2::PicPlanetStyle_MouseUp);
+  PicAspectStyle->MouseDown = to(this, &frmCalendar2::PicAspectStyle_MouseDown);
+  PicAspectStyle->MouseMove = to(this, &frmCalendar2::PicAspectStyle_MouseMove);
+  PicAspectStyle->MouseUp = to(this, &frmCalendar2::PicAspectStyle_MouseUp);
+  PicActive->MouseDown = to(this, &frmCalendar2::PicActive_MouseDown);
+  PicActive->MouseMove = to(this, &frmCalendar2::PicActive_MouseMove);
+  PicActive->MouseUp = to(this, &frmCalendar2::PicActive_MouseUp);
+  PicButtonCopy->MouseDown = to(this, &frmCalendar2::PicButtonCopy_MouseDown);
+  PicButtonCopy->MouseMove = to(this, &frmCalendar2::PicButtonCopy_MouseMove);
+  PicButtonCopy->MouseUp = to(this, &frmCalendar2::PicButtonCopy_MouseUp);
   PicButtonCopy->KeyDown = to(this, &frmCalendar2::PicButtonCopy_KeyDown);
   ImgMiniWheel->MouseUp = to(this, &frmCalendar2::ImgMiniWheel_MouseUp);
   ImgMiniWheel->MouseMove = to(this, &frmCalendar2::ImgMiniWheel_MouseMove);

@@ -100,7 +100,33 @@ void frmCalendar2::HLon() {
   }
 }
 
-void frmCalendar2::MenuLabel_MouseDown(MenuButton b, int Button, int, float, float) {
+// Each menu label and its events.
+void frmCalendar2::lblCmdBack_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Back, Button); }
+void frmCalendar2::lblCmdBack_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Back); }
+void frmCalendar2::lblCmdBack_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Back, Button); }
+void frmCalendar2::lblCmdNext_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Next, Button); }
+void frmCalendar2::lblCmdNext_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Next); }
+void frmCalendar2::lblCmdNext_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Next, Button); }
+void frmCalendar2::lblCmdFile_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::File, Button); }
+void frmCalendar2::lblCmdFile_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::File); }
+void frmCalendar2::lblCmdFile_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::File, Button); }
+void frmCalendar2::lblCmdName_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Name, Button); }
+void frmCalendar2::lblCmdName_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Name); }
+void frmCalendar2::lblCmdName_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Name, Button); }
+void frmCalendar2::lblCmdHelp_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Help, Button); }
+void frmCalendar2::lblCmdHelp_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Help); }
+void frmCalendar2::lblCmdHelp_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Help, Button); }
+void frmCalendar2::lblCmdMain_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Main, Button); }
+void frmCalendar2::lblCmdMain_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Main); }
+void frmCalendar2::lblCmdMain_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Main, Button); }
+void frmCalendar2::lblCmdAstro_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Astro, Button); }
+void frmCalendar2::lblCmdAstro_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Astro); }
+void frmCalendar2::lblCmdAstro_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Astro, Button); }
+void frmCalendar2::lblCmdQuit_MouseDown(int Button, int, float, float) { MenuLabelPress(MenuButton::Quit, Button); }
+void frmCalendar2::lblCmdQuit_MouseMove(int, int, float, float) { MenuLabelHover(MenuButton::Quit); }
+void frmCalendar2::lblCmdQuit_MouseUp(int Button, int, float, float) { MenuLabelReleased(MenuButton::Quit, Button); }
+
+void frmCalendar2::MenuLabelPress(MenuButton b, int Button) {
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   if (b == MenuButton::Astro) {
@@ -123,7 +149,7 @@ void frmCalendar2::MenuLabel_MouseDown(MenuButton b, int Button, int, float, flo
   MenuButtonPressed(*menuButton(b));
 }
 
-void frmCalendar2::MenuLabel_MouseMove(MenuButton b, int, int, float, float) {
+void frmCalendar2::MenuLabelHover(MenuButton b) {
   AppState& a = app();
   for (MenuButton other : kMenuButtons)
     if (other != b)
@@ -149,12 +175,12 @@ void frmCalendar2::lightMenuButton(MenuButton b) {
   if (int* lit = menuLitFlag(b)) *lit = 1;
 }
 
-void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float) {
+void frmCalendar2::MenuLabelReleased(MenuButton b, int Button) {
   AppState& a = app();
   switch (b) {
     case MenuButton::Back:
     case MenuButton::Next:
-      stepMonthOnRelease(b, Button);
+      stepMonthReleased(b, Button);
       return;
     case MenuButton::File:
       openFileOutput(Button);
@@ -187,7 +213,7 @@ void frmCalendar2::MenuLabel_MouseUp(MenuButton b, int Button, int, float, float
   }
 }
 
-void frmCalendar2::stepMonthOnRelease(MenuButton b, int Button) {
+void frmCalendar2::stepMonthReleased(MenuButton b, int Button) {
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   // A release acts only after its own press was accepted.

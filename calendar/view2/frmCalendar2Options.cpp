@@ -100,7 +100,69 @@ void frmCalendar2::Pic2ButtonsOff() {
   PicExtras->show();
 }
 
-void frmCalendar2::Option_MouseMove(int k, int, int, float, float) {
+// Each option button and its events.
+void frmCalendar2::Pic2MoonAsp_MouseMove(int, int, float, float) { OptionHover(OptionButton::Pic2MoonAsp); }
+void frmCalendar2::Pic2MoonAsp_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::Pic2MoonAsp, Button);
+}
+void frmCalendar2::Pic2MoonAsp_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::Pic2MoonAsp, Button);
+}
+void frmCalendar2::Pic2PlusAsp_MouseMove(int, int, float, float) { OptionHover(OptionButton::Pic2PlusAsp); }
+void frmCalendar2::Pic2PlusAsp_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::Pic2PlusAsp, Button);
+}
+void frmCalendar2::Pic2PlusAsp_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::Pic2PlusAsp, Button);
+}
+void frmCalendar2::PicLTTbutton_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicLTTbutton); }
+void frmCalendar2::PicLTTbutton_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::PicLTTbutton, Button);
+}
+void frmCalendar2::PicLTTbutton_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::PicLTTbutton, Button);
+}
+void frmCalendar2::PicButtonWheel_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicButtonWheel); }
+void frmCalendar2::PicButtonWheel_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::PicButtonWheel, Button);
+}
+void frmCalendar2::PicButtonWheel_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::PicButtonWheel, Button);
+}
+void frmCalendar2::PicZodiacStyle_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicZodiacStyle); }
+void frmCalendar2::PicZodiacStyle_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::PicZodiacStyle, Button);
+}
+void frmCalendar2::PicZodiacStyle_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::PicZodiacStyle, Button);
+}
+void frmCalendar2::PicPlanetStyle_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicPlanetStyle); }
+void frmCalendar2::PicPlanetStyle_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::PicPlanetStyle, Button);
+}
+void frmCalendar2::PicPlanetStyle_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::PicPlanetStyle, Button);
+}
+void frmCalendar2::PicAspectStyle_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicAspectStyle); }
+void frmCalendar2::PicAspectStyle_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::PicAspectStyle, Button);
+}
+void frmCalendar2::PicAspectStyle_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::PicAspectStyle, Button);
+}
+void frmCalendar2::PicActive_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicActive); }
+void frmCalendar2::PicActive_MouseDown(int Button, int, float, float) { OptionPress(OptionButton::PicActive, Button); }
+void frmCalendar2::PicActive_MouseUp(int Button, int, float, float) { OptionReleased(OptionButton::PicActive, Button); }
+void frmCalendar2::PicButtonCopy_MouseMove(int, int, float, float) { OptionHover(OptionButton::PicButtonCopy); }
+void frmCalendar2::PicButtonCopy_MouseDown(int Button, int, float, float) {
+  OptionPress(OptionButton::PicButtonCopy, Button);
+}
+void frmCalendar2::PicButtonCopy_MouseUp(int Button, int, float, float) {
+  OptionReleased(OptionButton::PicButtonCopy, Button);
+}
+
+void frmCalendar2::OptionHover(OptionButton button) {
+  const int k = int(button);
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   if (k == 3) PicX->hide();
@@ -139,7 +201,8 @@ bool pressAccepted(const AppState& a, int k) {
 }
 }  // namespace
 
-void frmCalendar2::Option_MouseDown(int k, int Button, int, float, float) {
+void frmCalendar2::OptionPress(OptionButton button, int Button) {
+  const int k = int(button);
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   optionPressAccepted_[k] = false;
@@ -156,7 +219,8 @@ void frmCalendar2::Option_MouseDown(int k, int Button, int, float, float) {
   paintOptionFace(k, 2);
 }
 
-void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
+void frmCalendar2::OptionReleased(OptionButton button, int Button) {
+  const int k = int(button);
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   f.View2OptionDown = 0;
@@ -166,9 +230,9 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
   const bool accepted = optionPressAccepted_[k];
   optionPressAccepted_[k] = false;
   if (!accepted || a.view.Busy == 1) return;
-  switch (k) {
-    case 1:
-    case 2:
+  switch (button) {
+    case OptionButton::Pic2MoonAsp:
+    case OptionButton::Pic2PlusAsp:
       if (Button != 1) return;
       paintOptionIndicator(k);
       paintOptionFace(k, 1);
@@ -176,7 +240,7 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
       a.view.Busy = 1;
       Create_Calendar2();
       return;
-    case 3: {
+    case OptionButton::PicLTTbutton: {
       if (Button != 1) return;
       paintOptionIndicator(3);
       paintOptionFace(3, 1);
@@ -199,7 +263,7 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
       Create_Calendar2();
       return;
     }
-    case 4:
+    case OptionButton::PicButtonWheel:
       HideButtons();
       HideAspectBoxes();
       ClearRecentNameData();
@@ -211,7 +275,7 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
       if (Button == 1 || Button == 2) a.prefs.WheelStyle = StepWheelStyle(a.prefs.WheelStyle, Button);
       FetchWheelPicture(a.prefs, program_.pictures);
       break;
-    case 5:
+    case OptionButton::PicZodiacStyle:
       if (Button == 1 || Button == 2) a.prefs.ZodiacStyle = StepOption(a.prefs.ZodiacStyle, 8, Button);
       if (a.prefs.ZodiacStyle > 0) {
         FetchZodiacPicture(a.prefs, program_.pictures);
@@ -220,7 +284,7 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
         ImgLstZodiacs.SetMaskColor(RGB(255, 255, 255));
       }
       break;
-    case 6:
+    case OptionButton::PicPlanetStyle:
       if (Button == 1 || Button == 2) a.prefs.PlanetGlyphStyle = StepOption(a.prefs.PlanetGlyphStyle, 4, Button);
       if (a.prefs.PlanetGlyphStyle > 0) {
         FetchPlanetPictures(a.prefs, program_.pictures);
@@ -231,16 +295,16 @@ void frmCalendar2::Option_MouseUp(int k, int Button, int, float, float) {
         FillGlyphList(ImgLstGlyphs, {glyphs.begin() + 1, glyphs.end()}, size);
       }
       break;
-    case 7:
+    case OptionButton::PicAspectStyle:
       if (Button == 1 || Button == 2) a.prefs.AspectStyle = StepOption(a.prefs.AspectStyle, 3, Button);
       break;
-    case 8:
+    case OptionButton::PicActive:
       if (Button == 1 || Button == 2) a.prefs.ActivePlanetsOnly = StepOption(a.prefs.ActivePlanetsOnly, 1, Button);
       PicActive->Move(0, 81, 108, 28);
       paintOptionFace(8, 0);
       break;
-    case 9:
-      copyRelease(Button);
+    case OptionButton::PicButtonCopy:
+      copyReleased(Button);
       return;
   }
   paintOptionIndicator(k);
@@ -323,7 +387,7 @@ void frmCalendar2::drawCopyStrip() {
   PicMultiCal->SetPictureFromImage();
 }
 
-void frmCalendar2::copyRelease(int Button) {
+void frmCalendar2::copyReleased(int Button) {
   AppState& a = app();
   View2Layout& v = a.view2;
   PicMisc->hide();
@@ -552,7 +616,14 @@ void frmCalendar2::stepYear(int navYear, bool fromList) {
   Create_Calendar2();
 }
 
-void frmCalendar2::PicYearArrow_MouseDown(bool next, int Button, int, float, float) {
+void frmCalendar2::PicYearBack_MouseDown(int Button, int, float, float) { YearArrowPress(false, Button); }
+void frmCalendar2::PicYearBack_MouseMove(int, int, float, float) { YearArrowHover(false); }
+void frmCalendar2::PicYearBack_MouseUp(int Button, int, float, float) { YearArrowReleased(Button); }
+void frmCalendar2::PicYearNext_MouseDown(int Button, int, float, float) { YearArrowPress(true, Button); }
+void frmCalendar2::PicYearNext_MouseMove(int, int, float, float) { YearArrowHover(true); }
+void frmCalendar2::PicYearNext_MouseUp(int Button, int, float, float) { YearArrowReleased(Button); }
+
+void frmCalendar2::YearArrowPress(bool next, int Button) {
   AppState& a = app();
   if (Button != 1 || a.view.Busy == 1) return;
   View2Buttons& f = a.view2Buttons;
@@ -564,13 +635,13 @@ void frmCalendar2::PicYearArrow_MouseDown(bool next, int Button, int, float, flo
   if (!lastYearStepAccepted_) YearHLoff(arrow, next);
 }
 
-void frmCalendar2::PicYearArrow_MouseUp(bool, int Button, int, float, float) {
+void frmCalendar2::YearArrowReleased(int Button) {
   if (Button != 1) return;
   app().view2Buttons.YearArrowDown2 = 0;
   platform::DoEvents();
 }
 
-void frmCalendar2::PicYearArrow_MouseMove(bool next, int, int, float, float) {
+void frmCalendar2::YearArrowHover(bool next) {
   AppState& a = app();
   View2Buttons& f = a.view2Buttons;
   if (f.YearArrowDown2 == 1) return;

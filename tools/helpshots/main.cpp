@@ -265,7 +265,7 @@ void View1Pictures() {
   }
   {
     jyx::frmCalendarSmall& w = s.view1(1);
-    w.MenuButton_MouseUp(2, 5, 1);
+    w.lblCmdOptions_MouseUp(1, 0, 0, 0);
     Shoot(&w, "View1-Options.jpg");
   }
   {
@@ -277,7 +277,7 @@ void View1Pictures() {
     tips.TipsOn = 1;
     for (auto& checked : tips.TipChecked) checked = 0;
     tips.TipPending = 0;
-    w.PicMonthArrow_MouseMove(1);
+    w.PicMonthNext_MouseMove(0, 0, 0, 0);
     if (!w.PicToolTip->isVisible()) Fail("view 1's tip balloon did not show");
     Shoot(&w, "View1-Tip-Balloon.jpg");
     w.PicToolTip->SetVisible(false);
@@ -304,7 +304,7 @@ void View1Pictures() {
     Shoot(&w, "View1-Day-Text.jpg");
     w.CentrePanelExit();
 
-    w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+    w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
     Shoot(&w, "View1-Month-Text.jpg");
     w.CentrePanelExit();
 
@@ -351,7 +351,7 @@ void View1Pictures() {
     // Compare with a second person, picked from the names database.
     jyx::frmCalendarSmall& w = s.view1(2);
     const std::string first = s.app().people.CurrentPerson.Name;
-    w.MenuButton_MouseUp(3, 4, 1);
+    w.lblCmdCompare_MouseUp(1, 0, 0, 0);
     w.lblName->MouseUp(1, 0, 5, 5);
     for (int i = 0; i < w.LstNamesDB->ListCount(); ++i)
       if (platform::Trim(jyx::NameFirstLast(platform::Trim(w.LstNamesDB->List(i)))) != first) {
@@ -398,15 +398,15 @@ void View2Pictures() {
   {
     jyx::frmCalendar2& v = s.view2(0, 0);
     for (int n = 0; n < 2; ++n) {
-      v.Option_MouseDown(9, 1, 0, 20, 10);
-      v.Option_MouseUp(9, 1, 0, 20, 10);
+      v.PicButtonCopy_MouseDown(1, 0, 20, 10);
+      v.PicButtonCopy_MouseUp(1, 0, 20, 10);
     }
     Shoot(&v, "View2-Copies.jpg");
   }
   {
     jyx::frmCalendar2& v = s.view2(1, 0);
     v.Picture1_MouseMove(0, 0, 400, 300);
-    v.Option_MouseMove(6, 0, 0, 30, 10);
+    v.PicPlanetStyle_MouseMove(0, 0, 30, 10);
     Shoot(&v, "View2-Wheel-Options.jpg");
   }
   for (int astro : {0, 1}) {
@@ -431,7 +431,7 @@ void PeoplePictures() {
   {
     jyx::frmName& f = s.people->OpenPersonChooser(1);
     Shoot(&f, "Name-Window.jpg");
-    f.Button_MouseUp(4, platform::LeftButton, 0, 0, 0);
+    f.lblAstroData_MouseUp(platform::LeftButton, 0, 0, 0);
     Shoot(&f, "Name-Window-Astro.jpg");
     s.people->CloseChooser();
   }
@@ -518,8 +518,8 @@ void ExportAndPrintPictures() {
   jyx::AppState& a = s.app();
   {
     jyx::frmCalendarSmall& v = s.view1(2);
-    v.MenuButton_MouseDown(2, 2, 1);
-    v.MenuButton_MouseUp(2, 2, 1);
+    v.lblCmdFile_MouseDown(1, 0, 0, 0);
+    v.lblCmdFile_MouseUp(1, 0, 0, 0);
     auto* w = static_cast<jyx::frmFile*>(a.exporting.ExportWindow1.get());
     if (!w) Fail("view 1's export window did not open");
     w->Button_MouseMove(5);
@@ -552,8 +552,8 @@ void ExportAndPrintPictures() {
   }
   {
     jyx::frmCalendar2& v = s.view2(0, 0);
-    v.MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
-    v.MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
+    v.lblCmdFile_MouseDown(1, 0, 20, 10);
+    v.lblCmdFile_MouseUp(1, 0, 20, 10);
     auto* w = static_cast<jyx::frmFile2*>(a.exporting.ExportWindow2.get());
     if (!w) Fail("view 2's export window did not open");
     Shoot(w, "Export-View2.jpg");

@@ -25,8 +25,8 @@ struct FromView1 : ExportFixture {
   }
   // View 1's File button (menu panel 2, button 2).
   jyx::frmFile& pressFile(jyx::frmCalendarSmall& v) {
-    v.MenuButton_MouseDown(2, 2, 1);
-    v.MenuButton_MouseUp(2, 2, 1);
+    v.lblCmdFile_MouseDown(1, 0, 0, 0);
+    v.lblCmdFile_MouseUp(1, 0, 0, 0);
     return static_cast<jyx::frmFile&>(*program->app.exporting.ExportWindow1);
   }
 };
@@ -80,7 +80,7 @@ TEST_F(FromView1, StylesComeFromWhatViewOneShowsInEachSize) {
 
 TEST_F(FromView1, QuadViewStartsAtStyleThreeFromTheRealView) {
   jyx::frmCalendarSmall& v = openView(1);
-  v.MenuButton_MouseUp(3, 1, 1);  // the quad view
+  v.lblCmdQuad_MouseUp(1, 0, 0, 0);  // the quad view
   ASSERT_EQ(program->app.view1.QuadViewOn, 1);
   jyx::frmFile& w = pressFile(v);
   EXPECT_EQ(program->app.exporting.ExportStyle, 3);

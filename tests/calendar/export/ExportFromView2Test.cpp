@@ -28,8 +28,8 @@ class FromView2 : public view2test::View2Fixture {
     View2Fixture::TearDown();
   }
   jyx::frmFile2& pressFile(jyx::frmCalendar2& v) {
-    v.MenuLabel_MouseDown(MB::File, 1, 0, 20, 10);
-    v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+    v.lblCmdFile_MouseDown(1, 0, 20, 10);
+    v.lblCmdFile_MouseUp(1, 0, 20, 10);
     return static_cast<jyx::frmFile2&>(*program->app.exporting.ExportWindow2);
   }
 };

@@ -97,8 +97,8 @@ TEST_F(Screens, View1FullFromTheRealView) {
   jyx::frmCalendarSmall* v = jyx::OpenView1Window(*program);
   ASSERT_NE(v, nullptr);
   QTest::qWaitForWindowExposed(v);
-  v->MenuButton_MouseDown(2, 2, 1);
-  v->MenuButton_MouseUp(2, 2, 1);
+  v->lblCmdFile_MouseDown(1, 0, 0, 0);
+  v->lblCmdFile_MouseUp(1, 0, 0, 0);
   auto& w = static_cast<jyx::frmFile&>(*program->app.exporting.ExportWindow1);
   QTest::mouseMove(w.Button[5], QPoint(30, 10));
   const QImage shot = shoot(w, "export-view1-real-full");
@@ -117,8 +117,8 @@ TEST_F(Screens, View2MultiFromTheRealView) {
   QTest::qWaitForWindowExposed(v);
   for (int i = 0; i < 2; ++i) QTest::mouseClick(v->PicButtonCopy, Qt::LeftButton, {}, QPoint(5, 5));
   ASSERT_EQ(program->app.view2.CopyCount, 2);
-  v->MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
-  v->MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::File, 1, 0, 20, 10);
+  v->lblCmdFile_MouseDown(1, 0, 20, 10);
+  v->lblCmdFile_MouseUp(1, 0, 20, 10);
   auto& w = static_cast<jyx::frmFile2&>(*program->app.exporting.ExportWindow2);
   const QImage shot = shoot(w, "export-view2-real-multi");
   ASSERT_FALSE(shot.isNull());

@@ -164,7 +164,7 @@ TEST_F(Faces, HoverProtocolKeepsOneButtonLit) {
 
   set.Press(8);
   EXPECT_EQ(print.Point(120, 10), RGB(85, 250, 195));
-  set.Release(8);
+  set.Released(8);
   EXPECT_EQ(print.Point(120, 10), lit);
   set.EndAction(8);
   EXPECT_NE(print.Point(120, 10), lit);

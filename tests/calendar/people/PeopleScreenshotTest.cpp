@@ -94,7 +94,7 @@ TEST_F(PeopleScreenshot, ChooserAsItOpensAndWithItsNatalData) {
   EXPECT_TRUE(near(shot.pixel(36 + 318, 163 + 20), qRgb(192, 224, 255)));
   EXPECT_TRUE(near(shot.pixel(36 + 318, 187 + 20), qRgb(245, 240, 190)));
 
-  f.Button_MouseUp(4, platform::LeftButton, 0, 0, 0);
+  f.lblAstroData_MouseUp(platform::LeftButton, 0, 0, 0);
   shot = grab(&f);
   save(shot, "people-chooser-astro");
   EXPECT_NE(shot.pixel(300, 300), root);

@@ -68,7 +68,19 @@ class PeopleWindowsTest : public peopletest::PeopleFixture {
       }
     FAIL() << name << " not listed";
   }
-  void release(frmName& f, int button) { f.Button_MouseUp(button, platform::LeftButton, 0, 0, 0); }
+  // Releases button 1 New Name, 2 Edit Name, 3 Delete Name, 4 Show Astro
+  // Data, 5 Cancel or 6 OK.
+  void release(frmName& f, int button) {
+    using Handler = void (frmName::*)(int, int, float, float);
+    static const Handler kReleases[] = {nullptr,
+                                        &frmName::lblNewName_MouseUp,
+                                        &frmName::lblEditName_MouseUp,
+                                        &frmName::lblDeleteName_MouseUp,
+                                        &frmName::lblAstroData_MouseUp,
+                                        &frmName::lblCancel_MouseUp,
+                                        &frmName::lblOK_MouseUp};
+    (f.*kReleases[button])(platform::LeftButton, 0, 0, 0);
+  }
   std::vector<std::string>& calls() { return program->windows.standInCalls; }
 };
 
@@ -376,7 +388,7 @@ TEST_F(PeopleWindowsTest, DeleteMakesTheFirstUsablePersonCurrent) {
   platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) { return platform::vbYes; });
   frmName& f = open(1);
   ASSERT_EQ(f.CmboName->List(0), "Aaron Broken");
-  f.Button_MouseDown(3, platform::LeftButton, 0, 0, 0);
+  f.lblDeleteName_MouseDown(platform::LeftButton, 0, 0, 0);
   release(f, 3);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Arvid Lindqvist");
   EXPECT_EQ(folder.read("ActiveData.qzv").substr(0, 17), "Arvid Lindqvist\r\n");
@@ -563,15 +575,15 @@ TEST_F(PeopleWindowsTest, ButtonFacesNormalLitAndPressed) {
   // The load's face: white back, gradient from row 2, dark outline.
   EXPECT_EQ(f.CmdCancel->Point(5, 2), platform::RGB(255, 255, 255));
   EXPECT_EQ(f.CmdCancel->Point(0, 0), platform::RGB(50, 50, 50));
-  f.Button_MouseMove(5, 0, 0, 3, 3);
+  f.lblCancel_MouseMove(0, 0, 3, 3);
   EXPECT_EQ(f.CmdCancel->Point(5, 5), app->colors.HoverColor);
   EXPECT_EQ(app->birth.CancelHover, 1);
   // Moving onto another button returns the first one to normal.
-  f.Button_MouseMove(2, 0, 0, 3, 3);
+  f.lblEditName_MouseMove(0, 0, 3, 3);
   EXPECT_EQ(app->birth.CancelHover, 0);
   EXPECT_EQ(f.CmdCancel->Point(5, 0), platform::RGB(50, 50, 50));
   EXPECT_EQ(f.CmdCancel->Point(5, 1), platform::RGB(253, 253, 253));  // 255 - 64 / 26
-  f.Button_MouseDown(2, platform::LeftButton, 0, 3, 3);
+  f.lblEditName_MouseDown(platform::LeftButton, 0, 3, 3);
   EXPECT_EQ(f.CmdEditName->Point(5, 5), app->colors.PressedColor);
   EXPECT_EQ(f.lblEditName->ForeColor(), platform::RGB(90, 90, 90));
 }

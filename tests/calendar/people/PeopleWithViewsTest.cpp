@@ -153,7 +153,7 @@ TEST_F(PeopleWithViews, ThePickRedrawsView1sDayListFromItsFirstDay) {
   // The day list, scrolled down a step.
   v.PicCalVertIcon_MouseUp(platform::LeftButton, 0, 0, 0);
   ASSERT_EQ(app->centre.VertListOn, 1);
-  QTimer::singleShot(0, [&] { v.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { v.PicScrollDown_MouseUp(1, 0, 0, 0); });
   v.PicScrollDown_MouseDown(1, 0, 0, 0);
   ASSERT_GT(v.PicScrollBut->Top(), 22);
   ASSERT_NE(app->centre.VertListTop, -1);

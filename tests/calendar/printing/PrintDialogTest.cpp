@@ -119,7 +119,7 @@ TEST_F(PrintDialogTest, ExitWritesTheRecordAndThePreferences) {
   struct Ended {};
   auto previous = SetProcessEnder([] { throw Ended{}; });
   frmPrintFile& d = open(2);
-  EXPECT_THROW(d.ButPrintFileExit_Release(), Ended);
+  EXPECT_THROW(d.ButPrintFileExit_MouseUp(), Ended);
   SetProcessEnder(previous);
   EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings2.qzv")));
   EXPECT_TRUE(platform::FileExists(folder.file("Pref.qzv")));
@@ -152,7 +152,7 @@ TEST_F(PrintDialogTest, ExitFromViewOneEndsTheQuadView) {
   struct Ended {};
   auto previous = SetProcessEnder([] { throw Ended{}; });
   frmPrintFile& d = open();
-  EXPECT_THROW(d.ButPrintFileExit_Release(), Ended);
+  EXPECT_THROW(d.ButPrintFileExit_MouseUp(), Ended);
   SetProcessEnder(previous);
   program->app.exporting.View1Source = {};
   program->app.exporting.View2Source = {};

@@ -248,7 +248,7 @@ TEST(PrintPreview, SliderMovesAndClampsOnRelease) {
   s.PlacementRow = 1;
   ASSERT_TRUE(SliderDrag(s, 150));
   EXPECT_NEAR(s.picture.top, 486.0 * 150 / 177, 1.0 / 15);
-  double thumb = SliderRelease(s, 150);
+  double thumb = SliderReleased(s, 150);
   EXPECT_NEAR(s.picture.top + s.picture.height, 484, 1.0 / 15);
   EXPECT_NEAR(thumb, 177 * s.picture.top / 486, 1e-6);
   EXPECT_EQ(s.SliderKeepOpen, -1);
@@ -257,7 +257,7 @@ TEST(PrintPreview, SliderMovesAndClampsOnRelease) {
   s = loaded(500, 500);
   s.PlacementRow = 2;
   SliderDrag(s, 170);
-  SliderRelease(s, 170);
+  SliderReleased(s, 170);
   EXPECT_NEAR(s.picture.left + s.picture.width, 399, 1.0 / 15);
 
   // Row 3: near the top the width shrinks to 1 px while dragging, 47 px on release.
@@ -265,7 +265,7 @@ TEST(PrintPreview, SliderMovesAndClampsOnRelease) {
   s.PlacementRow = 3;
   SliderDrag(s, 0.2);
   EXPECT_EQ(s.PreviewPictureWidth, 1);
-  thumb = SliderRelease(s, 0.2);
+  thumb = SliderReleased(s, 0.2);
   EXPECT_EQ(s.picture.width, 47);
   EXPECT_NEAR(s.picture.height, 23.5, 1.0 / 15);
   EXPECT_NEAR(thumb, 177.0 * 47 / 402, 1e-4);
@@ -274,7 +274,7 @@ TEST(PrintPreview, SliderMovesAndClampsOnRelease) {
   s = loaded(800, 400);
   s.PlacementRow = 3;
   SliderDrag(s, 176);
-  SliderRelease(s, 176);
+  SliderReleased(s, 176);
   EXPECT_NEAR(s.picture.left + s.picture.width, 400, 1e-9);
 
   // Thumb dropped at 1: top or left 5.
@@ -282,7 +282,7 @@ TEST(PrintPreview, SliderMovesAndClampsOnRelease) {
     s = loaded(500, 500);
     s.PlacementRow = row;
     SliderDrag(s, 1);
-    EXPECT_EQ(SliderRelease(s, 1), 2);
+    EXPECT_EQ(SliderReleased(s, 1), 2);
     EXPECT_EQ(row == 1 ? s.picture.top : s.picture.left, 5);
   }
   // Height row: the slider moves nothing.
@@ -331,7 +331,7 @@ TEST(PrintPreview, StretchKeepsAspectAndOneInchMinimum) {
   StretchMove(s, 100, 70);  // width 36
   EXPECT_EQ(s.picture.width, 36);
   StretchMove(s, 96, 62);
-  StretchRelease(s, LeftButton);
+  StretchReleased(s, LeftButton);
   EXPECT_EQ(s.picture.width, Twips(402.0f / 8.5f));
   EXPECT_EQ(s.PreviewPictureWidth, 47);
   EXPECT_NEAR(s.picture.height, 23.5, 1.0 / 15);

@@ -53,8 +53,8 @@ TEST_F(View2Fixture, AMonthOfPlanDataThatIsNoMonthOfTheRangeOpensOnToday) {
         // The month is rated, and the steps work again.
         for (int c2 = 1; c2 <= 10; ++c2) EXPECT_GE(a.engine.DayRatings(c2, 1), 1) << c2;
         for (int c2 = 1; c2 <= 10; ++c2) EXPECT_GE(a.engine.LTTRatings(c2, wantMonth), 1) << c2;
-        v.MenuLabel_MouseDown(MB::Back, 1, 0, 20, 10);
-        v.MenuLabel_MouseUp(MB::Back, 1, 0, 20, 10);
+        v.lblCmdBack_MouseDown(1, 0, 20, 10);
+        v.lblCmdBack_MouseUp(1, 0, 20, 10);
         const int back = wantMonth == 1 ? 12 : wantMonth - 1;
         EXPECT_EQ(a.date.DisplayedMonth, back);
       } else {
@@ -90,8 +90,8 @@ TEST_F(View2Fixture, APersonWhoseYearCannotBePlacedGetsAnUnratedMonthAndOneMessa
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], jyx::UnusableBirthDataMessage(a.people.CurrentPerson.Name));
     // The next month is shown unrated too, without another message.
-    w->MenuLabel_MouseDown(MB::Next, 1, 0, 20, 10);
-    w->MenuLabel_MouseUp(MB::Next, 1, 0, 20, 10);
+    w->lblCmdNext_MouseDown(1, 0, 20, 10);
+    w->lblCmdNext_MouseUp(1, 0, 20, 10);
     EXPECT_EQ(a.date.DisplayedMonth, 9);
     EXPECT_EQ(told.size(), 1u);
     jyx::CloseView2(*program);

@@ -113,8 +113,8 @@ TEST_F(View2Screenshot, NamesEditor) {
 TEST_F(View2Screenshot, Copies) {
   jyx::frmCalendar2& v = open();
   for (int n = 0; n < 2; ++n) {
-    v.Option_MouseDown(9, 1, 0, 20, 10);
-    v.Option_MouseUp(9, 1, 0, 20, 10);
+    v.PicButtonCopy_MouseDown(1, 0, 20, 10);
+    v.PicButtonCopy_MouseUp(1, 0, 20, 10);
   }
   const QImage shot = shoot(v, "view2-copies");
   ASSERT_TRUE(v.PicMultiCal->isVisible());
@@ -128,7 +128,7 @@ TEST_F(View2Screenshot, Copies) {
 TEST_F(View2Screenshot, WheelOptions) {
   jyx::frmCalendar2& v = open({.astro = 1});
   v.Picture1_MouseMove(0, 0, 400, 300);
-  v.Option_MouseMove(6, 0, 0, 30, 10);
+  v.PicPlanetStyle_MouseMove(0, 0, 30, 10);
   const QImage shot = shoot(v, "view2-wheel-options");
   EXPECT_EQ(shot.pixel(at(v.PicPlanetStyle, 60, 3)), rgbOf(app().colors.HoverColor));
   EXPECT_EQ(shot.pixel(at(v.PicAspectStyle, 60, 3)) == rgbOf(app().colors.HoverColor), false);

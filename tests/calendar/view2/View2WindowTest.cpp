@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -131,8 +132,13 @@ TEST_F(View2Fixture, BackAndNextStopAtTheEndsOfTheStoredEphemeris) {
   };
   for (const Case& c : cases) {
     frmCalendar2& v = open({.year = c.year, .month = c.month});
-    v.MenuLabel_MouseDown(c.button, 1, 0, 20, 10);
-    v.MenuLabel_MouseUp(c.button, 1, 0, 20, 10);
+    if (c.button == MB::Back) {
+      v.lblCmdBack_MouseDown(1, 0, 20, 10);
+      v.lblCmdBack_MouseUp(1, 0, 20, 10);
+    } else {
+      v.lblCmdNext_MouseDown(1, 0, 20, 10);
+      v.lblCmdNext_MouseUp(1, 0, 20, 10);
+    }
     EXPECT_EQ(app().date.DisplayedYear, c.wantYear) << c.year << "-" << c.month;
     EXPECT_EQ(app().date.DisplayedMonth, c.wantMonth) << c.year << "-" << c.month;
     EXPECT_EQ(app().date.DisplayedMonthText, " " + std::to_string(c.wantMonth));
@@ -140,7 +146,7 @@ TEST_F(View2Fixture, BackAndNextStopAtTheEndsOfTheStoredEphemeris) {
   }
   // A release without its own press does nothing.
   frmCalendar2& v = open({.year = 2007, .month = 8});
-  v.MenuLabel_MouseUp(MB::Next, 1, 0, 20, 10);
+  v.lblCmdNext_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(app().date.DisplayedMonth, 8);
 }
 
@@ -148,8 +154,8 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
   // The Astro button: on, then off.
-  v.MenuLabel_MouseDown(MB::Astro, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  v.lblCmdAstro_MouseDown(1, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.AstroViewOn, 1);
   EXPECT_EQ(v.lblCmdAstro->Caption(), "Basic");
   EXPECT_EQ(v.lblSpecific->Caption(), "Basic Items Astro View");
@@ -158,7 +164,7 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   EXPECT_FALSE(v.PicButtonCopy->Visible());
   EXPECT_TRUE(v.PicWheelOptions->Visible());
   EXPECT_EQ(v.SymbolBak->Left(), 285);
-  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.AstroViewOn, 0);
   EXPECT_EQ(v.lblCmdAstro->Caption(), "Astro");
   EXPECT_FALSE(v.PicWheelAV1->Visible());
@@ -166,7 +172,7 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   EXPECT_FALSE(v.PicButtonWheel->Visible());
   EXPECT_EQ(v.SymbolBak->Left(), 20);
   // A right release applies the current view again.
-  v.MenuLabel_MouseUp(MB::Astro, 2, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(2, 0, 20, 10);
   EXPECT_EQ(a.prefs.AstroViewOn, 0);
   // The mini wheel, any button: Copy and Wheel never share their spot.
   for (int button : {1, 2, 1, 2}) {
@@ -184,8 +190,8 @@ TEST_F(View2Fixture, AstroViewWheelKeepsTheNatalRingForEveryGlyphStyle) {
   jyx::AppState& a = app();
   // Planets style 0 (dots): the resting wheel still shows the natal dots.
   a.prefs.PlanetGlyphStyle = 4;
-  v.Option_MouseDown(6, 1, 0, 20, 10);
-  v.Option_MouseUp(6, 1, 0, 20, 10);
+  v.PicPlanetStyle_MouseDown(1, 0, 20, 10);
+  v.PicPlanetStyle_MouseUp(1, 0, 20, 10);
   ASSERT_EQ(a.prefs.PlanetGlyphStyle, 0);
   const QImage base = v.PicWheelAV1->Picture();
   ASSERT_FALSE(base.isNull());
@@ -199,8 +205,8 @@ TEST_F(View2Fixture, AstroViewWheelKeepsTheNatalRingForEveryGlyphStyle) {
   EXPECT_GT(dotPixels, 10 * 20);
   // The inner disc of aspect style 3 stays after a zodiac change.
   a.prefs.AspectStyle = 3;
-  v.Option_MouseDown(5, 1, 0, 20, 10);
-  v.Option_MouseUp(5, 1, 0, 20, 10);
+  v.PicZodiacStyle_MouseDown(1, 0, 20, 10);
+  v.PicZodiacStyle_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(v.PicWheelAV1->Picture().pixel(122 + 30, 121), QColor(245, 245, 245).rgb());
 }
 
@@ -224,37 +230,46 @@ TEST_F(View2Fixture, OptionButtonsCycleAndPrefsAreWrittenOnTheWayOut) {
       {8, 1, &a.prefs.ActivePlanetsOnly, 1}, {8, 2, &a.prefs.ActivePlanetsOnly, 0},
       {4, 2, &a.prefs.WheelStyle, 6},        {4, 1, &a.prefs.WheelStyle, 1},
   };
+  // The wheel options' press and release handlers, by button number.
+  using Handler = void (frmCalendar2::*)(int, int, float, float);
+  const std::map<int, std::pair<Handler, Handler>> option = {
+      {4, {&frmCalendar2::PicButtonWheel_MouseDown, &frmCalendar2::PicButtonWheel_MouseUp}},
+      {5, {&frmCalendar2::PicZodiacStyle_MouseDown, &frmCalendar2::PicZodiacStyle_MouseUp}},
+      {6, {&frmCalendar2::PicPlanetStyle_MouseDown, &frmCalendar2::PicPlanetStyle_MouseUp}},
+      {7, {&frmCalendar2::PicAspectStyle_MouseDown, &frmCalendar2::PicAspectStyle_MouseUp}},
+      {8, {&frmCalendar2::PicActive_MouseDown, &frmCalendar2::PicActive_MouseUp}},
+  };
   for (const Case& c : cases) {
-    v.Option_MouseDown(c.k, c.button, 0, 20, 10);
-    v.Option_MouseUp(c.k, c.button, 0, 20, 10);
+    (v.*option.at(c.k).first)(c.button, 0, 20, 10);
+    (v.*option.at(c.k).second)(c.button, 0, 20, 10);
     EXPECT_EQ(*c.value, c.want) << "button " << c.k;
   }
   // A release while a build runs, or without an accepted press, does
   // nothing.
   a.view.Busy = 1;
-  v.Option_MouseDown(7, 1, 0, 20, 10);
+  v.PicAspectStyle_MouseDown(1, 0, 20, 10);
   a.view.Busy = 0;
-  v.Option_MouseUp(7, 1, 0, 20, 10);
+  v.PicAspectStyle_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.AspectStyle, 0);
   // The toolbar toggles flip their settings on an accepted press.
-  v.Option_MouseDown(2, 1, 0, 20, 10);
-  v.Option_MouseUp(2, 1, 0, 20, 10);
+  v.Pic2PlusAsp_MouseDown(1, 0, 20, 10);
+  v.Pic2PlusAsp_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.TwoPlusAspectsOnly, 1);
-  v.Option_MouseDown(1, 1, 0, 20, 10);
-  v.Option_MouseUp(1, 1, 0, 20, 10);
+  v.Pic2MoonAsp_MouseDown(1, 0, 20, 10);
+  v.Pic2MoonAsp_MouseUp(1, 0, 20, 10);
   const int moon = a.prefs.MoonAspectsOn;
-  v.Option_MouseDown(3, 1, 0, 20, 10);
-  v.Option_MouseUp(3, 1, 0, 20, 10);
+  v.PicLTTbutton_MouseDown(1, 0, 20, 10);
+  v.PicLTTbutton_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.LongTermView, 1);
   EXPECT_EQ(v.CalMonth2->Caption(), "2007");
   // "Moon Asp" is inert in the long-term grid.
-  v.Option_MouseDown(1, 1, 0, 20, 10);
-  v.Option_MouseUp(1, 1, 0, 20, 10);
+  v.Pic2MoonAsp_MouseDown(1, 0, 20, 10);
+  v.Pic2MoonAsp_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.MoonAspectsOn, moon);
   EXPECT_EXIT(
       {
-        v.MenuLabel_MouseDown(MB::Quit, 1, 0, 20, 10);
-        v.MenuLabel_MouseUp(MB::Quit, 1, 0, 20, 10);
+        v.lblCmdQuit_MouseDown(1, 0, 20, 10);
+        v.lblCmdQuit_MouseUp(1, 0, 20, 10);
       },
       ::testing::ExitedWithCode(0), "");
   // What the exit wrote (the child's files are in the same folder).
@@ -383,16 +398,16 @@ TEST_F(View2Fixture, CopyLeftWhileSavingEndsUnlit) {
   jyx::AppState& a = app();
   auto face = [&] { return v.PicButtonCopy->Image().pixel(20, 4); };
   const QRgb normal = face();
-  v.Option_MouseMove(9, 0, 0, 20, 10);
+  v.PicButtonCopy_MouseMove(0, 0, 20, 10);
   const QRgb lit = face();
   ASSERT_NE(lit, normal);
-  v.Option_MouseDown(9, 1, 0, 20, 10);
+  v.PicButtonCopy_MouseDown(1, 0, 20, 10);
   QCoreApplication::postEvent(v.Picture1, new QMouseEvent(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10),
                                                           Qt::NoButton, Qt::NoButton, Qt::NoModifier));
-  v.Option_MouseUp(9, 1, 0, 20, 10);
+  v.PicButtonCopy_MouseUp(1, 0, 20, 10);
   ASSERT_EQ(a.view2.CopyCount, 1);
   EXPECT_NE(face(), lit);
-  v.Option_MouseMove(9, 0, 0, 20, 10);
+  v.PicButtonCopy_MouseMove(0, 0, 20, 10);
   EXPECT_EQ(face(), lit);
 }
 
@@ -400,8 +415,8 @@ TEST_F(View2Fixture, CopiesUpToFourAndTheStrip) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
   for (int n = 1; n <= 5; ++n) {
-    v.Option_MouseDown(9, 1, 0, 20, 10);
-    v.Option_MouseUp(9, 1, 0, 20, 10);
+    v.PicButtonCopy_MouseDown(1, 0, 20, 10);
+    v.PicButtonCopy_MouseUp(1, 0, 20, 10);
   }
   EXPECT_EQ(a.view2.CopyCount, 4);
   for (int n = 1; n <= 4; ++n) {
@@ -427,12 +442,12 @@ TEST_F(View2Fixture, CopiesUpToFourAndTheStrip) {
   EXPECT_EQ(platform::FromQRgb(copy1.pixel(400, 0)), platform::RGB(0, 0, 0));
   EXPECT_EQ(platform::FromQRgb(copy1.pixel(5, 5)), platform::RGB(215, 220, 255));
   // A right click takes the newest copy back.
-  v.Option_MouseDown(9, 2, 0, 20, 10);
-  v.Option_MouseUp(9, 2, 0, 20, 10);
+  v.PicButtonCopy_MouseDown(2, 0, 20, 10);
+  v.PicButtonCopy_MouseUp(2, 0, 20, 10);
   EXPECT_EQ(a.view2.CopyCount, 3);
   // Help saves the strip and writes its page.
-  v.MenuLabel_MouseDown(MB::Help, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::Help, 1, 0, 20, 10);
+  v.lblCmdHelp_MouseDown(1, 0, 20, 10);
+  v.lblCmdHelp_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(fileBytes("Help.qzv"), "Basic-Items-View.htm\r\n");
   QImage strip(QString::fromStdString(platform::DataPath("Multical.bmp").string()));
   EXPECT_EQ(strip.width(), 758);
@@ -452,8 +467,8 @@ TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
     shown.push_back(r);
     return platform::vbOK;
   });
-  v.MenuLabel_MouseDown(MB::File, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+  v.lblCmdFile_MouseDown(1, 0, 20, 10);
+  v.lblCmdFile_MouseUp(1, 0, 20, 10);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Title, "Attention");
   EXPECT_EQ(shown[0].Prompt,
@@ -464,8 +479,8 @@ TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
               std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
                         "openExportView2") == program->windows.standInCalls.end());
   // In the Basic Items View the export window opens and view 2 hides.
-  v.MenuLabel_MouseUp(MB::Astro, 1, 0, 20, 10);
-  v.MenuLabel_MouseUp(MB::File, 1, 0, 20, 10);
+  v.lblCmdAstro_MouseUp(1, 0, 20, 10);
+  v.lblCmdFile_MouseUp(1, 0, 20, 10);
   EXPECT_NE(std::find(program->windows.standInCalls.begin(), program->windows.standInCalls.end(),
                       "openExportView2"),
             program->windows.standInCalls.end());
@@ -475,14 +490,14 @@ TEST_F(View2Fixture, FileRefusalInTheAstroViewLeavesTheMessageTablesAlone) {
 TEST_F(View2Fixture, MainAndNameLeaveThroughTheOtherWindows) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
-  v.MenuLabel_MouseUp(MB::Main, 1, 0, 20, 10);
+  v.lblCmdMain_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(a.prefs.StartView, 1);
   EXPECT_EQ(a.prefs.View2Active, 0);
   EXPECT_EQ(a.view.ActiveWindow, 1);
   EXPECT_EQ(jyx::OpenView2Window(*program), nullptr);
   EXPECT_EQ(program->windows.standInCalls.back(), "openView1");
   frmCalendar2& w2 = open();
-  w2.MenuLabel_MouseUp(MB::Name, 1, 0, 20, 10);
+  w2.lblCmdName_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(program->windows.standInCalls.back(), "openPersonChooser 2");
   EXPECT_EQ(a.view.ReturnView, 2);
   EXPECT_EQ(a.view.Busy, 1);
@@ -527,8 +542,8 @@ TEST_F(View2Fixture, MonthSelectorAndYearArrows) {
   v.PicMonthSelect_MouseUp(1, 0, 57, 30);
   EXPECT_EQ(a.date.DisplayedMonth, 5);
   EXPECT_EQ(a.date.DisplayedMonthText, " 5");
-  v.PicYearArrow_MouseDown(true, 1, 0, 5, 5);
-  v.PicYearArrow_MouseUp(true, 1, 0, 5, 5);
+  v.PicYearNext_MouseDown(1, 0, 5, 5);
+  v.PicYearNext_MouseUp(1, 0, 5, 5);
   EXPECT_EQ(a.date.DisplayedYear, 2008);
   EXPECT_EQ(v.lblYear->Caption(), "2008");
   // The year list offers the stored years around the displayed one.
@@ -542,7 +557,7 @@ TEST_F(View2Fixture, MonthSelectorAndYearArrows) {
   EXPECT_FALSE(v.PicYearRange2->Visible());
   // At the range's end the arrow changes nothing.
   open({.year = 2050, .month = 3});
-  w->PicYearArrow_MouseDown(true, 1, 0, 5, 5);
+  w->PicYearNext_MouseDown(1, 0, 5, 5);
   EXPECT_EQ(a.date.DisplayedYear, 2050);
 }
 
@@ -621,8 +636,8 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
   EXPECT_EQ(app().view2.CopyCount, 0);
   frmCalendar2& v = open();
   for (int n = 1; n <= 2; ++n) {
-    v.Option_MouseDown(9, 1, 0, 20, 10);
-    v.Option_MouseUp(9, 1, 0, 20, 10);
+    v.PicButtonCopy_MouseDown(1, 0, 20, 10);
+    v.PicButtonCopy_MouseUp(1, 0, 20, 10);
   }
   ASSERT_EQ(app().view2.CopyCount, 2);
   // A bitmap that cannot be written (a folder stands in its place): the
@@ -633,8 +648,8 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
     shown.push_back(r);
     return platform::vbOK;
   });
-  v.Option_MouseDown(9, 1, 0, 20, 10);
-  v.Option_MouseUp(9, 1, 0, 20, 10);
+  v.PicButtonCopy_MouseDown(1, 0, 20, 10);
+  v.PicButtonCopy_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(app().view2.CopyCount, 2);
   EXPECT_TRUE(v.PicCopy(3).Picture().isNull());
   // The user is told, and the calendar stays in view: no strip over it.
@@ -647,8 +662,8 @@ TEST_F(View2Fixture, ACopyThatCannotBeWrittenIsTakenBackAndMissingSlotsOpenEmpty
   frmCalendar2& fresh = open();
   ASSERT_TRUE(platform::DeleteFile(platform::DataPath("PicCopy1.bmp")));
   ASSERT_TRUE(platform::MakeFolder(platform::DataPath("PicCopy1.bmp")));
-  fresh.Option_MouseDown(9, 1, 0, 20, 10);
-  fresh.Option_MouseUp(9, 1, 0, 20, 10);
+  fresh.PicButtonCopy_MouseDown(1, 0, 20, 10);
+  fresh.PicButtonCopy_MouseUp(1, 0, 20, 10);
   EXPECT_EQ(app().view2.CopyCount, 0);
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_FALSE(fresh.PicMultiCal->Visible());
@@ -784,10 +799,10 @@ TEST_F(View2Fixture, ViewTwoControlsShowTheirTipBalloons) {
   };
   const Case cases[] = {
       {"AW-PicMonthSelect", [&] { v.PicMonthSelect_MouseMove(0, 0, 20, 10); }},
-      {"AW-PicYearNext", [&] { v.PicYearArrow_MouseMove(true, 0, 0, 5, 5); }},
-      {"AW-PicYearBack", [&] { v.PicYearArrow_MouseMove(false, 0, 0, 5, 5); }},
-      {"AW-Pic2MoonAsp", [&] { v.Option_MouseMove(1, 0, 0, 20, 10); }},
-      {"AW-Pic2PlusAsp", [&] { v.Option_MouseMove(2, 0, 0, 20, 10); }},
+      {"AW-PicYearNext", [&] { v.PicYearNext_MouseMove(0, 0, 5, 5); }},
+      {"AW-PicYearBack", [&] { v.PicYearBack_MouseMove(0, 0, 5, 5); }},
+      {"AW-Pic2MoonAsp", [&] { v.Pic2MoonAsp_MouseMove(0, 0, 20, 10); }},
+      {"AW-Pic2PlusAsp", [&] { v.Pic2PlusAsp_MouseMove(0, 0, 20, 10); }},
       {"AW-lblMultiCategory", [&] { v.lblMultiCategory_MouseMove(4, 0, 0, 5, 5); }},
       {"AW-PlanetBox", [&] { v.PlanetBox.MouseMove(6, 0, 0, 5, 5); }},
       {"AW-PictureMulti2", [&] { v.PictureMulti2_MouseMove(2, 0, 0, 14 * 8 - 7, 5); }},
@@ -880,7 +895,7 @@ TEST_F(View2Fixture, CopiesThatCannotBeReadBackAreDroppedAtTheNextOpening) {
 
     // The Copy button's preview: the strip and one caption line a copy.
     v.PicExtras->show();
-    v.Option_MouseMove(9, 0, 0, 20, 10);
+    v.PicButtonCopy_MouseMove(0, 0, 20, 10);
     EXPECT_EQ(v.PicX->Visible(), count > 0);
     if (count == 0) continue;
     const QImage preview = v.PicX->Image();
@@ -906,7 +921,7 @@ TEST_F(View2Fixture, HoveringCopyShowsTheCopyHelp) {
     ASSERT_EQ(v.lblPicMisc1a->Caption().substr(0, 31), "Move mouse cursor over calendar");
     if (viaBackground) v.Picture1_MouseMove(0, 0, 400, 300);
     v.PicExtras->show();
-    v.Option_MouseMove(9, 0, 0, 20, 10);
+    v.PicButtonCopy_MouseMove(0, 0, 20, 10);
     EXPECT_TRUE(v.PicMisc->Visible()) << viaBackground;
     EXPECT_EQ(v.lblPicMisc1a->Caption().substr(0, 25), "Click to copy calendar(s)") << viaBackground;
     EXPECT_EQ(v.PicMisc->Width(), 307) << viaBackground;

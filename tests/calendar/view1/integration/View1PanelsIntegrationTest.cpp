@@ -92,7 +92,7 @@ TEST_F(View1PanelsTest, DayTextPagingAndMonthText) {
   w.CentrePanelExit();
 
   // A transits month: SelectedDay holds the month.
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(app().date.SelectedDay, 4);
   EXPECT_EQ(w.lblCalMonth2->Caption(), "April  2007");
 }
@@ -133,7 +133,7 @@ TEST_F(View1PanelsTest, AMenuPanelButtonHoverReturnsTheLitSelectorButtonToNormal
   EXPECT_EQ(a.view1.CatSelHover, 3);
   EXPECT_EQ(w.PicCatSel(3).Point(60, 9), a.colors.HoverColor);
   // Moving onto the Name button of the same panel puts the selector button back.
-  w.MenuButton_MouseMove(2, 1);
+  w.lblCmdName_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(a.view1.CatSelHover, 0);
   EXPECT_EQ(w.PicCatSel(3).Point(5, 9), jyx::view1::CatSelButtonColors[3]);
   EXPECT_NE(w.PicCatSel(3).Point(60, 9), a.colors.HoverColor);
@@ -256,7 +256,7 @@ TEST_F(View1PanelsTest, NamesDatabaseRecentNamesAndCompare) {
   EXPECT_NE(listed.find(", "), std::string::npos);
 
   app().tips.TipsOn = 1;
-  w.MenuButton_MouseUp(3, 4, 1);  // Compare
+  w.lblCmdCompare_MouseUp(1, 0, 0, 0);  // Compare
   EXPECT_EQ(app().view1.CompareOn, 1);
   EXPECT_EQ(app().tips.TipsOn, 0);
   EXPECT_TRUE(w.PicEmptyBox2->Visible());
@@ -527,7 +527,7 @@ TEST_F(View1PanelsTest, SearchBarToggleNoteAndCover) {
 
 TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
   frmCalendarSmall& w = open(2);
-  w.MenuButton_MouseUp(3, 4, 1);
+  w.lblCmdCompare_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(app().view1.CompareOn, 1);
   for (platform::PictureBox* p : {w.Picture2, w.PicCalBak, w.PicLTBase}) EXPECT_EQ(p->Left(), 403);
   // A person chosen in the side window's names list bares the right half.
@@ -575,7 +575,7 @@ TEST_F(View1PanelsTest, CompareMovesTheOpenOverviewToTheRightHalfAndCloseBringsI
     ASSERT_EQ(c.quad ? app().view1.QuadViewOn : app().view1.YearViewOn, 1) << c.name;
     platform::PictureBox* shown = c.quad ? w.PicCalQuad : w.PicCalYear;
     platform::PictureBox* other = c.quad ? w.PicCalYear : w.PicCalQuad;
-    w.MenuButton_MouseUp(3, 4, 1);  // Compare
+    w.lblCmdCompare_MouseUp(1, 0, 0, 0);  // Compare
     ASSERT_EQ(app().view1.CompareOn, 1) << c.name;
     EXPECT_EQ(shown->Left(), 403) << c.name;
     EXPECT_NE(other->Left(), 403) << c.name;  // only the open overview moves

@@ -116,7 +116,7 @@ TEST_F(View1PanelShots, TextScreensAgendaDayListAndLegend) {
       if (int(a.engine.LTTAspects(a.items.CurrentCategory, m, 1, 6)) > 0) month = m;
   }
   ASSERT_GT(month, 0);
-  w.PicLTmonth_MouseUp(true, month, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(month, 1, 0, 5, 5);
   shot = grab(w, "view1-text-ltt");
   EXPECT_TRUE(w.PicCalText->Visible());
   EXPECT_EQ(at(shot, w, w.PicCalText, 0, 100), RGB(50, 50, 50));
@@ -211,7 +211,7 @@ TEST_F(View1PanelShots, PickersAndComparison) {
 
   // Compare, then a second person: calendar 1 frozen at the left.
   a.tips.TipsOn = 1;
-  w.MenuButton_MouseUp(3, 4, 1);
+  w.lblCmdCompare_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(a.view1.CompareOn, 1);
   w.lblName->MouseUp(1, 0, 5, 5);
   const std::string first = a.people.CurrentPerson.Name;

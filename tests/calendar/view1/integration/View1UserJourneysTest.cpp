@@ -366,8 +366,8 @@ TEST_F(View1JourneyTest, AgendaNotesAreNeverLostOrCutAndLeaveNoCopies) {
   w.PicCalDayRange_MouseDown(1, 0, 305, 10);
   ASSERT_EQ(app().date.SelectedDay, 31);
   w.TxtAgenda->SetText("Month end");
-  w.PicAgendaArrow_MouseDown(+1);
-  w.PicAgendaArrow_MouseUp(+1);
+  w.PicAgendaNext_MouseDown(1, 0, 0, 0);
+  w.PicAgendaNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(file(name(31).c_str()), "Month end\r\n");
   EXPECT_EQ(app().date.DisplayedMonth, m + 1);
   EXPECT_EQ(app().date.SelectedDay, 30);
@@ -487,7 +487,7 @@ TEST_F(View1JourneyTest, ADayStepInATextShowsTheNewDaysFirstScreen) {
   w.TextPage(+1);
   ASSERT_EQ(app().centre.TextScreenNumber, 2);
   w.PicTextNextDay_MouseDown(1, 0, 5, 5);  // pressed; the release steps
-  w.PicTextArrow_MouseUp(5);
+  w.PicTextNextDay_MouseUp(0, 0, 0, 0);
   EXPECT_EQ(app().date.SelectedDay, day + 1);
   EXPECT_EQ(app().centre.TextScreenNumber, 1);
   // The next page goes on from the new day's first screen.
@@ -545,7 +545,7 @@ TEST_F(View1JourneyTest, HoversReturnTheirNeighboursToNormal) {
   frmCalendarSmall& w = open(0);
   const platform::Color agendaNormal = RGB(195, 240, 245);
   // The size button's hover returns the lit agenda button to normal.
-  w.PicAgendaBut_MouseMove(false);
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);
   ASSERT_NE(w.PicAgendaBut->Point(3, 3), agendaNormal);
   w.PicM2_MouseMove(0, 0, 5, 5);
   EXPECT_EQ(w.PicAgendaBut->Point(3, 3), agendaNormal);
@@ -578,9 +578,9 @@ TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear)
   // it shows the saved year, and so does the panel.
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
-  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseUp(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
-  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseUp(1, 0, 0, 0);
   ASSERT_NE(w.lblLTYear->Caption(), year);
   w.lblCmdYear_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(app().view1.YearViewOn, 1);

@@ -150,7 +150,7 @@ TEST_F(View1Shots, MonthStrip) {
 
 TEST_F(View1Shots, OptionsMenu) {
   frmCalendarSmall& w = open(1);
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   const QImage shot = grab(w, "view1-options");
   EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 60, 5), rgb(220, 220, 220));
   EXPECT_EQ(at(shot, w, w.PicBackgdMenu, 10, 20), rgb(120, 120, 120));  // engraved heading frame
@@ -167,8 +167,8 @@ TEST_F(View1Shots, LitFacesOfTheMonthStripAndDateBar) {
   EXPECT_EQ(at(strip, w, &w.PicMonthRange(4), 10, 18), rgb(215, 210, 255));
   EXPECT_EQ(at(strip, w, &w.PicMonthRange(5), 10, 18), rgb(195, 245, 235));
   w.PicRangeExit_MouseUp(1, 0, 0, 0);
-  w.PicAgendaBut_MouseMove(false);
-  w.PicMonthArrow_MouseMove(1);
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   const QImage bar = grab(w, "view1-hover-agenda");
   const jyx::ColorValue hover = program->app.colors.HoverColor;
   const QRgb lit = rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover));
@@ -183,7 +183,7 @@ TEST_F(View1Shots, LitArrowOfAnOpenDayText) {
   pointerAway();
   w.PicDayBox_MouseUp(10, 1, 0, 5, 5);
   ASSERT_TRUE(w.PicTextNextDay->isVisible());
-  w.PicTextArrow_MouseMove(5);
+  w.PicTextNextDay_MouseMove(0, 0, 0, 0);
   const QImage shot = grab(w, "view1-text-arrow-lit");
   const jyx::ColorValue hover = program->app.colors.HoverColor;
   EXPECT_EQ(at(shot, w, w.PicTextNextDay, 2, 2), rgb(jyx::RedOf(hover), jyx::GreenOf(hover), jyx::BlueOf(hover)));
@@ -197,7 +197,7 @@ TEST_F(View1Shots, TipBalloonOfTheNextMonthArrow) {
   tips.TipsOn = 1;
   for (int k = 1; k <= 50; ++k) tips.TipChecked[size_t(k)] = 0;
   tips.TipPending = 0;
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   ASSERT_TRUE(w.PicToolTip->isVisible());
   const QImage shot = grab(w, "view1-tip-balloon");
   // The balloon stands where the table puts it in the Enhanced size, with

@@ -116,7 +116,7 @@ TEST_F(View1Test, ASecondLoadAddsNoElements) {
 TEST_F(View1Test, MonthYearAndCaptionStepsStayInTheRange) {
   frmCalendarSmall& w = open(0);
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
-  w.PicMonthArrow_MouseUp();
+  w.PicMonthNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.lblMonthSel->Caption(), "SEP");
   EXPECT_EQ(app().date.DisplayedMonthText, " 9");
   EXPECT_EQ(app().date.DaysInMonth, 30);
@@ -194,7 +194,7 @@ TEST_F(View1Test, QuadOverviewOpensStepsAndClosesBackToTheSavedMonth) {
   }
   EXPECT_EQ(w.PicCalQuadMonth(1).Point(5, 20), RGB(240, 240, 240));  // weekday band
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
-  w.PicQuadDateArrow_MouseUp(1);
+  w.PicQuadDateNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(app().view1.QuadFirstMonth, 9);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(app().view1.QuadFirstMonth, 1);
@@ -221,9 +221,9 @@ TEST_F(View1Test, TheQuadNavigatorsArrowsLightUnderThePointer) {
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(app().view1.QuadViewOn, 1);
   const platform::Color lit = platform::Color(app().colors.HoverColor);
-  w.PicQuadDateArrow_MouseMove(1);
+  w.PicQuadDateNext_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicQuadDateNext->Point(2, 2), lit);
-  w.PicQuadDateArrow_MouseMove(0);
+  w.PicQuadDateBack_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicQuadDateBack->Point(2, 2), lit);
   EXPECT_NE(w.PicQuadDateNext->Point(2, 2), lit);
   w.PicQuadDate_MouseMove();
@@ -322,15 +322,15 @@ TEST_F(View1Test, AgendaNotesAreKeptWhenTheAgendaLeavesTheirDayAndBlankNotesGo) 
   EXPECT_EQ(saved, 1);
   // A month step of the agenda keeps day 9's note.
   w.TxtAgenda->SetText("Call Anna");
-  w.PicAgendaArrow_MouseDown(+1);
-  w.PicAgendaArrow_MouseUp(+1);
+  w.PicAgendaNext_MouseDown(1, 0, 0, 0);
+  w.PicAgendaNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(note(2007, 8, 9), "Call Anna\r\n");
   EXPECT_EQ(app().date.DisplayedMonth, 9);
   EXPECT_EQ(app().centre.AgendaMode, 1);
   // Back in August, day 8 in the strip (cell 8: x 70..79), erased to blanks
   // and closed: its file goes.
-  w.PicAgendaArrow_MouseDown(-1);
-  w.PicAgendaArrow_MouseUp(-1);
+  w.PicAgendaBack_MouseDown(1, 0, 0, 0);
+  w.PicAgendaBack_MouseUp(1, 0, 0, 0);
   w.PicCalDayRange_MouseDown(1, 0, 75, 10);
   EXPECT_EQ(app().date.SelectedDay, 8);
   EXPECT_EQ(w.TxtAgenda->Text(), "Dentist at 10");
@@ -357,10 +357,10 @@ TEST_F(View1Test, LongTermBarsOpenTheirTextOnlyOnALeftRelease) {
   frmCalendarSmall& w = open(2);
   int opened = 0;
   w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++opened; };
-  w.PicLTmonth_MouseUp(true, 4, 2, 0, 0, 0);
+  w.PicLTTmonth_MouseUp(4, 2, 0, 0, 0);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(w.ListItems->isEnabled());  // nothing opened, nothing disabled
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 0, 0);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 0, 0);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(app().centre.LTTTextShown, 1);
   EXPECT_EQ(app().centre.LTTMonthPicked, 4);
@@ -384,7 +384,7 @@ TEST_F(View1Test, ANewBackgroundTextureReachesTheSideWindows) {
 
 TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   frmCalendarSmall& w = open(1);
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(w.PicBackgdMenu->Visible());
   EXPECT_EQ(w.PicBackgdMenu->Top(), w.Picture1->Top() + 328);
   EXPECT_EQ(w.PicBackgdMenuBut(5).Top(), 50);
@@ -392,7 +392,7 @@ TEST_F(View1Test, OptionsMenuTogglesTipsAndHelpWritesItsRequest) {
   w.PicBackgdMenuBut_MouseUp(4, 1, 0, 0, 0);
   EXPECT_EQ(app().tips.TipsOn, before == 1 ? 0 : 1);
   EXPECT_EQ(app().tips.TipChecked[7], app().tips.TipsOn == 1 ? 0 : 1);
-  w.MenuButton_MouseUp(2, 4, 1);
+  w.lblCmdHelp_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(file("Help.qzv"), "Contents.htm\r\n");
 }
 
@@ -401,7 +401,7 @@ TEST_F(View1Test, BasicSavesTheSelectionsAndOpensView2) {
   int view2 = 0;
   program->windows.openView2 = [&](jyx::Program&) { ++view2; };
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
-  w.MenuButton_MouseUp(2, 3, 1);
+  w.lblCmdBasic_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 9\r\n");
   EXPECT_EQ(file("Cal1-SearchBarData.qzv"), " 0 \r\n 2 \r\n 2 \r\n");
   EXPECT_EQ(file("CmboItemCheck.qzv"), " 0 \r\nCommunication\r\n");
@@ -416,7 +416,7 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   std::vector<std::string> opened;
   program->windows.openPersonChooser = [&](jyx::Program&, int from) { opened.push_back("chooser " + std::to_string(from)); };
   program->windows.openExportView1 = [&](jyx::Program&) { opened.push_back("export"); };
-  w.MenuButton_MouseUp(2, 1, 1);
+  w.lblCmdName_MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(app().view.ActiveWindow, 3);
   EXPECT_EQ(app().view.Busy, 1);
@@ -426,15 +426,19 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(app().view.Busy, 0);
   EXPECT_EQ(app().view1.ReturnFromChooser, 0);
-  w.MenuButton_MouseUp(2, 2, 1);
+  w.lblCmdFile_MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(opened, (std::vector<std::string>{"chooser 1", "export"}));
 }
 
 TEST_F(View1Test, AWindowThatIsStillAStandInLeavesView1Shown) {
   frmCalendarSmall& w = open(0);
-  for (int command : {1, 2, 3}) {
-    w.MenuButton_MouseUp(2, command, 1);
+  using Release = void (frmCalendarSmall::*)(int, int, float, float);
+  const std::pair<int, Release> commands[] = {{1, &frmCalendarSmall::lblCmdName_MouseUp},
+                                              {2, &frmCalendarSmall::lblCmdFile_MouseUp},
+                                              {3, &frmCalendarSmall::lblCmdBasic_MouseUp}};
+  for (auto [command, release] : commands) {
+    (w.*release)(1, 0, 0, 0);
     EXPECT_TRUE(w.isVisible()) << command;
     EXPECT_EQ(app().view.Busy, 0) << command;
   }
@@ -449,7 +453,7 @@ TEST_F(View1Test, ExitRestoresAnOpenOverviewsMonthAndSavesTheFiles) {
   w.lblCmdQuad_MouseUp(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);  // into 2008
-  EXPECT_THROW(w.MenuButton_MouseUp(2, 6, 1), ProgramEnded);
+  EXPECT_THROW(w.lblCmdExit2_MouseUp(1, 0, 0, 0), ProgramEnded);
   EXPECT_EQ(file("PlanData.qzv"), "2007\r\n 8\r\n");
   const std::string pref = file("Pref.qzv");
   EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 2 \r\n");
@@ -617,12 +621,12 @@ TEST_F(View1Test, ADayTextOpenedFromTheListGoesBackToTheList) {
   EXPECT_EQ(app().centre.CentrePanelLevel, 1);
   int monthTexts = 0;
   w.hooks.ShowCalTextLTTMonth = [&](frmCalendarSmall&) { ++monthTexts; };
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(monthTexts, 0);
   w.CentrePanelExit();  // the list's own exit: the grid is back
   EXPECT_TRUE(w.PicCal1->Visible());
   EXPECT_EQ(app().centre.VertListOn, 0);
-  w.PicLTmonth_MouseUp(true, 4, 1, 0, 5, 5);
+  w.PicLTTmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(monthTexts, 1);
 }
 
@@ -704,7 +708,7 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
   frmCalendarSmall& w = open(0);
   app().centre.ScrollRatio = 2.0f;
   // A press released at once: one step of 6 pixels.
-  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { w.PicScrollDown_MouseUp(1, 0, 0, 0); });
   w.PicScrollDown_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicScrollBut->Top(), 28);
   EXPECT_EQ(w.PicCalVert2->Top(), -13);  // offset (28 - 22) x 2, one above
@@ -712,18 +716,18 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
   // Held for about half a second: the steps at 0, 0.2, 0.32 and 0.44 s (the
   // exact schedule is a table of the logic test; a loaded machine may
   // deliver the release a little late).
-  QTimer::singleShot(500, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(500, [&] { w.PicScrollDown_MouseUp(1, 0, 0, 0); });
   w.PicScrollDown_MouseDown(1, 0, 0, 0);
   EXPECT_GE(w.PicScrollBut->Top(), 28 + 4 * 6);
   EXPECT_LE(w.PicScrollBut->Top(), 28 + 6 * 6);
   EXPECT_EQ(w.PicScrollBut->Top() % 6, 28 % 6);
   // The thumb stops above the down arrow, and below the up arrow.
   w.PicScrollBut->SetTop(158);
-  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { w.PicScrollDown_MouseUp(1, 0, 0, 0); });
   w.PicScrollDown_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicScrollBut->Top(), 161);
   w.PicScrollBut->SetTop(25);
-  QTimer::singleShot(0, [&] { w.PicScrollArrow_MouseUp(); });
+  QTimer::singleShot(0, [&] { w.PicScrollUp_MouseUp(1, 0, 0, 0); });
   w.PicScrollUp_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicScrollBut->Top(), 22);
   EXPECT_EQ(app().centre.VertListTop, -1);
@@ -731,7 +735,7 @@ TEST_F(View1Test, TheDayListScrollBarMovesTheListAndStopsAtTheArrows) {
 
 TEST_F(View1Test, TheMenuBaseHoverReturnsLitButtonsToNormal) {
   frmCalendarSmall& w = open(1);
-  w.MenuButton_MouseMove(2, 4);  // Help lit
+  w.lblCmdHelp_MouseMove(0, 0, 0, 0);  // Help lit
   EXPECT_EQ(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
   w.PicM2_MouseMove(0, 0, 5, 5);  // the size button lit
   EXPECT_EQ(w.ViewSizeButtonHover, 1);
@@ -760,21 +764,21 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
     std::function<void()> hover;
   };
   const Case cases[] = {
-      {"PicMonthNext", [&] { w.PicMonthArrow_MouseMove(1); }},
-      {"PicMonthBack", [&] { w.PicMonthArrow_MouseMove(0); }},
-      {"PicYearNext", [&] { w.PicYearArrow_MouseMove(1); }},
-      {"PicYearBack", [&] { w.PicYearArrow_MouseMove(0); }},
-      {"PicCalendar", [&] { w.PicCurrent_MouseMove(false); }},
-      {"MonthSel", [&] { w.PicMonthSel_MouseMove(true); }},
+      {"PicMonthNext", [&] { w.PicMonthNext_MouseMove(0, 0, 0, 0); }},
+      {"PicMonthBack", [&] { w.PicMonthBack_MouseMove(0, 0, 0, 0); }},
+      {"PicYearNext", [&] { w.PicYearNext_MouseMove(0, 0, 0, 0); }},
+      {"PicYearBack", [&] { w.PicYearBack_MouseMove(0, 0, 0, 0); }},
+      {"PicCalendar", [&] { w.PicCurrent_MouseMove(0, 0, 0, 0); }},
+      {"MonthSel", [&] { w.lblMonthSel_MouseMove(0, 0, 0, 0); }},
       {"RangeMonthExit", [&] { w.PicRangeExit_MouseMove(); }},
       {"PicDateExit", [&] { w.PicDateExit_MouseMove(); }},
-      {"PicAgenda", [&] { w.PicAgendaBut_MouseMove(false); }},
-      {"PicCalVert", [&] { w.PicButCalVert_MouseMove(false); }},
+      {"PicAgenda", [&] { w.PicAgendaBut_MouseMove(0, 0, 0, 0); }},
+      {"PicCalVert", [&] { w.PicButCalVert_MouseMove(0, 0, 0, 0); }},
       {"PicM2", [&] { w.PicM2_MouseMove(0, 0, 5, 5); }},
-      {"PicTextBack", [&] { w.PicTextArrow_MouseMove(1); }},
-      {"PicTextNext", [&] { w.PicTextArrow_MouseMove(2); }},
-      {"PicTextBackDay", [&] { w.PicTextArrow_MouseMove(4); }},
-      {"PicTextNextDay", [&] { w.PicTextArrow_MouseMove(5); }},
+      {"PicTextBack", [&] { w.PicTextBack_MouseMove(0, 0, 0, 0); }},
+      {"PicTextNext", [&] { w.PicTextNext_MouseMove(0, 0, 0, 0); }},
+      {"PicTextBackDay", [&] { w.PicTextBackDay_MouseMove(0, 0, 0, 0); }},
+      {"PicTextNextDay", [&] { w.PicTextNextDay_MouseMove(0, 0, 0, 0); }},
       {"PicCalTextBar", [&] { w.PicCalText_MouseMove(0, 0, 330, 10); }},
       {"CalDayRange", [&] { w.PicCalDayRange_MouseMove(0, 0, 15, 20); }},
       {"TxtAgenda", [&] { w.TxtAgenda_MouseMove(); }},
@@ -814,21 +818,21 @@ TEST_F(View1Test, EveryHoverWithATipShowsItsBalloonOnceAndNotWhenTickedOrOff) {
 TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   frmCalendarSmall& w = open(0);
   freshTips(app(), w);
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   ASSERT_TRUE(w.PicToolTip->Visible());
   w.PicToolTip->SetVisible(false);
-  w.PicMonthArrow_MouseMove(1);  // still in the area: not asked again
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);  // still in the area: not asked again
   EXPECT_FALSE(w.PicToolTip->Visible());
-  w.PicMonthArrow_MouseMove(0);  // the back arrow after the next arrow: a new area
+  w.PicMonthBack_MouseMove(0, 0, 0, 0);  // the back arrow after the next arrow: a new area
   EXPECT_TRUE(w.PicToolTip->Visible());
   EXPECT_EQ(app().tips.TipName, "PicMonthBack");
   // From the today button the back arrow keeps the area and shows nothing
   // while that tip is pending.
   freshTips(app(), w);
-  w.PicCurrent_MouseMove(false);
+  w.PicCurrent_MouseMove(0, 0, 0, 0);
   ASSERT_EQ(app().tips.TipName, "PicCalendar");
   w.PicToolTip->SetVisible(false);
-  w.PicMonthArrow_MouseMove(0);
+  w.PicMonthBack_MouseMove(0, 0, 0, 0);
   EXPECT_FALSE(w.PicToolTip->Visible());
   EXPECT_EQ(app().tips.TipArea, 7);
   // The day strip asks only left of its last day.
@@ -849,7 +853,7 @@ TEST_F(View1Test, ATipShowsOncePerEntryIntoItsArea) {
   EXPECT_EQ(app().tips.TipPointerX, 220);
   // While a build runs the canvas shows no tip and leaves the arrows lit.
   freshTips(app(), w);
-  w.PicMonthArrow_MouseMove(1);
+  w.PicMonthNext_MouseMove(0, 0, 0, 0);
   freshTips(app(), w);
   app().view.Busy = 1;
   w.Picture1_MouseMove(0, 0, 200, 150);
@@ -864,23 +868,23 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   const platform::Color lit = platform::Color(app().colors.HoverColor);
   const platform::Color pressed = RGB(85, 250, 195);
   // The agenda button: lit, pressed, normal again once another button lights.
-  w.PicAgendaBut_MouseMove(false);
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), lit);
   EXPECT_EQ(w.PicAgendaBut->Point(0, 5), RGB(0, 0, 0));
-  w.PicButCalVert_MouseMove(false);
+  w.PicButCalVert_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicButCalVert->Point(2, 2), lit);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), RGB(195, 240, 245));
   w.PicAgendaBut_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), pressed);
-  w.PicAgendaBut_MouseMove(false);  // no lighting while pressed
+  w.PicAgendaBut_MouseMove(0, 0, 0, 0);  // no lighting while pressed
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), pressed);
   w.PicAgendaBut_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBut->Point(20, 2), RGB(195, 240, 245));
   w.AgendaExit();
   // The month selector lights, the strip's cells light one at a time.
-  w.PicMonthSel_MouseMove(false);
+  w.PicMonthSel_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicMonthSel->Point(20, 18), RGB(215, 210, 255));
-  w.PicMonthSel_MouseMove(true);
+  w.lblMonthSel_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicMonthSel->Point(3, 18), lit);
   w.lblMonthSel_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.PicMonthSel->Point(3, 18), RGB(195, 245, 235));
@@ -898,9 +902,9 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicRangeExit->Point(2, 2), pressed);
   w.PicRangeExit_MouseUp(1, 0, 0, 0);
   // The text panel's arrows: the hovered one lit, the others normal.
-  w.PicTextArrow_MouseMove(2);
+  w.PicTextNext_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicTextNext->Point(2, 2), lit);
-  w.PicTextArrow_MouseMove(1);
+  w.PicTextBack_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicTextBack->Point(2, 2), lit);
   EXPECT_EQ(w.PicTextNext->Point(2, 2), RGB(240, 240, 240));
   w.PicTextExit_MouseMove();
@@ -909,9 +913,9 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   w.PicCalText_MouseMove(0, 0, 100, 100);  // the panel returns them all to normal
   EXPECT_EQ(w.PicTextExit->Point(2, 2), RGB(240, 240, 240));
   // The agenda's arrows and close button.
-  w.PicAgendaArrow_MouseMove(-1);
+  w.PicAgendaBack_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaBack->Point(2, 2), lit);
-  w.PicAgendaArrow_MouseMove(+1);
+  w.PicAgendaNext_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicAgendaNext->Point(2, 2), lit);
   EXPECT_EQ(w.PicAgendaBack->Point(2, 2), RGB(240, 240, 240));
   w.PicAgendaExit_MouseMove();
@@ -921,11 +925,11 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicAgendaExit->Point(2, 2), RGB(240, 240, 240));
   // The day list's scroll arrows; the centre panel returns every lit
   // arrow and close button to normal.
-  w.PicScrollArrow_MouseMove(+1);
+  w.PicScrollDown_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicScrollDown->Point(2, 2), lit);
-  w.PicScrollArrow_MouseMove(-1);
+  w.PicScrollUp_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(w.PicScrollUp->Point(2, 2), lit);
-  w.PicTextArrow_MouseMove(4);
+  w.PicTextBackDay_MouseMove(0, 0, 0, 0);
   ASSERT_EQ(w.PicTextBackDay->Point(2, 2), lit);
   w.PicCalCenter_MouseMove();
   EXPECT_EQ(w.PicTextBackDay->Point(2, 2), RGB(240, 240, 240));
@@ -947,7 +951,7 @@ TEST_F(View1Test, HoverAndPressFacesOfTheDateBarStripAndCentrePanels) {
   EXPECT_EQ(w.PicFormControlBut(1).Point(2, 2), RGB(90, 250, 200));
   // The options menu's entries: lit under the pointer, pressed, normal
   // again over the menu.
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   ASSERT_TRUE(w.PicBackgdMenu->Visible());
   w.PicBackgdMenuBut.MouseMove(2, 0, 0, 50, 10);
   EXPECT_EQ(w.PicBackgdMenuBut(2).Point(104, 16), RGB(215, 210, 255));
@@ -1190,7 +1194,7 @@ TEST_F(View1Test, TheTextPanelSwitchesTheTipBoxOffLeftOfTheBars) {
 
 TEST_F(View1Test, ChangeTextureStepsThroughTheFiveTexturesUnlessHeld) {
   frmCalendarSmall& w = open(0);
-  w.MenuButton_MouseUp(2, 5, 1);
+  w.lblCmdOptions_MouseUp(1, 0, 0, 0);
   app().prefs.FixedTextureOn = 0;
   struct Case {
     const char* before;

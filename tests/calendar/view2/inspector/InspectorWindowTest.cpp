@@ -221,8 +221,8 @@ TEST_F(View2Fixture, PressTogglesReachPrefAndChartWheelOnExit) {
   ASSERT_EQ(a.prefs.ActivePlanetsOnly, 1 - active);
   EXPECT_EXIT(
       {
-        v.MenuLabel_MouseDown(jyx::frmCalendar2::MenuButton::Quit, 1, 0, 20, 10);
-        v.MenuLabel_MouseUp(jyx::frmCalendar2::MenuButton::Quit, 1, 0, 20, 10);
+        v.lblCmdQuit_MouseDown(1, 0, 20, 10);
+        v.lblCmdQuit_MouseUp(1, 0, 20, 10);
       },
       ::testing::ExitedWithCode(0), "");
   const std::string pref = fileBytes("Pref.qzv");
