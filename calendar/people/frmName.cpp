@@ -576,11 +576,10 @@ void frmName::okRelease() {
 void frmName::returnToView(bool cancelled) {
   const int view = app_.view.ReturnView;
   if (view != 1 && view != 2) return;
-  if (view == 1) app_.view1.ReturnFromChooser = 1;
   app_.view2Cursor.PersonChanged = 0;
   app_.view.Busy = 1;
   app_.view.ActiveWindow = view;
-  if (cancelled) (view == 1 ? app_.view1.NameWindowClosed : app_.view2Cursor.NameWindowClosed) = 1;
+  if (cancelled && view == 2) app_.view2Cursor.NameWindowClosed = 1;
   app_.places.RestoreWindowPos = 1;
   if (view == 1)
     program_.windows.rebuildView(program_, 1);

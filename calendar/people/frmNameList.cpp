@@ -99,10 +99,7 @@ void frmNameList::pick() {
   loadRecentNames(app_);
 
   // View 1's larger sizes recompute their long-term bars for the new person.
-  if (app_.prefs.ViewMode > 0) {
-    app_.view1.LongTermRedraw = 1;
-    app_.view1.LongTermSkip = 0;
-  }
+  if (app_.prefs.ViewMode > 0) app_.view1.LongTermRedraw = 1;
   // The active calendar shows the person and redraws (view 1 its day list
   // from the first day when that is shown); view 2 captions its label from
   // the current person only while PersonChanged is 0.

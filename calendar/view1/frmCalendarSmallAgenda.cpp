@@ -169,20 +169,15 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   a.date.DisplayedMonth = r.month;
   if (r.yearChanged) {
     a.date.DisplayedYear = r.year;
-    if (a.prefs.ViewMode > 0) {
-      a.view1.LongTermRedraw = 1;
-      a.view1.LongTermSkip = 0;
-    }
-  } else {
-    a.view1.LongTermSkip = 1;
+    if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
   }
   a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
   a.date.DisplayedMonthText = " " + std::to_string(r.month);
   SetMonthCaption();
   lblYearSelect->SetCaption(a.date.DisplayedYearText);
-  a.view1.ViewModeChanged = 0;
   a.view.Busy = 1;
-  Create_Calendar1();
+  // A step inside the year keeps the long-term bars.
+  Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   c.TextPanelOpen = 0;
   c.AgendaMode = 1;
   c.AgendaOpen = 1;

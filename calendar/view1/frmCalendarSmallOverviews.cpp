@@ -189,10 +189,7 @@ void frmCalendarSmall::CloseOverviewRestore() {
   a.date.DisplayedMonth = m.QuadSavedMonth;
   a.date.DisplayedMonthText = " " + std::to_string(m.QuadSavedMonth);
   SetMonthCaption();
-  if (a.prefs.ViewMode > 0) {
-    m.LongTermRedraw = 1;
-    m.LongTermSkip = 0;
-  }
+  if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
 }
 
 // The Quad button back to its normal face when a tile closes the overview.
@@ -355,7 +352,6 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
     lblYearSelect->SetCaption(a.date.DisplayedYearText);
   }
   QuadNavigatorCaptions();
-  m.LongTermSkip = 0;
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   if (r.yearChanged) {
     a.view.Busy = 1;

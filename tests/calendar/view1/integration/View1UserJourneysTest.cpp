@@ -426,7 +426,6 @@ TEST_F(View1JourneyTest, View1ReopensWhereThePersonChooserWasDragged) {
   app().places.View1Left = left;
   app().places.View1Top = top;
   app().places.RestoreWindowPos = 1;
-  app().view1.ReturnFromChooser = 1;
   program->windows.rebuildView(*program, 1);
   EXPECT_EQ(w.LeftTwips(), left);
   EXPECT_EQ(w.TopTwips(), top);
