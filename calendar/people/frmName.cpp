@@ -112,6 +112,8 @@ void frmName::setRegion(int height) {
 }
 
 void frmName::Form_Load() {
+  // Busy while the chooser is built and unrolls.
+  BusyScope busy(app_.view);
   startHidden();
   placeWindow();
   paintPanel();
@@ -127,7 +129,6 @@ void frmName::Form_Load() {
 void frmName::startHidden() {
   PeopleWindowState& w = app_.peopleWindows;
   app_.view.ActiveWindow = 3;
-  app_.view.Busy = 1;
   SetEnabled(false);
   Hide();
   SetBackColor(platform::Grey(200));
@@ -240,7 +241,6 @@ void frmName::reveal() {
   regionHeight_ = kClosedHeight;
   showNatalControls(false);
   SetEnabled(true);
-  app_.view.Busy = 0;
 }
 
 void frmName::ShowBirthLines() {

@@ -247,6 +247,20 @@ struct ViewState {
   std::array<int, 13> WindowOpenFlags{};
 };
 
+// Busy for one build or one long step: 1 from the scope's start, 0 when it
+// ends, whichever way the routine leaves. Meanwhile the handlers that would
+// start another build return at once.
+class BusyScope {
+ public:
+  explicit BusyScope(ViewState& view) : view_(view) { view_.Busy = 1; }
+  ~BusyScope() { view_.Busy = 0; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  ViewState& view_;
+};
+
 // The fixed vocabulary, filled once by InitWordTables.
 struct WordTables {
   std::array<std::string, 13> CategoryCodeRows;  // 1..10

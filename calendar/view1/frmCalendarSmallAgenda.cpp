@@ -175,7 +175,6 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   a.date.DisplayedMonthText = " " + std::to_string(r.month);
   SetMonthCaption();
   lblYearSelect->SetCaption(a.date.DisplayedYearText);
-  a.view.Busy = 1;
   // A step inside the year keeps the long-term bars.
   Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   c.TextPanelOpen = 0;

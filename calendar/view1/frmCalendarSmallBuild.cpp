@@ -32,12 +32,16 @@ void frmCalendarSmall::Create_Calendar1(View1Rebuild redo) {
   if (building_) return;
   building_ = true;
   const double started = platform::Clock();
-  SetProgramPointer();
-  BuildStart(redo);
-  BuildMonth();
-  BuildDayBoxes(redo);
-  BuildTodayFrame();
-  BuildPanels(redo);
+  {
+    // Busy from the request to the build's finish.
+    BusyScope busy(app().view);
+    SetProgramPointer();
+    BuildStart(redo);
+    BuildMonth();
+    BuildDayBoxes(redo);
+    BuildTodayFrame();
+    BuildPanels(redo);
+  }
   BuildFinish();
   lastBuildSeconds = platform::Clock() - started;
   building_ = false;
@@ -77,7 +81,6 @@ void frmCalendarSmall::BuildStart(View1Rebuild& redo) {
   }
   a.places.View1Top = TopTwips();
   a.places.View1Left = LeftTwips();
-  a.view.Busy = 1;
   if (a.prefs.ViewMode > 0 && !redo.keepLongTermBars) PicLTBak->SetVisible(false);
   SetEnabled(false);
   Picture1->SetEnabled(false);
@@ -164,11 +167,10 @@ void frmCalendarSmall::BuildPanels(const View1Rebuild& redo) {
   if (redo.afterChooser) RevealAfterChooser();
 }
 
-// The build's flags cleared and the window taking input again.
+// The build's marks cleared and the window taking input again.
 void frmCalendarSmall::BuildFinish() {
   AppState& a = app();
   View1Mode& m = a.view1;
-  a.view.Busy = 0;
   a.view.ActiveWindow = 1;
   m.MonthSelectOpen = 0;
   if (m.MenuBarMode == 0) CmboItem->SetVisible(true);

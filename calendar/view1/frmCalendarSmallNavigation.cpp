@@ -56,7 +56,6 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   SetMonthCaption();
   m.HoverButton = 0;
   Menu3ButtonsOff();
-  a.view.Busy = 1;
   if (delta < 0 && a.centre.VertListOn == 1) a.date.SelectedDay = platform::DaysInMonth(r.year, r.month);
   RedisplayAfterDateChange(redo);
 }
@@ -77,7 +76,6 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
   lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[size_t(month)], a.date.DisplayedYear));
   lblCalVertMonth->SetVisible(true);
-  a.view.Busy = 1;
   Create_Calendar1(redo);
   c.AgendaMode = 0;
   c.TextPanelOpen = 0;
@@ -256,7 +254,6 @@ void frmCalendarSmall::StepYear(int delta) {
   a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
   lblYearSelect->SetCaption(a.date.DisplayedYearText);
   lblYearSelect->Refresh();
-  a.view.Busy = 1;
   RedisplayAfterDateChange();
 }
 
@@ -307,7 +304,6 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   // The frame goes on today's box only when the month shown is today's.
   m.TodayDay = t.frameDay;
   a.date.TodayShown = t.frameDay > 0 ? 1 : 0;
-  a.view.Busy = 1;
   RedisplayAfterDateChange({.keepLongTermBars = !newBars});
   if (fromImage) {
     CurrentButtonHover = 0;
@@ -346,7 +342,6 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   a.date.DisplayedMonth = Index;
   a.date.DisplayedMonthText = " " + std::to_string(Index);
   SetMonthCaption();
-  a.view.Busy = 1;
   RedisplayAfterDateChange();
   PaintMonthCell(Index, RGB(195, 245, 235));
 }
@@ -388,7 +383,6 @@ void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
   PicSearchBar->SetTop(360);
   PicM2->SetToolTipText(a.words.View1Captions[25]);
   a.view.FirstShow = 1;
-  a.view.Busy = 1;
   Create_Calendar1({.layOutForSize = true});
 }
 
@@ -465,7 +459,6 @@ void frmCalendarSmall::SwitchSize(int Button) {
   // The re-layout places the window-control strip for the new size.
   PicFormControl->SetVisible(false);
   a.view.FirstShow = 1;
-  a.view.Busy = 1;
   Create_Calendar1({.layOutForSize = true});
   if (mode == 0) ShowButtons();
 }
@@ -779,7 +772,6 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
     a.date.DisplayedYearText = std::to_string(r.year);
     a.date.DisplayedMonthText = " " + std::to_string(r.month);
     a.view1.LongTermRedraw = r.yearChanged && a.prefs.ViewMode > 0 ? 1 : 0;
-    a.view.Busy = 1;
     w.Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   }
   return true;

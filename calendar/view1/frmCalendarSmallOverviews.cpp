@@ -246,7 +246,6 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
     PicCal1->SetEnabled(false);
     PaintMenuFace(CmdQuad, lblCmdQuad, 3, 0, 1);
     if (switched && a.prefs.ViewMode > 0) {
-      a.view.Busy = 1;
       Create_Calendar1();
     } else {
       DrawCalQuad();
@@ -262,7 +261,6 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
     PicCal1->SetEnabled(true);
     Menu3Hover[1] = 1;
     PaintMenuFace(CmdQuad, lblCmdQuad, 3, 1, 0);
-    a.view.Busy = 1;
     Create_Calendar1();
   }
   a.buttons.ButtonPressed = 0;
@@ -304,7 +302,6 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
     lblMonthSel->SetCaption("");
     PaintMenuFace(CmdYear, lblCmdYear, 3, 0, 1);
     if (switched && a.prefs.ViewMode > 0) {
-      a.view.Busy = 1;
       Create_Calendar1();
     } else {
       DrawCalYear();
@@ -317,7 +314,6 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
     Menu3ButtonsOff();
     CloseOverviewRestore();
     PicCalYear->SetVisible(false);
-    a.view.Busy = 1;
     Create_Calendar1();
   }
   a.buttons.ButtonPressed = 0;
@@ -354,7 +350,6 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
   QuadNavigatorCaptions();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   if (r.yearChanged) {
-    a.view.Busy = 1;
     Create_Calendar1();
   } else {
     DrawCalQuad();
@@ -403,7 +398,6 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     SetMonthCaption();
     PicCalQuad->SetVisible(false);
     PicQuadDate->SetVisible(false);
-    a.view.Busy = 1;
     Create_Calendar1();
     PicCal1->SetEnabled(true);
     PicLTBak->Refresh();
@@ -414,7 +408,6 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     PicCalQuad->SetVisible(false);
     PicQuadDate->SetVisible(false);
     ShpCalQuad->SetVisible(false);
-    a.view.Busy = 1;
     Create_Calendar1();
     PicCal1->SetEnabled(true);
     PicLTBak->Refresh();
@@ -455,7 +448,6 @@ void frmCalendarSmall::PicCalYearMonth_MouseUp(int, int, float, float) {
   a.date.DisplayedMonth = month;
   a.date.DisplayedMonthText = " " + std::to_string(month);
   SetMonthCaption();
-  a.view.Busy = 1;
   Create_Calendar1();
 }
 

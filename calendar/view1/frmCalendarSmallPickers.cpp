@@ -198,7 +198,6 @@ void catSelHeadLine(frmCalendarSmall& f) {
 void frmCalendarSmall::RebuildAfterChoice(bool longTerm, View1Rebuild redo) {
   AppState& a = app();
   if (longTerm) a.view1.LongTermRedraw = 1;
-  a.view.Busy = 1;
   Create_Calendar1(redo);
   if (a.centre.VertListOn == 1) {
     a.centre.AgendaOpen = 0;
@@ -867,7 +866,6 @@ void frmCalendarSmall::AfterPersonChoice(view1::PersonSource source) {
     RebuildAfterChoice(a.prefs.ViewMode > 0, redo);
   } else {
     if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
-    a.view.Busy = 1;
     Create_Calendar1(redo);
   }
   PicEmptyBox4->SetVisible(false);
