@@ -140,8 +140,8 @@ void frmCalendarSmall::PicAgendaArrow_MouseDown(int delta) {
   AgendaArrowAccepted = 0;
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 0;
-  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear,
-                                               view1::NumberOf(a.date.DisplayedMonthText), delta);
+  const view1::StepResult r =
+      view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
   a.view1.NavYear = r.year;
   a.view1.NavMonth = r.month;
   a.view1.OutOfRange = r.refused ? 1 : 0;
@@ -164,8 +164,8 @@ void frmCalendarSmall::PicAgendaArrow_MouseUp(int delta) {
   PaintAgendaArrow(*this, delta);
   // The shown day's changed note is kept before the agenda leaves it.
   if (!SaveShownAgendaNote()) return;
-  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear,
-                                               view1::NumberOf(a.date.DisplayedMonthText), delta);
+  const view1::StepResult r =
+      view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
   a.date.DisplayedMonth = r.month;
   if (r.yearChanged) {
     a.date.DisplayedYear = r.year;

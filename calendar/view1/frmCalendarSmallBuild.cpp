@@ -95,12 +95,12 @@ void frmCalendarSmall::BuildStart(View1Rebuild& redo) {
   IntroProgressStep(program_);
 }
 
-// The displayed month read from its texts, its grid and captions.
+// The displayed month's grid and captions. The month and year numbers are
+// the ones the caller set; their texts are kept beside them for the
+// selection file and the captions.
 void frmCalendarSmall::BuildMonth() {
   AppState& a = app();
   const View1Mode& m = a.view1;
-  a.date.DisplayedYear = view1::NumberOf(a.date.DisplayedYearText);
-  if (m.QuadViewOn != 1 && m.YearViewOn != 1) a.date.DisplayedMonth = view1::NumberOf(a.date.DisplayedMonthText);
   CalSetup();
   if (m.QuadViewOn != 1 && m.YearViewOn != 1) SetMonthCaption();
   lblYearSelect->SetCaption(platform::Trim(a.date.DisplayedYearText));

@@ -32,8 +32,8 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   m.OutOfRange = 0;
-  const int shownMonth = view1::NumberOf(a.date.DisplayedMonthText);
-  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, shownMonth, delta);
+  const view1::StepResult r =
+      view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
   m.NavYear = r.year;
   m.NavMonth = r.month;
   if (r.refused) {

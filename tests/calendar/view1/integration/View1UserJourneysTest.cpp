@@ -590,7 +590,9 @@ TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear)
 TEST_F(View1JourneyTest, TheGreyCellsOfASixthRowCarryNoGridLines) {
   frmCalendarSmall& w = open(0);
   // March 2008 begins on a Saturday: row 6 holds the 30th and 31st.
+  app().date.DisplayedYear = 2008;
   app().date.DisplayedYearText = "2008";
+  app().date.DisplayedMonth = 3;
   app().date.DisplayedMonthText = " 3";
   app().view.Busy = 1;
   w.Create_Calendar1();
