@@ -337,7 +337,7 @@ void frmEditName::Form_Load() {
   BirthEntryState& b = app.birth;
   PeopleState& people = app.people;
   app.view.ActiveWindow = 4;
-  app.view.Busy = 1;
+  BusyScope busy(app.view);
   Hide();
   SetBackColor(RGB(200, 200, 200));
   Picture1->SetVisible(false);
@@ -410,7 +410,6 @@ void frmEditName::Form_Load() {
   // Reveal: the name step unrolls from the top in eleven steps.
   RevealWindow(*this, kEditNameWidth, kNameStepHeight, kCorner, rollPause);
   TxtName->SetFocus();
-  app.view.Busy = 0;
 }
 
 void frmEditName::Form_Unload() {

@@ -124,6 +124,8 @@ void frmName::setRegion(int height) {
 }
 
 void frmName::Form_Load() {
+  // Busy while the chooser is built and unrolls.
+  BusyScope busy(app_.view);
   startHidden();
   placeWindow();
   paintPanel();
@@ -139,7 +141,6 @@ void frmName::Form_Load() {
 void frmName::startHidden() {
   PeopleWindowState& w = app_.peopleWindows;
   app_.view.ActiveWindow = 3;
-  app_.view.Busy = 1;
   SetEnabled(false);
   Hide();
   SetBackColor(platform::Grey(200));
@@ -252,7 +253,6 @@ void frmName::reveal() {
   regionHeight_ = kClosedHeight;
   showNatalControls(false);
   SetEnabled(true);
-  app_.view.Busy = 0;
 }
 
 void frmName::ShowBirthLines() {
@@ -606,11 +606,10 @@ void frmName::okReleased() {
 void frmName::returnToView(bool cancelled) {
   const int view = app_.view.ReturnView;
   if (view != 1 && view != 2) return;
-  if (view == 1) app_.view1.ReturnFromChooser = 1;
   app_.view2Cursor.PersonChanged = 0;
   app_.view.Busy = 1;
   app_.view.ActiveWindow = view;
-  if (cancelled) (view == 1 ? app_.view1.NameWindowClosed : app_.view2Cursor.NameWindowClosed) = 1;
+  if (cancelled && view == 2) app_.view2Cursor.NameWindowClosed = 1;
   app_.places.RestoreWindowPos = 1;
   if (view == 1)
     program_.windows.rebuildView(program_, 1);

@@ -47,7 +47,7 @@ frmNameImage::~frmNameImage() { DropAllHandlers(); }  // before the members the 
 void frmNameImage::PaintPanel() { PaintSidePanel(program_, *this, *PicNameImage, Width(), kHeight); }
 
 void frmNameImage::Create() {
-  app_.view.Busy = 1;
+  BusyScope busy(app_.view);
   SetEnabled(false);
   Hide();
   Move(Left(), Top(), platform::TwipsToPixels(4000), platform::TwipsToPixels(4650));
@@ -70,7 +70,6 @@ void frmNameImage::Create() {
 
   PicNameImage->SetVisible(true);
   SetEnabled(true);
-  app_.view.Busy = 0;
 }
 
 void frmNameImage::ShowNamePicture(const std::string& name) {

@@ -30,7 +30,7 @@ frmNameList::frmNameList(Program& program, PeopleWindows& owner)
 void frmNameList::PaintPanel() { PaintSidePanel(program_, *this, *PicNameList, Width(), Height()); }
 
 void frmNameList::Create() {
-  app_.view.Busy = 1;
+  BusyScope busy(app_.view);
   SetEnabled(false);
   Hide();
   MoveTwips(790, 5200, 4000, 5640);
@@ -59,7 +59,6 @@ void frmNameList::Create() {
   const int view = app_.view.ActiveWindow;
   if (view == 1 || view == 2) program_.windows.namesListCreated(program_, view);
   SetEnabled(true);
-  app_.view.Busy = 0;
 }
 
 void frmNameList::PicNameList_MouseMove(int Button, int, float, float) {
@@ -99,10 +98,7 @@ void frmNameList::pick() {
   loadRecentNames(app_);
 
   // View 1's larger sizes recompute their long-term bars for the new person.
-  if (app_.prefs.ViewMode > 0) {
-    app_.view1.LongTermRedraw = 1;
-    app_.view1.LongTermSkip = 0;
-  }
+  if (app_.prefs.ViewMode > 0) app_.view1.LongTermRedraw = 1;
   // The active calendar shows the person and redraws (view 1 its day list
   // from the first day when that is shown); view 2 captions its label from
   // the current person only while PersonChanged is 0.

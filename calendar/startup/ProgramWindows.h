@@ -20,7 +20,9 @@ struct ProgramWindows {
   std::function<void(Program&)> openView1;
   std::function<void(Program&)> openView2;
   // Rebuild the open calendar window after another window changed the
-  // current person or what the calendar shows (view 1 or 2).
+  // current person or what the calendar shows (view 1 or 2). The person
+  // chooser asks it of view 1 when it closes: view 1 recomputes its
+  // long-term bars and unrolls over its background tiled anew.
   std::function<void(Program&, int view)> rebuildView;
 
   // The person chooser (frmName), opened from the view named by returnView.

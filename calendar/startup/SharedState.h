@@ -230,6 +230,20 @@ struct ViewState {
   std::array<int, 13> WindowOpenFlags{};
 };
 
+// Busy for one build or one long step: 1 from the scope's start, 0 when it
+// ends, whichever way the routine leaves. Meanwhile the handlers that would
+// start another build return at once.
+class BusyScope {
+ public:
+  explicit BusyScope(ViewState& view) : view_(view) { view_.Busy = 1; }
+  ~BusyScope() { view_.Busy = 0; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  ViewState& view_;
+};
+
 // The fixed vocabulary, filled once by InitWordTables.
 struct WordTables {
   std::array<std::string, 13> CategoryCodeRows;  // 1..10
@@ -362,7 +376,7 @@ struct BirthEntryState {
 // centre panel, the current item list's category codes and the calendar
 // windows' places. ----
 
-// What view 1 shows and what its next build must do.
+// What view 1 shows and the modes it is in across builds.
 struct View1Mode {
   int QuadViewOn = 0;        // the four-month overview is shown
   int YearViewOn = 0;        // the twelve-month overview is shown
@@ -375,13 +389,7 @@ struct View1Mode {
   int YearViewRated = 0;     // first month the year pass did not draw (13: all)
   int CompareOn = 0;         // the two-person comparison is shown
   int MenuBarMode = 0;       // 0 search bar and menu bar, 1 menu panels
-  int ViewModeChanged = 0;   // one-shot: lay the window out for ViewMode
-  int LongTermRedraw = 0;    // the long-term bars are due
-  int LongTermSkip = 0;      // one-shot: keep the long-term bars
-  int RecentNameReload = 0;  // one-shot: re-tile the background
-  int ReturnFromChooser = 0; // one-shot: reveal after the person chooser
-  int NameWindowClosed = 0;  // one-shot: unload the person chooser
-  int MonthChanged = 0;
+  int LongTermRedraw = 0;    // the long-term bars are due (kept until a larger size builds them)
   int SixRows = 0;           // valid during a build: the month needs six rows
   int MonthSelectOpen = 0;   // the month-range strip is open
   int TodayDay = 0;

@@ -220,8 +220,7 @@ void RegisterView1Windows(Program& program) {
     }
     frmCalendarSmall* w = OpenView1Window(p);
     if (!w) return;
-    p.app.view.Busy = 1;
-    w->Create_Calendar1();
+    w->Create_Calendar1({.afterChooser = true});
     // During a comparison the person chosen elsewhere shows in the right half.
     if (p.app.view1.CompareOn == 1) w->PicEmptyBox4->SetVisible(false);
   };
@@ -249,7 +248,6 @@ void RegisterView1Windows(Program& program) {
     if (a.centre.VertListOn == 1) {
       w->RedrawDayList();
     } else {
-      a.view.Busy = 1;
       w->Create_Calendar1();
     }
     w->PicEmptyBox4->SetVisible(false);

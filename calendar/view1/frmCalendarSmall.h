@@ -40,6 +40,25 @@ namespace jyx {
 
 class frmCalendarSmall;
 
+// What one build of view 1 redoes besides the month grid, the day pass and
+// today's frame. Whether the long-term bars are due is lasting state
+// (View1Mode::LongTermRedraw): a request made in the Main size waits for the
+// next build in a larger size.
+struct View1Rebuild {
+  // Leave the long-term bars as they are, neither hidden nor recomputed (a
+  // month step inside the shown year).
+  bool keepLongTermBars = false;
+  // Lay the window out anew for ViewMode (the load, a size switch, leaving
+  // the date bar).
+  bool layOutForSize = false;
+  // The person chooser closed: the bars are recomputed for the chosen
+  // person and the window unrolls over its background tiled anew.
+  bool afterChooser = false;
+  // Another person was made current from a list: the background takes the
+  // next texture.
+  bool nextBackground = false;
+};
+
 // The screens, legends and picker steps the handlers call at the point
 // where they take over. The window fills each with its own; a test may put
 // a recorder in its place.
@@ -103,10 +122,13 @@ class frmCalendarSmall : public platform::Form {
   View1Hooks hooks;
 
   // ---- The calendar builder and the month grid ----
-  void Create_Calendar1();
+  // Rebuilds the month for the current person and item; `redo` names what
+  // this build redoes besides. A build asked for while one runs returns at
+  // once.
+  void Create_Calendar1(View1Rebuild redo = {});
   void CalSetup();
   // The redisplay after a date change (the day list is redrawn when shown).
-  void RedisplayAfterDateChange();
+  void RedisplayAfterDateChange(View1Rebuild redo = {});
   // The quad and year overviews.
   void DrawCalQuad();
   void DrawCalYear();
@@ -251,7 +273,7 @@ class frmCalendarSmall : public platform::Form {
   void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);
   void PicButCalVert_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollVertBar_MouseDown(int Button, int Shift, float X, float Y);
-  void RedrawDayList();
+  void RedrawDayList(View1Rebuild redo = {});
   void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
@@ -842,7 +864,7 @@ class frmCalendarSmall : public platform::Form {
   void CloseButtonReleased(PB* box);
   void DrawAgendaDayRange();
   // The pickers' steps.
-  void RebuildAfterChoice(bool longTerm);
+  void RebuildAfterChoice(bool longTerm, View1Rebuild redo = {});
   void ShowSpecific();
   void PaintItemClassPanel();
   void ApplyItem(const std::string& text, int position, int category, view1::ItemSource source);
@@ -871,11 +893,11 @@ class frmCalendarSmall : public platform::Form {
   void ArrowsOff(PB* back, PB* next, bool year);
 
   // Builder parts: the steps of Create_Calendar1 and of CalSetup.
-  void BuildStart();
+  void BuildStart(View1Rebuild& redo);
   void BuildMonth();
-  void BuildDayBoxes();
+  void BuildDayBoxes(const View1Rebuild& redo);
   void BuildTodayFrame();
-  void BuildPanels();
+  void BuildPanels(const View1Rebuild& redo);
   void BuildFinish();
   void CalSetupPanels();
   view1::MonthGrid CalSetupHeading();

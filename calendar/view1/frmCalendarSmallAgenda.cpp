@@ -142,8 +142,8 @@ void frmCalendarSmall::AgendaArrowPress(int delta) {
   AgendaArrowAccepted = 0;
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 0;
-  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear,
-                                               view1::NumberOf(a.date.DisplayedMonthText), delta);
+  const view1::StepResult r =
+      view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
   a.view1.NavYear = r.year;
   a.view1.NavMonth = r.month;
   a.view1.OutOfRange = r.refused ? 1 : 0;
@@ -166,25 +166,19 @@ void frmCalendarSmall::AgendaArrowReleased(int delta) {
   PaintAgendaArrow(*this, delta);
   // The shown day's changed note is kept before the agenda leaves it.
   if (!SaveShownAgendaNote()) return;
-  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear,
-                                               view1::NumberOf(a.date.DisplayedMonthText), delta);
+  const view1::StepResult r =
+      view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
   a.date.DisplayedMonth = r.month;
   if (r.yearChanged) {
     a.date.DisplayedYear = r.year;
-    if (a.prefs.ViewMode > 0) {
-      a.view1.LongTermRedraw = 1;
-      a.view1.LongTermSkip = 0;
-    }
-  } else {
-    a.view1.LongTermSkip = 1;
+    if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
   }
   a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
   a.date.DisplayedMonthText = " " + std::to_string(r.month);
   SetMonthCaption();
   lblYearSelect->SetCaption(a.date.DisplayedYearText);
-  a.view1.ViewModeChanged = 0;
-  a.view.Busy = 1;
-  Create_Calendar1();
+  // A step inside the year keeps the long-term bars.
+  Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   c.TextPanelOpen = 0;
   c.AgendaMode = 1;
   c.AgendaOpen = 1;

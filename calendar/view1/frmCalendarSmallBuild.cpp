@@ -26,18 +26,22 @@ using platform::Grey;
 using platform::LineMode;
 using platform::RGB;
 
-void frmCalendarSmall::Create_Calendar1() {
+void frmCalendarSmall::Create_Calendar1(View1Rebuild redo) {
   // A build asked for while one runs (from an event let through during it)
   // returns at once.
   if (building_) return;
   building_ = true;
   const double started = platform::Clock();
-  SetProgramPointer();
-  BuildStart();
-  BuildMonth();
-  BuildDayBoxes();
-  BuildTodayFrame();
-  BuildPanels();
+  {
+    // Busy from the request to the build's finish.
+    BusyScope busy(app().view);
+    SetProgramPointer();
+    BuildStart(redo);
+    BuildMonth();
+    BuildDayBoxes(redo);
+    BuildTodayFrame();
+    BuildPanels(redo);
+  }
   BuildFinish();
   lastBuildSeconds = platform::Clock() - started;
   building_ = false;
@@ -47,13 +51,13 @@ void frmCalendarSmall::Create_Calendar1() {
 
 // The open overview drawn, the window's place recorded, the window taking
 // no input while it is built.
-void frmCalendarSmall::BuildStart() {
+void frmCalendarSmall::BuildStart(View1Rebuild& redo) {
   AppState& a = app();
   View1Mode& m = a.view1;
   // After the person chooser the bars belong to the chosen person.
-  if (m.ReturnFromChooser == 1) {
+  if (redo.afterChooser) {
     m.LongTermRedraw = 1;
-    m.LongTermSkip = 0;
+    redo.keepLongTermBars = false;
   }
   if (m.QuadViewOn == 1) {
     PicQuadDate->Move(124, a.prefs.ViewMode > 0 ? 459 : 369, 207, 22);
@@ -73,32 +77,30 @@ void frmCalendarSmall::BuildStart() {
   if (a.places.RestoreWindowPos == 1) {
     a.places.RestoreWindowPos = 0;
     MoveTwips(a.places.View1Left, a.places.View1Top, WidthTwips(), HeightTwips());
-    if (m.ViewModeChanged == 1) keepLoadPlace_ = true;
+    if (redo.layOutForSize) keepLoadPlace_ = true;
   }
   a.places.View1Top = TopTwips();
   a.places.View1Left = LeftTwips();
-  a.view.Busy = 1;
-  if (a.prefs.ViewMode > 0 && m.LongTermSkip == 0) PicLTBak->SetVisible(false);
+  if (a.prefs.ViewMode > 0 && !redo.keepLongTermBars) PicLTBak->SetVisible(false);
   SetEnabled(false);
   Picture1->SetEnabled(false);
   if (m.QuadViewOn == 1) PicQuadDate->SetEnabled(false);
   if (a.view.FirstShow == 1) {
-    if (m.ReturnFromChooser == 1) Picture1->SetVisible(false);
+    if (redo.afterChooser) Picture1->SetVisible(false);
     if (a.prefs.ViewMode == 0)
       for (PB* b : {PicCalBak, PicCalCenter, PicCal1}) b->SetVisible(false);
   }
-  m.MonthChanged = 0;
   lblName->SetCaption(a.people.CurrentPerson.Name);
   lblCalMonth->SetVisible(false);
   IntroProgressStep(program_);
 }
 
-// The displayed month read from its texts, its grid and captions.
+// The displayed month's grid and captions. The month and year numbers are
+// the ones the caller set; their texts are kept beside them for the
+// selection file and the captions.
 void frmCalendarSmall::BuildMonth() {
   AppState& a = app();
   const View1Mode& m = a.view1;
-  a.date.DisplayedYear = view1::NumberOf(a.date.DisplayedYearText);
-  if (m.QuadViewOn != 1 && m.YearViewOn != 1) a.date.DisplayedMonth = view1::NumberOf(a.date.DisplayedMonthText);
   CalSetup();
   if (m.QuadViewOn != 1 && m.YearViewOn != 1) SetMonthCaption();
   lblYearSelect->SetCaption(platform::Trim(a.date.DisplayedYearText));
@@ -106,16 +108,14 @@ void frmCalendarSmall::BuildMonth() {
   IntroProgressStep(program_);
 }
 
-// The day pass over the day boxes, and the background anew after a reload
-// of the recent names.
-void frmCalendarSmall::BuildDayBoxes() {
+// The day pass over the day boxes, and the background anew after a person
+// was picked from a list.
+void frmCalendarSmall::BuildDayBoxes(const View1Rebuild& redo) {
   AppState& a = app();
-  View1Mode& m = a.view1;
   a.engine.RatingCategory = a.items.CurrentCategory;
   DrawDayBoxesCal1(passContext_, BoxesOf(PicDayBox, 31));
   IntroProgressStep(program_);
-  if (m.RecentNameReload == 1) {
-    m.RecentNameReload = 0;
+  if (redo.nextBackground) {
     ChangeBkgd(a, *Picture1, program_.pictures.TexturePictures);
     DrawBkgd(a, *Picture1, nullptr, nullptr, program_.pictures.TexturePictures);
   }
@@ -147,7 +147,7 @@ void frmCalendarSmall::BuildTodayFrame() {
 }
 
 // The panels shown, the long-term bars, the size's layout and the reveal.
-void frmCalendarSmall::BuildPanels() {
+void frmCalendarSmall::BuildPanels(const View1Rebuild& redo) {
   AppState& a = app();
   View1Mode& m = a.view1;
   for (PB* b : {PicCalBak, PicCalCenter}) b->SetVisible(true);
@@ -157,30 +157,26 @@ void frmCalendarSmall::BuildPanels() {
   PicCal1->Line(1, 1, PicCal1->Width() - 2, PicCal1->Height() - 2, 0, LineMode::Box);
   PicCal1->SetVisible(true);
 
-  if (a.prefs.ViewMode == 0 && m.ViewModeChanged == 1) LayoutForSize();
+  if (a.prefs.ViewMode == 0 && redo.layOutForSize) LayoutForSize();
   if (a.prefs.ViewMode >= 1) {
-    if (m.LongTermSkip == 0 && m.LongTermRedraw == 1) RunLongTermPasses();
+    if (!redo.keepLongTermBars && m.LongTermRedraw == 1) RunLongTermPasses();
     PicLTBak->SetVisible(true);
   }
-  m.LongTermSkip = 0;
-  if (a.prefs.ViewMode >= 1 && m.ViewModeChanged == 1) LayoutForSize();
+  if (a.prefs.ViewMode >= 1 && redo.layOutForSize) LayoutForSize();
   if (a.view.FirstShow == 1) RevealAfterShow();
-  if (m.ReturnFromChooser == 1) RevealAfterChooser();
+  if (redo.afterChooser) RevealAfterChooser();
 }
 
-// The build's flags cleared and the window taking input again.
+// The build's marks cleared and the window taking input again.
 void frmCalendarSmall::BuildFinish() {
   AppState& a = app();
   View1Mode& m = a.view1;
-  m.ReturnFromChooser = 0;
-  a.view.Busy = 0;
   a.view.ActiveWindow = 1;
   m.MonthSelectOpen = 0;
   if (m.MenuBarMode == 0) CmboItem->SetVisible(true);
   m.SixRows = 0;
   if (a.view.StartupPhase == 1) a.view.StartupPhase = 2;
   a.view.FirstShow = 2;
-  if (m.NameWindowClosed == 1) m.NameWindowClosed = 0;
   SetEnabled(true);
   Picture1->SetEnabled(true);
   Picture1->SetVisible(true);
@@ -428,7 +424,6 @@ void frmCalendarSmall::LayoutForSize() {
   PicFormControl->SetVisible(false);
   a.places.View1ShownTop = TopTwips();
   a.places.View1ShownHeight = HeightTwips();
-  m.ViewModeChanged = 0;
 }
 
 // The Full re-layout makes item list 2 current and records it.

@@ -777,16 +777,14 @@ void frmCalendarSmall::LoadCompletion() {
   a.items.ItemComboFlag = 0;
   a.places.View1Top = TopTwips();
   a.places.View1Left = LeftTwips();
-  a.view1.ViewModeChanged = 1;
   a.view1.LongTermRedraw = 1;
-  a.view1.LongTermSkip = 0;
   if (a.prefs.ViewMode > 0) {
     PicMenuBase->SetVisible(true);
     PicLTBase->SetVisible(true);
     PicSearchBar->SetVisible(false);
   }
   ResetProgramPointer();
-  Create_Calendar1();
+  Create_Calendar1({.layOutForSize = true});
   // The side windows, placed from where the build left view 1.
   ShowNamePictureWindow(a.prefs.NamePictureShown == 1);
   if (a.prefs.NamesListShown == 1) program_.windows.showNamesList(program_, true);

@@ -30,11 +30,10 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   View1Mode& m = a.view1;
   if (a.view.Busy == 1 || m.YearViewOn == 1 || m.QuadViewOn == 1) return;
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
-  m.LongTermSkip = 1;
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   m.OutOfRange = 0;
-  const int shownMonth = view1::NumberOf(a.date.DisplayedMonthText);
-  const view1::StepResult r = view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, shownMonth, delta);
+  const view1::StepResult r =
+      view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
   m.NavYear = r.year;
   m.NavMonth = r.month;
   if (r.refused) {
@@ -45,12 +44,11 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   MonthArrowDown = 1;
   MonthButDn(delta > 0 ? *PicMonthNext : *PicMonthBack, delta > 0 ? Side::Next : Side::Back);
   a.date.DisplayedMonth = r.month;
+  // A step inside the year keeps the long-term bars (in the Main size too).
+  View1Rebuild redo{.keepLongTermBars = !r.yearChanged || a.prefs.ViewMode == 0};
   if (r.yearChanged) {
     a.date.DisplayedYear = r.year;
-    if (a.prefs.ViewMode > 0) {
-      m.LongTermRedraw = 1;
-      m.LongTermSkip = 0;
-    }
+    if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
     a.date.DisplayedYearText = std::to_string(r.year);
     lblYearSelect->SetCaption(a.date.DisplayedYearText);
   }
@@ -58,30 +56,27 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   SetMonthCaption();
   m.HoverButton = 0;
   Menu3ButtonsOff();
-  m.ViewModeChanged = 0;
-  a.view.Busy = 1;
   if (delta < 0 && a.centre.VertListOn == 1) a.date.SelectedDay = platform::DaysInMonth(r.year, r.month);
-  RedisplayAfterDateChange();
+  RedisplayAfterDateChange(redo);
 }
 
-void frmCalendarSmall::RedisplayAfterDateChange() {
+void frmCalendarSmall::RedisplayAfterDateChange(View1Rebuild redo) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (c.VertListOn != 1) {
-    Create_Calendar1();
+    Create_Calendar1(redo);
     return;
   }
-  RedrawDayList();
+  RedrawDayList(redo);
 }
 
-void frmCalendarSmall::RedrawDayList() {
+void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
   lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[size_t(month)], a.date.DisplayedYear));
   lblCalVertMonth->SetVisible(true);
-  a.view.Busy = 1;
-  Create_Calendar1();
+  Create_Calendar1(redo);
   c.AgendaMode = 0;
   c.TextPanelOpen = 0;
   c.VertListOn = 1;
@@ -116,7 +111,6 @@ void frmCalendarSmall::OpenDayList(int Button, bool keepScroll) {
   VertButtonHover = 1;
   PaintFlatButton(PicButCalVert, RGB(215, 210, 255));  // busy while the list opens
   PaintCurrentButton(RGB(195, 240, 245));
-  a.view1.ViewModeChanged = 0;
   if (a.prefs.ViewMode == 0) PicLTBase->SetVisible(false);
   if (a.prefs.ViewMode > 0)
     for (PB* b : {PicLTBase, PicSearchBar, PicMenu4}) b->SetVisible(false);
@@ -218,7 +212,6 @@ void frmCalendarSmall::StepYear(int delta) {
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
   if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
-  m.LongTermSkip = 0;
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   PB* arrow = delta > 0 ? PicYearNext : PicYearBack;
   YearArrowDown = 1;
@@ -261,8 +254,6 @@ void frmCalendarSmall::StepYear(int delta) {
   a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
   lblYearSelect->SetCaption(a.date.DisplayedYearText);
   lblYearSelect->Refresh();
-  m.ViewModeChanged = 0;
-  a.view.Busy = 1;
   RedisplayAfterDateChange();
 }
 
@@ -307,18 +298,13 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   a.date.TodayYearText = std::to_string(t.year);
   SetMonthCaption();
   lblYearSelect->SetCaption(std::to_string(t.year));
-  if (t.year != previousYear && a.prefs.ViewMode > 0) {
-    m.LongTermRedraw = 1;
-    m.LongTermSkip = 0;
-  } else {
-    m.LongTermSkip = 1;
-  }
+  // Today in the shown year keeps the long-term bars.
+  const bool newBars = t.year != previousYear && a.prefs.ViewMode > 0;
+  if (newBars) m.LongTermRedraw = 1;
   // The frame goes on today's box only when the month shown is today's.
   m.TodayDay = t.frameDay;
   a.date.TodayShown = t.frameDay > 0 ? 1 : 0;
-  m.ViewModeChanged = 0;
-  a.view.Busy = 1;
-  RedisplayAfterDateChange();
+  RedisplayAfterDateChange({.keepLongTermBars = !newBars});
   if (fromImage) {
     CurrentButtonHover = 0;
     PaintCurrentButton(RGB(215, 210, 255));
@@ -356,7 +342,6 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   a.date.DisplayedMonth = Index;
   a.date.DisplayedMonthText = " " + std::to_string(Index);
   SetMonthCaption();
-  a.view.Busy = 1;
   RedisplayAfterDateChange();
   PaintMonthCell(Index, RGB(195, 245, 235));
 }
@@ -387,7 +372,6 @@ void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
     return;
   }
   if (a.view.Busy == 1) return;
-  m.ViewModeChanged = 1;
   a.prefs.ViewMode = 0;
   m.LongTermRedraw = 0;
   m.MenuBarMode = 0;
@@ -399,8 +383,7 @@ void frmCalendarSmall::PicDateExit_MouseUp(int, int, float, float) {
   PicSearchBar->SetTop(360);
   PicM2->SetToolTipText(a.words.View1Captions[25]);
   a.view.FirstShow = 1;
-  a.view.Busy = 1;
-  Create_Calendar1();
+  Create_Calendar1({.layOutForSize = true});
 }
 
 // ---- The view-size switch ----
@@ -445,7 +428,6 @@ void frmCalendarSmall::SwitchSize(int Button) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
-  m.ViewModeChanged = 1;
   ViewSizeButtonDown = 0;
   if (Button == 1) a.prefs.ViewMode = (a.prefs.ViewMode + 1) % 3;
   if (Button == 2) a.prefs.ViewMode = (a.prefs.ViewMode + 2) % 3;
@@ -455,7 +437,6 @@ void frmCalendarSmall::SwitchSize(int Button) {
     hide();
   } else {
     m.LongTermRedraw = 1;
-    m.LongTermSkip = 0;
   }
   ViewSizeButtonHover = 0;
   PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
@@ -477,8 +458,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
   // The re-layout places the window-control strip for the new size.
   PicFormControl->SetVisible(false);
   a.view.FirstShow = 1;
-  a.view.Busy = 1;
-  Create_Calendar1();
+  Create_Calendar1({.layOutForSize = true});
   if (mode == 0) ShowButtons();
 }
 
@@ -801,11 +781,8 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
     a.date.DisplayedMonth = r.month;
     a.date.DisplayedYearText = std::to_string(r.year);
     a.date.DisplayedMonthText = " " + std::to_string(r.month);
-    a.view1.LongTermSkip = r.yearChanged ? 0 : 1;
     a.view1.LongTermRedraw = r.yearChanged && a.prefs.ViewMode > 0 ? 1 : 0;
-    a.view1.ViewModeChanged = 0;
-    a.view.Busy = 1;
-    w.Create_Calendar1();
+    w.Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   }
   return true;
 }

@@ -189,10 +189,7 @@ void frmCalendarSmall::CloseOverviewRestore() {
   a.date.DisplayedMonth = m.QuadSavedMonth;
   a.date.DisplayedMonthText = " " + std::to_string(m.QuadSavedMonth);
   SetMonthCaption();
-  if (a.prefs.ViewMode > 0) {
-    m.LongTermRedraw = 1;
-    m.LongTermSkip = 0;
-  }
+  if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
 }
 
 // The Quad button back to its normal face when a tile closes the overview.
@@ -250,7 +247,6 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
     PicCal1->SetEnabled(false);
     PaintMenuFace(CmdQuad, lblCmdQuad, 3, 0, 1);
     if (switched && a.prefs.ViewMode > 0) {
-      a.view.Busy = 1;
       Create_Calendar1();
     } else {
       DrawCalQuad();
@@ -266,7 +262,6 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
     PicCal1->SetEnabled(true);
     Menu3Hover[1] = 1;
     PaintMenuFace(CmdQuad, lblCmdQuad, 3, 1, 0);
-    a.view.Busy = 1;
     Create_Calendar1();
   }
   a.buttons.ButtonPressed = 0;
@@ -309,7 +304,6 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
     lblMonthSel->SetCaption("");
     PaintMenuFace(CmdYear, lblCmdYear, 3, 0, 1);
     if (switched && a.prefs.ViewMode > 0) {
-      a.view.Busy = 1;
       Create_Calendar1();
     } else {
       DrawCalYear();
@@ -322,7 +316,6 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
     Menu3ButtonsOff();
     CloseOverviewRestore();
     PicCalYear->SetVisible(false);
-    a.view.Busy = 1;
     Create_Calendar1();
   }
   a.buttons.ButtonPressed = 0;
@@ -357,10 +350,8 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
     lblYearSelect->SetCaption(a.date.DisplayedYearText);
   }
   QuadNavigatorCaptions();
-  m.LongTermSkip = 0;
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   if (r.yearChanged) {
-    a.view.Busy = 1;
     Create_Calendar1();
   } else {
     DrawCalQuad();
@@ -412,7 +403,6 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     SetMonthCaption();
     PicCalQuad->SetVisible(false);
     PicQuadDate->SetVisible(false);
-    a.view.Busy = 1;
     Create_Calendar1();
     PicCal1->SetEnabled(true);
     PicLTBak->Refresh();
@@ -423,7 +413,6 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     PicCalQuad->SetVisible(false);
     PicQuadDate->SetVisible(false);
     ShpCalQuad->SetVisible(false);
-    a.view.Busy = 1;
     Create_Calendar1();
     PicCal1->SetEnabled(true);
     PicLTBak->Refresh();
@@ -464,7 +453,6 @@ void frmCalendarSmall::PicCalYearMonth_MouseUp(int, int, float, float) {
   a.date.DisplayedMonth = month;
   a.date.DisplayedMonthText = " " + std::to_string(month);
   SetMonthCaption();
-  a.view.Busy = 1;
   Create_Calendar1();
 }
 

@@ -195,14 +195,10 @@ void catSelHeadLine(frmCalendarSmall& f) {
 
 // The rebuild after a choice, and the day list drawn again from its top
 // when it is shown.
-void frmCalendarSmall::RebuildAfterChoice(bool longTerm) {
+void frmCalendarSmall::RebuildAfterChoice(bool longTerm, View1Rebuild redo) {
   AppState& a = app();
-  if (longTerm) {
-    a.view1.LongTermRedraw = 1;
-    a.view1.LongTermSkip = 0;
-  }
-  a.view.Busy = 1;
-  Create_Calendar1();
+  if (longTerm) a.view1.LongTermRedraw = 1;
+  Create_Calendar1(redo);
   if (a.centre.VertListOn == 1) {
     a.centre.AgendaOpen = 0;
     a.centre.TextPanelOpen = 0;
@@ -864,15 +860,13 @@ void frmCalendarSmall::AfterPersonChoice(view1::PersonSource source) {
   AppState& a = app();
   lblName->SetCaption(a.people.CurrentPerson.Name);
   const bool listShown = a.centre.VertListOn == 1;
+  // A person from the recent-names popup brings the next background texture.
+  const View1Rebuild redo{.nextBackground = source == view1::PersonSource::Popup};
   if (listShown && source != view1::PersonSource::Editor) {
-    RebuildAfterChoice(a.prefs.ViewMode > 0);
+    RebuildAfterChoice(a.prefs.ViewMode > 0, redo);
   } else {
-    if (a.prefs.ViewMode > 0) {
-      a.view1.LongTermRedraw = 1;
-      a.view1.LongTermSkip = 0;
-    }
-    a.view.Busy = 1;
-    Create_Calendar1();
+    if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
+    Create_Calendar1(redo);
   }
   PicEmptyBox4->SetVisible(false);
   const bool picture =
@@ -1111,7 +1105,8 @@ void frmCalendarSmall::EndCompare() {
   PicCompare->SetVisible(true);
   PicCompare->raise();
   PicCompare->Refresh();
-  view1::CloseCompare(a, pickers.compare, {});
+  // The compared person's return brings the next background texture.
+  const bool returned = view1::CloseCompare(a, pickers.compare, {});
   PicCatSelBase->SetVisible(true);
   PicItemHeadBase->SetVisible(true);
   picItemBase->SetVisible(true);
@@ -1120,11 +1115,8 @@ void frmCalendarSmall::EndCompare() {
   PicEmptyBox4->SetVisible(false);
   for (PB* p : {Picture2, PicCalBak, PicLTBase, PicCalQuad, PicCalYear}) p->SetLeft(31);
   lblName->SetCaption(a.people.CurrentPerson.Name);
-  if (a.prefs.ViewMode > 0) {
-    a.view1.LongTermRedraw = 1;
-    a.view1.LongTermSkip = 0;
-  }
-  Create_Calendar1();
+  if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
+  Create_Calendar1({.nextBackground = returned});
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
   ListItems->SetVisible(true);

@@ -235,7 +235,6 @@ void RegisterView2Windows(Program& program) {
     if (view == 2) {
       if (frmCalendar2* w = OpenView2Window(p)) {
         if (p.app.view.Busy == 1) return;
-        p.app.view.Busy = 1;
         w->Create_Calendar2();
         return;
       }
@@ -264,7 +263,6 @@ void RegisterView2Windows(Program& program) {
     if (a.view.Busy == 1) return;
     // The wheel's natal ring is drawn anew for the person.
     a.view2Cursor.WheelRedraw = 1;
-    a.view.Busy = 1;
     w->Create_Calendar2();
   });
 }

@@ -34,13 +34,14 @@ platform::FontSpec SansSerif5() {
 
 void frmCalendar2::Create_Calendar2() {
   AppState& a = app();
-  a.view.Busy = 1;
-  prepareBuild();
-  if (a.prefs.LongTermView == 0)
-    drawMonthRows();
-  else if (a.prefs.LongTermView == 1)
-    drawYearRows();
-  a.view.Busy = 0;
+  {
+    BusyScope busy(a.view);
+    prepareBuild();
+    if (a.prefs.LongTermView == 0)
+      drawMonthRows();
+    else if (a.prefs.LongTermView == 1)
+      drawYearRows();
+  }
   SetEnabled(true);
   for (platform::PictureBox* p : {Picture1, PicMenu, PicYearSelect, PicMonthSelect}) p->SetEnabled(true);
   if (a.prefs.LongTermView == 0 && !closing && !drawLongTermColumn()) return;

@@ -229,7 +229,6 @@ void frmCalendar2::stepMonthReleased(MenuButton b, int Button) {
   lblYear->SetCaption(std::to_string(t.year));
   a.view2.PickedMonth = t.month;
   HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
-  a.view.Busy = 1;
   Create_Calendar2();
 }
 

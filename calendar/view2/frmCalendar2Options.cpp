@@ -237,7 +237,6 @@ void frmCalendar2::OptionReleased(OptionButton button, int Button) {
       paintOptionIndicator(k);
       paintOptionFace(k, 1);
       HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
-      a.view.Busy = 1;
       Create_Calendar2();
       return;
     case OptionButton::PicLTTbutton: {
@@ -259,7 +258,6 @@ void frmCalendar2::OptionReleased(OptionButton button, int Button) {
         ButVG1(*menuButton(mb), 85, 28);
         menuLabel(mb)->SetForeColor(a.prefs.LongTermView == 1 ? RGB(130, 130, 130) : RGB(70, 70, 70));
       }
-      a.view.Busy = 1;
       Create_Calendar2();
       return;
     }
@@ -587,7 +585,6 @@ void frmCalendar2::PicMonthSelect_MouseUp(int Button, int, float, float) {
   paintMonthCell(a.view2.PickedMonth, 3);
   PicMonthSelect->Refresh();
   if (a.view.Busy == 1) return;
-  a.view.Busy = 1;
   monthSelectDown_ = 0;
   Create_Calendar2();
 }
@@ -612,7 +609,6 @@ void frmCalendar2::stepYear(int navYear, bool fromList) {
     PicYearRangeBut->hide();
     a.view2Buttons.YearArrowDown2 = 0;
   }
-  a.view.Busy = 1;
   Create_Calendar2();
 }
 
@@ -769,7 +765,6 @@ void frmCalendar2::PicCalendar_MouseUp(int Button, int, float, float) {
   a.view2.MonthSelectRow = picked.row;
   a.view2.MonthSelectCol = picked.col;
   a.date.TodayShown = t.markToday ? 1 : 0;
-  a.view.Busy = 1;
   Create_Calendar2();
 }
 

@@ -346,7 +346,6 @@ bool frmCalendar2::SwitchPerson(PersonList list, const std::string& storedName) 
   prepareAvData();
   LoadAvData();
   HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
-  a.view.Busy = 1;
   Create_Calendar2();
   if (a.prefs.NamePictureShown == 1) {
     c.NamePicturePath =

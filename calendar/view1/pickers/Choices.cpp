@@ -203,7 +203,6 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
     people.PreviousName = people.CurrentPerson.Name;
     SaveActiveData(app);
     natal();
-    app.view1.RecentNameReload = 1;
   } else {
     natal();
     people.PreviousName = people.CurrentPerson.Name;

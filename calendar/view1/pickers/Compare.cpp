@@ -29,7 +29,6 @@ bool CloseCompare(AppState& app, const CompareSession& session, const PersonChoi
     hooks.computeNatal();
   else
     ComputeCurrentNatal(app);
-  app.view1.RecentNameReload = 1;
   return true;
 }
 

@@ -120,7 +120,6 @@ TEST_F(PeopleWindowsTest, PickThenOkSavesTheChoiceAndReturnsToView1) {
   EXPECT_EQ(folder.read("ActiveData.qzv"), kTheo);
   EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
   EXPECT_EQ(people->Chooser(), nullptr);
-  EXPECT_EQ(app->view1.ReturnFromChooser, 1);
   EXPECT_EQ(app->peopleWindows.PersonPicked, 0);
   EXPECT_EQ(app->people.PreviousName, "Theo Brandvold");
   EXPECT_EQ(app->view.Busy, 1);  // the rebuild of view 1 clears it

@@ -426,7 +426,6 @@ TEST_F(View1JourneyTest, View1ReopensWhereThePersonChooserWasDragged) {
   app().places.View1Left = left;
   app().places.View1Top = top;
   app().places.RestoreWindowPos = 1;
-  app().view1.ReturnFromChooser = 1;
   program->windows.rebuildView(*program, 1);
   EXPECT_EQ(w.LeftTwips(), left);
   EXPECT_EQ(w.TopTwips(), top);
@@ -591,7 +590,9 @@ TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear)
 TEST_F(View1JourneyTest, TheGreyCellsOfASixthRowCarryNoGridLines) {
   frmCalendarSmall& w = open(0);
   // March 2008 begins on a Saturday: row 6 holds the 30th and 31st.
+  app().date.DisplayedYear = 2008;
   app().date.DisplayedYearText = "2008";
+  app().date.DisplayedMonth = 3;
   app().date.DisplayedMonthText = " 3";
   app().view.Busy = 1;
   w.Create_Calendar1();

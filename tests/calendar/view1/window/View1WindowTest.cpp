@@ -421,11 +421,9 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   EXPECT_EQ(app().view.ActiveWindow, 3);
   EXPECT_EQ(app().view.Busy, 1);
   // The chooser's OK rebuilds view 1 through the program's entry.
-  app().view1.ReturnFromChooser = 1;
   program->windows.rebuildView(*program, 1);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(app().view.Busy, 0);
-  EXPECT_EQ(app().view1.ReturnFromChooser, 0);
   w.lblCmdFile_MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(opened, (std::vector<std::string>{"chooser 1", "export"}));
@@ -675,14 +673,11 @@ TEST_F(View1Test, AClickOnTheYearOverviewBeforeARowWasLitOpensNothing) {
 
 TEST_F(View1Test, TheChoosersReturnRecomputesTheLongTermBars) {
   frmCalendarSmall& w = open(1);
-  app().view1.LongTermSkip = 1;
   app().view1.LongTermRedraw = 0;
-  app().view1.ReturnFromChooser = 1;
   w.PicLTTmonth(6).Line(0, 0, 24, 23, RGB(1, 2, 3), platform::LineMode::BoxFill);  // the previous person's bar
   program->windows.rebuildView(*program, 1);
   EXPECT_NE(w.PicLTTmonth(6).Point(12, 6), RGB(1, 2, 3));  // painted anew
   EXPECT_EQ(app().view1.LongTermRedraw, 0);
-  EXPECT_EQ(app().view1.ReturnFromChooser, 0);
   EXPECT_TRUE(w.PicLTBak->Visible());
   // Other views are passed on to their own entry.
   program->windows.rebuildView(*program, 2);
@@ -1067,7 +1062,6 @@ TEST_F(View1Test, LongTermBarsAreRatedForTheCurrentItemsCategory) {
     app().items.CurrentItemCategory = app().words.CategoryNames[size_t(k)];
     app().items.CurrentCategory = k;
     app().view1.LongTermRedraw = 1;
-    app().view1.LongTermSkip = 0;
     app().view.Busy = 1;
     w.Create_Calendar1();
     for (int n = 1; n <= 12; ++n)
