@@ -413,14 +413,23 @@ TEST_F(OnXServer, AKeyReleaseWithoutItsPressDoesNothing) {
   Pump(0.2);
 
   button->MouseUp = [&](int, int, float, float) {
-    // The key goes down while the box is up and comes up after it closed.
-    QTimer::singleShot(300, [] { Key("Return", true); });
+    // The key goes down once the box is up and has the keys, and comes up
+    // after it closed.
+    QTimer pressWhenBoxActive;
+    QObject::connect(&pressWhenBoxActive, &QTimer::timeout, [&pressWhenBoxActive] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || !box->isVisible() || QApplication::activeWindow() != box) return;
+      pressWhenBoxActive.stop();
+      Key("Return", true);
+    });
+    pressWhenBoxActive.start(20);
     answer = MsgBox("Are you sure you want to delete Someone?", vbYesNo + vbDefaultButton2, "Note:");
     field->SetFocus();
     QTimer::singleShot(150, [] { Key("Return", false); });
   };
   ClickAt(button, QPoint(50, 15));
-  Pump(0.8);
+  for (int i = 0; i < 300 && answer == 0; ++i) Pump(0.1);
+  Pump(0.5);
   EXPECT_EQ(answer, vbNo);
   EXPECT_EQ(returnDowns, 0);
   EXPECT_EQ(returnUps, 0) << "the release of the box's Return reached the field";
