@@ -32,10 +32,8 @@ int main(int argc, char** argv) {
   auto program = testsupport::makeLoadedProgram();
   jyx::RegisterView2Windows(*program);
   jyx::AppState& a = program->app;
-  a.date.DisplayedYear = 2007;
-  a.date.DisplayedMonth = 8;
-  a.date.DisplayedYearText = " 2007";
-  a.date.DisplayedMonthText = " 8";
+  a.date.ShowYear(2007, jyx::Spelling::Signed);
+  a.date.ShowMonth(8);
   a.prefs.NamePictureShown = 0;
   a.prefs.AstroViewOn = 1;
   a.prefs.LongTermView = 0;

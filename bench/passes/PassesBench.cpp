@@ -100,7 +100,6 @@ int main(int argc, char** argv) {
   auto show = [&](int year, int month) {
     state.date.DisplayedYear = year;
     state.date.DisplayedMonth = month;
-    state.date.DisplayedMonthText = std::to_string(month);
     state.date.DaysInMonth = platform::DaysInMonth(year, month);
   };
   int failures = 0;

@@ -24,10 +24,8 @@ void report(const char* what, int n, const std::function<void()>& run,
 }
 
 void showMonth(jyx::Program& p, jyx::frmCalendarSmall& w, int year, int month) {
-  p.app.date.DisplayedYear = year;
-  p.app.date.DisplayedYearText = std::to_string(year);
-  p.app.date.DisplayedMonth = month;
-  p.app.date.DisplayedMonthText = " " + std::to_string(month);
+  p.app.date.ShowYear(year);
+  p.app.date.ShowMonth(month);
   p.app.view.Busy = 1;
   w.Create_Calendar1();
 }

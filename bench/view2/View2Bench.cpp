@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   auto program = testsupport::makeLoadedProgram();
   jyx::RegisterView2Windows(*program);
   jyx::AppState& a = program->app;
-  a.date.DisplayedYearText = " 2007";
-  a.date.DisplayedMonthText = " 8";
+  a.date.ShowYear(2007, jyx::Spelling::Signed);
+  a.date.ShowMonth(8);
   a.prefs.NamePictureShown = 0;
 
   jyx::frmCalendar2* w = nullptr;
@@ -43,9 +43,8 @@ int main(int argc, char** argv) {
 
   auto month = [&](int m) {
     a.prefs.LongTermView = 0;
-    a.date.DisplayedYear = 2007;
-    a.date.DisplayedMonth = m;
-    a.date.DisplayedMonthText = " " + std::to_string(m);
+    a.date.ShowYear(2007);
+    a.date.ShowMonth(m);
   };
   int m = 1;
   print("Create_Calendar2, month", timeRuns(12, [&] { month(m++); }, [&] { w->Create_Calendar2(); }), 100);

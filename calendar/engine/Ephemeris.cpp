@@ -37,12 +37,8 @@ bool RangeHasMonths(const EphemerisRange& r) {
 
 bool YearInRange(const EphemerisRange& r, int year) { return year >= r.FirstYear && year <= r.LastYear; }
 
-DisplayMonth CheckedDisplayMonth(const EphemerisRange& r, std::string_view yearText, std::string_view monthText,
-                                 int todayYear, int todayMonth) {
-  auto whole = [](std::string_view t) {
-    return platform::CIntIfHeld(platform::Val(platform::Trim(t))).value_or(0);
-  };
-  DisplayMonth d{whole(yearText), whole(monthText)};
+DisplayMonth CheckedDisplayMonth(const EphemerisRange& r, int year, int month, int todayYear, int todayMonth) {
+  DisplayMonth d{year, month};
   if (!RangeHasMonths(r)) {
     // No range could be read (no ephemeris): nothing is rated anyway, and
     // clamping into the empty range would give month 0 of year 0. The saved

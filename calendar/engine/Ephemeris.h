@@ -42,16 +42,15 @@ bool MonthInRange(const EphemerisRange& range, int year, int month);
 bool YearInRange(const EphemerisRange& range, int year);
 // False when the range holds no month (the range file missing or unreadable).
 bool RangeHasMonths(const EphemerisRange& range);
-// The month a calendar window opens on, from the year and month texts of
-// PlanData.qzv read as whole numbers: that month when it is a month 1..12
-// inside the range, else today's month clamped into the range (`replaced`).
-// A range without months keeps the saved month (else today's).
+// The month a calendar window opens on, from the year and month numbers of
+// PlanData.qzv: that month when it is a month 1..12 inside the range, else
+// today's month clamped into the range (`replaced`). A range without months
+// keeps the saved month (else today's).
 struct DisplayMonth {
   int year = 0, month = 0;
   bool replaced = false;
 };
-DisplayMonth CheckedDisplayMonth(const EphemerisRange& range, std::string_view yearText, std::string_view monthText,
-                                 int todayYear, int todayMonth);
+DisplayMonth CheckedDisplayMonth(const EphemerisRange& range, int year, int month, int todayYear, int todayMonth);
 
 // Resource names: "M2005-03.EPC" for a month, "Y2005.EPC" for a year.
 std::string EphMonthName(int year, int month);

@@ -83,10 +83,8 @@ void EndView1ForExit(AppState& app, View1ExportSource& source) {
   if (source.QuadViewOn == 1) {
     source.QuadViewOn = 0;
     if (source.EndQuadView) source.EndQuadView();
-    app.date.DisplayedYear = source.QuadSavedYear;
-    app.date.DisplayedYearText = std::to_string(source.QuadSavedYear);
-    app.date.DisplayedMonth = source.QuadSavedMonth;
-    app.date.DisplayedMonthText = (source.QuadSavedMonth < 0 ? "" : " ") + std::to_string(source.QuadSavedMonth);
+    app.date.ShowYear(source.QuadSavedYear);
+    app.date.ShowMonth(source.QuadSavedMonth);
   }
   app.prefs.StartView = 1;
   app.prefs.View2Active = 0;

@@ -503,11 +503,11 @@ MonthToRate displayedMonth(const PassContext& ctx) {
   return MonthToRate{d.DisplayedYear, d.DisplayedMonth, d.DaysInMonth, ctx.app.items.CurrentCategory};
 }
 
-// The month of the view-2 panel: DisplayedMonthText as a whole number.
+// The month of the view-2 panel.
 int panelMonth(PassContext& ctx) {
-  // A text that holds no month of the year names none (0): the passes rate
+  // A number that is no month of the year names none (0): the passes rate
   // and paint nothing for it.
-  int m = platform::CIntIfHeld(platform::Val(ctx.app.date.DisplayedMonthText)).value_or(0);
+  int m = ctx.app.date.DisplayedMonth;
   if (m < 1 || m > 12) m = 0;
   ctx.app.date.DisplayedMonth = m;
   ctx.engine.WorkMonth = m;
@@ -561,8 +561,15 @@ void DrawLTPMonthsCal1(PassContext& ctx, const BoxList& PicLTPmonth) {
                         ctx.app.colors);
 }
 
-void DrawQuadMonthDays(PassContext& ctx, Canvas& PaintTarget, int FirstWeekday) {
-  const MonthToRate m = displayedMonth(ctx);
+// A month of the displayed year other than the shown month: an overview's
+// tile or row.
+MonthToRate overviewMonth(const PassContext& ctx, int month) {
+  const int year = ctx.app.date.DisplayedYear;
+  return MonthToRate{year, month, platform::DaysInMonth(year, month), ctx.app.items.CurrentCategory};
+}
+
+void DrawQuadMonthDays(PassContext& ctx, Canvas& PaintTarget, int month, int FirstWeekday) {
+  const MonthToRate m = overviewMonth(ctx, month);
   DayPaints paints;
   RateMonthDaysCal1(ctx.engine, MakePassInputs(ctx), m, paints);
   PaintQuadMonthDays(PaintTarget, paints, ctx.engine.MoonPhases, m.days, FirstWeekday, ctx.app.colors);
@@ -572,14 +579,12 @@ void DrawQuadMonthDays(PassContext& ctx, Canvas& PaintTarget, int FirstWeekday) 
 void DrawYearViewDays(PassContext& ctx, Canvas& PaintTarget) {
   showBox(PaintTarget);
   const PassInputs in = MakePassInputs(ctx);
-  CalendarDate& date = ctx.app.date;
   for (int month = 1; month <= 12; ++month) {
-    if (!YearViewMonthShown(ctx.eph.range, date.DisplayedYear, month)) continue;
-    date.DaysInMonth = platform::DaysInMonth(date.DisplayedYear, month);
-    date.DisplayedMonth = month;
+    if (!YearViewMonthShown(ctx.eph.range, ctx.app.date.DisplayedYear, month)) continue;
+    const MonthToRate m = overviewMonth(ctx, month);
     DayPaints paints;
-    RateMonthDaysCal1(ctx.engine, in, displayedMonth(ctx), paints);
-    PaintYearViewMonth(PaintTarget, month, paints, date.DaysInMonth, ctx.app.colors);
+    RateMonthDaysCal1(ctx.engine, in, m, paints);
+    PaintYearViewMonth(PaintTarget, month, paints, m.days, ctx.app.colors);
   }
 }
 

@@ -119,9 +119,9 @@ void DrawLTTMonthsCal1(PassContext& ctx, const BoxList& PicLTTmonth);
 void ComputeProgressedPositions(PassContext& ctx);
 void RateLTPMonthsCal1(PassContext& ctx);
 void DrawLTPMonthsCal1(PassContext& ctx, const BoxList& PicLTPmonth);
-// View 1's quad tile of DisplayedMonth (the caller sets DisplayedMonth and
-// DaysInMonth to the tile's month) and the year picture of DisplayedYear.
-void DrawQuadMonthDays(PassContext& ctx, platform::Canvas& PaintTarget, int FirstWeekday);
+// View 1's quad tile of `month` of DisplayedYear, and the year picture of
+// DisplayedYear. Neither changes the shown month.
+void DrawQuadMonthDays(PassContext& ctx, platform::Canvas& PaintTarget, int month, int FirstWeekday);
 void DrawYearViewDays(PassContext& ctx, platform::Canvas& PaintTarget);
 // View 1's agenda strips from the tables of the last day pass.
 void DrawCalDayRange(PassContext& ctx, platform::Canvas& PicCalDayRange, platform::Canvas& PicAgendaMoon);
@@ -133,7 +133,7 @@ void DrawMultiViewDaysCal2(PassContext& ctx, const BoxList& PictureMulti2, platf
                            QWidget* window);
 void HideDayViewPics(QWidget* PicDayNumber, QWidget* PicDayLetter, QWidget* PicMoonphase,
                      const BoxList& PictureMulti2);
-// Long-term panel of the displayed month (DisplayedMonthText).
+// Long-term panel of the displayed month.
 void RateLTTMonthsCal2(PassContext& ctx);
 void DrawLTTMonthsCal2(PassContext& ctx, const BoxList& PicLTTmonth);
 void RateLTPMonthsCal2(PassContext& ctx);

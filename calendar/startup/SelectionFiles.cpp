@@ -36,14 +36,21 @@ int ItemCategoryOfLine(std::string_view line) {
   return platform::ValInt(t.substr(0, std::min<size_t>(2, t.size())));
 }
 
+int PlanDataNumber(std::string_view item) {
+  return platform::CIntIfHeld(platform::Val(Trim(item))).value_or(0);
+}
+
 void LoadPlanData(AppState& app) {
   LineReader in = readerOf(files::PlanData);
-  if (in.readItem(app.date.DisplayedYearText)) in.readItem(app.date.DisplayedMonthText);
+  std::string item;
+  if (!in.readItem(item)) return;
+  app.date.ShowYear(PlanDataNumber(item), Spelling::Bare);
+  if (in.readItem(item)) app.date.ShowMonth(PlanDataNumber(item), Spelling::Bare);
 }
 
 void SavePlanData(const AppState& app) {
   LineWriter out;
-  out.text(app.date.DisplayedYearText).text(app.date.DisplayedMonthText);
+  out.text(app.date.DisplayedYearText()).text(app.date.DisplayedMonthText());
   writeFile(files::PlanData, out);
 }
 

@@ -205,12 +205,36 @@ struct ItemSelection {
   std::string ItemComboText;
 };
 
+// How PlanData.qzv spells a number of the shown date: bare ("2007"), or
+// after the blank a signed number's writer leaves for the sign (" 8"; the year
+// too after a jump to today). Reading a file drops the blank, so a date read
+// back is bare until a step writes it anew.
+enum class Spelling { Bare, Signed };
+
+inline std::string SpelledNumber(int n, Spelling s) {
+  return (s == Spelling::Signed && n >= 0 ? " " : "") + std::to_string(n);
+}
+
 // The displayed year and month of both calendars, the selection, today.
+// The date is held as numbers; its texts are made where PlanData.qzv is
+// written or a tip quotes the year.
 struct CalendarDate {
   int DisplayedYear = 0;  // 1900..2050
   int DisplayedMonth = 0;
-  std::string DisplayedYearText;   // line 1 of PlanData.qzv
-  std::string DisplayedMonthText;  // line 2 of PlanData.qzv
+  Spelling YearSpelling = Spelling::Bare;
+  Spelling MonthSpelling = Spelling::Signed;
+  // Lines 1 and 2 of PlanData.qzv.
+  std::string DisplayedYearText() const { return SpelledNumber(DisplayedYear, YearSpelling); }
+  std::string DisplayedMonthText() const { return SpelledNumber(DisplayedMonth, MonthSpelling); }
+  // A step to another year or month, spelled as the steps write them.
+  void ShowYear(int year, Spelling s = Spelling::Bare) {
+    DisplayedYear = year;
+    YearSpelling = s;
+  }
+  void ShowMonth(int month, Spelling s = Spelling::Signed) {
+    DisplayedMonth = month;
+    MonthSpelling = s;
+  }
   int SelectedDay = 0;
   int SelectedCategory = 0;
   int DaysInMonth = 0;

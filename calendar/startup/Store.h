@@ -248,6 +248,11 @@ void deriveTexture(const std::string& savedTexture, BackgroundState& background)
 
 // ---- Selection and recent-item files ------------------------------------
 
+// The number a PlanData.qzv value stands for: read as far as it reads as a
+// number and rounded, a half to the even neighbour; a text without one, or a
+// number no int holds, is 0 (no year or month, so the view shows today's).
+int PlanDataNumber(std::string_view item);
+// Reads the shown year and month; a missing file or value leaves them.
 void LoadPlanData(AppState& app);
 void SavePlanData(const AppState& app);
 void LoadActiveCategoryEvent(AppState& app);

@@ -225,12 +225,6 @@ int TodayFrameDay(int shownYear, int shownMonth, int todayYear, int todayMonth, 
 
 int NumberOf(std::string_view text) { return platform::CIntIfHeld(platform::Val(platform::Trim(text))).value_or(0); }
 
-DisplayDate CheckedDisplayDate(const EphemerisRange& range, std::string_view yearText, std::string_view monthText,
-                               int todayYear, int todayMonth) {
-  const DisplayMonth d = CheckedDisplayMonth(range, yearText, monthText, todayYear, todayMonth);
-  return {d.year, d.month, d.replaced};
-}
-
 int CheckedItemListIndex(int value) { return value >= 1 && value <= 12 ? value : 2; }
 int CheckedItemListPosition(int value) { return value >= 1 ? value : 2; }
 

@@ -139,14 +139,6 @@ int TodayFrameDay(int shownYear, int shownMonth, int todayYear, int todayMonth, 
 
 // ---- Restore rules of the load ----
 
-// The display date of PlanData.qzv: a month outside 1..12 or a month
-// outside the range becomes today's month clamped into the range.
-struct DisplayDate {
-  int year = 0, month = 0;
-  bool replaced = false;
-};
-DisplayDate CheckedDisplayDate(const EphemerisRange& range, std::string_view yearText,
-                               std::string_view monthText, int todayYear, int todayMonth);
 // Cal1-SearchBarData.qzv: an index outside 1..12 becomes 2; a position below
 // 1 becomes 2.
 int CheckedItemListIndex(int value);

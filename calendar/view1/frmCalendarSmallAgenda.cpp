@@ -168,15 +168,11 @@ void frmCalendarSmall::AgendaArrowReleased(int delta) {
   if (!SaveShownAgendaNote()) return;
   const view1::StepResult r =
       view1::MonthStep(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth, delta);
-  a.date.DisplayedMonth = r.month;
-  if (r.yearChanged) {
-    a.date.DisplayedYear = r.year;
-    if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
-  }
-  a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
-  a.date.DisplayedMonthText = " " + std::to_string(r.month);
+  a.date.ShowMonth(r.month);
+  a.date.ShowYear(r.year);
+  if (r.yearChanged && a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
   SetMonthCaption();
-  lblYearSelect->SetCaption(a.date.DisplayedYearText);
+  lblYearSelect->SetCaption(std::to_string(r.year));
   // A step inside the year keeps the long-term bars.
   Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   c.TextPanelOpen = 0;

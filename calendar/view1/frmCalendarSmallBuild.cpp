@@ -95,16 +95,16 @@ void frmCalendarSmall::BuildStart(View1Rebuild& redo) {
   IntroProgressStep(program_);
 }
 
-// The displayed month's grid and captions. The month and year numbers are
-// the ones the caller set; their texts are kept beside them for the
-// selection file and the captions.
+// The displayed month's grid and captions, for the month and year the caller
+// set.
 void frmCalendarSmall::BuildMonth() {
   AppState& a = app();
   const View1Mode& m = a.view1;
   CalSetup();
   if (m.QuadViewOn != 1 && m.YearViewOn != 1) SetMonthCaption();
-  lblYearSelect->SetCaption(platform::Trim(a.date.DisplayedYearText));
-  if (a.prefs.ViewMode > 0) lblLTYear->SetCaption(platform::Trim(a.date.DisplayedYearText));
+  const std::string year = std::to_string(a.date.DisplayedYear);
+  lblYearSelect->SetCaption(year);
+  if (a.prefs.ViewMode > 0) lblLTYear->SetCaption(year);
   IntroProgressStep(program_);
 }
 
@@ -128,8 +128,8 @@ void frmCalendarSmall::BuildTodayFrame() {
   const platform::DateParts today = platform::Today();
   const int frameDay = view1::TodayFrameDay(a.date.DisplayedYear, a.date.DisplayedMonth, today.year, today.month,
                                             today.day);
-  const bool todaysTexts = platform::Trim(a.date.DisplayedMonthText) == platform::Trim(a.date.TodayMonthText) &&
-                           platform::Trim(a.date.DisplayedYearText) == platform::Trim(a.date.TodayYearText);
+  const bool todaysTexts = std::to_string(a.date.DisplayedMonth) == platform::Trim(a.date.TodayMonthText) &&
+                           std::to_string(a.date.DisplayedYear) == platform::Trim(a.date.TodayYearText);
   if (frameDay > 0 && (todaysTexts || a.date.TodayShown == 1)) {
     m.TodayDay = frameDay;
     a.date.TodayShown = 1;

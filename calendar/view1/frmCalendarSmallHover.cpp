@@ -36,7 +36,6 @@ void frmCalendarSmall::PaintMonthCell(int n, platform::Color back) {
 }
 
 void frmCalendarSmall::ArrowsOff(PB* back, PB* next, bool year) {
-  AppState& a = app();
   for (int k = 0; k < 2; ++k) {
     PB& box = k == 0 ? *back : *next;
     if (year) YearHLoff(box, SideOf(k)); else MonthHLoff(box, SideOf(k));

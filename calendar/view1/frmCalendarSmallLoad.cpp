@@ -137,13 +137,11 @@ void frmCalendarSmall::LoadWindowBasics() {
 void frmCalendarSmall::LoadDisplayDate() {
   AppState& a = app();
   const platform::DateParts today = platform::Today();
-  const view1::DisplayDate d = view1::CheckedDisplayDate(program_.ephemeris.range, a.date.DisplayedYearText,
-                                                         a.date.DisplayedMonthText, today.year, today.month);
-  a.date.DisplayedYear = d.year;
-  a.date.DisplayedMonth = d.month;
+  const DisplayMonth d = CheckedDisplayMonth(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth,
+                                             today.year, today.month);
   if (d.replaced) {
-    a.date.DisplayedYearText = std::to_string(d.year);
-    a.date.DisplayedMonthText = " " + std::to_string(d.month);
+    a.date.ShowYear(d.year);
+    a.date.ShowMonth(d.month);
   }
 }
 
@@ -390,7 +388,7 @@ void frmCalendarSmall::LoadDateBar() {
 
   Place(PicYearSelect, 0, 0, 42, 22, RGB(195, 225, 250));
   Frame(*PicYearSelect, 41, 21);
-  SetLabel(lblYearSelect, 7, 3, 40, 20, {"Arial", 10, true}, RGB(50, 50, 50), platform::Trim(a.date.DisplayedYearText));
+  SetLabel(lblYearSelect, 7, 3, 40, 20, {"Arial", 10, true}, RGB(50, 50, 50), std::to_string(a.date.DisplayedYear));
   lblYearSelect->SetToolTipText(view1::text::TipCalendarYear);
   PicYearSelect->SetVisible(true);
   auto arrow = [&](PB* b, int left, Side side, void (*painter)(platform::Canvas&, Side), const char* tip) {
@@ -479,7 +477,7 @@ void frmCalendarSmall::LoadLongTermPanel() {
     g.SetCurrentY(3);
     g.Print(std::to_string(n));
   }
-  SetLabel(lblLTYear, 7, 3, 40, 20, {"Arial", 10, false}, 0, platform::Trim(a.date.DisplayedYearText));
+  SetLabel(lblLTYear, 7, 3, 40, 20, {"Arial", 10, false}, 0, std::to_string(a.date.DisplayedYear));
   lblLTYear->SetToolTipText(view1::text::TipLTYear);
   g.SetFont({"Arial", 9, false});
   g.Line(22, 33, 28, 33, 0);

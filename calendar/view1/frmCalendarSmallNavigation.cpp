@@ -43,16 +43,14 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   if (!SaveShownAgendaNote()) return;
   MonthArrowDown = 1;
   MonthButDn(delta > 0 ? *PicMonthNext : *PicMonthBack, delta > 0 ? Side::Next : Side::Back);
-  a.date.DisplayedMonth = r.month;
+  a.date.ShowMonth(r.month);
   // A step inside the year keeps the long-term bars (in the Main size too).
   View1Rebuild redo{.keepLongTermBars = !r.yearChanged || a.prefs.ViewMode == 0};
   if (r.yearChanged) {
-    a.date.DisplayedYear = r.year;
+    a.date.ShowYear(r.year);
     if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
-    a.date.DisplayedYearText = std::to_string(r.year);
-    lblYearSelect->SetCaption(a.date.DisplayedYearText);
+    lblYearSelect->SetCaption(std::to_string(r.year));
   }
-  a.date.DisplayedMonthText = " " + std::to_string(r.month);
   SetMonthCaption();
   m.HoverButton = 0;
   Menu3ButtonsOff();
@@ -245,14 +243,14 @@ void frmCalendarSmall::StepYear(int delta) {
       return;
     }
     if (r.month != a.date.DisplayedMonth) {
-      a.date.DisplayedMonth = r.month;
-      a.date.DisplayedMonthText = " " + std::to_string(r.month);
+      a.date.ShowMonth(r.month);
       SetMonthCaption();
     }
     a.date.DisplayedYear = r.year;
   }
-  a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
-  lblYearSelect->SetCaption(a.date.DisplayedYearText);
+  // Every year step spells the year bare, in the overviews too.
+  a.date.ShowYear(a.date.DisplayedYear);
+  lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
   lblYearSelect->Refresh();
   RedisplayAfterDateChange();
 }
@@ -290,10 +288,8 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   m.TodayClamped = t.clampedAfter ? 1 : 0;
   if (!SaveShownAgendaNote()) return;
   const int previousYear = a.date.DisplayedYear;
-  a.date.DisplayedYear = t.year;
-  a.date.DisplayedMonth = t.month;
-  a.date.DisplayedMonthText = " " + std::to_string(t.month);
-  a.date.DisplayedYearText = " " + std::to_string(t.year);
+  a.date.ShowYear(t.year, Spelling::Signed);
+  a.date.ShowMonth(t.month);
   a.date.TodayMonthText = std::to_string(t.month);
   a.date.TodayYearText = std::to_string(t.year);
   SetMonthCaption();
@@ -339,8 +335,7 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   MonthRangeHover = Index;
   PaintMonthCell(Index, RGB(215, 210, 255));
   if (!SaveShownAgendaNote()) return;
-  a.date.DisplayedMonth = Index;
-  a.date.DisplayedMonthText = " " + std::to_string(Index);
+  a.date.ShowMonth(Index);
   SetMonthCaption();
   RedisplayAfterDateChange();
   PaintMonthCell(Index, RGB(195, 245, 235));
@@ -777,10 +772,8 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
   a.view1.OutOfRange = 0;
   a.date.SelectedDay = r.day;
   if (r.monthChanged) {
-    a.date.DisplayedYear = r.year;
-    a.date.DisplayedMonth = r.month;
-    a.date.DisplayedYearText = std::to_string(r.year);
-    a.date.DisplayedMonthText = " " + std::to_string(r.month);
+    a.date.ShowYear(r.year);
+    a.date.ShowMonth(r.month);
     a.view1.LongTermRedraw = r.yearChanged && a.prefs.ViewMode > 0 ? 1 : 0;
     w.Create_Calendar1({.keepLongTermBars = !r.yearChanged});
   }

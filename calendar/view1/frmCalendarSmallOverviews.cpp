@@ -87,11 +87,9 @@ void frmCalendarSmall::DrawCalQuad() {
       t.Print(a.words.WeekdayNames[size_t(d)].substr(0, 1));
     }
     t.Line(170, 14, 170, 28, 0);
-    a.date.DisplayedMonth = month;
     m.FirstWeekday = platform::Weekday(a.date.DisplayedYear, month, 1);
-    a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, month);
     if (view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, month) == 0) {
-      DrawQuadMonthDays(passContext_, t, m.FirstWeekday);
+      DrawQuadMonthDays(passContext_, t, month, m.FirstWeekday);
     }
     t.SetVisible(true);
   }
@@ -183,11 +181,9 @@ void frmCalendarSmall::DrawCalYear() {
 void frmCalendarSmall::CloseOverviewRestore() {
   AppState& a = app();
   View1Mode& m = a.view1;
-  a.date.DisplayedYear = m.QuadSavedYear;
-  a.date.DisplayedYearText = std::to_string(m.QuadSavedYear);
-  lblYearSelect->SetCaption(a.date.DisplayedYearText);
-  a.date.DisplayedMonth = m.QuadSavedMonth;
-  a.date.DisplayedMonthText = " " + std::to_string(m.QuadSavedMonth);
+  a.date.ShowYear(m.QuadSavedYear);
+  lblYearSelect->SetCaption(std::to_string(m.QuadSavedYear));
+  a.date.ShowMonth(m.QuadSavedMonth);
   SetMonthCaption();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
 }
@@ -251,9 +247,6 @@ void frmCalendarSmall::lblCmdQuad_MouseUp(int, int, float, float) {
     } else {
       DrawCalQuad();
     }
-    // DrawCalQuad leaves the month of the last tile; the grid keeps its own.
-    a.date.DisplayedMonth = m.QuadSavedMonth;
-    a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
   } else {
     m.QuadViewOn = 0;
     CloseOverviewRestore();
@@ -308,8 +301,6 @@ void frmCalendarSmall::lblCmdYear_MouseUp(int, int, float, float) {
     } else {
       DrawCalYear();
     }
-    a.date.DisplayedMonth = m.QuadSavedMonth;
-    a.date.DaysInMonth = platform::DaysInMonth(a.date.DisplayedYear, a.date.DisplayedMonth);
   } else {
     m.YearViewOn = 0;
     m.HoverButton = 0;
@@ -344,10 +335,9 @@ void frmCalendarSmall::QuadNavigatorStep(int delta) {
   }
   m.OutOfRange = 0;
   m.QuadFirstMonth = r.quadFirstMonth;
-  a.date.DisplayedYear = r.year;
   if (r.yearChanged) {
-    a.date.DisplayedYearText = std::to_string(r.year);
-    lblYearSelect->SetCaption(a.date.DisplayedYearText);
+    a.date.ShowYear(r.year);
+    lblYearSelect->SetCaption(std::to_string(r.year));
   }
   QuadNavigatorCaptions();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
@@ -396,10 +386,9 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     if (view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, month)) return;
     m.QuadViewOn = 0;
     QuadButtonNormal();
-    a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
-    lblYearSelect->SetCaption(a.date.DisplayedYearText);
-    a.date.DisplayedMonth = month;
-    a.date.DisplayedMonthText = " " + std::to_string(month);
+    a.date.ShowYear(a.date.DisplayedYear);
+    lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
+    a.date.ShowMonth(month);
     SetMonthCaption();
     PicCalQuad->SetVisible(false);
     PicQuadDate->SetVisible(false);
@@ -447,11 +436,10 @@ void frmCalendarSmall::PicCalYearMonth_MouseUp(int, int, float, float) {
   m.YearViewOn = 0;
   m.HoverButton = 0;
   Menu3ButtonsOff();
-  a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
-  lblYearSelect->SetCaption(a.date.DisplayedYearText);
+  a.date.ShowYear(a.date.DisplayedYear);
+  lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
   PicCalYear->SetVisible(false);
-  a.date.DisplayedMonth = month;
-  a.date.DisplayedMonthText = " " + std::to_string(month);
+  a.date.ShowMonth(month);
   SetMonthCaption();
   Create_Calendar1();
 }

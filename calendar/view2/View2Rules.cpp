@@ -23,10 +23,8 @@ bool NavigationOutOfRange(const EphemerisRange& range, int year, int month, int 
   return !MonthInRange(range, t.year, t.month);
 }
 
-std::string SignedText(int n) { return platform::StrInt(n); }
-
 std::string DateCaptionMonthFirst(std::string_view monthCaption, int year) {
-  return std::string(monthCaption) + " " + SignedText(year);
+  return std::string(monthCaption) + " " + platform::StrInt(year);
 }
 
 std::string DateCaptionYearFirst(std::string_view monthCaption, int year) {

@@ -27,8 +27,6 @@ bool NavigationOutOfRange(const EphemerisRange& range, int year, int month, int 
 
 // ---- Texts ----
 
-// A number with its sign position: " 2007", "-3".
-std::string SignedText(int n);
 // The date caption: the month grid's month-first form ("August", a blank and
 // " 2007": two blanks between), the hover's year-first form ("2007 August")
 // and the long-term grid's year alone ("2007").

@@ -140,7 +140,6 @@ bool frmCalendar2::drawLongTermColumn() {
   AppState& a = app();
   PassContext ctx = passContext();
   FillBox(*PicLThead, 1, 1, PicLThead->ScaleWidth() - 2, 20, RGB(240, 240, 240));
-  a.date.DisplayedMonth = platform::ValInt(a.date.DisplayedMonthText);
   const int m = std::clamp(a.date.DisplayedMonth, 1, 12);
   platform::FontSpec verdana;
   verdana.Name = "Verdana";

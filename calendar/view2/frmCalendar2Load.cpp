@@ -254,13 +254,11 @@ void frmCalendar2::LoadPhaseDateCaption() {
   // The displayed date through the checked converters: a month that is no
   // month of the range becomes today's month clamped into the range.
   const platform::DateParts today = platform::Today();
-  const DisplayMonth d = CheckedDisplayMonth(program_.ephemeris.range, a.date.DisplayedYearText,
-                                             a.date.DisplayedMonthText, today.year, today.month);
-  a.date.DisplayedMonth = d.month;
-  a.date.DisplayedYear = d.year;
+  const DisplayMonth d = CheckedDisplayMonth(program_.ephemeris.range, a.date.DisplayedYear, a.date.DisplayedMonth,
+                                             today.year, today.month);
   if (d.replaced) {
-    a.date.DisplayedYearText = std::to_string(d.year);
-    a.date.DisplayedMonthText = " " + std::to_string(d.month);
+    a.date.ShowYear(d.year);
+    a.date.ShowMonth(d.month);
   }
   const int m = std::clamp(a.date.DisplayedMonth, 1, 12);
   a.view2Cursor.MonthCaption = a.words.MonthNames[m];
@@ -432,7 +430,7 @@ void frmCalendar2::LoadPhaseDateSelector() {
   lblYear->SetAlignment(platform::Alignment::Center);
   lblYear->SetFont(Arial(10));
   lblYear->SetForeColor(RGB(50, 50, 50));
-  lblYear->SetCaption(platform::Trim(a.date.DisplayedYearText));
+  lblYear->SetCaption(std::to_string(a.date.DisplayedYear));
   lblYear->show();
   PicYearBack->Move(0, 54, 59, 28);
   PicYearBack->SetToolTipText("  Previous Year  ");

@@ -139,7 +139,7 @@ void frmCalendar2::MenuLabelPress(MenuButton b, int Button) {
     f.NavPressRefused = 1;
     if (a.prefs.LongTermView == 1) return;
     const int delta = b == MenuButton::Back ? -1 : 1;
-    const int shownMonth = platform::ValInt(a.date.DisplayedMonthText);
+    const int shownMonth = a.date.DisplayedMonth;
     const YearMonth t = StepMonth(a.date.DisplayedYear, shownMonth, delta);
     a.view2Cursor.NavYear = t.year;
     a.view2Cursor.NavMonth = t.month;
@@ -222,10 +222,8 @@ void frmCalendar2::stepMonthReleased(MenuButton b, int Button) {
   if (a.view.Busy == 1 || a.prefs.LongTermView == 1 || Button != 1 || refused) return;
   lightMenuButton(b);
   const YearMonth t = StepMonth(a.date.DisplayedYear, a.date.DisplayedMonth, b == MenuButton::Back ? -1 : 1);
-  a.date.DisplayedYear = t.year;
-  a.date.DisplayedMonth = t.month;
-  a.date.DisplayedMonthText = SignedText(t.month);
-  a.date.DisplayedYearText = SignedText(t.year);
+  a.date.ShowYear(t.year, Spelling::Signed);
+  a.date.ShowMonth(t.month);
   lblYear->SetCaption(std::to_string(t.year));
   a.view2.PickedMonth = t.month;
   HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));

@@ -372,9 +372,9 @@ void frmCalendar2::LoadPicCopy() {
   const QImage shown = Picture1->GrabDisplayed();
   slot.PaintPicture(shown.copy(20, 29, Picture1->Width(), Picture1->Height()), 0, 0);
   slot.SetPictureFromImage();
-  a.date.DisplayedYearText = std::to_string(a.date.DisplayedYear);
-  a.date.DisplayedMonthText = SignedText(a.date.DisplayedMonth);
-  a.view2.CopyCaptions2[n] = a.date.DisplayedYearText;
+  a.date.ShowYear(a.date.DisplayedYear);
+  a.date.ShowMonth(a.date.DisplayedMonth);
+  a.view2.CopyCaptions2[n] = std::to_string(a.date.DisplayedYear);
   a.view2.CopyCaptions[n] = a.words.MonthAbbreviations[std::clamp(a.date.DisplayedMonth, 1, 12)];
   a.view2.CopyPictureNames[n] = lblName->Caption();
 }
@@ -574,8 +574,7 @@ void frmCalendar2::PicMonthSelect_MouseDown(int Button, int, float X, float Y) {
     monthSelectDown_ = 0;
     return;
   }
-  a.date.DisplayedMonth = month;
-  a.date.DisplayedMonthText = SignedText(month);
+  a.date.ShowMonth(month);
 }
 
 void frmCalendar2::PicMonthSelect_MouseUp(int Button, int, float, float) {
@@ -597,12 +596,10 @@ void frmCalendar2::stepYear(int navYear, bool fromList) {
   lastYearStepAccepted_ = s.accepted;
   if (!s.accepted) return;
   if (s.month != a.date.DisplayedMonth) {
-    a.date.DisplayedMonth = s.month;
-    a.date.DisplayedMonthText = SignedText(s.month);
+    a.date.ShowMonth(s.month);
   }
-  a.date.DisplayedYear = s.year;
-  a.date.DisplayedYearText = std::to_string(s.year);
-  lblYear->SetCaption(a.date.DisplayedYearText);
+  a.date.ShowYear(s.year);
+  lblYear->SetCaption(std::to_string(s.year));
   lblYear->Refresh();
   if (fromList) {
     PicYearRange2->hide();
@@ -749,11 +746,9 @@ void frmCalendar2::PicCalendar_MouseUp(int Button, int, float, float) {
   paintPicCurrent(RGB(205, 240, 250));
   a.view2Buttons.CalendarIconDown = 0;
   const TodayJump t = TodayTarget(platform::Today(), program_.ephemeris.range);
-  a.date.DisplayedYear = t.year;
-  a.date.DisplayedMonth = t.month;
+  a.date.ShowYear(t.year, Spelling::Signed);
+  a.date.ShowMonth(t.month);
   a.view2Cursor.TodayDay = t.day;
-  a.date.DisplayedMonthText = SignedText(t.month);
-  a.date.DisplayedYearText = SignedText(t.year);
   const platform::DateParts today = platform::Today();
   a.date.TodayMonthText = std::to_string(today.month);
   a.date.TodayYearText = std::to_string(today.year);

@@ -300,7 +300,7 @@ void frmCalendar2::PicLThead_MouseMove(int, int, float X, float Y) {
   const AppState& a = app();
   const int m = a.date.DisplayedMonth;
   PicLThead->SetToolTipText(view2::HeadingTipText(X, Y, m >= 1 && m <= 12 ? a.words.MonthNames[size_t(m)] : "",
-                                                  a.date.DisplayedYearText, a.words.LTHeadings,
+                                                  a.date.DisplayedYearText(), a.words.LTHeadings,
                                                   PicLThead->toolTip().toStdString()));
 }
 

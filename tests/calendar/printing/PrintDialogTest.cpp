@@ -159,7 +159,7 @@ TEST_F(PrintDialogTest, ExitFromViewOneEndsTheQuadView) {
   EXPECT_EQ(calls, (std::vector<std::string>{"end quad", "unload 1", "unload 2"}));
   EXPECT_EQ(program->app.date.DisplayedYear, 2025);
   EXPECT_EQ(program->app.date.DisplayedMonth, 3);
-  EXPECT_EQ(program->app.date.DisplayedMonthText, " 3");
+  EXPECT_EQ(program->app.date.DisplayedMonthText(), " 3");
   EXPECT_EQ(program->app.prefs.StartView, 1);
   EXPECT_EQ(program->app.prefs.View2Active, 0);
   EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));

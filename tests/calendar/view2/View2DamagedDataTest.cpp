@@ -6,6 +6,7 @@
 #include "calendar/engine/Ephemeris.h"
 #include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/startup/StartView.h"
+#include "calendar/startup/Store.h"
 #include "calendar/view2/View2Rules.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Dialogs.h"
@@ -41,13 +42,14 @@ TEST_F(View2Fixture, AMonthOfPlanDataThatIsNoMonthOfTheRangeOpensOnToday) {
       SCOPED_TRACE(std::string("year \"") + c.year + "\" month \"" + c.month + "\"" +
                    (longTerm ? " long-term" : ""));
       jyx::AppState& a = app();
-      a.date.DisplayedYearText = c.year;
-      a.date.DisplayedMonthText = c.month;
+      // As LoadPlanData reads the two lines.
+      a.date.ShowYear(jyx::PlanDataNumber(c.year), jyx::Spelling::Bare);
+      a.date.ShowMonth(jyx::PlanDataNumber(c.month), jyx::Spelling::Bare);
       a.prefs.LongTermView = longTerm;
       frmCalendar2& v = *jyx::OpenView2(*program);
       EXPECT_EQ(a.date.DisplayedYear, wantYear);
       EXPECT_EQ(a.date.DisplayedMonth, wantMonth);
-      EXPECT_EQ(a.date.DisplayedMonthText, " " + std::to_string(wantMonth));
+      EXPECT_EQ(a.date.DisplayedMonthText(), " " + std::to_string(wantMonth));
       if (longTerm == 0) {
         EXPECT_EQ(v.CalMonth2->Caption(), a.words.MonthNames[wantMonth] + "  " + std::to_string(wantYear));
         // The month is rated, and the steps work again.

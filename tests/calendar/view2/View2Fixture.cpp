@@ -29,10 +29,8 @@ void View2Fixture::TearDown() {
 
 jyx::frmCalendar2& View2Fixture::open(const View2Options& o) {
   jyx::AppState& a = program->app;
-  a.date.DisplayedYear = o.year;
-  a.date.DisplayedMonth = o.month;
-  a.date.DisplayedYearText = " " + std::to_string(o.year);
-  a.date.DisplayedMonthText = " " + std::to_string(o.month);
+  a.date.ShowYear(o.year, jyx::Spelling::Signed);
+  a.date.ShowMonth(o.month);
   a.prefs.AstroViewOn = o.astro;
   a.prefs.LongTermView = o.longTerm;
   a.prefs.TwoPlusAspectsOnly = o.twoPlus;

@@ -45,8 +45,6 @@ TEST(View2Rules, DateCaptionForms) {
   EXPECT_EQ(DateCaption(0, "March", 2008, true), "2008 March");
   EXPECT_EQ(DateCaption(1, "March", 2008), "2008");
   EXPECT_EQ(DateCaption(1, "March", 2008, true), "2008");
-  EXPECT_EQ(SignedText(7), " 7");
-  EXPECT_EQ(SignedText(2005), " 2005");
 }
 
 TEST(View2Rules, TodayIsClampedAtBothEndsAndMarkedOnlyInItsOwnMonth) {

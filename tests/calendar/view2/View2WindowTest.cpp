@@ -141,7 +141,7 @@ TEST_F(View2Fixture, BackAndNextStopAtTheEndsOfTheStoredEphemeris) {
     }
     EXPECT_EQ(app().date.DisplayedYear, c.wantYear) << c.year << "-" << c.month;
     EXPECT_EQ(app().date.DisplayedMonth, c.wantMonth) << c.year << "-" << c.month;
-    EXPECT_EQ(app().date.DisplayedMonthText, " " + std::to_string(c.wantMonth));
+    EXPECT_EQ(app().date.DisplayedMonthText(), " " + std::to_string(c.wantMonth));
     EXPECT_EQ(app().view.Busy, 0);
   }
   // A release without its own press does nothing.
@@ -434,7 +434,7 @@ TEST_F(View2Fixture, CopiesUpToFourAndTheStrip) {
   EXPECT_EQ(a.view2.CopyCaptions[1], "Aug");
   EXPECT_EQ(a.view2.CopyCaptions2[1], "2007");
   EXPECT_EQ(a.view2.CopyPictureNames[1], v.lblName->Caption());
-  EXPECT_EQ(a.date.DisplayedMonthText, " 8");
+  EXPECT_EQ(a.date.DisplayedMonthText(), " 8");
   EXPECT_TRUE(v.PicMultiCal->Visible());
   EXPECT_EQ(v.PicMultiCal->Height(), 1228);
   // The copy holds the title strip as shown: its frame line and back colour.
@@ -541,7 +541,7 @@ TEST_F(View2Fixture, MonthSelectorAndYearArrows) {
   v.PicMonthSelect_MouseDown(1, 0, 57, 30);
   v.PicMonthSelect_MouseUp(1, 0, 57, 30);
   EXPECT_EQ(a.date.DisplayedMonth, 5);
-  EXPECT_EQ(a.date.DisplayedMonthText, " 5");
+  EXPECT_EQ(a.date.DisplayedMonthText(), " 5");
   v.PicYearNext_MouseDown(1, 0, 5, 5);
   v.PicYearNext_MouseUp(1, 0, 5, 5);
   EXPECT_EQ(a.date.DisplayedYear, 2008);
@@ -718,8 +718,8 @@ TEST_F(View2Fixture, EachOpeningShowsTheNextTexture) {
 }
 
 TEST_F(View2Fixture, TheStartViewOpensViewTwo) {
-  app().date.DisplayedYearText = " 2007";
-  app().date.DisplayedMonthText = " 8";
+  app().date.ShowYear(2007, jyx::Spelling::Signed);
+  app().date.ShowMonth(8);
   jyx::OpenStartView(*program, 2);
   frmCalendar2* v = jyx::OpenView2Window(*program);
   ASSERT_NE(v, nullptr);

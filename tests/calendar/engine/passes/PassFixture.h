@@ -134,7 +134,6 @@ struct World {
     app.date.DisplayedYear = year;
     app.date.DisplayedMonth = month;
     app.date.DaysInMonth = platform::DaysInMonth(year, month);
-    app.date.DisplayedMonthText = std::to_string(month);
   }
 };
 

@@ -250,7 +250,7 @@ TEST(QuadTile, MonthBeginningOnSaturdayInSixRows) {
   w.pack.putMonth(2005, 1, passtest::januaryDays());
   w.showMonth(2005, 1);
   auto tile = canvas(171, 119);
-  DrawQuadMonthDays(w.ctx, *tile, platform::Weekday(2005, 1, 1));
+  DrawQuadMonthDays(w.ctx, *tile, 1, platform::Weekday(2005, 1, 1));
   const Color g190 = RGB(190, 190, 190);
   // Six empty cells, then day 1 in column 7 closed by the row end.
   expectPixels(*tile, {{10, 35, kBack}, {130, 35, kBack}}, "empty cells");
@@ -269,6 +269,7 @@ TEST(QuadTile, MonthBeginningOnSaturdayInSixRows) {
 TEST(YearView, RowsOfTheRangeAndNothingElse) {
   PassWorld w;
   w.app.date.DisplayedYear = 2000;  // the range begins in March 2000
+  w.app.date.DisplayedMonth = 5;
   for (int m = 3; m <= 12; ++m) w.pack.putMonth(2000, m, m == 3 ? passtest::januaryDays() : std::map<int, passtest::Positions>{});
   auto picture = canvas(351, 205);
   DrawYearViewDays(w.ctx, *picture);
@@ -281,7 +282,7 @@ TEST(YearView, RowsOfTheRangeAndNothingElse) {
   EXPECT_EQ(picture->Point(45, 195), w.rc(4)) << "December";
   EXPECT_EQ(w.pack.asked.front(), "M2000-03.EPC");
   EXPECT_EQ(w.pack.asked.size(), 10u);
-  EXPECT_EQ(w.app.date.DisplayedMonth, 12);
+  EXPECT_EQ(w.app.date.DisplayedMonth, 5) << "the shown month stays";
 
   // The last year of the range ends with July.
   PassWorld last;
@@ -291,7 +292,6 @@ TEST(YearView, RowsOfTheRangeAndNothingElse) {
   DrawYearViewDays(last.ctx, *picture2);
   EXPECT_EQ(picture2->Point(45, 110), last.rc(4)) << "July";
   EXPECT_EQ(picture2->Point(45, 127), kBack) << "August";
-  EXPECT_EQ(last.app.date.DisplayedMonth, 7);
   EXPECT_EQ(last.pack.asked.size(), 7u);
 }
 

@@ -171,7 +171,7 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   EXPECT_EQ(app.people.SavedPerson.City, "Washington");
   EXPECT_EQ(app.people.CompareOriginalName, "Marianne Holloway");
   EXPECT_EQ(app.items.ItemComboText, "Communication");
-  EXPECT_EQ(app.date.DisplayedYearText, "2007");
+  EXPECT_EQ(app.date.DisplayedYearText(), "2007");
   EXPECT_EQ(app.tips.F1TipShown[1], 1);
   EXPECT_EQ(app.view.StartupPhase, 2);
   // The main window's step, the initialiser's, then view 1's load (five)

@@ -59,7 +59,7 @@ std::string loadedState() {
   FillNameCombo([&](const std::string& n) { combo += n + "|"; });
   std::string out = combo;
   for (int n = 1; n <= PersonRecord::kFieldCount; ++n) out += app.people.CurrentPerson.field(n) + "|";
-  out += app.date.DisplayedYearText + "|" + app.date.DisplayedMonthText + "|" + app.items.CurrentItemList + "|" +
+  out += app.date.DisplayedYearText() + "|" + app.date.DisplayedMonthText() + "|" + app.items.CurrentItemList + "|" +
          app.items.CurrentItemCategory + "|" + app.items.CurrentItemLine + "|" + std::to_string(app.recent.RecentNamesCount) +
          "|" + std::to_string(app.prefs.ViewMode) + "|" + std::to_string(app.prefs.AstroViewOn) + "|" +
          (found ? found->Name : std::string("none")) + "|" + std::to_string(listed) + "|" + std::to_string(pictured);
@@ -293,8 +293,8 @@ TEST(DamagedFiles, EverySaveOnAFullDiskKeepsTheOldFileAndIsReported) {
           [&](const std::vector<std::string>& files) { told.insert(told.end(), files.begin(), files.end()); });
       AppState app;
       app.people.CurrentPerson = person("Bob Ray");
-      app.date.DisplayedYearText = "2010";
-      app.date.DisplayedMonthText = "3";
+      app.date.ShowYear(2010);
+      app.date.ShowMonth(3, Spelling::Bare);
       s.run(app);
       return std::find(told.begin(), told.end(), s.file) != told.end() ? 0 : 1;
     });

@@ -20,8 +20,8 @@ std::string items22() {
 TEST(SelectionFiles, CurrentSelectionRoundTrips) {
   TempProgramFolder folder;
   AppState app;
-  app.date.DisplayedYearText = "2007";
-  app.date.DisplayedMonthText = "8";
+  app.date.ShowYear(2007);
+  app.date.ShowMonth(8, Spelling::Bare);
   app.items.CurrentItemList = "Anatomy  ";
   app.items.CurrentItemCategory = "Communication Mind";
   app.items.CurrentItemLine = "03 Communication";
@@ -39,8 +39,8 @@ TEST(SelectionFiles, CurrentSelectionRoundTrips) {
   LoadActiveCategoryEvent(again);
   LoadActiveSpecificEvent(again);
   LoadActiveSelectItem(again);
-  EXPECT_EQ(again.date.DisplayedYearText, "2007");
-  EXPECT_EQ(again.date.DisplayedMonthText, "8");
+  EXPECT_EQ(again.date.DisplayedYearText(), "2007");
+  EXPECT_EQ(again.date.DisplayedMonthText(), "8");
   EXPECT_EQ(again.items.CurrentItemList, "Anatomy  ");  // trailing blanks kept
   EXPECT_EQ(again.items.CurrentItemCategory, "Communication Mind");
   EXPECT_EQ(again.items.CurrentItemLine, "03 Communication");
@@ -49,8 +49,8 @@ TEST(SelectionFiles, CurrentSelectionRoundTrips) {
 TEST(SelectionFiles, LoadersTrimAsEachFileIsReadAndKeepValuesOfMissingFiles) {
   TempProgramFolder folder;
   AppState app;
-  app.date.DisplayedYearText = "2001";
-  app.date.DisplayedMonthText = "1";
+  app.date.ShowYear(2001);
+  app.date.ShowMonth(1, Spelling::Bare);
   app.items.CurrentItemList = "Food";
   app.items.CurrentItemCategory = "Energy Self";
   app.items.CurrentItemLine = "01 Energy";
@@ -58,7 +58,7 @@ TEST(SelectionFiles, LoadersTrimAsEachFileIsReadAndKeepValuesOfMissingFiles) {
   LoadActiveCategoryEvent(app);
   LoadActiveSpecificEvent(app);
   LoadActiveSelectItem(app);
-  EXPECT_EQ(app.date.DisplayedYearText, "2001");
+  EXPECT_EQ(app.date.DisplayedYearText(), "2001");
   EXPECT_EQ(app.items.CurrentItemList, "Food");
   EXPECT_EQ(app.items.CurrentItemCategory, "Energy Self");
   EXPECT_EQ(app.items.CurrentItemLine, "01 Energy");
@@ -71,19 +71,19 @@ TEST(SelectionFiles, LoadersTrimAsEachFileIsReadAndKeepValuesOfMissingFiles) {
   LoadActiveCategoryEvent(app);
   LoadActiveSpecificEvent(app);
   LoadActiveSelectItem(app);
-  EXPECT_EQ(app.date.DisplayedYearText, "2010");
-  EXPECT_EQ(app.date.DisplayedMonthText, "1");
+  EXPECT_EQ(app.date.DisplayedYearText(), "2010");
+  EXPECT_EQ(app.date.DisplayedMonthText(), "1");
   EXPECT_EQ(app.items.CurrentItemList, " Popular Items  ");
   EXPECT_EQ(app.items.CurrentItemCategory, "Home Emotions");
   EXPECT_EQ(app.items.CurrentItemLine, "04 Dating");
 
   // The month written with its sign position keeps the blank in the file
   // and loses it on reading.
-  app.date.DisplayedMonthText = " 5";
+  app.date.ShowMonth(5);
   SavePlanData(app);
   EXPECT_EQ(folder.read("PlanData.qzv"), crlf({"2010", " 5"}));
   LoadPlanData(app);
-  EXPECT_EQ(app.date.DisplayedMonthText, "5");
+  EXPECT_EQ(app.date.DisplayedMonthText(), "5");
 }
 
 TEST(SelectionFiles, AddRecentItem) {

@@ -118,8 +118,8 @@ TEST(SettingsFiles, ExitWritesEverySettingsFile) {
   folder.write("Help.qzv", crlf({"Contents.htm"}));
   folder.write("CheckMain.qzv", crlf({"1"}));
   AppState app;
-  app.date.DisplayedYearText = "2007";
-  app.date.DisplayedMonthText = " 8";
+  app.date.ShowYear(2007);
+  app.date.ShowMonth(8);
   app.prefs.StartView = 2;
   app.prefs.View2Active = 1;
   app.background.TextureName = "Texture-003";

@@ -559,7 +559,7 @@ TEST_F(View1JourneyTest, HoversReturnTheirNeighboursToNormal) {
 
 TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear) {
   frmCalendarSmall& w = open(1);
-  const std::string year = app().date.DisplayedYearText;
+  const std::string year = app().date.DisplayedYearText();
   // The year caption, the frame and a bar press close the popups.
   w.PicRecentItems->SetVisible(true);
   w.lblLTYear->MouseMove(0, 0, 5, 5);
@@ -583,17 +583,15 @@ TEST_F(View1JourneyTest, TheLongTermPanelClosesPopupsAndFollowsTheOverviewsYear)
   ASSERT_NE(w.lblLTYear->Caption(), year);
   w.lblCmdYear_MouseUp(1, 0, 0, 0);
   ASSERT_EQ(app().view1.YearViewOn, 1);
-  EXPECT_EQ(app().date.DisplayedYearText, year);
+  EXPECT_EQ(app().date.DisplayedYearText(), year);
   EXPECT_EQ(w.lblLTYear->Caption(), year);
 }
 
 TEST_F(View1JourneyTest, TheGreyCellsOfASixthRowCarryNoGridLines) {
   frmCalendarSmall& w = open(0);
   // March 2008 begins on a Saturday: row 6 holds the 30th and 31st.
-  app().date.DisplayedYear = 2008;
-  app().date.DisplayedYearText = "2008";
-  app().date.DisplayedMonth = 3;
-  app().date.DisplayedMonthText = " 3";
+  app().date.ShowYear(2008);
+  app().date.ShowMonth(3);
   app().view.Busy = 1;
   w.Create_Calendar1();
   ASSERT_EQ(w.PicCal1->Height(), 249);

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "calendar/startup/Store.h"
 #include "calendar/view1/View1Logic.h"
 
 using namespace jyx::view1;
@@ -218,22 +219,26 @@ TEST(Restore, DisplayDateAndSelectionFilesAreChecked) {
                         {"1850", "3", 2026, 12, true},    {"", "", 2026, 12, true},
                         // A month no int holds is no month, not its low 32 bits (3).
                         {"2007", "4294967299", 2026, 12, true}};
+  // The two lines of PlanData.qzv as LoadPlanData reads them, then checked.
+  auto checked = [](const EphemerisRange& range, const char* year, const char* month) {
+    return jyx::CheckedDisplayMonth(range, jyx::PlanDataNumber(year), jyx::PlanDataNumber(month), 2026, 12);
+  };
   for (const Case& c : cases) {
-    const DisplayDate d = CheckedDisplayDate(kShipped, c.year, c.month, 2026, 12);
+    const jyx::DisplayMonth d = checked(kShipped, c.year, c.month);
     EXPECT_EQ(d.year, c.toYear) << c.year << "/" << c.month;
     EXPECT_EQ(d.month, c.toMonth) << c.year << "/" << c.month;
     EXPECT_EQ(d.replaced, c.replaced);
   }
   // Today outside the range: the nearest end.
-  EXPECT_EQ(CheckedDisplayDate(kPartial, "2020", "1", 2026, 12).year, 2010);
+  EXPECT_EQ(checked(kPartial, "2020", "1").year, 2010);
   // No range read (the range file gone, or a first value no int holds): the
   // saved month stays, else today's; never month 0 of year 0.
   for (const EphemerisRange& none : {EphemerisRange{}, jyx::ParseEphemerisRange("1e300\r\n1\r\n2030\r\n12\r\n")}) {
-    const DisplayDate kept = CheckedDisplayDate(none, "2007", " 3", 2026, 12);
+    const jyx::DisplayMonth kept = checked(none, "2007", " 3");
     EXPECT_EQ(kept.year, 2007);
     EXPECT_EQ(kept.month, 3);
     EXPECT_FALSE(kept.replaced);
-    const DisplayDate today = CheckedDisplayDate(none, "", "", 2026, 12);
+    const jyx::DisplayMonth today = checked(none, "", "");
     EXPECT_EQ(today.year, 2026);
     EXPECT_EQ(today.month, 12);
   }

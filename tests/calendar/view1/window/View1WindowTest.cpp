@@ -118,25 +118,23 @@ TEST_F(View1Test, MonthYearAndCaptionStepsStayInTheRange) {
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
   w.PicMonthNext_MouseUp(1, 0, 0, 0);
   EXPECT_EQ(w.lblMonthSel->Caption(), "SEP");
-  EXPECT_EQ(app().date.DisplayedMonthText, " 9");
+  EXPECT_EQ(app().date.DisplayedMonthText(), " 9");
   EXPECT_EQ(app().date.DaysInMonth, 30);
   EXPECT_FALSE(w.PicDayBox(31).Visible());
   w.lblCalMonth_MouseUp(2, 0, 0, 0);  // right click: back
   EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");
   w.PicYearNext_MouseDown(1, 0, 0, 0);
-  EXPECT_EQ(app().date.DisplayedYearText, "2008");
+  EXPECT_EQ(app().date.DisplayedYearText(), "2008");
   EXPECT_EQ(w.lblCalMonth->Caption(), "AUGUST  2008    ");
 
   // The end of the stored range: December 2050 steps no further.
-  app().date.DisplayedYear = 2050;
-  app().date.DisplayedYearText = "2050";
-  app().date.DisplayedMonth = 12;
-  app().date.DisplayedMonthText = " 12";
+  app().date.ShowYear(2050);
+  app().date.ShowMonth(12);
   app().view.Busy = 1;
   w.Create_Calendar1();
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(app().view1.OutOfRange, 1);
-  EXPECT_EQ(app().date.DisplayedYearText, "2050");
+  EXPECT_EQ(app().date.DisplayedYearText(), "2050");
   EXPECT_EQ(w.lblCalMonth->Caption(), "DECEMBER  2050    ");
   w.PicYearNext_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(app().view1.OutOfRange, 1);
@@ -198,7 +196,7 @@ TEST_F(View1Test, QuadOverviewOpensStepsAndClosesBackToTheSavedMonth) {
   EXPECT_EQ(app().view1.QuadFirstMonth, 9);
   w.PicQuadDateNext_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(app().view1.QuadFirstMonth, 1);
-  EXPECT_EQ(app().date.DisplayedYearText, "2008");
+  EXPECT_EQ(app().date.DisplayedYearText(), "2008");
   EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");  // the caption keeps the month before the overview
   // The month arrows refuse while the overview is open.
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
@@ -409,6 +407,17 @@ TEST_F(View1Test, BasicSavesTheSelectionsAndOpensView2) {
   EXPECT_EQ(pref.substr(0, 15), " 1 \r\n 0 \r\n 0 \r\n");  // StartView 1, View2Active 0, Main
   EXPECT_EQ(view2, 1);
   EXPECT_FALSE(w.isVisible());
+  // From the year overview, a year on: the overview's year and the month
+  // shown before it (painting the overview's rows leaves the shown month).
+  frmCalendarSmall& year = open(0);
+  year.lblCmdYear_MouseUp(1, 0, 0, 0);
+  ASSERT_EQ(app().view1.YearViewOn, 1);
+  year.PicYearNext_MouseDown(1, 0, 0, 0);
+  year.PicYearNext_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(year.lblYearSelect->Caption(), "2008");
+  year.lblCmdBasic_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(file("PlanData.qzv"), "2008\r\n9\r\n");  // the month as read: its blank dropped
+  EXPECT_EQ(view2, 2);
 }
 
 TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
