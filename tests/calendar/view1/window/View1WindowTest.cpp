@@ -489,6 +489,18 @@ TEST_F(View1Test, DamagedSelectionFilesAreReplacedAndEveryPhaseCompletes) {
   EXPECT_EQ(app().items.CurrentItemCategory, app().words.CategoryNames[1]);
 }
 
+// A year or month with stray characters after its number opens on the month
+// the number names; the caption and the file then hold the number alone.
+TEST_F(View1Test, ASavedDateWithStrayCharactersShowsAndSavesItsNumber) {
+  platform::WriteAllBytes(folder.file("PlanData.qzv"), "2007.4abc\r\n 8x \r\n");
+  frmCalendarSmall& w = open(0);
+  EXPECT_EQ(w.lblYearSelect->Caption(), "2007");
+  EXPECT_EQ(w.lblMonthSel->Caption(), "AUG");
+  program->windows.openView2 = [](jyx::Program&) {};
+  w.lblCmdBasic_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(file("PlanData.qzv"), "2007\r\n8\r\n");
+}
+
 TEST_F(View1Test, ItemListsHoldTheCurrentSectionWithTheirCategories) {
   frmCalendarSmall& w = open(0);
   EXPECT_EQ(app().items.CurrentItemList, "Popular Items");
