@@ -109,15 +109,15 @@ FrmAbout::FrmAbout() : Form(platform::FormBorder::Sizable, true) {
   openWebAddress = [](const std::string& address) { return platform::OpenWebAddress(address); };
 
   Load = [this] { Form_Load(); };
-  MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
-  lblMakerLink->MouseMove = [this](int b, int s, float x, float y) { lblMakerLink_MouseMove(b, s, x, y); };
-  lblMakerLink->MouseUp = [this](int b, int s, float x, float y) { lblMakerLink_MouseUp(b, s, x, y); };
-  CmdOK->MouseMove = [this](int b, int s, float x, float y) { CmdOK_MouseMove(b, s, x, y); };
-  CmdOK->MouseDown = [this](int b, int s, float x, float y) { CmdOK_MouseDown(b, s, x, y); };
-  CmdOK->MouseUp = [this](int b, int s, float x, float y) { CmdOK_MouseUp(b, s, x, y); };
-  lblCmdOK->MouseMove = [this](int b, int s, float x, float y) { lblCmdOK_MouseMove(b, s, x, y); };
-  lblCmdOK->MouseDown = [this](int b, int s, float x, float y) { lblCmdOK_MouseDown(b, s, x, y); };
-  lblCmdOK->MouseUp = [this](int b, int s, float x, float y) { lblCmdOK_MouseUp(b, s, x, y); };
+  MouseMove = platform::HandlerOf(this, &FrmAbout::Form_MouseMove);
+  lblMakerLink->MouseMove = platform::HandlerOf(this, &FrmAbout::lblMakerLink_MouseMove);
+  lblMakerLink->MouseUp = platform::HandlerOf(this, &FrmAbout::lblMakerLink_MouseUp);
+  CmdOK->MouseMove = platform::HandlerOf(this, &FrmAbout::CmdOK_MouseMove);
+  CmdOK->MouseDown = platform::HandlerOf(this, &FrmAbout::CmdOK_MouseDown);
+  CmdOK->MouseUp = platform::HandlerOf(this, &FrmAbout::CmdOK_MouseUp);
+  lblCmdOK->MouseMove = platform::HandlerOf(this, &FrmAbout::lblCmdOK_MouseMove);
+  lblCmdOK->MouseDown = platform::HandlerOf(this, &FrmAbout::lblCmdOK_MouseDown);
+  lblCmdOK->MouseUp = platform::HandlerOf(this, &FrmAbout::lblCmdOK_MouseUp);
 }
 
 void FrmAbout::Form_Load() {

@@ -126,7 +126,7 @@ QSize PictureSizeFromHeader(const QByteArray& b) {
       const int width = little16(b, 18), height = little16(b, 20);
       return width > 0 && height > 0 ? QSize(width, height) : QSize();
     }
-    if (header >= 40 && b.size() >= 26) {
+    if (header >= 40) {
       const qint64 width = little32(b, 18);
       qint64 height = little32(b, 22);
       if (height >= 0x80000000LL) height = 0x100000000LL - height;  // stored top-down

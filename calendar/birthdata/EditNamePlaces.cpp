@@ -254,7 +254,7 @@ void frmEditName::showDstRow() {
   b.DSTChangeCount = 0;
   CmdBirthDSTChange->SetVisible(true);
   b.DSTChangeHover = 0;
-  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange, editname::FaceStateOf(0, app.buttons.ButtonPressed));
+  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange, FaceOf(0, app.buttons.ButtonPressed));
 }
 
 // The city step's place details, one stage at a time (PlaceEntryStage):

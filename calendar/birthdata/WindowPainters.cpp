@@ -8,16 +8,16 @@ namespace jyx::editname {
 
 using platform::RGB;
 
-void PaintButtonFace(const AppState& app, platform::Canvas& face, FaceState state) {
+void PaintButtonFace(const AppState& app, platform::Canvas& face, Face state) {
   const int w = face.ScaleWidth(), h = face.ScaleHeight();
   switch (state) {
-    case FaceState::Normal:
+    case Face::Normal:
       DrawButtonRamp(face, 0, float(w), h);
       break;
-    case FaceState::Lit:
+    case Face::Lit:
       face.SetBackColor(app.colors.HoverColor);
       break;
-    case FaceState::Pressed:
+    case Face::Pressed:
       face.SetBackColor(app.colors.PickerSelectColor);
       break;
   }

@@ -4,19 +4,15 @@
 // DrawButtonRamp, the one the person chooser paints with; the window's
 // frames are the painting kit's DrawPanelFrame.
 #pragma once
+#include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/startup/SharedState.h"
 #include "platform/ui/Canvas.h"
 
 namespace jyx::editname {
 
-enum class FaceState { Normal, Lit, Pressed };
-// The face of a button that is lit or not while a press is held or not.
-constexpr FaceState FaceStateOf(int lit, int pressed) {
-  return pressed == 1 ? FaceState::Pressed : (lit == 1 ? FaceState::Lit : FaceState::Normal);
-}
 // A button face: grey ramp 255 -> 191 (normal), HoverColor (lit) or
 // PickerSelectColor (pressed), framed in RGB(60,60,60).
-void PaintButtonFace(const AppState& app, platform::Canvas& face, FaceState state);
+void PaintButtonFace(const AppState& app, platform::Canvas& face, Face state);
 // The face the window's load gives its buttons: white, the grey ramp
 // 255 -> 191 from row 2 over the height less 2 rows, framed in RGB(60,60,60).
 void PaintLoadFace(platform::Canvas& face);

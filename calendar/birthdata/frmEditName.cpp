@@ -385,7 +385,7 @@ void frmEditName::Form_Load() {
   for (PictureBox* box : {CmdHelp, CmdCancel, CmdBack, CmdNext, CmdDone, PicGetCityDataOnline, CmdExpandListCountry,
                           CmdExpandListCity, CmdAddCity, CmdVerifyDSTonline})
     editname::PaintLoadFace(*box);
-  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange, editname::FaceState::Normal);
+  PaintEditButton(*CmdBirthDSTChange, *lblBirthDSTChange, Face::Normal);
   b.DoneHover = b.CancelHover = b.HelpButtonHover = b.NextHover = b.BackHover = 0;
   b.CityOnlineHover = b.ExpandCountryHover = b.ExpandCityHover = b.AddCityHover = 0;
   if (!people.EditPerson.DST.empty()) showValue(*PicBirthDSTData, people.EditPerson.DST, 8, 4, 9);
@@ -472,7 +472,7 @@ void frmEditName::rollShut() {
 
 // ---- Painters ----
 
-void frmEditName::PaintEditButton(PictureBox& box, Label& caption, editname::FaceState face) {
+void frmEditName::PaintEditButton(PictureBox& box, Label& caption, Face face) {
   editname::PaintButtonFace(app, box, face);
   const bool placeButton = &caption == lblBirthDSTChange || &caption == lblGetCityDataOnline ||
                            &caption == lblExpandListCountry || &caption == lblExpandListCity ||
@@ -526,7 +526,7 @@ void frmEditName::showValue(PictureBox& box, const std::string& text, int x, int
 void frmEditName::ButtonDown(PictureBox& box, Label& caption) {
   if (app.view.Busy == 1) return;
   app.buttons.ButtonPressed = 1;
-  PaintEditButton(box, caption, editname::FaceState::Pressed);
+  PaintEditButton(box, caption, Face::Pressed);
 }
 
 void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
@@ -539,7 +539,7 @@ void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
     return;
   }
   flag = 1;
-  PaintEditButton(box, caption, editname::FaceStateOf(1, app.buttons.ButtonPressed));
+  PaintEditButton(box, caption, FaceOf(1, app.buttons.ButtonPressed));
   // The command row: one lit button at a time.
   struct Row {
     PictureBox* box;
@@ -559,13 +559,13 @@ void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
     // A move over Done's top strip leaves Next lit.
     if (&flag == &b.DoneHover && !doneCaption && r.flag == &b.NextHover) continue;
     *r.flag = 0;
-    PaintEditButton(*r.box, *r.lbl, editname::FaceStateOf(0, app.buttons.ButtonPressed));
+    PaintEditButton(*r.box, *r.lbl, FaceOf(0, app.buttons.ButtonPressed));
   }
 }
 
 void frmEditName::ButtonLit(PictureBox& box, Label& caption, int& flag) {
   flag = 1;
-  PaintEditButton(box, caption, editname::FaceStateOf(1, app.buttons.ButtonPressed));
+  PaintEditButton(box, caption, FaceOf(1, app.buttons.ButtonPressed));
 }
 
 void frmEditName::Picture1_MouseMove(int Button) {
@@ -598,7 +598,7 @@ void frmEditName::Picture1_MouseMove(int Button) {
     if (*r.flag != 1) continue;
     *r.flag = 0;
     if (r.place) app.buttons.ButtonPressed = 0;
-    PaintEditButton(*r.box, *r.lbl, editname::FaceStateOf(0, app.buttons.ButtonPressed));
+    PaintEditButton(*r.box, *r.lbl, FaceOf(0, app.buttons.ButtonPressed));
   }
 }
 
@@ -617,7 +617,7 @@ void frmEditName::lblDone_MouseUp() {
   if (app.view.Busy == 1) return;
   app.buttons.ButtonPressed = 0;
   b.DoneHover = 1;
-  PaintEditButton(*CmdDone, *lblDone, editname::FaceState::Lit);
+  PaintEditButton(*CmdDone, *lblDone, Face::Lit);
 
   if (b.EditStep == 4) people.EditPerson = editname::WithUnknownTimeAndPlace(people.EditPerson);
   const bool editing = b.EditMode == "Edit Name";

@@ -97,7 +97,7 @@ class frmEditName : public platform::Form {
   // ---- Painters ----
   // The button face of box/caption in a face; Back and Next get their
   // enabled state on the name step.
-  void PaintEditButton(PictureBox& box, Label& caption, editname::FaceState face);
+  void PaintEditButton(PictureBox& box, Label& caption, Face face);
   // The arrow button in the state of the arrow flags.
   void ButArrow();
   // The heading with the next background and the title of the mode.

@@ -81,28 +81,28 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   CmboName->SetSorted(true);
 
   Load = [this] { Form_Load(); };
-  Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
-  PicHeading->MouseDown = [this](int b, int s, float x, float y) { PicHeading_MouseDown(b, s, x, y); };
+  Picture1->MouseMove = platform::HandlerOf(this, &frmName::Picture1_MouseMove);
+  PicHeading->MouseDown = platform::HandlerOf(this, &frmName::PicHeading_MouseDown);
   CmboName->KeyUp = [this](int& k, int s) { CmboName_KeyUp(k, s); };
   CmboName->Click = [this] { CmboName_Click(); };
-  lblNewName->MouseDown = [this](int b, int s, float x, float y) { lblNewName_MouseDown(b, s, x, y); };
-  lblNewName->MouseMove = [this](int b, int s, float x, float y) { lblNewName_MouseMove(b, s, x, y); };
-  lblNewName->MouseUp = [this](int b, int s, float x, float y) { lblNewName_MouseUp(b, s, x, y); };
-  lblEditName->MouseDown = [this](int b, int s, float x, float y) { lblEditName_MouseDown(b, s, x, y); };
-  lblEditName->MouseMove = [this](int b, int s, float x, float y) { lblEditName_MouseMove(b, s, x, y); };
-  lblEditName->MouseUp = [this](int b, int s, float x, float y) { lblEditName_MouseUp(b, s, x, y); };
-  lblDeleteName->MouseDown = [this](int b, int s, float x, float y) { lblDeleteName_MouseDown(b, s, x, y); };
-  lblDeleteName->MouseMove = [this](int b, int s, float x, float y) { lblDeleteName_MouseMove(b, s, x, y); };
-  lblDeleteName->MouseUp = [this](int b, int s, float x, float y) { lblDeleteName_MouseUp(b, s, x, y); };
-  lblAstroData->MouseDown = [this](int b, int s, float x, float y) { lblAstroData_MouseDown(b, s, x, y); };
-  lblAstroData->MouseMove = [this](int b, int s, float x, float y) { lblAstroData_MouseMove(b, s, x, y); };
-  lblAstroData->MouseUp = [this](int b, int s, float x, float y) { lblAstroData_MouseUp(b, s, x, y); };
-  lblCancel->MouseDown = [this](int b, int s, float x, float y) { lblCancel_MouseDown(b, s, x, y); };
-  lblCancel->MouseMove = [this](int b, int s, float x, float y) { lblCancel_MouseMove(b, s, x, y); };
-  lblCancel->MouseUp = [this](int b, int s, float x, float y) { lblCancel_MouseUp(b, s, x, y); };
-  lblOK->MouseDown = [this](int b, int s, float x, float y) { lblOK_MouseDown(b, s, x, y); };
-  lblOK->MouseMove = [this](int b, int s, float x, float y) { lblOK_MouseMove(b, s, x, y); };
-  lblOK->MouseUp = [this](int b, int s, float x, float y) { lblOK_MouseUp(b, s, x, y); };
+  lblNewName->MouseDown = platform::HandlerOf(this, &frmName::lblNewName_MouseDown);
+  lblNewName->MouseMove = platform::HandlerOf(this, &frmName::lblNewName_MouseMove);
+  lblNewName->MouseUp = platform::HandlerOf(this, &frmName::lblNewName_MouseUp);
+  lblEditName->MouseDown = platform::HandlerOf(this, &frmName::lblEditName_MouseDown);
+  lblEditName->MouseMove = platform::HandlerOf(this, &frmName::lblEditName_MouseMove);
+  lblEditName->MouseUp = platform::HandlerOf(this, &frmName::lblEditName_MouseUp);
+  lblDeleteName->MouseDown = platform::HandlerOf(this, &frmName::lblDeleteName_MouseDown);
+  lblDeleteName->MouseMove = platform::HandlerOf(this, &frmName::lblDeleteName_MouseMove);
+  lblDeleteName->MouseUp = platform::HandlerOf(this, &frmName::lblDeleteName_MouseUp);
+  lblAstroData->MouseDown = platform::HandlerOf(this, &frmName::lblAstroData_MouseDown);
+  lblAstroData->MouseMove = platform::HandlerOf(this, &frmName::lblAstroData_MouseMove);
+  lblAstroData->MouseUp = platform::HandlerOf(this, &frmName::lblAstroData_MouseUp);
+  lblCancel->MouseDown = platform::HandlerOf(this, &frmName::lblCancel_MouseDown);
+  lblCancel->MouseMove = platform::HandlerOf(this, &frmName::lblCancel_MouseMove);
+  lblCancel->MouseUp = platform::HandlerOf(this, &frmName::lblCancel_MouseUp);
+  lblOK->MouseDown = platform::HandlerOf(this, &frmName::lblOK_MouseDown);
+  lblOK->MouseMove = platform::HandlerOf(this, &frmName::lblOK_MouseMove);
+  lblOK->MouseUp = platform::HandlerOf(this, &frmName::lblOK_MouseUp);
 }
 
 frmName::ButtonParts frmName::button(int n) {

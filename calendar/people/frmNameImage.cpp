@@ -30,10 +30,10 @@ frmNameImage::frmNameImage(Program& program)
   ImgNameImageFace = new platform::ImageControl(PicNameImage);
   PicNameImageFace = new platform::PictureBox(PicNameImage);
   PicNameImageFace->SetVisible(false);
-  ImgNameImageFace->MouseUp = [this](int b, int s, float x, float y) { ImgNameImageFace_MouseUp(b, s, x, y); };
-  ImgNameImageFace->MouseMove = [this](int b, int s, float x, float y) { ImgNameImageFace_MouseMove(b, s, x, y); };
-  PicNameImage->MouseMove = [this](int b, int s, float x, float y) { PicNameImage_MouseMove(b, s, x, y); };
-  PicNameImage->MouseUp = [this](int b, int s, float x, float y) { PicNameImage_MouseUp(b, s, x, y); };
+  ImgNameImageFace->MouseUp = platform::HandlerOf(this, &frmNameImage::ImgNameImageFace_MouseUp);
+  ImgNameImageFace->MouseMove = platform::HandlerOf(this, &frmNameImage::ImgNameImageFace_MouseMove);
+  PicNameImage->MouseMove = platform::HandlerOf(this, &frmNameImage::PicNameImage_MouseMove);
+  PicNameImage->MouseUp = platform::HandlerOf(this, &frmNameImage::PicNameImage_MouseUp);
   PicNameImage->KeyUp = [this](int& k, int s) { PicNameImage_KeyUp(k, s); };
   PicNameImage->setFocusPolicy(Qt::StrongFocus);
   MouseMove = [this](int b, int, float, float) {

@@ -18,9 +18,9 @@ frmNameList::frmNameList(Program& program, PeopleWindows& owner)
   PicNameList = new platform::PictureBox(this);
   LstNamesDBsidebar = new platform::ListBox(PicNameList);
   LstNamesDBsidebar->SetSorted(true);
-  LstNamesDBsidebar->MouseUp = [this](int b, int s, float x, float y) { LstNamesDBsidebar_MouseUp(b, s, x, y); };
+  LstNamesDBsidebar->MouseUp = platform::HandlerOf(this, &frmNameList::LstNamesDBsidebar_MouseUp);
   LstNamesDBsidebar->MouseMove = [this](int, int, float, float) { setFocus(Qt::MouseFocusReason); };
-  PicNameList->MouseMove = [this](int b, int s, float x, float y) { PicNameList_MouseMove(b, s, x, y); };
+  PicNameList->MouseMove = platform::HandlerOf(this, &frmNameList::PicNameList_MouseMove);
   MouseMove = [this](int b, int, float, float) {
     setFocus(Qt::MouseFocusReason);
     if (b == platform::LeftButton) StartDrag();

@@ -50,7 +50,8 @@ void LoadPlanData(AppState& app) {
 
 void SavePlanData(const AppState& app) {
   LineWriter out;
-  out.text(app.date.DisplayedYearText()).text(app.date.DisplayedMonthText());
+  out.text(app.date.DisplayedYearText());
+  out.text(app.date.DisplayedMonthText());
   writeFile(files::PlanData, out);
 }
 

@@ -15,6 +15,7 @@
 
 #include "calendar/engine/AspectDefinitions.h"
 #include "calendar/engine/EngineState.h"
+#include "platform/runtime/Numbers.h"
 
 namespace platform {
 class Canvas;
@@ -212,7 +213,7 @@ struct ItemSelection {
 enum class Spelling { Bare, Signed };
 
 inline std::string SpelledNumber(int n, Spelling s) {
-  return (s == Spelling::Signed && n >= 0 ? " " : "") + std::to_string(n);
+  return s == Spelling::Signed ? platform::StrInt(n) : std::to_string(n);
 }
 
 // The displayed year and month of both calendars, the selection, today.

@@ -219,11 +219,11 @@ void frmCalendarSmall::StepYear(int delta) {
   m.OutOfRange = 0;
   if (m.YearViewOn == 1) {
     if (a.prefs.ViewMode == 0) m.LongTermRedraw = 0;
-    a.date.DisplayedYear = view1::YearOverviewStep(range, a.date.DisplayedYear, delta);
+    a.date.ShowYear(view1::YearOverviewStep(range, a.date.DisplayedYear, delta));
   } else if (m.QuadViewOn == 1) {
     if (a.prefs.ViewMode == 0) m.LongTermRedraw = 0;
     const view1::QuadStepResult q = view1::QuadYearStep(range, a.date.DisplayedYear, m.QuadFirstMonth, delta);
-    a.date.DisplayedYear = q.year;
+    a.date.ShowYear(q.year);
     m.QuadFirstMonth = q.quadFirstMonth;
     m.QuadPage = view1::QuadPageOf(q.quadFirstMonth);
     QuadNavigatorCaptions();
@@ -246,10 +246,8 @@ void frmCalendarSmall::StepYear(int delta) {
       a.date.ShowMonth(r.month);
       SetMonthCaption();
     }
-    a.date.DisplayedYear = r.year;
+    a.date.ShowYear(r.year);
   }
-  // Every year step spells the year bare, in the overviews too.
-  a.date.ShowYear(a.date.DisplayedYear);
   lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
   lblYearSelect->Refresh();
   RedisplayAfterDateChange();

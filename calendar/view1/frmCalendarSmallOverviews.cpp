@@ -386,7 +386,7 @@ void frmCalendarSmall::PicCalQuadMonth_MouseUp(int Index, int Button, int, float
     if (view1::OutOfRangeTest(program_.ephemeris.range, a.date.DisplayedYear, month)) return;
     m.QuadViewOn = 0;
     QuadButtonNormal();
-    a.date.ShowYear(a.date.DisplayedYear);
+    a.date.YearSpelling = Spelling::Bare;  // the overview's year, written anew
     lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
     a.date.ShowMonth(month);
     SetMonthCaption();
@@ -436,7 +436,7 @@ void frmCalendarSmall::PicCalYearMonth_MouseUp(int, int, float, float) {
   m.YearViewOn = 0;
   m.HoverButton = 0;
   Menu3ButtonsOff();
-  a.date.ShowYear(a.date.DisplayedYear);
+  a.date.YearSpelling = Spelling::Bare;  // the overview's year, written anew
   lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
   PicCalYear->SetVisible(false);
   a.date.ShowMonth(month);

@@ -372,8 +372,9 @@ void frmCalendar2::LoadPicCopy() {
   const QImage shown = Picture1->GrabDisplayed();
   slot.PaintPicture(shown.copy(20, 29, Picture1->Width(), Picture1->Height()), 0, 0);
   slot.SetPictureFromImage();
-  a.date.ShowYear(a.date.DisplayedYear);
-  a.date.ShowMonth(a.date.DisplayedMonth);
+  // A copy writes the shown date anew: the year bare, the month signed.
+  a.date.YearSpelling = Spelling::Bare;
+  a.date.MonthSpelling = Spelling::Signed;
   a.view2.CopyCaptions2[n] = std::to_string(a.date.DisplayedYear);
   a.view2.CopyCaptions[n] = a.words.MonthAbbreviations[std::clamp(a.date.DisplayedMonth, 1, 12)];
   a.view2.CopyPictureNames[n] = lblName->Caption();

@@ -88,6 +88,13 @@ struct ControlEvents {
 // Drops the handlers of `root` and of every control inside it.
 void DropHandlersWithin(QWidget* root);
 
+// A window's member as a control's event, the event's arguments passed on:
+//   lblOK->MouseUp = HandlerOf(this, &frmName::lblOK_MouseUp);
+template <class Window, class... Args>
+std::function<void(Args...)> HandlerOf(Window* window, void (Window::*handler)(Args...)) {
+  return [window, handler](Args... args) { (window->*handler)(args...); };
+}
+
 // Shows the hint of `control` for the pointer at `pointer` (screen pixels)
 // where hints stand, below the pointer; where it would stand over `clearOf`
 // (shown), it stands above the control instead, its bottom two pixels over

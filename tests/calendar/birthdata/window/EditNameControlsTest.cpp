@@ -100,14 +100,14 @@ TEST(EditNameButtons, NextFollowsTheNameOnTheNameStep) {
   frmEditName& f = fx.open(0);
   fx.typeName("   ");
   f.app.birth.NameFormDirty = 0;
-  f.PaintEditButton(*f.CmdNext, *f.lblNext, jyx::editname::FaceState::Normal);
+  f.PaintEditButton(*f.CmdNext, *f.lblNext, jyx::Face::Normal);
   EXPECT_FALSE(f.CmdNext->isEnabled());
   // A blank name does not leave the name step, whatever enabled Next.
   f.NextStep();
   EXPECT_EQ(f.app.birth.EditStep, 0);
   fx.typeName("Bo");
   f.app.birth.NameFormDirty = 0;
-  f.PaintEditButton(*f.CmdNext, *f.lblNext, jyx::editname::FaceState::Normal);
+  f.PaintEditButton(*f.CmdNext, *f.lblNext, jyx::Face::Normal);
   EXPECT_TRUE(f.CmdNext->isEnabled());
   EXPECT_TRUE(f.lblNext->isEnabled());
 }
