@@ -20,7 +20,9 @@ namespace jyx::printing {
 // 600, 4 High 1200 dpi; nothing for another value (the resolution stays).
 std::optional<int> QualityDpi(int qualityIndex);
 
-enum class PrintResult { Printed, Cancelled, Failed };
+// OffSheet: the calendar picture does not lie wholly on the sheet the
+// printer dialog chose; nothing is printed.
+enum class PrintResult { Printed, Cancelled, Failed, OffSheet };
 
 // The added picture as loaded (at its own size) and where it lies on the
 // preview page.
@@ -30,10 +32,12 @@ struct AddedPage {
 };
 
 // Runs the job: resolution from the quality, the printer dialog (a cancel
-// ends the job), then the page. A calendar picture that is missing or not
-// on the sheet, or an added picture of a place or size no page holds, fails
-// the job before anything is printed; an added picture without a size or
-// wholly off the sheet is left out. The caller shows the messages.
+// ends the job), then the page. A calendar picture that is missing, or an
+// added picture of a place or size no page holds, fails the job before
+// anything is printed, and so does a calendar picture that does not lie
+// wholly on the sheet (OffSheet: its last rows or columns would be cut);
+// an added picture without a size or wholly off the sheet is left out. The
+// caller shows the messages.
 PrintResult RunPrintJob(const PrintDialogState& s, platform::Printer& printer, const QImage& calendar,
                         const std::optional<AddedPage>& added, QWidget* parent);
 

@@ -95,6 +95,7 @@ void SetDefaultPlacement(PrintDialogState& s) {
   s.PreviewPictureLeft = wholePixels(s.PagePixelsPerInchX * s.PictureLeftInches);
   s.picture = {static_cast<double>(s.PreviewPictureLeft), static_cast<double>(s.PreviewPictureTop),
                static_cast<double>(s.PreviewPictureWidth), Twips(s.PreviewPictureHeight)};
+  if (KeepOnPage(s, PageFit::Box)) UpdatePlacementReadout(s);
 }
 
 void UpdatePlacementReadout(PrintDialogState& s) {
@@ -180,6 +181,7 @@ bool AdjusterStep(PrintDialogState& s, int row, int button) {
       break;
   }
   if (refused) return false;
+  const PrintDialogState beforeStep = s;
 
   const float step = dir * 0.01f;
   float v = held + step;
@@ -214,6 +216,21 @@ bool AdjusterStep(PrintDialogState& s, int row, int button) {
       break;
     }
   }
+  // The page's margins: a step they cut short ends on them, the placement
+  // and the value shown taken from where the picture stands; one they undo
+  // entirely is refused.
+  if (KeepOnPage(s, row == 3 ? PageFit::Width : PageFit::Place)) {
+    const PreviewBox& a = beforeStep.picture;
+    if (b.left == a.left && b.top == a.top && b.width == a.width && b.height == a.height) {
+      s = beforeStep;
+      return false;
+    }
+    UpdatePlacementReadout(s);
+    const std::array<float, 3> placed{s.PictureTopInches, s.PictureLeftInches, s.PictureWidthInches};
+    v = DisplayNumber(placed[row - 1], s.UnitIndex);
+    const std::array<double, 3> fractions{b.top / pageH, b.left / pageW, b.width / pageW};
+    s.SliderFraction = static_cast<float>(fractions[row - 1]);
+  }
   s.DisplayValue = v;
   return true;
 }
@@ -238,65 +255,60 @@ void RunHeldAdjuster(AdjusterClock& clock, const std::function<void()>& step,
   }
 }
 
-// ---- Drag, centre, slider, stretch ------------------------------------------
-
 // ---- The page's margins ------------------------------------------------------
 
 bool KeepOnPage(PrintDialogState& s, PageFit changed) {
   PreviewBox& b = s.picture;
   const PreviewBox before = b;
   const double pageW = s.PreviewPageWidth, pageH = s.PreviewPageHeight;
-  const auto keepTop = [&] {
-    if (b.top < kNearMargin) b.top = kNearMargin;
-  };
-  const auto keepLeft = [&] {
-    if (b.left < kNearMargin) b.left = kNearMargin;
-  };
-  const auto keepBottom = [&] {
-    if (bottom(b) > pageH - kBottomMargin) b.top = Twips(pageH - kBottomMargin - b.height);
-  };
-  const auto keepRight = [&] {
-    if (right(b) > pageW - kRightMargin) b.left = Twips(pageW - kRightMargin - b.width);
+  const double rightMargin = changed == PageFit::Width ? kWidthRightMargin : kRightMargin;
+  const double oneInch = wholePixels(s.PagePixelsPerInchX);
+  ReadAspect(s);
+  // The widest whole-pixel width whose height, as the picture is painted,
+  // ends at `foot` or above from `top`; never below one inch.
+  const auto widestAbove = [&](double top, double foot, double widest) {
+    if (s.PictureAspect <= 0) return widest;
+    double w = std::min(widest, std::floor((foot - top) / s.PictureAspect));
+    while (w > oneInch && top + Twips(s.PictureAspect * static_cast<float>(w)) > foot) --w;
+    return std::max(w, oneInch);
   };
   switch (changed) {
-    case PageFit::Top: keepBottom(); break;
-    case PageFit::Left: keepRight(); break;
-    case PageFit::Width:
+    case PageFit::Place: break;
+    case PageFit::Width: {
+      // Cut back from the top left corner: to end 2 px inside the right
+      // edge, and no lower than the foot's margin.
+      double width = b.width;
       if (right(b) > pageW - kWidthRightMargin) {
         s.PreviewPictureLeft = wholePixels(b.left);
-        sizeFromWidth(s, wholePixels(pageW - s.PreviewPictureLeft - kWidthRightMargin));
-      } else if (b.width >= Twips(s.PagePixelsPerInchX)) {
-        s.PreviewPictureWidth = wholePixels(b.width);
-      } else {
-        sizeFromWidth(s, wholePixels(s.PagePixelsPerInchX));
+        width = wholePixels(pageW - s.PreviewPictureLeft - kWidthRightMargin);
       }
+      if (b.top + Twips(s.PictureAspect * static_cast<float>(wholePixels(width))) > pageH - kBottomMargin)
+        width = widestAbove(b.top, pageH - kBottomMargin, std::floor(width));
+      if (width < Twips(s.PagePixelsPerInchX)) width = oneInch;
+      if (width != b.width) sizeFromWidth(s, width);
+      else s.PreviewPictureWidth = wholePixels(b.width);
       break;
-    case PageFit::Place:
-      keepTop();
-      keepLeft();
-      keepRight();
-      keepBottom();
-      break;
+    }
     case PageFit::Box: {
-      keepTop();
-      keepLeft();
       // As wide as the margins leave room for from the left edge, and no
-      // higher than they leave room for from the top margin to the bottom
-      // one; never narrower than one inch.
-      ReadAspect(s);
-      double widest = std::floor(pageW - kRightMargin - b.left);
-      if (s.PictureAspect > 0)
-        widest = std::min(widest, std::floor((pageH - kBottomMargin - kNearMargin) / s.PictureAspect));
-      const double oneInch = wholePixels(s.PagePixelsPerInchX);
+      // higher than they leave room for from the top margin to the foot's.
+      const double left = std::max(b.left, kNearMargin);
+      const double widest = widestAbove(kNearMargin, pageH - kBottomMargin, std::floor(pageW - kRightMargin - left));
       const double width = std::max(std::min(b.width, widest), oneInch);
       if (width != b.width) sizeFromWidth(s, width);
-      keepRight();
-      keepBottom();
       break;
     }
   }
+  // The place: top and left first, then the right edge and the foot, so
+  // that a picture larger than the margins ends on those.
+  if (b.top < kNearMargin) b.top = kNearMargin;
+  if (b.left < kNearMargin) b.left = kNearMargin;
+  if (right(b) > pageW - rightMargin) b.left = Twips(pageW - rightMargin - b.width);
+  if (bottom(b) > pageH - kBottomMargin) b.top = Twips(pageH - kBottomMargin - b.height);
   return b.left != before.left || b.top != before.top || b.width != before.width || b.height != before.height;
 }
+
+// ---- Drag, centre, slider, stretch ------------------------------------------
 
 void ClampDraggedPicture(PrintDialogState& s) {
   PreviewBox& b = s.picture;
@@ -310,6 +322,7 @@ void ClampDraggedPicture(PrintDialogState& s) {
 void CenterPicture(PrintDialogState& s) {
   s.SelectionFrameShown = false;
   s.picture.left = Twips(s.PreviewPageWidth / 2 - s.picture.width / 2);
+  KeepOnPage(s, PageFit::Place);
   UpdatePlacementReadout(s);
 }
 
@@ -357,21 +370,19 @@ double SliderReleased(PrintDialogState& s, double thumbTop) {
   };
   switch (s.PlacementRow) {
     case 1:
-      if (!KeepOnPage(s, PageFit::Top)) return thumbTop;
+      if (!KeepOnPage(s, PageFit::Place)) return thumbTop;
       s.SliderKeepOpen = -1;
       return placed(b.top / pageH);
     case 2:
-      if (!KeepOnPage(s, PageFit::Left)) return thumbTop;
+      if (!KeepOnPage(s, PageFit::Place)) return thumbTop;
       s.SliderKeepOpen = -1;
       return placed(b.left / pageW);
-    case 3: {
-      // A width cut back at the right edge or brought up to one inch keeps
-      // the slider open; one inside the page leaves it as it was.
-      const bool inside = right(b) <= pageW - kWidthRightMargin && b.width >= Twips(s.PagePixelsPerInchX);
-      KeepOnPage(s, PageFit::Width);
-      if (!inside) s.SliderKeepOpen = -1;
+    case 3:
+      // A width cut back at the right edge or the foot, or brought up to
+      // one inch, keeps the slider open; one inside the page leaves it as
+      // it was.
+      if (KeepOnPage(s, PageFit::Width)) s.SliderKeepOpen = -1;
       return placed(b.width / pageW);
-    }
     default:
       return thumbTop;
   }
@@ -414,7 +425,12 @@ void StretchReleased(PrintDialogState& s, int button) {
     s.StretchActive = 0;
   }
   if (s.picture.width <= s.PagePixelsPerInchX) setOneInchWide(s);
-  if (KeepOnPage(s, PageFit::Width)) UpdatePlacementReadout(s);
+  if (!KeepOnPage(s, PageFit::Width)) return;
+  // Cut back at the foot: the handle and the slider follow the corner.
+  s.StretchHandleX = static_cast<float>(right(s.picture));
+  s.StretchHandleY = static_cast<float>(bottom(s.picture));
+  s.SliderFraction = static_cast<float>(s.picture.width / s.PreviewPageWidth);
+  UpdatePlacementReadout(s);
 }
 
 void ToggleHandle(PrintDialogState& s) {

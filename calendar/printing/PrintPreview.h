@@ -37,7 +37,9 @@ std::string ReadoutText(float inches, int unitIndex);
 void ReadAspect(PrintDialogState& s);
 
 // The load's placement (and Default's): page scale, 1.0 / 1.25 / 6.0 in,
-// the picture at top 44, left 59, 284 px wide on the 402 x 486 page.
+// the picture at top 44, left 59, 284 px wide on the 402 x 486 page; a
+// picture too high for the page there is kept on it (KeepOnPage) and the
+// placement follows it.
 void SetDefaultPlacement(PrintDialogState& s);
 // The load's other defaults: paper 1, inches, quality 4, page view.
 void SetLoadDefaults(PrintDialogState& s);
@@ -69,7 +71,9 @@ enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 // One step of the adjuster of `row` (1 Top, 2 Left, 3 Width): 0.01 in the
 // units shown, up for the left button, down for the right one, the last
 // direction for another button. A step that a limit refuses changes
-// nothing; the result tells whether the placement changed.
+// nothing; one the page's margins cut short ends on them (KeepOnPage),
+// and one they would undo entirely is refused. The result tells whether
+// the placement changed.
 bool AdjusterStep(PrintDialogState& s, int row, int button);
 
 // The clock of a held adjuster: a reading in seconds, a chance for pending
@@ -89,23 +93,26 @@ void RunHeldAdjuster(AdjusterClock& clock, const std::function<void()>& step,
 
 // ---- The page's margins ------------------------------------------------------
 
-// The one rule by which the calendar picture is kept on the page, whatever
-// placed it: the slider's release, the end of a drag, the stretch's release
-// and a settings record. The margins: top and left at least 5 px inside the
-// page, the right edge at most 3 px and the bottom at most 2 px inside; the
-// picture at least one inch wide (47 px) and no wider than its left edge
-// leaves room for. `changed` names what was set, and so which edges the
-// rule looks at.
+// The one rule by which the calendar picture is kept wholly on the page,
+// whatever changed it: the slider's release, the held adjuster's steps, the
+// end of a drag, Center, the stretch's release, a settings record, and the
+// load's and Default's placement. The margins: top and left at least 5 px
+// inside the page, the right edge at most 3 px inside (2 px where the width
+// was what changed) and the foot at most 2 px; the picture at least one inch
+// wide (47 px). `changed` names what was set, and so how the picture is
+// brought back: its place moved, or its width cut with its top left corner
+// kept (its height follows its proportions). Where the margins cannot hold
+// it all, the right edge and the foot win.
 enum class PageFit {
-  Top,    // the top (the slider's Top row): the bottom lifted back onto the page
-  Left,   // the left edge (the Left row): the right edge brought back
-  Width,  // the width (the Width row, the stretch): one inch at least, and cut
-          // back to end 2 px inside the page where it runs past the right edge
-  Place,  // the place (a drag): top and left first, then the right and
-          // bottom, so a picture larger than the margins ends on those
-  Box,    // place and width from outside the dialog (a settings record): the
-          // picture fitted to the margins by its width (its height follows),
-          // then placed inside them
+  Place,  // the place (the Top and Left rows, a drag, Center): moved back
+  Width,  // the width (the Width row, the stretch): one inch at least, cut
+          // back to what the right edge and the foot leave room for below
+          // and right of its top left corner; moved up only where one inch
+          // does not fit below its top
+  Box,    // place and width from outside the dialog (a settings record, the
+          // load's and Default's placement): made no wider than its left
+          // edge leaves room for and no higher than the page's margins, then
+          // moved inside them
 };
 // True when the rule moved or resized the picture.
 bool KeepOnPage(PrintDialogState& s, PageFit changed);

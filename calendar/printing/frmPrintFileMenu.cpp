@@ -196,6 +196,11 @@ void frmPrintFile::ButPrintFile_MouseUp() {
     case printing::PrintResult::Failed:
       platform::MsgBox("The page could not be printed.", platform::vbOKOnly);
       break;
+    case printing::PrintResult::OffSheet:
+      platform::MsgBox("The calendar picture runs past the edge of the sheet. Move it or make it smaller and "
+                       "print again.",
+                       platform::vbOKOnly);
+      break;
     case printing::PrintResult::Printed:
       break;
   }

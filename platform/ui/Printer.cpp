@@ -25,6 +25,7 @@ bool Printer::ShowDialog(QWidget* parent) {
 
 void Printer::SetResolution(int dpi) { printer_->setResolution(dpi); }
 int Printer::Resolution() const { return printer_->resolution(); }
+QSizeF Printer::PaperInches() const { return printer_->pageLayout().fullRect(QPageLayout::Inch).size(); }
 
 bool Printer::begin() {
   if (failed_) return false;

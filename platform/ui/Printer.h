@@ -5,6 +5,7 @@
 // that prints to a PDF file (SetPrinterDialogAnswerer, Dialogs.h).
 #pragma once
 #include <QImage>
+#include <QSizeF>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,9 @@ class Printer {
   // Dots per inch of the page to come.
   void SetResolution(int dpi);
   int Resolution() const;
+  // The sheet's width and height in inches as the printer dialog left it
+  // (its paper size, turned by its orientation).
+  QSizeF PaperInches() const;
 
   // Paints `image` stretched into the rectangle given in inches from the
   // paper's corner. False when the page cannot be painted (no printer, a

@@ -1,11 +1,13 @@
 // The print dialog over the last print settings, on the real JYX reached as
 // a user reaches it (view 1's Menu, File, then Print in the export window):
-// a damaged record opens the dialog at once with the held sizes, and with
-// an added picture on the page the calendar prints at the Height the
-// Position table shows, read back from the PDF the printer dialog writes.
+// a damaged record opens the dialog at once with the held sizes, a picture
+// made wider by the slider or by its corner stays on the page, and with an
+// added picture on the page the calendar prints at the Height the Position
+// table shows, read back from the PDF the printer dialog writes.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +143,135 @@ TEST(PrintProportionsOnScreen, ARecordsCalendarPictureIsKeptOnThePage) {
   EXPECT_EQ(Count(shot, QRect(40 + 59, kRows, 1, kRowCount), Rgb{0, 0, 0}, true), kRowCount);
   EXPECT_GE(Count(shot, QRect(40 + 394, kRows, 5, kRowCount), Rgb{0, 0, 0}, true), kRowCount);
   EXPECT_EQ(Count(shot, QRect(40 + 55, kRows, 4, kRowCount), kWhite, false), 0);
+}
+
+// The calendar picture as the page shows it: the box of its non-white
+// pixels inside the page's frame (page x 1-400, y 1-484), in page pixels
+// (the picture's own last column may be white).
+QRect PictureOnPage(const QImage& shot) {
+  QRect r;
+  for (int y = 1; y <= 484; ++y)
+    for (int x = 1; x <= 400; ++x)
+      if (PixelOf(shot, kPage.left() + x, kPage.top() + y) != kWhite) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// Items 4-7 of a settings record: the calendar picture's top, left, width
+// and height on the page.
+struct RecordBox {
+  double top, left, width, height;
+};
+RecordBox RecordPicture(const std::string& record) {
+  return {std::stod(LineOf(record, 4)), std::stod(LineOf(record, 5)), std::stod(LineOf(record, 6)),
+          std::stod(LineOf(record, 7))};
+}
+
+// A calendar picture 150 px wide at page (5, 250), made larger as a user
+// makes it: the slider of the Position table's Width row dragged far down,
+// or the picture's corner dragged down and right. Either way the picture
+// grows with its top left corner where it was and stops where the page's
+// margins end it: its foot no lower than 2 px above the page's foot, its
+// right edge 2 px inside the page. The preview shows it so, and Close
+// writes it so.
+TEST(PrintProportionsOnScreen, AWiderPictureStaysOnThePage) {
+  struct Case {
+    const char* what;
+    const char* shot;
+    void (*gesture)(Session& s, const Window& dialog, const QRect& picture);
+  };
+  const Case cases[] = {
+      {"the Width row's slider dragged 250 px down", "print_width_slider_foot_on_page",
+       [](Session& s, const Window& dialog, const QRect& picture) {
+         // The Width name chosen: the slider opens with its thumb at the
+         // width's share of the page (menu panel at 483, 20; track at 0, 162).
+         s.moveTo(dialog, 553, 291);
+         s.settle();
+         s.press();
+         s.settle();
+         s.release();
+         s.settle();
+         const int thumbTop = 182 + static_cast<int>(std::lround(177.0 * picture.width() / 402));
+         s.moveTo(dialog, 500, thumbTop + 11);
+         s.settle();
+         s.press();
+         s.settle();
+         for (int dy = 10; dy <= 250; dy += 10) s.moveTo(dialog, 500, thumbTop + 11 + dy, 1);
+         s.settle();
+         s.release();
+         s.settle();
+       }},
+      {"the picture's corner dragged down and right", "print_corner_stretch_foot_on_page",
+       [](Session& s, const Window& dialog, const QRect& picture) {
+         // Pressed just beyond the corner, then moved in small steps that
+         // keep within reach of the corner as it follows: along the
+         // picture's own slope down to page y 470, then to the right, until
+         // the foot would lie 9 px below the page.
+         const double aspect = double(picture.height()) / picture.width();
+         const int left = picture.left();
+         double x = picture.right() + 6, y = picture.bottom() + 6;
+         s.moveTo(dialog, kPage.left() + int(x), kPage.top() + int(y));
+         s.settle();
+         s.press();
+         s.settle();
+         while (y < 470) {
+           x += 4;
+           y = std::min(470.0, picture.top() + aspect * (x - 5 - left) + 5);
+           s.moveTo(dialog, kPage.left() + int(x), kPage.top() + int(y), 1);
+           s.settle();
+         }
+         while (picture.top() + aspect * (x - 5 - left) < 495) {
+           x += 4;
+           s.moveTo(dialog, kPage.left() + int(x), kPage.top() + int(y), 1);
+           s.settle();
+         }
+         s.release();
+         s.settle();
+         // A click on the page's empty top right takes the selection frame
+         // and its handle away, so that the page shows the picture alone.
+         s.click(dialog, kPage.left() + 380, kPage.top() + 20);
+         s.settle();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const std::string held = crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 250 ", " 5 ", " 150 ", " 108 ", " 4 ",
+                                   "", " 0 ", " 0 ", " 0 ", " 0 "});
+    s.writeFile("Last-Print-Settings.qzv", held);
+    ASSERT_TRUE(s.start());
+    const auto dialog = OpenPrintDialog(s);
+    ASSERT_TRUE(dialog) << "the print dialog never appeared";
+    const QRect before = PictureOnPage(s.grab(*dialog));
+    ASSERT_EQ(before.topLeft(), QPoint(5, 250));
+    ASSERT_NEAR(before.width(), 150, 2);  // its last column may be white
+
+    c.gesture(s, *dialog, before);
+    s.moveTo(*dialog, 10, 590);  // the pointer off the page
+    ASSERT_TRUE(s.settle());
+    const QImage shot = s.screenshot(*dialog, c.shot);
+    const QRect after = PictureOnPage(shot);
+    std::printf("%s: the picture %d x %d at (%d, %d), its foot at %d\n", c.what, after.width(), after.height(),
+                after.left(), after.top(), after.bottom());
+    // Grown, from the same top left corner.
+    EXPECT_EQ(after.topLeft(), before.topLeft());
+    EXPECT_GT(after.width(), before.width() + 100);
+    // The page's last row inside its frame shows nothing of it: the foot
+    // ends on the page.
+    EXPECT_EQ(Count(shot, QRect(kPage.left() + 1, kPage.top() + 484, 400, 1), kWhite, false), 0);
+    EXPECT_LE(after.bottom(), 483);
+    EXPECT_LE(after.right(), 399);
+
+    // Close writes the picture as the page shows it.
+    s.click(*dialog, 588, 508);
+    ASSERT_TRUE(s.waitUntil([&] { return s.readFile("Last-Print-Settings.qzv") != held; }, 60s));
+    const RecordBox r = RecordPicture(s.readFile("Last-Print-Settings.qzv"));
+    EXPECT_EQ(r.top, 250);
+    EXPECT_EQ(r.left, 5);
+    EXPECT_GT(r.width, 250);
+    EXPECT_LE(r.left + r.width, 400);
+    EXPECT_LE(r.top + r.height, 484);
+  }
 }
 
 // A page rendered by pdftoppm at 100 dpi, or a null picture.

@@ -370,6 +370,47 @@ TEST_F(PrintDialogTest, CancelledPrintSaysSoAndWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// A calendar picture that runs past the edge of the sheet the printer
+// dialog chose is not printed, and the job says why: a picture low on the
+// page fits the portrait sheet but not the landscape one.
+TEST_F(PrintDialogTest, APictureRunningPastTheSheetIsNotPrintedAndSaysSo) {
+  // 300 px down the page: 6.79 in, 3 in high, so its foot lies 9.79 in down.
+  folder.write("Last-Print-Settings.qzv", crlf({"Last-Print-Settings.qzv", " 1 ", " 1 ", " 300 ", " 59 ", " 284 ",
+                                               " 142 ", " 4 ", "", " 0 ", " 0 ", " 0 ", " 0 "}));
+  struct Case {
+    int orientation;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c : {Case{1, {}}, Case{2, {"The calendar picture runs past the edge of the sheet. Move it or "
+                                               "make it smaller and print again."}}}) {
+    SCOPED_TRACE(c.orientation);
+    const auto pdf = folder.file("page.pdf");
+    std::filesystem::remove(pdf);
+    PrintAnswers answers(pdf, c.orientation, true);
+    frmPrintFile& d = open();
+    release(d.ButPrintFile);
+    EXPECT_EQ(answers.messages, c.messages);
+    EXPECT_EQ(std::filesystem::exists(pdf), c.messages.empty());
+    EXPECT_TRUE(d.isVisible());
+    d.UnloadForm();
+  }
+}
+
+
+// View 2's strip of four calendar copies (758 x 1228) is higher than the
+// load's 6 in width leaves room for below 1 in: the dialog opens with the
+// strip lifted onto the page, and Default puts it there again.
+TEST_F(PrintDialogTest, AStripOfCopiesOpensOnThePage) {
+  output->Move(0, 0, 758, 1228);
+  output->SetPictureFromImage();
+  frmPrintFile& d = open(2);
+  const QRect onPage(59, 24, 284, 460);
+  EXPECT_EQ(d.PicPrintFile->geometry(), onPage);
+  EXPECT_EQ(printing::PlacementTexts(program->app.printing), (std::array<std::string, 4>{".54", "1.25", "6", "9.72"}));
+  program->app.printing.picture.top = 5;
+  release(d.ButSettingsDefault);
+  EXPECT_EQ(d.PicPrintFile->geometry(), onPage);
+}
 
 // A record with readable but absurd places and sizes, as the last settings
 // or as an opened file: the dialog keeps the values it holds (the load's

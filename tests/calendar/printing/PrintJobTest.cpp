@@ -198,8 +198,10 @@ TEST(PrintJob, FourColourPictureAtItsPlaceInBothOrientations) {
 }
 
 // A page that cannot be made fails the job before anything reaches the
-// printer: no file is written and the job does not say Printed. An added
-// picture without a size or wholly off the sheet is only left out.
+// printer: no file is written and the job does not say Printed. A calendar
+// picture that does not lie wholly on the sheet is not printed either (the
+// job says so); an added picture without a size or wholly off the sheet is
+// only left out.
 TEST(PrintJob, APageThatCannotBeMadeFailsAndWritesNothing) {
   const QImage calendar = filled(400, 200, qRgb(255, 0, 0), qRgb(0, 0, 255));
   const QImage logo = filled(100, 100, qRgb(0, 160, 0), qRgb(0, 160, 0));
@@ -215,7 +217,15 @@ TEST(PrintJob, APageThatCannotBeMadeFailsAndWritesNothing) {
       {"calendar width 1e30", [=](auto& s) { s.PictureWidthInches = huge; }, {}, printing::PrintResult::Failed},
       {"calendar left not a number", [](auto& s) { s.PictureLeftInches = std::nanf(""); }, {},
        printing::PrintResult::Failed},
-      {"calendar below the sheet", [](auto& s) { s.PictureTopInches = 12; }, {}, printing::PrintResult::Failed},
+      {"calendar below the sheet", [](auto& s) { s.PictureTopInches = 12; }, {}, printing::PrintResult::OffSheet},
+      {"calendar running past the sheet's foot", [](auto& s) { s.PictureTopInches = 8.5f; }, {},
+       printing::PrintResult::OffSheet},
+      {"calendar running past the sheet's right edge", [](auto& s) { s.PictureLeftInches = 3; }, {},
+       printing::PrintResult::OffSheet},
+      {"calendar running past the sheet's top", [](auto& s) { s.PictureTopInches = -0.5f; }, {},
+       printing::PrintResult::OffSheet},
+      {"calendar on the sheet's margins", [](auto& s) { s.PictureTopInches = 7.99f; s.PictureLeftInches = 2.49f; },
+       {}, printing::PrintResult::Printed},
       {"calendar left 1e30 on a page with an added picture", [=](auto& s) { s.PictureLeftInches = huge; },
        printing::AddedPage{logo, {250, 150, 100, 100}}, printing::PrintResult::Failed},
       {"added width 1e30", [](auto&) {}, printing::AddedPage{logo, {250, 150, huge, 100}},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "calendar/printing/PrintPreview.h"
@@ -435,8 +437,8 @@ TEST(PrintPreview, ApplyRecordKeepsThePictureOnThePage) {
   EXPECT_FLOAT_EQ(s.record.RecordPictureHeight, 999);
 }
 
-// The page's margins, the one rule for the slider's rows, a drag's end and
-// a record: what each kind of change leaves of a picture off the page.
+// The page's margins, the one rule for every change of the picture: what
+// each kind of change leaves of a picture off the page.
 TEST(PrintPreview, KeepOnPageHoldsThePictureInsideTheMargins) {
   struct Case {
     const char* what;
@@ -456,12 +458,18 @@ TEST(PrintPreview, KeepOnPageHoldsThePictureInsideTheMargins) {
       {"record: below the foot", PageFit::Box, 800, 400, {59, 480, 284, 142}, {59, 342, 284, 142}, true},
       {"record: taller than the page", PageFit::Box, 400, 800, {59, 44, 284, 568}, {59, 6, 239, 478}, true},
       {"record: narrower than an inch", PageFit::Box, 800, 400, {59, 44, 30, 15}, {59, 44, 47, 23.5}, true},
-      {"slider Top: the foot lifted", PageFit::Top, 800, 400, {59, 450, 284, 142}, {59, 342, 284, 142}, true},
-      {"slider Top: inside stays", PageFit::Top, 800, 400, {59, 342, 284, 142}, {59, 342, 284, 142}, false},
-      {"slider Left: the right edge back", PageFit::Left, 800, 400, {300, 44, 284, 142}, {115, 44, 284, 142}, true},
+      {"slider Top: the foot lifted", PageFit::Place, 800, 400, {59, 450, 284, 142}, {59, 342, 284, 142}, true},
+      {"slider Top: inside stays", PageFit::Place, 800, 400, {59, 342, 284, 142}, {59, 342, 284, 142}, false},
+      {"slider Left: the right edge back", PageFit::Place, 800, 400, {300, 44, 284, 142}, {115, 44, 284, 142}, true},
       {"slider Width: cut 2 px inside", PageFit::Width, 800, 400, {300, 44, 284, 142}, {300, 44, 100, 50}, true},
       {"slider Width: one inch", PageFit::Width, 800, 400, {59, 44, 30, 15}, {59, 44, 47, 23.5}, true},
       {"slider Width: inside stays", PageFit::Width, 800, 400, {59, 44, 341, 170.5}, {59, 44, 341, 170.5}, false},
+      {"slider Width: the foot cut from the corner", PageFit::Width, 790, 570, {5, 250, 395, 285}, {5, 250, 324, 233.8},
+       true},
+      {"slider Width: on the foot stays", PageFit::Width, 790, 570, {5, 250, 324, 233.8}, {5, 250, 324, 233.8}, false},
+      {"slider Width: too low for one inch, lifted", PageFit::Width, 800, 400, {59, 470, 100, 50},
+       {59, 6908.0 / 15, 47, 352.0 / 15}, true},
+      {"drag: above and left", PageFit::Place, 800, 400, {-40, -10, 100, 50}, {5, 5, 100, 50}, true},
       {"drag: below and right", PageFit::Place, 800, 400, {350, 450, 100, 50}, {299, 434, 100, 50}, true},
   };
   for (const auto& c : cases) {
@@ -501,6 +509,154 @@ TEST(PrintPreview, ARecordsPictureAlwaysEndsInsideTheMargins) {
           EXPECT_LE(b.top + b.height, 484 + 1e-9);
           EXPECT_GE(b.width, 47);
         }
+}
+
+namespace {
+
+// A picture of about the proportions of view 1's exported calendar (395 x
+// 285 at the page's width): height / width 0.7215.
+constexpr int kCalendarW = 790, kCalendarH = 570;
+
+// A stretch as the pointer makes it: pressed just beyond the corner, moved
+// in 4 px steps along the picture's slope to page y 470, then to the
+// right until `toX`, released.
+void stretchTo(PrintDialogState& s, double toX) {
+  const PreviewBox& b = s.picture;
+  double x = b.left + b.width + 1, y = b.top + b.height + 1;
+  ASSERT_TRUE(StretchPress(s, x, y, LeftButton));
+  while (x < toX) {
+    x += 4;
+    y = std::min(470.0, b.top + s.PictureAspect * (x - 5 - b.left) + 1);
+    StretchMove(s, x, y);
+  }
+  StretchReleased(s, LeftButton);
+}
+
+// A value cell held with the left button for `steps` steps, the Position
+// table rewritten after each as the dialog does.
+void holdAdjuster(PrintDialogState& s, int row, int steps) {
+  UpdatePlacementReadout(s);
+  for (int i = 0; i < steps; ++i) {
+    AdjusterStep(s, row, LeftButton);
+    PlacementTexts(s);
+  }
+}
+
+}  // namespace
+
+// Every way the calendar picture's size or place changes ends with the
+// picture wholly on the page, inside its margins on all four sides: top and
+// left at least 5 px, the right edge at most 2 px and the foot at most 2 px
+// inside the page's edges, at least one inch wide. A change of the width
+// (the Width row's slider and adjuster, the corner stretch) keeps the top
+// left corner and cuts the width back to what the margins leave room for;
+// a change of the place (the Top and Left rows, a drag) moves the picture
+// back; a place and width from outside (a settings record, the load's and
+// Default's placement) fits the width to the page and then moves it.
+TEST(PrintPreview, EveryWayOfChangeEndsWithThePictureOnThePage) {
+  struct Case {
+    const char* what;
+    int outW, outH;
+    PreviewBox box;  // the picture before the change (its height follows its width)
+    std::function<void(PrintDialogState&)> change;
+    PreviewBox want;
+  };
+  const double foot324 = 233.8;  // 324 x 0.7215, in whole twips
+  const std::vector<Case> cases = {
+      {"Width slider 250 px down: the right edge and the foot", kCalendarW, kCalendarH, {5, 250, 150, 0},
+       [](PrintDialogState& s) {
+         s.PlacementRow = 3;
+         const double thumb = ThumbTopFor(150.0 / 402) + 250;
+         SliderDrag(s, thumb);
+         SliderReleased(s, thumb);
+       },
+       {5, 250, 324, foot324}},
+      {"Width slider: the foot alone", kCalendarW, kCalendarH, {5, 250, 150, 0},
+       [](PrintDialogState& s) {
+         s.PlacementRow = 3;
+         SliderDrag(s, ThumbTopFor(340.0 / 402));
+         SliderReleased(s, ThumbTopFor(340.0 / 402));
+       },
+       {5, 250, 324, foot324}},
+      {"Width slider: too low for one inch, lifted", 800, 400, {59, 470, 100, 0},
+       [](PrintDialogState& s) {
+         s.PlacementRow = 3;
+         SliderDrag(s, 100);
+         SliderReleased(s, 100);
+       },
+       {59, 6908.0 / 15, 47, 352.0 / 15}},
+      {"corner stretch past the foot", kCalendarW, kCalendarH, {5, 250, 150, 0},
+       [](PrintDialogState& s) { stretchTo(s, 360); }, {5, 250, 324, foot324}},
+      {"Width adjuster held past the foot", kCalendarW, kCalendarH, {5, 250, 320, 0},
+       [](PrintDialogState& s) { holdAdjuster(s, 3, 30); }, {5, 250, 324, foot324}},
+      {"Width adjuster held to the right edge", 800, 400, {100, 44, 290, 0},
+       [](PrintDialogState& s) { holdAdjuster(s, 3, 30); }, {100, 44, 298.8667, 149.4333}},
+      {"Top adjuster held down", kCalendarW, kCalendarH, {59, 270, 284, 0},
+       [](PrintDialogState& s) { holdAdjuster(s, 1, 40); }, {59, 278.3333, 284, 204.9333}},
+      {"Left adjuster held right", 800, 400, {100, 44, 284, 0},
+       [](PrintDialogState& s) { holdAdjuster(s, 2, 40); }, {114.9333, 44, 284, 142}},
+      {"Top slider far down", kCalendarW, kCalendarH, {59, 44, 284, 0},
+       [](PrintDialogState& s) {
+         s.PlacementRow = 1;
+         SliderDrag(s, 170);
+         SliderReleased(s, 170);
+       },
+       {59, 279.0667, 284, 204.9333}},
+      {"Left slider far down", 800, 400, {59, 44, 284, 0},
+       [](PrintDialogState& s) {
+         s.PlacementRow = 2;
+         SliderDrag(s, 170);
+         SliderReleased(s, 170);
+       },
+       {115, 44, 284, 142}},
+      {"drag ending below and right", 800, 400, {59, 44, 284, 0},
+       [](PrintDialogState& s) {
+         s.picture.left = 300;
+         s.picture.top = 420;
+         ClampDraggedPicture(s);
+       },
+       {115, 342, 284, 142}},
+      {"Center", 800, 400, {5, 100, 394, 0}, [](PrintDialogState& s) { CenterPicture(s); }, {5, 100, 394, 197}},
+      {"record: 395 wide at 250", kCalendarW, kCalendarH, {59, 44, 284, 0},
+       [](PrintDialogState& s) {
+         PrintSettingsRecord r;
+         r.RecordPictureTop = 250;
+         r.RecordPictureLeft = 5;
+         r.RecordPictureWidth = 395;
+         ApplyRecord(s, r);
+       },
+       {5, 199.7333, 394, 284.2667}},
+      {"load: view 2's strip of four copies", 758, 1228, {59, 44, 284, 0},
+       [](PrintDialogState& s) { SetLoadDefaults(s); }, {59, 23.9333, 284, 460.0667}},
+      {"load: a strip of copies twice as high as wide", 770, 1540, {59, 44, 284, 0},
+       [](PrintDialogState& s) { SetLoadDefaults(s); }, {59, 6, 239, 478}},
+      {"Default: a strip of copies twice as high as wide", 770, 1540, {5, 250, 150, 0},
+       [](PrintDialogState& s) { SetDefaultPlacement(s); }, {59, 6, 239, 478}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintDialogState s = loaded(c.outW, c.outH);
+    s.picture = {c.box.left, c.box.top, c.box.width, Twips(s.PictureAspect * float(c.box.width))};
+    s.PreviewPictureWidth = int(c.box.width);
+    s.PreviewPictureHeight = float(s.picture.height);
+    c.change(s);
+    const PreviewBox& b = s.picture;
+    SCOPED_TRACE(testing::Message() << "ends " << b.width << " x " << b.height << " at " << b.left << ", " << b.top);
+    EXPECT_GE(b.left, 5);
+    EXPECT_GE(b.top, 5);
+    EXPECT_LE(b.left + b.width, 400 + 1e-9);
+    EXPECT_LE(b.top + b.height, 484 + 1e-9);
+    EXPECT_GE(b.width, 47);
+    EXPECT_NEAR(b.left, c.want.left, 1e-3);
+    EXPECT_NEAR(b.top, c.want.top, 1e-3);
+    EXPECT_NEAR(b.width, c.want.width, 1e-3);
+    EXPECT_NEAR(b.height, c.want.height, 1.0 / 15);
+    // The Position table shows where the picture ends.
+    const auto shown = PlacementTexts(s);
+    EXPECT_EQ(shown[0], ReadoutText(float(b.top) / s.PagePixelsPerInchY, 1));
+    EXPECT_EQ(shown[1], ReadoutText(float(b.left) / s.PagePixelsPerInchX, 1));
+    EXPECT_EQ(shown[2], ReadoutText(float(b.width) / s.PagePixelsPerInchX, 1));
+  }
 }
 
 TEST(PrintPreview, CloseUpCentresThePictureAtItsOwnSize) {
