@@ -1,6 +1,7 @@
 #include "calendar/paintkit/PersonLists.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/paintkit/CurrentNatal.h"
@@ -39,6 +40,13 @@ int PopupRowAt(int y, int rows, int rowHeight) {
   return r <= rows ? r : 0;
 }
 
+int ListRowCalc(const ListRowGeometry& list, double yTwips) {
+  if (list.itemHeight <= 0 || list.twipsPerPixel <= 0) return std::min(list.topIndex, list.count - 1);
+  const double pixels = std::nearbyint(yTwips / list.twipsPerPixel);  // halves to even
+  const int row = list.topIndex + int(pixels) / list.itemHeight;
+  return std::min(row, list.count - 1);
+}
+
 bool MoveListRow(std::vector<std::string>& rows, int from, int to) {
   const int n = int(rows.size());
   if (to == from || to < 0 || from < 0 || to >= n || from >= n) return false;
@@ -69,6 +77,19 @@ EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std
     }
     r.remaining.push_back(rows[i]);
   }
+  return r;
+}
+
+EditorRemoval ApplyEditorRemoval(std::vector<std::string>& rows, std::vector<bool>& selected,
+                                 const std::string& currentName, RefusedRemoval refused) {
+  EditorRemoval r = RemoveSelectedRows(rows, selected, currentName);
+  if (r.refused) {
+    if (refused == RefusedRemoval::FirstRowOnly)
+      for (size_t i = 1; i < selected.size(); ++i) selected[i] = false;
+    return r;
+  }
+  rows = r.remaining;
+  selected.assign(rows.size(), false);
   return r;
 }
 

@@ -2,7 +2,8 @@
 // names database list and the recent-names editor. Each row keeps the name
 // as stored behind what it shows, so that a choice looks up the stored name
 // whatever form the list shows; the popup's row under the pointer, the
-// editor's drag and its removal of the selected rows.
+// list row under a pointer, the editor's drag and its removal of the
+// selected rows.
 #pragma once
 #include <optional>
 #include <string>
@@ -33,6 +34,19 @@ std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames
 // high from the top, 0 above the first row or below the last (the margin).
 int PopupRowAt(int y, int rows, int rowHeight);
 
+// What the row under a pointer asks of a list box.
+struct ListRowGeometry {
+  int itemHeight = 16;     // pixels of one entry
+  int twipsPerPixel = 15;  // vertical twips per pixel of the screen
+  int topIndex = 0;        // the first visible entry
+  int count = 0;           // entries of the list
+};
+// Number (from 0) of the list entry under a pointer at y twips below the
+// list's top: the pixel y rounded half to even, divided by the item height
+// with the fraction dropped toward zero, plus the top index; at most the
+// last entry; -1 for an empty list (and below 0 a whole row above the list).
+int ListRowCalc(const ListRowGeometry& list, double yTwips);
+
 // The editor's drag: the held row `from` moves to `to`, the rows between
 // shifting by one; nothing (false) when either is outside the rows or they
 // are equal.
@@ -47,6 +61,14 @@ struct EditorRemoval {
 };
 EditorRemoval RemoveSelectedRows(const std::vector<std::string>& rows, const std::vector<bool>& selected,
                                  const std::string& currentName);
+// What a refused removal does to the selection: view 2's editor leaves it,
+// view 1's editors keep only the first row selected.
+enum class RefusedRemoval { SelectionKept, FirstRowOnly };
+// The removal done on an editor's rows and selection in place: the rows
+// left, none selected; when refused the rows stay and the selection goes as
+// `refused` says.
+EditorRemoval ApplyEditorRemoval(std::vector<std::string>& rows, std::vector<bool>& selected,
+                                 const std::string& currentName, RefusedRemoval refused);
 
 // What a person list says when a listed name has no birth-data record (a
 // names file edited by hand): the current person stays.

@@ -237,17 +237,18 @@ bool pushRecentName(AppState& app, std::string_view name) {
   return true;
 }
 
-void saveRecentNamesList(AppState& app, const std::vector<std::string>& names) {
+void RewriteRecentNames(AppState& app, const std::vector<std::string>& rows) {
+  RecentLists& r = app.recent;
+  const int limit = std::min<int>(r.RecentNamesMax, int(r.RecentNames.size()) - 1);
   LineWriter out;
   int count = 0;
-  for (const std::string& name : names) {
-    const std::string t = Trim(name);
-    if (t.empty() || count >= app.recent.RecentNamesMax) continue;
-    out.text(t);
-    ++count;
+  for (const std::string& row : rows) {
+    if (count >= limit) break;
+    r.RecentNames[++count] = Trim(row);
+    out.text(r.RecentNames[count]);
   }
+  r.RecentNamesCount = count;
   rewriteThroughTmp(files::RecentNames, out);
-  loadRecentNames(app);
 }
 
 void loadRecentNames(AppState& app) {

@@ -216,10 +216,10 @@ std::vector<std::string> readNamesFile();
 // (trimmed, exact): then the file is left as it is and the result is false.
 // The list keeps at most RecentNamesMax lines.
 bool pushRecentName(AppState& app, std::string_view name);
-// RecentNames.qzv anew, through its Tmp copy, with the names given (trimmed,
-// blank ones left out, at most RecentNamesMax); RecentNames and
-// RecentNamesCount follow what was written.
-void saveRecentNamesList(AppState& app, const std::vector<std::string>& names);
+// RecentNames.qzv anew (through RecentNamesTmp.qzv) from a recent-names
+// editor's rows: each row trimmed, at most RecentNamesMax lines;
+// RecentNames 1.. and RecentNamesCount become what was written.
+void RewriteRecentNames(AppState& app, const std::vector<std::string>& rows);
 // RecentNames 1.. = the names of RecentNames.qzv (blank lines skipped), at
 // most RecentNamesMax; RecentNamesCount = the number read.
 void loadRecentNames(AppState& app);

@@ -118,18 +118,4 @@ void WriteListNames(const std::vector<std::string>& entries) {
   writeFile(files::ListNames, out);
 }
 
-void RewriteRecentNames(AppState& app, const std::vector<std::string>& rows) {
-  RecentLists& r = app.recent;
-  const int limit = std::min<int>(r.RecentNamesMax, int(r.RecentNames.size()) - 1);
-  LineWriter out;
-  int count = 0;
-  for (const std::string& row : rows) {
-    if (count >= limit) break;
-    r.RecentNames[++count] = Trim(row);
-    out.text(r.RecentNames[count]);
-  }
-  r.RecentNamesCount = count;
-  rewriteThroughTmp(files::RecentNames, out);
-}
-
 }  // namespace jyx

@@ -73,9 +73,5 @@ std::vector<std::string> WriteSortedSearchHistory();
 
 // ListNames.qzv anew: the entries as given, one a line.
 void WriteListNames(const std::vector<std::string>& entries);
-// RecentNames.qzv anew (through RecentNamesTmp.qzv) from the editor's rows:
-// each row trimmed, at most RecentNamesMax lines; RecentNames 1.. and
-// RecentNamesCount become what was written.
-void RewriteRecentNames(AppState& app, const std::vector<std::string>& rows);
 
 }  // namespace jyx

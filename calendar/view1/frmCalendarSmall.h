@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calendar/paintkit/F1Help.h"
+#include "calendar/paintkit/ListEditors.h"
 #include "calendar/paintkit/PaintBasics.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/Tips.h"
@@ -106,8 +107,7 @@ struct View1PickerState {
   std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
   int compareCloseHover = 0;                   // 1 while the comparison's Close button is lit
   int itemCatButtonDown = 0;                   // 1 between a press on the search bar's toggle and its release
-  int mouseHeld = 0;                           // -1 while a row of an editor is dragged
-  int listRowIndex = 0;
+  EditorDrag editorDrag;                       // the drag of a row of either editor
 };
 
 class frmCalendarSmall : public platform::Form {
@@ -881,9 +881,6 @@ class frmCalendarSmall : public platform::Form {
   void SayPersonRefused(const std::string& storedName);
   void PickerListHover(int topic, int area);
   void PickSearchListEntry(platform::ListBox& list);
-  void EditorList_MouseDown(platform::ListBox& list, int Button, float Y);
-  void EditorList_MouseMove(platform::ListBox& list, float Y);
-  bool EditorList_MouseUp(platform::ListBox& list, int Button);
   // Paints one of the date bar's flat buttons (back colour and frame).
   void PaintFlatButton(PB* box, platform::Color back);
   // One cell of the month strip in the given back colour with its frame.

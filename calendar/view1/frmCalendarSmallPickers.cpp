@@ -28,39 +28,6 @@ namespace t = view1texts;
 
 namespace {
 
-// The rows of an editor list box, and its selection.
-std::vector<std::string> rowsOf(platform::ListBox& list) {
-  std::vector<std::string> rows;
-  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
-  return rows;
-}
-std::vector<bool> selectionOf(platform::ListBox& list) {
-  std::vector<bool> sel;
-  for (int i = 0; i < list.ListCount(); ++i) sel.push_back(list.Selected(i));
-  return sel;
-}
-void refill(platform::ListBox& list, const std::vector<std::string>& rows, const std::vector<bool>& sel) {
-  list.Clear();
-  for (const std::string& r : rows) list.AddItem(r);
-  for (size_t i = 0; i < sel.size() && i < rows.size(); ++i) list.SetSelected(int(i), sel[i]);
-  list.SetHeight(16 * int(rows.size()) + 4);
-}
-view1::ListRowGeometry geometryOf(platform::ListBox& list) {
-  return {list.ItemHeight(), platform::TwipsPerPixel, list.TopIndex(), list.ListCount()};
-}
-// An editor opened with its rows, none selected.
-void showEditor(platform::ListBox& list, const std::vector<std::string>& rows) {
-  list.SetMultiSelect(platform::MultiSelect::Extended);
-  refill(list, rows, {});
-  list.SetVisible(true);
-  list.raise();
-}
-// Only `row` selected: the rows a drag passed over do not stay selected.
-void selectOnly(platform::ListBox& list, int row) {
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (list.Selected(i) != (i == row)) list.SetSelected(i, i == row);
-}
-
 bool popupsBlocked(const AppState& a) {
   const CentrePanelState& c = a.centre;
   return a.view1.CompareOn == 1 || c.VertListOn == 1 || c.TextPanelOpen == 1 || c.TextScreenNumber == 1 ||
@@ -323,7 +290,7 @@ void frmCalendarSmall::OpenRecentItemsEditor() {
       rows.push_back(" " + ItemNameOfLine(line));
     }
   a.recent.RecentItemsCount = int(rows.size());
-  showEditor(*LstEditRecentItems, rows);
+  OpenEditor(*LstEditRecentItems, rows);
 }
 
 // While busy, comparing, or over the day list, a text or the agenda the
@@ -408,53 +375,28 @@ void frmCalendarSmall::LstItemsDB_MouseUp(int Button, int, float, float) {
 }
 
 void frmCalendarSmall::LstEditRecentItems_MouseDown(int Button, int, float, float Y) {
-  EditorList_MouseDown(*LstEditRecentItems, Button, Y);
+  EditorPress(*LstEditRecentItems, pickers.editorDrag, Button, Y);
 }
 void frmCalendarSmall::LstEditRecentItems_MouseMove(int, int, float, float Y) {
-  EditorList_MouseMove(*LstEditRecentItems, Y);
+  EditorMove(*LstEditRecentItems, pickers.editorDrag, Y);
   PickerListHover(6, 1);
 }
 // The end of a drag rewrites the recent items in the new order; a right
 // release deletes the selected rows.
 void frmCalendarSmall::LstEditRecentItems_MouseUp(int Button, int, float, float) {
-  if (EditorList_MouseUp(*LstEditRecentItems, Button)) {
-    view1::RewriteRecentItemsFromEditor(app(), rowsOf(*LstEditRecentItems), pickers.itemsEditorOpened);
+  if (EditorRelease(*LstEditRecentItems, pickers.editorDrag, Button)) {
+    view1::RewriteRecentItemsFromEditor(app(), EditorRows(*LstEditRecentItems), pickers.itemsEditorOpened);
     return;
   }
   if (Button != 2) return;
-  std::vector<std::string> rows = rowsOf(*LstEditRecentItems);
-  std::vector<bool> sel = selectionOf(*LstEditRecentItems);
+  std::vector<std::string> rows = EditorRows(*LstEditRecentItems);
+  std::vector<bool> sel = EditorSelection(*LstEditRecentItems);
   const bool currentGone = view1::DeleteRecentItemRows(app(), rows, sel, pickers.itemsEditorOpened);
-  refill(*LstEditRecentItems, rows, sel);
+  FillEditor(*LstEditRecentItems, rows, sel);
   if (currentGone) {
     ShowSpecific();
     RebuildAfterChoice(app().prefs.ViewMode > 0);
   }
-}
-
-// The drag of an editor: press, move and the left release.
-void frmCalendarSmall::EditorList_MouseDown(platform::ListBox& list, int Button, float Y) {
-  if (Button != 1 || list.ListCount() < 2) return;
-  pickers.mouseHeld = -1;
-  pickers.listRowIndex = view1::ListRowCalc(geometryOf(list), double(Y) * platform::TwipsPerPixel);
-}
-void frmCalendarSmall::EditorList_MouseMove(platform::ListBox& list, float Y) {
-  if (pickers.mouseHeld == 0) return;
-  const int t = view1::ListRowCalc(geometryOf(list), double(Y) * platform::TwipsPerPixel);
-  std::vector<std::string> rows = rowsOf(list);
-  if (!view1::MoveListRow(rows, pickers.listRowIndex, t)) return;
-  std::vector<bool> sel(rows.size(), false);
-  sel[size_t(t)] = true;
-  refill(list, rows, sel);
-  pickers.listRowIndex = t;
-}
-bool frmCalendarSmall::EditorList_MouseUp(platform::ListBox& list, int Button) {
-  if (Button != 1 || pickers.mouseHeld != -1) return false;
-  pickers.mouseHeld = 0;
-  // The list's own drag selection would keep every row passed over
-  // selected, and the next right click would delete them all.
-  selectOnly(list, pickers.listRowIndex);
-  return true;
 }
 
 // The pickers' lists under the pointer: their F1 topics, and the
@@ -891,22 +833,10 @@ void frmCalendarSmall::OpenNamesDatabase() {
 // The name editor: the recent names, to reorder (drag) and delete (right
 // button).
 void frmCalendarSmall::OpenRecentNamesEditor() {
-  AppState& a = app();
-  a.recent.RecentNamesSorted = 0;
-  a.view2Cursor.NamesDBListOpen = 0;
-  a.view2Cursor.RecentNamesEditOpen = 1;
-  PicImageListShow->SetVisible(false);
-  PicRecentNames1->SetVisible(false);
-  LstItemsDB->SetVisible(false);
-  LstEditRecentItems->SetVisible(false);
-  PicHeading2->SetVisible(false);
-  LstNamesDB->SetVisible(false);
-  PicRecentItems->SetVisible(false);
-  PicPlanets->SetVisible(false);
-  loadRecentNames(a);
-  std::vector<std::string> rows;
-  for (int i = 1; i <= a.recent.RecentNamesCount; ++i) rows.push_back(a.recent.RecentNames[size_t(i)] + " ");
-  showEditor(*LstEditRecentNames, rows);
+  for (QWidget* w : std::initializer_list<QWidget*>{PicImageListShow, PicRecentNames1, LstItemsDB, LstEditRecentItems,
+                                                    PicHeading2, LstNamesDB, PicRecentItems, PicPlanets})
+    w->hide();
+  jyx::OpenRecentNamesEditor(app(), *LstEditRecentNames);
 }
 
 // Over a text or the agenda neither the tooltip nor the F1 topic changes;
@@ -939,33 +869,29 @@ void frmCalendarSmall::lblName_MouseUp(int Button, int, float, float) {
 }
 
 void frmCalendarSmall::LstEditRecentNames_MouseDown(int Button, int, float, float Y) {
-  EditorList_MouseDown(*LstEditRecentNames, Button, Y);
+  EditorPress(*LstEditRecentNames, pickers.editorDrag, Button, Y);
 }
 void frmCalendarSmall::LstEditRecentNames_MouseMove(int, int, float, float Y) {
-  EditorList_MouseMove(*LstEditRecentNames, Y);
+  EditorMove(*LstEditRecentNames, pickers.editorDrag, Y);
   PickerListHover(3, 2);
 }
 // The end of a drag rewrites the recent names in the new order; a right
-// release deletes the selected rows.
+// release deletes the selected rows, and when the current person was among
+// them the name now first becomes current.
 void frmCalendarSmall::LstEditRecentNames_MouseUp(int Button, int, float, float) {
-  if (EditorList_MouseUp(*LstEditRecentNames, Button)) {
-    RewriteRecentNames(app(), rowsOf(*LstEditRecentNames));
-    return;
-  }
-  if (Button != 2) return;
-  std::vector<std::string> rows = rowsOf(*LstEditRecentNames);
-  std::vector<bool> sel = selectionOf(*LstEditRecentNames);
-  const view1::RecentNameRemoval removal = view1::RemoveRecentNameRows(app(), rows, sel, {});
-  refill(*LstEditRecentNames, rows, sel);
-  if (removal == view1::RecentNameRemoval::NextChosen) {
+  if (Button == 2) {
     PicImageListShow->SetVisible(false);
     PicRecentNames1->SetVisible(false);
+  }
+  const RecentNamesEdit edit =
+      RecentNamesEditorRelease(app(), *LstEditRecentNames, pickers.editorDrag, Button, RefusedRemoval::FirstRowOnly);
+  if (!edit.currentRemoved) return;
+  if (view1::ApplyPersonChoice(app(), edit.next, view1::PersonSource::Editor, {}))
     AfterPersonChoice(view1::PersonSource::Editor);
-  } else if (removal == view1::RecentNameRemoval::NextRefused) {
+  else
     // The name now first cannot be made current: the user is told why, and
     // the current person stays although no longer listed.
-    SayPersonRefused(platform::Trim(rows.front()));
-  }
+    SayPersonRefused(edit.next);
 }
 
 void frmCalendarSmall::PicRecentNames1_MouseMove(int, int, float, float Y) {

@@ -13,6 +13,7 @@
 
 #include "calendar/paintkit/ChartWheel.h"
 #include "calendar/paintkit/F1Help.h"
+#include "calendar/paintkit/ListEditors.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
@@ -415,8 +416,8 @@ class frmCalendar2 : public platform::Form {
   bool closing = false;
   // The top year of the year list as it is drawn.
   int yearListTop = 0;
-  // Names behind the rows of the popup, the names list and the editor.
-  std::vector<std::string> popupNames, namesListNames, editorNames;
+  // Names behind the rows of the popup and the names list.
+  std::vector<std::string> popupNames, namesListNames;
   std::vector<std::string> popupRows;  // the popup's rows as shown
 
  private:
@@ -493,7 +494,6 @@ class frmCalendar2 : public platform::Form {
   void fillNamesList();
   void paintPopup();
   void paintPopupRow(int row, int face);  // 0 normal, 1 lit, 2 pressed
-  void writeEditorNames();
   void prepareAvData();
   // The steps of Create_Calendar2: the controls held and the grid set up,
   // the month's or the year's rows drawn, the month's long-term column
@@ -585,9 +585,7 @@ class frmCalendar2 : public platform::Form {
   bool lastYearStepAccepted_ = false;
   bool todayPressAccepted_ = false;
   int nameListPressed_ = 0;
-  int editorHeld_ = 0;
-  int editorRow_ = -1;
-  std::string editorRowText_;
+  EditorDrag editorDrag_;  // the drag of a row of the recent-names editor
   std::string nameToLoad_;
 };
 

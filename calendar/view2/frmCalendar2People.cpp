@@ -182,24 +182,11 @@ void frmCalendar2::lblName_MouseUp(int Button, int, float, float) {
     fillNamesList();
   } else if (Button == 2) {
     nameListPressed_ = 1;
-    c.NamesDBListOpen = 0;
-    c.RecentNamesEditOpen = 1;
     a.tips.HoverArea = 0;
-    a.recent.RecentNamesSorted = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{LstEditRecentNames, LstNamesDB, PicMisc, PicRecentNames1})
       w->hide();
     c.RecentNamesOpen = 0;
-    LstEditRecentNames->Clear();
-    editorNames.clear();
-    loadRecentNames(a);
-    for (int i = 1; i <= a.recent.RecentNamesCount; ++i) {
-      LstEditRecentNames->AddItem(a.recent.RecentNames[i] + " ");
-      editorNames.push_back(a.recent.RecentNames[i]);
-    }
-    LstEditRecentNames->Move(LstEditRecentNames->Left(), LstEditRecentNames->Top(), LstEditRecentNames->Width(),
-                             16 * a.recent.RecentNamesCount + 4);
-    LstEditRecentNames->show();
-    LstEditRecentNames->raise();
+    OpenRecentNamesEditor(a, *LstEditRecentNames);
     if (a.tips.TipPending == 1) {
       a.tips.TipPending = 0;
       PicToolTip->hide();
@@ -233,62 +220,28 @@ void frmCalendar2::LstNamesDB_MouseUp(int Button, int, float, float) {
   }
 }
 
-void frmCalendar2::writeEditorNames() {
-  AppState& a = app();
-  saveRecentNamesList(a, editorNames);
-}
-
 void frmCalendar2::LstEditRecentNames_MouseDown(int Button, int, float, float Y) {
-  if (Button != 1 || editorNames.size() < 2) return;
-  editorHeld_ = 1;
-  editorRow_ = EditorRowAt(Y, LstEditRecentNames->TopIndex(), LstEditRecentNames->ItemHeight(),
-                           int(editorNames.size()));
-  if (editorRow_ < 0) return;
-  editorRowText_ = editorNames[size_t(editorRow_)];
-  LstEditRecentNames->SetListIndex(editorRow_);
+  EditorPress(*LstEditRecentNames, editorDrag_, Button, Y);
 }
 
 void frmCalendar2::LstEditRecentNames_MouseMove(int, int, float, float Y) {
   View2Cursor& c = app().view2Cursor;
   Picture1->SetFocus();
   app().tips.F1TipContext = 4;
-  if (editorHeld_ == 1 && editorRow_ >= 0) {
-    const int r = EditorRowAt(Y, LstEditRecentNames->TopIndex(), LstEditRecentNames->ItemHeight(),
-                              int(editorNames.size()));
-    if (r != editorRow_ && r >= 0) {
-      MoveListRow(editorNames, editorRow_, r);
-      for (int i = 0; i < int(editorNames.size()); ++i) LstEditRecentNames->SetList(i, editorNames[size_t(i)] + " ");
-      editorRow_ = r;
-    }
-    for (int i = 0; i < LstEditRecentNames->ListCount(); ++i) LstEditRecentNames->SetSelected(i, i == r);
-  }
+  EditorMove(*LstEditRecentNames, editorDrag_, Y);
   nameListPressed_ = 0;
   c.NamesDBListOpen = c.RecentNamesEditOpen = 0;
   enterArea(4, 1);
 }
 
+// The end of a drag rewrites the recent names in the new order; a right
+// release deletes the selected rows, and when the current person was among
+// them the name now first becomes current.
 void frmCalendar2::LstEditRecentNames_MouseUp(int Button, int, float, float) {
-  AppState& a = app();
-  if (Button == 1) {
-    if (editorHeld_ == 1) writeEditorNames();
-    editorHeld_ = 0;
-    return;
-  }
-  if (Button != 2) return;
-  PicRecentNames1->hide();
-  std::vector<bool> selected;
-  for (int i = 0; i < LstEditRecentNames->ListCount(); ++i) selected.push_back(LstEditRecentNames->Selected(i));
-  const EditorRemoval removal = RemoveSelectedRows(editorNames, selected, a.people.CurrentPerson.Name);
-  if (!removal.refused) {
-    editorNames = removal.remaining;
-    LstEditRecentNames->Clear();
-    for (const std::string& n : editorNames) LstEditRecentNames->AddItem(n + " ");
-    LstEditRecentNames->Move(LstEditRecentNames->Left(), LstEditRecentNames->Top(), LstEditRecentNames->Width(),
-                             16 * int(editorNames.size()) + 4);
-  }
-  writeEditorNames();
-  if (!removal.refused && removal.currentRemoved && !editorNames.empty())
-    switchPersonOrSay(PersonList::Editor, editorNames.front(), {});
+  if (Button == 2) PicRecentNames1->hide();
+  const RecentNamesEdit edit =
+      RecentNamesEditorRelease(app(), *LstEditRecentNames, editorDrag_, Button, RefusedRemoval::SelectionKept);
+  if (edit.currentRemoved) switchPersonOrSay(PersonList::Editor, edit.next, {});
 }
 
 void frmCalendar2::LstEditRecentNames_KeyDown(int&, int) {}

@@ -127,46 +127,17 @@ void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>&
   saveRecentItems(app);
 }
 
-namespace {
-
-// Removes the rows a right click deletes; true when one held `current`.
-bool removeSelectedRows(std::vector<std::string>& rows, std::vector<bool>& selected, const std::string& current) {
-  const EditorRemoval r = RemoveSelectedRows(rows, selected, current);
-  if (r.refused || r.remaining.size() == rows.size()) {
-    // Every row selected (or only one row): nothing goes, the first row stays selected.
-    for (size_t i = 1; i < selected.size(); ++i) selected[i] = false;
-    return false;
-  }
-  rows = r.remaining;
-  selected.assign(rows.size(), false);
-  return r.currentRemoved;
-}
-
-}  // namespace
-
 bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
                           const std::vector<std::string>& opened) {
   if (RowsToDelete(selected).empty()) {
-    removeSelectedRows(rows, selected, {});
+    ApplyEditorRemoval(rows, selected, {}, RefusedRemoval::FirstRowOnly);
     return false;
   }
-  const bool currentGone = removeSelectedRows(rows, selected, app.items.CurrentItemName);
+  const bool currentGone =
+      ApplyEditorRemoval(rows, selected, app.items.CurrentItemName, RefusedRemoval::FirstRowOnly).currentRemoved;
   RewriteRecentItemsFromEditor(app, rows, opened);
   if (!currentGone || app.recent.RecentItemsCount < 1) return false;
   return ApplyRecentItemChoice(app, app.recent.RecentItems[1]);
-}
-
-RecentNameRemoval RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
-                                       const PersonChoiceHooks& hooks) {
-  if (RowsToDelete(selected).empty()) {
-    removeSelectedRows(rows, selected, {});
-    return RecentNameRemoval::CurrentKept;
-  }
-  const bool currentGone = removeSelectedRows(rows, selected, app.people.CurrentPerson.Name);
-  RewriteRecentNames(app, rows);
-  if (!currentGone || rows.empty()) return RecentNameRemoval::CurrentKept;
-  return ApplyPersonChoice(app, Trim(rows.front()), PersonSource::Editor, hooks) ? RecentNameRemoval::NextChosen
-                                                                                 : RecentNameRemoval::NextRefused;
 }
 
 std::vector<NameRow> NamesDatabaseRows(int nameOrder) {

@@ -82,14 +82,6 @@ struct PersonChoiceHooks {
 // a database choice puts a person not yet listed first in RecentNames.qzv.
 bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks);
 
-// The recent-names editor's right click: the selected rows removed (never
-// every row), RecentNames.qzv rewritten; when the current person was among
-// them the first remaining row becomes current (NextChosen), unless that
-// name cannot be made current (NextRefused: the current person stays).
-enum class RecentNameRemoval { CurrentKept, NextChosen, NextRefused };
-RecentNameRemoval RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
-                          const PersonChoiceHooks& hooks);
-
 // The natal positions of CurrentPerson (empty or "0" minutes become "00").
 void ComputeCurrentNatal(AppState& app);
 

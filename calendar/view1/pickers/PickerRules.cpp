@@ -1,7 +1,6 @@
 #include "calendar/view1/pickers/PickerRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/Store.h"
@@ -12,16 +11,6 @@ namespace jyx::view1 {
 
 using platform::LowerCase;
 using platform::Trim;
-
-int min(int a, int b) { return b < a ? b : a; }
-
-int ListRowCalc(const ListRowGeometry& list, double yTwips) {
-  if (list.itemHeight <= 0 || list.twipsPerPixel <= 0) return min(list.topIndex, list.count - 1);
-  const double pixels = std::nearbyint(yTwips / list.twipsPerPixel);  // halves to even
-  const int d = int(pixels);
-  const int row = list.topIndex + d / list.itemHeight;
-  return min(row, list.count - 1);
-}
 
 Completion AutoComplete(const std::vector<std::string>& entries, std::string_view text) {
   Completion c;

@@ -14,19 +14,9 @@ namespace jyx::view1 {
 
 // ---- ListRowCalc -------------------------------------------------------------
 
-// What ListRowCalc asks of a list box.
-struct ListRowGeometry {
-  int itemHeight = 16;       // pixels of one entry
-  int twipsPerPixel = 15;    // vertical twips per pixel of the screen
-  int topIndex = 0;          // the first visible entry
-  int count = 0;             // entries of the list
-};
-// The smaller of two numbers; a when they are equal.
-int min(int a, int b);
-// Number (from 0) of the entry under a pointer at y twips: the pixel y
-// rounded half to even, divided by the item height, plus the top index; at
-// most the last entry; -1 for an empty list.
-int ListRowCalc(const ListRowGeometry& list, double yTwips);
+// The list row under a pointer (the person lists' rule, shared by every list).
+using jyx::ListRowCalc;
+using jyx::ListRowGeometry;
 
 // ---- Search completion -------------------------------------------------------
 

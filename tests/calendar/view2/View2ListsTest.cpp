@@ -47,11 +47,13 @@ TEST(View2Lists, NamesListFormsAndOrder) {
 }
 
 TEST(View2Lists, EditorRowsAndDrag) {
-  EXPECT_EQ(EditorRowAt(0, 0, 16, 5), 0);
-  EXPECT_EQ(EditorRowAt(33, 0, 16, 5), 2);
-  EXPECT_EQ(EditorRowAt(500, 0, 16, 5), 4);
-  EXPECT_EQ(EditorRowAt(20, 2, 16, 10), 3);
-  EXPECT_EQ(EditorRowAt(-3, 0, 16, 5), -1);
+  // The row under a pointer y pixels below the editor's top (in twips):
+  // whole rows, the fraction dropped toward zero, at most the last row.
+  struct Case {
+    int y, top, rows, row;
+  };
+  const Case cases[] = {{0, 0, 5, 0}, {33, 0, 5, 2}, {500, 0, 5, 4}, {20, 2, 10, 3}, {-3, 0, 5, 0}, {-16, 0, 5, -1}};
+  for (const Case& c : cases) EXPECT_EQ(ListRowCalc({16, 15, c.top, c.rows}, c.y * 15.0), c.row) << c.y;
   std::vector<std::string> rows{"A", "B", "C", "D", "E"};
   MoveListRow(rows, 4, 0);  // row 5 up to row 1
   EXPECT_EQ(rows, (std::vector<std::string>{"E", "A", "B", "C", "D"}));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <set>
@@ -361,31 +362,43 @@ TEST_F(View2Fixture, RecentNamesEditorDragsAndRefuses) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
   v.lblName_MouseUp(2, 0, 5, 5);
-  ASSERT_TRUE(v.LstEditRecentNames->Visible());
-  const std::vector<std::string> before = v.editorNames;
+  platform::ListBox& list = *v.LstEditRecentNames;
+  ASSERT_TRUE(list.Visible());
+  auto names = [&] {
+    std::vector<std::string> n;
+    for (const std::string& row : jyx::EditorRows(list)) n.push_back(platform::Trim(row));
+    return n;
+  };
+  const std::vector<std::string> before = names();
   ASSERT_GE(before.size(), 3u);
-  const int h = v.LstEditRecentNames->ItemHeight();
-  // Drag row 3 up to row 1.
-  v.LstEditRecentNames_MouseDown(1, 0, 5, 2.0f * h + 2);
-  v.LstEditRecentNames_MouseMove(1, 0, 5, 2);
-  v.LstEditRecentNames_MouseUp(1, 0, 5, 2);
+  const int h = list.ItemHeight();
+  // Row 3 dragged up to row 1 through the list itself, in motions of 4
+  // pixels: the list's own drag selection runs as well, and the dragged row
+  // ends the only one selected.
+  QWidget* port = list.viewport();
+  QTest::mousePress(port, Qt::LeftButton, {}, QPoint(20, 2 * h + 8));
+  for (int y = 2 * h + 4; y >= 8; y -= 4) QTest::mouseMove(port, QPoint(20, y));
+  QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(20, 8));
   std::string expected = before[2] + "\r\n" + before[0] + "\r\n" + before[1] + "\r\n";
   for (size_t i = 3; i < before.size(); ++i) expected += before[i] + "\r\n";
   EXPECT_EQ(fileBytes("RecentNames.qzv"), expected);
   EXPECT_EQ(a.recent.RecentNames[1], before[2]);
+  std::vector<bool> onlyFirst(before.size(), false);
+  onlyFirst[0] = true;
+  EXPECT_EQ(jyx::EditorSelection(list), onlyFirst) << "rows the drag passed over stayed selected";
   // Every row selected: nothing is deleted.
-  for (int i = 0; i < v.LstEditRecentNames->ListCount(); ++i) v.LstEditRecentNames->SetSelected(i, true);
+  for (int i = 0; i < list.ListCount(); ++i) list.SetSelected(i, true);
   v.LstEditRecentNames_MouseUp(2, 0, 5, 5);
   EXPECT_EQ(fileBytes("RecentNames.qzv"), expected);
   // Deleting the current person makes the first remaining name current.
   const std::string current = a.people.CurrentPerson.Name;
-  const auto row = std::find(v.editorNames.begin(), v.editorNames.end(), current);
-  ASSERT_NE(row, v.editorNames.end());
-  for (int i = 0; i < v.LstEditRecentNames->ListCount(); ++i)
-    v.LstEditRecentNames->SetSelected(i, i == int(row - v.editorNames.begin()));
+  const std::vector<std::string> shown = names();
+  const auto row = std::find(shown.begin(), shown.end(), current);
+  ASSERT_NE(row, shown.end());
+  for (int i = 0; i < list.ListCount(); ++i) list.SetSelected(i, i == int(row - shown.begin()));
   v.LstEditRecentNames_MouseUp(2, 0, 5, 5);
   EXPECT_NE(a.people.CurrentPerson.Name, current);
-  EXPECT_EQ(a.people.CurrentPerson.Name, v.editorNames.front());
+  EXPECT_EQ(a.people.CurrentPerson.Name, names().front());
   EXPECT_EQ(fileBytes("RecentNames.qzv").find(current + "\r\n"), std::string::npos);
   EXPECT_FALSE(fileExists("RecentNames.qzv.tmp"));
 }

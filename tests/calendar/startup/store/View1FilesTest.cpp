@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "StoreTestUtil.h"
+#include "calendar/startup/Store.h"
 #include "calendar/startup/StoreView1.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"

@@ -300,29 +300,3 @@ TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
   EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "02 Real estate\r\n");
   EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 2 \r\n");
 }
-
-TEST(Editors, RemovingRecentNames) {
-  Fixture f;
-  const PersonRecord ann = f.addPerson("Ann Lee");
-  f.addPerson("Bob Smith");
-  f.app.people.CurrentPerson = ann;
-  std::vector<std::string> rows = {" Ann Lee ", " Bob Smith ", " Cy Young "};
-  std::vector<bool> sel = {false, false, true};
-  EXPECT_EQ(RemoveRecentNameRows(f.app, rows, sel, {[] {}}), RecentNameRemoval::CurrentKept);
-  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
-  sel = {true, false};
-  EXPECT_EQ(RemoveRecentNameRows(f.app, rows, sel, {[] {}}), RecentNameRemoval::NextChosen);
-  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Bob Smith"}));
-  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
-  // One row: nothing is removed.
-  sel = {true};
-  EXPECT_EQ(RemoveRecentNameRows(f.app, rows, sel, {[] {}}), RecentNameRemoval::CurrentKept);
-  EXPECT_EQ(rows.size(), 1u);
-  // The current person removed and the next name without a record: it is
-  // refused and the current person stays, with the file rewritten.
-  rows = {" Bob Smith ", " Cy Young "};
-  sel = {true, false};
-  EXPECT_EQ(RemoveRecentNameRows(f.app, rows, sel, {[] {}}), RecentNameRemoval::NextRefused);
-  EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Cy Young"}));
-  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
-}

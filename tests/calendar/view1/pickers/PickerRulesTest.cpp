@@ -28,8 +28,6 @@ TEST(ListRowCalc, RowUnderThePointer) {
   // 16.5 pixels rounds to 16 (even), row 1; 14.5 rounds to 14, row 0.
   EXPECT_EQ(ListRowCalc({16, 15, 0, 4}, 16.5 * 15), 1);
   EXPECT_EQ(ListRowCalc({16, 15, 0, 4}, 14.5 * 15), 0);
-  EXPECT_EQ(min(2, 2), 2);
-  EXPECT_EQ(min(3, -1), -1);
 }
 
 TEST(AutoComplete, FirstMatchWithTheRestSelectedThenBackspace) {
