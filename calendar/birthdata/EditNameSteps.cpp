@@ -161,7 +161,7 @@ void frmEditName::NextPart1() {
   CmdDone->SetVisible(false);
   if (b.EditMode == "Edit Name") {
     e.Name = Trim(TxtName->Text());
-    if (Trim(e.Year).empty()) e.Year = app.people.CurrentPerson.Year;
+    if (Trim(e.Year).empty()) e.Year = app.people.SavedPerson.Year;
   }
   const int y = YearShown(e.Year);
   b.PickerYearPage = YearPageOf(y);

@@ -8,6 +8,7 @@
 #include "calendar/birthdata/WindowPainters.h"
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/Borders.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/PassPainters.h"
@@ -363,13 +364,17 @@ void frmEditName::Form_Load() {
 
   HeadingTitle();
 
-  people.SavedPerson = people.CurrentPerson;
+  // An edited person's fields as far as they read: a field the chart cannot
+  // read (a record edited by hand) is asked for anew, never stored again.
+  const bool editing = b.EditMode == "Edit Name";
+  const PersonRecord edited = ReadableRecord(Edited ? *Edited : people.CurrentPerson);
+  people.SavedPerson = editing ? edited : people.CurrentPerson;
   people.SavedPerson.Monthnumber.clear();
   people.SavedPerson.DST.clear();
   if (b.EditMode == "New Name")
     people.EditPerson = PersonRecord{};
-  else if (b.EditMode == "Edit Name")
-    people.EditPerson = people.CurrentPerson;
+  else if (editing)
+    people.EditPerson = edited;
 
   app.words.EditCaptions[3] = "Name";
   app.words.EditCaptions[4] = "Get City Info Online";
@@ -630,6 +635,13 @@ void frmEditName::lblDone_MouseUp() {
     }
     people.EditPerson.Name = name;
   }
+  // No person whose birth data cannot be used is stored or made current: a
+  // mended record is stored once every field reads.
+  if (const BirthDataFault fault = PersonRecordFault(app, people.EditPerson); fault != BirthDataFault::None) {
+    platform::MsgBox(IncompleteBirthDataMessage(people.EditPerson.Name, fault), platform::vbOKOnly,
+                     app.words.MessageTitles[1]);
+    return;
+  }
   // The person's record, its listed and recent names, the current person and
   // the capitalised list are one save: on a failure (a full disk) none of
   // them changes, the user is told once, the person is not made current and
@@ -737,25 +749,33 @@ frmEditName* OpenBirthDataWindow(Program& program) {
   return it == OpenWindows().end() ? nullptr : it->second.get();
 }
 
-void RegisterBirthDataWindows(Program& program) {
-  program.windows.openBirthData = [](Program& p, int editMode) {
-    if (auto old = OpenWindows().find(&p); old != OpenWindows().end()) {
-      old->second.release()->deleteLater();
-      OpenWindows().erase(old);
+namespace {
+// A fresh window over the chooser: New Name (0) or Edit Name (1) of
+// `edited`, the current person when unset.
+void openWindow(Program& p, int editMode, std::optional<PersonRecord> edited) {
+  if (auto old = OpenWindows().find(&p); old != OpenWindows().end()) {
+    old->second.release()->deleteLater();
+    OpenWindows().erase(old);
+  }
+  p.app.birth.EditMode = editMode == 1 ? "Edit Name" : "New Name";
+  auto form = std::make_unique<frmEditName>(p);
+  frmEditName* raw = form.get();
+  raw->Edited = std::move(edited);
+  raw->closed = [&p, raw] {
+    auto it = OpenWindows().find(&p);
+    if (it != OpenWindows().end() && it->second.get() == raw) {
+      it->second.release()->deleteLater();
+      OpenWindows().erase(it);
     }
-    p.app.birth.EditMode = editMode == 1 ? "Edit Name" : "New Name";
-    auto form = std::make_unique<frmEditName>(p);
-    frmEditName* raw = form.get();
-    raw->closed = [&p, raw] {
-      auto it = OpenWindows().find(&p);
-      if (it != OpenWindows().end() && it->second.get() == raw) {
-        it->second.release()->deleteLater();
-        OpenWindows().erase(it);
-      }
-    };
-    OpenWindows()[&p] = std::move(form);
-    raw->Show();
   };
+  OpenWindows()[&p] = std::move(form);
+  raw->Show();
+}
+}  // namespace
+
+void RegisterBirthDataWindows(Program& program) {
+  program.windows.openBirthData = [](Program& p, int editMode) { openWindow(p, editMode, std::nullopt); };
+  program.windows.mendBirthData = [](Program& p, const PersonRecord& stored) { openWindow(p, 1, stored); };
 }
 
 }  // namespace jyx

@@ -6,6 +6,7 @@
 // controls do.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calendar/birthdata/PackRequest.h"
@@ -43,6 +44,10 @@ class frmEditName : public platform::Form {
   double rollPause = 0.02;
   // Runs when the window has unloaded (the registration forgets it).
   std::function<void()> closed;
+  // The stored person Edit Name works on when it is not the current one (a
+  // record whose birth data cannot be used, mended from the chooser); unset,
+  // Edit Name works on the current person. Set before the window loads.
+  std::optional<PersonRecord> Edited;
 
   // ---- Controls ----
   PictureBox* Picture1 = nullptr;
@@ -269,9 +274,10 @@ class frmEditName : public platform::Form {
   bool changing_ = false;
 };
 
-// Fills program.windows.openBirthData: a fresh window each opening, over
-// the person chooser, in the mode the chooser asks for (0 New Name, 1 Edit
-// Name). The window returns to the chooser through openPersonChooser.
+// Fills program.windows.openBirthData and mendBirthData: a fresh window
+// each opening, over the person chooser, in the mode the chooser asks for
+// (0 New Name, 1 Edit Name; a mend is Edit Name of the stored person given).
+// The window returns to the chooser through openPersonChooser.
 void RegisterBirthDataWindows(Program& program);
 // The birth-data window open for this program, or null.
 frmEditName* OpenBirthDataWindow(Program& program);

@@ -16,13 +16,16 @@ using platform::Val;
 
 namespace {
 
-// The number of a text with `letter` replaced by a decimal point.
-float numberAround(const std::string& text, char letter) {
+// A text with `letter` replaced by a decimal point.
+std::string numberAroundText(const std::string& text, char letter) {
   std::string t = text;
   for (char& c : t)
     if (c == letter) c = '.';
-  return (float)Val(t);
+  return t;
 }
+
+// The number of a text with `letter` replaced by a decimal point.
+float numberAround(const std::string& text, char letter) { return (float)Val(numberAroundText(text, letter)); }
 
 // The day before (year, month, day) into the chart date.
 void chartDayBefore(EngineState& s, float year, float month, float day) {
@@ -38,6 +41,17 @@ std::optional<int> wholeNumber(const std::string& text) {
   const std::optional<double> v = platform::ValIfNumber(text);
   if (!v || std::floor(*v) != *v) return std::nullopt;
   return platform::FixIfHeld(*v);
+}
+
+// Whether a coordinate reads as SetChartPlace reads it: exactly one of its
+// two hemisphere letters, standing for the point of a number of degrees
+// from 0 to `most`. A text without its letter would leave the chart at the
+// place of the chart computed before.
+bool placeDegrees(const std::string& text, char one, char other, double most) {
+  const bool hasOne = text.find(one) != std::string::npos, hasOther = text.find(other) != std::string::npos;
+  if (hasOne == hasOther) return false;
+  const std::optional<double> v = platform::ValIfNumber(numberAroundText(text, hasOne ? one : other));
+  return v && *v >= 0 && *v <= most;
 }
 
 // The chart inputs of `person`: whether the birth time and place are known,
@@ -144,20 +158,33 @@ bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
   return computed;
 }
 
-BirthDataFault BirthFieldsFault(const BirthFields& person) {
+BirthFieldsRead ReadBirthFields(const BirthFields& person) {
+  BirthFieldsRead r;
   const auto year = wholeNumber(person.Year), month = wholeNumber(person.Monthnumber), day = wholeNumber(person.Day);
-  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > platform::DaysInMonth(*year, *month))
-    return BirthDataFault::Date;
-  // Without a birth time and place the chart is taken at noon in zone 5.
-  if (BirthDataKnownOf(person) == 0) return BirthDataFault::None;
+  r.Year = year.has_value();
+  r.Monthnumber = month && *month >= 1 && *month <= 12;
+  r.Day = day && *day >= 1 && *day <= (r.Year && r.Monthnumber ? platform::DaysInMonth(*year, *month) : 31);
   const auto hour = wholeNumber(person.Hour);
+  r.Hour = hour && *hour >= 1 && *hour <= 12;
   const std::string minText = person.Min.empty() || person.Min == "0" ? std::string("00") : person.Min;
   const auto minutes = wholeNumber(minText);
-  if (!hour || *hour < 1 || *hour > 12 || !minutes || *minutes < 0 || *minutes > 59 ||
-      (person.AmPm != "AM" && person.AmPm != "PM"))
-    return BirthDataFault::Time;
+  r.Min = minutes && *minutes >= 0 && *minutes <= 59;
+  r.AmPm = person.AmPm == "AM" || person.AmPm == "PM";
   const std::optional<double> zone = platform::ValIfNumber(person.TZ);
-  if (!zone || !(std::fabs(*zone) <= 24)) return BirthDataFault::Zone;
+  r.TZ = zone && std::fabs(*zone) <= 24;
+  r.Lat = placeDegrees(person.Lat, 'N', 'S', 90);
+  r.Long = placeDegrees(person.Long, 'W', 'E', 180);
+  return r;
+}
+
+BirthDataFault BirthFieldsFault(const BirthFields& person) {
+  const BirthFieldsRead r = ReadBirthFields(person);
+  if (!r.Year || !r.Monthnumber || !r.Day) return BirthDataFault::Date;
+  // Without a birth time and place the chart is taken at noon in zone 5.
+  if (BirthDataKnownOf(person) == 0) return BirthDataFault::None;
+  if (!r.Hour || !r.Min || !r.AmPm) return BirthDataFault::Time;
+  if (!r.TZ) return BirthDataFault::Zone;
+  if (!r.Lat || !r.Long) return BirthDataFault::Place;
   return BirthDataFault::None;
 }
 

@@ -25,10 +25,22 @@ BirthDataFault NatalInputFault(const NatalCoefficients& table, const BirthFields
 // The birth fields alone, read as the chart reads them: Year, Monthnumber
 // and Day a calendar day (whole numbers, month 1-12, day within the month's
 // length); when the birth time and place are known, Hour a whole 1-12, Min
-// empty or a whole 0-59, AmPm "AM" or "PM", and TZ a number of hours
-// between -24 and 24. Without them (Country ">...") the chart is taken at
-// noon in zone 5 and only the date counts.
+// empty or a whole 0-59, AmPm "AM" or "PM", TZ a number of hours between
+// -24 and 24, and Lat and Long a place on the globe ("45N30": one of the
+// letters N or S, W or E, in place of the point of a number of degrees, at
+// most 90 north or south, 180 west or east). Without them (Country ">...")
+// the chart is taken at noon in zone 5 and only the date counts.
 BirthDataFault BirthFieldsFault(const BirthFields& person);
+
+// Each birth field on its own, by the rule of BirthFieldsFault: true when
+// the chart can read it (Day within its month when Year and Monthnumber
+// read, else within 1-31). A record that cannot be used is mended from the
+// fields that read.
+struct BirthFieldsRead {
+  bool Year = true, Monthnumber = true, Day = true;
+  bool Hour = true, Min = true, AmPm = true, TZ = true, Lat = true, Long = true;
+};
+BirthFieldsRead ReadBirthFields(const BirthFields& person);
 
 // The chart date becomes the day before the person's birth date.
 void RollBackBirthDate(EngineState& s, const BirthFields& person);

@@ -19,6 +19,7 @@ std::string BirthDataFaultText(BirthDataFault fault) {
   switch (fault) {
     case BirthDataFault::Time: return "the birth time is not a time of day";
     case BirthDataFault::Zone: return "the time zone is not a number of hours";
+    case BirthDataFault::Place: return "the latitude or longitude of the birth place is not a number of degrees";
     case BirthDataFault::Date:
     case BirthDataFault::None: break;
   }
@@ -29,6 +30,11 @@ std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault
   const std::string whose = platform::Trim(name).empty() ? std::string("the current person") : std::string(name);
   return "The birth data of " + whose + " cannot be used: " + BirthDataFaultText(fault) +
          ". The calendar is shown without ratings. Please correct the birth data with Edit Name.";
+}
+
+std::string IncompleteBirthDataMessage(std::string_view name, BirthDataFault fault) {
+  return "The birth data of " + platform::Trim(name) + " cannot be stored yet: " + BirthDataFaultText(fault) +
+         ".\r\nStep on with Next and choose it.";
 }
 
 void TellIfBirthDataUnusable(AppState& app) {

@@ -20,6 +20,9 @@ std::string BirthDataFaultText(BirthDataFault fault);
 // The text that tells the user the current person's birth data cannot be
 // used and the calendar shows no ratings.
 std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault = BirthDataFault::Date);
+// What the birth-data entry's Done says when the person entered still has
+// birth data that cannot be used (a record being mended): nothing is stored.
+std::string IncompleteBirthDataMessage(std::string_view name, BirthDataFault fault);
 // When the current person's chart could not be computed, tells the user
 // once per person (the calendar shows no ratings then).
 void TellIfBirthDataUnusable(AppState& app);

@@ -99,15 +99,44 @@ std::string MissingRecordMessage(const std::string& name) {
 
 std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault) {
   return "The birth data of " + platform::Trim(name) + " cannot be used: " + BirthDataFaultText(fault) +
-         ".\r\nThe current name stays selected.";
+         ".\r\nThe current name stays selected. To mend or delete it, select it in the person chooser (Name) and "
+         "use Edit Name or Delete Name.";
+}
+
+std::string UnusableChooserRecordMessage(const std::string& name, BirthDataFault fault) {
+  const std::string n = platform::Trim(name);
+  return "The birth data of " + n + " cannot be used: " + BirthDataFaultText(fault) + ".\r\n" + n +
+         " stays selected, and the current person stays as it was: Edit Name mends its birth data, Delete Name "
+         "deletes it.";
+}
+
+namespace {
+// The record of a name as a pick finds it: whether one is stored, and what
+// keeps its birth data from being used (None when nothing does).
+struct PickCheck {
+  bool stored = false;
+  BirthDataFault fault = BirthDataFault::None;
+};
+PickCheck checkPick(const AppState& app, const std::string& name) {
+  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
+  if (!record) return {};
+  return {true, PersonRecordFault(app, *record)};
+}
+}  // namespace
+
+std::optional<ChooserPickRefusal> ChooserRefusal(const AppState& app, const std::string& storedName) {
+  const std::string name = platform::Trim(storedName);
+  const PickCheck c = checkPick(app, name);
+  if (!c.stored) return ChooserPickRefusal{MissingRecordMessage(name), false};
+  if (c.fault != BirthDataFault::None) return ChooserPickRefusal{UnusableChooserRecordMessage(name, c.fault), true};
+  return std::nullopt;
 }
 
 std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName) {
   const std::string name = platform::Trim(storedName);
-  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
-  if (!record) return MissingRecordMessage(name);
-  if (const BirthDataFault fault = PersonRecordFault(app, *record); fault != BirthDataFault::None)
-    return UnusableRecordMessage(name, fault);
+  const PickCheck c = checkPick(app, name);
+  if (!c.stored) return MissingRecordMessage(name);
+  if (c.fault != BirthDataFault::None) return UnusableRecordMessage(name, c.fault);
   return std::nullopt;
 }
 

@@ -74,13 +74,25 @@ EditorRemoval ApplyEditorRemoval(std::vector<std::string>& rows, std::vector<boo
 // names file edited by hand): the current person stays.
 std::string MissingRecordMessage(const std::string& name);
 // What it says when the record's birth data cannot be used (a record edited
-// by hand or cut short; PersonRecordFault): the current person stays.
+// by hand or cut short; PersonRecordFault): the current person stays, and
+// the person chooser is where the record is mended or deleted.
 std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault);
+// What the person chooser says then: the refused name stays selected in
+// its names box, where Edit Name mends it and Delete Name deletes it.
+std::string UnusableChooserRecordMessage(const std::string& name, BirthDataFault fault);
 
 // Why a person list cannot make the stored name current: no record bears
-// it, or its birth data cannot be used (the two messages above); nothing
-// when the pick may go on. Every list of every window asks this before it
+// it, or its birth data cannot be used (the messages above); nothing when
+// the pick may go on. Every list of every window asks this before it
 // changes the current person or ActiveData.qzv.
 std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName);
+// The same question for the person chooser's names box. `mendable`: the
+// record is stored but its birth data cannot be used, so the chooser keeps
+// it selected for Edit Name and Delete Name.
+struct ChooserPickRefusal {
+  std::string message;
+  bool mendable = false;
+};
+std::optional<ChooserPickRefusal> ChooserRefusal(const AppState& app, const std::string& storedName);
 
 }  // namespace jyx

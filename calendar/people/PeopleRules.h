@@ -71,6 +71,9 @@ NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const s
 
 // What Delete Name says when the person shown is the only one stored.
 std::string OnlyNameMessage(const std::string& name);
+// What Delete Name says when no person left has birth data the calendar
+// can use: nobody is current, and the calendar shows no ratings.
+std::string NoUsablePersonMessage();
 
 // ---- Names list -----------------------------------------------------------
 

@@ -414,6 +414,7 @@ void frmName::CmboName_Click() {
   const std::string name = Trim(CmboName->Text());
   if (name == Trim(app_.people.CurrentPerson.Name)) return;
   if (!pickPerson(name)) return;
+  refusedName_.clear();
   HeadingTitle();
   ShowBirthLines();
   computeNatal();
@@ -428,22 +429,35 @@ bool frmName::pickPerson(const std::string& name) {
   // A name without a record, or whose birth data no chart can be computed
   // from (a record edited by hand or cut short), is refused: the person
   // shown stays current and ActiveData.qzv keeps it.
-  if (const std::optional<std::string> refusal = PersonPickRefusal(app_, name)) {
-    sayPickRefused(*refusal);
+  if (const std::optional<ChooserPickRefusal> refusal = ChooserRefusal(app_, name)) {
+    sayPickRefused(refusal->message, refusal->mendable ? name : std::string());
     return false;
   }
   return makeCurrent(name);
 }
 
-void frmName::sayPickRefused(const std::string& message) {
+void frmName::sayPickRefused(const std::string& message, const std::string& mendable) {
   QPointer<frmName> alive(this);
   sayingRefusal_ = 1;
   platform::MsgBox(message, platform::vbOKOnly, app_.words.MessageTitles[1]);
   if (!alive) return;
   sayingRefusal_ = 0;
-  // The box names the person whose lines it shows, the one OK keeps.
-  CmboName->SetText(app_.people.CurrentPerson.Name);
+  refusedName_ = mendable;
+  if (mendable.empty()) {
+    // The box names the person whose lines it shows, the one OK keeps.
+    CmboName->SetText(app_.people.CurrentPerson.Name);
+  } else {
+    // The refused person stays selected for Edit Name and Delete Name; a
+    // key typed replaces it.
+    CmboName->SetText(mendable);
+    CmboName->SetSelStart(0);
+    CmboName->SetSelLength(int(mendable.size()));
+  }
   CmboName->SetFocus();
+}
+
+std::string frmName::heldRefusal() const {
+  return !refusedName_.empty() && Trim(CmboName->Text()) == refusedName_ ? refusedName_ : std::string();
 }
 
 bool frmName::makeCurrent(const std::string& name) { return LoadBirthDataByName(app_, name); }
@@ -519,24 +533,29 @@ void frmName::cancelReleased() {
 void frmName::deleteReleased() {
   PeopleWindowState& w = app_.peopleWindows;
   CmdDeleteName->SetEnabled(false);
-  const std::string name = app_.people.CurrentPerson.Name;
+  // A refused person the box still shows is deleted alone: the current
+  // person stays.
+  const std::string refused = heldRefusal();
+  const std::string name = refused.empty() ? app_.people.CurrentPerson.Name : refused;
   bool others = false;
   for (const std::string& n : readNamesFile()) others = others || n != name;
   // The calendar always shows someone: the only person is not deleted.
-  if (!others)
+  if (!others && !Trim(name).empty())
     platform::MsgBox(OnlyNameMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
-  if (others && platform::MsgBox("Are you sure you want to delete " + name + "?",
-                                 platform::vbYesNo | platform::vbDefaultButton2,
-                                 app_.words.MessageTitles[1]) == platform::vbYes) {
+  bool nobodyLeft = false;
+  if (others && !Trim(name).empty() &&
+      platform::MsgBox("Are you sure you want to delete " + name + "?", platform::vbYesNo | platform::vbDefaultButton2,
+                       app_.words.MessageTitles[1]) == platform::vbYes) {
     // The record, the listed and recent names and the person made current
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
-    DeletePerson(app_, name, [this] {
+    const bool deleted = DeletePerson(app_, name, [&] {
       // The first person the names box lists whose birth data can be used
-      // becomes current; failing that, the first that has a record.
+      // becomes current; failing that, nobody is (no person whose birth
+      // data cannot be used becomes current), and ActiveData.qzv says so.
+      if (!refused.empty()) return;
       CmboName->Clear();
       FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
-      std::string firstStored;
       for (int i = 0; i < CmboName->ListCount(); ++i) {
         const std::string name = Trim(CmboName->List(i));
         const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
@@ -545,10 +564,12 @@ void frmName::deleteReleased() {
           makeCurrent(name);
           return;
         }
-        if (firstStored.empty()) firstStored = name;
       }
-      if (!firstStored.empty()) makeCurrent(firstStored);
+      nobodyLeft = true;
+      app_.people.CurrentPerson = PersonRecord{};
+      SaveActiveData(app_);
     });
+    refusedName_.clear();
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
     CmboName->Clear();
@@ -557,6 +578,12 @@ void frmName::deleteReleased() {
     ShowBirthLines();
     computeNatal();
     drawNatalData();
+    if (deleted && nobodyLeft) {
+      // Said here, once: the calendar's own box for a person without usable
+      // birth data is not shown again for nobody.
+      app_.people.UnusableBirthDataTold = app_.people.CurrentPerson.Name;
+      platform::MsgBox(NoUsablePersonMessage(), platform::vbOKOnly, app_.words.MessageTitles[1]);
+    }
   }
   CmdDeleteName->SetEnabled(true);
   CmboName->SetFocus();
@@ -571,7 +598,14 @@ void frmName::editReleased(bool newName) {
   app_.view.WindowOpenFlags[3] = 1;
   w.ChooserShownTop = TopTwips();
   w.ChooserShownLeft = LeftTwips();
-  program_.windows.openBirthData(program_, newName ? 0 : 1);
+  // A refused person the box still shows is mended; else the current person
+  // is edited.
+  const std::optional<PersonRecord> mended =
+      newName || heldRefusal().empty() ? std::nullopt : BirthDataRecordNamed(heldRefusal());
+  if (mended)
+    program_.windows.mendBirthData(program_, *mended);
+  else
+    program_.windows.openBirthData(program_, newName ? 0 : 1);
   *button(newName ? 1 : 2).lit = 0;
   paintButton(newName ? 1 : 2, 0);
   owner_.CloseChooser();

@@ -121,9 +121,16 @@ class frmName : public platform::Form {
   // but a name without a record, or a record whose birth data cannot be
   // used, is refused: the box says why and nothing changes (false).
   bool pickPerson(const std::string& name);
-  // A refused pick: says why and puts the current person's name back in
-  // the box.
-  void sayPickRefused(const std::string& message);
+  // A refused pick: says why, and puts the current person's name back in
+  // the box, or keeps `mendable` (a stored person whose birth data cannot
+  // be used) selected there for Edit Name and Delete Name.
+  void sayPickRefused(const std::string& message, const std::string& mendable = {});
+  // The name of the last pick refused for birth data that cannot be used.
+  std::string refusedName_;
+  // That refused person while the names box still shows it (Edit Name
+  // mends it, Delete Name deletes it), else empty: they act on the current
+  // person.
+  std::string heldRefusal() const;
   // 1 while that box is up: keys typed on before it took them (a name typed
   // at a normal pace) complete and choose nothing, so one refusal is said
   // once.

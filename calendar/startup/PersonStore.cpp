@@ -90,9 +90,29 @@ std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+BirthFields birthFieldsOf(const PersonRecord& p) {
+  return {p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
+}
+}  // namespace
+
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
-  const BirthFields fields{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
-  return NatalInputFault(app.engine.Coefficients, fields);
+  return NatalInputFault(app.engine.Coefficients, birthFieldsOf(p));
+}
+
+PersonRecord ReadableRecord(const PersonRecord& person) {
+  const BirthFields fields = birthFieldsOf(person);
+  if (BirthFieldsFault(fields) == BirthDataFault::None) return person;
+  const BirthFieldsRead read = ReadBirthFields(fields);
+  PersonRecord p = person;
+  const std::pair<bool, std::string*> checked[] = {
+      {read.Year, &p.Year}, {read.Monthnumber, &p.Monthnumber}, {read.Monthnumber, &p.Monthname},
+      {read.Day, &p.Day},   {read.Hour, &p.Hour},               {read.Min, &p.Min},
+      {read.AmPm, &p.AmPm}, {read.TZ, &p.TZ},                   {read.Lat, &p.Lat},
+      {read.Long, &p.Long}};
+  for (const auto& [reads, field] : checked)
+    if (!reads) field->clear();
+  return p;
 }
 
 bool AppendBirthData(const PersonRecord& person) {
@@ -222,6 +242,8 @@ void RemoveRecentName(AppState& app, std::string_view name) {
 
 bool pushRecentName(AppState& app, std::string_view name) {
   const std::string wanted = Trim(name);
+  // No person current (none left whose birth data can be used): no name.
+  if (wanted.empty()) return false;
   std::vector<std::string> lines = readLines(files::RecentNames);
   for (const std::string& line : lines)
     if (Trim(lineValue(line)) == wanted) return false;

@@ -22,6 +22,9 @@ ProgramWindows::ProgramWindows()
       rebuildView(standIn<int>("rebuildView")),
       openPersonChooser(standIn<int>("openPersonChooser")),
       openBirthData(standIn<int>("openBirthData")),
+      mendBirthData([](Program& program, const PersonRecord& stored) {
+        program.windows.standInCalls.push_back("mendBirthData " + stored.Name);
+      }),
       showNamesList(standIn<bool>("showNamesList")),
       showNamePicture(standIn<bool>("showNamePicture")),
       openExportView1(standIn<>("openExportView1")),

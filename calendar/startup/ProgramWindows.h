@@ -12,6 +12,7 @@
 namespace jyx {
 
 struct Program;
+struct PersonRecord;
 
 struct ProgramWindows {
   ProgramWindows();
@@ -30,6 +31,10 @@ struct ProgramWindows {
   // The birth-data window (frmEditName): editMode 0 a new person, 1 edit the
   // current one.
   std::function<void(Program&, int editMode)> openBirthData;
+  // The birth-data window editing that stored person rather than the
+  // current one: a record whose birth data cannot be used, mended from the
+  // person chooser.
+  std::function<void(Program&, const PersonRecord& stored)> mendBirthData;
   // The names list (frmNameList) and person picture (frmNameImage) side
   // windows: shown or hidden.
   std::function<void(Program&, bool show)> showNamesList;

@@ -164,6 +164,12 @@ std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);
 // loaded coefficient table): None when it can. The pickers refuse a person
 // whose data cannot be used, as they refuse a name without a record.
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person);
+// A record as far as its birth fields read, to be mended in the birth-data
+// entry: when its birth data cannot be used (BirthFieldsFault), every field
+// that the chart cannot read (ReadBirthFields) is emptied, Monthname with
+// its Monthnumber, so the entry asks for it or gives its default; a record
+// whose fields read is returned as stored.
+PersonRecord ReadableRecord(const PersonRecord& person);
 // Appends the person as a record to BirthData.qzv / a name to Names.qzv.
 // False when the append failed: the file is as it was.
 bool AppendBirthData(const PersonRecord& person);
@@ -213,7 +219,8 @@ void RemoveRecentName(AppState& app, std::string_view name);
 // The names of Names.qzv in file order.
 std::vector<std::string> readNamesFile();
 // Puts `name` first in RecentNames.qzv unless a line already holds it
-// (trimmed, exact): then the file is left as it is and the result is false.
+// (trimmed, exact), or it is blank: then the file is left as it is and the
+// result is false.
 // The list keeps at most RecentNamesMax lines.
 bool pushRecentName(AppState& app, std::string_view name);
 // RecentNames.qzv anew (through RecentNamesTmp.qzv) from a recent-names

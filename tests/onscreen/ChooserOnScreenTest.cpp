@@ -393,4 +393,154 @@ TEST(ChooserOnScreen, APersonWhoseBirthDataCannotBeUsedIsToldOnceAndTheCurrentPe
   }
 }
 
+// The names box emptied and `letter` typed: the first listed name that
+// begins with it is chosen (or refused).
+void TypeFirstLetter(Session& s, const Window& c, const char* letter) {
+  s.click(c, 200, 142);  // the names box's text
+  ASSERT_TRUE(s.settle());
+  // The first takes the text back to what was typed, the second empties it.
+  s.key("BackSpace");
+  s.key("BackSpace");
+  ASSERT_TRUE(s.settle());
+  s.key(letter);
+}
+
+// One "Note:" box, shown and kept in a picture, closed with Return; no
+// second box follows.
+void AnswerOneNote(Session& s, const std::string& shot) {
+  const auto told = s.waitForWindow("Note:", 60s);
+  ASSERT_TRUE(told) << shot;
+  s.screenshot(*told, shot);
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << shot;
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << shot << ": a second box";
+}
+
+// A damaged person is not a dead end. Two records edited by hand: "Odd
+// Person" (year "abcd", month 13, day 45, hour 99, "XM", zone "zz") and
+// "Quin Damaged" (latitude "9X9Q", longitude "abc"), the second also among
+// the recent names. Odd Person is refused with one box and stays selected;
+// Edit Name opens it in the birth-data window, where it is stepped through
+// by clicks and Done stores it in its place; it is then chosen like any
+// person. Quin Damaged is refused as well, and Delete Name deletes it alone.
+// The other persons' records, names and recent names stay byte for byte,
+// and view 1 rates the mended person's days.
+TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  ASSERT_TRUE(WaitForSize(s, 433, 460));
+  const std::string births = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv"),
+                    recent = s.readFile("RecentNames.qzv"), active = s.readFile("ActiveData.qzv");
+  const std::string odd =
+      "Odd Person\r\nabcd\r\n13\r\nJan\r\n45\r\n99\r\n00\r\nXM\r\nCanada\r\nNS\r\nHalifax\r\n44N39\r\n63W36\r\n"
+      "zz\r\n0 Hr\r\n---------------------\r\n";
+  const std::string quin =
+      "Quin Damaged\r\n1990\r\n1\r\nJan\r\n1\r\n1\r\n00\r\nAM\r\nPeru\r\n\r\nLima\r\n9X9Q\r\nabc\r\n5\r\n0 Hr\r\n"
+      "---------------------\r\n";
+  s.writeFile("BirthData.qzv", births + odd + quin);
+  s.writeFile("Names.qzv", names + "Odd Person\r\nQuin Damaged\r\n");
+  s.writeFile("RecentNames.qzv", recent + "Quin Damaged\r\n");
+  const auto chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+
+  // Refused: one box; the lines and ActiveData.qzv keep the current person.
+  TypeFirstLetter(s, *chooser, "O");
+  AnswerOneNote(s, "onscreen_chooser_damaged_refused_box");
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*chooser, "onscreen_chooser_damaged_refused");
+  EXPECT_TRUE(s.grab(*chooser).copy(36, 163, 324, 50) == lines) << "the birth-data lines changed";
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+
+  // Edit Name: the birth-data window over the chooser, on the name step.
+  const auto beforeEdit = s.mappedIds();
+  s.click(*chooser, 550, 74);  // Edit Name
+  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(s.settle());
+  const Window& e = *entry;
+  s.screenshot(e, "onscreen_chooser_damaged_mend_name_step");
+  s.click(e, 585, 99);  // Next: the year grid
+  ASSERT_TRUE(s.settle());
+  s.screenshot(e, "onscreen_chooser_damaged_mend_years");
+  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
+           {118, 238},    // 1961
+           {154, 255},    // March
+           {280, 236},    // 5
+           {353, 267},    // the arrow: the time is known
+           {149, 317},    // 3
+           {423, 267},    // 05
+           {292, 291},    // PM
+           {430, 213},    // Canada
+           {430, 198}}) {  // Halifax
+    s.click(e, x, y);
+    ASSERT_TRUE(s.settle());
+  }
+  s.click(e, 345, 363);  // daylight saving's Change: asked first, then one hour
+  AnswerOneNote(s, "onscreen_chooser_damaged_mend_dst_note");
+  s.click(e, 585, 99);  // Next: the Done button
+  ASSERT_TRUE(s.settle());
+  s.screenshot(e, "onscreen_chooser_damaged_mend_done");
+  const auto beforeDone = s.mappedIds();
+  s.click(e, 550, 124);  // Done
+  const auto back = WaitForSize(s, beforeDone, 654, 442);
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*back, "onscreen_chooser_damaged_mended");
+  EXPECT_TRUE(s.windowsTitled("Note:").empty());
+
+  // Stored in its place; every other record, name and recent name as it was.
+  const std::string mended =
+      "Odd Person\r\n1961\r\n3\r\nMar\r\n5\r\n3\r\n05\r\nPM\r\nCanada\r\nNS\r\nHalifax\r\n44N39\r\n63W36\r\n4\r\n"
+      "1 Hr.\r\n---------------------\r\n";
+  EXPECT_EQ(s.readFile("BirthData.qzv"), births + mended + quin);
+  EXPECT_EQ(s.readFile("Names.qzv"), names + "Odd Person\r\nQuin Damaged\r\n");
+  EXPECT_EQ(s.readFile("RecentNames.qzv"), recent + "Quin Damaged\r\n");
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), mended);
+
+  // Chosen like any person: another one, then the mended one, without a box.
+  TypeFirstLetter(s, *back, "M");
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  TypeFirstLetter(s, *back, "O");
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "the mended person was refused";
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), mended);
+
+  // Quin Damaged: refused, then deleted from the chooser, alone.
+  TypeFirstLetter(s, *back, "Q");
+  AnswerOneNote(s, "onscreen_chooser_damaged_place_refused_box");
+  s.click(*back, 550, 99);  // Delete Name
+  const auto question = s.waitForWindow("Note:", 60s);
+  ASSERT_TRUE(question);
+  s.screenshot(*question, "onscreen_chooser_damaged_delete_question");
+  s.key("y");  // Yes
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s));
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Note:").empty());
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*back, "onscreen_chooser_damaged_deleted");
+  EXPECT_EQ(s.readFile("BirthData.qzv"), births + mended);
+  EXPECT_EQ(s.readFile("Names.qzv"), names + "Odd Person\r\n");
+  EXPECT_EQ(s.readFile("RecentNames.qzv"), recent);
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), mended);
+
+  // OK: view 1 rates the mended person's days.
+  const auto beforeOk = s.mappedIds();
+  s.click(*back, 550, 174);
+  const auto view1 = WaitForSize(s, beforeOk, 433, 460);
+  ASSERT_TRUE(view1);
+  s.moveTo(view1->x + view1->width + 40, view1->y + 10);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_chooser_damaged_view1_after");
+  EXPECT_EQ(s.pixel(*view1, 230, 232), Rgb({245, 125, 130}));  // 15 August 2007: challenging for Odd Person
+  EXPECT_EQ(s.readFile("RecentNames.qzv"), "Odd Person\r\n" + recent);
+}
+
 }  // namespace

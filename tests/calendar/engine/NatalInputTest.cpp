@@ -269,6 +269,16 @@ TEST(ComputeNatalPositions, BirthDataThatCannotBeUsedIsRefusedWithItsFault) {
       {"zone \"zz\"", with({{&BirthFields::TZ, "zz"}}), F::Zone},
       {"an empty zone", with({{&BirthFields::TZ, ""}}), F::Zone},
       {"zone 25", with({{&BirthFields::TZ, "25"}}), F::Zone},
+      {"latitude \"9X9Q\"", with({{&BirthFields::Lat, "9X9Q"}}), F::Place},
+      {"longitude \"abc\"", with({{&BirthFields::Long, "abc"}}), F::Place},
+      {"an empty latitude", with({{&BirthFields::Lat, ""}}), F::Place},
+      {"a latitude without its number", with({{&BirthFields::Lat, "N"}}), F::Place},
+      {"a latitude beyond the pole", with({{&BirthFields::Lat, "95N00"}}), F::Place},
+      {"a longitude beyond 180 degrees", with({{&BirthFields::Long, "181E00"}}), F::Place},
+      {"a latitude north and south at once", with({{&BirthFields::Lat, "45N30S"}}), F::Place},
+      {"a longitude that is a latitude", with({{&BirthFields::Long, "45N30"}}), F::Place},
+      {"south and east", with({{&BirthFields::Lat, "33S52"}, {&BirthFields::Long, "151E12"}}), F::None},
+      {"the zone read before the place", with({{&BirthFields::TZ, "zz"}, {&BirthFields::Lat, "9X9Q"}}), F::Zone},
       {"year \"abcd\", month 13, zone \"zz\"",
        with({{&BirthFields::Year, "abcd"}, {&BirthFields::Monthnumber, "13"}, {&BirthFields::TZ, "zz"}}), F::Date},
       // A record cut after its day: time, place and zone are empty.
@@ -278,6 +288,8 @@ TEST(ComputeNatalPositions, BirthDataThatCannotBeUsedIsRefusedWithItsFault) {
        F::Time},
       {"no place, the time and zone unread", noPlace({{&BirthFields::Hour, "x"}, {&BirthFields::TZ, "zz"}}), F::None},
       {"no place, month 13", noPlace({{&BirthFields::Monthnumber, "13"}}), F::Date},
+      {"no place, latitude and longitude unread", noPlace({{&BirthFields::Lat, "9X9Q"}, {&BirthFields::Long, "abc"}}),
+       F::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

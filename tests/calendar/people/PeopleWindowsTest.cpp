@@ -13,6 +13,7 @@
 
 #include "PeopleFixture.h"
 #include "calendar/birthdata/frmEditName.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
@@ -309,6 +310,13 @@ TEST_F(PeopleWindowsTest, APersonWhoseBirthDataCannotBeUsedKeepsTheCurrentPerson
        "the time zone is not a number of hours"},
       {"cut after the day", "Zed Roe\r\n1990\r\n1\r\nJan\r\n1\r\n", "the birth time is not a time of day"},
       {"cut after the name", "Zed Roe\r\n", "the birth date is not one the calendar can place"},
+      {"latitude 9X9Q",
+       record({"Zed Roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "9X9Q", "77W03", "5",
+               "0 Hr"}),
+       "the latitude or longitude of the birth place is not a number of degrees"},
+      {"longitude abc",
+       record({"Zed Roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "abc", "5", "0 Hr"}),
+       "the latitude or longitude of the birth place is not a number of degrees"},
   };
   const std::string records = folder.read("BirthData.qzv"), names = folder.read("Names.qzv");
   for (const Case& c : cases) {
@@ -316,8 +324,15 @@ TEST_F(PeopleWindowsTest, APersonWhoseBirthDataCannotBeUsedKeepsTheCurrentPerson
     folder.write("BirthData.qzv", records + c.appended);
     folder.write("Names.qzv", names + "Zed Roe\r\n");
     const std::string active = folder.read("ActiveData.qzv");
-    const std::string told =
-        std::string("The birth data of Zed Roe cannot be used: ") + c.reason + ".\r\nThe current name stays selected.";
+    // The chooser keeps the refused name selected for Edit Name and Delete
+    // Name; the names list points to the chooser.
+    const std::string told = std::string("The birth data of Zed Roe cannot be used: ") + c.reason +
+                             ".\r\nZed Roe stays selected, and the current person stays as it was: Edit Name mends "
+                             "its birth data, Delete Name deletes it.";
+    const std::string toldByList =
+        std::string("The birth data of Zed Roe cannot be used: ") + c.reason +
+        ".\r\nThe current name stays selected. To mend or delete it, select it in the person chooser (Name) and use "
+        "Edit Name or Delete Name.";
     std::vector<platform::MessageBoxRequest> shown;
     platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
       shown.push_back(r);
@@ -332,7 +347,7 @@ TEST_F(PeopleWindowsTest, APersonWhoseBirthDataCannotBeUsedKeepsTheCurrentPerson
       EXPECT_EQ(app->people.CurrentPerson.Year, "1977");
       EXPECT_EQ(folder.read("ActiveData.qzv"), active);
       EXPECT_EQ(f.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
-      EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
+      EXPECT_EQ(f.CmboName->Text(), "Zed Roe");
     };
 
     frmName& f = open(1);
@@ -366,7 +381,7 @@ TEST_F(PeopleWindowsTest, APersonWhoseBirthDataCannotBeUsedKeepsTheCurrentPerson
     calls().clear();
     list.LstNamesDBsidebar_MouseUp(platform::LeftButton, 0, 0, 0);
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown.back().Prompt, told);
+    EXPECT_EQ(shown.back().Prompt, toldByList);
     EXPECT_EQ(list.LstNamesDBsidebar->ListIndex(), -1);
     EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
     EXPECT_EQ(folder.read("ActiveData.qzv"), active);
@@ -391,6 +406,111 @@ TEST_F(PeopleWindowsTest, DeleteMakesTheFirstUsablePersonCurrent) {
   release(f, 3);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Arvid Lindqvist");
   EXPECT_EQ(folder.read("ActiveData.qzv").substr(0, 17), "Arvid Lindqvist\r\n");
+}
+
+// A person whose birth data cannot be used, refused in the chooser, stays
+// selected there: Edit Name opens it to be mended, Delete Name deletes its
+// record, its listed name and its recent name and nothing else; the current
+// person stays. Once another person is chosen, both act on the current
+// person again.
+TEST_F(PeopleWindowsTest, ARefusedPersonIsMendedOrDeletedFromTheChooser) {
+  const std::string records = folder.read("BirthData.qzv"), names = folder.read("Names.qzv"),
+                    recent = folder.read("RecentNames.qzv"), active = folder.read("ActiveData.qzv");
+  const std::string damaged = record({"Zed Roe", "abcd", "13", "Jan", "45", "99", "00", "XM", "Peru", "", "Lima",
+                                      "12S03", "77W03", "zz", "0 Hr"});
+  folder.write("BirthData.qzv", records + damaged);
+  folder.write("Names.qzv", names + "Zed Roe\r\n");
+  folder.write("RecentNames.qzv", recent + "Zed Roe\r\n");
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return r.Buttons & platform::vbYesNo ? platform::vbYes : platform::vbOK;
+  });
+
+  // Refused, then Edit Name: the birth-data window mends Zed Roe.
+  frmName& f = open(1);
+  pick(f, "Zed Roe");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(f.CmboName->Text(), "Zed Roe");
+  EXPECT_EQ(f.CmboName->SelLength(), 7);
+  release(f, 2);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"mendBirthData Zed Roe"}));
+  EXPECT_EQ(people->Chooser(), nullptr);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+
+  // Refused again, then Delete Name: Zed Roe alone goes.
+  calls().clear();
+  frmName& g = open(1);
+  pick(g, "Zed Roe");
+  ASSERT_EQ(shown.size(), 2u);
+  release(g, 3);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown.back().Prompt, "Are you sure you want to delete Zed Roe?");
+  EXPECT_EQ(folder.read("BirthData.qzv"), records);
+  EXPECT_EQ(folder.read("Names.qzv"), names);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), recent);
+  EXPECT_EQ(folder.read("ActiveData.qzv"), active);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
+  EXPECT_EQ(g.CmboName->Text(), " Marianne Holloway");
+  EXPECT_EQ(g.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
+  ASSERT_EQ(g.CmboName->ListCount(), 7);
+  EXPECT_TRUE(calls().empty());
+
+  // Refused, then another person chosen: Edit Name edits the current person.
+  folder.write("BirthData.qzv", records + damaged);
+  folder.write("Names.qzv", names + "Zed Roe\r\n");
+  release(g, 5);
+  calls().clear();
+  frmName& h = open(1);
+  pick(h, "Zed Roe");
+  pick(h, "Theo Brandvold");
+  release(h, 2);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"openBirthData 1"}));
+}
+
+// Delete Name of the only person whose birth data can be used: no person
+// whose birth data cannot be used becomes current. Nobody is current,
+// ActiveData.qzv says so, one box tells it, and the calendar's own box for
+// unusable birth data does not say it again; OK records no blank recent
+// name.
+TEST_F(PeopleWindowsTest, DeletingTheLastUsablePersonLeavesNobodyCurrentAndSaysSoOnce) {
+  const std::string damaged = record({"Zed Roe", "abcd", "13", "Jan", "45", "99", "00", "XM", "Peru", "", "Lima",
+                                      "9X9Q", "abc", "zz", "0 Hr"});
+  folder.write("BirthData.qzv", kMarianne + damaged);
+  folder.write("Names.qzv", "Marianne Holloway\r\nZed Roe\r\n");
+  folder.write("RecentNames.qzv", "Marianne Holloway\r\n");
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return r.Buttons & platform::vbYesNo ? platform::vbYes : platform::vbOK;
+  });
+  frmName& f = open(1);
+  release(f, 3);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Prompt, "Are you sure you want to delete Marianne Holloway?");
+  EXPECT_EQ(shown[1].Prompt,
+            "No person left has birth data the calendar can use, so no person is current and the calendar is shown "
+            "without ratings.\r\nSelect a person in the names box and mend it with Edit Name, or enter one with New "
+            "Name.");
+  EXPECT_EQ(shown[1].Title, "Note:");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "");
+  EXPECT_EQ(app->people.CurrentPerson.Year, "");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), record({"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(folder.read("BirthData.qzv"), damaged);
+  EXPECT_EQ(folder.read("Names.qzv"), "Zed Roe\r\n");
+  EXPECT_EQ(folder.read("RecentNames.qzv"), "");
+  EXPECT_EQ(app->engine.NatalUsable, 0);
+  // The calendar built for nobody says nothing more.
+  TellIfBirthDataUnusable(*app);
+  EXPECT_EQ(shown.size(), 2u);
+  // Zed Roe is still refused: nobody stays current.
+  pick(f, "Zed Roe");
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(app->people.CurrentPerson.Name, "");
+  release(f, 6);
+  EXPECT_EQ(folder.read("RecentNames.qzv"), "");
+  EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
 }
 
 TEST_F(PeopleWindowsTest, TypingCompletesChoosesAndEnterRunsOk) {

@@ -264,6 +264,10 @@ TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
        "the birth time is not a time of day"},
       {"zone zz", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "zz", "0 Hr"},
        "the time zone is not a number of hours"},
+      {"latitude 9X9Q", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "9X9Q", "77W03", "5", "0 Hr"},
+       "the latitude or longitude of the birth place is not a number of degrees"},
+      {"longitude abc", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "abc", "5", "0 Hr"},
+       "the latitude or longitude of the birth place is not a number of degrees"},
   };
   std::vector<platform::MessageBoxRequest> shown;
   platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
@@ -289,7 +293,8 @@ TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
     if (c.fault) {
       ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0].Prompt, std::string("The birth data of Zed Roe cannot be used: ") + c.fault +
-                                     ".\r\nThe current name stays selected.");
+                                     ".\r\nZed Roe stays selected, and the current person stays as it was: Edit "
+                                     "Name mends its birth data, Delete Name deletes it.");
       EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
     } else {
       EXPECT_TRUE(shown.empty());

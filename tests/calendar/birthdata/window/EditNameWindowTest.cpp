@@ -10,6 +10,7 @@
 
 #include "EditNameFixture.h"
 #include "calendar/birthdata/Places.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "support/WindowTestMain.h"
 
@@ -639,4 +640,64 @@ TEST(EditNameWindowFaults, MissingCountryTablesAreReported) {
   fx.open(0);
   fx.walkToCountry("Cleo Dunn");
   EXPECT_TRUE(fx.messages.empty());
+}
+
+// A record edited by hand that no chart can be read from, opened from the
+// chooser to be mended: the window shows the fields that read and empties
+// the others, Done refuses to store it while a field still cannot be read,
+// and the record stepped through takes the damaged one's place, every other
+// record and name byte for byte as it was.
+TEST(EditNameWindow, ADamagedRecordIsMendedInPlace) {
+  EditNameFixture fx;
+  const std::string birthBefore = fx.folder.read("BirthData.qzv");
+  const std::string namesBefore = fx.folder.read("Names.qzv");
+  const std::string activeBefore = fx.folder.read("ActiveData.qzv");
+  const std::string damaged = Record({"Odd Person", "abcd", "13", "Jan", "45", "99", "00", "XM", "Canada", "NS",
+                                      "Halifax", "9X9Q", "abc", "zz", "0 Hr"});
+  fx.folder.write("BirthData.qzv", birthBefore + damaged);
+  fx.folder.write("Names.qzv", namesBefore + "Odd Person\r\n");
+  const auto stored = jyx::BirthDataRecordNamed("Odd Person");
+  ASSERT_TRUE(stored);
+  fx.program->windows.mendBirthData(*fx.program, *stored);
+  frmEditName* opened = jyx::OpenBirthDataWindow(*fx.program);
+  ASSERT_TRUE(opened);
+  frmEditName& f = *opened;
+  f.rollPause = 0;
+  EXPECT_EQ(f.app.birth.EditMode, "Edit Name");
+  EXPECT_EQ(f.TxtName->Text(), "Odd Person");
+  const jyx::PersonRecord readable{"Odd Person", "", "", "", "", "", "00", "", "Canada", "NS", "Halifax",
+                                   "", "", "", "0 Hr"};
+  EXPECT_EQ(f.app.people.EditPerson, readable);
+  EXPECT_EQ(f.app.people.SavedPerson.Name, "Odd Person");
+  EXPECT_EQ(f.app.people.SavedPerson.Year, "");
+  // The current person is not the one mended.
+  EXPECT_EQ(f.app.people.CurrentPerson.Name, "Marianne Holloway");
+
+  // Done at once: the fields that did not read are still missing.
+  f.lblDone_MouseUp();
+  ASSERT_EQ(fx.messages.size(), 1u);
+  EXPECT_EQ(fx.messages[0].Prompt,
+            "The birth data of Odd Person cannot be stored yet: the birth date is not one the calendar can "
+            "place.\r\nStep on with Next and choose it.");
+  EXPECT_EQ(fx.messages[0].Title, "Note:");
+  EXPECT_EQ(fx.folder.read("BirthData.qzv"), birthBefore + damaged);
+  EXPECT_EQ(fx.folder.read("ActiveData.qzv"), activeBefore);
+  EXPECT_EQ(jyx::OpenBirthDataWindow(*fx.program), &f);
+
+  // Stepped through: the date, the time and the place chosen anew.
+  fx.walkToCountry("Odd Person", 1961, 3, 5, 3, 5, true);
+  ASSERT_EQ(f.app.birth.EditStep, 8);
+  ASSERT_TRUE(fx.pick(*f.ListCountries, "Canada"));
+  ASSERT_TRUE(fx.pick(*f.CmboCities, "Halifax,  NS"));
+  NextTo(f, 11);
+  f.lblDone_MouseUp();
+  ASSERT_EQ(fx.messages.size(), 1u) << fx.messages.back().Prompt;
+  const jyx::PersonRecord& e = f.app.people.EditPerson;
+  const std::string mended = Record({"Odd Person", "1961", "3", "Mar", "5", "3", "05", "PM", "Canada", "NS",
+                                     "Halifax", "44N39", "63W36", e.TZ, e.DST});
+  EXPECT_EQ(fx.folder.read("BirthData.qzv"), birthBefore + mended);
+  EXPECT_EQ(fx.folder.read("Names.qzv"), namesBefore + "Odd Person\r\n");
+  // Mended, the person is current and saved as such.
+  EXPECT_EQ(fx.folder.read("ActiveData.qzv"), mended);
+  EXPECT_EQ(jyx::PersonRecordFault(fx.program->app, f.app.people.CurrentPerson), jyx::BirthDataFault::None);
 }
