@@ -145,6 +145,20 @@ F1BoxLayout F1Layout(F1Window window, int topic, const F1Geometry& g) {
   return l;
 }
 
+F1Rect F1TextRoom(F1Rect text, const std::vector<F1Rect>& covers, int margin) {
+  int left = text.left, right = text.left + text.width;
+  for (const F1Rect& c : covers) {
+    const bool over = c.left < text.left + text.width && c.left + c.width > text.left && c.top < text.top + text.height &&
+                      c.top + c.height > text.top;
+    if (!over) continue;
+    if (2 * c.left + c.width >= 2 * text.left + text.width)
+      right = std::min(right, c.left - margin);
+    else
+      left = std::max(left, c.left + c.width + margin);
+  }
+  return {left, text.top, std::max(0, right - left), text.height};
+}
+
 F1Action F1Toggle(AppState& app) {
   TipState& t = app.tips;
   if (t.F1TipContext == 0 || app.input.LastKey != platform::Key::F1) return F1Action::None;
@@ -186,6 +200,31 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   }
   const F1BoxLayout l = F1Layout(window, topic, g);
   const F1Topic* text = F1TopicText(window, topic);
+  // The popups of other controls go; the parts of the topic's own that are
+  // shown stay in front of the box.
+  QWidget* container = pic->parentWidget();
+  auto shown = [&](QWidget* w) { return container ? w->isVisibleTo(container) : !w->isHidden(); };
+  std::vector<QWidget*> inFront;
+  for (const F1Popup& p : box.popups) {
+    if (std::none_of(p.parts.begin(), p.parts.end(), shown)) continue;
+    if (std::find(p.topics.begin(), p.topics.end(), topic) == p.topics.end()) {
+      if (p.close)
+        p.close();
+      else
+        for (QWidget* w : p.parts) w->hide();
+      continue;
+    }
+    for (QWidget* w : p.parts)
+      if (shown(w)) inFront.push_back(w);
+  }
+  std::vector<F1Rect> covers;
+  for (QWidget* w : inFront)
+    if (w->parentWidget() == container) covers.push_back({w->x(), w->y(), w->width(), w->height()});
+  // A text of the box in the room the popups in front leave it.
+  auto placeText = [&](platform::Label& label, const F1Rect& r) {
+    const F1Rect room = F1TextRoom({l.box.left + r.left, l.box.top + r.top, r.width, r.height}, covers);
+    label.Move(room.left - l.box.left, room.top - l.box.top, room.width, room.height);
+  };
   box.shownTopic = topic;
   pic->Cls();
   pic->Move(l.box.left, l.box.top, l.box.width, l.box.height);
@@ -203,7 +242,7 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   pic->Print(text ? text->heading : std::string_view());
   if (platform::Label* body = box.lblPicMisc1a) {
     body->SetBorder(false);
-    body->Move(l.body.left, l.body.top, l.body.width, l.body.height);
+    placeText(*body, l.body);
     body->SetFont({"Verdana", 10, false, false});
     body->SetForeColor(RgbColor(60, 60, 60));
     body->SetWordWrap(true);  // the body wraps at word boundaries
@@ -212,7 +251,7 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   }
   if (platform::Label* footer = box.lblPicMisc1b) {
     footer->SetBorder(false);
-    footer->Move(l.footer.left, l.footer.top, l.footer.width, l.footer.height);
+    placeText(*footer, l.footer);
     footer->SetFont({"Arial", 9, true, false});
     footer->SetForeColor(RgbColor(70, 150, 180));
     footer->SetWordWrap(true);  // two lines in the narrow box of the calendar windows
@@ -222,13 +261,13 @@ void F1TipTextBox(AppState& app, F1Box& box, F1Window window, const F1Geometry& 
   pic->Line(0, 0, pic->ScaleWidth() - 1, pic->ScaleHeight() - 1, RgbColor(0, 0, 0), platform::LineMode::Box);
   pic->SetVisible(true);
   // The box lies over the controls it overlaps (in view 2 the grid rows,
-  // loaded after it), so it is never cut off by them; but not over a popup
-  // of its window that is shown.
+  // loaded after it), so it is never cut off by them; but under the popups
+  // that stay in front of it.
   pic->raise();
-  if (QWidget* container = pic->parentWidget()) {
+  if (container) {
     for (QObject* child : container->children()) {  // back to front
       QWidget* w = qobject_cast<QWidget*>(child);
-      if (w && w->isVisibleTo(container) && std::find(box.popups.begin(), box.popups.end(), w) != box.popups.end()) {
+      if (w && std::find(inFront.begin(), inFront.end(), w) != inFront.end()) {
         pic->stackUnder(w);
         break;
       }

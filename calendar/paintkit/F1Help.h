@@ -4,6 +4,7 @@
 // F1 tip window (FormTip.h). One switch, F1TipShown(1), decides whether the
 // boxes open by themselves; F1 over a topic toggles it.
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,16 @@ F1Action F1Toggle(AppState& app);
 // when the box is to be filled now (a new area while the switch is on).
 bool F1Hover(AppState& app, int topic, int area);
 
+// A popup of a window that stands beside its F1 box: its parts (controls of
+// the box's container), the topics of its own controls (the popup and the
+// label that opens it), and how the window closes it (empty: its parts are
+// hidden).
+struct F1Popup {
+  std::vector<QWidget*> parts;
+  std::vector<int> topics;
+  std::function<void()> close = {};
+};
+
 // The box of a window: the panel and its body and footer labels.
 struct F1Box {
   platform::PictureBox* PicMisc = nullptr;
@@ -62,11 +73,19 @@ struct F1Box {
   platform::Label* lblPicMisc1b = nullptr;
   // The topic the box was last filled with (0: never filled).
   int shownTopic = 0;
-  // The window's popups beside the box (controls of the box's container):
-  // a popup stands in front of the panels it overlaps, the box among them,
-  // so a box filled while one is shown goes under it.
-  std::vector<QWidget*> popups = {};
+  // The window's popups beside the box. When the box opens for a topic that
+  // is not a popup's own, the popup's hover is over and it goes. A popup of
+  // the topic stands in front of the panels it overlaps, the box among them,
+  // so the box goes under it, and its lines wrap in the room the popup
+  // leaves them.
+  std::vector<F1Popup> popups = {};
 };
+
+// The room of a text of the box (a rectangle in its container's pixels) that
+// the popups standing over it (`covers`) leave: a cover right of the text's
+// middle ends it `margin` pixels left of the cover, one left of it starts it
+// `margin` pixels right of the cover. Covers beside the text leave it whole.
+F1Rect F1TextRoom(F1Rect text, const std::vector<F1Rect>& covers, int margin = 10);
 
 // Gives a window's box its design: hidden, no border, the window
 // background, transparent labels wrapping their text.

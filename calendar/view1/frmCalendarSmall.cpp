@@ -62,9 +62,11 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
   f1Box_ = {PicMisc, lblPicMisc1a, lblPicMisc1b};
   // The box stands beside the name and item pickers' popups and lists and
   // overlaps their edge (the recent items' dot strip whole): they stay in
-  // front of it.
-  f1Box_.popups = {PicRecentNames1, LstNamesDB, LstEditRecentNames, PicRecentItems,
-                   PicPlanets,      LstItemsDB, LstEditRecentItems};
+  // front of it while the pointer is on them or on their label, and go when
+  // another control's box opens.
+  f1Box_.popups = {{{PicRecentNames1, LstNamesDB, LstEditRecentNames}, {1, 2, 3, 7}, [this] { CloseNamePickers(); }},
+                   {{PicRecentItems, PicPlanets, LstItemsDB, LstEditRecentItems}, {4, 5, 6, 8},
+                    [this] { CloseItemPickers(); }}};
   SetupF1Box(f1Box_, F1Window::View1);
   // The hints of the labels whose hover fills the F1 box stand clear of it:
   // its "TIP" heading stays readable while the pointer rests on them.

@@ -873,6 +873,11 @@ class frmCalendarSmall : public platform::Form {
   void OpenItemsDatabase();
   void OpenRecentItemsEditor();
   void OpenRecentNamesPopup();
+  // The name pickers' popup, lists and side-window button closed, and the
+  // item pickers' popup, dot strip, lists and heading strip: when another
+  // control's F1 box opens.
+  void CloseNamePickers();
+  void CloseItemPickers();
   void OpenNamesDatabase();
   void OpenRecentNamesEditor();
   void AfterPersonChoice(view1::PersonSource source);

@@ -299,10 +299,14 @@ void frmCalendarSmall::OpenRecentItemsEditor() {
 void frmCalendarSmall::lblSpecific_MouseMove(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1 || popupsBlocked(a)) return;
-  F1HoverControl(a, f1Box_, F1Window::View1, f1Geometry(), 8, 8);
   lblSpecific->SetToolTipText(a.tips.TipsOn == 1 ? "" : "  Current Item  (Press F1 for Tip)  ");
+  a.tips.F1TipContext = 8;
   Picture1->SetFocus();
+  if (labelListOpen(a)) return;
+  // The popup first: the box then opens under it, its lines left of the
+  // dot strip.
   OpenRecentItemsPopup();
+  F1HoverControl(a, f1Box_, F1Window::View1, f1Geometry(), 8, 8);
 }
 
 // Left: the items database; right: the item editor.
@@ -786,6 +790,18 @@ void frmCalendarSmall::ClearRecentNameData() {
   PicImageListShow->SetVisible(false);
 }
 
+void frmCalendarSmall::CloseNamePickers() {
+  ClearRecentNameData();
+  for (QWidget* w : std::initializer_list<QWidget*>{PicImageListShow, PicRecentNames1, LstNamesDB, LstEditRecentNames})
+    w->hide();
+}
+
+void frmCalendarSmall::CloseItemPickers() {
+  hideRecentItems(*this, true);
+  LstItemsDB->SetVisible(false);
+  LstEditRecentItems->SetVisible(false);
+}
+
 void frmCalendarSmall::SayPersonRefused(const std::string& storedName) {
   const std::optional<std::string> refusal = PersonPickRefusal(app(), storedName);
   platform::MsgBox(refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
@@ -928,14 +944,11 @@ void frmCalendarSmall::PicRecentNames1_MouseUp(int Button, int, float, float) {
   a.view2Cursor.NamesDBListOpen = 1;
   // The row's stored name is looked up, whatever form the popup lists.
   const std::string& stored = pickers.recentNames[size_t(r - 1)].stored;
-  if (!view1::ApplyPersonChoice(a, stored, view1::PersonSource::Popup, {})) {
-    PicRecentNames1->SetVisible(false);
-    pickers.recentPopupOpen = 0;
-    SayPersonRefused(stored);
-    return;
-  }
-  PicRecentNames1->SetVisible(false);
-  pickers.recentPopupOpen = 0;
+  // The popup closes with its side-window button, whether the pick is taken
+  // or refused.
+  const bool taken = view1::ApplyPersonChoice(a, stored, view1::PersonSource::Popup, {});
+  ClearRecentNameData();
+  if (!taken) return SayPersonRefused(stored);
   AfterPersonChoice(view1::PersonSource::Popup);
 }
 

@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -122,8 +124,37 @@ UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv),
 
 UiApplication::~UiApplication() { removeEventFilter(keeper_); }
 
+namespace {
+// A hint (Qt's tool tip, a window of its own below the pointer) never takes
+// the pointer: a move onto the place where it stands ends the hint, as the
+// pointer has left the control it tells of, and goes to the window under
+// it, whose control's hover runs. True when the move was the hint's.
+bool PassMoveThroughHint(QObject* receiver, QEvent* event) {
+  if (event->type() != QEvent::MouseMove || !receiver->isWindowType()) return false;
+  auto* window = static_cast<QWindow*>(receiver);
+  if (window->type() != Qt::ToolTip) return false;
+  const QList<QWidget*> tops = QApplication::topLevelWidgets();
+  const auto hint = std::find_if(tops.begin(), tops.end(), [&](const QWidget* w) {
+    return w->windowHandle() == window && w->inherits("QTipLabel");
+  });
+  if (hint == tops.end()) return false;
+  const auto* move = static_cast<QMouseEvent*>(event);
+  const QPointF global = move->globalPosition();
+  // Gone at once (Qt's own end of the hint follows and finds it hidden).
+  QToolTip::hideText();
+  (*hint)->hide();
+  QWindow* under = QGuiApplication::topLevelAt(global.toPoint());
+  if (!under || under == window) return true;
+  const QPointF local = under->mapFromGlobal(global);
+  QMouseEvent e(QEvent::MouseMove, local, local, global, move->button(), move->buttons(), move->modifiers());
+  QCoreApplication::sendEvent(under, &e);
+  return true;
+}
+}  // namespace
+
 bool UiApplication::notify(QObject* receiver, QEvent* event) {
   if (!event->isInputEvent() || !receiver->isWindowType()) return QApplication::notify(receiver, event);
+  if (PassMoveThroughHint(receiver, event)) return true;
   keeper_->begin();
   struct End {
     ClickKeeper* k;

@@ -32,6 +32,9 @@ struct PreparedUi {
 // program waits for input again (a modal window opened by that handling).
 // It is then answered on whatever is under it (a control still disabled
 // ignores it).
+//
+// A hint never takes the pointer: a move onto the place where one stands
+// goes to the control under it.
 class UiApplication : private detail::PreparedUi, public QApplication {
  public:
   UiApplication(int& argc, char** argv);

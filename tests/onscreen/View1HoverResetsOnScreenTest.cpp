@@ -7,6 +7,7 @@
 // reads the look with the pointer left where the row leaves it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,10 @@ struct Point {
 enum class State { Full, FullQuad, FullYear, Main, MainDayText, MainDayList };
 
 // One row: in `state`, the pointer brought to `lit` (by way of `via` when
-// given) lights the control, and the pixel `read` shows `litLook`; the
-// pointer jumped in one motion to `next`, the same pixel shows `normal`, or
-// without it the look it had with the pointer at `via`.
+// given) lights the control, and the pixel `read` shows `litLook`; with
+// `hint` the pointer rests there until the control's hint shows, as a
+// user's does; the pointer jumped in one motion to `next`, the same pixel
+// shows `normal`, or without it the look it had with the pointer at `via`.
 struct Row {
   State state;
   const char* name;  // the control lit, then the one the pointer goes to
@@ -39,13 +41,14 @@ struct Row {
   Rgb litLook;
   Point next;
   std::optional<Rgb> normal;
+  bool hint = false;
 };
 
 // Places (window pixels) and looks. Full size: the mode buttons' row, menu
-// panel 2's row, the quad navigator's next arrow, the year overview.
+// panel 2's row, the quad navigator's back and next arrows, the year overview.
 constexpr int kFullModeY = 541, kFullQuadX = 72, kFullYearX = 134, kFullPanel2Y = 498;
 constexpr Point kSearch{191, kFullModeY}, kBasic{192, kFullPanel2Y}, kOptions{306, kFullPanel2Y};
-constexpr Point kQuadNext{320, 470}, kYearJanuary{60, 152}, kYearHeading{220, 110};
+constexpr Point kQuadBack{299, 470}, kQuadNext{320, 470}, kYearJanuary{60, 152}, kYearHeading{220, 110};
 // Main size: a day with influences (1 August 2007), the day list's icon in
 // the date bar, the text panel's next-screen arrow and close button, a text
 // line, the day list's scroll arrows, caption, exit and the left column of
@@ -68,7 +71,8 @@ constexpr Rgb kLegendFace{240, 240, 240};     // the day's legend
 
 const std::vector<Row> kRows = {
     {State::Full, "lblCmdSearch_then_lblCmdBasic", {}, kSearch, {170, 532}, kLit, kBasic, kMenuFace},
-    {State::FullQuad, "PicQuadDateNext_then_lblCmdOptions", {}, kQuadNext, {311, 462}, kLit, kOptions, kMenuFace},
+    {State::FullQuad, "PicQuadDateNext_then_lblCmdOptions", {}, kQuadNext, {311, 462}, kLit, kOptions, kMenuFace, true},
+    {State::FullQuad, "PicQuadDateBack_then_lblCmdOptions", {}, kQuadBack, {291, 462}, kLit, kOptions, kMenuFace, true},
     {State::FullYear, "ShpCalYearMonth_then_PicCalYear", {}, kYearJanuary, {43, 146}, kRowFrame, kYearHeading,
      kMonthCell},
     {State::Main, "PicTextItem_then_itself", kBelowGrid, kDay, {60, 388}, kLegendFace, kLegendMargin, {}},
@@ -148,6 +152,16 @@ void RunRows(bool full) {
     ASSERT_TRUE(r.normal || before) << "a row without its normal look reads it at its way point";
     s.moveTo(*view1, r.lit.x, r.lit.y);
     ASSERT_TRUE(s.settle());
+    if (r.hint) {
+      // The hint, a small window of its own, stands just below the pointer
+      // (a hint still up from the row before stands elsewhere).
+      const int px = view1->x + r.lit.x, py = view1->y + r.lit.y;
+      const auto isHint = [&](const Window& w) {
+        return w.id != view1->id && w.height < 40 && std::abs(w.x - px) < 20 && w.y > py && w.y < py + 30;
+      };
+      ASSERT_TRUE(s.waitForWindowWhere(isHint, 30s)) << "the control showed no hint";
+      ASSERT_TRUE(s.settle());
+    }
     s.screenshot(*view1, std::string("view1_hover_resets_lit_") + r.name);
     ASSERT_EQ(s.pixel(*view1, r.read.x, r.read.y), r.litLook) << "the control did not light";
     s.moveTo(*view1, r.next.x, r.next.y, 1);

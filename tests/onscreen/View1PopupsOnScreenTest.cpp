@@ -1,8 +1,11 @@
 // View 1's popups and item lists as the user sees them on the real display:
 // the recent-names popup over the day list after a day text or an agenda
-// opened from the list has been closed, the recent-items popup's dot strip
-// in front of the F1 box (on at the first start), and the entries of the
-// Full size's item list starting at one place whoever filled the list.
+// opened from the list has been closed, the recent-names popup closing with
+// its side-window button after a choice, the recent-items popup's dot strip
+// in front of the F1 box (on at the first start) and the box's lines left of
+// it, a popup left open going when another control's F1 box opens, and the
+// entries of the Full size's item list starting at one place whoever filled
+// the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +87,34 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFrom
   }
 }
 
+// A person chosen in the recent-names popup (row 3 of the shipped recent
+// names) as a user comes to it from the day grid: the popup closes with the
+// side-window button above the name box, and with the pointer parked off
+// the window the heading shows again where the button stood.
+TEST(View1PopupsOnScreen, APopupChoiceTakesTheSideWindowButtonAway) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  const std::string active = s.readFile("ActiveData.qzv");
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QRect button(kNamesPopupLeft, 40, 61, 18);  // the button above the name box, down to the box
+  const QImage heading = s.grab(*view1).copy(button);
+  ByWayOf(s, *view1, kBackgroundX, 200, 115, 71);
+  s.screenshot(*view1, "view1_onscreen_recent_names_side_button");
+  ASSERT_TRUE(namesPopupShown(s, *view1)) << "the recent names did not open";
+  ASSERT_EQ(s.pixel(*view1, kNamesPopupLeft + 30, 40), kBlack) << "the side-window button is not shown";
+  s.moveTo(*view1, 100, kPopupTop + 16 * 2 + 8, 2);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, 100, kPopupTop + 16 * 2 + 8);
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 60s)) << "no person was chosen";
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QImage after = s.screenshot(*view1, "view1_onscreen_recent_names_chosen");
+  EXPECT_TRUE(after.copy(button) == heading) << "the side-window button stayed over the heading";
+}
+
 // The dot strip beside the recent items: each row's dot in its category's
 // colour, centred 12 pixels from the strip's left and 9 below the row's top.
 Rgb dotOf(const QImage& shot, int row) { return PixelOf(shot, kStripLeft + 12, kPopupTop + 16 * row + 9); }
@@ -117,6 +148,67 @@ TEST(View1PopupsOnScreen, TheRecentItemsDotsStayInFrontOfTheF1Box) {
   EXPECT_TRUE(inPopup.copy(kStripLeft, kPopupTop, kStripWidth, stripHeight) ==
               onLabel.copy(kStripLeft, kPopupTop, kStripWidth, stripHeight))
       << "the dot strip changed when the pointer entered the popup";
+
+  // With 22 items the strip runs down beside the box's body and footer: the
+  // box's lines end left of it, so none of their words is under the strip.
+  std::string items;
+  for (int k = 1; k <= 22; ++k) items += CrLfLines({"03 Item " + std::to_string(k)});
+  s.writeFile("RecentItems.qzv", items);
+  const struct {
+    const char* step;
+    int x, y;
+  } steps[] = {{"label", kItemLabelX, kItemLabelY}, {"popup", kItemsPopupLeft + 60, kPopupTop + 8}};
+  ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kItemLabelX, kItemLabelY);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    s.moveTo(*view1, step.x, step.y, 4);
+    ASSERT_TRUE(s.settle());
+    const QImage shot = s.screenshot(*view1, std::string("view1_onscreen_recent_items_22_f1_") + step.step);
+    ASSERT_EQ(PixelOf(shot, 160, 100), Rgb({255, 255, 255})) << "the F1 box is not shown";
+    ASSERT_EQ(dotOf(shot, 21), category3) << "the strip does not run down beside the box";
+    // Text left of the strip, and the box's own white in the columns just
+    // before it, all the way down its body and footer.
+    int text = 0, inked = 0;
+    for (int y = kPopupTop + 80; y < kPopupTop + 360; ++y) {
+      for (int x = 60; x < 120; ++x) text += PixelOf(shot, x, y) != Rgb({255, 255, 255});
+      for (int x = kStripLeft - 6; x < kStripLeft; ++x) inked += PixelOf(shot, x, y) != Rgb({255, 255, 255});
+    }
+    EXPECT_GT(text, 500) << "the box has no text";
+    EXPECT_EQ(inked, 0) << "the box's lines run under the dot strip";
+  }
+}
+
+// Full size, the F1 box on: the item label hovered from above, the pointer
+// gone up out of the window and back from below onto Compare in one
+// motion, over nothing else of the window. The
+// recent-items popup the label opened, whose hover is over, goes when
+// Compare's box opens, and the box shows whole where the popup stood.
+TEST(View1PopupsOnScreen, AnotherControlsF1BoxClosesAPopupLeftOpen) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 800, 599);
+  ASSERT_TRUE(view1) << "the Full size never came";
+  constexpr int kAbove = -30, kBelow = 640, kCompareX = 330, kCompareY = 540;
+  ASSERT_GE(view1->y + kAbove, 0) << "no room above the window";
+  s.moveTo(view1->x + 300, view1->y + kAbove, 1);
+  s.moveTo(*view1, 300, 70, 4);
+  ASSERT_TRUE(s.settle());
+  const QImage onLabel = s.screenshot(*view1, "view1_onscreen_full_recent_items_f1");
+  ASSERT_EQ(PixelOf(onLabel, kItemsPopupLeft + 160, kPopupTop + 8), kPopupBack) << "the recent items did not open";
+  ASSERT_EQ(PixelOf(onLabel, 160, 100), Rgb({255, 255, 255})) << "the F1 box is not shown";
+
+  s.moveTo(view1->x + 300, view1->y + kAbove, 1);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(view1->x + kCompareX, view1->y + kBelow, 1);
+  s.moveTo(*view1, kCompareX, kCompareY, 1);
+  ASSERT_TRUE(s.settle());
+  const QImage onCompare = s.screenshot(*view1, "view1_onscreen_full_compare_f1");
+  ASSERT_EQ(PixelOf(onCompare, 175, 100), Rgb({255, 255, 255})) << "Compare's F1 box is not shown";
+  EXPECT_EQ(PixelOf(onCompare, kItemsPopupLeft + 160, kPopupTop + 8), Rgb({255, 255, 255}))
+      << "the recent items stand in front of Compare's box";
+  EXPECT_EQ(PixelOf(onCompare, kStripLeft + 12, kPopupTop + 9), Rgb({255, 255, 255})) << "the dot strip stayed";
 }
 
 // The first column of an entry's text in a grab of the item list: the

@@ -149,7 +149,7 @@ TEST(F1Help, TheBoxGoesUnderTheShownPopupsOfItsWindow) {
   auto* popup = new platform::PictureBox(f.panel);
   auto* strip = new platform::PictureBox(f.panel);
   auto* balloon = new platform::PictureBox(f.panel);
-  f.box.popups = {hidden, popup, strip};
+  f.box.popups = {{{hidden, popup, strip}, {4, 8}}};
   hidden->SetVisible(false);
   for (platform::PictureBox* p : {panel, popup, strip, balloon}) p->SetVisible(true);
   auto place = [&](QWidget* w) { return f.panel->children().indexOf(w); };
@@ -166,6 +166,69 @@ TEST(F1Help, TheBoxGoesUnderTheShownPopupsOfItsWindow) {
   strip->SetVisible(false);
   F1HoverControl(app, f.box, F1Window::View1, f.geometry, 8, 8);
   EXPECT_EQ(place(f.box.PicMisc), f.panel->children().size() - 1);
+}
+
+// A text of the box keeps the room that the popups standing over it leave:
+// {text, covers, room} in the container's pixels.
+TEST(F1Help, TheTextsWrapInTheRoomThePopupsLeave) {
+  const F1Rect body{51, 160, 154, 240};
+  const struct {
+    const char* what;
+    std::vector<F1Rect> covers;
+    F1Rect room;
+  } rows[] = {
+      {"nothing over it", {}, body},
+      {"a strip over its right end", {{191, 80, 24, 355}}, {51, 160, 130, 240}},
+      {"a strip above it", {{191, 80, 24, 51}}, body},
+      {"a popup right of it", {{214, 80, 178, 355}}, body},
+      {"a popup over its left end", {{0, 150, 70, 20}}, {80, 160, 125, 240}},
+      {"two over its right end", {{191, 80, 24, 355}, {170, 390, 40, 20}}, {51, 160, 109, 240}},
+      {"one over the whole of it", {{0, 0, 600, 600}}, {51, 160, 0, 240}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(F1TextRoom(body, r.covers), r.room);
+  }
+}
+
+// The box filled for a topic: the shown popups of other topics go (by the
+// window's own close where it has one), hidden ones are left alone, and the
+// texts wrap left of the parts of the topic's own popup that stand over them.
+TEST(F1Help, TheBoxOpeningClosesOtherControlsPopups) {
+  AppState app = makeApp();
+  BoxFixture f;
+  auto* names = new platform::PictureBox(f.panel);
+  auto* items = new platform::PictureBox(f.panel);
+  auto* strip = new platform::PictureBox(f.panel);
+  auto* lists = new platform::PictureBox(f.panel);
+  names->Move(41, 80, 180, 100);
+  items->Move(214, 80, 178, 355);
+  strip->Move(191, 80, 24, 355);
+  lists->Move(41, 80, 180, 356);
+  int namesClosed = 0;
+  f.box.popups = {{{names}, {1, 7}, [&] {
+                    ++namesClosed;
+                    names->SetVisible(false);
+                  }},
+                  {{items, strip}, {4, 8}},
+                  {{lists}, {2}}};
+  for (platform::PictureBox* p : {names, items, strip}) p->SetVisible(true);
+  lists->SetVisible(false);
+  app.tips.F1TipShown[1] = 1;
+  F1HoverControl(app, f.box, F1Window::View1, f.geometry, 8, 8);
+  ASSERT_TRUE(f.box.PicMisc->Visible());
+  EXPECT_EQ(namesClosed, 1);
+  EXPECT_FALSE(names->Visible());
+  EXPECT_TRUE(items->Visible());
+  EXPECT_TRUE(strip->Visible());
+  EXPECT_EQ(f.box.lblPicMisc1a->geometry(), QRect(10, 80, 130, 240));  // left of the strip
+  EXPECT_EQ(f.box.lblPicMisc1b->geometry(), QRect(10, 320, 130, 40));
+  // Another control's box: the items go, and the texts have their whole width.
+  F1HoverControl(app, f.box, F1Window::View1, f.geometry, 9, 1);
+  EXPECT_FALSE(items->Visible());
+  EXPECT_FALSE(strip->Visible());
+  EXPECT_EQ(namesClosed, 1);
+  EXPECT_EQ(f.box.lblPicMisc1a->geometry(), QRect(10, 80, 202, 240));
 }
 
 TEST(F1Help, TipBalloonsOnSwitchTheHelpOffInsteadOfToggling) {

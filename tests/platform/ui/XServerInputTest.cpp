@@ -3,7 +3,7 @@
 // what shows on the screen when a window's region grows, a press whose
 // handler hides and shows its own control, a key release left over from a
 // message box answered with Return, a click made while work runs with its
-// controls disabled, labels without word wrap and empty
+// controls disabled, a move onto a hint, labels without word wrap and empty
 // window titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
@@ -445,6 +445,46 @@ TEST_F(OnXServer, AKeyReleaseWithoutItsPressDoesNothing) {
   Pump(0.2);
   EXPECT_EQ(returnDowns, 1);
   EXPECT_EQ(returnUps, 1);
+  form.hide();
+}
+
+// The hint that shows while the pointer rests on a control (a window of its
+// own below the pointer) never takes the pointer: a move in one motion
+// onto the place where it stands, over the control below, runs that
+// control's hover, and the hint goes.
+TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(255, 255, 255));
+  auto* hinted = new PictureBox(&form);
+  hinted->Move(20, 20, 22, 22);
+  hinted->SetToolTipText("  A hint over the button below  ");
+  auto* below = new PictureBox(&form);
+  below->Move(10, 42, 280, 60);
+  below->SetBackColor(RGB(200, 200, 240));
+  int belowMoves = 0;
+  below->MouseMove = [&](int, int, float, float) { ++belowMoves; };
+  ASSERT_TRUE(Shown(form));
+
+  const QPoint rest = hinted->mapToGlobal(QPoint(11, 11));
+  MoveTo(rest.x(), rest.y());
+  auto shownHint = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QTipLabel")) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  for (int i = 0; i < 300 && !shownHint(); ++i) Pump(0.05);
+  QWidget* hint = shownHint();
+  ASSERT_TRUE(hint) << "the control showed no hint";
+  Pump(0.2);
+  const QRect under = hint->frameGeometry() & QRect(below->mapToGlobal(QPoint(0, 0)), below->size());
+  ASSERT_FALSE(under.isEmpty()) << "the hint does not stand over the control below";
+  belowMoves = 0;
+  MoveTo(under.center().x(), under.center().y());
+  for (int i = 0; i < 100 && belowMoves == 0; ++i) Pump(0.05);
+  EXPECT_GT(belowMoves, 0) << "the hint took the move";
+  for (int i = 0; i < 40 && shownHint(); ++i) Pump(0.05);
+  EXPECT_FALSE(shownHint()) << "the hint stayed";
   form.hide();
 }
 
