@@ -44,7 +44,6 @@ class FollowedPress : public QObject {
     return *active_;
   }
 
-  Qt::MouseButton button() const { return button_; }
   bool dragging() const { return dragging_; }
 
   void keepFor(QWidget* control) { kept_ = control; }

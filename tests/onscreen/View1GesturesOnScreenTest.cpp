@@ -107,7 +107,7 @@ const std::vector<Row> kRows = {
        s.moveTo(w, kHeading.x, kHeading.y);
        ASSERT_TRUE(s.settle());
        s.press();
-       s.moveTo(w, kHeading.x, -40);
+       s.moveTo(w, w.width + 40, kHeading.y);
        ASSERT_TRUE(s.settle());
        s.release();
      },
