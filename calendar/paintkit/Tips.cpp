@@ -9,7 +9,7 @@
 #include "calendar/paintkit/TipTable.h"
 #include "calendar/startup/Store.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Region.h"
+#include "platform/ui/Gesture.h"
 #include "platform/ui/Waits.h"
 
 namespace jyx {

@@ -13,7 +13,8 @@
 // a control hidden (and shown again) by its own MouseDown, directly or with
 // a container, still gets the MouseUp of that press once (Click only when
 // it is visible again), and the moves after the release go to the control
-// under the pointer as after any other click.
+// under the pointer as after any other click (Gesture.h: every press ends
+// with its release, whatever takes it).
 // KeyDown/KeyUp get the key number (37-40 arrows, 112 F1, 13 Enter, ...)
 // by reference; KeyPress gets the character code by reference, and setting
 // it to 0 drops the character (text boxes and combos). KeyUp comes only for
@@ -34,6 +35,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/ui/Gesture.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/Waits.h"
 
@@ -57,15 +59,6 @@ void NoteMouseGlobal(const QPointF& p);
 // point of a window that a drag keeps under the pointer.
 QPointF LastPressGlobal();
 void NotePressGlobal(const QPointF& p);
-
-// The press of `button` on `control` keeps its moves and its release: they
-// go to the control wherever the pointer is, also when Qt has let go of the
-// press (a control hidden, even for a moment, loses it), and the release
-// ends the press for Qt as well, so the moves after it go to the control
-// under the pointer again. Called after a press handler hid the control or
-// a container of it; does nothing once the button is up or while a window
-// drag holds the mouse.
-void KeepPressFor(QWidget* control, Qt::MouseButton button);
 
 struct ControlEvents {
   virtual ~ControlEvents() = default;

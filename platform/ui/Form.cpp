@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ui/Gesture.h"
 #include "platform/ui/Region.h"
 #include "platform/ui/XcbConnection.h"
 

@@ -1,14 +1,7 @@
 #include "platform/ui/Region.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QWindow>
-#include <QMouseEvent>
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
-
-#include "platform/ui/Control.h"
 
 namespace platform {
 
@@ -95,101 +88,6 @@ void SetWidgetRegion(QWidget* widget, const QRegion& region) {
   widget->setMask(mask);
   widget->update();
   PaintGainedArea(widget, before & widget->rect(), region & widget->rect());
-}
-
-namespace {
-class WindowDrag : public QObject {
- public:
-  WindowDrag(QWidget* window, QPoint offset, std::function<void()> ended)
-      : window_(window), offset_(offset), ended_(std::move(ended)) {}
-
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        NoteMouseGlobal(m->globalPosition());
-        follow(m->globalPosition().toPoint());
-        return true;
-      }
-      case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::LeftButton) return true;
-        NoteMouseGlobal(m->globalPosition());
-        finish();
-        return true;
-      }
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  // Puts the grabbed point of the window under the pointer.
-  void follow(QPoint global) {
-    if (!window_) return;
-    QWidget* parent = window_->isWindow() ? nullptr : window_->parentWidget();
-    window_->move(parent ? parent->mapFromGlobal(global) - offset_ : global - offset_);
-  }
-
-  void finish() {
-    qApp->removeEventFilter(this);
-    active_ = nullptr;
-    auto ended = std::move(ended_);
-    deleteLater();
-    if (ended) ended();
-  }
-
-  static inline WindowDrag* active_ = nullptr;
-
- private:
-  QPointer<QWidget> window_;
-  QPoint offset_;
-  std::function<void()> ended_;
-};
-}  // namespace
-
-namespace {
-// The point a drag holds: where the left button went down, while it is held
-// (the drag starts at the first move, which may already be far from there).
-QPoint GrabbedPoint() {
-  const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
-  return (held ? LastPressGlobal() : LastMouseGlobal()).toPoint();
-}
-
-// The moves until the release take the widget along; the one that started
-// the drag already does.
-void BeginDrag(QWidget* widget, QPoint offset, std::function<void()> ended) {
-  auto* drag = new WindowDrag(widget, offset, std::move(ended));
-  WindowDrag::active_ = drag;
-  qApp->installEventFilter(drag);
-  drag->follow(LastMouseGlobal().toPoint());
-}
-}  // namespace
-
-void StartWindowDrag(QWidget* surface, std::function<void()> ended) {
-  if (!surface || WindowDrag::active_) return;
-  QWidget* window = surface->window();
-  // Wayland lets no program place its own windows: hand the move to the
-  // compositor (the place it ends at is not told back).
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    if (window->windowHandle()) window->windowHandle()->startSystemMove();
-    if (ended) ended();
-    return;
-  }
-  QPoint offset = GrabbedPoint() - window->pos();
-  BeginDrag(window, offset, std::move(ended));
-}
-
-bool WindowDragActive() { return WindowDrag::active_ != nullptr; }
-
-void StartControlDrag(QWidget* control, std::function<void()> ended) {
-  if (!control || WindowDrag::active_) return;
-  QWidget* parent = control->parentWidget();
-  if (!parent) return StartWindowDrag(control, std::move(ended));
-  QPoint offset = parent->mapFromGlobal(GrabbedPoint()) - control->pos();
-  BeginDrag(control, offset, std::move(ended));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -140,6 +141,18 @@ inline bool PrintToFile(Session& s, const Window& printer) {
     return false;
   }
   return true;
+}
+
+// The default data files in the program folder, as the first-run restore
+// writes them, and the marker that says the restore has run: a start then
+// keeps every file a test writes after this (the restore rewrites some).
+inline void WriteRestoredFolder(Session& s) {
+  namespace fs = std::filesystem;
+  for (const auto& e : fs::directory_iterator(fs::path(JYX_SOURCE_DIR) / "resources/JYX")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("BAS-", 0) == 0) s.writeFile(name.substr(4), platform::ReadAllBytes(e.path()));
+  }
+  s.writeFile("InstallCheck.qzv", " 1 \r\n");
 }
 
 // The shipped preferences (Pref.qzv) with the numbers of some lines

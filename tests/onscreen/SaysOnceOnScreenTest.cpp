@@ -19,16 +19,6 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 namespace fs = std::filesystem;
 
-// The default data files, as the first-run restore writes them, and the
-// marker that says the restore has run.
-void writeRestoredFolder(Session& s) {
-  for (const auto& e : fs::directory_iterator(fs::path(JYX_SOURCE_DIR) / "resources/JYX")) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("BAS-", 0) == 0) s.writeFile(name.substr(4), platform::ReadAllBytes(e.path()));
-  }
-  s.writeFile("InstallCheck.qzv", " 1 \r\n");
-}
-
 // A message box of that title: shown, its picture kept, answered with
 // Return; false when none came.
 bool answerBox(Session& s, const char* title, const std::string& shot) {
@@ -143,7 +133,7 @@ TEST(SaysOnceOnScreen, ADeleteThatCannotBeSavedIsOneBoxAndChangesNothing) {
 TEST(SaysOnceOnScreen, AFolderInTheMarkersPlaceIsOneBoxAndKeepsTheSettings) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  writeRestoredFolder(s);
+  WriteRestoredFolder(s);
   fs::remove(s.file("InstallCheck.qzv"));
   fs::create_directory(s.file("InstallCheck.qzv"));
   const std::string tips = s.readFile("TipCheckCalSmall.qzv");
@@ -164,7 +154,7 @@ TEST(SaysOnceOnScreen, AFolderInTheMarkersPlaceIsOneBoxAndKeepsTheSettings) {
 TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  writeRestoredFolder(s);
+  WriteRestoredFolder(s);
   const std::string records = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv");
   // Theo Brandvold deleted: his record and his listed name gone.
   const size_t at = records.find("Theo Brandvold\r\n");
@@ -188,7 +178,7 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
 TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  writeRestoredFolder(s);
+  WriteRestoredFolder(s);
   s.writeFile("ActiveData.qzv", "");
   const auto view1 = startPastOneBox(s, "Birth Data Problem:", "onscreen_says_once_empty_active_data");
   ASSERT_TRUE(view1);
@@ -203,7 +193,7 @@ TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
 TEST(SaysOnceOnScreen, AMissingEphemerisPackIsSaidOnce) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  writeRestoredFolder(s);
+  WriteRestoredFolder(s);
   fs::remove(s.file("JyxEph"));
   const auto view1 = startPastOneBox(s, "Ephemeris Problem:", "onscreen_says_once_no_ephemeris");
   ASSERT_TRUE(view1);
@@ -221,7 +211,7 @@ TEST(SaysOnceOnScreen, AMissingEphemerisPackIsSaidOnce) {
 TEST(SaysOnceOnScreen, AReadOnlyProgramFolderIsSaidOnceAtTheStart) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  writeRestoredFolder(s);
+  WriteRestoredFolder(s);
   const std::string folder = s.folder().string();
   if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
     GTEST_SKIP() << "the folder's file system cannot make it immutable";

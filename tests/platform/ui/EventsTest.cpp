@@ -8,9 +8,9 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Gesture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
-#include "platform/ui/Region.h"
 
 using namespace platform;
 

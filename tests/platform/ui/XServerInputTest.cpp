@@ -1,10 +1,11 @@
 // The window layer on a real X server (a private Xvfb), worked with input
 // sent through the server itself (XTest), as a user's mouse and keys arrive:
 // what shows on the screen when a window's region grows, a press whose
-// handler hides and shows its own control, a key release left over from a
-// message box answered with Return, a click made while work runs with its
-// controls disabled, a move onto a hint, labels without word wrap and empty
-// window titles as a window manager reads them.
+// handler hides and shows its own control, every gesture (a drag of the
+// window or of a tip box among them) ending with its release, a key release
+// left over from a message box answered with Return, a click made while work
+// runs with its controls disabled, a move onto a hint, labels without word
+// wrap and empty window titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
@@ -21,10 +22,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Gesture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/PictureBox.h"
-#include "platform/ui/Region.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Waits.h"
 #include "support/XDisplay.h"
@@ -263,6 +264,145 @@ TEST_F(OnXServer, APressThatHidesItsControlEndsWithItsRelease) {
     EXPECT_GT(otherMoves, 0) << "the control under the pointer had no move";
     EXPECT_GT(formMoves, 0) << "the window's surface had no move";
     EXPECT_EQ(boxMoves, 0) << "the control pressed before still took the moves";
+  }
+  form.hide();
+}
+
+// Every gesture ends with its release, whatever took it: the next move
+// lights what it is over. One table of gestures made on a bare form (a
+// background canvas inside the window's margin, a button that lights under
+// the pointer, a tip box dragged within the canvas, a control hidden by its
+// own press), each followed by the pointer brought from the background onto
+// the button, whose face must light.
+TEST_F(OnXServer, EveryGestureEndsWithItsReleaseAndTheNextMoveLightsTheButton) {
+  const Color normal = RGB(240, 240, 240), lit = RGB(210, 205, 255);
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 420, 300);
+  form.SetBackColor(RGB(190, 190, 190));
+  auto* canvas = new PictureBox(&form);
+  canvas->Move(12, 12, 396, 276);
+  canvas->SetBackColor(RGB(225, 225, 205));
+  auto* button = new PictureBox(canvas);
+  button->Move(280, 220, 80, 26);
+  button->SetBackColor(normal);
+  auto* tip = new PictureBox(canvas);
+  tip->Move(30, 30, 120, 50);
+  tip->SetBackColor(RGB(255, 255, 225));
+  auto* hider = new PictureBox(canvas);  // hidden by its own press
+  hider->Move(200, 30, 60, 30);
+  hider->SetBackColor(RGB(120, 200, 120));
+  auto* redrawn = new PictureBox(canvas);  // drawn anew by its press, drags the window
+  redrawn->Move(200, 100, 60, 30);
+  redrawn->SetBackColor(RGB(200, 120, 120));
+
+  // The window's wiring, as the calendar windows have it: the margin and
+  // the canvas drag the window, the canvas puts the button back to normal,
+  // the button lights under the pointer, the tip box drags within the
+  // canvas.
+  int drags = 0;
+  form.MouseMove = [&](int b, int, float, float) {
+    if (b == LeftButton) form.StartDrag([&] { ++drags; });
+  };
+  canvas->MouseMove = [&](int b, int, float, float) {
+    if (b == LeftButton) form.StartDrag([&] { ++drags; });
+    if (button->BackColor() != normal) button->SetBackColor(normal);
+  };
+  button->MouseMove = [&](int, int, float, float) {
+    if (button->BackColor() != lit) button->SetBackColor(lit);
+  };
+  tip->MouseMove = [&](int b, int, float, float) {
+    if (b == LeftButton) StartControlDrag(tip, [&] { ++drags; });
+  };
+  hider->MouseDown = [&](int, int, float, float) { hider->SetVisible(false); };
+  redrawn->MouseDown = [&](int, int, float, float) {
+    redrawn->SetVisible(false);
+    redrawn->Cls();
+    redrawn->SetVisible(true);
+  };
+  redrawn->MouseMove = [&](int b, int, float, float) {
+    if (b == LeftButton) form.StartDrag([&] { ++drags; });
+  };
+  ASSERT_TRUE(Shown(form));
+
+  // Screen points of a control's point, read when the step is made (the
+  // window moves).
+  auto at = [](QWidget* w, int x, int y) { return w->mapToGlobal(QPoint(x, y)); };
+  auto moveTo = [](QPoint g) {
+    MoveTo(g.x(), g.y());
+    Pump();
+  };
+  auto press = [] {
+    Button(true);
+    Pump();
+  };
+  auto release = [] {
+    Button(false);
+    Pump();
+  };
+  // A press at a point, three motions of `step`, the release.
+  auto dragFrom = [&](QPoint g, QPoint step) {
+    moveTo(g);
+    press();
+    for (int i = 1; i <= 3; ++i) moveTo(g + i * step);
+    release();
+  };
+
+  struct Gesture {
+    const char* name;
+    std::function<void()> make;
+    QPoint windowMoves, tipMoves;
+    int drags;
+  };
+  const Gesture gestures[] = {
+      {"press and release on the canvas", [&] { ClickAt(canvas, QPoint(240, 160)); }, {}, {}, 0},
+      {"press and release on the button", [&] { ClickAt(button, QPoint(40, 13)); }, {}, {}, 0},
+      {"drag of the window by its margin", [&] { dragFrom(at(&form, 5, 150), QPoint(10, 10)); }, {30, 30}, {}, 1},
+      {"drag of the window by its canvas", [&] { dragFrom(at(canvas, 240, 160), QPoint(-10, 5)); }, {-30, 15}, {},
+       1},
+      {"drag of a tip", [&] { dragFrom(at(tip, 20, 20), QPoint(10, 7)); }, {}, {30, 21}, 1},
+      {"press on a control hidden during the press", [&] { ClickAt(hider, QPoint(30, 15)); }, {}, {}, 0},
+      {"drag of the window from a control its press drew anew",
+       [&] { dragFrom(at(redrawn, 30, 15), QPoint(8, -6)); }, {24, -18}, {}, 1},
+      {"release outside the window",
+       [&] {
+         moveTo(at(button, 40, 13));
+         press();
+         moveTo(at(&form, 480, 150));
+         release();
+       },
+       {}, {}, 0},
+      {"double click on the canvas",
+       [&] {
+         moveTo(at(canvas, 240, 160));
+         Button(true);
+         Button(false);
+         Button(true);
+         Button(false);
+         Pump();
+       },
+       {}, {}, 0},
+  };
+  for (const Gesture& g : gestures) {
+    SCOPED_TRACE(g.name);
+    hider->SetVisible(true);
+    button->SetBackColor(normal);
+    drags = 0;
+    Pump();
+    const QPoint windowBefore = form.pos(), tipBefore = tip->pos();
+    g.make();
+    Pump(0.15);
+    EXPECT_EQ(form.pos() - windowBefore, g.windowMoves);
+    EXPECT_EQ(tip->pos() - tipBefore, g.tipMoves);
+    EXPECT_EQ(drags, g.drags);
+    // The pointer from the canvas onto the button: the button lights.
+    moveTo(at(canvas, 240, 160));
+    moveTo(at(button, 40, 13));
+    Pump(0.1);
+    EXPECT_EQ(ScreenPixel(button, 70, 4), Q(lit)) << "the button did not light under the pointer";
+    // The tip box back where it was, the window too.
+    tip->move(tipBefore);
+    form.move(windowBefore);
+    Pump();
   }
   form.hide();
 }

@@ -1,0 +1,203 @@
+// Every gesture made on view 1 ends with its release: after it, the pointer
+// coming in from below onto Exit lights Exit. One table of gestures {the
+// size and tips view 1 starts with, the gesture, how far it moves the window
+// and the tip box}: a click and a double click on the background, a drag of
+// the window by the background's left margin, a press released outside the
+// window, and drags of a tip balloon (the background's in the Main size, the
+// month selector's in the Full size).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+struct Point {
+  int x, y;
+};
+
+// Window pixels. The Main size: the background's left margin, the heading
+// strip, the menu bar's Exit and a pixel of its face off the caption. The
+// Full size: menu panel 2's Exit and its face pixel, the month selector of
+// the date bar.
+constexpr Point kMargin{15, 250}, kOnBackgroundTip{60, 235}, kHeading{200, 49};
+constexpr Point kMainExit{300, 386}, kMainExitFace{329, 373};
+constexpr Point kFullExit{366, 498}, kFullExitFace{387, 491};
+constexpr Point kMonthSel{144, 470}, kOnMonthSelTip{200, 362};
+constexpr Rgb kLit{210, 205, 255};
+
+// How view 1 starts: its size, and the tip balloons on or off.
+enum class Start { Main, MainTips, FullTips };
+
+// A gesture made on the window `w` as it stands; what it moved is read
+// after it.
+using Make = std::function<void(Session&, const Window&)>;
+
+struct Row {
+  Start start;
+  const char* name;
+  Make show;  // what the gesture is made on, brought first (or nothing)
+  Make make;
+  Point windowMoves;
+  // The tip box's move, told by a block of its picture (window pixels, as
+  // shown before the gesture) seen again that far away.
+  std::optional<QRect> tipBlock;
+  Point tipMoves;
+};
+
+// A press at `from`, motions of `step` one by one, the release.
+void DragBy(Session& s, const Window& w, Point from, Point step, int motions) {
+  s.moveTo(w, from.x, from.y);
+  ASSERT_TRUE(s.settle());
+  s.press();
+  ASSERT_TRUE(s.settle());
+  for (int i = 1; i <= motions; ++i) s.moveTo(w, from.x + i * step.x, from.y + i * step.y, 1);
+  ASSERT_TRUE(s.settle());
+  s.release();
+  ASSERT_TRUE(s.settle());
+}
+
+// The background's tip balloon: the pointer in from the left onto the left
+// margin, where the balloon comes beside it (above the pointer, or under
+// it the first time one is shown), then in one motion onto the balloon, at a
+// point it covers either way.
+void ShowBackgroundTip(Session& s, const Window& w) {
+  s.moveTo(w.x - 30, w.y + kMargin.y, 1);
+  s.moveTo(w, kMargin.x, kMargin.y, 4);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, kOnBackgroundTip.x, kOnBackgroundTip.y, 1);
+  ASSERT_TRUE(s.settle());
+}
+
+// The month selector's tip balloon, then the pointer in one motion onto the
+// balloon (on the way it would cross the long-term panel, whose hover asks
+// for its own tip).
+void ShowMonthSelTip(Session& s, const Window& w) {
+  s.moveTo(w, kMonthSel.x, kMonthSel.y);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, kOnMonthSelTip.x, kOnMonthSelTip.y, 1);
+  ASSERT_TRUE(s.settle());
+}
+
+const std::vector<Row> kRows = {
+    {Start::Main, "press and release on the background", {},
+     [](Session& s, const Window& w) { s.click(w, kMargin.x, kMargin.y); }, {0, 0}, {}, {}},
+    {Start::Main, "double click on the background", {},
+     [](Session& s, const Window& w) {
+       s.moveTo(w, kMargin.x, kMargin.y);
+       s.press();
+       s.release();
+       s.press();
+       s.release();
+     },
+     {0, 0}, {}, {}},
+    {Start::Main, "drag of the window by the background's left margin", {},
+     [](Session& s, const Window& w) { DragBy(s, w, kMargin, {10, 10}, 2); }, {20, 20}, {}, {}},
+    {Start::Main, "press on the heading released outside the window", {},
+     [](Session& s, const Window& w) {
+       s.moveTo(w, kHeading.x, kHeading.y);
+       ASSERT_TRUE(s.settle());
+       s.press();
+       s.moveTo(w, w.width + 40, kHeading.y);
+       ASSERT_TRUE(s.settle());
+       s.release();
+     },
+     {0, 0}, {}, {}},
+    {Start::MainTips, "drag of the background's tip balloon", ShowBackgroundTip,
+     [](Session& s, const Window& w) { DragBy(s, w, kOnBackgroundTip, {10, 7}, 3); }, {0, 0}, QRect(25, 224, 280, 22),
+     {30, 21}},
+    {Start::FullTips, "drag of the month selector's tip balloon", ShowMonthSelTip,
+     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0},
+     QRect(55, 343, 200, 16), {30, 21}},
+};
+
+// View 1 started as the row asks: the default files, with the tip
+// balloons switched on in TipCheckCalSmall.qzv, in the Full size through
+// Pref.qzv.
+std::optional<Window> StartView1(Session& s, Start start) {
+  if (start != Start::Main) {
+    WriteRestoredFolder(s);  // the first-run restore would put the tips off again
+    std::string tips = " 1 \r\n";
+    for (int n = 1; n <= 50; ++n) tips += " 0 \r\n";
+    s.writeFile("TipCheckCalSmall.qzv", tips);
+  }
+  const bool full = start == Start::FullTips;
+  if (full) s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
+  if (!s.start()) return std::nullopt;
+  auto view1 = full ? WaitForSize(s, 800, 599) : WaitForSize(s, 433, 460);
+  if (!view1 || !s.settle()) return std::nullopt;
+  return view1;
+}
+
+// Exit's face with the pointer come in from below the window onto it.
+Rgb ExitComingFromBelow(Session& s, const Window& w, const std::string& shot) {
+  const bool full = w.width == 800;
+  const Point exit = full ? kFullExit : kMainExit, face = full ? kFullExitFace : kMainExitFace;
+  s.moveTo(w.x + exit.x, w.y + w.height + 30, 1);
+  s.moveTo(w, exit.x, exit.y);
+  s.settle();
+  s.screenshot(w, shot);
+  return s.pixel(w, face.x, face.y);
+}
+
+// The block of `before` seen again in `after` that far away, pixel for
+// pixel but for a few (the balloon's tick box may light).
+bool SeenMovedBy(const QImage& before, const QImage& after, const QRect& block, Point by) {
+  int differ = 0;
+  for (int y = block.top(); y <= block.bottom(); ++y)
+    for (int x = block.left(); x <= block.right(); ++x)
+      differ += PixelOf(before, x, y) != PixelOf(after, x + by.x, y + by.y);
+  return differ * 50 < block.width() * block.height();
+}
+
+void RunRows(Start start) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = StartView1(s, start);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  const std::string size = start == Start::FullTips ? "full_tips" : start == Start::MainTips ? "main_tips" : "main";
+  ASSERT_EQ(ExitComingFromBelow(s, *view1, "view1_gestures_" + size + "_exit_lit_at_start"), kLit)
+      << "Exit did not light at the start";
+  int n = 0;
+  for (const Row& r : kRows) {
+    if (r.start != start) continue;
+    SCOPED_TRACE(r.name);
+    const Window before = s.refresh(*view1).value_or(*view1);
+    QImage shown;
+    if (r.show) {
+      r.show(s, before);
+      if (testing::Test::HasFatalFailure()) return;
+      shown = s.grab(before);
+    }
+    r.make(s, before);
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(s.settle());
+    const auto after = s.refresh(*view1);
+    ASSERT_TRUE(after) << "view 1 went away";
+    EXPECT_EQ(after->x - before.x, r.windowMoves.x);
+    EXPECT_EQ(after->y - before.y, r.windowMoves.y);
+    const std::string shot = "view1_gestures_" + size + "_" + std::to_string(++n);
+    const QImage made = s.screenshot(*after, shot + "_made");
+    if (r.tipBlock) {
+      EXPECT_TRUE(SeenMovedBy(shown, made, *r.tipBlock, r.tipMoves)) << "the tip box did not move so";
+    }
+    EXPECT_EQ(ExitComingFromBelow(s, *after, shot + "_exit"), kLit) << "Exit did not light after the gesture";
+  }
+}
+
+TEST(View1GesturesOnScreen, MainSize) { RunRows(Start::Main); }
+
+TEST(View1GesturesOnScreen, MainSizeWithTips) { RunRows(Start::MainTips); }
+
+TEST(View1GesturesOnScreen, FullSizeWithTips) { RunRows(Start::FullTips); }
+
+}  // namespace
