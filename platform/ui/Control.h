@@ -188,6 +188,10 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
 
   // Text controls (combos, text and list boxes) also hand the events to Qt.
   bool passEventsToBase_ = false;
+  // Qt's own handling of a move runs before the MouseMove handler (lists:
+  // their drag selection first, so what the handler selects on a move is
+  // what shows).
+  bool baseMovesFirst_ = false;
   // Click on a left press released over the control (list controls raise
   // Click on a new selection instead).
   bool clickOnRelease_ = true;
@@ -218,8 +222,12 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     QPointer<QWidget> alive(this);
     NoteMouseGlobal(e->globalPosition());
     QPointF p = eventPos(e->position());
+    if (baseMovesFirst_ && passEventsToBase_) {
+      Base::mouseMoveEvent(e);
+      if (!alive) return;
+    }
     if (MouseMove) MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
-    if (alive && passEventsToBase_) Base::mouseMoveEvent(e);
+    if (alive && passEventsToBase_ && !baseMovesFirst_) Base::mouseMoveEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);

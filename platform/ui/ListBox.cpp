@@ -24,6 +24,7 @@ class RowHeightDelegate : public QStyledItemDelegate {
 
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
   passEventsToBase_ = true;
+  baseMovesFirst_ = true;
   clickOnRelease_ = false;
   setItemDelegate(new RowHeightDelegate(&rowHeight_, this));
   setUniformItemSizes(true);

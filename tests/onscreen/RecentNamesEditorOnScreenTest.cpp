@@ -82,6 +82,12 @@ TEST(RecentNamesEditorOnScreen, ADraggedNameIsTheOnlyRowTheRightClickDeletes) {
     ASSERT_TRUE(s.settle());
     s.press(1);
     for (int y = rowY(e, 5) - 4; y >= rowY(e, 2); y -= 4) s.moveTo(*w, nameX(e), y, 1);
+    // While the button is held, the row under the pointer is the only one
+    // selected (read right of the names, away from the pointer).
+    ASSERT_TRUE(s.settle());
+    std::string held;
+    for (int r = 1; r <= 5; ++r) held += s.pixel(*w, backX(e), rowY(e, r)) == kEditorBack ? '-' : 'S';
+    EXPECT_EQ(held, "-S---") << "the rows the drag passed over show selected while the button is held";
     s.release(1);
     ASSERT_TRUE(s.settle());
     EXPECT_EQ(s.readFile("RecentNames.qzv"), CrLfLines({"Marianne Holloway", "Arvid Lindqvist", "Sofia Marenko",
