@@ -1,8 +1,9 @@
 // What a failure or a damaged folder shows the user, worked through the real
 // programs: one box for one failed action, with its true cause; a person
 // save that fails changes nothing, and one whose journal was cut is not
-// applied; a person without usable birth data and a missing ephemeris are
-// said; a window closed from outside does what its own Cancel or Exit does.
+// applied; a person without usable birth data and a pack that is missing or
+// cannot run are said; a window closed from outside does what its own
+// Cancel or Exit does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,20 +30,23 @@ void writeRestoredFolder(Session& s) {
   s.writeFile("InstallCheck.qzv", " 1 \r\n");
 }
 
-// A message box of that title: shown, its picture kept, answered with
-// Return; false when none came.
-bool answerBox(Session& s, const char* title, const std::string& shot) {
+// A message box of that title: shown, its picture kept, its words read
+// into `words` when asked, answered with Return; false when none came.
+bool answerBox(Session& s, const char* title, const std::string& shot, std::string* words = nullptr) {
   const auto box = s.waitForWindow(title, 90s);
   if (!box) return false;
   s.screenshot(*box, shot);
+  if (words) *words = s.copyBoxText(30s);
   s.key("Return");
   return s.waitForWindowGone(title, 60s);
 }
 
-// Starts JYX, answers the box of that title that the start shows and waits
-// for view 1; the box must not come again.
-std::optional<Window> startPastOneBox(Session& s, const char* title, const std::string& shot) {
-  if (!s.start() || !answerBox(s, title, shot)) return std::nullopt;
+// Starts JYX, answers the box of that title that the start shows (its words
+// read into `words` when asked) and waits for view 1; the box must not come
+// again.
+std::optional<Window> startPastOneBox(Session& s, const char* title, const std::string& shot,
+                                      std::string* words = nullptr) {
+  if (!s.start() || !answerBox(s, title, shot, words)) return std::nullopt;
   auto view1 = WaitForSize(s, 433, 460);
   if (!view1 || !s.settle()) return std::nullopt;
   EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " said twice";
@@ -213,6 +217,112 @@ TEST(SaysOnceOnScreen, AMissingEphemerisPackIsSaidOnce) {
   ASSERT_TRUE(s.waitForExit(60s));
   // The month saved is the month that was shown, never month 0.
   EXPECT_EQ(s.readFile("PlanData.qzv"), plan);
+}
+
+namespace {
+
+// Eph-Range.qzv as an earlier run leaves it: the ephemeris pack asked for
+// its range in the folder.
+bool leaveAnEarlierRunsRange(Session& s) {
+  s.writeFile("CheckMain.qzv", "1\r\n");
+  s.writeFile("Eph-Range-Extract.qzv", "1\r\n");
+  const std::string run = "cd '" + s.folder().string() + "' && ./JyxEph";
+  return std::system(run.c_str()) == 0 && s.fileExists("Eph-Range.qzv");
+}
+
+// A pack made into a file of its own (not the built program's link) that
+// cannot run: its bytes without permission to run them, an empty program,
+// or a program that crashes.
+void packNotExecutable(Session& s, const char* pack) {
+  const std::string bytes = s.readFile(pack);
+  fs::remove(s.file(pack));
+  s.writeFile(pack, bytes);
+  fs::permissions(s.file(pack), fs::perms::owner_read | fs::perms::owner_write);
+}
+void packEmpty(Session& s, const char* pack) {
+  fs::remove(s.file(pack));
+  s.writeFile(pack, "");
+  fs::permissions(s.file(pack), fs::perms::owner_all);
+}
+void packCrashing(Session& s, const char* pack) {
+  fs::remove(s.file(pack));
+  s.writeFile(pack, "#!/bin/sh\nkill -SEGV $$\n");
+  fs::permissions(s.file(pack), fs::perms::owner_all);
+}
+
+// View 1's month step: its caption bar, a left click.
+void stepMonth(Session& s, const Window& view1) {
+  s.click(view1, 216, 116);
+  s.settle();
+}
+
+}  // namespace
+
+// A pack that is there but cannot run (its file not executable, an empty
+// file, a program that crashes), at the start with the range file of an
+// earlier run in the folder, or made so after the start and met at a month
+// step: one box that names the pack and says why, its words read from the
+// box; a month step after it says nothing again.
+TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
+  const std::string notStarted =
+      "is in the program folder but cannot be started: it is not a program this computer can run";
+  const std::string ephemeris = "The ephemeris cannot be read: JyxEph, which hands out the planet positions, ";
+  const std::string resources =
+      "The pictures and lists cannot be read: JyxRes, which hands out the calendar's pictures, item lists and place "
+      "tables, ";
+  struct Row {
+    const char* what;
+    const char* pack;
+    void (*breakIt)(Session&, const char*);
+    bool afterStart;
+    const char* title;
+    std::string said;
+  };
+  const Row rows[] = {
+      {"JyxEph not executable", "JyxEph", packNotExecutable, false, "Ephemeris Problem:",
+       ephemeris + notStarted + ". The calendar is shown without ratings."},
+      {"JyxEph an empty file", "JyxEph", packEmpty, false, "Ephemeris Problem:",
+       ephemeris + notStarted + ". The calendar is shown without ratings."},
+      {"JyxEph crashes", "JyxEph", packCrashing, false, "Ephemeris Problem:",
+       ephemeris + "ended abnormally (it crashed or stopped with an error). The calendar is shown without ratings."},
+      {"JyxEph not executable after the start", "JyxEph", packNotExecutable, true, "Ephemeris Problem:",
+       ephemeris + notStarted + ". The calendar is shown without ratings."},
+      {"JyxRes not executable", "JyxRes", packNotExecutable, false, "Resource Problem:",
+       resources + notStarted + ". The calendar is shown without them."},
+  };
+  int shot = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    writeRestoredFolder(s);
+    ASSERT_TRUE(leaveAnEarlierRunsRange(s));
+    const std::string name = "onscreen_says_once_pack_" + std::to_string(++shot);
+    std::string words;
+    std::optional<Window> view1;
+    if (!row.afterStart) {
+      row.breakIt(s, row.pack);
+      view1 = startPastOneBox(s, row.title, name + "_box", &words);
+      ASSERT_TRUE(view1);
+    } else {
+      ASSERT_TRUE(s.start());
+      view1 = WaitForSize(s, 433, 460);
+      ASSERT_TRUE(view1 && s.settle());
+      ASSERT_TRUE(s.windowsTitled(row.title).empty()) << "said while the pack still ran";
+      row.breakIt(s, row.pack);
+      s.click(*view1, 216, 116);  // the month step
+      ASSERT_TRUE(answerBox(s, row.title, name + "_box", &words));
+      ASSERT_TRUE(s.settle());
+    }
+    EXPECT_NE(words.find(row.title), std::string::npos) << words;
+    EXPECT_NE(words.find(row.said), std::string::npos) << words;
+    // Met again at the next month step, the pack is not said again.
+    stepMonth(s, *view1);
+    EXPECT_TRUE(s.windowsTitled(row.title).empty()) << "said twice";
+    s.moveTo(view1->x + view1->width + 40, view1->y + 10);
+    s.settle();
+    s.screenshot(*view1, name + "_view1");
+  }
 }
 
 // A read-only program folder (immutable, so that it holds for root too):
