@@ -1,18 +1,23 @@
 // What a failure or a damaged folder shows the user, worked through the real
 // programs: one box for one failed action, with its true cause; a person
-// save that fails changes nothing, and one whose journal was cut is not
-// applied; a person without usable birth data and a pack that is missing or
-// cannot run are said; a window closed from outside does what its own
-// Cancel or Exit does.
+// save that fails changes nothing, and one whose journal was cut is taken
+// back or completed as the box says; a person without usable birth data
+// and a pack that is missing or cannot run are said; a window closed from
+// outside does what its own Cancel or Exit does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
+#include "calendar/startup/Store.h"
 #include "onscreen/OnScreenSteps.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
+#include "support/StoppedSave.h"
 
 namespace {
 
@@ -185,6 +190,129 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   for (const char* gone : {".PersonSave.qzv", ".BirthData.qzv.Ab12Cd", ".Names.qzv.Ef34Gh"})
     EXPECT_FALSE(s.fileExists(gone)) << gone;
   s.screenshot(*view1, "onscreen_says_once_view1_after_cut_journal");
+}
+
+namespace {
+
+// The person files, by name.
+std::map<std::string, std::string> personFiles(const Session& s) {
+  std::map<std::string, std::string> out;
+  for (const char* f : {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"}) out[f] = s.readFile(f);
+  return out;
+}
+
+// The lines of a file, trimmed, blank ones left out.
+std::vector<std::string> trimmedLines(const std::string& bytes) {
+  std::vector<std::string> out;
+  for (const std::string& line : platform::LineReader(bytes).readAllLines())
+    if (!platform::Trim(line).empty()) out.push_back(platform::Trim(line));
+  return out;
+}
+
+// Every listed and recent name has its record in BirthData.qzv, and
+// ActiveData.qzv holds a stored person.
+void expectPersonFilesAgree(const Session& s, const std::string& where) {
+  // Records are sixteen lines, empty fields among them.
+  const std::vector<std::string> records = platform::LineReader(s.readFile("BirthData.qzv")).readAllLines();
+  std::set<std::string> recorded;
+  for (size_t i = 0; i + 15 < records.size(); i += 16) recorded.insert(platform::Trim(records[i]));
+  for (const char* list : {"Names.qzv", "RecentNames.qzv"})
+    for (const std::string& name : trimmedLines(s.readFile(list)))
+      EXPECT_TRUE(recorded.count(name)) << where << ": " << name << " of " << list << " has no record";
+  const std::vector<std::string> active = trimmedLines(s.readFile("ActiveData.qzv"));
+  EXPECT_TRUE(!active.empty() && recorded.count(active.front())) << where << ": the current person is not stored";
+}
+
+// A person New Name adds.
+jyx::PersonRecord newPerson() {
+  jyx::PersonRecord p;
+  p.Name = "Nadia Quell";
+  p.Year = "1982";
+  p.Monthnumber = "5";
+  p.Monthname = "May";
+  p.Day = "17";
+  p.Hour = "6";
+  p.Min = "30";
+  p.AmPm = "AM";
+  p.Country = "United States";
+  p.State = "NY";
+  p.City = "New York";
+  p.Lat = "40N43";
+  p.Long = "74W00";
+  p.TZ = "5";
+  p.DST = "1 Hr";
+  return p;
+}
+
+}  // namespace
+
+// Delete Name of the current person and New Name, each killed after
+// BirthData.qzv was put in place, the journal then damaged (cut in half):
+// the start says once which way it took the change, and it is so. The
+// delete is taken back (the deleted person still held whole in the other
+// files): every person file as before, byte for byte. The new person, whose
+// record stands in BirthData.qzv, is completed: the files as the save
+// leaves them. Either way the four files agree.
+TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxSays) {
+  const std::string cut = "The last change to the people was not completed: its journal .PersonSave.qzv was damaged.";
+  struct Row {
+    const char* what;
+    std::function<void(jyx::AppState&)> save;
+    std::string said;
+    bool takenBack;
+  };
+  const Row rows[] = {
+      {"delete",
+       [](jyx::AppState& app) {
+         jyx::LoadBirthDataByName(app, "Theo Brandvold");  // chosen before, as the chooser's delete needs
+         jyx::DeletePerson(app, "Theo Brandvold", [&app] {
+           jyx::LoadBirthDataByName(app, platform::Trim(jyx::readNamesFile().front()));
+         });
+       },
+       cut + " The people are as they were before that change.", true},
+      {"new",
+       [](jyx::AppState& app) { jyx::StoreEnteredPerson(app, newPerson(), std::nullopt); },
+       cut + " It has been completed from the files it had already written: the people are as they are after "
+             "that change.",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    writeRestoredFolder(s);
+    if (std::string(row.what) == "delete") {
+      jyx::AppState app;
+      ASSERT_TRUE(jyx::LoadBirthDataByName(app, "Theo Brandvold"));  // Theo is the current person
+    }
+    const auto before = personFiles(s);
+    // The save run to its end in a child process gives the files it leaves.
+    testsupport::RunSaveStoppedBefore("no such step", [&] {
+      jyx::AppState app;
+      row.save(app);
+    });
+    const auto after = personFiles(s);
+    ASSERT_NE(before, after);
+    for (const auto& [name, bytes] : before) s.writeFile(name, bytes);
+
+    ASSERT_TRUE(testsupport::RunSaveStoppedBefore("Names.qzv replaced", [&] {
+      jyx::AppState app;
+      row.save(app);
+    }));
+    ASSERT_EQ(s.readFile("BirthData.qzv"), after.at("BirthData.qzv")) << "BirthData.qzv was not in place";
+    const std::string journal = s.readFile(".PersonSave.qzv");
+    ASSERT_FALSE(journal.empty());
+    s.writeFile(".PersonSave.qzv", journal.substr(0, journal.size() / 2));
+
+    std::string words;
+    const auto view1 =
+        startPastOneBox(s, "Save Problem:", std::string("onscreen_says_once_damaged_journal_") + row.what, &words);
+    ASSERT_TRUE(view1);
+    EXPECT_NE(words.find(row.said), std::string::npos) << words;
+    EXPECT_EQ(personFiles(s), row.takenBack ? before : after);
+    expectPersonFilesAgree(s, row.what);
+    s.screenshot(*view1, std::string("onscreen_says_once_view1_after_damaged_journal_") + row.what);
+  }
 }
 
 // An empty ActiveData.qzv (a cut save, a hand edit): the start says the
