@@ -288,8 +288,7 @@ std::optional<std::string> RecoverPersonFiles() {
       return cut + " It has been completed from the files it had already written: the people are as they are "
                    "after that change.";
     case platform::FileSetRecovery::Damaged:
-      return cut + " The files it had written could not be read back, so the person files are left as they "
-                   "stand.";
+      return cut + " Which files it had changed cannot be told, so the person files are left as they stand.";
     case platform::FileSetRecovery::None:
     case platform::FileSetRecovery::Completed: break;
   }

@@ -183,8 +183,15 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   s.writeFile(".BirthData.qzv.Ab12Cd", std::string(records).erase(at, end - at));
   s.writeFile(".Names.qzv.Ef34Gh", namesLess);
   s.writeFile(".PersonSave.qzv", "BirthData.qzv\t.BirthData.qzv.Ab12Cd\r\n");  // "Names.qzv ..." and the end cut off
-  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal");
+  // Laid by hand, without the old contents a save keeps beside its files:
+  // which way the save went cannot be told.
+  std::string words;
+  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal", &words);
   ASSERT_TRUE(view1);
+  EXPECT_NE(words.find("The last change to the people was not completed: its journal .PersonSave.qzv was damaged. "
+                       "Which files it had changed cannot be told, so the person files are left as they stand."),
+            std::string::npos)
+      << words;
   EXPECT_EQ(s.readFile("BirthData.qzv"), records);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
   for (const char* gone : {".PersonSave.qzv", ".BirthData.qzv.Ab12Cd", ".Names.qzv.Ef34Gh"})
