@@ -94,8 +94,6 @@ class EphemerisLoader {
   // an ephemeris text. The records are then empty (every field reads 0): the
   // month or year has no data and a pass must not rate it.
   int dataMissing = 0;
-  // 1 once the user has been told that the ephemeris cannot be read.
-  int UnreadableTold = 0;
 
   // Loads the day records of a month; outside the range nothing is fetched and
   // the records stay as they were.

@@ -3,7 +3,6 @@
 #include "calendar/engine/NatalInput.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/startup/Store.h"
-#include "packs/PackProtocol.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -47,25 +46,6 @@ void TellIfBirthDataUnusable(AppState& app) {
   people.UnusableBirthDataTold = people.CurrentPerson.Name;
   platform::MsgBox(UnusableBirthDataMessage(people.CurrentPerson.Name, app.engine.NatalFault),
                    platform::vbOKOnly + platform::vbExclamation, "Birth Data Problem:");
-}
-
-std::string UnreadableEphemerisMessage() {
-  return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, is missing from the program "
-         "folder or could not run. The calendar is shown without ratings.";
-}
-
-void TellIfEphemerisUnreadable(EphemerisLoader& eph) {
-  if (eph.UnreadableTold == 1) return;
-  // No range read, or no month handed out because the pack cannot run at
-  // all: missing, or its gate file unwritable (a folder in its place). A
-  // single month the pack lacks is not this case.
-  const bool packRuns = platform::FileExists(platform::DataPath("JyxEph")) &&
-                        platform::FileExists(platform::DataPath(kGateFile));
-  if (RangeHasMonths(eph.range) && (eph.dataMissing == 0 || packRuns)) return;
-  eph.UnreadableTold = 1;
-  // A read-only program folder, already named, is why the packs cannot run.
-  if (ProgramFolderReadOnlyTold()) return;
-  platform::MsgBox(UnreadableEphemerisMessage(), platform::vbOKOnly + platform::vbExclamation, "Ephemeris Problem:");
 }
 
 }  // namespace jyx

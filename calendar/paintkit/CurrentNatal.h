@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/engine/Ephemeris.h"
 #include "calendar/startup/SharedState.h"
 
 namespace jyx {
@@ -26,12 +25,5 @@ std::string IncompleteBirthDataMessage(std::string_view name, BirthDataFault fau
 // When the current person's chart could not be computed, tells the user
 // once per person (the calendar shows no ratings then).
 void TellIfBirthDataUnusable(AppState& app);
-
-// The text that tells the user the ephemeris cannot be read.
-std::string UnreadableEphemerisMessage();
-// When no month could be read from the ephemeris (JyxEph missing or unable
-// to run, its range unread), tells the user once a run: the calendar shows
-// no ratings then, which the eye cannot tell from neutral days.
-void TellIfEphemerisUnreadable(EphemerisLoader& eph);
 
 }  // namespace jyx

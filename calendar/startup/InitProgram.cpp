@@ -127,10 +127,9 @@ void InitProgram(Program& program) {
   InitWordTables(app.words, app.people.EditPerson);
   step();
 
-  // The ephemeris range: a pack that cannot run leaves no range file and the
-  // range reads as empty, so no month counts as available.
-  RequestEphemerisRange();
-  program.ephemeris.range = readEphemerisRangeFile();
+  // The ephemeris range: a pack that cannot run gives no range, so no month
+  // counts as available.
+  program.ephemeris.range = RequestEphemerisRange() ? readEphemerisRangeFile() : EphemerisRange{};
   program.ephemeris.EphKey = std::string(kEphKey);
 
   loadStartupPictures(program);

@@ -19,6 +19,12 @@ namespace jyx {
 // Sets how long a request waits for its pack (15 s unless set otherwise).
 void SetPackTimeoutMs(int milliseconds);
 
+// The two packs.
+enum class Pack { Resources, Ephemeris };
+// How the pack's last run went (Finished before its first): missing, there
+// but not a program that can be started, ended abnormally or hung.
+platform::RunResult LastPackRun(Pack pack);
+
 // Writes the names, one a line, to ResSel.qzv, runs JyxRes and waits, then
 // leaves one empty line in ResSel.qzv. The produced file of each name
 // (PackFileName) then lies in the program folder; the caller uses and deletes
@@ -32,8 +38,10 @@ platform::RunResult RequestPackResources(const std::vector<std::string>& Resourc
 std::filesystem::path PackFileName(std::string_view requested);
 
 // Range mode: writes "1" to Eph-Range-Extract.qzv and runs JyxEph, which
-// writes Eph-Range.qzv and sets the mode file to "2". True when Eph-Range.qzv
-// lies in the program folder afterwards.
+// writes Eph-Range.qzv and sets the mode file to "2". True when the pack
+// ran and ended well and Eph-Range.qzv lies in the program folder
+// afterwards: a range file an earlier run left is removed first, so it is
+// never taken for this request's answer.
 bool RequestEphemerisRange();
 // Data mode: writes the name to EphSel.qzv, runs JyxEph and waits, leaves one
 // empty line in EphSel.qzv, reads the produced file whole and deletes it.
@@ -42,6 +50,26 @@ bool RequestEphemerisRange();
 std::optional<std::string> RequestEphemerisResource(const std::string& resourceName);
 // The fetch the ephemeris loader is given: RequestEphemerisResource.
 EphemerisFetch PackEphemerisFetch();
+
+// Which packs the user has been told cannot serve the calendar (once a run
+// each).
+struct PackProblemsTold {
+  bool resources = false;
+  bool ephemeris = false;
+};
+// What the user is told when a pack cannot serve the calendar: what cannot
+// be read, the pack, and why (from its last run: missing, not a program
+// that can be started, ended abnormally, hung; Finished when its run went
+// well but no month could be read).
+std::string PackProblemMessage(Pack pack, platform::RunResult run);
+// After a calendar build: tells the user, once a run for each pack, that a
+// pack is missing or could not run when its last run found it so, and for
+// the ephemeris pack also when no month could be read (no range, or the
+// pack's gate file cannot be written). Without it the calendar shows no
+// ratings or no pictures, which the eye cannot tell from a fault of the
+// calendar. Nothing is said when the read-only program folder has been
+// named: it is why the packs cannot serve.
+void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph);
 
 // Writes the page name as the only line of Help.qzv and starts JyxHelp
 // without waiting. Errors are ignored.

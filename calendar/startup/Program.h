@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/engine/Ephemeris.h"
+#include "calendar/startup/PackClients.h"
 #include "calendar/startup/PictureTables.h"
 #include "calendar/startup/ProgramWindows.h"
 #include "calendar/startup/SharedState.h"
@@ -45,6 +46,8 @@ struct Program {
   // The ephemeris range and key are set at start-up; its texts come from the
   // ephemeris pack.
   EphemerisLoader ephemeris;
+  // The packs the user has been told cannot serve the calendar.
+  PackProblemsTold packProblemsTold;
 
   IntroProgress intro;
   // The splash's wait before the main window loads, in seconds.

@@ -16,8 +16,6 @@ using platform::Trim;
 
 namespace {
 
-LineReader readerOf(std::string_view fileName) { return LineReader::FromFile(platform::DataPath(fileName)); }
-
 void writeSingleLine(std::string_view fileName, std::string_view text) {
   LineWriter out;
   out.text(text);

@@ -11,7 +11,6 @@ using platform::LineReader;
 using platform::LineWriter;
 
 namespace {
-LineReader readerOf(std::string_view fileName) { return LineReader::FromFile(DataPath(fileName)); }
 bool isEmptyFile(std::string_view fileName) { return platform::FileLength(DataPath(fileName)) <= 0; }
 }  // namespace
 

@@ -107,9 +107,12 @@ class PersonFilesSave {
 inline constexpr std::string_view kPersonSaveJournal = ".PersonSave.qzv";
 // At start, before any person file is read: completes a person save that
 // was stopped after it counted as saved, and removes the scratch files that
-// stopped saves left in the program folder. A journal cut short or damaged
-// is not applied (the person files stay as they were before that save) and
-// is removed; the message that tells the user so is returned, once.
+// stopped saves left in the program folder. A save whose journal is cut
+// short or damaged is taken back or completed, whichever keeps every person
+// whose record stands in one of the person files as they are found and
+// leaves the four files agreeing (every listed name with its record, the
+// current person stored), else whichever changes fewer files; never half.
+// The message that tells the user which way it went is returned, once.
 std::optional<std::string> RecoverPersonFiles();
 
 // File names of the program folder.

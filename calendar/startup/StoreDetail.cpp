@@ -5,6 +5,8 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Numbers.h"
@@ -187,12 +189,110 @@ std::optional<std::string> ProgramFolderReadOnlyMessage() {
 
 bool ProgramFolderReadOnlyTold() { return storedetail::readOnlyToldStorage(); }
 
+// ---- The start's recovery of a stopped person save -----------------------
+// A whole journal is completed; one found cut short or damaged is taken
+// back or on, the way the person files themselves show to be the sound one.
+namespace {
+
+using namespace storedetail;
+using platform::FileSetResolution;
+
+constexpr std::string_view kPersonFiles[] = {files::BirthData, files::Names, files::RecentNames, files::ActiveData};
+
+// The person files' contents in one state, by file name.
+using PersonFileContents = std::map<std::string, std::string, std::less<>>;
+
+// Who a state of the person files holds, read as the store reads them.
+struct PeopleInFiles {
+  std::set<std::string> recorded;   // the names of BirthData.qzv's records
+  std::vector<std::string> listed;  // the names of Names.qzv and RecentNames.qzv
+  std::string current;              // ActiveData.qzv's name, empty when it holds none
+};
+
+PeopleInFiles peopleIn(const PersonFileContents& contents) {
+  // The store's readers read what a person save holds: this one is only
+  // read through, never committed.
+  PersonFilesSave lens;
+  for (const auto& [name, bytes] : contents) lens.hold(name, bytes, false);
+  PeopleInFiles p;
+  for (const RecordLines& r : readRecords(files::BirthData)) p.recorded.insert(platform::Trim(lineValue(r[0])));
+  for (std::string_view list : {files::Names, files::RecentNames})
+    for (const std::string& line : readLines(list))
+      if (!platform::Trim(line).empty()) p.listed.push_back(platform::Trim(line));
+  const std::vector<RecordLines> active = readRecords(files::ActiveData);
+  if (!active.empty()) p.current = platform::Trim(lineValue(active.front()[0]));
+  return p;
+}
+
+// Every listed and recent name has its record, and the current person is
+// a stored one.
+bool agree(const PeopleInFiles& p) {
+  for (const std::string& n : p.listed)
+    if (!p.recorded.count(n)) return false;
+  return !p.current.empty() && p.recorded.count(p.current) != 0;
+}
+
+// One way a stopped save can be taken: the person files as they would then
+// be, and how many files it changes.
+struct Way {
+  bool possible = true;
+  PersonFileContents files;
+  int moves = 0;
+};
+
+// The way that leaves the person files agreeing, keeps the most of the
+// persons whose records stand in the files as found (in BirthData.qzv, or
+// as the current person in ActiveData.qzv), and changes the fewest files;
+// back before on.
+std::optional<FileSetResolution> resolveStoppedPersonSave(const std::vector<platform::StoppedFile>& stopped) {
+  PersonFileContents found;
+  for (std::string_view f : kPersonFiles) found[std::string(f)] = platform::ReadAllBytes(platform::DataPath(f));
+  Way back{true, found}, on{true, found};
+  for (const platform::StoppedFile& f : stopped) {
+    back.possible = back.possible && f.before.has_value();
+    on.possible = on.possible && f.after.has_value();
+    back.files[f.name] = f.before.value_or(std::string());
+    on.files[f.name] = f.after.value_or(std::string());
+    ++(f.placed ? back.moves : on.moves);
+  }
+  if (!back.possible || !on.possible) {
+    if (back.possible) return FileSetResolution::Undo;
+    if (on.possible) return FileSetResolution::Complete;
+    return std::nullopt;
+  }
+  const PeopleInFiles now = peopleIn(found);
+  std::set<std::string> held = now.recorded;
+  if (!now.current.empty()) held.insert(now.current);
+  // Agreeing first, then the fewest persons lost, then the fewest files
+  // changed: the smaller rating wins.
+  auto rate = [&](const Way& w) {
+    const PeopleInFiles p = peopleIn(w.files);
+    size_t lost = 0;
+    for (const std::string& n : held) lost += p.recorded.count(n) ? 0 : 1;
+    return std::tuple(!agree(p), lost, w.moves);
+  };
+  return rate(on) < rate(back) ? FileSetResolution::Complete : FileSetResolution::Undo;
+}
+
+}  // namespace
+
 std::optional<std::string> RecoverPersonFiles() {
-  const platform::FileSetRecovery journal = platform::RollForwardFileSet(platform::DataPath(kPersonSaveJournal));
+  const platform::FileSetRecovery journal =
+      platform::RecoverFileSet(platform::DataPath(kPersonSaveJournal), resolveStoppedPersonSave);
   platform::RemoveScratchFiles(platform::ProgramFolder());
-  if (journal != platform::FileSetRecovery::Damaged) return std::nullopt;
-  return "The last change to the people was not completed: its journal " + std::string(kPersonSaveJournal) +
-         " was damaged. The people are as they were before that change.";
+  const std::string cut = "The last change to the people was not completed: its journal " +
+                          std::string(kPersonSaveJournal) + " was damaged.";
+  switch (journal) {
+    case platform::FileSetRecovery::Undone: return cut + " The people are as they were before that change.";
+    case platform::FileSetRecovery::CompletedAfterDamage:
+      return cut + " It has been completed from the files it had already written: the people are as they are "
+                   "after that change.";
+    case platform::FileSetRecovery::Damaged:
+      return cut + " Which files it had changed cannot be told, so the person files are left as they stand.";
+    case platform::FileSetRecovery::None:
+    case platform::FileSetRecovery::Completed: break;
+  }
+  return std::nullopt;
 }
 
 void SetSaveFailureReporter(SaveFailureReporter reporter) { storedetail::reporterStorage() = std::move(reporter); }
@@ -312,6 +412,10 @@ bool appendToFile(std::string_view fileName, const platform::LineWriter& content
   const bool ok = platform::AppendBytes(path, bytes, isPersonFile(fileName));
   if (!ok) reportSaveFailure(fileName);
   return ok;
+}
+
+platform::LineReader readerOf(std::string_view fileName) {
+  return platform::LineReader::FromFile(platform::DataPath(fileName));
 }
 
 NumberRead readWholeNumber(platform::LineReader& in, int& value) {

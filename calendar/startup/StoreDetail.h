@@ -52,6 +52,9 @@ void reportSaveFailure(std::string_view fileName);
 void reportSaveFailure(std::string_view fileName, int systemError);
 // What the person save under way holds for a file (nullptr: read the disk).
 const std::string* heldPersonFile(std::string_view fileName);
+// A reader of a data file of the program folder (an empty one where the
+// file cannot be read).
+platform::LineReader readerOf(std::string_view fileName);
 // A line of hyphens: the separator that ends a record.
 bool isSeparatorLine(std::string_view line);
 

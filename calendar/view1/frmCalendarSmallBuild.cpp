@@ -7,6 +7,7 @@
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/startup/IntroProgress.h"
+#include "calendar/startup/PackClients.h"
 #include "calendar/startup/ProgramPointer.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view1/ItemLists.h"
@@ -45,7 +46,7 @@ void frmCalendarSmall::Create_Calendar1(View1Rebuild redo) {
   BuildFinish();
   lastBuildSeconds = platform::Clock() - started;
   building_ = false;
-  TellIfEphemerisUnreadable(program_.ephemeris);
+  TellIfPacksCannotRun(program_.packProblemsTold, program_.ephemeris);
   TellIfBirthDataUnusable(app());
 }
 

@@ -49,7 +49,7 @@ void frmCalendar2::Create_Calendar2() {
   a.view2Cursor.WheelRedraw = 0;
   a.view.ActiveWindow = 2;
   a.view2Cursor.NameWindowClosed = 0;
-  TellIfEphemerisUnreadable(program_.ephemeris);
+  TellIfPacksCannotRun(program_.packProblemsTold, program_.ephemeris);
   TellIfBirthDataUnusable(a);
 }
 

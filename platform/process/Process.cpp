@@ -92,14 +92,14 @@ RunResult RunProgramAndWait(std::string_view programName, int timeoutMs) {
   const std::string path = programPath(programName).toStdString();
   if (!FileExists(path)) return RunResult::NotFound;
   const std::optional<pid_t> pid = spawnProgram(path, false);
-  if (!pid) return RunResult::Failed;
+  if (!pid) return RunResult::NotStarted;
   const std::optional<int> status = waitForChild(*pid, timeoutMs);
   if (!status) {
     kill(*pid, SIGKILL);
     waitForChild(*pid, 2000);
     return RunResult::TimedOut;
   }
-  return *status >= 0 && WIFEXITED(*status) ? RunResult::Finished : RunResult::Failed;
+  return *status >= 0 && WIFEXITED(*status) && WEXITSTATUS(*status) == 0 ? RunResult::Finished : RunResult::Failed;
 }
 
 bool StartProgram(std::string_view programName) {

@@ -6,7 +6,12 @@
 
 namespace platform {
 
-enum class RunResult { Finished, NotFound, TimedOut, Failed };
+// How a program run went: it ended by itself with success (exit status 0);
+// it is not in the program folder; it is there but could not be started
+// (not executable, an empty file, not a program of this system); it
+// started but ended abnormally (a crash, a signal, a non-zero exit status);
+// it did not end in time and was killed.
+enum class RunResult { Finished, NotFound, NotStarted, Failed, TimedOut };
 
 // Starts a program of the program folder and waits until it has ended, at
 // most timeoutMs; a program that does not end in time is killed, so a hung

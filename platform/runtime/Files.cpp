@@ -321,22 +321,188 @@ std::string journalEndLine(std::string_view body, size_t lines) {
   return "end\t" + std::to_string(lines) + "\t" + crc + "\r\n";
 }
 
-// The (place, scratch) pairs of a journal that is whole: it ends with its
-// end line, which counts the lines before it and matches their CRC-32.
-// Nothing for a journal cut short or damaged.
-std::optional<std::vector<std::pair<std::string, std::string>>> journalEntries(const std::string& journal) {
+// What a whole journal says: the (place, source) pairs to move, and how a
+// recovery resolved a damaged one ("undone", "completed"; empty for a
+// journal a set wrote itself).
+struct JournalBody {
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::string resolved;
+};
+constexpr std::string_view kResolvedTag = "#resolved";
+
+// A journal's text: a line "#resolved<TAB>how" when it is a recovery's, a
+// line "place<TAB>source" for each move, and the end line.
+std::string journalText(const JournalBody& journal) {
+  std::string body;
+  size_t lines = journal.entries.size();
+  if (!journal.resolved.empty()) {
+    body += std::string(kResolvedTag) + "\t" + journal.resolved + "\r\n";
+    ++lines;
+  }
+  for (const auto& [place, source] : journal.entries) body += place + "\t" + source + "\r\n";
+  return body + journalEndLine(body, lines);
+}
+
+// What a whole journal says: it ends with its end line, which counts the
+// lines before it and matches their CRC-32. Nothing for a journal cut short
+// or damaged.
+std::optional<JournalBody> readJournal(const std::string& journal) {
   if (journal.size() < 2 || journal.compare(journal.size() - 2, 2, "\r\n") != 0) return std::nullopt;
   const size_t endAt = journal.rfind("\r\n", journal.size() - 3);
   const size_t bodySize = endAt == std::string::npos ? 0 : endAt + 2;
   const std::string body = journal.substr(0, bodySize);
-  std::vector<std::pair<std::string, std::string>> entries;
+  JournalBody read;
+  size_t lines = 0;
   for (const std::string& line : LineReader(body).readAllLines()) {
     const size_t tab = line.find('\t');
     if (tab == std::string::npos) return std::nullopt;
-    entries.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    ++lines;
+    if (line.compare(0, tab, kResolvedTag) == 0)
+      read.resolved = line.substr(tab + 1);
+    else
+      read.entries.emplace_back(line.substr(0, tab), line.substr(tab + 1));
   }
-  if (journal.substr(bodySize) != journalEndLine(body, entries.size())) return std::nullopt;
-  return entries;
+  if (journal.substr(bodySize) != journalEndLine(body, lines)) return std::nullopt;
+  return read;
+}
+
+// The names of the folder's entries.
+std::vector<std::string> folderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* e = ::readdir(dir)) names.emplace_back(e->d_name);
+  ::closedir(dir);
+  return names;
+}
+
+// The old content of a file of a set, kept beside it until the set is
+// through: "<journal>-before-<file>" for a file that exists,
+// "<journal>-absent-<file>" (empty) for one that does not.
+constexpr std::string_view kKeptBefore = "-before-";
+constexpr std::string_view kKeptAbsent = "-absent-";
+fs::path keptPath(const fs::path& journal, std::string_view kind, const std::string& place) {
+  return journal.parent_path() / (journal.filename().string() + std::string(kind) + place);
+}
+
+// Removes every kept old content of the journal's sets.
+void removeKeptContents(const fs::path& journal) {
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const std::string prefix = journal.filename().string();
+  for (const std::string& n : folderNames(folder))
+    if (n.rfind(prefix + std::string(kKeptBefore), 0) == 0 || n.rfind(prefix + std::string(kKeptAbsent), 0) == 0)
+      std::remove((folder / n).c_str());
+}
+
+// Keeps the old content of `place` beside it: a second link to the file
+// (free of cost), or a copy flushed to disk where the file system makes no
+// links; an empty marker when there is no file. The path kept, or empty
+// (nothing left behind) when it could not be made.
+fs::path keepOldContent(const fs::path& journal, const fs::path& place) {
+  const std::string name = place.filename().string();
+  struct stat st {};
+  if (::lstat(place.c_str(), &st) != 0) {
+    if (errno != ENOENT) {
+      failed(errno);
+      return {};
+    }
+    const fs::path marker = keptPath(journal, kKeptAbsent, name);
+    const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      failed(errno);
+      return {};
+    }
+    ::close(fd);
+    return marker;
+  }
+  const fs::path kept = keptPath(journal, kKeptBefore, name);
+  if (::link(place.c_str(), kept.c_str()) == 0) return kept;
+  std::optional<std::string> old = ReadWholeFile(place);
+  if (!old) {
+    failed(EIO);
+    return {};
+  }
+  const fs::path copy = writeLastingScratch(kept, *old);
+  if (copy.empty()) return {};
+  if (std::rename(copy.c_str(), kept.c_str()) != 0) {
+    failed(errno);
+    std::remove(copy.c_str());
+    return {};
+  }
+  return kept;
+}
+
+// The scratch files ReplaceFileBytes and writeLastingScratch make for
+// `place`: ".<place>.XXXXXX".
+std::vector<std::string> scratchNamesOf(const std::vector<std::string>& names, const std::string& place) {
+  std::vector<std::string> out;
+  const std::string prefix = "." + place + ".";
+  for (const std::string& n : names) {
+    if (n.size() != prefix.size() + 6 || n.rfind(prefix, 0) != 0) continue;
+    if (std::all_of(n.begin() + std::ptrdiff_t(prefix.size()), n.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      out.push_back(n);
+  }
+  return out;
+}
+
+// A name of this folder, never one that leads out of it.
+bool plainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// A set whose journal is damaged: its files found from the old contents
+// kept beside them, each with its new content (a scratch file of its own
+// not yet moved, else the file in place), the way taken as `resolve`
+// chooses. The moves of that way, as a whole journal made lasting before
+// any file moves; nothing when no file of the set is kept, no way was
+// chosen or the journal could not be written.
+std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const FileSetResolver& resolve) {
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const std::vector<std::string> names = folderNames(folder);
+  const std::string prefix = journal.filename().string();
+  std::vector<StoppedFile> files;
+  std::vector<std::string> keptNames, scratchNames;
+  for (const std::string& n : names) {
+    StoppedFile f;
+    if (n.rfind(prefix + std::string(kKeptBefore), 0) == 0) {
+      f.name = n.substr(prefix.size() + kKeptBefore.size());
+      f.before = ReadWholeFile(folder / n);
+    } else if (n.rfind(prefix + std::string(kKeptAbsent), 0) == 0) {
+      f.name = n.substr(prefix.size() + kKeptAbsent.size());
+      f.existedBefore = false;
+      f.before = std::string();
+    } else {
+      continue;
+    }
+    if (!plainName(f.name)) continue;
+    const std::vector<std::string> scratch = scratchNamesOf(names, f.name);
+    // Its own scratch file is still there until it is moved; with none, the
+    // new content is in place. Two or more cannot be told apart.
+    f.placed = scratch.empty();
+    if (scratch.size() == 1) f.after = ReadWholeFile(folder / scratch.front());
+    if (f.placed) f.after = ReadWholeFile(folder / f.name);
+    files.push_back(std::move(f));
+    keptNames.push_back(n);
+    scratchNames.push_back(scratch.size() == 1 ? scratch.front() : std::string());
+  }
+  if (files.empty() || !resolve) return std::nullopt;
+  const std::optional<FileSetResolution> way = resolve(files);
+  if (!way) return std::nullopt;
+
+  JournalBody moves;
+  moves.resolved = *way == FileSetResolution::Undo ? "undone" : "completed";
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (*way == FileSetResolution::Undo) {
+      if (!files[i].before) return std::nullopt;
+      moves.entries.emplace_back(files[i].name, keptNames[i]);
+    } else {
+      if (!files[i].after) return std::nullopt;
+      if (!files[i].placed) moves.entries.emplace_back(files[i].name, scratchNames[i]);
+    }
+  }
+  if (!ReplaceFileBytes(journal, journalText(moves), true)) return std::nullopt;
+  return moves;
 }
 
 }  // namespace
@@ -348,6 +514,7 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   std::vector<fs::path> written;
   auto fail = [&](const fs::path& file) {
     for (const fs::path& w : written) std::remove(w.c_str());
+    removeKeptContents(journal);
     result.ok = false;
     result.failed = file;
     result.error = lastError;
@@ -360,6 +527,8 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
     failed(EISDIR);
     return fail(journal);
   }
+  // Old contents an earlier set left behind belong to no set of this one.
+  removeKeptContents(journal);
   for (const FileReplacement& f : files) {
     const std::string name = f.path.filename().string();
     if (!placeTakesAFile(f.path)) {
@@ -378,15 +547,20 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
     if (scratch.empty()) return fail(f.path);
     written.push_back(std::move(scratch));
   }
+  // The old contents are kept until the set is through: a set whose
+  // journal is later found damaged can still be taken back whole.
+  for (const FileReplacement& f : files)
+    if (!stepAllowed(f.path.filename().string() + " kept") || keepOldContent(journal, f.path).empty())
+      return fail(f.path);
 
   // The journal names each written file and its place, and ends with a
   // line that counts them and holds their checksum; once it is on the disk
-  // the set counts as saved.
-  std::string list;
+  // (with the kept old contents, in the same folder) the set counts as
+  // saved.
+  JournalBody moves;
   for (size_t i = 0; i < files.size(); ++i)
-    list += files[i].path.filename().string() + "\t" + written[i].filename().string() + "\r\n";
-  list += journalEndLine(list, files.size());
-  if (!stepAllowed("journal") || !ReplaceFileBytes(journal, list, true)) return fail(journal);
+    moves.entries.emplace_back(files[i].path.filename().string(), written[i].filename().string());
+  if (!stepAllowed("journal") || !ReplaceFileBytes(journal, journalText(moves), true)) return fail(journal);
 
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
   bool allPlaced = true;
@@ -400,33 +574,43 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   if (allPlaced && stepAllowed("journal removed")) {
     std::remove(journal.c_str());
     syncFolder(folder);
+    if (stepAllowed("kept contents removed")) removeKeptContents(journal);
   }
   return result;
 }
 
-FileSetRecovery RollForwardFileSet(const fs::path& journal) {
+FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve) {
   std::optional<std::string> list = ReadWholeFile(journal);
-  if (!list) return FileSetRecovery::None;
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
-  const auto entries = journalEntries(*list);
-  if (!entries) {
-    // Cut short or damaged: which files it names cannot be trusted, so none
-    // is moved, and the set stays as it was before it was begun.
+  if (!list) {
+    // No set stopped after its journal: old contents kept are a stopped
+    // set's before its journal, or a finished set's.
+    removeKeptContents(journal);
+    return FileSetRecovery::None;
+  }
+  std::optional<JournalBody> moves = readJournal(*list);
+  if (!moves) moves = resolveDamagedSet(journal, resolve);
+  if (!moves) {
+    // Which files it names cannot be trusted and no way can be taken: none
+    // is moved.
     std::remove(journal.c_str());
     syncFolder(folder);
+    removeKeptContents(journal);
     return FileSetRecovery::Damaged;
   }
-  for (const auto& [place, scratch] : *entries) {
+  for (const auto& [place, source] : moves->entries) {
     // Only names of this folder: nothing outside it is moved.
-    if (place.empty() || scratch.empty() || place.find('/') != std::string::npos ||
-        scratch.find('/') != std::string::npos || place == "." || place == ".." || scratch[0] != '.')
-      continue;
-    const fs::path from = folder / scratch;
+    if (!plainName(place) || !plainName(source)) continue;
+    if (source[0] != '.' && source.rfind(journal.filename().string(), 0) != 0) continue;
+    const fs::path from = folder / source;
     if (FileExists(from)) std::rename(from.c_str(), (folder / place).c_str());
   }
   syncFolder(folder);
   std::remove(journal.c_str());
   syncFolder(folder);
+  removeKeptContents(journal);
+  if (moves->resolved == "undone") return FileSetRecovery::Undone;
+  if (moves->resolved == "completed") return FileSetRecovery::CompletedAfterDamage;
   return FileSetRecovery::Completed;
 }
 
@@ -450,13 +634,8 @@ bool isScratchName(std::string_view n) {
 
 int RemoveScratchFiles(const fs::path& folder) {
   int removed = 0;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return 0;
-  std::vector<std::string> names;
-  while (const dirent* e = ::readdir(dir))
-    if (isScratchName(e->d_name)) names.emplace_back(e->d_name);
-  ::closedir(dir);
-  for (const std::string& n : names) {
+  for (const std::string& n : folderNames(folder)) {
+    if (!isScratchName(n)) continue;
     const fs::path p = folder / n;
     struct stat st {};
     if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0) ++removed;

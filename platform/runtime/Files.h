@@ -80,15 +80,18 @@ bool FolderTakesNewFiles(const fs::path& folder);
 
 // Several files of one folder replaced together: after a stop at any instant
 // (a kill, a power cut) either all of them hold their new content, at the
-// latest once RollForwardFileSet has run at the next start, or none does.
+// latest once RecoverFileSet has run at the next start, or none does.
 // Each new content is first written whole beside its file (and its "Tmp"
-// copy, when asked); a failure there (a full disk, a folder in a file's or
-// in the journal's place) removes what was written and changes nothing.
+// copy, when asked), and each file's old content is kept beside it (a
+// second link to it, or a copy; an empty marker for a file that does not
+// exist yet); a failure there (a full disk, a folder in a file's or in the
+// journal's place) removes what was written and changes nothing.
 // Then a small journal naming the written files is made lasting: from that
 // moment the set counts as saved, and the files are renamed over their
-// places one by one and the journal removed. The journal ends with a line
-// that counts the files and holds the CRC-32 of the lines before it, so that
-// a journal cut short or damaged is known and never half applied.
+// places one by one, the journal removed and the old contents let go. The
+// journal ends with a line that counts its lines and holds the CRC-32 of the
+// lines before it, so that a journal cut short or damaged is known and never
+// half applied.
 struct FileReplacement {
   fs::path path;
   std::string bytes;
@@ -100,22 +103,49 @@ struct FileSetResult {
   int error = 0;    // its error number (0 when unknown)
 };
 FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal);
-// Completes a set whose journal is still there (the program was stopped
-// after the set counted as saved) and removes the journal. A journal that
-// is cut short or damaged (its end line missing or not matching) moves no
-// file and is removed: the set stays as it was before it was begun, and
-// its written files are left for RemoveScratchFiles.
-enum class FileSetRecovery { None, Completed, Damaged };
-FileSetRecovery RollForwardFileSet(const fs::path& journal);
+
+// A file of a set that was stopped after its journal was written, the
+// journal then found cut short or damaged: its content before the set
+// (existedBefore false: there was no such file; before nothing: it cannot
+// be read), its new content (nothing: it cannot be found), and whether the
+// new content is in the file's place already.
+struct StoppedFile {
+  std::string name;
+  bool existedBefore = true;
+  std::optional<std::string> before;
+  std::optional<std::string> after;
+  bool placed = false;
+};
+// Which way such a set is taken: back to the old contents, or on to the new.
+enum class FileSetResolution { Undo, Complete };
+// Chooses the way, knowing what the files mean; nothing when neither way
+// can be taken (a content it needs is not there).
+using FileSetResolver = std::function<std::optional<FileSetResolution>(const std::vector<StoppedFile>& files)>;
+enum class FileSetRecovery {
+  None,       // no set was left stopped
+  Completed,  // a set with a whole journal: completed
+  Undone,     // a damaged journal: every file of the set holds its old content
+  CompletedAfterDamage,  // a damaged journal: every file holds its new content
+  Damaged,    // a damaged journal, and neither way could be taken: nothing moved
+};
+// At the next start: completes a set whose journal is whole and removes the
+// journal. A set whose journal is cut short or damaged is taken back or on
+// as `resolve` chooses, from the old contents kept beside its files and the
+// new ones written beside them; the choice is written as a whole journal
+// before any file moves, so that a stop during the recovery goes on the
+// same way at the start after it. A file that did not exist before the set
+// is left empty when the set is taken back. The written files left over
+// are for RemoveScratchFiles.
+FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve);
 // Removes the scratch files that a stopped save left in `folder`: the hidden
 // ".<file name>.XXXXXX" files that ReplaceFileBytes and WriteScratchFile
 // make, for the kinds of file the programs write. Nothing else is touched.
 // The number removed.
 int RemoveScratchFiles(const fs::path& folder);
 // A test's view of the steps of ReplaceFilesTogether: called before each
-// step with its name ("<file> copy", "<file> written", "journal",
-// "<file> replaced", "journal removed"); a result other than 0 makes that
-// step fail with that error number.
+// step with its name ("<file> copy", "<file> written", "<file> kept",
+// "journal", "<file> replaced", "journal removed", "kept contents removed");
+// a result other than 0 makes that step fail with that error number.
 void SetFileSetStepHook(std::function<int(const std::string& step)> hook);
 
 // Builds the text of a data file: one value a line, CR LF line ends.

@@ -1,9 +1,12 @@
 #include "platform/ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <vector>
 
@@ -27,6 +30,26 @@ std::vector<std::string> SplitBars(std::string_view s) {
     }
   return parts;
 }
+
+// A message box whose words Ctrl+C copies, as a Windows message box does:
+// its title, its text and its buttons, each after a line of hyphens.
+class CopyableMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!e->matches(QKeySequence::Copy)) {
+      QMessageBox::keyPressEvent(e);
+      return;
+    }
+    const QString line = QStringLiteral("---------------------------\n");
+    QString names;
+    for (const QAbstractButton* b : buttons()) names += QString(b->text()).remove(u'&') + QStringLiteral("   ");
+    QGuiApplication::clipboard()->setText(line + windowTitle() + u'\n' + line + text() + u'\n' + line + names +
+                                          u'\n' + line);
+  }
+};
 }  // namespace
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { gMessageAnswerer = std::move(answerer); }
@@ -40,7 +63,7 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
   MessageBoxRequest req{std::string(prompt), buttons, std::string(title)};
   if (gMessageAnswerer) return gMessageAnswerer(req);
 
-  QMessageBox box(QApplication::activeWindow());
+  CopyableMessageBox box(QApplication::activeWindow());
   QString text;
   auto lines = SplitLines(prompt);
   for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + FromBytes(lines[i]);

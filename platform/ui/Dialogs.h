@@ -32,7 +32,8 @@ void SetApplicationTitle(std::string_view title);
 const std::string& ApplicationTitle();
 
 // Shows a modal message box and returns the button chosen. Closing the box
-// counts as Cancel (OK/Cancel), No (Yes/No) or OK (OK only).
+// counts as Cancel (OK/Cancel), No (Yes/No) or OK (OK only). Ctrl+C on the
+// box copies its title, text and buttons.
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});
 
 // While set, MsgBox shows nothing and returns what the answerer says.

@@ -1,17 +1,23 @@
 // What a failure or a damaged folder shows the user, worked through the real
 // programs: one box for one failed action, with its true cause; a person
-// save that fails changes nothing, and one whose journal was cut is not
-// applied; a person without usable birth data and a missing ephemeris are
-// said; a window closed from outside does what its own Cancel or Exit does.
+// save that fails changes nothing, and one whose journal was cut is taken
+// back or completed as the box says; a person without usable birth data
+// and a pack that is missing or cannot run are said; a window closed from
+// outside does what its own Cancel or Exit does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
+#include "calendar/startup/Store.h"
 #include "onscreen/OnScreenSteps.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
+#include "support/StoppedSave.h"
 
 namespace {
 
@@ -19,20 +25,23 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 namespace fs = std::filesystem;
 
-// A message box of that title: shown, its picture kept, answered with
-// Return; false when none came.
-bool answerBox(Session& s, const char* title, const std::string& shot) {
+// A message box of that title: shown, its picture kept, its words read
+// into `words` when asked, answered with Return; false when none came.
+bool answerBox(Session& s, const char* title, const std::string& shot, std::string* words = nullptr) {
   const auto box = s.waitForWindow(title, 90s);
   if (!box) return false;
   s.screenshot(*box, shot);
+  if (words) *words = s.copyBoxText(30s);
   s.key("Return");
   return s.waitForWindowGone(title, 60s);
 }
 
-// Starts JYX, answers the box of that title that the start shows and waits
-// for view 1; the box must not come again.
-std::optional<Window> startPastOneBox(Session& s, const char* title, const std::string& shot) {
-  if (!s.start() || !answerBox(s, title, shot)) return std::nullopt;
+// Starts JYX, answers the box of that title that the start shows (its words
+// read into `words` when asked) and waits for view 1; the box must not come
+// again.
+std::optional<Window> startPastOneBox(Session& s, const char* title, const std::string& shot,
+                                      std::string* words = nullptr) {
+  if (!s.start() || !answerBox(s, title, shot, words)) return std::nullopt;
   auto view1 = WaitForSize(s, 433, 460);
   if (!view1 || !s.settle()) return std::nullopt;
   EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " said twice";
@@ -164,13 +173,143 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   s.writeFile(".BirthData.qzv.Ab12Cd", std::string(records).erase(at, end - at));
   s.writeFile(".Names.qzv.Ef34Gh", namesLess);
   s.writeFile(".PersonSave.qzv", "BirthData.qzv\t.BirthData.qzv.Ab12Cd\r\n");  // "Names.qzv ..." and the end cut off
-  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal");
+  // Laid by hand, without the old contents a save keeps beside its files:
+  // which way the save went cannot be told.
+  std::string words;
+  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal", &words);
   ASSERT_TRUE(view1);
+  EXPECT_NE(words.find("The last change to the people was not completed: its journal .PersonSave.qzv was damaged. "
+                       "Which files it had changed cannot be told, so the person files are left as they stand."),
+            std::string::npos)
+      << words;
   EXPECT_EQ(s.readFile("BirthData.qzv"), records);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
   for (const char* gone : {".PersonSave.qzv", ".BirthData.qzv.Ab12Cd", ".Names.qzv.Ef34Gh"})
     EXPECT_FALSE(s.fileExists(gone)) << gone;
   s.screenshot(*view1, "onscreen_says_once_view1_after_cut_journal");
+}
+
+namespace {
+
+// The person files, by name.
+std::map<std::string, std::string> personFiles(const Session& s) {
+  std::map<std::string, std::string> out;
+  for (const char* f : {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"}) out[f] = s.readFile(f);
+  return out;
+}
+
+// The lines of a file, trimmed, blank ones left out.
+std::vector<std::string> trimmedLines(const std::string& bytes) {
+  std::vector<std::string> out;
+  for (const std::string& line : platform::LineReader(bytes).readAllLines())
+    if (!platform::Trim(line).empty()) out.push_back(platform::Trim(line));
+  return out;
+}
+
+// Every listed and recent name has its record in BirthData.qzv, and
+// ActiveData.qzv holds a stored person.
+void expectPersonFilesAgree(const Session& s, const std::string& where) {
+  // Records are sixteen lines, empty fields among them.
+  const std::vector<std::string> records = platform::LineReader(s.readFile("BirthData.qzv")).readAllLines();
+  std::set<std::string> recorded;
+  for (size_t i = 0; i + 15 < records.size(); i += 16) recorded.insert(platform::Trim(records[i]));
+  for (const char* list : {"Names.qzv", "RecentNames.qzv"})
+    for (const std::string& name : trimmedLines(s.readFile(list)))
+      EXPECT_TRUE(recorded.count(name)) << where << ": " << name << " of " << list << " has no record";
+  const std::vector<std::string> active = trimmedLines(s.readFile("ActiveData.qzv"));
+  EXPECT_TRUE(!active.empty() && recorded.count(active.front())) << where << ": the current person is not stored";
+}
+
+// A person New Name adds.
+jyx::PersonRecord newPerson() {
+  jyx::PersonRecord p;
+  p.Name = "Nadia Quell";
+  p.Year = "1982";
+  p.Monthnumber = "5";
+  p.Monthname = "May";
+  p.Day = "17";
+  p.Hour = "6";
+  p.Min = "30";
+  p.AmPm = "AM";
+  p.Country = "United States";
+  p.State = "NY";
+  p.City = "New York";
+  p.Lat = "40N43";
+  p.Long = "74W00";
+  p.TZ = "5";
+  p.DST = "1 Hr";
+  return p;
+}
+
+}  // namespace
+
+// Delete Name of the current person and New Name, each killed after
+// BirthData.qzv was put in place, the journal then damaged (cut in half):
+// the start says once which way it took the change, and it is so. The
+// delete is taken back (the deleted person still held whole in the other
+// files): every person file as before, byte for byte. The new person, whose
+// record stands in BirthData.qzv, is completed: the files as the save
+// leaves them. Either way the four files agree.
+TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxSays) {
+  const std::string cut = "The last change to the people was not completed: its journal .PersonSave.qzv was damaged.";
+  struct Row {
+    const char* what;
+    std::function<void(jyx::AppState&)> save;
+    std::string said;
+    bool takenBack;
+  };
+  const Row rows[] = {
+      {"delete",
+       [](jyx::AppState& app) {
+         jyx::LoadBirthDataByName(app, "Theo Brandvold");  // chosen before, as the chooser's delete needs
+         jyx::DeletePerson(app, "Theo Brandvold", [&app] {
+           jyx::LoadBirthDataByName(app, platform::Trim(jyx::readNamesFile().front()));
+         });
+       },
+       cut + " The people are as they were before that change.", true},
+      {"new",
+       [](jyx::AppState& app) { jyx::StoreEnteredPerson(app, newPerson(), std::nullopt); },
+       cut + " It has been completed from the files it had already written: the people are as they are after "
+             "that change.",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    if (std::string(row.what) == "delete") {
+      jyx::AppState app;
+      ASSERT_TRUE(jyx::LoadBirthDataByName(app, "Theo Brandvold"));  // Theo is the current person
+    }
+    const auto before = personFiles(s);
+    // The save run to its end in a child process gives the files it leaves.
+    testsupport::RunSaveStoppedBefore("no such step", [&] {
+      jyx::AppState app;
+      row.save(app);
+    });
+    const auto after = personFiles(s);
+    ASSERT_NE(before, after);
+    for (const auto& [name, bytes] : before) s.writeFile(name, bytes);
+
+    ASSERT_TRUE(testsupport::RunSaveStoppedBefore("Names.qzv replaced", [&] {
+      jyx::AppState app;
+      row.save(app);
+    }));
+    ASSERT_EQ(s.readFile("BirthData.qzv"), after.at("BirthData.qzv")) << "BirthData.qzv was not in place";
+    const std::string journal = s.readFile(".PersonSave.qzv");
+    ASSERT_FALSE(journal.empty());
+    s.writeFile(".PersonSave.qzv", journal.substr(0, journal.size() / 2));
+
+    std::string words;
+    const auto view1 =
+        startPastOneBox(s, "Save Problem:", std::string("onscreen_says_once_damaged_journal_") + row.what, &words);
+    ASSERT_TRUE(view1);
+    EXPECT_NE(words.find(row.said), std::string::npos) << words;
+    EXPECT_EQ(personFiles(s), row.takenBack ? before : after);
+    expectPersonFilesAgree(s, row.what);
+    s.screenshot(*view1, std::string("onscreen_says_once_view1_after_damaged_journal_") + row.what);
+  }
 }
 
 // An empty ActiveData.qzv (a cut save, a hand edit): the start says the
@@ -203,6 +342,112 @@ TEST(SaysOnceOnScreen, AMissingEphemerisPackIsSaidOnce) {
   ASSERT_TRUE(s.waitForExit(60s));
   // The month saved is the month that was shown, never month 0.
   EXPECT_EQ(s.readFile("PlanData.qzv"), plan);
+}
+
+namespace {
+
+// Eph-Range.qzv as an earlier run leaves it: the ephemeris pack asked for
+// its range in the folder.
+bool leaveAnEarlierRunsRange(Session& s) {
+  s.writeFile("CheckMain.qzv", "1\r\n");
+  s.writeFile("Eph-Range-Extract.qzv", "1\r\n");
+  const std::string run = "cd '" + s.folder().string() + "' && ./JyxEph";
+  return std::system(run.c_str()) == 0 && s.fileExists("Eph-Range.qzv");
+}
+
+// A pack made into a file of its own (not the built program's link) that
+// cannot run: its bytes without permission to run them, an empty program,
+// or a program that crashes.
+void packNotExecutable(Session& s, const char* pack) {
+  const std::string bytes = s.readFile(pack);
+  fs::remove(s.file(pack));
+  s.writeFile(pack, bytes);
+  fs::permissions(s.file(pack), fs::perms::owner_read | fs::perms::owner_write);
+}
+void packEmpty(Session& s, const char* pack) {
+  fs::remove(s.file(pack));
+  s.writeFile(pack, "");
+  fs::permissions(s.file(pack), fs::perms::owner_all);
+}
+void packCrashing(Session& s, const char* pack) {
+  fs::remove(s.file(pack));
+  s.writeFile(pack, "#!/bin/sh\nkill -SEGV $$\n");
+  fs::permissions(s.file(pack), fs::perms::owner_all);
+}
+
+// View 1's month step: its caption bar, a left click.
+void stepMonth(Session& s, const Window& view1) {
+  s.click(view1, 216, 116);
+  s.settle();
+}
+
+}  // namespace
+
+// A pack that is there but cannot run (its file not executable, an empty
+// file, a program that crashes), at the start with the range file of an
+// earlier run in the folder, or made so after the start and met at a month
+// step: one box that names the pack and says why, its words read from the
+// box; a month step after it says nothing again.
+TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
+  const std::string notStarted =
+      "is in the program folder but cannot be started: it is not a program this computer can run";
+  const std::string ephemeris = "The ephemeris cannot be read: JyxEph, which hands out the planet positions, ";
+  const std::string resources =
+      "The pictures and lists cannot be read: JyxRes, which hands out the calendar's pictures, item lists and place "
+      "tables, ";
+  struct Row {
+    const char* what;
+    const char* pack;
+    void (*breakIt)(Session&, const char*);
+    bool afterStart;
+    const char* title;
+    std::string said;
+  };
+  const Row rows[] = {
+      {"JyxEph not executable", "JyxEph", packNotExecutable, false, "Ephemeris Problem:",
+       ephemeris + notStarted + ". The calendar is shown without ratings."},
+      {"JyxEph an empty file", "JyxEph", packEmpty, false, "Ephemeris Problem:",
+       ephemeris + notStarted + ". The calendar is shown without ratings."},
+      {"JyxEph crashes", "JyxEph", packCrashing, false, "Ephemeris Problem:",
+       ephemeris + "ended abnormally (it crashed or stopped with an error). The calendar is shown without ratings."},
+      {"JyxEph not executable after the start", "JyxEph", packNotExecutable, true, "Ephemeris Problem:",
+       ephemeris + notStarted + ". The calendar is shown without ratings."},
+      {"JyxRes not executable", "JyxRes", packNotExecutable, false, "Resource Problem:",
+       resources + notStarted + ". The calendar is shown without them."},
+  };
+  int shot = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    ASSERT_TRUE(leaveAnEarlierRunsRange(s));
+    const std::string name = "onscreen_says_once_pack_" + std::to_string(++shot);
+    std::string words;
+    std::optional<Window> view1;
+    if (!row.afterStart) {
+      row.breakIt(s, row.pack);
+      view1 = startPastOneBox(s, row.title, name + "_box", &words);
+      ASSERT_TRUE(view1);
+    } else {
+      ASSERT_TRUE(s.start());
+      view1 = WaitForSize(s, 433, 460);
+      ASSERT_TRUE(view1 && s.settle());
+      ASSERT_TRUE(s.windowsTitled(row.title).empty()) << "said while the pack still ran";
+      row.breakIt(s, row.pack);
+      s.click(*view1, 216, 116);  // the month step
+      ASSERT_TRUE(answerBox(s, row.title, name + "_box", &words));
+      ASSERT_TRUE(s.settle());
+    }
+    EXPECT_NE(words.find(row.title), std::string::npos) << words;
+    EXPECT_NE(words.find(row.said), std::string::npos) << words;
+    // Met again at the next month step, the pack is not said again.
+    stepMonth(s, *view1);
+    EXPECT_TRUE(s.windowsTitled(row.title).empty()) << "said twice";
+    s.moveTo(view1->x + view1->width + 40, view1->y + 10);
+    s.settle();
+    s.screenshot(*view1, name + "_view1");
+  }
 }
 
 // A read-only program folder (immutable, so that it holds for root too):

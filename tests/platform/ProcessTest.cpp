@@ -60,9 +60,13 @@ TEST(Process, HowAProgramEndedIsReported) {
     bool executable;
     RunResult expected;
   } cases[] = {
-      {"fails", "#!/bin/sh\nexit 3\n", true, RunResult::Finished},  // ended by itself
+      {"ends", "#!/bin/sh\nexit 0\n", true, RunResult::Finished},
+      {"fails", "#!/bin/sh\nexit 3\n", true, RunResult::Failed},  // ended with an error
       {"killed", "#!/bin/sh\nkill -9 $$\n", true, RunResult::Failed},
-      {"plain", "#!/bin/sh\nexit 0\n", false, RunResult::Failed},  // cannot be started
+      {"crashes", "#!/bin/sh\nkill -SEGV $$\n", true, RunResult::Failed},
+      {"plain", "#!/bin/sh\nexit 0\n", false, RunResult::NotStarted},  // not executable
+      {"empty", "", true, RunResult::NotStarted},
+      {"not a program", "\x7f" "ELF garbage that no system runs", true, RunResult::NotStarted},
   };
   for (const Case& c : cases) {
     folder.write(c.name, c.script);

@@ -642,6 +642,43 @@ void Session::key(std::string_view keysym) {
   if (shift) impl_->fakeKey(shiftKey, false);
 }
 
+std::string Session::copyBoxText(milliseconds timeout) {
+  if (!impl_->dpy) return {};
+  ::Display* dpy = impl_->dpy;
+  const Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
+  const Atom into = XInternAtom(dpy, "JYX_TEST_COPIED", False);
+  // Whatever the clipboard held is no answer: only the copy of this box.
+  XSetSelectionOwner(dpy, clipboard, None, CurrentTime);
+  impl_->sync();
+  keyDown("Control_L");
+  key("c");
+  keyUp("Control_L");
+  const ::Window asker = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  std::string text;
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (text.empty() && std::chrono::steady_clock::now() < end) {
+    if (XGetSelectionOwner(dpy, clipboard) == None) {
+      Pause(milliseconds(20));
+      continue;
+    }
+    XConvertSelection(dpy, clipboard, impl_->utf8, into, asker, CurrentTime);
+    XFlush(dpy);
+    // The owner answers with a SelectionNotify to the asking window.
+    XEvent e{};
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < end) {
+      if (XCheckTypedWindowEvent(dpy, asker, SelectionNotify, &e))
+        answered = true;
+      else
+        Pause(milliseconds(10));
+    }
+    if (answered && e.xselection.property != None) text = Utf8Property(dpy, asker, into, impl_->utf8);
+  }
+  XDestroyWindow(dpy, asker);
+  impl_->sync();
+  return text;
+}
+
 void Session::closeFromOutside(const Window& w) {
   if (!impl_->dpy) return;
   XEvent e{};

@@ -141,6 +141,10 @@ class Session {
   // Asks the window to close as a window manager does for its close button
   // or Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.
   void closeFromOutside(const Window& w);
+  // The words of the message box that has the keys: Ctrl+C, with which a
+  // user copies a box's title, text and buttons, then the clipboard read
+  // back until it holds them. Empty when nothing came within the timeout.
+  std::string copyBoxText(std::chrono::milliseconds timeout);
 
   // --- The screen -----------------------------------------------------------
   // Polls `done` (every 20 ms) until it holds; false on timeout. For work

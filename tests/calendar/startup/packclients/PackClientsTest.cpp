@@ -11,12 +11,14 @@
 #include <thread>
 
 #include "calendar/engine/Ephemeris.h"
+#include "calendar/startup/InitProgram.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/PictureTables.h"
 #include "packs/PackFixtures.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Dialogs.h"
 
 using namespace jyx;
 using packtest::FolderFiles;
@@ -155,28 +157,167 @@ TEST_F(PackClients, LoadEphMonthMarch2005MatchesSwissEphemeris) {
   }
 }
 
+namespace {
+// A pack in the folder that cannot serve: a script of that body, or a file
+// of those bytes without permission to run it.
+struct BrokenPack {
+  const char* what;
+  const char* script;       // nullptr: no such script
+  const char* bytes;        // a file of these bytes (with `runnable`), when no script
+  bool runnable;
+  platform::RunResult run;  // how its run goes
+};
+const BrokenPack kBrokenPacks[] = {
+    {"no pack", nullptr, nullptr, false, platform::RunResult::NotFound},
+    {"not executable", nullptr, "#!/bin/sh\nexit 0\n", false, platform::RunResult::NotStarted},
+    {"an empty file", nullptr, "", true, platform::RunResult::NotStarted},
+    {"not a program", nullptr, "MZ not a program of this system", true, platform::RunResult::NotStarted},
+    {"crashes", "kill -SEGV $$", nullptr, false, platform::RunResult::Failed},
+    {"ends with an error", "exit 3", nullptr, false, platform::RunResult::Failed},
+    {"hangs", "exec sleep 30", nullptr, false, platform::RunResult::TimedOut},
+};
+void layBrokenPack(const testsupport::TempProgramFolder& folder, const char* pack, const BrokenPack& b) {
+  platform::DeleteFile(folder.file(pack));
+  if (b.script) packtest::WriteScriptProgram(folder, pack, b.script);
+  if (!b.bytes) return;
+  folder.write(pack, b.bytes);
+  std::filesystem::permissions(folder.file(pack), b.runnable ? std::filesystem::perms::owner_all
+                                                            : std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::owner_write);
+}
+}  // namespace
+
+// A range file left by an earlier run is never taken for the answer of a
+// pack that cannot serve: the request says no, the start has no range, and
+// the pack's run is kept as it went.
+TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
+  folder.linkProgram("JyxEph");
+  ASSERT_TRUE(RequestEphemerisRange());
+  EXPECT_EQ(LastPackRun(Pack::Ephemeris), platform::RunResult::Finished);
+  const std::string range = folder.read("Eph-Range.qzv");
+  ASSERT_FALSE(range.empty());
+  SetPackTimeoutMs(500);
+  for (const BrokenPack& b : kBrokenPacks) {
+    folder.write("Eph-Range.qzv", range);
+    layBrokenPack(folder, "JyxEph", b);
+    EXPECT_FALSE(RequestEphemerisRange()) << b.what;
+    EXPECT_EQ(LastPackRun(Pack::Ephemeris), b.run) << b.what;
+    EXPECT_FALSE(platform::FileExists(folder.file("Eph-Range.qzv"))) << b.what;
+    EXPECT_EQ(folder.read("CheckMain.qzv"), "1\r\n") << b.what;
+  }
+  // A pack that runs but finds its gate closed answers nothing either.
+  folder.write("Eph-Range.qzv", range);
+  platform::DeleteFile(folder.file("JyxEph"));
+  folder.linkProgram("JyxEph");
+  folder.write("CheckMain.qzv", "0\r\n");
+  EXPECT_FALSE(RequestEphemerisRange());
+  EXPECT_EQ(LastPackRun(Pack::Ephemeris), platform::RunResult::Finished);
+}
+
+// A resource request to a pack that cannot serve says how its run went and
+// leaves no produced file.
+TEST_F(PackClients, AResourcePackThatCannotServeSaysHowItsRunWent) {
+  SetPackTimeoutMs(500);
+  for (const BrokenPack& b : kBrokenPacks) {
+    layBrokenPack(folder, "JyxRes", b);
+    EXPECT_EQ(RequestPackResources({"Items.qzv"}), b.run) << b.what;
+    EXPECT_EQ(LastPackRun(Pack::Resources), b.run) << b.what;
+    EXPECT_FALSE(platform::FileExists(folder.file("Items.qzv"))) << b.what;
+  }
+}
+
 TEST_F(PackClients, EphemerisFailuresLeaveTheMonthWithoutData) {
   EphemerisLoader eph(PackEphemerisFetch());
   eph.range = {1900, 1, 2050, 12};
   SetPackTimeoutMs(500);
-  struct Case { const char* what; const char* script; };
-  const Case cases[] = {
-      {"no pack", nullptr},
-      {"pack fails", "exit 3"},
-      {"pack hangs", "printf partial > M2005-03.EPC; exec sleep 30"},
-      {"no produced file", "exit 0"},
-      {"text that does not decipher", "printf 'not an ephemeris text' > M2005-03.EPC"},
-  };
-  for (const Case& c : cases) {
-    platform::DeleteFile(folder.file("JyxEph"));
-    if (c.script) packtest::WriteScriptProgram(folder, "JyxEph", c.script);
+  std::vector<BrokenPack> cases(std::begin(kBrokenPacks), std::end(kBrokenPacks));
+  cases.push_back({"hangs after half a file", "printf partial > M2005-03.EPC; exec sleep 30", nullptr, false,
+                   platform::RunResult::TimedOut});
+  cases.push_back({"no produced file", "exit 0", nullptr, false, platform::RunResult::Finished});
+  cases.push_back({"text that does not decipher", "printf 'not an ephemeris text' > M2005-03.EPC", nullptr, false,
+                   platform::RunResult::Finished});
+  for (const BrokenPack& c : cases) {
+    layBrokenPack(folder, "JyxEph", c);
     eph.EphRecords[5] = "stale record of another month";
     EXPECT_EQ(eph.LoadEphMonth(2005, 3), EphLoadResult::NoData) << c.what;
+    EXPECT_EQ(LastPackRun(Pack::Ephemeris), c.run) << c.what;
     EXPECT_EQ(eph.dataMissing, 1) << c.what;
     EXPECT_TRUE(eph.EphRecords[5].empty()) << c.what;
     EXPECT_FALSE(platform::FileExists(folder.file("M2005-03.EPC"))) << c.what;
     EXPECT_EQ(folder.read("EphSel.qzv"), "\r\n") << c.what;
   }
+}
+
+// After a build the user is told, once, of a pack that cannot serve, met
+// at the start (the range file of an earlier run in the folder) or at a
+// later request (a month step, a picture): the box names the pack and why.
+// A pack that serves is never told.
+TEST_F(PackClients, APackThatCannotServeIsToldOnceAfterABuild) {
+  std::vector<platform::MessageBoxRequest> told;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    told.push_back(r);
+    return int(platform::vbOK);
+  });
+  SetPackTimeoutMs(500);
+  const std::map<platform::RunResult, std::string> why = {
+      {platform::RunResult::NotFound, "is missing from the program folder"},
+      {platform::RunResult::NotStarted,
+       "is in the program folder but cannot be started: it is not a program this computer can run"},
+      {platform::RunResult::Failed, "ended abnormally (it crashed or stopped with an error)"},
+      {platform::RunResult::TimedOut, "did not finish in time and was stopped"},
+  };
+  for (const char* pack : {"JyxEph", "JyxRes"}) {
+    for (const BrokenPack& b : kBrokenPacks) {
+      for (const bool afterStart : {false, true}) {
+        const std::string where = std::string(pack) + " " + b.what + (afterStart ? " after the start" : " at the start");
+        for (const char* good : {"JyxEph", "JyxRes"}) {
+          platform::DeleteFile(folder.file(good));
+          folder.linkProgram(good);
+        }
+        folder.write("Eph-Range.qzv", "2000\r\n1\r\n2011\r\n7\r\n  ");  // an earlier run's
+        told.clear();
+        PackProblemsTold toldOf;
+        EphemerisLoader eph(PackEphemerisFetch());
+        // The start as the initialiser and the first build make it.
+        auto start = [&] {
+          eph.range = RequestEphemerisRange() ? readEphemerisRangeFile() : EphemerisRange{};
+          RequestPackResources({"Items.qzv"});
+          eph.LoadEphMonth(2005, 3);
+          TellIfPacksCannotRun(toldOf, eph);
+        };
+        // A month step, and a picture fetched.
+        auto later = [&] {
+          eph.LoadEphMonth(2005, 4);
+          RequestPackResources({"ZC01.gif"});
+          TellIfPacksCannotRun(toldOf, eph);
+        };
+        if (afterStart) {
+          start();
+          EXPECT_TRUE(told.empty()) << where << ": " << told.front().Prompt;
+          layBrokenPack(folder, pack, b);
+          later();
+        } else {
+          layBrokenPack(folder, pack, b);
+          start();
+        }
+        ASSERT_EQ(told.size(), 1u) << where;
+        const bool ephemeris = std::string(pack) == "JyxEph";
+        EXPECT_EQ(told[0].Title, ephemeris ? "Ephemeris Problem:" : "Resource Problem:") << where;
+        EXPECT_EQ(told[0].Prompt,
+                  ephemeris ? "The ephemeris cannot be read: JyxEph, which hands out the planet positions, " +
+                                  why.at(b.run) + ". The calendar is shown without ratings."
+                            : "The pictures and lists cannot be read: JyxRes, which hands out the calendar's "
+                              "pictures, item lists and place tables, " +
+                                  why.at(b.run) + ". The calendar is shown without them.")
+            << where;
+        later();
+        EXPECT_EQ(told.size(), 1u) << where << ": said again";
+        platform::DeleteFile(folder.file("Items.qzv"));
+        platform::DeleteFile(folder.file("ZC01.gif"));
+      }
+    }
+  }
+  platform::SetMessageBoxAnswerer({});
 }
 
 TEST_F(PackClients, EphemerisRequestNeverTouchesAFileOutsideTheFolder) {

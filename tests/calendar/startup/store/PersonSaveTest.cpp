@@ -19,6 +19,7 @@
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "support/FileLimit.h"
+#include "support/StoppedSave.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -127,15 +128,20 @@ std::vector<std::string> leftovers(const TempProgramFolder& folder) {
 // The steps a save goes through, in order.
 std::vector<std::string> stepsOf(const TempProgramFolder& folder, const Save& save) {
   writeFolder(folder);
-  std::vector<std::string> steps;
-  platform::SetFileSetStepHook([&](const std::string& step) {
-    steps.push_back(step);
-    return 0;
+  return testsupport::StepsOfSave([&] {
+    AppState app;
+    EXPECT_TRUE(save.run(app));
   });
-  AppState app;
-  EXPECT_TRUE(save.run(app));
-  platform::SetFileSetStepHook({});
-  return steps;
+}
+
+// The save run from the folder's first state and stopped right before the
+// step, as a kill stops it.
+void stopBefore(const TempProgramFolder& folder, const Save& save, const std::string& step) {
+  writeFolder(folder);
+  EXPECT_TRUE(testsupport::RunSaveStoppedBefore(step, [&] {
+    AppState app;
+    save.run(app);
+  })) << save.name << ", stopped before \"" << step << "\"";
 }
 
 // The state before and after a save that went through.
@@ -162,21 +168,7 @@ std::map<std::string, std::string> stoppedAfterTheJournal(const TempProgramFolde
   const std::vector<std::string> steps = stepsOf(folder, save);
   const auto journal = std::find(steps.begin(), steps.end(), "journal");
   EXPECT_TRUE(journal != steps.end() && journal + 1 != steps.end()) << save.name;
-  const std::string firstPlaced = *(journal + 1);
-  writeFolder(folder);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    platform::SetFileSetStepHook([&](const std::string& step) {
-      if (step == firstPlaced) _exit(0);
-      return 0;
-    });
-    AppState app;
-    save.run(app);
-    _exit(1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << save.name;
+  stopBefore(folder, save, *(journal + 1));
   return filesOf(folder);
 }
 
@@ -196,20 +188,7 @@ TEST(PersonSave, AStopBetweenAnyTwoStepsLeavesTheOldOrTheNewPersonsAfterTheNextS
     std::string reachable;
     for (size_t k = 0; k < steps.size(); ++k) {
       const std::string where = std::string(save.name) + ", stopped before \"" + steps[k] + "\"";
-      writeFolder(folder);
-      const pid_t pid = fork();
-      if (pid == 0) {
-        platform::SetFileSetStepHook([&](const std::string& step) {
-          if (step == steps[k]) _exit(0);
-          return 0;
-        });
-        AppState app;
-        save.run(app);
-        _exit(1);
-      }
-      int status = 0;
-      waitpid(pid, &status, 0);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
+      stopBefore(folder, save, steps[k]);
       RecoverPersonFiles();  // the next start
       const People now = peopleIn(folder);
       reachable += " " + std::to_string(checkAgreement(now, where));
@@ -235,7 +214,7 @@ TEST(PersonSave, AFailureAtAnyFileChangesNothingAndIsToldOnce) {
       // The steps before the journal write; from the journal on the save
       // counts as made.
       if (step.find(" written") == std::string::npos && step.find(" copy") == std::string::npos &&
-          step != "journal")
+          step.find(" kept") == std::string::npos && step != "journal")
         continue;
       const std::string where = std::string(save.name) + ", \"" + step + "\" fails";
       writeFolder(folder);
@@ -431,6 +410,112 @@ TEST(PersonSave, ACutOrDamagedJournalIsNotAppliedAndIsToldOnce) {
     EXPECT_EQ(peopleIn(folder), after);
     EXPECT_TRUE(leftovers(folder).empty());
   }
+}
+
+// Stopped before each step of its save, then, when the stop left a journal,
+// the journal found intact or damaged (cut in half, one byte changed,
+// emptied): the next start leaves the four person files agreeing and at
+// the old or the new persons, never between, and what it says is what it
+// did: nothing when the journal was whole, "as they were before" only when
+// they are, byte for byte, "completed" only when the files are as the
+// save leaves them. After a damaged journal, every person whose record
+// stood in one of the files after the stop stays, whenever one of the two
+// ways keeps them all.
+// Prints the way each stop went.
+TEST(PersonSave, AStopAtAnyStepThenADamagedJournalLeavesTheFilesAgreeingAndSaysWhichWay) {
+  TempProgramFolder folder;
+  const std::string cut =
+      "The last change to the people was not completed: its journal .PersonSave.qzv was damaged.";
+  const std::string undone = cut + " The people are as they were before that change.";
+  const std::string completed = cut +
+                                " It has been completed from the files it had already written: the people are as "
+                                "they are after that change.";
+  const std::vector<std::string> personFiles = {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"};
+  auto personFilesOf = [&] {
+    std::map<std::string, std::string> out;
+    for (const std::string& f : personFiles) out[f] = folder.read(f);
+    return out;
+  };
+  struct Damage {
+    const char* name;
+    std::function<std::string(const std::string&)> apply;
+  };
+  const std::vector<Damage> damages = {
+      {"intact", nullptr},
+      {"cut in half", [](const std::string& j) { return j.substr(0, j.size() / 2); }},
+      {"one byte changed", [](const std::string& j) {
+         std::string d = j;
+         d[d.size() / 3] = char(d[d.size() / 3] ^ 0x20);
+         return d;
+       }},
+      {"emptied", [](const std::string&) { return std::string(); }},
+  };
+  std::set<std::string> waysSeen;
+  for (const Save& save : saves()) {
+    writeFolder(folder);
+    const std::map<std::string, std::string> filesBefore = personFilesOf();
+    const People before = peopleIn(folder);
+    {
+      AppState app;
+      ASSERT_TRUE(save.run(app));
+    }
+    const std::map<std::string, std::string> filesAfter = personFilesOf();
+    const People after = peopleIn(folder);
+    std::string table;
+    for (const std::string& step : stepsOf(folder, save)) {
+      for (const Damage& damage : damages) {
+        const std::string where = std::string(save.name) + ", stopped before \"" + step + "\", journal " + damage.name;
+        stopBefore(folder, save, step);
+        const bool journal = fs::exists(folder.file(".PersonSave.qzv"));
+        if (!journal && damage.apply) continue;
+        if (damage.apply) folder.write(".PersonSave.qzv", damage.apply(folder.read(".PersonSave.qzv")));
+        // The persons whose records stand in the files as the stop left them.
+        const People stopped = peopleIn(folder);
+        std::set<std::string> held(stopped.recorded.begin(), stopped.recorded.end());
+        if (!stopped.current.empty()) held.insert(stopped.current);
+
+        const std::optional<std::string> message = RecoverPersonFiles();  // the next start
+        const People now = peopleIn(folder);
+        checkAgreement(now, where);
+        EXPECT_TRUE(now == before || now == after) << where;
+        std::string way = now == after ? "new" : "old";
+        if (!damage.apply) {
+          EXPECT_FALSE(message) << where << ": " << *message;
+          if (journal) {
+            EXPECT_EQ(now, after) << where;
+          }
+        } else {
+          ASSERT_TRUE(message) << where;
+          if (*message == undone) {
+            EXPECT_EQ(personFilesOf(), filesBefore) << where;
+            way = "undone";
+          } else if (*message == completed) {
+            EXPECT_EQ(personFilesOf(), filesAfter) << where;
+            way = "completed";
+          } else {
+            ADD_FAILURE() << where << ": " << *message;
+          }
+          waysSeen.insert(way);
+        }
+        // A damaged journal loses no person that one of the ways keeps.
+        auto keepsAll = [&](const People& p) {
+          return std::all_of(held.begin(), held.end(), [&](const std::string& n) {
+            return std::find(p.recorded.begin(), p.recorded.end(), n) != p.recorded.end();
+          });
+        };
+        if (damage.apply && (keepsAll(before) || keepsAll(after))) {
+          EXPECT_TRUE(keepsAll(now)) << where;
+        }
+        EXPECT_TRUE(leftovers(folder).empty()) << where << ": " << leftovers(folder).front();
+        EXPECT_FALSE(RecoverPersonFiles()) << where << ": said again at a second start";
+        table += "\n  before \"" + step + "\", journal " + damage.name + ": " + way;
+      }
+    }
+    std::printf("%s:%s\n", save.name, table.c_str());
+  }
+  // Each way is taken somewhere: a delete is taken back, a new person completed.
+  EXPECT_TRUE(waysSeen.count("undone"));
+  EXPECT_TRUE(waysSeen.count("completed"));
 }
 
 // A folder in the journal's place: every person save fails before it
