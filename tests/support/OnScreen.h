@@ -141,6 +141,12 @@ class Session {
   // Asks the window to close as a window manager does for its close button
   // or Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.
   void closeFromOutside(const Window& w);
+  // Sends the window to the back, below every other window, as a window
+  // manager does when the user lowers it.
+  void lower(const Window& w);
+  // True when window `a` stands above window `b` in the server's stacking
+  // order (both mapped).
+  bool isAbove(const Window& a, const Window& b) const;
 
   // --- The screen -----------------------------------------------------------
   // Polls `done` (every 20 ms) until it holds; false on timeout. For work
