@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "calendar/engine/Ephemeris.h"
-#include "calendar/engine/NatalInput.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/PictureTables.h"
@@ -27,13 +27,6 @@ namespace jyx {
 
 using platform::RGB;
 using namespace view2;
-
-void ComputeCurrentNatalPositions(AppState& app) {
-  BirthFields person = BirthFieldsOf(app.people.CurrentPerson);
-  ComputeNatalPositions(app.engine, person);
-  app.people.CurrentPerson.Min = person.Min;
-  for (int k = 1; k <= 11; ++k) app.engine.NatalPositions[k] = app.engine.NatalResult[k];
-}
 
 void frmCalendar2::Form_Load() {
   LoadPhaseStart();
@@ -225,7 +218,7 @@ void frmCalendar2::LoadPhaseTitleStrip() {
   Picture4->show();
 }
 
-void frmCalendar2::LoadPhaseNatal() { ComputeCurrentNatalPositions(app()); }
+void frmCalendar2::LoadPhaseNatal() { ComputeNatalPositions(app()); }
 
 void frmCalendar2::LoadPhaseTitleStripRest() {
   AppState& a = app();

@@ -90,7 +90,4 @@ enum class RecentNameRemoval { CurrentKept, NextChosen, NextRefused };
 RecentNameRemoval RemoveRecentNameRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
                           const PersonChoiceHooks& hooks);
 
-// The natal positions of CurrentPerson (empty or "0" minutes become "00").
-void ComputeCurrentNatal(AppState& app);
-
 }  // namespace jyx::view1
