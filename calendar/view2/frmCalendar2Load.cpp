@@ -467,7 +467,7 @@ void frmCalendar2::LoadPhaseExtras() {
   platform::PictureBox* toggles[] = {Pic2MoonAsp, Pic2PlusAsp, PicLTTbutton};
   for (int i = 0; i < 3; ++i) {
     toggles[i]->Move(0, tops[i], 98, 28);
-    paintOptionFace(i + 1, 0);
+    paintOptionFace(i + 1, Face::Normal);
     paintOptionIndicator(i + 1);
     toggles[i]->show();
   }
@@ -482,7 +482,7 @@ void frmCalendar2::LoadPhaseExtras() {
     platform::PictureBox* b = optionButton(k);
     b->Move(0, 81, 98, 28);
     b->SetBackColor(RGB(220, 235, 255));
-    paintOptionFace(k, 0);
+    paintOptionFace(k, Face::Normal);
     paintOptionIndicator(k);
   }
   PicButtonWheel->setVisible(a.prefs.AstroViewOn == 1);
@@ -501,7 +501,7 @@ void frmCalendar2::LoadPhaseWheelOptions() {
   PicActive->SetToolTipText("  Show only the planets which are involved in aspects ( Toggle on/off )  ");
   for (int k = 5; k <= 8; ++k) {
     optionButton(k)->Move(0, 27 * (k - 5), 108, 28);
-    paintOptionFace(k, 0);
+    paintOptionFace(k, Face::Normal);
     paintOptionIndicator(k);
     optionButton(k)->show();
   }
