@@ -63,6 +63,17 @@ bool WaitFor(F done) {
 }
 
 bool Root() { return ::geteuid() == 0; }
+
+// A later copy finds `first` running: it hands its request over (the first
+// comes to the front once) and is told to end.
+void ExpectALaterCopyToBringItForward(SingleInstance& first, const QString& key) {
+  int activated = 0;
+  const auto connection = QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
+  SingleInstance later(key);
+  EXPECT_FALSE(later.claimOrNotify(3000));
+  EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
+  QObject::disconnect(connection);
+}
 }  // namespace
 
 TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
@@ -80,12 +91,7 @@ TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
   SingleInstance first(key);
   ASSERT_TRUE(first.claim());
   first.listen();
-  int activated = 0;
-  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-  SingleInstance second(key);
-  EXPECT_FALSE(second.claim());
-  EXPECT_TRUE(second.notifyRunning(2000));
-  EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
+  ExpectALaterCopyToBringItForward(first, key);
 }
 
 TEST(SingleInstance, TheSocketIsTheUsersAloneAndGoesWithTheCopy) {
@@ -194,12 +200,7 @@ TEST(SingleInstance, TheCopiesMeetInAFolderOnlyTheUserCanWriteTo) {
     EXPECT_EQ(Exists(runtime + "/" + name), c.used);
     EXPECT_EQ(Exists(temp.meetingFolder() + "/" + name + ".lock"), !c.used);
     EXPECT_EQ(Exists(temp.meetingFolder() + "/" + name), !c.used);
-    int activated = 0;
-    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-    SingleInstance second(key);
-    EXPECT_FALSE(second.claim());
-    EXPECT_TRUE(second.notifyRunning(2000));
-    EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
+    ExpectALaterCopyToBringItForward(first, key);
   }
 }
 
@@ -214,11 +215,7 @@ TEST(SingleInstance, ALongTemporaryFolderStillBringsTheFirstCopyToTheFront) {
   ASSERT_TRUE(first.claim());
   first.listen();
   ASSERT_TRUE(S_ISSOCK(StatOf(temp.meetingFolder() + "/" + key.toStdString()).st_mode));
-  int activated = 0;
-  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-  SingleInstance second(key);
-  EXPECT_FALSE(second.claimOrNotify(3000));
-  EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
+  ExpectALaterCopyToBringItForward(first, key);
 }
 
 // What another user leaves where the copies might look: a lock held in the
@@ -251,11 +248,7 @@ TEST(SingleInstance, AnotherUsersLockNeverHoldsACopyBack) {
     SingleInstance first(key);
     EXPECT_TRUE(first.claimOrNotify(3000));
     first.listen();
-    int activated = 0;
-    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-    SingleInstance second(key);
-    EXPECT_FALSE(second.claimOrNotify(3000));
-    EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
+    ExpectALaterCopyToBringItForward(first, key);
     ::close(held);
     // The meeting folder another user made is left to them; the copies met
     // in a folder of their user's own elsewhere (in /tmp).
@@ -287,9 +280,6 @@ TEST(SingleInstance, AnotherUsersSocketIsNeverTalkedTo) {
   // Once the first copy listens, the name is its own socket again.
   first.listen();
   EXPECT_EQ(StatOf(path).st_uid, ::geteuid());
-  int activated = 0;
-  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-  EXPECT_TRUE(second.notifyRunning(2000));
-  EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
+  ExpectALaterCopyToBringItForward(first, key);
   ::close(stranger);
 }
