@@ -157,6 +157,8 @@ void JyxHelpBrowser::Form_Load() {
 
   WebBrowser1->setGeometry(l.browser);
   goTo(HomePage);
+  // A window opened again goes back to none of the pages it showed before.
+  WebBrowser1->clearHistory();
   update();
   show();
 }
@@ -204,14 +206,5 @@ void JyxHelpBrowser::cmdAbout_Click() {
 }
 
 void JyxHelpBrowser::cmdClose_Click() { UnloadForm(); }
-
-void JyxHelpBrowser::BringToFront() {
-  // Once closed the viewer stays closed: a copy started while it closes
-  // finds at most the About box still open.
-  if (IsLoaded())
-    Form::BringToFront();
-  else if (about_ && about_->isVisible())
-    about_->BringToFront();
-}
 
 }  // namespace jyx

@@ -70,10 +70,6 @@ class JyxHelpBrowser : public platform::Form {
   void cmdAbout_Click();
   void cmdClose_Click();
 
-  // Brings the window (or, when it is closed, the About box) to the front,
-  // showing the page it shows.
-  void BringToFront();
-
   QTextBrowser* browser() const { return WebBrowser1; }
   QPushButton* button(int index) const { return buttons_[size_t(index)]; }
   FrmAbout* aboutBox() const { return about_.get(); }

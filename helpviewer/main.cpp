@@ -52,15 +52,14 @@ int main(int argc, char** argv) {
   // Another copy of this program folder runs: it comes to the front, and
   // this copy ends without reading or writing the request.
   platform::SingleInstance instance(platform::SingleInstanceKey(QStringLiteral("JyxHelp"), platform::ProgramFolder()));
-  if (!instance.claim()) {
-    instance.notifyRunning();
-    return 0;
-  }
+  if (!instance.claimOrNotify()) return 0;
 
+  // A later request brings the window to the front; once it was closed
+  // (only the About box left open) it opens again on the page asked for.
   jyx::JyxHelpBrowser viewer;
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &viewer,
                    [&viewer] { viewer.BringToFront(); });
-  viewer.Show();
   instance.listen();
+  viewer.Show();
   return app.exec();
 }

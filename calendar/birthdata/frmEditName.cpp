@@ -6,7 +6,7 @@
 
 #include "calendar/birthdata/BirthEntryRules.h"
 #include "calendar/birthdata/WindowPainters.h"
-#include "calendar/engine/NatalInput.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Gradients.h"
@@ -418,9 +418,7 @@ void frmEditName::Form_Load() {
 }
 
 void frmEditName::Form_Unload() {
-  BirthFields person = BirthFieldsOf(app.people.CurrentPerson);
-  ComputeNatalPositions(app.engine, person);
-  app.people.CurrentPerson.Min = person.Min;
+  ComputeNatalPositions(app);
   app.view.ActiveWindow = 3;
   if (closed) closed();
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "calendar/engine/NatalInput.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
@@ -79,11 +79,7 @@ void frmCalendarSmall::LoadPersonAndDayBoxes() {
   Picture1->SetVisible(true);
   if (a.view.FirstShow == 1) Picture1->SetVisible(false);
   SetBackColor(RGB(200, 200, 200));
-  {
-    BirthFields person = BirthFieldsOf(a.people.CurrentPerson);
-    ComputeNatalPositions(a.engine, person);
-    for (int k = 1; k <= 11; ++k) a.engine.NatalPositions[k] = a.engine.NatalResult[k];
-  }
+  ComputeNatalPositions(a);
   loadRecentNames(a);
   for (int n = 2; n <= 31; ++n) {
     PB& box = PicDayBox.Load(n, PicCal1);

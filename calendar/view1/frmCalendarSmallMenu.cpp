@@ -7,7 +7,7 @@
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
-#include "calendar/engine/NatalInput.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
@@ -284,9 +284,7 @@ void frmCalendarSmall::PanelButtonReleased(int number) {
   PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
   switch (number) {
     case 1: {  // Name: the person chooser, view 1 hidden
-      BirthFields person = BirthFieldsOf(a.people.CurrentPerson);
-      ComputeNatalPositions(a.engine, person);
-      for (int k = 1; k <= 11; ++k) a.engine.NatalPositions[k] = a.engine.NatalResult[k];
+      ComputeNatalPositions(a);
       a.view.WindowOpenFlags[1] = 1;
       a.view.ReturnView = 1;
       a.view.ActiveWindow = 3;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/ChartWheel.h"
 #include "calendar/paintkit/F1Help.h"
 #include "calendar/paintkit/ListEditors.h"
@@ -85,7 +86,6 @@ class frmCalendar2 : public platform::Form {
   void ShowAstroViewWhileLoading();
 
   // ---- Accessors for the export window and the cell inspector ----
-  platform::PictureBox& picture1() { return *Picture1; }
   ChartWheelBox& wheelBox() { return wheelBox_; }
 
   // ---- The cell inspector (inspector/frmCalendar2Inspector.cpp) ----
@@ -449,10 +449,13 @@ class frmCalendar2 : public platform::Form {
   void LoadPhasePersonPicture();
 
   // Faces and helpers shared by the handlers.
-  void paintOptionFace(int k, int face);  // 0 normal, 1 lit, 2 pressed
+  void paintOptionFace(int k, Face face);
   void showCategoryInfo(int k, bool longTerm);
   void paintOptionIndicator(int k);
-  void paintMonthCell(int month, int face);  // 0 normal, 1 lit, 2 pressed, 3 released
+  // A month's cell of the month grid in its face; released: the picked
+  // month's cell as its button is let go, lit in light violet instead of
+  // the hover colour.
+  void paintMonthCell(int month, Face face, bool released = false);
   void paintMonthSelect();
   void paintYearList();
   void paintFormControlBut(int k, platform::Color c);

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "calendar/engine/Ephemeris.h"
-#include "calendar/engine/NatalInput.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/PictureTables.h"
@@ -27,13 +27,6 @@ namespace jyx {
 
 using platform::RGB;
 using namespace view2;
-
-void ComputeCurrentNatalPositions(AppState& app) {
-  BirthFields person = BirthFieldsOf(app.people.CurrentPerson);
-  ComputeNatalPositions(app.engine, person);
-  app.people.CurrentPerson.Min = person.Min;
-  for (int k = 1; k <= 11; ++k) app.engine.NatalPositions[k] = app.engine.NatalResult[k];
-}
 
 void frmCalendar2::Form_Load() {
   LoadPhaseStart();
@@ -225,7 +218,7 @@ void frmCalendar2::LoadPhaseTitleStrip() {
   Picture4->show();
 }
 
-void frmCalendar2::LoadPhaseNatal() { ComputeCurrentNatalPositions(app()); }
+void frmCalendar2::LoadPhaseNatal() { ComputeNatalPositions(app()); }
 
 void frmCalendar2::LoadPhaseTitleStripRest() {
   AppState& a = app();
@@ -474,7 +467,7 @@ void frmCalendar2::LoadPhaseExtras() {
   platform::PictureBox* toggles[] = {Pic2MoonAsp, Pic2PlusAsp, PicLTTbutton};
   for (int i = 0; i < 3; ++i) {
     toggles[i]->Move(0, tops[i], 98, 28);
-    paintOptionFace(i + 1, 0);
+    paintOptionFace(i + 1, Face::Normal);
     paintOptionIndicator(i + 1);
     toggles[i]->show();
   }
@@ -489,7 +482,7 @@ void frmCalendar2::LoadPhaseExtras() {
     platform::PictureBox* b = optionButton(k);
     b->Move(0, 81, 98, 28);
     b->SetBackColor(RGB(220, 235, 255));
-    paintOptionFace(k, 0);
+    paintOptionFace(k, Face::Normal);
     paintOptionIndicator(k);
   }
   PicButtonWheel->setVisible(a.prefs.AstroViewOn == 1);
@@ -508,7 +501,7 @@ void frmCalendar2::LoadPhaseWheelOptions() {
   PicActive->SetToolTipText("  Show only the planets which are involved in aspects ( Toggle on/off )  ");
   for (int k = 5; k <= 8; ++k) {
     optionButton(k)->Move(0, 27 * (k - 5), 108, 28);
-    paintOptionFace(k, 0);
+    paintOptionFace(k, Face::Normal);
     paintOptionIndicator(k);
     optionButton(k)->show();
   }

@@ -2,6 +2,7 @@
 // window's background and title strip.
 #include <QCoreApplication>
 
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/ExitProgram.h"
 #include "calendar/startup/PackClients.h"
@@ -22,7 +23,6 @@ namespace jyx {
 using platform::RGB;
 using namespace view2;
 
-void ComputeCurrentNatalPositions(AppState& app);
 
 // ---- Menu bar ----
 
@@ -253,7 +253,7 @@ void frmCalendar2::leaveForPersonChooser(int Button) {
   if (Button != 1 || a.view.Busy != 0) return;
   SaveCopyStrip();
   lightMenuButton(MenuButton::Name);
-  ComputeCurrentNatalPositions(a);
+  ComputeNatalPositions(a);
   a.view.WindowOpenFlags[2] = 1;
   a.view.ReturnView = 2;
   a.places.View1Top = TopTwips();

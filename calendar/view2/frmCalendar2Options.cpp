@@ -71,22 +71,22 @@ void frmCalendar2::paintOptionIndicator(int k) {
   b->Refresh();
 }
 
-void frmCalendar2::paintOptionFace(int k, int face) {
+void frmCalendar2::paintOptionFace(int k, Face face) {
   AppState& a = app();
   platform::PictureBox* b = optionButton(k);
   if (!b) return;
   const int W = b->ScaleWidth(), H = b->ScaleHeight();
-  if (face == 0) {
+  if (face == Face::Normal) {
     DrawVertGradient1(*b, 6, 11, 1, W, H, 0, 2);
     Frame(*b, 0, 0, W - 1, H - 1);
     Frame(*b, 0, 0, 10, H - 1);
   } else {
     Frame(*b, 0, 0, W - 1, H - 1);
-    FillBox(*b, 11, 1, W - 2, H - 2, face == 1 ? a.colors.HoverColor : RGB(85, 250, 195));
+    FillBox(*b, 11, 1, W - 2, H - 2, face == Face::Lit ? a.colors.HoverColor : RGB(85, 250, 195));
   }
   const OptionValues v{a.prefs.WheelStyle, a.prefs.ZodiacStyle, a.prefs.PlanetGlyphStyle, a.prefs.AspectStyle,
                        a.view2.CopyCount};
-  const bool grey = k == 1 && a.prefs.LongTermView == 1 && face == 0;
+  const bool grey = k == 1 && a.prefs.LongTermView == 1 && face == Face::Normal;
   PrintAt(*b, 18, 6, OptionCaption(k, v, a.words.View2Captions), Arial(10), grey ? RGB(100, 130, 130) : RGB(60, 80, 100));
 }
 
@@ -95,7 +95,7 @@ void frmCalendar2::Pic2ButtonsOff() {
   for (int k = 1; k <= 9; ++k) {
     if (f.View2ButtonDown[k] != 1 || f.View2ButtonHover == k) continue;
     f.View2ButtonDown[k] = 0;
-    paintOptionFace(k, 0);
+    paintOptionFace(k, Face::Normal);
   }
   PicExtras->show();
 }
@@ -173,7 +173,7 @@ void frmCalendar2::OptionHover(OptionButton button) {
   f.View2ButtonDown[k] = 1;
   f.View2ButtonHover = k;
   if (k == 1 && a.prefs.LongTermView == 1) return;
-  paintOptionFace(k, 1);
+  paintOptionFace(k, Face::Lit);
   Pic2ButtonsOff();
   if (k == 9 && a.tips.HoverArea != 1) {
     a.tips.HoverArea = 1;
@@ -216,7 +216,7 @@ void frmCalendar2::OptionPress(OptionButton button, int Button) {
     int& setting = k == 1 ? a.prefs.MoonAspectsOn : k == 2 ? a.prefs.TwoPlusAspectsOnly : a.prefs.LongTermView;
     setting = setting + 1 > 1 ? 0 : setting + 1;
   }
-  paintOptionFace(k, 2);
+  paintOptionFace(k, Face::Pressed);
 }
 
 void frmCalendar2::OptionReleased(OptionButton button, int Button) {
@@ -235,14 +235,14 @@ void frmCalendar2::OptionReleased(OptionButton button, int Button) {
     case OptionButton::Pic2PlusAsp:
       if (Button != 1) return;
       paintOptionIndicator(k);
-      paintOptionFace(k, 1);
+      paintOptionFace(k, Face::Lit);
       HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
       Create_Calendar2();
       return;
     case OptionButton::PicLTTbutton: {
       if (Button != 1) return;
       paintOptionIndicator(3);
-      paintOptionFace(3, 1);
+      paintOptionFace(3, Face::Lit);
       if (a.prefs.AstroViewOn == 1) lblMultiCategoryHead->hide();
       if (a.prefs.LongTermView == 0) PicHead2->hide();
       HideDayViewPics(PicDayNumber, PicDayLetter, PicMoonphase, BoxesOf(PictureMulti2, 10));
@@ -299,14 +299,14 @@ void frmCalendar2::OptionReleased(OptionButton button, int Button) {
     case OptionButton::PicActive:
       if (Button == 1 || Button == 2) a.prefs.ActivePlanetsOnly = StepOption(a.prefs.ActivePlanetsOnly, 1, Button);
       PicActive->Move(0, 81, 108, 28);
-      paintOptionFace(8, 0);
+      paintOptionFace(8, Face::Normal);
       break;
     case OptionButton::PicButtonCopy:
       copyReleased(Button);
       return;
   }
   paintOptionIndicator(k);
-  paintOptionFace(k, 1);
+  paintOptionFace(k, Face::Lit);
   // Every option change composes the whole resting wheel again, so the
   // natal ring and the inner disc never go missing.
   RebuildWheelBase();
@@ -435,7 +435,7 @@ void frmCalendar2::copyReleased(int Button) {
   // pending input through, and a pointer that left meanwhile has put the
   // buttons out already: lit then, the face would stay lit for nobody.
   const View2Buttons& f = a.view2Buttons;
-  paintOptionFace(9, f.View2ButtonHover == 9 && f.View2ButtonDown[9] == 1 ? 1 : 0);
+  paintOptionFace(9, f.View2ButtonHover == 9 && f.View2ButtonDown[9] == 1 ? Face::Lit : Face::Normal);
   if (!unsaved.empty()) {
     // Nothing new to show: the calendar stays in view, and the user learns
     // why the count did not grow.
@@ -484,7 +484,7 @@ void frmCalendar2::paintYearList() {
   (void)a;
 }
 
-void frmCalendar2::paintMonthCell(int month, int face) {
+void frmCalendar2::paintMonthCell(int month, Face face, bool released) {
   AppState& a = app();
   const Cell cell = MonthCell(month);
   if (cell.row == 0) return;
@@ -493,29 +493,25 @@ void frmCalendar2::paintMonthCell(int month, int face) {
   const int x1 = 57 * c - 57, y1 = 27 * r - 27, x2 = 57 * c, y2 = 27 * r;
   platform::Color text = RGB(70, 70, 70);
   switch (face) {
-    case 0:
+    case Face::Normal:
       FillBox(g, x1, y1, x2, y2, RGB(225, 255, 255));
       DrawVertGradient1(g, 5, x1, 27 * r - 22, 57, 20, 0, 2);
       Frame(g, x1, y1, x2, y2);
       if (a.prefs.LongTermView == 1) text = RGB(100, 130, 130);
       break;
-    case 1:
-      FillBox(g, x1, y1, x2, y2, a.colors.HoverColor);
+    case Face::Lit:
+      FillBox(g, x1, y1, x2, y2, released ? RGB(215, 210, 255) : a.colors.HoverColor);
       Frame(g, x1, y1, x2, y2);
       break;
-    case 2:
+    case Face::Pressed:
       FillBox(g, x1 + 1, y1 + 1, x2 - 1, y2 - 1, a.colors.PressedColor);
-      break;
-    case 3:
-      FillBox(g, x1, y1, x2, y2, RGB(215, 210, 255));
-      Frame(g, x1, y1, x2, y2);
       break;
   }
   PrintAt(g, 57 * c - 42, 27 * r - 21, a.words.MonthNames[month].substr(0, 3), Arial(10), text);
 }
 
 void frmCalendar2::paintMonthSelect() {
-  for (int m = 1; m <= 12; ++m) paintMonthCell(m, 0);
+  for (int m = 1; m <= 12; ++m) paintMonthCell(m, Face::Normal);
   platform::PictureBox& g = *PicMonthSelect;
   for (int x : {57, 114}) g.Line(x, 0, x, 108, RGB(0, 0, 0));
   for (int y : {27, 54, 81}) g.Line(0, y, 170, y, RGB(0, 0, 0));
@@ -524,8 +520,8 @@ void frmCalendar2::paintMonthSelect() {
 
 void frmCalendar2::MonthSelectOff() {
   AppState& a = app();
-  if (monthSelectHover_ >= 1 && monthSelectHover_ <= 12) paintMonthCell(monthSelectHover_, 0);
-  if (a.view2.PickedMonth >= 1 && a.view2.PickedMonth <= 12) paintMonthCell(a.view2.PickedMonth, 0);
+  if (monthSelectHover_ >= 1 && monthSelectHover_ <= 12) paintMonthCell(monthSelectHover_, Face::Normal);
+  if (a.view2.PickedMonth >= 1 && a.view2.PickedMonth <= 12) paintMonthCell(a.view2.PickedMonth, Face::Normal);
   PicMonthSelect->Refresh();
 }
 
@@ -535,8 +531,8 @@ void frmCalendar2::PicMonthSelect_MouseMove(int, int, float X, float Y) {
   if (a.view.Busy == 1 || monthSelectDown_ == 1) return;
   const int month = MonthAtPoint(X, Y);
   if (monthSelectHover_ > 0) {
-    paintMonthCell(monthSelectHover_, 0);
-    if (a.view2.PickedMonth >= 1 && a.view2.PickedMonth <= 12) paintMonthCell(a.view2.PickedMonth, 0);
+    paintMonthCell(monthSelectHover_, Face::Normal);
+    if (a.view2.PickedMonth >= 1 && a.view2.PickedMonth <= 12) paintMonthCell(a.view2.PickedMonth, Face::Normal);
   }
   paintPicCurrent(RGB(205, 240, 250));
   yearArrowsNormal();
@@ -552,7 +548,7 @@ void frmCalendar2::PicMonthSelect_MouseMove(int, int, float X, float Y) {
   const Cell c = MonthCell(month);
   a.view2.MonthSelectRowPrev = c.row;
   a.view2.MonthSelectColPrev = c.col;
-  if (month > 0) paintMonthCell(month, 1);
+  if (month > 0) paintMonthCell(month, Face::Lit);
   RequestTip(a, View2TipWindows(), 2, "AW-PicMonthSelect", 20, 0);
 }
 
@@ -569,7 +565,7 @@ void frmCalendar2::PicMonthSelect_MouseDown(int Button, int, float X, float Y) {
   const Cell c = MonthCell(month);
   a.view2.MonthSelectRow = c.row;
   a.view2.MonthSelectCol = c.col;
-  paintMonthCell(month, 2);
+  paintMonthCell(month, Face::Pressed);
   monthPressAccepted_ = true;
   if (!MonthInRange(program_.ephemeris.range, a.date.DisplayedYear, month)) {
     monthSelectDown_ = 0;
@@ -582,7 +578,7 @@ void frmCalendar2::PicMonthSelect_MouseUp(int Button, int, float, float) {
   AppState& a = app();
   if (Button != 1 || a.prefs.LongTermView == 1 || !monthPressAccepted_) return;
   monthPressAccepted_ = false;
-  paintMonthCell(a.view2.PickedMonth, 3);
+  paintMonthCell(a.view2.PickedMonth, Face::Lit, /*released*/ true);
   PicMonthSelect->Refresh();
   if (a.view.Busy == 1) return;
   monthSelectDown_ = 0;

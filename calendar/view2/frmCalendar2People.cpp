@@ -3,6 +3,7 @@
 // person switch they share. Every row keeps the stored name behind it, so
 // a pick never depends on how the row is shown.
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view2/View2Draw.h"
 #include "calendar/view2/View2Lists.h"
@@ -15,7 +16,6 @@ namespace jyx {
 using platform::RGB;
 using namespace view2;
 
-void ComputeCurrentNatalPositions(AppState& app);
 
 void frmCalendar2::enterArea(int topic, int area) {
   Picture1->SetFocus();
@@ -285,7 +285,7 @@ bool frmCalendar2::SwitchPerson(PersonList list, const std::string& storedName) 
   c.WheelRedraw = 1;
   SetPersonFromRecord(a, *record);
   lblName->SetCaption(a.people.CurrentPerson.Name);
-  ComputeCurrentNatalPositions(a);
+  ComputeNatalPositions(a);
   a.people.PreviousName = a.people.CurrentPerson.Name;
   SaveActiveData(a);
   PicRecentNames1->hide();

@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,7 +22,11 @@
 namespace platform {
 
 namespace {
-constexpr char Message[] = "front\n";
+constexpr char Message[] = "front\n";  // a later copy's request
+constexpr char Answer[] = "done\n";    // the running copy has handled it
+// How long a later copy waits for the answer: a running copy busy for longer
+// finds the message waiting when it is free again.
+constexpr int AnswerWaitMs = 1000;
 
 // The socket address of a path; false when the path is too long for one.
 bool addressOf(const QByteArray& path, sockaddr_un& address) {
@@ -27,6 +35,58 @@ bool addressOf(const QByteArray& path, sockaddr_un& address) {
   if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
   return true;
+}
+
+// A folder the lock and socket may lie in, and whether the copy makes it.
+struct FolderChoice {
+  std::string path;
+  bool made = false;
+};
+
+// In order: the session's runtime folder, then jyx-<uid> in the temporary
+// folder, in /tmp and in the user's cache folder.
+std::vector<FolderChoice> folderChoices() {
+  std::vector<FolderChoice> choices;
+  const std::string own = "jyx-" + std::to_string(::geteuid());
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
+    choices.push_back({runtime, false});
+  const std::string temp = QFile::encodeName(QDir::cleanPath(QDir::tempPath())).toStdString();
+  choices.push_back({temp + "/" + own, true});
+  if (temp != "/tmp") choices.push_back({"/tmp/" + own, true});
+  std::string cache;
+  if (const char* c = std::getenv("XDG_CACHE_HOME"); c && c[0] == '/')
+    cache = c;
+  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    cache = std::string(home) + "/.cache";
+  if (!cache.empty()) choices.push_back({cache + "/" + own, true});
+  return choices;
+}
+
+// The folder opened, when it is a folder (not a link to one) of the user's
+// own that nobody else may enter; -1 otherwise. A folder the copy makes is
+// made closed to others, and one of the user's own found open is closed.
+int openPrivateFolder(const FolderChoice& choice) {
+  if (choice.made && ::mkdir(choice.path.c_str(), 0700) != 0 && errno == ENOENT) {
+    // The cache folder itself may not be there yet.
+    const std::string parent = std::filesystem::path(choice.path).parent_path().string();
+    if (::mkdir(parent.c_str(), 0700) == 0 || errno == EEXIST) ::mkdir(choice.path.c_str(), 0700);
+  }
+  const int fd = ::open(choice.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+  if (own && (st.st_mode & 077) != 0) own = choice.made && ::fchmod(fd, 0700) == 0;
+  if (!own) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool isOwnSocket(int folderFd, const std::string& name) {
+  struct stat st {};
+  return ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(st.st_mode) &&
+         st.st_uid == ::geteuid();
 }
 }  // namespace
 
@@ -39,7 +99,11 @@ QString SingleInstanceKey(const QString& programName, const std::filesystem::pat
   return programName + QLatin1Char('-') + QString::fromLatin1(digest);
 }
 
-SingleInstance::SingleInstance(QString key, QObject* parent) : QObject(parent), key_(std::move(key)) {}
+SingleInstance::SingleInstance(QString key, QObject* parent)
+    : QObject(parent),
+      key_(std::move(key)),
+      lockName_(QFile::encodeName(key_ + QStringLiteral(".lock")).toStdString()),
+      socketName_(QFile::encodeName(key_).toStdString()) {}
 
 SingleInstance::~SingleInstance() {
   while (!callers_.empty()) dropCaller(callers_.back().get());
@@ -47,51 +111,115 @@ SingleInstance::~SingleInstance() {
     delete listening_;
     ::close(listenFd_);
     // The socket goes with the copy that listened on it.
-    ::unlink(socketPath().constData());
+    ::unlinkat(folderFd_, socketName_.c_str(), 0);
   }
   if (lockFd_ >= 0) ::close(lockFd_);
+  if (folderFd_ >= 0) ::close(folderFd_);
 }
 
-QByteArray SingleInstance::socketPath() const {
-  return QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + key_);
+void SingleInstance::warn(const std::string& what) const {
+  std::fprintf(stderr, "%s: %s\n", QFile::encodeName(key_).constData(), what.c_str());
+}
+
+bool SingleInstance::openFolder() {
+  if (folderFd_ >= 0) return true;
+  if (folderTried_) return false;
+  folderTried_ = true;
+  for (const FolderChoice& choice : folderChoices()) {
+    folderFd_ = openPrivateFolder(choice);
+    if (folderFd_ >= 0) {
+      folderPath_ = choice.path;
+      return true;
+    }
+  }
+  return false;
+}
+
+QByteArray SingleInstance::socketAddress() const {
+  // Through the open folder: short whatever the folder's path, and always
+  // the folder that was checked.
+  static const bool throughProc = ::access("/proc/self/fd", X_OK) == 0;
+  if (throughProc) return QByteArray("/proc/self/fd/") + QByteArray::number(folderFd_) + '/' + socketName_.c_str();
+  return QByteArray::fromStdString(folderPath_ + "/" + socketName_);
+}
+
+bool SingleInstance::claimOrNotify(int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  for (;;) {
+    if (claim()) return true;
+    if (tell()) return false;
+    // Not listening yet (still starting), or ended without taking it (its
+    // lock goes with it): try again.
+    if (deadline.hasExpired()) {
+      warn("a copy holds the lock in " + folderPath_ + " but does not answer; this copy ends");
+      return false;
+    }
+    QThread::msleep(50);
+  }
 }
 
 bool SingleInstance::claim() {
-  if (lockFd_ >= 0) return true;
+  if (lockFd_ >= 0 || unguarded_) return true;
+  if (!openFolder()) {
+    unguarded_ = true;
+    warn("no folder of the user's own for the lock; this copy runs without looking for another");
+    return true;
+  }
   // The system holds the lock for the process and lets it go when the
   // process ends however it ends, so a lock is never stale; nothing is
-  // written or flushed to take it. The file itself stays (removing it would
-  // let a copy that opened it before lock another file of the same name).
-  const QByteArray path = QFile::encodeName(QDir::temp().filePath(key_ + QStringLiteral(".lock")));
-  // An existing file is opened as it is: one another user left in the
-  // shared temporary folder may not be opened for creating.
-  int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
+  // written or flushed to take it. The user's own file stays (removing it
+  // would let a copy that opened it before lock another file of the same
+  // name); a file found replaced under its name after the lock is let go.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int fd = ::openat(folderFd_, lockName_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return false;  // a copy of the user's runs
+        break;
+      }
+      // Still the file of that name: not replaced while it was opened.
+      struct stat named {};
+      if (::fstatat(folderFd_, lockName_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
+          named.st_ino == st.st_ino) {
+        lockFd_ = fd;
+        return true;
+      }
+      ::close(fd);
+      continue;
+    }
+    // Anything else of that name (another user's file, a link) holds
+    // nothing back: it is replaced.
+    if (fd >= 0) ::close(fd);
+    if (::unlinkat(folderFd_, lockName_.c_str(), 0) != 0 && errno != ENOENT) break;
   }
-  lockFd_ = fd;
+  unguarded_ = true;
+  warn("the lock in " + folderPath_ + " cannot be taken; this copy runs without looking for another");
   return true;
 }
 
 void SingleInstance::listen() {
   if (lockFd_ < 0 || listenFd_ >= 0) return;
-  const QByteArray path = socketPath();
-  sockaddr_un address;
-  if (!addressOf(path, address)) return;
+  const QByteArray address = socketAddress();
+  sockaddr_un where;
+  if (!addressOf(address, where)) {
+    warn("the socket's address " + address.toStdString() + " is too long; later copies cannot reach this one");
+    return;
+  }
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return;
-  // A socket left behind by a copy that did not end cleanly is ours to
-  // replace: we hold the lock.
-  ::unlink(path.constData());
+  // Whatever lies under the socket's name is ours to replace: we hold the
+  // lock (a socket left by a copy that did not end cleanly, or one that is
+  // not the user's own).
+  ::unlinkat(folderFd_, socketName_.c_str(), 0);
   // Only this user may connect: the socket is closed to others before it
   // takes any connection.
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
-    ::close(fd);
-    ::unlink(path.constData());
+  if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0 ||
+      ::fchmodat(folderFd_, socketName_.c_str(), S_IRUSR | S_IWUSR, 0) != 0 || ::listen(fd, 8) != 0) {
+    warn("no socket in " + folderPath_ + " (" + std::strerror(errno) + "); later copies cannot reach this one");
+    if (fd >= 0) ::close(fd);
+    ::unlinkat(folderFd_, socketName_.c_str(), 0);
     return;
   }
   listenFd_ = fd;
@@ -130,11 +258,17 @@ void SingleInstance::readFrom(Caller* caller) {
     ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     break;
   }
-  // Each whole line is a message.
+  // Each whole line is a message; each request handled is answered.
+  const int fd = caller->fd;
   for (qsizetype end; (end = caller->received.indexOf('\n')) >= 0;) {
     const QByteArray line = caller->received.left(end);
     caller->received.remove(0, end + 1);
-    if (line.startsWith("front")) emit activationRequested();
+    if (!line.startsWith("front")) continue;
+    emit activationRequested();
+    // The front window may have let events run: the caller may be gone.
+    const bool kept = std::any_of(callers_.begin(), callers_.end(), [&](const auto& c) { return c.get() == caller; });
+    if (!kept) return;
+    [[maybe_unused]] const ssize_t sent = ::send(fd, Answer, sizeof Answer - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   }
   if (ended) dropCaller(caller);
 }
@@ -151,26 +285,49 @@ void SingleInstance::dropCaller(Caller* caller) {
   }
 }
 
-bool SingleInstance::notifyRunning(int timeoutMs) {
+bool SingleInstance::tell() {
+  if (!openFolder() || !isOwnSocket(folderFd_, socketName_)) return false;
   sockaddr_un address;
-  if (!addressOf(socketPath(), address)) return false;
-  QDeadlineTimer deadline(timeoutMs);
-  do {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
-    // A local connection is made at once, or refused (nobody listening yet,
-    // or a queue that is full).
-    bool sent = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-      const ssize_t n = ::send(fd, Message, sizeof Message - 1, MSG_NOSIGNAL);
-      sent = n == ssize_t(sizeof Message - 1);
-    }
+  if (!addressOf(socketAddress(), address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  // A local connection is made at once, or refused (nobody listening yet,
+  // or a queue that is full). Only a copy of the same user is told.
+  ucred peer {};
+  socklen_t peerSize = sizeof peer;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 || peer.uid != ::geteuid() ||
+      ::send(fd, Message, sizeof Message - 1, MSG_NOSIGNAL) != ssize_t(sizeof Message - 1)) {
     ::close(fd);
-    if (sent) return true;
+    return false;
+  }
+  // The answer comes once the running copy has handled the message; a copy
+  // that ends first closes the connection without one.
+  const QDeadlineTimer answerBy(AnswerWaitMs);
+  bool taken = true;
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, int(std::max<qint64>(answerBy.remainingTime(), 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;  // busy: the message waits for it
+    char buffer[16];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    taken = n > 0;
+    break;
+  }
+  ::close(fd);
+  return taken;
+}
+
+bool SingleInstance::notifyRunning(int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  for (;;) {
+    if (tell()) return true;
+    if (deadline.hasExpired()) return false;
     // The running copy may still be starting to listen.
     QThread::msleep(50);
-  } while (!deadline.hasExpired());
-  return false;
+  }
 }
 
 }  // namespace platform

@@ -152,9 +152,14 @@ TEST(HelpWindow, ClosingLeavesOneEmptyLineInTheRequest) {
       QTest::mouseClick(v.window.button(5), Qt::LeftButton);
     EXPECT_FALSE(v.window.isVisible());
     EXPECT_EQ(v.folder.read("Help.qzv"), "\r\n");
-    // A second copy started while it closes does not bring it back.
+    // A request that comes while it closes opens it again on the page asked
+    // for, with a history of its own.
+    v.folder.write("Help.qzv", "FAQ.htm\r\n");
     v.window.BringToFront();
-    EXPECT_FALSE(v.window.isVisible());
+    EXPECT_TRUE(v.window.isVisible());
+    EXPECT_EQ(v.shown(), "qrc:/res/FAQ.htm");
+    QTest::mouseClick(v.window.button(0), Qt::LeftButton);  // Back: no page before it
+    EXPECT_EQ(v.shown(), "qrc:/res/FAQ.htm");
   }
 }
 
@@ -173,12 +178,14 @@ TEST(HelpWindow, AboutOpensOneBoxThatOutlivesTheViewer) {
   EXPECT_FALSE(v.window.isVisible());
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(v.folder.read("Help.qzv"), "\r\n");
-  // The running copy then means the About box.
-  about->showMinimized();
-  QApplication::processEvents();
+  // A Help click while only the box is open opens the viewer again, on the
+  // page asked for.
+  v.folder.write("Help.qzv", "Basic-Items-View.htm\r\n");
   v.window.BringToFront();
-  EXPECT_FALSE(v.window.isVisible());
-  EXPECT_FALSE(about->isMinimized());
+  EXPECT_TRUE(v.window.isVisible());
+  EXPECT_EQ(v.shown(), "qrc:/res/Basic-Items-View.htm");
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(v.window.aboutBox(), about);
 }
 
 TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/ui/SingleInstance.h"
+#include "support/PrivateTempFolder.h"
 #include "support/TempProgramFolder.h"
 
 namespace {
@@ -97,6 +101,52 @@ TEST(HelpProgram, CopyLeftBehindByACrashDoesNotBlockTheNextStart) {
   EXPECT_EQ(next.state(), QProcess::Running);
   EndViewer(next);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+}
+
+// Another user of the machine holds a lock in the shared temporary folder
+// under the name that the viewer of this program folder could be expected to
+// take there: help opens all the same.
+TEST(HelpProgram, AnotherUsersLockInTheTemporaryFolderDoesNotStopHelp) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  testsupport::PrivateTempFolder temp;
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  folder.write("Help.qzv", "Contents.htm\r\n");
+  const std::string lock =
+      temp.path() + "/" + platform::SingleInstanceKey("JyxHelp", folder.path()).toStdString() + ".lock";
+  const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+  QProcess viewer;
+  StartViewer(viewer, folder);
+  EXPECT_TRUE(WaitUntilRunning(folder));
+  EXPECT_EQ(viewer.state(), QProcess::Running);
+  EndViewer(viewer);
+  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+  ::close(held);
+}
+
+// A temporary folder whose path is longer than a socket's address can hold:
+// the running viewer is still reached, and a second start ends.
+TEST(HelpProgram, ALongTemporaryFolderStillReachesTheRunningViewer) {
+  testsupport::PrivateTempFolder temp(120);
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  folder.write("Help.qzv", "Colors.htm\r\n");
+  QProcess first;
+  StartViewer(first, folder);
+  ASSERT_TRUE(WaitUntilRunning(folder));  // it answered: it took the message
+
+  folder.write("Help.qzv", "FAQ.htm\r\n");
+  QProcess second;
+  StartViewer(second, folder);
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(folder.read("Help.qzv"), "FAQ.htm\r\n");  // untouched by the second
+  EndViewer(first);
 }
 
 // The viewer shows pages and the About box; it never prints and talks to no

@@ -1,14 +1,22 @@
 // Pictures and pages out of the calendar: view 1's export window saves a
 // bitmap and a JPEG through the file-name dialog and the JPEG settings,
 // view 2's export window the same, the print dialog prints to a PDF through
-// the platform's printer dialog, and Help opens the help viewer on its page.
+// the platform's printer dialog, and Help opens the help viewer on its page
+// (whatever the temporary folder holds, and after the viewer was closed with
+// its About box left open) or brings the open viewer to the front.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "support/LibjpegReference.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
+#include "support/PrivateTempFolder.h"
 
 namespace {
 
@@ -141,31 +149,121 @@ TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {
   ExpectBmpAndJpeg(s, "Single", "view2.jpg", 700);
 }
 
+// View 1's Help clicked: the help viewer's process and its window, as it
+// stands once the screen has settled.
+struct HelpViewer {
+  int pid = 0;
+  Window window;
+};
+std::optional<HelpViewer> ClickHelp(Session& s, const Window& view1) {
+  s.moveTo(view1, 247, 407);
+  s.click(view1, 247, 407);  // Help
+  if (!s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 60s)) return std::nullopt;
+  const int help = s.processesOf("JyxHelp").front();
+  if (!s.waitUntil([&] { return !s.windows(help).empty(); }, 60s) || !s.settle()) return std::nullopt;
+  const auto viewer = s.waitForWindow("Solvane Calendar Help", 60s, help);
+  if (!viewer || !s.settle()) return std::nullopt;
+  return HelpViewer{help, *viewer};
+}
+
+// The page heading in the page colour under the viewer's buttons.
+int HeadingPixels(const QImage& shot) {
+  int heading = 0;
+  for (int y = 60; y < 100; ++y)
+    for (int x = 5; x < 200; ++x)
+      if (const Rgb p = PixelOf(shot, x, y); p.r > 60 && p.g < 90 && p.b > 120) ++heading;  // purple
+  return heading;
+}
+
 TEST(ExportPrintHelpOnScreen, HelpOpensTheHelpViewerOnItsPage) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
   const auto view1 = View1WithMenus(s);
   ASSERT_TRUE(view1);
-  s.moveTo(*view1, 247, 407);
-  s.click(*view1, 247, 407);  // Help
-  ASSERT_TRUE(s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 60s));
-  const int help = s.processesOf("JyxHelp").front();
-  ASSERT_TRUE(s.waitUntil([&] { return !s.windows(help).empty(); }, 60s));
-  ASSERT_TRUE(s.settle());
-  const auto viewer = s.waitForWindow("Solvane Calendar Help", 60s, help);
-  ASSERT_TRUE(viewer);
-  ASSERT_TRUE(s.settle());
-  const QImage shot = s.screenshot(*viewer, "onscreen_help_viewer");
+  const auto help = ClickHelp(s, *view1);
+  ASSERT_TRUE(help);
+  const QImage shot = s.screenshot(help->window, "onscreen_help_viewer");
   EXPECT_EQ(s.readFile("Help.qzv"), "Contents.htm\r\n");
   // The page is shown: its heading in the page colour under the buttons.
-  int heading = 0;
-  for (int y = 60; y < 100; ++y)
-    for (int x = 5; x < 200; ++x)
-      if (const Rgb p = PixelOf(shot, x, y); p.r > 60 && p.g < 90 && p.b > 120) ++heading;  // purple
-  EXPECT_GT(heading, 50);
+  EXPECT_GT(HeadingPixels(shot), 50);
   // One viewer runs.
   EXPECT_EQ(s.processesOf("JyxHelp").size(), 1u);
+}
+
+// A temporary folder whose path is longer than a socket's address holds,
+// and (as root) a lock that another user of the machine holds there under
+// the name "JyxHelp-" + the first 16 hex digits of the SHA-1 of the program
+// folder's path + ".lock": Help opens the viewer, and a second Help click
+// brings it back in front of view 1.
+TEST(ExportPrintHelpOnScreen, HelpComesToTheFrontWhateverTheTemporaryFolderHolds) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  testsupport::PrivateTempFolder temp(120);
+  int held = -1;
+  if (::geteuid() == 0) {
+    const std::string folder = std::filesystem::weakly_canonical(s.folder()).string();
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha1);
+    const std::string lock = temp.path() + "/JyxHelp-" + digest.toHex().left(16).toStdString() + ".lock";
+    held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  }
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  const auto help = ClickHelp(s, *view1);
+  ASSERT_TRUE(help) << "no help viewer opened";
+  ASSERT_TRUE(s.isAbove(help->window, *view1));
+  // The viewer sent behind view 1, as a user does who goes on with the
+  // calendar.
+  s.lower(help->window);
+  ASSERT_TRUE(s.waitUntil([&] { return s.isAbove(*view1, help->window); }, 60s));
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, 247, 407);
+  s.click(*view1, 247, 407);  // Help again
+  EXPECT_TRUE(s.waitUntil([&] { return s.isAbove(help->window, *view1); }, 60s))
+      << "the running viewer did not come to the front";
+  // The second copy has ended; the first still shows its page.
+  EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help->pid}; }, 60s));
+  ASSERT_TRUE(s.settle());
+  EXPECT_GT(HeadingPixels(s.grab(help->window)), 50);
+  if (held >= 0) ::close(held);
+}
+
+// The viewer closed while its About box stays open: Help opens the viewer
+// again on the page asked for.
+TEST(ExportPrintHelpOnScreen, HelpWithOnlyTheAboutBoxOpenShowsThePage) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  const auto help = ClickHelp(s, *view1);
+  ASSERT_TRUE(help);
+  const auto beforeAbout = s.mappedIds(help->pid);
+  s.click(help->window, 289, 13);  // About
+  const auto about = s.waitForNewWindow(
+      beforeAbout, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help->pid);
+  ASSERT_TRUE(about) << "no About box";
+  s.click(help->window, 353, 13);  // Close
+  ASSERT_TRUE(s.waitForWindowGone(help->window, 60s));
+  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(s.refresh(*about) && s.refresh(*about)->mapped) << "the About box went with the viewer";
+  EXPECT_EQ(s.readFile("Help.qzv"), "\r\n");
+
+  const auto beforeHelp = s.mappedIds(help->pid);
+  s.moveTo(*view1, 247, 407);
+  s.click(*view1, 247, 407);  // Help
+  const auto reopened = s.waitForNewWindow(
+      beforeHelp, [](const Window& w) { return w.title == "Solvane Calendar Help"; }, 60s, help->pid);
+  ASSERT_TRUE(reopened) << "Help showed no page";
+  ASSERT_TRUE(s.settle());
+  const QImage shot = s.screenshot(*reopened, "onscreen_help_viewer_after_about");
+  EXPECT_EQ(s.readFile("Help.qzv"), "Contents.htm\r\n");
+  EXPECT_GT(HeadingPixels(shot), 50);
+  EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help->pid}; }, 60s));
 }
 
 }  // namespace

@@ -93,8 +93,16 @@ TEST(TextsFitOnScreen, TheNameLabelsHintLeavesTheF1HeadingReadable) {
   ASSERT_TRUE(view1);
   ASSERT_TRUE(s.settle());
   ASSERT_EQ(s.readFile("F1tipRun.qzv"), "1000000000\r\n");  // the F1 help is on
-  // From above the window straight down onto the label.
+  // From above the window onto its background, then down onto the label.
+  // The hover of either takes the keyboard focus to the window's picture,
+  // and a change of focus puts a hint that is about to show back to sleep:
+  // on a busy machine that merges the moves of a straight way, the label's
+  // hover was the first to take the focus and its hint never came. The
+  // program has seen the pointer on the background (the focus there) before
+  // the pointer goes on, as on a desktop that keeps up with the pointer.
   s.moveTo(view1->x + 118, view1->y - 30, 1);
+  s.moveTo(*view1, 118, 20, 2);
+  ASSERT_TRUE(s.settle());
   const auto before = s.mappedIds();
   s.moveTo(*view1, 118, 70, 4);
   const auto hint = s.waitForNewWindow(

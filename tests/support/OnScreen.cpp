@@ -692,6 +692,22 @@ void Session::closeFromOutside(const Window& w) {
   XFlush(impl_->dpy);
 }
 
+void Session::lower(const Window& w) {
+  if (!impl_->dpy) return;
+  XLowerWindow(impl_->dpy, w.id);
+  XFlush(impl_->dpy);
+}
+
+bool Session::isAbove(const Window& a, const Window& b) const {
+  if (!impl_->dpy) return false;
+  const auto all = impl_->topLevels();  // bottom first
+  const auto at = [&](unsigned long id) {
+    return std::find_if(all.begin(), all.end(), [&](const Window& w) { return w.id == id; });
+  };
+  const auto ia = at(a.id), ib = at(b.id);
+  return ia != all.end() && ib != all.end() && ia > ib;
+}
+
 void Session::typeText(std::string_view text) {
   if (!impl_->display) return;
   const KeySym shiftKey = XStringToKeysym("Shift_L");

@@ -145,6 +145,12 @@ class Session {
   // user copies a box's title, text and buttons, then the clipboard read
   // back until it holds them. Empty when nothing came within the timeout.
   std::string copyBoxText(std::chrono::milliseconds timeout);
+  // Sends the window to the back, below every other window, as a window
+  // manager does when the user lowers it.
+  void lower(const Window& w);
+  // True when window `a` stands above window `b` in the server's stacking
+  // order (both mapped).
+  bool isAbove(const Window& a, const Window& b) const;
 
   // --- The screen -----------------------------------------------------------
   // Polls `done` (every 20 ms) until it holds; false on timeout. For work

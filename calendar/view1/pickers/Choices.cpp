@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "calendar/engine/NatalInput.h"
 #include "calendar/engine/TextHelpers.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/PersonLists.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreView1.h"
@@ -147,13 +147,6 @@ std::vector<NameRow> NamesDatabaseRows(int nameOrder) {
   return rows;
 }
 
-void ComputeCurrentNatal(AppState& app) {
-  PersonRecord& p = app.people.CurrentPerson;
-  BirthFields f{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
-  ComputeNatalPositions(app.engine, f);
-  p.Min = f.Min;
-}
-
 bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks) {
   PeopleState& people = app.people;
   // A name that no record bears, or whose birth data cannot be used, leaves
@@ -167,7 +160,7 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
     if (hooks.computeNatal)
       hooks.computeNatal();
     else
-      ComputeCurrentNatal(app);
+      ComputeNatalPositions(app);
   };
   if (source == PersonSource::Popup) {
     // The popup writes ActiveData.qzv before the natal computation.

@@ -82,7 +82,4 @@ struct PersonChoiceHooks {
 // a database choice puts a person not yet listed first in RecentNames.qzv.
 bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks);
 
-// The natal positions of CurrentPerson (empty or "0" minutes become "00").
-void ComputeCurrentNatal(AppState& app);
-
 }  // namespace jyx::view1

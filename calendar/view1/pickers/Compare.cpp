@@ -1,5 +1,6 @@
 #include "calendar/view1/pickers/Compare.h"
 
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/startup/Store.h"
 
 namespace jyx::view1 {
@@ -28,7 +29,7 @@ bool CloseCompare(AppState& app, const CompareSession& session, const PersonChoi
   if (hooks.computeNatal)
     hooks.computeNatal();
   else
-    ComputeCurrentNatal(app);
+    ComputeNatalPositions(app);
   return true;
 }
 

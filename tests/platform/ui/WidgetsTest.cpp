@@ -1,14 +1,10 @@
 // Combo, list and text boxes, scroll bars, shapes, image controls and lists,
-// dialogs answered by the test, block transfers, pictures, single instance.
+// dialogs answered by the test, block transfers, pictures.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QInputMethodEvent>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +23,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Shape.h"
-#include "platform/ui/SingleInstance.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Waits.h"
 
@@ -484,78 +479,6 @@ TEST(Picture, LoadsBmpGifJpegAndSavesBmp) {
   EXPECT_NEAR(RedOf(FromQRgb(j.pixel(8, 8))), 40, 4);
   EXPECT_NEAR(BlueOf(FromQRgb(j.pixel(8, 8))), 220, 4);
   EXPECT_TRUE(LoadPicture(dir.path().toStdString() + "/missing.bmp").isNull());
-}
-
-TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
-  QTemporaryDir dir;
-  const QString key = SingleInstanceKey("ui-test", dir.path().toStdString());
-  // A socket left by a copy that ended without cleaning up does not hold
-  // the next copy back.
-  QLocalServer stale;
-  QLocalServer::removeServer(key);
-  ASSERT_TRUE(stale.listen(key));
-  stale.close();
-
-  SingleInstance first(key);
-  ASSERT_TRUE(first.claim());
-  first.listen();
-  int activated = 0;
-  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-  SingleInstance second(key);
-  EXPECT_FALSE(second.claim());
-  EXPECT_TRUE(second.notifyRunning(2000));
-  for (int i = 0; i < 100 && activated == 0; ++i) WaitWithEvents(0.01);
-  EXPECT_EQ(activated, 1);
-}
-
-TEST(SingleInstance, TheSocketIsTheUsersAloneAndGoesWithTheCopy) {
-  QTemporaryDir dir;
-  const QString key = SingleInstanceKey("ui-test-own", dir.path().toStdString());
-  const QString path = QDir::cleanPath(QDir::tempPath()) + "/" + key;
-  {
-    SingleInstance first(key);
-    ASSERT_TRUE(first.claim());
-    first.listen();
-    QFileInfo socket(path);
-    socket.setCaching(false);
-    ASSERT_TRUE(socket.exists());
-    // Read and write for the user, nothing for anyone else.
-    EXPECT_EQ(socket.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
-              QFile::Permissions());
-    EXPECT_TRUE(socket.permissions() & QFile::WriteOwner);
-  }
-  EXPECT_FALSE(QFileInfo::exists(path));
-  QFile::remove(QDir::temp().filePath(key + ".lock"));
-}
-
-TEST(SingleInstance, EachLaterCopyActivatesOnceWhateverPiecesItsMessageComesIn) {
-  QTemporaryDir dir;
-  const QString key = SingleInstanceKey("ui-test-pieces", dir.path().toStdString());
-  SingleInstance first(key);
-  ASSERT_TRUE(first.claim());
-  first.listen();
-  int activated = 0;
-  QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-  // A copy of another build may write its message in two pieces.
-  QLocalSocket pieces;
-  pieces.connectToServer(key);
-  ASSERT_TRUE(pieces.waitForConnected(2000));
-  pieces.write("fro");
-  ASSERT_TRUE(pieces.waitForBytesWritten(1000));
-  for (int i = 0; i < 10; ++i) WaitWithEvents(0.01);
-  EXPECT_EQ(activated, 0);
-  pieces.write("nt\n");
-  ASSERT_TRUE(pieces.waitForBytesWritten(1000));
-  for (int i = 0; i < 100 && activated == 0; ++i) WaitWithEvents(0.01);
-  EXPECT_EQ(activated, 1);
-  pieces.disconnectFromServer();
-  // Two more copies, one after the other.
-  SingleInstance second(key), third(key);
-  EXPECT_FALSE(second.claim());
-  EXPECT_TRUE(second.notifyRunning(2000));
-  EXPECT_TRUE(third.notifyRunning(2000));
-  for (int i = 0; i < 100 && activated < 3; ++i) WaitWithEvents(0.01);
-  EXPECT_EQ(activated, 3);
 }
 
 TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {

@@ -1,14 +1,20 @@
 // The built calendar itself: a start in an empty program folder, then a
 // second start while the first runs, which must end at once and write
-// nothing.
+// nothing; also with a temporary folder whose path no socket address holds
+// and a lock that another user holds there.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <chrono>
+#include <fcntl.h>
 #include <map>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "StartupFixture.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/PrivateTempFolder.h"
 
 using startuptest::ProgramFolder;
 
@@ -38,14 +44,10 @@ QProcess* startCalendar(const testsupport::TempProgramFolder& folder, QObject* p
   jyx->start(QString::fromStdString(folder.file("JYX").string()), {});
   return jyx;
 }
-}  // namespace
 
-TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
-  ProgramFolder folder(false);
-  folder.linkProgram("JYX");
-  folder.linkProgram("JyxRes");
-  folder.linkProgram("JyxEph");
-
+// The first start runs the whole start-up; the second ends at once and
+// writes nothing.
+void ExpectTheSecondCopyToEndWhileTheFirstRuns(const ProgramFolder& folder) {
   QObject owner;
   QProcess* first = startCalendar(folder, &owner);
   ASSERT_TRUE(first->waitForStarted(5000));
@@ -82,4 +84,34 @@ TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
 
   first->kill();
   first->waitForFinished(5000);
+}
+}  // namespace
+
+TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
+  ProgramFolder folder(false);
+  folder.linkProgram("JYX");
+  folder.linkProgram("JyxRes");
+  folder.linkProgram("JyxEph");
+  ExpectTheSecondCopyToEndWhileTheFirstRuns(folder);
+}
+
+// A temporary folder of 120 bytes, and (as root) a lock held there by
+// another user under the name the calendar of this folder could be expected
+// to take: the first copy runs all the same, and the second still reaches it.
+TEST(SecondCopy, ALongTemporaryFolderAndAnotherUsersLockThereChangeNothing) {
+  testsupport::PrivateTempFolder temp(120);
+  ProgramFolder folder(false);
+  folder.linkProgram("JYX");
+  folder.linkProgram("JyxRes");
+  folder.linkProgram("JyxEph");
+  int held = -1;
+  if (::geteuid() == 0) {
+    const std::string lock = temp.path() + "/" + platform::SingleInstanceKey("JYX", folder.path()).toStdString() + ".lock";
+    held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  }
+  ExpectTheSecondCopyToEndWhileTheFirstRuns(folder);
+  if (held >= 0) ::close(held);
 }

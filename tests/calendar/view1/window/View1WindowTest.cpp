@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/TipTable.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/ExitProgram.h"
@@ -436,6 +437,28 @@ TEST_F(View1Test, NameAndFileHideView1AndOpenTheirWindows) {
   w.lblCmdFile_MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(opened, (std::vector<std::string>{"chooser 1", "export"}));
+}
+
+// The load and the Name button compute the current person's chart as every
+// window does: an empty or "0" minute becomes "00" in the current person,
+// and the positions are the same.
+TEST_F(View1Test, TheLoadAndTheNameButtonComputeTheChartAsEveryWindowDoes) {
+  app().people.CurrentPerson.Min = "00";
+  jyx::ComputeNatalPositions(app());
+  const auto expected = app().engine.NatalPositions;
+
+  app().people.CurrentPerson.Min = "";
+  app().engine.NatalPositions.fill(0);
+  frmCalendarSmall& w = open(0);
+  EXPECT_EQ(app().people.CurrentPerson.Min, "00") << "at the load";
+  EXPECT_EQ(app().engine.NatalPositions, expected) << "at the load";
+
+  app().people.CurrentPerson.Min = "0";
+  app().engine.NatalPositions.fill(0);
+  program->windows.openPersonChooser = [](jyx::Program&, int) {};
+  w.lblCmdName_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(app().people.CurrentPerson.Min, "00") << "at the Name button";
+  EXPECT_EQ(app().engine.NatalPositions, expected) << "at the Name button";
 }
 
 TEST_F(View1Test, AWindowThatIsStillAStandInLeavesView1Shown) {
