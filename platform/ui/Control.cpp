@@ -1,7 +1,12 @@
 #include "platform/ui/Control.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 
 namespace platform {
@@ -14,6 +19,28 @@ void FollowOwnEnabledWithin(QWidget* container) {
     if (!w || w->isWindow() || !w->testAttribute(Qt::WA_ForceDisabled)) continue;
     if (auto* look = dynamic_cast<OwnEnabledLook*>(w)) look->FollowOwnEnabled();
   }
+}
+
+void FocusControl(QWidget* control) {
+  QWidget* top = control->window();
+  if (top && top->isVisible() && !top->isMinimized() && !top->isActiveWindow()) top->activateWindow();
+  QWidget* before = QApplication::focusWidget();
+  control->setFocus(Qt::OtherFocusReason);
+  if (QApplication::focusWidget() == before) return;
+  const QPoint at = QCursor::pos();
+  QWidget* under = QApplication::widgetAt(at);
+  if (!under || QApplication::mouseButtons() != Qt::NoButton || QToolTip::isVisible()) return;
+  const int rest = under->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, under, nullptr);
+  QPointer<QWidget> target(under);
+  QTimer::singleShot(rest, under, [target, at] {
+    if (!target || !target->isVisible() || QToolTip::isVisible()) return;
+    if (QCursor::pos() != at || QApplication::mouseButtons() != Qt::NoButton) return;
+    if (QApplication::widgetAt(at) != target) return;
+    // Delivered as Qt delivers its own: a control without a hint passes it
+    // on to its container.
+    QHelpEvent wake(QEvent::ToolTip, target->mapFromGlobal(at), at);
+    QApplication::sendEvent(target, &wake);
+  });
 }
 
 bool ShowHintClearOf(QWidget* control, const QPoint& pointer, const QWidget* clearOf) {

@@ -88,6 +88,14 @@ std::function<void(Args...)> HandlerOf(Window* window, void (Window::*handler)(A
   return [window, handler](Args... args) { (window->*handler)(args...); };
 }
 
+// The focus goes to `control`, its window made active when shown and not
+// the active one. Qt puts a hint that waits for the pointer to rest back to
+// sleep when the focus moves: a hover that hands the keys to another control
+// would lose the hint of the control under the pointer, so that hint is
+// woken again after the usual rest, unless the pointer moves on, a button is
+// held or a hint shows by then.
+void FocusControl(QWidget* control);
+
 // Shows the hint of `control` for the pointer at `pointer` (screen pixels)
 // where hints stand, below the pointer; where it would stand over `clearOf`
 // (shown), it stands above the control instead, its bottom two pixels over
@@ -162,11 +170,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   // The focus goes to the control, and its window, when shown but not the
   // active one, becomes the active window, so that the keys go there (a
   // side window that takes the focus under the pointer gets F1 and F2).
-  void SetFocus() {
-    QWidget* top = this->window();
-    if (top && top->isVisible() && !top->isMinimized() && !top->isActiveWindow()) top->activateWindow();
-    this->setFocus(Qt::OtherFocusReason);
-  }
+  void SetFocus() { FocusControl(this); }
   void SetToolTipText(std::string_view text) { this->setToolTip(FromBytes(text)); }
   // The hint keeps clear of `other` while that is shown (a panel the same
   // hover opens beside the control): where it would stand over it, it

@@ -628,6 +628,45 @@ TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
   form.hide();
 }
 
+// A hover that gives the keys to another control (as view 1's labels hand
+// them to the background for F1) keeps the hint of the control under the
+// pointer: reached in one move from outside the window, with the focus
+// still elsewhere, it shows its hint once the pointer rests.
+TEST_F(OnXServer, AHoverThatMovesTheFocusKeepsTheHint) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(255, 255, 255));
+  auto* keys = new PictureBox(&form);
+  keys->Move(0, 100, 300, 100);
+  auto* hinted = new Label(&form);
+  hinted->Move(20, 20, 120, 22);
+  hinted->SetCaption("Name");
+  hinted->SetToolTipText("  The label's hint  ");
+  int moves = 0;
+  hinted->MouseMove = [&](int, int, float, float) {
+    ++moves;
+    keys->SetFocus();
+  };
+  ASSERT_TRUE(Shown(form));
+  auto shownHint = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QTipLabel")) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  const QPoint outside = form.mapToGlobal(QPoint(60, -30));
+  MoveTo(outside.x(), outside.y());
+  Pump(0.3);
+  ASSERT_FALSE(keys->hasFocus());
+  const QPoint rest = hinted->mapToGlobal(QPoint(30, 11));
+  MoveTo(rest.x(), rest.y());
+  for (int i = 0; i < 100 && moves == 0; ++i) Pump(0.05);
+  ASSERT_GT(moves, 0) << "the label never saw the pointer";
+  for (int i = 0; i < 100 && !shownHint(); ++i) Pump(0.05);
+  EXPECT_TRUE(shownHint()) << "the focus change took the label's hint away";
+  EXPECT_TRUE(keys->hasFocus());
+  form.hide();
+}
+
 // Labels without word wrap show one line cut at their right edge, with or
 // without auto-size; with word wrap the text wraps.
 TEST_F(OnXServer, ALabelWithoutWordWrapNeverWraps) {
