@@ -21,15 +21,20 @@ std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names
 }
 
 std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder) {
-  std::vector<PersonRow> rows;
+  // Each row beside what it sorts by, lower-cased once.
+  std::vector<std::pair<std::string, PersonRow>> keyed;
+  keyed.reserve(storedNames.size());
   for (const std::string& n : storedNames) {
     if (platform::Trim(n).empty()) continue;
     const std::string capital = CapitalizeName(platform::Trim(n));
-    rows.push_back({platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital)), n});
+    std::string shown = platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital));
+    std::string key = platform::LowerCase(shown);
+    keyed.push_back({std::move(key), {std::move(shown), n}});
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const PersonRow& x, const PersonRow& y) {
-    return platform::LowerCase(x.shown) < platform::LowerCase(y.shown);
-  });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<PersonRow> rows;
+  rows.reserve(keyed.size());
+  for (auto& k : keyed) rows.push_back(std::move(k.second));
   return rows;
 }
 
@@ -81,13 +86,18 @@ std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault)
          ".\r\nThe current name stays selected.";
 }
 
-std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName) {
+PersonPick LookUpPersonPick(const AppState& app, const std::string& storedName) {
   const std::string name = platform::Trim(storedName);
-  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
-  if (!record) return MissingRecordMessage(name);
-  if (const BirthDataFault fault = PersonRecordFault(app, *record); fault != BirthDataFault::None)
-    return UnusableRecordMessage(name, fault);
-  return std::nullopt;
+  PersonPick pick{BirthDataRecordNamed(name), std::nullopt};
+  if (!pick.record)
+    pick.refusal = MissingRecordMessage(name);
+  else if (const BirthDataFault fault = PersonRecordFault(app, *pick.record); fault != BirthDataFault::None)
+    pick.refusal = UnusableRecordMessage(name, fault);
+  return pick;
+}
+
+std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName) {
+  return LookUpPersonPick(app, storedName).refusal;
 }
 
 }  // namespace jyx

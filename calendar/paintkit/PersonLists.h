@@ -55,10 +55,18 @@ std::string MissingRecordMessage(const std::string& name);
 // by hand or cut short; PersonRecordFault): the current person stays.
 std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault);
 
-// Why a person list cannot make the stored name current: no record bears
-// it, or its birth data cannot be used (the two messages above); nothing
-// when the pick may go on. Every list of every window asks this before it
-// changes the current person or ActiveData.qzv.
+// A person list's pick of a stored name, BirthData.qzv read once for it:
+// the record named so (the name trimmed), and why the list cannot make it
+// current: no record bears the name, or its birth data cannot be used (the
+// two messages above); no refusal when the pick may go on. Every list of
+// every window asks this before it changes the current person or
+// ActiveData.qzv, and makes the record it gives current.
+struct PersonPick {
+  std::optional<PersonRecord> record;
+  std::optional<std::string> refusal;
+};
+PersonPick LookUpPersonPick(const AppState& app, const std::string& storedName);
+// The refusal alone.
 std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName);
 
 }  // namespace jyx

@@ -191,9 +191,14 @@ void frmName::loadNamesBox() {
   CmboName->SetFont(kArial10Bold);
   CmboName->SetForeColor(RGB(25, 25, 25));
   CmboName->SetBackColor(RGB(224, 224, 255));
-  CmboName->Clear();
-  FillNameCombo([this](const std::string& name) { CmboName->AddItem(name); });
+  fillNamesBox();
   CmboName->SetText(app_.people.CurrentPerson.Name);
+}
+
+// Every stored name in the names box, which sorts them once.
+void frmName::fillNamesBox() {
+  CmboName->Clear();
+  FillNameCombo([this](const std::vector<std::string>& names) { CmboName->AddItems(names); });
 }
 
 // The boxes of the two birth-data lines.
@@ -428,11 +433,13 @@ bool frmName::pickPerson(const std::string& name) {
   // A name without a record, or whose birth data no chart can be computed
   // from (a record edited by hand or cut short), is refused: the person
   // shown stays current and ActiveData.qzv keeps it.
-  if (const std::optional<std::string> refusal = PersonPickRefusal(app_, name)) {
-    sayPickRefused(*refusal);
+  const PersonPick pick = LookUpPersonPick(app_, name);
+  if (pick.refusal) {
+    sayPickRefused(*pick.refusal);
     return false;
   }
-  return makeCurrent(name);
+  LoadBirthDataRecord(app_, name, *pick.record);
+  return true;
 }
 
 void frmName::sayPickRefused(const std::string& message) {
@@ -531,28 +538,28 @@ void frmName::deleteReleased() {
     // The record, the listed and recent names and the person made current
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
-    DeletePerson(app_, name, [this] {
+    const bool saved = DeletePerson(app_, name, [this](const BirthDataRecords& records) {
       // The first person the names box lists whose birth data can be used
       // becomes current; failing that, the first that has a record.
-      CmboName->Clear();
-      FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
-      std::string firstStored;
+      fillNamesBox();
+      std::optional<std::pair<std::string, PersonRecord>> firstStored;
       for (int i = 0; i < CmboName->ListCount(); ++i) {
         const std::string name = Trim(CmboName->List(i));
-        const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
+        const std::optional<PersonRecord> record = records.Named(name);
         if (!record) continue;
         if (PersonRecordFault(app_, *record) == BirthDataFault::None) {
-          makeCurrent(name);
+          LoadBirthDataRecord(app_, name, *record);
           return;
         }
-        if (firstStored.empty()) firstStored = name;
+        if (!firstStored) firstStored.emplace(name, *record);
       }
-      if (!firstStored.empty()) makeCurrent(firstStored);
+      if (firstStored) LoadBirthDataRecord(app_, firstStored->first, firstStored->second);
     });
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
-    CmboName->Clear();
-    FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
+    // The box lists the names as the delete left them; one that could not
+    // be saved changed no file, and the box lists them as they are.
+    if (!saved) fillNamesBox();
     CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
     ShowBirthLines();
     computeNatal();

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "platform/ui/SortedEntries.h"
+
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent) {
@@ -30,15 +32,29 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(paren
 void ComboBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;
-  if (sorted_) {
-    at = 0;
-    while (at < count() && QString::compare(itemText(at), text, Qt::CaseInsensitive) <= 0) ++at;
+  if (sorted_) at = SortedPlace(count(), [this](int i) { return itemText(i); }, text);
+  insertEntries(at, {text});
+}
+
+void ComboBox::AddItems(const std::vector<std::string>& items) {
+  // Into a box that holds entries, each goes to its own place.
+  if (sorted_ && count() > 0) {
+    for (const std::string& item : items) AddItem(item);
+    return;
   }
+  QStringList texts;
+  texts.reserve(qsizetype(items.size()));
+  for (const std::string& item : items) texts.push_back(FromBytes(item));
+  insertEntries(count(), sorted_ ? SortedEntries(std::move(texts)) : texts);
+}
+
+void ComboBox::insertEntries(int at, const QStringList& texts) {
+  if (texts.isEmpty()) return;
   int before = currentIndex();
   QString shown = isEditable() ? currentText() : QString();
   quiet_ = true;
-  insertItem(at, text);
-  // Adding an entry selects nothing; the editable field keeps its text.
+  insertItems(at, texts);
+  // Adding entries selects nothing; the editable field keeps its text.
   if (before < 0) {
     setCurrentIndex(-1);
     if (isEditable()) lineEdit()->setText(shown);
