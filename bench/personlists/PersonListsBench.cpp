@@ -4,7 +4,7 @@
 // change of the screen it brought, JYX idle again.
 //
 //   bench_personlists [--runs N] [--large-runs N] [--persons 7,5000,50000]
-//                     [--quiet MS] [--only NAME] FOLDER [FOLDER ...]
+//                     [--quiet MS] [--only NAME] [LABEL=]FOLDER ...
 //
 // Each FOLDER holds the four programs (JYX, JyxRes, JyxEph, JyxHelp), for
 // instance a build's bin folder; with two, one run compares two builds side
@@ -321,18 +321,20 @@ int main(int argc, char** argv) {
     else if (a == "--only" && i + 1 < argc)
       only = argv[++i];
     else {
+      // LABEL=FOLDER names a folder in the table.
+      const size_t eq = a.find('=');
       Program p;
-      p.source = fs::absolute(a);
-      p.label = a;
+      p.source = fs::absolute(eq == std::string::npos ? a : a.substr(eq + 1));
+      p.label = eq == std::string::npos ? a : a.substr(0, eq);
       p.untilIdle = true;
-      p.waitLimitMs = 600000;
+      p.waitLimitMs = 1200000;
       programs.push_back(std::move(p));
     }
   }
   if (programs.empty() || counts.empty()) {
     std::fprintf(stderr,
                  "usage: %s [--runs N] [--large-runs N] [--persons 7,5000,50000] [--quiet MS] [--only NAME] "
-                 "FOLDER [FOLDER ...]\n",
+                 "[LABEL=]FOLDER ...\n",
                  argv[0]);
     return 2;
   }

@@ -39,6 +39,7 @@ bool isSeparatorLine(std::string_view line) {
 std::vector<RecordLines> readRecords(std::string_view fileName) {
   std::vector<std::string> lines = readLines(fileName);
   std::vector<RecordLines> records;
+  records.reserve(lines.size() / 16 + 1);
   size_t start = 0;
   while (start < lines.size()) {
     // A record is fifteen fields and its separator. A cut record (an append
