@@ -172,6 +172,14 @@ inline void stopProgram(Program& p) {
   if (!p.folder.empty()) fs::remove_all(p.folder, ec);
 }
 
+// Prints the machine's load average, `when` before it.
+inline void printLoadAverage(const char* when) {
+  std::ifstream la("/proc/loadavg");
+  std::string l;
+  std::getline(la, l);
+  std::printf("Load average at the %s: %s\n", when, l.c_str());
+}
+
 // --- Windows -----------------------------------------------------------------
 
 struct Win {

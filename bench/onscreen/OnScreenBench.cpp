@@ -309,13 +309,7 @@ int main(int argc, char** argv) {
   };
   std::stable_sort(actions.begin(), actions.end(),
                    [&](const Action& a, const Action& b) { return group(a) < group(b); });
-  std::printf("Load average at the start: ");
-  {
-    std::ifstream la("/proc/loadavg");
-    std::string l;
-    std::getline(la, l);
-    std::printf("%s\n", l.c_str());
-  }
+  printLoadAverage("start");
   std::map<std::string, std::vector<Figures>> results;
   for (const Action& a : actions) {
     if (!only.empty() && a.name.find(only) == std::string::npos) continue;
@@ -356,13 +350,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   }
-  std::printf("Load average at the end: ");
-  {
-    std::ifstream la("/proc/loadavg");
-    std::string l;
-    std::getline(la, l);
-    std::printf("%s\n", l.c_str());
-  }
+  printLoadAverage("end");
   for (Program& p : programs) stopProgram(p);
   return 0;
 }

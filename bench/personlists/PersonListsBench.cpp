@@ -346,13 +346,7 @@ int main(int argc, char** argv) {
     }
     readWholeScreen(p);
   }
-  std::printf("Load average at the start: ");
-  {
-    std::ifstream la("/proc/loadavg");
-    std::string l;
-    std::getline(la, l);
-    std::printf("%s\n", l.c_str());
-  }
+  printLoadAverage("start");
 
   // results[action][count][program]
   std::vector<std::string> order;
@@ -407,13 +401,7 @@ int main(int argc, char** argv) {
       std::printf("\n");
     }
   }
-  std::printf("Load average at the end: ");
-  {
-    std::ifstream la("/proc/loadavg");
-    std::string l;
-    std::getline(la, l);
-    std::printf("%s\n", l.c_str());
-  }
+  printLoadAverage("end");
   for (Program& p : programs) stopProgram(p);
   return 0;
 }

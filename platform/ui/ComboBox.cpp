@@ -42,10 +42,7 @@ void ComboBox::AddItems(const std::vector<std::string>& items) {
     for (const std::string& item : items) AddItem(item);
     return;
   }
-  QStringList texts;
-  texts.reserve(qsizetype(items.size()));
-  for (const std::string& item : items) texts.push_back(FromBytes(item));
-  insertEntries(count(), sorted_ ? SortedEntries(std::move(texts)) : texts);
+  insertEntries(count(), EntriesToAdd(items, sorted_));
 }
 
 void ComboBox::insertEntries(int at, const QStringList& texts) {

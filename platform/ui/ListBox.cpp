@@ -95,11 +95,8 @@ void ListBox::AddItems(const std::vector<std::string>& items) {
     for (const std::string& item : items) AddItem(item);
     return;
   }
-  QStringList texts;
-  texts.reserve(qsizetype(items.size()));
-  for (const std::string& item : items) texts.push_back(FromBytes(item));
   quiet_ = true;
-  insertItems(count(), sorted_ ? SortedEntries(std::move(texts)) : texts);
+  insertItems(count(), EntriesToAdd(items, sorted_));
   quiet_ = false;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -30,5 +32,9 @@ int SortedPlace(int count, At at, const QString& entry) {
 // The entries in the order that adding them one by one to an empty sorted
 // box leaves them in (a stable sort).
 QStringList SortedEntries(QStringList entries);
+
+// Entries of Windows-1252 bytes as a box adds them at once: sorted when the
+// box is.
+QStringList EntriesToAdd(const std::vector<std::string>& items, bool sorted);
 
 }  // namespace platform
