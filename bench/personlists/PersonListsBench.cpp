@@ -28,8 +28,8 @@
 // opening (the side-window button over view 1's name label); view 1's recent
 // names popup (the pointer onto the name label), names database (left click on
 // the label) and recent-names editor (right click); the person chooser's
-// opening (view 1's Name; its unroll of 11 x 20 ms is part of it); the
-// birth-data window's Cancel back to the chooser; a new person (New Name, a
+// opening (view 1's Name; its unroll of 11 x 20 ms is part of it) and its
+// names box's drop-down list; the birth-data window's Cancel back to the chooser; a new person (New Name, a
 // typed name, Next: the birth-data window's name check; a date; Done back to
 // the chooser); its delete (Delete Name, answered Yes with the key Y); an edit
 // saved (Edit Name, a blank typed after the name, Done back to the chooser); then view 2's recent names
@@ -63,6 +63,7 @@ constexpr Spot kSideButton{71, 51};     // the side-window button the label show
 constexpr Spot kNameButton{72, 407};    // Name on the menu row below the date bar
 constexpr Spot kBasicButton{192, 407};  // Basic: view 2
 // The chooser's buttons and the birth-data window's.
+constexpr Spot kNamesArrow{348, 142};  // the names box's arrow
 constexpr Spot kNewName{550, 49}, kEditName{550, 74}, kDeleteName{550, 99}, kChooserCancel{550, 149};
 constexpr Spot kEntryCancel{550, 74}, kEntryNext{585, 99}, kEntryDone{550, 124}, kNameBox{230, 142};
 // The date of a new person: a year of the first page, a month, a day; then
@@ -197,6 +198,10 @@ std::vector<Timing> runOnce(Program& p, int quiet, int run) {
   note("person chooser open (Name)", timedClick(p, v->x + kNameButton.x, v->y + kNameButton.y, quiet));
   auto chooser = peopleWindow(p);
   if (!chooser) return out;
+
+  // The names box's drop-down list, opened by its arrow; Escape closes it.
+  note("chooser names box drop-down", timedClick(p, chooser->x + kNamesArrow.x, chooser->y + kNamesArrow.y, quiet));
+  key(p, "Escape");
 
   // The birth-data window's Cancel.
   {

@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -15,6 +16,9 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(paren
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);
   setMaxVisibleItems(8);
+  // Every entry has the box's one font: the drop-down list measures one row
+  // for all, so it opens as fast with many entries as with a few.
+  if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
   if (QLineEdit* edit = lineEdit()) {
     setCompleter(nullptr);
     edit->setMouseTracking(true);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QListView>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPrinter>
@@ -659,6 +660,35 @@ TEST(SortedBoxes, FillsKeepTheOrderOfTrickyNamesAndAddItemsIsOneInsertion) {
   plain->AddItems({"bravo", "alpha"});
   EXPECT_EQ(insertions, 1);
   EXPECT_EQ(entries(*plain), (std::vector<std::string>{"zulu", "bravo", "alpha"}));
+}
+
+// A combo box's drop-down list lays out its rows as one height, the first
+// one's (every row has the box's one font), so opening it costs the same
+// with fifty thousand entries as with seven; it shows what a list that
+// measures every row shows.
+TEST(ComboBox, TheDropDownListMeasuresOneRow) {
+  QImage shots[2];
+  for (int measureEach = 0; measureEach < 2; ++measureEach) {
+    Form form;
+    form.Move(0, 0, 400, 300);
+    auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+    combo->Move(10, 10, 324, 22);
+    combo->SetFont({"Arial", 10, true});
+    combo->SetSorted(true);
+    auto* list = qobject_cast<QListView*>(combo->view());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->uniformItemSizes());
+    if (measureEach) list->setUniformItemSizes(false);
+    combo->AddItems({"Al", "Bartholomew Maximilian Featherstonehaugh-Smythe", "Cy", "Dorothea Annabella", "Ed"});
+    form.Show();
+    DoEvents();
+    combo->OpenList();
+    DoEvents();
+    shots[measureEach] = combo->view()->grab().toImage();
+    combo->hidePopup();
+  }
+  EXPECT_FALSE(shots[0].isNull());
+  EXPECT_TRUE(shots[0] == shots[1]);
 }
 
 TEST(ListBox, SortedInsertKeepsEqualEntriesInArrivalOrder) {
