@@ -12,12 +12,11 @@
 // the same machine load. Times are the median, the 90th percentile and the
 // worst of the runs; an action whose own reveal or unroll wait is part of it
 // is reported beside that wait and with the wait taken off.
-////
+//
 // The programs are driven as ScreenDriver.h says; its environment variables
 // (BENCH_ONSCREEN_WINDOWS, _SHOTS, _TRACE) show what a run saw.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
