@@ -323,12 +323,12 @@ bool frmCalendar2::switchPersonOrSay(PersonList list, const std::string& storedN
 }
 
 bool frmCalendar2::SwitchPerson(PersonList list, const PersonPick& pick) {
-  AppState& a = app();
-  View2Cursor& c = a.view2Cursor;
-  nameListPressed_ = 0;
   // A name without a record in BirthData.qzv, or one whose birth data
   // cannot be used, leaves the current person as it is.
   if (pick.refusal || !pick.record) return false;
+  AppState& a = app();
+  View2Cursor& c = a.view2Cursor;
+  nameListPressed_ = 0;
   c.PersonChanged = 1;
   // Every list redraws the wheel's natal ring for the new person.
   c.WheelRedraw = 1;
