@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     platform::ComboBox box(nullptr, platform::ComboStyle::DropDownCombo);
     box.SetSorted(true);
     fills.push_back(millis([&] {
-      jyx::FillNameCombo([&](const std::string& n) { box.AddItem(n); });
+      jyx::FillNameCombo([&](const std::vector<std::string>& n) { box.AddItems(n); });
     }));
   }
   std::printf("persons: 1000, rounds: %d\n", rounds);

@@ -22,15 +22,20 @@ std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names
 }
 
 std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder) {
-  std::vector<PersonRow> rows;
+  // Each row beside what it sorts by, lower-cased once.
+  std::vector<std::pair<std::string, PersonRow>> keyed;
+  keyed.reserve(storedNames.size());
   for (const std::string& n : storedNames) {
     if (platform::Trim(n).empty()) continue;
     const std::string capital = CapitalizeName(platform::Trim(n));
-    rows.push_back({platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital)), n});
+    std::string shown = platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital));
+    std::string key = platform::LowerCase(shown);
+    keyed.push_back({std::move(key), {std::move(shown), n}});
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const PersonRow& x, const PersonRow& y) {
-    return platform::LowerCase(x.shown) < platform::LowerCase(y.shown);
-  });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<PersonRow> rows;
+  rows.reserve(keyed.size());
+  for (auto& k : keyed) rows.push_back(std::move(k.second));
   return rows;
 }
 
@@ -110,34 +115,26 @@ std::string UnusableChooserRecordMessage(const std::string& name, BirthDataFault
          "deletes it.";
 }
 
-namespace {
-// The record of a name as a pick finds it: whether one is stored, and what
-// keeps its birth data from being used (None when nothing does).
-struct PickCheck {
-  bool stored = false;
-  BirthDataFault fault = BirthDataFault::None;
-};
-PickCheck checkPick(const AppState& app, const std::string& name) {
-  const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
-  if (!record) return {};
-  return {true, PersonRecordFault(app, *record)};
-}
-}  // namespace
-
-std::optional<ChooserPickRefusal> ChooserRefusal(const AppState& app, const std::string& storedName) {
+std::optional<ChooserPickRefusal> ChooserRefusal(const PersonPick& pick, const std::string& storedName) {
   const std::string name = platform::Trim(storedName);
-  const PickCheck c = checkPick(app, name);
-  if (!c.stored) return ChooserPickRefusal{MissingRecordMessage(name), false};
-  if (c.fault != BirthDataFault::None) return ChooserPickRefusal{UnusableChooserRecordMessage(name, c.fault), true};
+  if (!pick.record) return ChooserPickRefusal{MissingRecordMessage(name), false};
+  if (pick.fault != BirthDataFault::None)
+    return ChooserPickRefusal{UnusableChooserRecordMessage(name, pick.fault), true};
   return std::nullopt;
+}
+
+PersonPick LookUpPersonPick(const AppState& app, const std::string& storedName) {
+  const std::string name = platform::Trim(storedName);
+  PersonPick pick{BirthDataRecordNamed(name), BirthDataFault::None, std::nullopt};
+  if (!pick.record)
+    pick.refusal = MissingRecordMessage(name);
+  else if ((pick.fault = PersonRecordFault(app, *pick.record)) != BirthDataFault::None)
+    pick.refusal = UnusableRecordMessage(name, pick.fault);
+  return pick;
 }
 
 std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName) {
-  const std::string name = platform::Trim(storedName);
-  const PickCheck c = checkPick(app, name);
-  if (!c.stored) return MissingRecordMessage(name);
-  if (c.fault != BirthDataFault::None) return UnusableRecordMessage(name, c.fault);
-  return std::nullopt;
+  return LookUpPersonPick(app, storedName).refusal;
 }
 
 }  // namespace jyx

@@ -81,18 +81,28 @@ std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault)
 // its names box, where Edit Name mends it and Delete Name deletes it.
 std::string UnusableChooserRecordMessage(const std::string& name, BirthDataFault fault);
 
-// Why a person list cannot make the stored name current: no record bears
-// it, or its birth data cannot be used (the messages above); nothing when
-// the pick may go on. Every list of every window asks this before it
-// changes the current person or ActiveData.qzv.
+// A person list's pick of a stored name, BirthData.qzv read once for it:
+// the record named so (the name trimmed), what keeps its birth data from
+// being used, and why the list cannot make it current: no record bears the
+// name, or its birth data cannot be used (the two messages above); no
+// refusal when the pick may go on. Every list of every window asks this
+// before it changes the current person or ActiveData.qzv, and makes the
+// record it gives current.
+struct PersonPick {
+  std::optional<PersonRecord> record;
+  BirthDataFault fault = BirthDataFault::None;
+  std::optional<std::string> refusal;
+};
+PersonPick LookUpPersonPick(const AppState& app, const std::string& storedName);
+// The refusal alone.
 std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName);
-// The same question for the person chooser's names box. `mendable`: the
-// record is stored but its birth data cannot be used, so the chooser keeps
-// it selected for Edit Name and Delete Name.
+// What the person chooser's names box says of the same pick. `mendable`:
+// the record is stored but its birth data cannot be used, so the chooser
+// keeps it selected for Edit Name and Delete Name.
 struct ChooserPickRefusal {
   std::string message;
   bool mendable = false;
 };
-std::optional<ChooserPickRefusal> ChooserRefusal(const AppState& app, const std::string& storedName);
+std::optional<ChooserPickRefusal> ChooserRefusal(const PersonPick& pick, const std::string& storedName);
 
 }  // namespace jyx

@@ -191,9 +191,14 @@ void frmName::loadNamesBox() {
   CmboName->SetFont(kArial10Bold);
   CmboName->SetForeColor(RGB(25, 25, 25));
   CmboName->SetBackColor(RGB(224, 224, 255));
-  CmboName->Clear();
-  FillNameCombo([this](const std::string& name) { CmboName->AddItem(name); });
+  fillNamesBox();
   CmboName->SetText(app_.people.CurrentPerson.Name);
+}
+
+// Every stored name in the names box, which sorts them once.
+void frmName::fillNamesBox() {
+  CmboName->Clear();
+  FillNameCombo([this](const std::vector<std::string>& names) { CmboName->AddItems(names); });
 }
 
 // The boxes of the two birth-data lines.
@@ -429,11 +434,13 @@ bool frmName::pickPerson(const std::string& name) {
   // A name without a record, or whose birth data no chart can be computed
   // from (a record edited by hand or cut short), is refused: the person
   // shown stays current and ActiveData.qzv keeps it.
-  if (const std::optional<ChooserPickRefusal> refusal = ChooserRefusal(app_, name)) {
+  const PersonPick pick = LookUpPersonPick(app_, name);
+  if (const std::optional<ChooserPickRefusal> refusal = ChooserRefusal(pick, name)) {
     sayPickRefused(refusal->message, refusal->mendable ? name : std::string());
     return false;
   }
-  return makeCurrent(name);
+  LoadBirthDataRecord(app_, name, *pick.record);
+  return true;
 }
 
 void frmName::sayPickRefused(const std::string& message, const std::string& mendable) {
@@ -549,19 +556,20 @@ void frmName::deleteReleased() {
     // The record, the listed and recent names and the person made current
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
-    const bool deleted = DeletePerson(app_, name, [&] {
-      // The first person the names box lists whose birth data can be used
-      // becomes current; failing that, nobody is (no person whose birth
-      // data cannot be used becomes current), and ActiveData.qzv says so.
+    const bool deleted = DeletePerson(app_, name, [&](const BirthDataRecords& records) {
+      // The names box lists the names the delete leaves. Unless a refused
+      // person was deleted (the current person stays), the first person it
+      // lists whose birth data can be used becomes current; failing that,
+      // nobody is (no person whose birth data cannot be used becomes
+      // current), and ActiveData.qzv says so.
+      fillNamesBox();
       if (!refused.empty()) return;
-      CmboName->Clear();
-      FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
       for (int i = 0; i < CmboName->ListCount(); ++i) {
         const std::string name = Trim(CmboName->List(i));
-        const std::optional<PersonRecord> record = BirthDataRecordNamed(name);
+        const std::optional<PersonRecord> record = records.Named(name);
         if (!record) continue;
         if (PersonRecordFault(app_, *record) == BirthDataFault::None) {
-          makeCurrent(name);
+          LoadBirthDataRecord(app_, name, *record);
           return;
         }
       }
@@ -572,8 +580,9 @@ void frmName::deleteReleased() {
     refusedName_.clear();
     // No popup may offer the deleted person again.
     loadRecentNames(app_);
-    CmboName->Clear();
-    FillNameCombo([this](const std::string& n) { CmboName->AddItem(n); });
+    // The box lists the names as the delete left them; one that could not
+    // be saved changed no file, and the box lists them as they are.
+    if (!deleted) fillNamesBox();
     CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
     ShowBirthLines();
     computeNatal();

@@ -117,6 +117,8 @@ class frmName : public platform::Form {
   // Makes the stored person of that name current and saved; a name without
   // a record changes nothing (false).
   bool makeCurrent(const std::string& name);
+  // Empties the names box and fills it with every stored name.
+  void fillNamesBox();
   // A pick in the names box (or a typed name taken by OK): as makeCurrent,
   // but a name without a record, or a record whose birth data cannot be
   // used, is refused: the box says why and nothing changes (false).

@@ -49,10 +49,10 @@ void frmNameList::Create() {
   LstNamesDBsidebar->SetVisible(false);
   LstNamesDBsidebar->Clear();
   builtNameOrder_ = app_.view2Cursor.NameOrder;
-  for (const std::string& item : readNamesFile()) {
-    if (platform::Trim(item).empty()) continue;
-    LstNamesDBsidebar->AddItem(NamesListRow(item, builtNameOrder_));
-  }
+  std::vector<std::string> rows;
+  for (const std::string& item : readNamesFile())
+    if (!platform::Trim(item).empty()) rows.push_back(NamesListRow(item, builtNameOrder_));
+  LstNamesDBsidebar->AddItems(rows);
   LstNamesDBsidebar->SetVisible(true);
   // The active calendar closes its recent-names popup, edit list and
   // side-window button while this window comes up beside it.
@@ -81,16 +81,15 @@ void frmNameList::pick() {
   const std::string name = NameOfNamesListRow(LstNamesDBsidebar->List(row), builtNameOrder_);
   // Birth data no chart can be computed from is refused as a missing
   // record is.
-  if (const std::optional<std::string> refusal = PersonPickRefusal(app_, name)) {
+  const PersonPick found = LookUpPersonPick(app_, name);
+  if (found.refusal) {
     LstNamesDBsidebar->SetListIndex(-1);
-    platform::MsgBox(*refusal, platform::vbOKOnly, app_.words.MessageTitles[1]);
+    platform::MsgBox(*found.refusal, platform::vbOKOnly, app_.words.MessageTitles[1]);
     return;
   }
-  const std::optional<PersonRecord> record = FindBirthDataRecord(name);
-  if (!record) return;
 
   app_.view2Cursor.PersonChanged = 1;
-  SetPersonFromRecord(app_, *record);
+  SetPersonFromRecord(app_, *found.record);
   ComputeNatalPositions(app_);
   people.PreviousName = people.CurrentPerson.Name;
   SaveActiveData(app_);

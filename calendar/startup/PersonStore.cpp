@@ -2,6 +2,8 @@
 // entry), Names.qzv (their names), ActiveData.qzv (the current person),
 // RecentNames.qzv (recently chosen persons, newest first) and
 // Names-Images-List.qzv (persons with a picture).
+#include <algorithm>
+
 #include "calendar/engine/NatalInput.h"
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/SharedTables.h"
@@ -72,12 +74,16 @@ bool LoadBirthDataByName(AppState& app, std::string_view name) {
   // caller decides whom to keep.
   const std::optional<PersonRecord> rec = BirthDataRecordNamed(name);
   if (!rec) return false;
+  LoadBirthDataRecord(app, name, *rec);
+  return true;
+}
+
+void LoadBirthDataRecord(AppState& app, std::string_view name, const PersonRecord& record) {
   PersonRecord& cur = app.people.CurrentPerson;
   cur.Name = std::string(name);
-  for (int n = 2; n <= PersonRecord::kFieldCount; ++n) cur.field(n) = rec->field(n);
+  for (int n = 2; n <= PersonRecord::kFieldCount; ++n) cur.field(n) = record.field(n);
   fillMonthname(cur);
   SaveActiveData(app);
-  return true;
 }
 
 std::optional<PersonRecord> FindBirthDataRecord(std::string_view name) { return BirthDataRecordNamed(Trim(name)); }
@@ -94,7 +100,24 @@ namespace {
 BirthFields birthFieldsOf(const PersonRecord& p) {
   return {p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
 }
+
+std::vector<PersonRecord> personsOf(const std::vector<RecordLines>& lines) {
+  std::vector<PersonRecord> persons;
+  persons.reserve(lines.size());
+  for (const RecordLines& r : lines) persons.push_back(recordFromLines(r));
+  return persons;
+}
 }  // namespace
+
+BirthDataRecords::BirthDataRecords(std::vector<PersonRecord> records) : records_(std::move(records)) {
+  for (size_t i = 0; i < records_.size(); ++i) first_.emplace(records_[i].Name, i);
+}
+
+std::optional<PersonRecord> BirthDataRecords::Named(std::string_view name) const {
+  const auto at = first_.find(std::string(name));
+  if (at == first_.end()) return std::nullopt;
+  return records_[at->second];
+}
 
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
   return NatalInputFault(app.engine.Coefficients, birthFieldsOf(p));
@@ -138,20 +161,16 @@ bool AppendNewPerson(const PersonRecord& person) {
 
 bool NameExistsInNames(std::string_view name) { return lookUpLine(files::Names, name); }
 
-bool BirthDataHasName(std::string_view name) {
-  for (const RecordLines& r : readRecords(files::BirthData))
-    if (lineValue(r[0]) == name) return true;
-  return false;
-}
-
 std::vector<std::string> readNamesFile() {
   std::vector<std::string> names;
   for (const std::string& line : readLines(files::Names)) names.push_back(lineValue(line));
   return names;
 }
 
-void FillNameCombo(const std::function<void(const std::string&)>& addItem) {
-  for (const std::string& name : readNamesFile()) addItem(CapitalizeName(name));
+void FillNameCombo(const std::function<void(const std::vector<std::string>&)>& addItems) {
+  std::vector<std::string> names = readNamesFile();
+  for (std::string& name : names) name = CapitalizeName(name);
+  addItems(names);
 }
 
 void CapitalizeNamesFile() {
@@ -169,25 +188,40 @@ void DeleteNameFromRecentNames(std::string_view name) {
                   asStored);
 }
 
-void DeleteBirthDataRecord(std::string_view name) {
+namespace {
+
+// DeleteBirthDataRecord; the records left.
+std::vector<RecordLines> deleteBirthDataRecord(std::string_view name) {
   // Every record of that name goes; the others are copied as they were
   // stored (empty fields stay empty: an empty State or Monthname means
   // something to the readers of the record).
+  std::vector<RecordLines> left = readRecords(files::BirthData);
+  std::erase_if(left, [&](const RecordLines& r) { return lineValue(r[0]) == name; });
   LineWriter out;
-  for (const RecordLines& r : readRecords(files::BirthData)) {
-    if (lineValue(r[0]) == name) continue;
-    writeRecordAsStored(out, r);
-  }
+  for (const RecordLines& r : left) writeRecordAsStored(out, r);
   rewriteThroughTmp(files::BirthData, out);
+  return left;
 }
 
-bool ReplaceEditedPerson(AppState& app, std::string_view oldName, const PersonRecord& edited) {
-  PersonFilesSave save;
+}  // namespace
+
+void DeleteBirthDataRecord(std::string_view name) { deleteBirthDataRecord(name); }
+
+namespace {
+
+// Whether a record is named exactly `name`.
+bool BirthDataHasName(const std::vector<RecordLines>& records, std::string_view name) {
+  return std::any_of(records.begin(), records.end(), [&](const RecordLines& r) { return lineValue(r[0]) == name; });
+}
+
+// ReplaceEditedPerson on the records of BirthData.qzv as read.
+void replaceEditedRecords(AppState& app, std::string_view oldName, const PersonRecord& edited,
+                          const std::vector<RecordLines>& stored) {
   const std::string wanted = Trim(oldName);
   auto isOld = [&](const std::string& line) { return Trim(lineValue(line)) == wanted; };
 
   LineWriter records;
-  for (const RecordLines& r : readRecords(files::BirthData)) {
+  for (const RecordLines& r : stored) {
     if (isOld(r[0]))
       writeRecord(records, edited);
     else
@@ -199,6 +233,13 @@ bool ReplaceEditedPerson(AppState& app, std::string_view oldName, const PersonRe
   auto keepAll = [](const std::string&) { return true; };
   rewriteNameList(files::Names, keepAll, substitute);
   rewriteNameList(files::RecentNames, keepAll, substitute, app.recent.RecentNamesMax);
+}
+
+}  // namespace
+
+bool ReplaceEditedPerson(AppState& app, std::string_view oldName, const PersonRecord& edited) {
+  PersonFilesSave save;
+  replaceEditedRecords(app, oldName, edited, readRecords(files::BirthData));
   return save.Commit();
 }
 
@@ -206,11 +247,14 @@ EnteredPersonSave StoreEnteredPerson(AppState& app, const PersonRecord& person,
                                      std::optional<std::string_view> oldName) {
   const PersonRecord before = app.people.CurrentPerson;
   PersonFilesSave save;
-  const bool added = !(oldName && BirthDataHasName(*oldName));
+  // BirthData.qzv is read once: whether the old name has a record, and the
+  // records the edited person takes its place among.
+  const std::vector<RecordLines> stored = oldName ? readRecords(files::BirthData) : std::vector<RecordLines>{};
+  const bool added = !(oldName && BirthDataHasName(stored, *oldName));
   if (added)
     AppendNewPerson(person);
   else
-    ReplaceEditedPerson(app, *oldName, person);
+    replaceEditedRecords(app, *oldName, person, stored);
   app.people.CurrentPerson = person;
   SaveActiveData(app);
   CapitalizeNamesFile();
@@ -219,15 +263,16 @@ EnteredPersonSave StoreEnteredPerson(AppState& app, const PersonRecord& person,
   return EnteredPersonSave::Failed;
 }
 
-bool DeletePerson(AppState& app, std::string_view name, const std::function<void()>& makeNextCurrent) {
+bool DeletePerson(AppState& app, std::string_view name,
+                  const std::function<void(const BirthDataRecords& left)>& makeNextCurrent) {
   const PersonRecord before = app.people.CurrentPerson;
   // The name may be the current person's, which makeNextCurrent changes.
   const std::string deleted(name);
   PersonFilesSave save;
-  DeleteBirthDataRecord(deleted);
+  const std::vector<RecordLines> left = deleteBirthDataRecord(deleted);
   DeleteNameFromNames(deleted);
   DeleteNameFromRecentNames(deleted);
-  if (makeNextCurrent) makeNextCurrent();
+  if (makeNextCurrent) makeNextCurrent(BirthDataRecords(personsOf(left)));
   if (save.Commit()) return true;
   app.people.CurrentPerson = before;
   return false;

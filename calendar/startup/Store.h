@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/startup/SharedState.h"
@@ -153,6 +154,9 @@ bool SaveActiveData(AppState& app);
 // filled, then ActiveData.qzv is saved. On a miss nothing changes and
 // nothing is saved. True when found.
 bool LoadBirthDataByName(AppState& app, std::string_view name);
+// The same with the record already looked up (BirthDataRecordNamed,
+// BirthDataRecords): Name becomes `name`, fields 2-15 come from the record.
+void LoadBirthDataRecord(AppState& app, std::string_view name, const PersonRecord& record);
 // The record named `name` trimmed (the name as a list shows it): the first
 // named exactly so; nothing when no record bears the name, so no caller
 // makes a wrong person current.
@@ -162,6 +166,19 @@ void SetPersonFromRecord(AppState& app, const PersonRecord& record);
 // The record that LoadBirthDataByName loads for `name`: the first named
 // exactly so; nothing when no record bears the name.
 std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name);
+// The records of BirthData.qzv as read once, for a caller that looks up
+// many names: Named(name) is the record BirthDataRecordNamed(name) would
+// give, found without reading the file again.
+class BirthDataRecords {
+ public:
+  // The records, in file order.
+  explicit BirthDataRecords(std::vector<PersonRecord> records);
+  std::optional<PersonRecord> Named(std::string_view name) const;
+
+ private:
+  std::vector<PersonRecord> records_;
+  std::unordered_map<std::string, size_t> first_;  // each name's first record
+};
 // Whether a person's birth data can be used, by the one test that the
 // calendars go by when they compute the chart (NatalInputFault, with the
 // loaded coefficient table): None when it can. The pickers refuse a person
@@ -182,11 +199,10 @@ bool AppendNameToNames(std::string_view name);
 bool AppendNewPerson(const PersonRecord& person);
 // Whether a line of Names.qzv equals `name` exactly.
 bool NameExistsInNames(std::string_view name);
-// Whether a record of BirthData.qzv is named exactly `name`.
-bool BirthDataHasName(std::string_view name);
-// Hands every name of Names.qzv, capitalised, to `addItem` in file order
-// (the person chooser adds them to its name combo box).
-void FillNameCombo(const std::function<void(const std::string&)>& addItem);
+// Hands every name of Names.qzv, capitalised, to `addItems` in file order,
+// all in one call (the person chooser adds them to its name combo box, which
+// sorts them once).
+void FillNameCombo(const std::function<void(const std::vector<std::string>&)>& addItems);
 // Rewrites Names.qzv with every name capitalised.
 void CapitalizeNamesFile();
 // Rewrite Names.qzv / RecentNames.qzv without the lines equal to `name`,
@@ -211,10 +227,12 @@ EnteredPersonSave StoreEnteredPerson(AppState& app, const PersonRecord& person,
                                      std::optional<std::string_view> oldName);
 // Delete Name, as one person save: the records and listed and recent names
 // of `name` go, and `makeNextCurrent` (which reads the files as they will
-// be) makes the person shown next current, saving ActiveData.qzv. False,
+// be, and is handed the records left, so that BirthData.qzv is read once)
+// makes the person shown next current, saving ActiveData.qzv. False,
 // nothing changed (the current person kept) and the user told once, when it
 // could not be saved.
-bool DeletePerson(AppState& app, std::string_view name, const std::function<void()>& makeNextCurrent);
+bool DeletePerson(AppState& app, std::string_view name,
+                  const std::function<void(const BirthDataRecords& left)>& makeNextCurrent);
 // Rewrites RecentNames.qzv without `name` (both trimmed) and reloads
 // RecentNames and RecentNamesCount.
 void RemoveRecentName(AppState& app, std::string_view name);

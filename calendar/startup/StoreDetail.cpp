@@ -26,14 +26,22 @@ std::vector<std::string> readLines(std::string_view fileName) {
   return platform::LineReader::FromFile(DataPath(fileName)).readAllLines();
 }
 
+namespace {
+// Whether a line holds something besides blanks.
+bool hasText(std::string_view line) { return line.find_first_not_of(' ') != std::string_view::npos; }
+}  // namespace
+
 bool isSeparatorLine(std::string_view line) {
-  const std::string t = platform::Trim(line);
-  return t.size() >= 5 && t.find_first_not_of('-') == std::string::npos;
+  if (!hasText(line)) return false;
+  const size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
+  const std::string_view t = line.substr(first, last + 1 - first);
+  return t.size() >= 5 && t.find_first_not_of('-') == std::string_view::npos;
 }
 
 std::vector<RecordLines> readRecords(std::string_view fileName) {
   std::vector<std::string> lines = readLines(fileName);
   std::vector<RecordLines> records;
+  records.reserve(lines.size() / 16 + 1);
   size_t start = 0;
   while (start < lines.size()) {
     // A record is fifteen fields and its separator. A cut record (an append
@@ -55,8 +63,9 @@ std::vector<RecordLines> readRecords(std::string_view fileName) {
     RecordLines r;
     bool anyText = false;
     for (size_t i = 0; i < n; ++i) {
-      r[i] = lines[start + i];
-      if (!platform::Trim(r[i]).empty()) anyText = true;
+      // Each line is taken once: the scan never comes back to it.
+      r[i] = std::move(lines[start + i]);
+      if (hasText(r[i])) anyText = true;
     }
     if (n < 16) {
       if (!anyText) break;  // blank lines after the last record

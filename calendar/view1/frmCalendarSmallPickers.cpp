@@ -837,7 +837,10 @@ void frmCalendarSmall::OpenNamesDatabase() {
   pickers.namesDb = view1::NamesDatabaseRows(a.view2Cursor.NameOrder);
   LstNamesDB->SetSorted(false);
   LstNamesDB->Clear();
-  for (const auto& r : pickers.namesDb) LstNamesDB->AddItem(r.shown);
+  std::vector<std::string> shown;
+  shown.reserve(pickers.namesDb.size());
+  for (const auto& r : pickers.namesDb) shown.push_back(r.shown);
+  LstNamesDB->AddItems(shown);
   LstNamesDB->SetHeight(16 * 22 + 4);
   LstNamesDB->SetLeft(a.view1.CompareOn == 1 ? 413 : 41);
   LstNamesDB->SetVisible(true);

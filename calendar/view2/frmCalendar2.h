@@ -16,6 +16,7 @@
 #include "calendar/paintkit/F1Help.h"
 #include "calendar/paintkit/ListEditors.h"
 #include "calendar/paintkit/PassPainters.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
 #include "calendar/view2/inspector/CellDetail.h"
@@ -59,10 +60,11 @@ class frmCalendar2 : public platform::Form {
   void Pic2ButtonsOff();
   void MonthSelectOff();
   void ClearRecentNameData();
-  // The person switch of the three person lists: the stored name behind
-  // the row picked. A name without a record switches nothing (false).
+  // The person switch of the three person lists: the pick of the stored
+  // name behind the row picked (LookUpPersonPick). A name without a record,
+  // or one whose birth data cannot be used, switches nothing (false).
   enum class PersonList { Popup, NamesDB, Editor };
-  bool SwitchPerson(PersonList list, const std::string& storedName);
+  bool SwitchPerson(PersonList list, const PersonPick& pick);
   // SwitchPerson, and on a name without a record `undo` and the box that
   // says so; false then.
   bool switchPersonOrSay(PersonList list, const std::string& storedName, const std::function<void()>& undo);

@@ -158,10 +158,13 @@ void frmCalendar2::fillNamesList() {
   const std::vector<ListRow> rows = NamesListRows(readNamesFile(), a.view2Cursor.NameOrder);
   LstNamesDB->Clear();
   namesListNames.clear();
+  std::vector<std::string> shown;
+  shown.reserve(rows.size());
   for (const ListRow& r : rows) {
-    LstNamesDB->AddItem(r.shown + " ");
+    shown.push_back(r.shown + " ");
     namesListNames.push_back(r.stored);
   }
+  LstNamesDB->AddItems(shown);
   LstNamesDB->Move(LstNamesDB->Left(), LstNamesDB->Top(), LstNamesDB->Width(),
                    a.recent.RecentNameRowHeight * a.recent.RecentNamesMax + 4);
   LstNamesDB->show();
@@ -264,26 +267,25 @@ void frmCalendar2::PicImageListShow_MouseUp(int Button, int, float, float) {
 // way: `undo` takes the list's pick back, the box says so, and the current
 // person stays, ActiveData.qzv with it.
 bool frmCalendar2::switchPersonOrSay(PersonList list, const std::string& storedName, const std::function<void()>& undo) {
-  const std::optional<std::string> refusal = PersonPickRefusal(app(), storedName);
-  if (!refusal && SwitchPerson(list, storedName)) return true;
+  const PersonPick pick = LookUpPersonPick(app(), storedName);
+  if (SwitchPerson(list, pick)) return true;
   if (undo) undo();
-  platform::MsgBox(refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
+  platform::MsgBox(pick.refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
                    app().words.MessageTitles[1]);
   return false;
 }
 
-bool frmCalendar2::SwitchPerson(PersonList list, const std::string& storedName) {
+bool frmCalendar2::SwitchPerson(PersonList list, const PersonPick& pick) {
+  // A name without a record in BirthData.qzv, or one whose birth data
+  // cannot be used, leaves the current person as it is.
+  if (pick.refusal || !pick.record) return false;
   AppState& a = app();
   View2Cursor& c = a.view2Cursor;
   nameListPressed_ = 0;
-  // A name without a record in BirthData.qzv leaves the current person as
-  // it is.
-  const std::optional<PersonRecord> record = FindBirthDataRecord(storedName);
-  if (!record) return false;
   c.PersonChanged = 1;
   // Every list redraws the wheel's natal ring for the new person.
   c.WheelRedraw = 1;
-  SetPersonFromRecord(a, *record);
+  SetPersonFromRecord(a, *pick.record);
   lblName->SetCaption(a.people.CurrentPerson.Name);
   ComputeNatalPositions(a);
   a.people.PreviousName = a.people.CurrentPerson.Name;

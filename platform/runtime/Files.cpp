@@ -703,8 +703,10 @@ std::vector<std::string> LineReader::readAllItems() {
 
 std::vector<std::string> LineReader::readAllLines() {
   std::vector<std::string> out;
+  // The lines are counted first, so that a long file's list is made once.
+  out.reserve(size_t(std::count(data_.begin() + std::ptrdiff_t(pos_), data_.end(), '\n')) + 1);
   std::string s;
-  while (readLine(s)) out.push_back(s);
+  while (readLine(s)) out.push_back(std::move(s));
   return out;
 }
 

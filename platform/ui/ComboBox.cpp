@@ -1,8 +1,11 @@
 #include "platform/ui/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QLineEdit>
 #include <QPointer>
+
+#include "platform/ui/SortedEntries.h"
 
 namespace platform {
 
@@ -13,6 +16,9 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(paren
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);
   setMaxVisibleItems(8);
+  // Every entry has the box's one font: the drop-down list measures one row
+  // for all, so it opens as fast with many entries as with a few.
+  if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
   if (QLineEdit* edit = lineEdit()) {
     setCompleter(nullptr);
     edit->setMouseTracking(true);
@@ -30,15 +36,26 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(paren
 void ComboBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;
-  if (sorted_) {
-    at = 0;
-    while (at < count() && QString::compare(itemText(at), text, Qt::CaseInsensitive) <= 0) ++at;
+  if (sorted_) at = SortedPlace(count(), [this](int i) { return itemText(i); }, text);
+  insertEntries(at, {text});
+}
+
+void ComboBox::AddItems(const std::vector<std::string>& items) {
+  // Into a box that holds entries, each goes to its own place.
+  if (sorted_ && count() > 0) {
+    for (const std::string& item : items) AddItem(item);
+    return;
   }
+  insertEntries(count(), EntriesToAdd(items, sorted_));
+}
+
+void ComboBox::insertEntries(int at, const QStringList& texts) {
+  if (texts.isEmpty()) return;
   int before = currentIndex();
   QString shown = isEditable() ? currentText() : QString();
   quiet_ = true;
-  insertItem(at, text);
-  // Adding an entry selects nothing; the editable field keeps its text.
+  insertItems(at, texts);
+  // Adding entries selects nothing; the editable field keeps its text.
   if (before < 0) {
     setCurrentIndex(-1);
     if (isEditable()) lineEdit()->setText(shown);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/TextStyle.h"
@@ -30,6 +31,9 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
 
   // Adds an entry at the end, at `index`, or in its sorted place when Sorted.
   void AddItem(std::string_view item, int index = -1);
+  // Adds the entries as AddItem adds each in turn, at the end or (Sorted) in
+  // their sorted places: into an empty box in one insertion, sorted first.
+  void AddItems(const std::vector<std::string>& items);
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;
@@ -59,6 +63,7 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   void StyleChanged() override;
 
  private:
+  void insertEntries(int at, const QStringList& texts);
   bool sorted_ = false;
   bool quiet_ = false;
 };

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/SortedEntries.h"
+
 namespace platform {
 
 namespace {
@@ -82,21 +84,20 @@ void ListBox::focusInEvent(QFocusEvent* e) {
 void ListBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;
-  if (sorted_) {
-    // After the last entry that does not sort after the new one (the list is
-    // kept in order, so a binary search finds it).
-    int lo = 0, hi = count();
-    while (lo < hi) {
-      const int mid = (lo + hi) / 2;
-      if (QString::compare(this->item(mid)->text(), text, Qt::CaseInsensitive) <= 0)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    at = lo;
-  }
+  if (sorted_) at = SortedPlace(count(), [this](int i) { return this->item(i)->text(); }, text);
   quiet_ = true;
   insertItem(at, text);
+  quiet_ = false;
+}
+
+void ListBox::AddItems(const std::vector<std::string>& items) {
+  // Into a list that holds entries, each goes to its own place.
+  if (sorted_ && count() > 0) {
+    for (const std::string& item : items) AddItem(item);
+    return;
+  }
+  quiet_ = true;
+  insertItems(count(), EntriesToAdd(items, sorted_));
   quiet_ = false;
 }
 

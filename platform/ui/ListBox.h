@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/TextStyle.h"
@@ -22,7 +23,11 @@ class ListBox : public Control<QListWidget>, public TextStyle {
  public:
   explicit ListBox(QWidget* parent);
 
+  // Adds an entry at the end, at `index`, or in its sorted place when Sorted.
   void AddItem(std::string_view item, int index = -1);
+  // Adds the entries as AddItem adds each in turn, at the end or (Sorted) in
+  // their sorted places: into an empty list in one insertion, sorted first.
+  void AddItems(const std::vector<std::string>& items);
   void Clear();
   int ListCount() const { return count(); }
   std::string List(int index) const;

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetPersonFromRecord(app, *record);
   loadRecentNames(app);
   std::vector<std::string> names;
-  FillNameCombo([&](const std::string& name) { names.push_back(name); });
+  FillNameCombo([&](const std::vector<std::string>& all) { names = all; });
   int looked = 0;
   for (const std::string& name : readNamesFile()) {
     if (++looked > 8) break;  // each lookup reads the whole file again

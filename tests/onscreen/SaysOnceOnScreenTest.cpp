@@ -262,7 +262,7 @@ TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxS
       {"delete",
        [](jyx::AppState& app) {
          jyx::LoadBirthDataByName(app, "Theo Brandvold");  // chosen before, as the chooser's delete needs
-         jyx::DeletePerson(app, "Theo Brandvold", [&app] {
+         jyx::DeletePerson(app, "Theo Brandvold", [&app](const jyx::BirthDataRecords&) {
            jyx::LoadBirthDataByName(app, platform::Trim(jyx::readNamesFile().front()));
          });
        },

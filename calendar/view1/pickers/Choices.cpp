@@ -151,11 +151,10 @@ bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source
   PeopleState& people = app.people;
   // A name that no record bears, or whose birth data cannot be used, leaves
   // the current person as it is.
-  if (PersonPickRefusal(app, std::string(name))) return false;
-  const std::optional<PersonRecord> record = FindBirthDataRecord(name);
-  if (!record) return false;
+  const PersonPick pick = LookUpPersonPick(app, std::string(name));
+  if (pick.refusal) return false;
   app.view2Cursor.PersonChanged = 1;
-  SetPersonFromRecord(app, *record);
+  SetPersonFromRecord(app, *pick.record);
   auto natal = [&] {
     if (hooks.computeNatal)
       hooks.computeNatal();

@@ -4,6 +4,7 @@
 // what they ask of the calendar windows (the stand-ins record it).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -206,6 +207,20 @@ TEST_F(PeopleWindowsTest, DeleteAnsweredNoChangesNothingAndYesRemovesThePerson) 
   EXPECT_EQ(records(folder.read("ActiveData.qzv")).size(), 1u);
   EXPECT_EQ(folder.read("ActiveData.qzv").rfind("Arvid Lindqvist\r\n", 0), 0u);
   EXPECT_EQ(people->Chooser(), &f);
+}
+
+// Delete Name answered Yes fills the names box once, with one insertion
+// whatever the number of persons.
+TEST_F(PeopleWindowsTest, DeleteFillsTheNamesBoxOnce) {
+  platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return platform::vbYes; });
+  frmName& f = open(1);
+  int insertions = 0;
+  QObject::connect(f.CmboName->model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+  pick(f, "Theo Brandvold");
+  release(f, 3);
+  EXPECT_EQ(insertions, 1);
+  EXPECT_EQ(f.CmboName->ListCount(), 6);
+  EXPECT_EQ(f.CmboName->List(0), "Arvid Lindqvist");
 }
 
 TEST_F(PeopleWindowsTest, CancelAfterDeletingThePreviousPersonKeepsTheNewCurrentPerson) {

@@ -4,11 +4,13 @@
 // comes up, and what a pick on it redraws there.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "PeopleFixture.h"
@@ -29,6 +31,30 @@
 using namespace jyx;
 
 namespace {
+
+// What each list showed for the names of the test below before its fill
+// was made one insertion (the lists' own order, unchanged).
+const std::vector<std::string> kChooserEntries = {
+    "",         "",           "Ann",     "Anna Lee", "Anna Lee",  "Bob Ray",  "Bob Ray", "BOB RAY",
+    "Bob Ray",  "Emile Zola", "Mary Ann Lee Smith jones", "Mc Donald", "McDonald", "O'neil",  "O'Neil",
+    "Zed",      "Zed",        "Zoe Adams", "Zo\xEB" " Adams", "\xC4" "nne Berg", "\xC9" "mile Zola",
+    "\xE9" "mile Zola"};
+const std::vector<std::string> kNamesListRows = {
+    " Ann",        " Anna Lee",  " Anna Lee",  " Bob Ray",   " Bob Ray",   " BOB RAY",
+    " Bob Ray",    " Emile Zola", " Mary Ann Lee Smith jones", " Mc Donald", " McDonald",
+    " O'neil",     " O'Neil",    " Zed",       " Zed",       " Zoe Adams", " Zo\xEB" " Adams",
+    " \xC4" "nne Berg", " \xC9" "mile Zola", " \xE9" "mile Zola"};
+const std::vector<std::string> kView1Rows = {
+    "Ann ",        "Anna Lee ",  "Anna Lee ",  "Bob Ray ",   "Bob Ray ",   "BOB RAY ",
+    "Bob Ray ",    "Emile Zola ", "Mary Ann Lee Smith jones ", "Mc Donald ", "McDonald ",
+    "O'neil ",     "O'Neil ",    "Zed ",       "Zed ",       "Zoe Adams ", "Zo\xEB" " Adams ",
+    "\xC4" "nne Berg ", "\xC9" "mile Zola ", "\xE9" "mile Zola "};
+const std::vector<std::string> kView2Rows = kView1Rows;
+const std::vector<std::string> kView2Stored = {
+    "Ann",         "Anna Lee",   "anna lee",   "bob ray",    "Bob Ray",    "BOB RAY",
+    "bob ray",     "emile zola", "mary ann lee smith jones", "mc donald", "McDonald",
+    "o'neil",      "O'Neil",     "Zed",        "zed",        "zoe adams",  "Zo\xEB" " Adams",
+    "\xC4" "nne Berg", "\xC9" "mile Zola", "\xE9" "mile Zola"};
 
 class PeopleWithViews : public peopletest::PeopleFixture {
  protected:
@@ -324,6 +350,54 @@ TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
     ComputeNatalPositions(*app);
   }
   platform::SetMessageBoxAnswerer(nullptr);
+}
+
+// Names that differ only in case, in accents (Windows-1252 letters), in
+// blanks, and names stored twice: every person list shows them in the order
+// it always did (the chooser's and the names list window's boxes sort
+// ignoring case and keep equal names in file order; the names databases of
+// both views sort by the lower-cased name), and each list is filled with
+// one insertion whatever the number of persons.
+TEST_F(PeopleWithViews, EveryPersonListKeepsItsOrderOfTrickyNamesAndFillsInOneInsertion) {
+  const std::vector<std::string> stored = {
+      "bob ray",      "Bob Ray",    "BOB RAY",     "\xC9mile Zola", "emile zola", "\xE9mile Zola",
+      "Zo\xEB Adams", "zoe adams",  "",            "  ",            " Anna Lee",  "anna lee",
+      "\xC4nne Berg", "Ann",        "o'neil",      "O'Neil",        "mc donald",  "McDonald",
+      "Zed",          "zed",        "bob ray",     "mary ann lee smith jones"};
+  std::string names;
+  for (const std::string& n : stored) names += n + "\r\n";
+  folder.write("Names.qzv", names);
+  auto entries = [](auto& box) {
+    std::vector<std::string> out;
+    for (int i = 0; i < box.ListCount(); ++i) out.push_back(box.List(i));
+    return out;
+  };
+  auto insertions = [](auto& box) {
+    auto count = std::make_shared<int>(0);
+    QObject::connect(box.model(), &QAbstractItemModel::rowsInserted, [count] { ++*count; });
+    return count;
+  };
+
+  frmName& chooser = people->OpenPersonChooser(1);
+  EXPECT_EQ(entries(*chooser.CmboName), kChooserEntries);
+  people->CloseChooser();
+
+  EXPECT_EQ(entries(*people->NamesList().LstNamesDBsidebar), kNamesListRows);
+
+  frmCalendarSmall& v1 = openView1(0);
+  const auto v1Inserted = insertions(*v1.LstNamesDB);
+  v1.lblName_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(entries(*v1.LstNamesDB), kView1Rows);
+  EXPECT_EQ(*v1Inserted, 1);
+
+  frmCalendar2& v2 = openView2();
+  const auto v2Inserted = insertions(*v2.LstNamesDB);
+  v2.lblName_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(entries(*v2.LstNamesDB), kView2Rows);
+  EXPECT_EQ(*v2Inserted, 1);
+  // Each row keeps the stored name it came from.
+  ASSERT_EQ(v2.namesListNames.size(), kView2Stored.size());
+  EXPECT_EQ(v2.namesListNames, kView2Stored);
 }
 
 int main(int argc, char** argv) { return testsupport::RunWindowTests(argc, argv); }

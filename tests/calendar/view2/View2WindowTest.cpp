@@ -343,7 +343,7 @@ TEST_F(View2Fixture, ListsSwitchNothingOnAMissOrAnEmptyRelease) {
   jyx::AppState& a = app();
   const std::string person = a.people.CurrentPerson.Name;
   const std::string active = fileBytes("ActiveData.qzv");
-  EXPECT_FALSE(v.SwitchPerson(frmCalendar2::PersonList::Popup, "Nobody Listed"));
+  EXPECT_FALSE(v.SwitchPerson(frmCalendar2::PersonList::Popup, jyx::LookUpPersonPick(a, "Nobody Listed")));
   EXPECT_EQ(a.people.CurrentPerson.Name, person);
   EXPECT_EQ(fileBytes("ActiveData.qzv"), active);
   // A release on the names list with nothing chosen does nothing.

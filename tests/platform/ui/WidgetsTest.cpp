@@ -2,12 +2,15 @@
 // dialogs answered by the test, block transfers, pictures.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QListView>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -508,6 +511,107 @@ TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {
   EXPECT_EQ(gy, 9);
   DoEvents();
   EXPECT_EQ(moves, 1);
+}
+
+namespace {
+// The order a sorted box always kept: each entry put in by a scan from the
+// top to the first entry that sorts after it, ignoring letter case.
+std::vector<std::string> ScannedInOrder(const std::vector<std::string>& added) {
+  std::vector<std::string> box;
+  for (const std::string& entry : added) {
+    const QString text = FromBytes(entry);
+    size_t at = 0;
+    while (at < box.size() && QString::compare(FromBytes(box[at]), text, Qt::CaseInsensitive) <= 0) ++at;
+    box.insert(box.begin() + ptrdiff_t(at), entry);
+  }
+  return box;
+}
+}  // namespace
+
+// Names that differ only in case, in accents (Windows-1252 letters), in
+// blanks, and names added twice: a sorted combo box or list box filled entry
+// by entry, or all at once, lists them in the order the scan gives, and
+// AddItems puts them into an empty box with one insertion; into a box that
+// already holds entries each goes to its own place.
+TEST(SortedBoxes, FillsKeepTheOrderOfTrickyNamesAndAddItemsIsOneInsertion) {
+  const std::vector<std::string> first = {
+      "bob ray", "Bob Ray", "BOB RAY",   "\xC9mile Zola", "emile zola", "\xE9mile Zola", "Zo\xEB Adams", "zoe adams",
+      "",        "  ",      " Anna Lee", "anna lee",     "\xC4nne Berg", "Ann",        "o'neil",       "O'Neil",
+      "mc donald", "McDonald", "Zed", "zed", "bob ray", "Mary Ann Lee"};
+  const std::vector<std::string> more = {"ann", "BOB RAY", "\xC9MILE ZOLA", " Zed", "aaron"};
+  std::vector<std::string> all = first;
+  all.insert(all.end(), more.begin(), more.end());
+  const std::vector<std::string> expected = ScannedInOrder(all);
+  ASSERT_EQ(ScannedInOrder(first).front(), "");  // blanks sort first
+  EXPECT_EQ(ScannedInOrder(first)[2], " Anna Lee");
+
+  Form form;
+  auto entries = [](auto& box) {
+    std::vector<std::string> out;
+    for (int i = 0; i < box.ListCount(); ++i) out.push_back(box.List(i));
+    return out;
+  };
+  auto check = [&](auto& oneByOne, auto& atOnce, const char* what) {
+    SCOPED_TRACE(what);
+    oneByOne.SetSorted(true);
+    atOnce.SetSorted(true);
+    for (const std::string& e : all) oneByOne.AddItem(e);
+    EXPECT_EQ(entries(oneByOne), expected);
+    int insertions = 0;
+    QObject::connect(atOnce.model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    atOnce.AddItems(first);
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(entries(atOnce), ScannedInOrder(first));
+    atOnce.AddItems(more);
+    EXPECT_EQ(entries(atOnce), expected);
+    EXPECT_EQ(atOnce.ListIndex(), -1);  // adding selects nothing
+  };
+  auto* combo1 = new ComboBox(&form, ComboStyle::DropDownCombo);
+  auto* combo2 = new ComboBox(&form, ComboStyle::DropDownCombo);
+  combo2->SetText("typed");
+  check(*combo1, *combo2, "combo box");
+  EXPECT_EQ(combo2->Text(), "typed");  // the editable field keeps its text
+  auto* list1 = new ListBox(&form);
+  auto* list2 = new ListBox(&form);
+  check(*list1, *list2, "list box");
+
+  // Unsorted, AddItems appends in the order given, in one insertion.
+  auto* plain = new ListBox(&form);
+  plain->AddItem("zulu");
+  int insertions = 0;
+  QObject::connect(plain->model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+  plain->AddItems({"bravo", "alpha"});
+  EXPECT_EQ(insertions, 1);
+  EXPECT_EQ(entries(*plain), (std::vector<std::string>{"zulu", "bravo", "alpha"}));
+}
+
+// A combo box's drop-down list lays out its rows as one height, the first
+// one's (every row has the box's one font), so opening it costs the same
+// with fifty thousand entries as with seven; it shows what a list that
+// measures every row shows.
+TEST(ComboBox, TheDropDownListMeasuresOneRow) {
+  QImage shots[2];
+  for (int measureEach = 0; measureEach < 2; ++measureEach) {
+    Form form;
+    form.Move(0, 0, 400, 300);
+    auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+    combo->Move(10, 10, 324, 22);
+    combo->SetFont({"Arial", 10, true});
+    combo->SetSorted(true);
+    auto* list = qobject_cast<QListView*>(combo->view());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->uniformItemSizes());
+    if (measureEach) list->setUniformItemSizes(false);
+    combo->AddItems({"Al", "Bartholomew Maximilian Featherstonehaugh-Smythe", "Cy", "Dorothea Annabella", "Ed"});
+    form.Show();
+    DoEvents();
+    combo->OpenList();
+    DoEvents();
+    shots[measureEach] = combo->view()->grab().toImage();
+    combo->hidePopup();
+  }
+  EXPECT_FALSE(shots[0].isNull());
+  EXPECT_TRUE(shots[0] == shots[1]);
 }
 
 TEST(ListBox, SortedInsertKeepsEqualEntriesInArrivalOrder) {

@@ -56,7 +56,9 @@ std::string loadedState() {
   const bool listed = NameExistsInNames("Ann Lee");
   const bool pictured = NameHasImage(app.people.CurrentPerson.Name);
   std::string combo;
-  FillNameCombo([&](const std::string& n) { combo += n + "|"; });
+  FillNameCombo([&](const std::vector<std::string>& names) {
+    for (const std::string& n : names) combo += n + "|";
+  });
   std::string out = combo;
   for (int n = 1; n <= PersonRecord::kFieldCount; ++n) out += app.people.CurrentPerson.field(n) + "|";
   out += app.date.DisplayedYearText() + "|" + app.date.DisplayedMonthText() + "|" + app.items.CurrentItemList + "|" +

@@ -72,7 +72,7 @@ const std::vector<Save>& saves() {
        }},
       {"delete", [](AppState& app) {
          app.people.CurrentPerson = person(nameOf(5), "1945");
-         return DeletePerson(app, nameOf(5), [&app] { makeFirstListedCurrent(app); });
+         return DeletePerson(app, nameOf(5), [&app](const BirthDataRecords&) { makeFirstListedCurrent(app); });
        }},
   };
   return all;
@@ -309,7 +309,7 @@ TEST(PersonSave, KillsAtRandomInstantsLoseNoPerson) {
       {"delete", [](AppState& app, int i) {
          if (i >= kPersons - 1) _exit(0);
          app.people.CurrentPerson = person(nameOf(i + 1), std::to_string(1941 + i));
-         DeletePerson(app, nameOf(i + 1), [&app] { makeFirstListedCurrent(app); });
+         DeletePerson(app, nameOf(i + 1), [&app](const BirthDataRecords&) { makeFirstListedCurrent(app); });
        }},
   };
   for (const auto& [name, step] : loops) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "StoreTestUtil.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"
 
@@ -186,6 +190,86 @@ TEST(PersonStore, ReplaceEditedPersonInAllThreeFiles) {
   EXPECT_EQ(recentAfter, names22(1, 10) + "Robert Ray\r\n" + names22(11, 11));  // 22 lines, same place
 }
 
+// The line that ends a record: five hyphens or more, blanks around them
+// allowed, nothing else on the line.
+TEST(PersonStore, SeparatorLines) {
+  const struct {
+    const char* line;
+    bool separator;
+  } cases[] = {{"---------------------", true}, {"  -----  ", true}, {"-----", true},  {"----", false},
+               {"-- ---", false},               {"", false},         {"     ", false}, {"\t-----", false},
+               {"----- x", false},              {"x-----", false}};
+  for (const auto& c : cases) EXPECT_EQ(storedetail::isSeparatorLine(c.line), c.separator) << c.line;
+}
+
+// The records a delete leaves, read once, answer every lookup as a lookup
+// of its own does: the first record of a name, the name exact (case,
+// accents and blanks count), nothing for a name no record bears.
+TEST(PersonStore, RecordsLeftByADeleteFindWhatEachLookupFinds) {
+  TempProgramFolder folder;
+  folder.write("BirthData.qzv", recordText(person("Ann Lee", "1970")) + recordText(person("  Bob Ray", "1971")) +
+                                    recordText(person("Cy Day", "1960")) + recordText(person("Ann Lee", "1999")) +
+                                    recordText(person("ann lee", "1972")) +
+                                    recordText(person("\xC9mile Zola", "1973")) +
+                                    recordText(person("Bob Ray ", "1974")));
+  AppState app;
+  int handed = 0;
+  EXPECT_TRUE(DeletePerson(app, "Cy Day", [&](const BirthDataRecords& left) {
+    ++handed;
+    for (const char* name : {"Ann Lee", "Bob Ray", "Bob Ray ", "  Bob Ray", "ann lee", "\xC9mile Zola",
+                             "\xE9mile Zola", "Nobody", "", " Ann Lee", "Cy Day"}) {
+      EXPECT_EQ(left.Named(name), BirthDataRecordNamed(name)) << name;
+    }
+    ASSERT_TRUE(left.Named("Ann Lee"));
+    EXPECT_EQ(left.Named("Ann Lee")->Year, "1970");
+    EXPECT_EQ(left.Named("Bob Ray")->Year, "1971");
+    EXPECT_FALSE(left.Named("Cy Day").has_value());
+  }));
+  EXPECT_EQ(handed, 1);
+}
+
+// Done's save with names stored twice or with blanks around them writes
+// the files as it always did: the old name looked up exactly, every record
+// and line whose trimmed name is the old one replaced; an old name that no
+// record bears exactly is a new person, appended.
+TEST(PersonStore, EnteredPersonSavesTrickyNamesAsBefore) {
+  const std::string birth = recordText(person("Ann Lee")) + recordText(person("Bob Ray")) +
+                            recordText(person(" Bob Ray ", "1999")) + recordText(person("Bob Ray", "2001")) +
+                            recordText(person("Cy Day "));
+  const std::string names = crlf({"Ann Lee", "Bob Ray", " Bob Ray ", "Bob Ray", "Cy Day "});
+  const struct Case {
+    const char* what;
+    std::optional<std::string> oldName;
+    EnteredPersonSave result;
+    std::string birthAfter, namesAfter;
+  } cases[] = {
+      {"an edited name stored three times", "Bob Ray", EnteredPersonSave::Replaced,
+       recordText(person("Ann Lee")) + recordText(person("Robert Ray", "1981")) +
+           recordText(person("Robert Ray", "1981")) + recordText(person("Robert Ray", "1981")) +
+           recordText(person("Cy Day ")),
+       crlf({"Ann Lee", "Robert Ray", "Robert Ray", "Robert Ray", "Cy Day"})},
+      {"an old name stored only with a blank after it", "Cy Day", EnteredPersonSave::Added,
+       birth + recordText(person("Robert Ray", "1981")),
+       crlf({"Ann Lee", "Bob Ray", "Bob Ray", "Bob Ray", "Cy Day", "Robert Ray"})},
+      {"a new person", std::nullopt, EnteredPersonSave::Added, birth + recordText(person("Robert Ray", "1981")),
+       crlf({"Ann Lee", "Bob Ray", "Bob Ray", "Bob Ray", "Cy Day", "Robert Ray"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempProgramFolder folder;
+    folder.write("BirthData.qzv", birth);
+    folder.write("Names.qzv", names);
+    folder.write("RecentNames.qzv", crlf({"Bob Ray", "Ann Lee"}));
+    AppState app;
+    const std::optional<std::string_view> oldName =
+        c.oldName ? std::optional<std::string_view>(*c.oldName) : std::nullopt;
+    EXPECT_EQ(StoreEnteredPerson(app, person("Robert Ray", "1981"), oldName), c.result);
+    EXPECT_EQ(folder.read("BirthData.qzv"), c.birthAfter);
+    EXPECT_EQ(folder.read("Names.qzv"), c.namesAfter);
+    EXPECT_EQ(folder.read("ActiveData.qzv"), recordText(person("Robert Ray", "1981")));
+  }
+}
+
 TEST(PersonStore, RemoveRecentNameAndReload) {
   TempProgramFolder folder;
   folder.write("RecentNames.qzv", crlf({"Ann Lee", "Bob Ray", " Ann Lee ", "Cy Day"}));
@@ -231,7 +315,7 @@ TEST(PersonStore, RecentNamesNewestFirstAtMostTwentyTwo) {
 TEST(PersonStore, LookupsAnswerWhetherTheNameIsThere) {
   TempProgramFolder folder;
   EXPECT_FALSE(NameExistsInNames("Ann Lee"));  // missing files find nothing
-  EXPECT_FALSE(BirthDataHasName("Bob Ray"));
+  EXPECT_FALSE(BirthDataRecordNamed("Bob Ray").has_value());
   EXPECT_FALSE(NameHasImage("Cy Day"));
 
   folder.write("Names.qzv", crlf({"Bob Ray", "Ann Lee"}));
@@ -240,8 +324,8 @@ TEST(PersonStore, LookupsAnswerWhetherTheNameIsThere) {
   ann.City = "Bob Ray";
   folder.write("BirthData.qzv", recordText(ann) + recordText(person("Bob Ray")));
   EXPECT_TRUE(NameExistsInNames("Ann Lee"));
-  EXPECT_TRUE(BirthDataHasName("Bob Ray"));
-  EXPECT_FALSE(BirthDataHasName("Washington"));
+  EXPECT_TRUE(BirthDataRecordNamed("Bob Ray").has_value());
+  EXPECT_FALSE(BirthDataRecordNamed("Washington").has_value());
   EXPECT_FALSE(NameExistsInNames("ann lee"));
 
   appendNameToImagesList("Cy Day");
@@ -253,7 +337,7 @@ TEST(PersonStore, CapitalizedNames) {
   TempProgramFolder folder;
   folder.write("Names.qzv", crlf({"mary ann de la cruz", "bob ray", "Cy, \"Day\""}));
   std::vector<std::string> combo;
-  FillNameCombo([&](const std::string& n) { combo.push_back(n); });
+  FillNameCombo([&](const std::vector<std::string>& n) { combo = n; });
   EXPECT_EQ(combo, (std::vector<std::string>{"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
   CapitalizeNamesFile();
   EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
