@@ -253,7 +253,10 @@ TEST(ExportPrintHelpOnScreen, HelpWithOnlyTheAboutBoxOpenShowsThePage) {
   ASSERT_TRUE(s.refresh(*about) && s.refresh(*about)->mapped) << "the About box went with the viewer";
   EXPECT_EQ(s.readFile("Help.qzv"), "\r\n");
 
+  // Back from the viewer's Close to view 1's menus through the bottom
+  // strip, not over the month grid, whose day panel would take the strip.
   const auto beforeHelp = s.mappedIds(help->pid);
+  IntoBottomStrip(s, *view1);
   s.moveTo(*view1, 247, 407);
   s.click(*view1, 247, 407);  // Help
   const auto reopened = s.waitForNewWindow(

@@ -34,6 +34,9 @@ constexpr int kThumbX = 41 + 329 + 11, kThumbY = 102 + 21 + 22 + 10;  // a pixel
 constexpr int kExitX = 41 + 340, kExitY = 102 + 237;    // the close button of a day text and of the agenda
 constexpr Rgb kThumb{220, 220, 220};
 constexpr Rgb kPopupBack{245, 245, 245};
+// The top of a popup's first row: above the hint balloon that the hovered
+// label of the heading (y 70) may show, 16 px under the pointer.
+constexpr int kClearOfHintY = kPopupTop + 3;
 constexpr Rgb kBlack{0, 0, 0};
 // Places in the Full size.
 constexpr int kPopularItemsX = 470, kPopularItemsY = 504;  // the selector's button 2
@@ -46,10 +49,10 @@ void hoverNameLabel(Session& s, const Window& view1) {
 }
 
 // The recent-names popup as the screen shows it: its frame's left edge and
-// the back of its first row, right of the name.
+// the back of its first row, right of the name, above the label's hint.
 bool namesPopupShown(const Session& s, const Window& view1) {
   return s.pixel(view1, kNamesPopupLeft, kPopupTop + 8) == kBlack &&
-         s.pixel(view1, kNamesPopupLeft + 160, kPopupTop + 8) == kPopupBack;
+         s.pixel(view1, kNamesPopupLeft + 160, kClearOfHintY) == kPopupBack;
 }
 
 // Over the day list a day's text (left button) or its agenda (right
@@ -196,7 +199,7 @@ TEST(View1PopupsOnScreen, AnotherControlsF1BoxClosesAPopupLeftOpen) {
   s.moveTo(*view1, 300, 70, 4);
   ASSERT_TRUE(s.settle());
   const QImage onLabel = s.screenshot(*view1, "view1_onscreen_full_recent_items_f1");
-  ASSERT_EQ(PixelOf(onLabel, kItemsPopupLeft + 160, kPopupTop + 8), kPopupBack) << "the recent items did not open";
+  ASSERT_EQ(PixelOf(onLabel, kItemsPopupLeft + 160, kClearOfHintY), kPopupBack) << "the recent items did not open";
   ASSERT_EQ(PixelOf(onLabel, 160, 100), Rgb({255, 255, 255})) << "the F1 box is not shown";
 
   s.moveTo(view1->x + 300, view1->y + kAbove, 1);
@@ -206,7 +209,7 @@ TEST(View1PopupsOnScreen, AnotherControlsF1BoxClosesAPopupLeftOpen) {
   ASSERT_TRUE(s.settle());
   const QImage onCompare = s.screenshot(*view1, "view1_onscreen_full_compare_f1");
   ASSERT_EQ(PixelOf(onCompare, 175, 100), Rgb({255, 255, 255})) << "Compare's F1 box is not shown";
-  EXPECT_EQ(PixelOf(onCompare, kItemsPopupLeft + 160, kPopupTop + 8), Rgb({255, 255, 255}))
+  EXPECT_EQ(PixelOf(onCompare, kItemsPopupLeft + 160, kClearOfHintY), Rgb({255, 255, 255}))
       << "the recent items stand in front of Compare's box";
   EXPECT_EQ(PixelOf(onCompare, kStripLeft + 12, kPopupTop + 9), Rgb({255, 255, 255})) << "the dot strip stayed";
 }
