@@ -26,6 +26,7 @@
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/SharedTables.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Application.h"

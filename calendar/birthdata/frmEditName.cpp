@@ -6,7 +6,6 @@
 
 #include "calendar/birthdata/BirthEntryRules.h"
 #include "calendar/birthdata/WindowPainters.h"
-#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Gradients.h"

@@ -34,7 +34,7 @@ std::vector<bool> EditorSelection(const platform::ListBox& list) {
 
 void FillEditor(platform::ListBox& list, const std::vector<std::string>& rows, const std::vector<bool>& selected) {
   list.Clear();
-  for (const std::string& r : rows) list.AddItem(r);
+  list.AddItems(rows);
   for (size_t i = 0; i < selected.size() && i < rows.size(); ++i) list.SetSelected(int(i), selected[i]);
   list.SetHeight(16 * int(rows.size()) + 4);
 }
@@ -48,20 +48,19 @@ void OpenEditor(platform::ListBox& list, const std::vector<std::string>& rows) {
 
 void EditorPress(platform::ListBox& list, EditorDrag& drag, int button, float y) {
   if (button != 1 || list.ListCount() < 2) return;
-  drag.held = -1;
-  drag.row = rowUnder(list, y);
-  drag.text = list.List(drag.row);
+  drag.MouseHeld = -1;
+  drag.ListRowIndex = rowUnder(list, y);
   drag.moved = false;
 }
 
 void EditorMove(platform::ListBox& list, EditorDrag& drag, float y) {
-  if (drag.held == 0) return;
+  if (drag.MouseHeld == 0) return;
   const int t = rowUnder(list, y);
   std::vector<std::string> rows = EditorRows(list);
-  if (MoveListRow(rows, drag.row, t)) {
+  if (MoveListRow(rows, drag.ListRowIndex, t)) {
     for (int i = 0; i < int(rows.size()); ++i)
       if (list.List(i) != rows[size_t(i)]) list.SetList(i, rows[size_t(i)]);
-    drag.row = t;
+    drag.ListRowIndex = t;
   }
   selectOnly(list, t);
   drag.moved = true;
@@ -69,8 +68,8 @@ void EditorMove(platform::ListBox& list, EditorDrag& drag, float y) {
 }
 
 bool EditorRelease(platform::ListBox& list, EditorDrag& drag, int button) {
-  if (button != 1 || drag.held != -1) return false;
-  drag.held = 0;
+  if (button != 1 || drag.MouseHeld != -1) return false;
+  drag.MouseHeld = 0;
   if (drag.moved) selectOnly(list, drag.pointerRow);
   return true;
 }

@@ -17,12 +17,12 @@
 namespace jyx {
 
 // What a left press on an editor holds until the left release.
+// (The dragged row's text is the row itself: the drag moves the row.)
 struct EditorDrag {
-  int held = 0;      // -1 from a left press on an editor of two rows or more to the left release
-  int row = 0;       // the row being dragged
-  std::string text;  // its text
-  bool moved = false;  // the pointer moved while held
-  int pointerRow = 0;  // then the row under it at the last move, the only row selected
+  int MouseHeld = 0;     // -1 from a left press on an editor of two rows or more to the left release
+  int ListRowIndex = 0;  // the row being dragged
+  bool moved = false;    // the pointer moved while held
+  int pointerRow = 0;    // then the row under it at the last move, the only row selected
 };
 
 // The rows of an editor as it holds them, and which are selected.

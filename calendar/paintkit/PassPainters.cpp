@@ -9,6 +9,7 @@
 #include "calendar/engine/Progressions.h"
 #include "calendar/engine/SignText.h"
 #include "calendar/startup/AgendaFiles.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -120,10 +121,6 @@ BoxList BoxesOf(const platform::ControlArray<platform::PictureBox>& boxes, int c
   BoxList list(count + 1, nullptr);
   for (int i = 1; i <= count; ++i) list[i] = boxes.Get(i);
   return list;
-}
-
-BirthFields BirthFieldsOf(const PersonRecord& p) {
-  return BirthFields{p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
 }
 
 // ---- Painters ----

@@ -148,7 +148,4 @@ void DrawMultiViewLTPCal2(PassContext& ctx, const BoxList& PictureMulti3);
 void DrawNatalAstroData(PassContext& ctx, platform::Canvas& PicAstroDatahead, platform::Canvas& PicListNatAstro,
                         int AstroDataShown);
 
-// What the engine needs of a person record.
-BirthFields BirthFieldsOf(const PersonRecord& person);
-
 }  // namespace jyx

@@ -133,8 +133,4 @@ PersonPick LookUpPersonPick(const AppState& app, const std::string& storedName) 
   return pick;
 }
 
-std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName) {
-  return LookUpPersonPick(app, storedName).refusal;
-}
-
 }  // namespace jyx

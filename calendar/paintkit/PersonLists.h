@@ -94,8 +94,6 @@ struct PersonPick {
   std::optional<std::string> refusal;
 };
 PersonPick LookUpPersonPick(const AppState& app, const std::string& storedName);
-// The refusal alone.
-std::optional<std::string> PersonPickRefusal(const AppState& app, const std::string& storedName);
 // What the person chooser's names box says of the same pick. `mendable`:
 // the record is stored but its birth data cannot be used, so the chooser
 // keeps it selected for Edit Name and Delete Name.

@@ -609,8 +609,8 @@ void frmName::editReleased(bool newName) {
   w.ChooserShownLeft = LeftTwips();
   // A refused person the box still shows is mended; else the current person
   // is edited.
-  const std::optional<PersonRecord> mended =
-      newName || heldRefusal().empty() ? std::nullopt : BirthDataRecordNamed(heldRefusal());
+  const std::string refused = newName ? std::string() : heldRefusal();
+  const std::optional<PersonRecord> mended = refused.empty() ? std::nullopt : BirthDataRecordNamed(refused);
   if (mended)
     program_.windows.mendBirthData(program_, *mended);
   else

@@ -96,11 +96,11 @@ std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name) {
   return std::nullopt;
 }
 
-namespace {
-BirthFields birthFieldsOf(const PersonRecord& p) {
+BirthFields BirthFieldsOf(const PersonRecord& p) {
   return {p.Year, p.Monthnumber, p.Day, p.Hour, p.Min, p.AmPm, p.Country, p.Lat, p.Long, p.TZ, p.DST};
 }
 
+namespace {
 std::vector<PersonRecord> personsOf(const std::vector<RecordLines>& lines) {
   std::vector<PersonRecord> persons;
   persons.reserve(lines.size());
@@ -120,11 +120,11 @@ std::optional<PersonRecord> BirthDataRecords::Named(std::string_view name) const
 }
 
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
-  return NatalInputFault(app.engine.Coefficients, birthFieldsOf(p));
+  return NatalInputFault(app.engine.Coefficients, BirthFieldsOf(p));
 }
 
 PersonRecord ReadableRecord(const PersonRecord& person) {
-  const BirthFields fields = birthFieldsOf(person);
+  const BirthFields fields = BirthFieldsOf(person);
   if (BirthFieldsFault(fields) == BirthDataFault::None) return person;
   const BirthFieldsRead read = ReadBirthFields(fields);
   PersonRecord p = person;

@@ -179,6 +179,8 @@ class BirthDataRecords {
   std::vector<PersonRecord> records_;
   std::unordered_map<std::string, size_t> first_;  // each name's first record
 };
+// What the engine needs of a person record: its birth fields.
+BirthFields BirthFieldsOf(const PersonRecord& person);
 // Whether a person's birth data can be used, by the one test that the
 // calendars go by when they compute the chart (NatalInputFault, with the
 // loaded coefficient table): None when it can. The pickers refuse a person

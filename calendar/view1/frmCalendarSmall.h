@@ -883,7 +883,8 @@ class frmCalendarSmall : public platform::Form {
   void AfterPersonChoice(view1::PersonSource source);
   // A pick the person lists refused: the box says why, once; the current
   // person stays.
-  void SayPersonRefused(const std::string& storedName);
+  // The box that says why the pick of a stored name was refused.
+  void SayPersonRefused(const PersonPick& pick, const std::string& storedName);
   void PickerListHover(int topic, int area);
   void PickSearchListEntry(platform::ListBox& list);
   // Paints one of the date bar's flat buttons (back colour and frame).

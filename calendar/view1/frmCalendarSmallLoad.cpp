@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/startup/IntroProgress.h"
 #include "calendar/startup/ProgramPointer.h"

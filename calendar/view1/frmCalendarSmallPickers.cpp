@@ -802,9 +802,8 @@ void frmCalendarSmall::CloseItemPickers() {
   LstEditRecentItems->SetVisible(false);
 }
 
-void frmCalendarSmall::SayPersonRefused(const std::string& storedName) {
-  const std::optional<std::string> refusal = PersonPickRefusal(app(), storedName);
-  platform::MsgBox(refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
+void frmCalendarSmall::SayPersonRefused(const PersonPick& pick, const std::string& storedName) {
+  platform::MsgBox(pick.refusal.value_or(MissingRecordMessage(storedName)), platform::vbOKOnly,
                    app().words.MessageTitles[1]);
 }
 
@@ -905,12 +904,13 @@ void frmCalendarSmall::LstEditRecentNames_MouseUp(int Button, int, float, float)
   const RecentNamesEdit edit =
       RecentNamesEditorRelease(app(), *LstEditRecentNames, pickers.editorDrag, Button, RefusedRemoval::FirstRowOnly);
   if (!edit.currentRemoved) return;
-  if (view1::ApplyPersonChoice(app(), edit.next, view1::PersonSource::Editor, {}))
+  const PersonPick pick = LookUpPersonPick(app(), edit.next);
+  if (view1::ApplyPersonChoice(app(), pick, view1::PersonSource::Editor, {}))
     AfterPersonChoice(view1::PersonSource::Editor);
   else
     // The name now first cannot be made current: the user is told why, and
     // the current person stays although no longer listed.
-    SayPersonRefused(edit.next);
+    SayPersonRefused(pick, edit.next);
 }
 
 void frmCalendarSmall::PicRecentNames1_MouseMove(int, int, float, float Y) {
@@ -949,9 +949,10 @@ void frmCalendarSmall::PicRecentNames1_MouseUp(int Button, int, float, float) {
   const std::string& stored = pickers.recentNames[size_t(r - 1)].stored;
   // The popup closes with its side-window button, whether the pick is taken
   // or refused.
-  const bool taken = view1::ApplyPersonChoice(a, stored, view1::PersonSource::Popup, {});
+  const PersonPick pick = LookUpPersonPick(a, stored);
+  const bool taken = view1::ApplyPersonChoice(a, pick, view1::PersonSource::Popup, {});
   ClearRecentNameData();
-  if (!taken) return SayPersonRefused(stored);
+  if (!taken) return SayPersonRefused(pick, stored);
   AfterPersonChoice(view1::PersonSource::Popup);
 }
 
@@ -975,9 +976,10 @@ void frmCalendarSmall::LstNamesDB_MouseUp(int Button, int, float, float) {
   const int i = LstNamesDB->ListIndex();
   if (i < 0 || i >= int(pickers.namesDb.size())) return;
   const std::string& stored = pickers.namesDb[size_t(i)].stored;
-  if (!view1::ApplyPersonChoice(a, stored, view1::PersonSource::Database, {})) {
+  const PersonPick pick = LookUpPersonPick(a, stored);
+  if (!view1::ApplyPersonChoice(a, pick, view1::PersonSource::Database, {})) {
     LstNamesDB->SetVisible(false);
-    SayPersonRefused(stored);
+    SayPersonRefused(pick, stored);
     return;
   }
   AfterPersonChoice(view1::PersonSource::Database);

@@ -6,16 +6,14 @@
 
 namespace platform {
 
-QStringList SortedEntries(QStringList entries) {
-  std::stable_sort(entries.begin(), entries.end(), EntrySortsBefore);
-  return entries;
-}
-
 QStringList EntriesToAdd(const std::vector<std::string>& items, bool sorted) {
   QStringList texts;
   texts.reserve(qsizetype(items.size()));
   for (const std::string& item : items) texts.push_back(FromBytes(item));
-  return sorted ? SortedEntries(std::move(texts)) : texts;
+  // A stable sort: the order that adding them one by one to an empty sorted
+  // box leaves them in.
+  if (sorted) std::stable_sort(texts.begin(), texts.end(), EntrySortsBefore);
+  return texts;
 }
 
 }  // namespace platform

@@ -29,10 +29,6 @@ int SortedPlace(int count, At at, const QString& entry) {
   return lo;
 }
 
-// The entries in the order that adding them one by one to an empty sorted
-// box leaves them in (a stable sort).
-QStringList SortedEntries(QStringList entries);
-
 // Entries of Windows-1252 bytes as a box adds them at once: sorted when the
 // box is.
 QStringList EntriesToAdd(const std::vector<std::string>& items, bool sorted);

@@ -147,12 +147,11 @@ std::vector<NameRow> NamesDatabaseRows(int nameOrder) {
   return rows;
 }
 
-bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks) {
+bool ApplyPersonChoice(AppState& app, const PersonPick& pick, PersonSource source, const PersonChoiceHooks& hooks) {
   PeopleState& people = app.people;
   // A name that no record bears, or whose birth data cannot be used, leaves
   // the current person as it is.
-  const PersonPick pick = LookUpPersonPick(app, std::string(name));
-  if (pick.refusal) return false;
+  if (pick.refusal || !pick.record) return false;
   app.view2Cursor.PersonChanged = 1;
   SetPersonFromRecord(app, *pick.record);
   auto natal = [&] {

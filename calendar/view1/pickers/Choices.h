@@ -75,11 +75,11 @@ enum class PersonSource { Database, Popup, Editor };
 struct PersonChoiceHooks {
   std::function<void()> computeNatal;  // ComputeNatalPositions for CurrentPerson
 };
-// Makes the person stored as `name` current: the record is looked up in
-// BirthData.qzv; on a miss, or birth data that cannot be used
-// (PersonPickRefusal), nothing changes and the result is false.
+// Makes the person of a pick (LookUpPersonPick) current: on a name without
+// a record, or birth data that cannot be used (the pick's refusal), nothing
+// changes and the result is false.
 // ActiveData.qzv is written (from the popup before the natal computation);
 // a database choice puts a person not yet listed first in RecentNames.qzv.
-bool ApplyPersonChoice(AppState& app, std::string_view name, PersonSource source, const PersonChoiceHooks& hooks);
+bool ApplyPersonChoice(AppState& app, const PersonPick& pick, PersonSource source, const PersonChoiceHooks& hooks);
 
 }  // namespace jyx::view1

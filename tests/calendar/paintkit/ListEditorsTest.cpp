@@ -53,7 +53,7 @@ TEST(ListEditors, ADraggedRowEndsTheOnlySelectedRow) {
     SCOPED_TRACE(c.what);
     Editor e(kNames);
     EditorPress(e.list, e.drag, 1, rowY(c.press));
-    EXPECT_EQ(e.drag.held, -1);
+    EXPECT_EQ(e.drag.MouseHeld, -1);
     for (float y : c.moves) EditorMove(e.list, e.drag, y);
     EXPECT_EQ(EditorRows(e.list), c.rows);
     // The list's own drag selection marks every row the pointer passed
@@ -62,7 +62,7 @@ TEST(ListEditors, ADraggedRowEndsTheOnlySelectedRow) {
     for (int i = 0; i < e.list.ListCount(); ++i) e.list.SetSelected(i, true);
     EXPECT_TRUE(EditorRelease(e.list, e.drag, 1));
     EXPECT_EQ(EditorSelection(e.list), c.selected);
-    EXPECT_EQ(e.drag.held, 0);
+    EXPECT_EQ(e.drag.MouseHeld, 0);
     EXPECT_FALSE(EditorRelease(e.list, e.drag, 1)) << "a release without a press ends nothing";
   }
 }
@@ -70,13 +70,13 @@ TEST(ListEditors, ADraggedRowEndsTheOnlySelectedRow) {
 TEST(ListEditors, OnlyALeftPressOnTwoRowsOrMoreDrags) {
   Editor two({kNames[0], kNames[1]});
   EditorPress(two.list, two.drag, 2, rowY(0));
-  EXPECT_EQ(two.drag.held, 0);
+  EXPECT_EQ(two.drag.MouseHeld, 0);
   EditorMove(two.list, two.drag, rowY(1));
   EXPECT_EQ(EditorRows(two.list), (std::vector<std::string>{kNames[0], kNames[1]}));
   EXPECT_FALSE(EditorRelease(two.list, two.drag, 2));
   Editor one({kNames[0]});
   EditorPress(one.list, one.drag, 1, rowY(0));
-  EXPECT_EQ(one.drag.held, 0);
+  EXPECT_EQ(one.drag.MouseHeld, 0);
   EXPECT_FALSE(EditorRelease(one.list, one.drag, 1));
 }
 

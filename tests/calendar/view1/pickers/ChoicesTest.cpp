@@ -209,19 +209,19 @@ TEST(PersonChoice, AMissChangesNothingAndADatabaseChoicePushesTheName) {
   int natal = 0;
   PersonChoiceHooks hooks{[&] { ++natal; }};
 
-  EXPECT_FALSE(ApplyPersonChoice(f.app, "Ann lee", PersonSource::Popup, hooks));
+  EXPECT_FALSE(ApplyPersonChoice(f.app, LookUpPersonPick(f.app, "Ann lee"), PersonSource::Popup, hooks));
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
   EXPECT_EQ(natal, 0);
   EXPECT_FALSE(std::filesystem::exists(f.folder.file("ActiveData.qzv")));
 
-  EXPECT_TRUE(ApplyPersonChoice(f.app, "Ann Lee ", PersonSource::Database, hooks));
+  EXPECT_TRUE(ApplyPersonChoice(f.app, LookUpPersonPick(f.app, "Ann Lee "), PersonSource::Database, hooks));
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Ann Lee");
   EXPECT_EQ(natal, 1);
   EXPECT_EQ(f.app.view2Cursor.PersonChanged, 1);
   EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
   EXPECT_EQ(f.folder.read("ActiveData.qzv").rfind("Ann Lee\r\n1977\r\n", 0), 0u);
   // Listed already: the recent names keep their order.
-  EXPECT_TRUE(ApplyPersonChoice(f.app, "Ann Lee", PersonSource::Database, hooks));
+  EXPECT_TRUE(ApplyPersonChoice(f.app, LookUpPersonPick(f.app, "Ann Lee"), PersonSource::Database, hooks));
   EXPECT_EQ(f.folder.read("RecentNames.qzv"), crlf({"Ann Lee", "Bob Smith"}));
 }
 
@@ -255,7 +255,7 @@ TEST(Compare, CloseBringsBackTheFirstPersonAndTheTips) {
   EXPECT_EQ(f.app.view1.CompareOn, 1);
   EXPECT_EQ(f.app.tips.TipsOn, 0);
   EXPECT_EQ(TipsOnToSave(f.app, s), 1);  // an exit meanwhile keeps the balloons on
-  ASSERT_TRUE(ApplyPersonChoice(f.app, "Bob Smith", PersonSource::Popup, hooks));
+  ASSERT_TRUE(ApplyPersonChoice(f.app, LookUpPersonPick(f.app, "Bob Smith"), PersonSource::Popup, hooks));
   EXPECT_EQ(f.app.people.CurrentPerson.Name, "Bob Smith");
 
   ASSERT_TRUE(CloseCompare(f.app, s, hooks));
