@@ -567,6 +567,13 @@ class frmCalendar2 : public platform::Form {
   void closeForCategoryPanel();
   void forgetAstroDay();
   void takeCategoryRow(int k);
+  // The hovered control of category k: its hint becomes `hint` on every
+  // move, so that it names the planet under the pointer whatever the panel
+  // showed before; true when the panel shows another category than k (the
+  // handler then draws k's panel).
+  bool hintAndGuard(platform::Control<QWidget>& control, const std::string& hint, int k);
+  // "  Natal <planet k>  ", with " Items" after the planet for the label rows.
+  std::string natalHint(int k, bool items);
   void drawNatalSpoke();
   // The picture plate, the name and keyword boxes and the items of k.
   void fillCategoryPanel(int k);

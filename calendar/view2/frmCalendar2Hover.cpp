@@ -179,6 +179,16 @@ void frmCalendar2::takeCategoryRow(int k) {
   runHousekeeping({.hideButtons = true, .hideAspectBoxes = true, .clearRecentNames = true});
 }
 
+bool frmCalendar2::hintAndGuard(platform::Control<QWidget>& control, const std::string& hint, int k) {
+  control.SetToolTipText(hint);
+  return k != app().view2Cursor.LastDetailRow;
+}
+
+std::string frmCalendar2::natalHint(int k, bool items) {
+  const WordTables& w = app().words;
+  return "  " + w.ChartWords[1] + " " + w.PlanetNames[k] + (items ? " " + w.ChartWords[2] : "") + "  ";
+}
+
 void frmCalendar2::drawNatalSpoke() {
   AppState& a = app();
   DrawWheelNatalSpoke(a, wheelBox_, a.engine.NatalPositions);
@@ -195,15 +205,13 @@ void frmCalendar2::lblMultiCategory_MouseMove(int Index, int, int, float, float)
   a.view2Buttons.ButtonIndex = Index;
   c.View2HoverRow = Index;
   forgetAstroDay();
-  if (Index == c.LastDetailRow) return;
+  if (!hintAndGuard(lblMultiCategory(Index), natalHint(Index, true), Index)) return;
   RestoreDateCaption();
   takeCategoryRow(Index);
   c.View2KeyNavigation = 0;
   c.View2DetailShown = 0;
   fillCategoryPanel(Index);
   if (a.prefs.AstroViewOn == 1) ImgSymbol->show();
-  lblMultiCategory(Index).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[Index] + " " +
-                                         a.words.ChartWords[2] + "  ");
   RequestTip(a, View2TipWindows(), 2, "AW-lblMultiCategory", 31, 0);
 }
 
@@ -212,11 +220,10 @@ void frmCalendar2::PlanetBox_MouseMove(int Index, int, int, float, float) {
   if (Index < 1 || Index > 10) return;
   closeForCategoryPanel();
   RestoreDateCaption();
-  if (Index == a.view2Cursor.LastDetailRow) return;
+  if (!hintAndGuard(PlanetBox(Index), natalHint(Index, false), Index)) return;
   takeCategoryRow(Index);
   PicAvData->hide();
   fillCategoryPanel(Index);
-  PlanetBox(Index).SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[Index] + "  ");
   RequestTip(a, View2TipWindows(), 2, "AW-PlanetBox", 32, 0);
 }
 
@@ -229,14 +236,13 @@ void frmCalendar2::SymbolPic2_MouseMove(int Index, int, int, float, float) {
   a.input.LastKey = 0;
   RestoreDateCaption();
   forgetAstroDay();
-  if (Index == a.view2Cursor.LastDetailRow) return;
+  if (!hintAndGuard(SymbolPic2(Index), "", Index)) return;
   takeCategoryRow(Index);
   if (a.prefs.AstroViewOn == 1) {
     PicWheelAV1->Cls();
     drawNatalSpoke();
   }
   fillCategoryPanel(Index);
-  SymbolPic2(Index).SetToolTipText("");
 }
 
 void frmCalendar2::PicVerticalPlanets_MouseMove(int, int, float, float Y) {
@@ -249,12 +255,12 @@ void frmCalendar2::PicVerticalPlanets_MouseMove(int, int, float, float Y) {
     if (20 * k - 20 < Y && Y < 20 * k) a.date.SelectedCategory = k;
   const int k = a.date.SelectedCategory;
   // A category outside the ten rows never reaches the panel routines.
-  if (k < 1 || k > 10 || k == a.view2Cursor.LastDetailRow) return;
+  if (k < 1 || k > 10) return;
+  if (!hintAndGuard(*PicVerticalPlanets, natalHint(k, false), k)) return;
   takeCategoryRow(k);
   if (a.prefs.AstroViewOn == 1) PicWheelAV1->Cls();
   drawNatalSpoke();
   fillCategoryPanel(k);
-  PicVerticalPlanets->SetToolTipText("  " + a.words.ChartWords[1] + " " + a.words.PlanetNames[k] + "  ");
 }
 
 // ---- The information panels ----

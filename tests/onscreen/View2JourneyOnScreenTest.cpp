@@ -67,6 +67,14 @@ std::optional<Opened> OpenView2ByBasic(Session& s) {
   return Opened{*view1, *v};
 }
 
+// JYX started and view 2 opened by Basic, once the screen has settled.
+std::optional<Window> StartView2ByBasic(Session& s) {
+  if (!s.start()) return std::nullopt;
+  const auto opened = OpenView2ByBasic(s);
+  if (!opened || !s.settle(std::chrono::milliseconds(400))) return std::nullopt;
+  return opened->view2;
+}
+
 TEST(View2JourneyOnScreen, FromBasicAndBack) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -171,11 +179,9 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
 TEST(View2JourneyOnScreen, TwoQuickClicksOnNextStepTwoMonths) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  ASSERT_TRUE(s.start());
-  const auto opened = OpenView2ByBasic(s);
-  ASSERT_TRUE(opened);
-  const Window v = opened->view2;
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
+  const auto view2 = StartView2ByBasic(s);
+  ASSERT_TRUE(view2);
+  const Window v = *view2;
   const QImage august = Caption(s, v);
 
   ToButton(s, v, 722);
@@ -217,6 +223,97 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
   ASSERT_TRUE(s.settle());
   s.screenshot(v, "onscreen_view2_long_term_hover");  // the glyph slot beside the planet box stays blank
   EXPECT_TRUE(s.grab(v).copy(0, 0, 110, 30) == corner);
+}
+
+}  // namespace
+
+namespace {
+
+struct Spot {
+  int x, y;
+};
+
+// A hint: Qt's small window of its own, standing just below the pointer.
+bool IsHint(const Window& w) { return w.height < 40; }
+
+// The pointer moved onto `at` of view 2 in one straight way, then resting
+// there until the hint shows: the hint's picture once it stands still, or
+// nothing when none came. A hint still up from before goes first (it leaves
+// when the pointer leaves its control), so that the one read is the new one.
+std::optional<QImage> RestAt(Session& s, const Window& v, Spot at, int steps = 8) {
+  const auto anyHint = [&] {
+    for (const Window& w : s.windows())
+      if (IsHint(w)) return true;
+    return false;
+  };
+  if (!s.waitUntil([&] { return !anyHint(); }, 30s)) return std::nullopt;
+  const auto before = s.mappedIds();
+  s.moveTo(v, at.x, at.y, steps);
+  const int px = v.x + at.x, py = v.y + at.y;
+  const auto hint = s.waitForNewWindow(
+      before, [&](const Window& w) { return IsHint(w) && std::abs(w.x - px) < 40 && w.y > py && w.y < py + 40; },
+      30s);
+  if (!hint) return std::nullopt;
+  s.settle();
+  return s.grab(*hint);
+}
+
+// The hint of a control of the category panel names the planet under the
+// pointer, whatever the panel showed before: coming from the grid's Venus
+// row (day 5) in 3-pixel steps, across the controls between, onto the
+// Venus cell of the planet strip (Astro View) or of the planet boxes, and
+// from the Venus planet box onto its category label, the hint reads as it
+// does when the pointer comes straight down from the title strip, where no
+// category is shown yet. Mars's hint, shown before, stays Mars's own.
+TEST(View2JourneyOnScreen, ACategoryHintNamesThePlanetUnderThePointer) {
+  const struct Case {
+    const char* what;  // also names its screenshot
+    bool astroView;
+    Spot mars;   // the Mars cell of the control, reached from the window's left edge
+    Spot from;   // where the 3-pixel steps begin
+    Spot venus;  // the Venus cell of the control
+  } cases[] = {
+      {"planet_strip", true, {274, 222}, {368, 202}, {274, 202}},
+      {"planet_box", false, {80, 222}, {368, 202}, {80, 202}},
+      {"category_label", false, {200, 222}, {80, 202}, {200, 202}},
+  };
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view2 = StartView2ByBasic(s);
+  ASSERT_TRUE(view2);
+  const Window v = *view2;
+  bool astroView = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.astroView != astroView) {
+      ToButton(s, v, 640);
+      s.click(v, 640, 484);  // Astro
+      ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
+      astroView = c.astroView;
+    }
+    // Mars's hint, the pointer come along its row from the window's edge.
+    ByWayOf(s, v, 5, c.mars.y, 5, c.mars.y);
+    const auto mars = RestAt(s, v, c.mars);
+    ASSERT_TRUE(mars) << "Mars's cell showed no hint";
+
+    s.moveTo(v, c.from.x, c.from.y);
+    ASSERT_TRUE(s.settle());
+    const auto stepped = RestAt(s, v, c.venus, std::abs(c.from.x - c.venus.x) / 3);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(v, std::string("onscreen_view2_hint_") + c.what);
+    if (!stepped) {
+      ADD_FAILURE() << "the Venus cell showed no hint";
+      continue;
+    }
+
+    // Venus's hint, the pointer come straight down from the title strip.
+    ByWayOf(s, v, 150, 48, c.venus.x, 48);
+    const auto venus = RestAt(s, v, c.venus);
+    ASSERT_TRUE(venus) << "the Venus cell showed no hint from the title strip";
+    EXPECT_FALSE(*venus == *mars);
+    EXPECT_TRUE(*stepped == *venus) << "the hint names " << (*stepped == *mars ? "Mars" : "another planet")
+                                    << " over Venus's cell";
+  }
 }
 
 }  // namespace
