@@ -57,20 +57,20 @@ void EditorMove(platform::ListBox& list, EditorDrag& drag, float y) {
   if (drag.MouseHeld == 0) return;
   const int t = rowUnder(list, y);
   std::vector<std::string> rows = EditorRows(list);
+  // Above the list (t below 0) nothing moves.
   if (MoveListRow(rows, drag.ListRowIndex, t)) {
     for (int i = 0; i < int(rows.size()); ++i)
       if (list.List(i) != rows[size_t(i)]) list.SetList(i, rows[size_t(i)]);
     drag.ListRowIndex = t;
   }
-  selectOnly(list, t);
+  selectOnly(list, drag.ListRowIndex);
   drag.moved = true;
-  drag.pointerRow = t;
 }
 
 bool EditorRelease(platform::ListBox& list, EditorDrag& drag, int button) {
   if (button != 1 || drag.MouseHeld != -1) return false;
   drag.MouseHeld = 0;
-  if (drag.moved) selectOnly(list, drag.pointerRow);
+  if (drag.moved) selectOnly(list, drag.ListRowIndex);
   return true;
 }
 
@@ -84,16 +84,16 @@ void OpenRecentNamesEditor(AppState& app, platform::ListBox& editor) {
   OpenEditor(editor, rows);
 }
 
-RecentNamesEdit RecentNamesEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag, int button,
-                                         RefusedRemoval refused) {
+EditorEdit EditorReleased(platform::ListBox& editor, EditorDrag& drag, int button, std::string_view current,
+                          RefusedRemoval refused, const EditorRewrite& rewrite) {
   if (EditorRelease(editor, drag, button)) {
-    RewriteRecentNames(app, EditorRows(editor));
+    rewrite(EditorRows(editor));
     return {};
   }
   if (button != 2) return {};
   std::vector<std::string> rows = EditorRows(editor);
   std::vector<bool> selected = EditorSelection(editor);
-  const EditorRemoval removal = ApplyEditorRemoval(rows, selected, app.people.CurrentPerson.Name, refused);
+  const EditorRemoval removal = ApplyEditorRemoval(rows, selected, std::string(current), refused);
   if (removal.refused) {
     if (refused == RefusedRemoval::SelectionKept) return {};
     FillEditor(editor, rows, selected);  // only the first row left selected
@@ -101,9 +101,15 @@ RecentNamesEdit RecentNamesEditorRelease(AppState& app, platform::ListBox& edito
     return {};
   }
   FillEditor(editor, rows, selected);
-  RewriteRecentNames(app, rows);
+  rewrite(rows);
   if (!removal.currentRemoved || rows.empty()) return {};
   return {true, platform::Trim(rows.front())};
+}
+
+EditorEdit RecentNamesEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag, int button,
+                                    RefusedRemoval refused) {
+  return EditorReleased(editor, drag, button, app.people.CurrentPerson.Name, refused,
+                        [&app](const std::vector<std::string>& rows) { RewriteRecentNames(app, rows); });
 }
 
 }  // namespace jyx

@@ -96,11 +96,9 @@ struct View1PickerState {
   view1::SearchSession search;
   view1::CompareSession compare;
   std::vector<view1::RecentItemRow> recentItems;
-  int recentItemLastRow = 0;
-  int recentItemPressed = 0;
+  view1::PopupGesture itemsPopup;  // RecentItemPressed, RecentItemLastRow and the row pressed
   std::vector<view1::NameRow> recentNames;
-  int recentNameLastRow = 0;
-  int recentNamePressed = 0;
+  view1::PopupGesture namesPopup;  // RecentNamePressed, RecentNameLastRow and the row pressed
   int recentPopupOpen = 0;
   std::vector<ItemLine> itemsDb;               // LstItemsDB's entries in its (sorted) order
   std::vector<view1::NameRow> namesDb;         // LstNamesDB's entries in its order

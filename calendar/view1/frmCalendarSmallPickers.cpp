@@ -325,9 +325,13 @@ void frmCalendarSmall::lblSpecific_MouseUp(int Button, int, float, float) {
   if (Button == 2 && !popupsBlocked(a)) OpenRecentItemsEditor();
 }
 
+// The two popups of the labels press, hover and release by one rule
+// (view1::PopupGesture): the hover stands still while a button is held, and
+// a left release chooses the row the left press took.
 void frmCalendarSmall::PicRecentItems_MouseMove(int, int, float, float Y) {
   f1Topic(*this, 4, 1);
-  if (pickers.recentItemPressed == 1) return;
+  const auto lit = view1::PopupHover(pickers.itemsPopup, int(Y), int(pickers.recentItems.size()));
+  if (!lit) return;
   AppState& a = app();
   if (a.prefs.ViewMode == 1)
     for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
@@ -335,9 +339,8 @@ void frmCalendarSmall::PicRecentItems_MouseMove(int, int, float, float Y) {
     if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) showFullSizeMenus(*this);
     PicEmptyBox1->SetVisible(false);
   }
-  const int r = view1::PopupRowAt(int(Y), int(pickers.recentItems.size()), 16);
-  view1::HighlightRecentItemRow(*PicRecentItems, pickers.recentItems, r, pickers.recentItemLastRow);
-  pickers.recentItemLastRow = r;
+  const int r = lit->row;
+  view1::HighlightRecentItemRow(*PicRecentItems, pickers.recentItems, r, lit->previous);
   if (r >= 1) {
     const int c = ItemCategoryOfLine(pickers.recentItems[size_t(r - 1)].stored);
     if (c >= 1 && c <= 10)
@@ -347,24 +350,21 @@ void frmCalendarSmall::PicRecentItems_MouseMove(int, int, float, float Y) {
 }
 
 void frmCalendarSmall::PicRecentItems_MouseDown(int Button, int, float, float Y) {
-  pickers.recentItemPressed = 1;
+  const int r = view1::PopupPress(pickers.itemsPopup, Button, int(Y), int(pickers.recentItems.size()));
   if (Button == 1) app().view2Cursor.NamesDBListOpen = 1;
-  if (Button == 1)
-    view1::PressRecentItemRow(*PicRecentItems, pickers.recentItems,
-                              view1::PopupRowAt(int(Y), int(pickers.recentItems.size()), 16));
+  view1::PressRecentItemRow(*PicRecentItems, pickers.recentItems, r);
 }
 
-// Left: the row's item chosen; right: the popup's order switched.
-void frmCalendarSmall::PicRecentItems_MouseUp(int Button, int, float, float Y) {
-  pickers.recentItemPressed = 0;
-  if (Button == 2) {
-    pickers.recentNamePressed = 0;
+// Left: the pressed row's item chosen; right: the popup's order switched.
+void frmCalendarSmall::PicRecentItems_MouseUp(int Button, int, float, float) {
+  const view1::PopupRelease up = view1::PopupReleased(pickers.itemsPopup, Button);
+  if (up.action == view1::PopupRelease::SwitchOrder) {
+    pickers.namesPopup.Pressed = 0;
     clearLabelListMarks(app());
     app().recent.RecentItemsSorted = 1 - app().recent.RecentItemsSorted;
     OpenRecentItemsPopup();
-    return;
   }
-  ChooseRecentItem(view1::PopupRowAt(int(Y), int(pickers.recentItems.size()), 16));
+  if (up.action == view1::PopupRelease::Choose) ChooseRecentItem(up.row);
 }
 
 void frmCalendarSmall::LstItemsDB_MouseMove(int, int, float, float) { PickerListHover(5, 1); }
@@ -386,21 +386,15 @@ void frmCalendarSmall::LstEditRecentItems_MouseMove(int, int, float, float Y) {
   PickerListHover(6, 1);
 }
 // The end of a drag rewrites the recent items in the new order; a right
-// release deletes the selected rows.
+// release deletes the selected rows, and when the current item was among
+// them the entry now first becomes current.
 void frmCalendarSmall::LstEditRecentItems_MouseUp(int Button, int, float, float) {
-  if (EditorRelease(*LstEditRecentItems, pickers.editorDrag, Button)) {
-    view1::RewriteRecentItemsFromEditor(app(), EditorRows(*LstEditRecentItems), pickers.itemsEditorOpened);
+  if (Button == 2) hideRecentItems(*this, false);
+  if (!view1::RecentItemsEditorRelease(app(), *LstEditRecentItems, pickers.editorDrag, Button,
+                                       pickers.itemsEditorOpened))
     return;
-  }
-  if (Button != 2) return;
-  std::vector<std::string> rows = EditorRows(*LstEditRecentItems);
-  std::vector<bool> sel = EditorSelection(*LstEditRecentItems);
-  const bool currentGone = view1::DeleteRecentItemRows(app(), rows, sel, pickers.itemsEditorOpened);
-  FillEditor(*LstEditRecentItems, rows, sel);
-  if (currentGone) {
-    ShowSpecific();
-    RebuildAfterChoice(app().prefs.ViewMode > 0);
-  }
+  ShowSpecific();
+  RebuildAfterChoice(app().prefs.ViewMode > 0);
 }
 
 // The pickers' lists under the pointer: their F1 topics, and the
@@ -408,8 +402,8 @@ void frmCalendarSmall::LstEditRecentItems_MouseUp(int Button, int, float, float)
 // lists again afterwards).
 void frmCalendarSmall::PickerListHover(int topic, int area) {
   clearLabelListMarks(app());
-  pickers.recentItemPressed = 0;
-  pickers.recentNamePressed = 0;
+  pickers.itemsPopup.Pressed = 0;
+  pickers.namesPopup.Pressed = 0;
   f1Topic(*this, topic, area);
 }
 
@@ -419,8 +413,8 @@ void frmCalendarSmall::ClearLabelListMarks() { clearLabelListMarks(app()); }
 // recent-names popup closed.
 void frmCalendarSmall::PickersOffOverBackground() {
   clearLabelListMarks(app());
-  pickers.recentItemPressed = 0;
-  pickers.recentNamePressed = 0;
+  pickers.itemsPopup.Pressed = 0;
+  pickers.namesPopup.Pressed = 0;
   ClearRecentNameData();
 }
 
@@ -901,7 +895,7 @@ void frmCalendarSmall::LstEditRecentNames_MouseUp(int Button, int, float, float)
     PicImageListShow->SetVisible(false);
     PicRecentNames1->SetVisible(false);
   }
-  const RecentNamesEdit edit =
+  const EditorEdit edit =
       RecentNamesEditorRelease(app(), *LstEditRecentNames, pickers.editorDrag, Button, RefusedRemoval::FirstRowOnly);
   if (!edit.currentRemoved) return;
   const PersonPick pick = LookUpPersonPick(app(), edit.next);
@@ -915,34 +909,29 @@ void frmCalendarSmall::LstEditRecentNames_MouseUp(int Button, int, float, float)
 
 void frmCalendarSmall::PicRecentNames1_MouseMove(int, int, float, float Y) {
   f1Topic(*this, 1, 1);
-  if (pickers.recentNamePressed == 1) return;
-  const int r = view1::PopupRowAt(int(Y), int(pickers.recentNames.size()), 16);
-  view1::HighlightRecentNameRow(*PicRecentNames1, pickers.recentNames, r, pickers.recentNameLastRow);
-  pickers.recentNameLastRow = r;
+  const auto lit = view1::PopupHover(pickers.namesPopup, int(Y), int(pickers.recentNames.size()));
+  if (lit) view1::HighlightRecentNameRow(*PicRecentNames1, pickers.recentNames, lit->row, lit->previous);
 }
 
 void frmCalendarSmall::PicRecentNames1_MouseDown(int Button, int, float, float Y) {
-  pickers.recentNamePressed = 1;
-  if (Button != 1) return;
-  const int r = view1::PopupRowAt(int(Y), int(pickers.recentNames.size()), 16);
-  app().view2Cursor.RecentNameClicked = r;
+  const int r = view1::PopupPress(pickers.namesPopup, Button, int(Y), int(pickers.recentNames.size()));
+  if (Button == 1) app().view2Cursor.RecentNameClicked = r;
   view1::PressRecentNameRow(*PicRecentNames1, pickers.recentNames, r);
 }
 
-// Left: the pressed row's person chosen; right: the popup's order switched.
+// Left: the pressed row's person chosen (the bottom margin chooses nobody);
+// right: the popup's order switched.
 void frmCalendarSmall::PicRecentNames1_MouseUp(int Button, int, float, float) {
   AppState& a = app();
-  const int pressed = pickers.recentNamePressed;
-  pickers.recentNamePressed = 0;
-  if (Button == 2) {
+  const view1::PopupRelease up = view1::PopupReleased(pickers.namesPopup, Button);
+  if (up.action == view1::PopupRelease::SwitchOrder) {
     clearLabelListMarks(a);
     a.recent.RecentNamesSorted = 1 - a.recent.RecentNamesSorted;
     OpenRecentNamesPopup();
     return;
   }
-  const int r = a.view2Cursor.RecentNameClicked;
-  if (Button != 1 || pressed != 1) return;
-  if (r < 1 || r > int(pickers.recentNames.size())) return;  // the bottom margin chooses nobody
+  const int r = up.row;
+  if (up.action != view1::PopupRelease::Choose || r > int(pickers.recentNames.size())) return;
   // The popup stays closed until the pointer has crossed the window background.
   a.view2Cursor.NamesDBListOpen = 1;
   // The row's stored name is looked up, whatever form the popup lists.

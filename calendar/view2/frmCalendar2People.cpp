@@ -242,7 +242,7 @@ void frmCalendar2::LstEditRecentNames_MouseMove(int, int, float, float Y) {
 // them the name now first becomes current.
 void frmCalendar2::LstEditRecentNames_MouseUp(int Button, int, float, float) {
   if (Button == 2) PicRecentNames1->hide();
-  const RecentNamesEdit edit =
+  const EditorEdit edit =
       RecentNamesEditorRelease(app(), *LstEditRecentNames, editorDrag_, Button, RefusedRemoval::SelectionKept);
   if (edit.currentRemoved) switchPersonOrSay(PersonList::Editor, edit.next, {});
 }

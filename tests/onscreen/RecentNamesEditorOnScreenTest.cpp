@@ -2,7 +2,9 @@
 // it: the last name pressed and carried up over the rows above it in small
 // motions, released on the second row, then right-clicked. The name moves
 // to the second row and is the only row left selected, so the right click
-// deletes that name alone.
+// deletes that name alone. Every editor (the recent names of both windows,
+// view 1's recent items) right-clicked with no row selected, and a row
+// pressed and carried out over the top in one motion.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -107,6 +109,76 @@ TEST(RecentNamesEditorOnScreen, ADraggedNameIsTheOnlyRowTheRightClickDeletes) {
     EXPECT_NE(s.pixel(*w, backX(e), rowY(e, 5) + 4), kEditorBack) << "the editor kept its fifth row";
     s.screenshot(*w, shot + "_deleted");
     EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  }
+}
+
+// An editor of four rows and the file it writes: its lines as the test
+// writes them, and as every editor writes its rows back (no blank line,
+// view 1's recent items in sentence case).
+struct EditorFile {
+  const EditorWindow& editor;
+  const char* shot;  // the screenshots' prefix
+  const char* file;
+  std::string lines, written;
+};
+
+// A right click on a row with no row selected removes nothing and writes the
+// rows as they stand. A row pressed and carried up out of the editor in one
+// motion stays in its place, the only row selected, while held and after
+// the release, which writes the rows in their order.
+TEST(RecentNamesEditorOnScreen, EveryEditorKeepsItsRowsAtARightClickWithNoneSelectedAndADragOutOfTheTop) {
+  const EditorWindow items{"view1 recent items", StartMainView1, 200, 100, 345, 71, 214, 80, 178};
+  const std::string names = CrLfLines({"Marianne Holloway", "", "Sofia Marenko", "Theo Brandvold", "Lucia Ferrandi"});
+  const std::string namesWritten =
+      CrLfLines({"Marianne Holloway", "Sofia Marenko", "Theo Brandvold", "Lucia Ferrandi"});
+  const EditorFile cases[] = {
+      {kWindows[0], "view1_onscreen_recent_names_editor", "RecentNames.qzv", names, namesWritten},
+      {kWindows[1], "view2_onscreen_recent_names_editor", "RecentNames.qzv", names, namesWritten},
+      {items, "view1_onscreen_recent_items_editor", "RecentItems.qzv",
+       CrLfLines({"04 Dating", "02 Real Estate", "05 Assertion Action", "01 Energy"}),
+       CrLfLines({"04 Dating", "02 Real estate", "05 Assertion action", "01 Energy"})},
+  };
+  for (const EditorFile& c : cases) {
+    const EditorWindow& e = c.editor;
+    const std::string shot = c.shot;
+    SCOPED_TRACE(shot);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto w = e.start(s);
+    ASSERT_TRUE(w) << "the window never appeared";
+    s.writeFile(c.file, c.lines);
+    const std::string active = s.readFile("ActiveData.qzv");
+    const std::string item = s.readFile("ActiveSelectItem.qzv");
+    ByWayOf(s, *w, e.backgroundX, e.backgroundY, e.labelX, e.labelY);
+    s.click(*w, e.labelX, e.labelY, 3);
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(selectedRows(s, *w, e, 4), "----") << "the editor did not open with four rows, none selected";
+
+    s.moveTo(*w, nameX(e), rowY(e, 3), 1);
+    s.click(*w, nameX(e), rowY(e, 3), 3);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(s.readFile(c.file), c.written) << "a right click with no row selected did not write the rows";
+    EXPECT_EQ(selectedRows(s, *w, e, 4), "----");
+    s.screenshot(*w, shot + "_right_click_none_selected");
+
+    // Row 3 pressed, the pointer carried up over the top in one motion.
+    s.moveTo(*w, nameX(e), rowY(e, 3), 1);
+    ASSERT_TRUE(s.settle());
+    s.press(1);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*w, nameX(e), e.top - 40, 1);
+    ASSERT_TRUE(s.settle());
+    std::string held;
+    for (int r = 1; r <= 4; ++r) held += s.pixel(*w, backX(e), rowY(e, r)) == kEditorBack ? '-' : 'S';
+    EXPECT_EQ(held, "--S-") << "above the editor the held row is not the one row selected";
+    s.screenshot(*w, shot + "_held_above");
+    s.release(1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(s.readFile(c.file), c.written);
+    EXPECT_EQ(selectedRows(s, *w, e, 4), "--S-") << "the held row is not left selected";
+    s.screenshot(*w, shot + "_released_above");
+    EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+    EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), item);
   }
 }
 

@@ -260,6 +260,69 @@ TEST(View1PopupsOnScreen, TheItemListsEntriesStartAtOnePlaceWhoeverFilledIt) {
   EXPECT_TRUE(bySwitch == bySelector) << "the item list reads otherwise";
 }
 
+// A row of either recent-list popup pressed, the pointer slid on to another
+// row with the button held, released there: the pressed row is the one
+// chosen. While the button is held the pressed row keeps its pressed face,
+// the rows under the pointer light nothing and the heading strip keeps
+// what the pressed row's hover wrote there.
+TEST(View1PopupsOnScreen, APopupChoosesThePressedRowWhereverTheReleaseIs) {
+  const struct Case {
+    const char* shot;  // the screenshots' prefix
+    const char* file;  // the recent list
+    std::string lines;
+    const char* chosenFile;  // the selection file whose first line names the choice
+    const char* chosen;      // row 3's entry
+    int labelX, labelY;      // the label that opens the popup
+    int x;                   // where the pointer rests in the rows
+    int left;                // the popup
+    Rgb pressed;             // a pressed row's face
+  } cases[] = {
+      {"view1_onscreen_recent_items_press_slide", "RecentItems.qzv",
+       CrLfLines({"01 Energy", "02 Family", "04 Dating", "06 Knowledge", "05 Adventure"}), "ActiveSelectItem.qzv",
+       "04 Dating", 345, 71, 280, kItemsPopupLeft, {90, 250, 200}},
+      {"view1_onscreen_recent_names_press_slide", "RecentNames.qzv",
+       CrLfLines({"Marianne Holloway", "Sofia Marenko", "Theo Brandvold", "Lucia Ferrandi", "Arvid Lindqvist"}),
+       "ActiveData.qzv", "Theo Brandvold", kNameLabelX, kNameLabelY, 100, kNamesPopupLeft, {150, 250, 200}},
+  };
+  for (const Case& c : cases) {
+    const std::string shot = c.shot;
+    SCOPED_TRACE(shot);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+    s.writeFile(c.file, c.lines);
+    auto view1 = StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    const std::string before = s.readFile(c.chosenFile);
+    ASSERT_NE(LineOf(before, 1), c.chosen);
+    // The label reached from below by way of the background, then row 3.
+    s.moveTo(*view1, kBackgroundX, 250);
+    ASSERT_TRUE(s.settle());
+    ByWayOf(s, *view1, 200, 100, c.labelX, c.labelY);
+    const int row3 = kPopupTop + 16 * 2 + 8, row5 = kPopupTop + 16 * 4 + 8, aside = c.left + 165;
+    s.moveTo(*view1, c.x, row3, 4);
+    ASSERT_TRUE(s.settle());
+    const QImage heading = s.grab(*view1).copy(41, 40, 351, 21);
+    s.press(1);
+    ASSERT_TRUE(s.settle());
+    for (int y = row3 + 4; y <= row5; y += 4) s.moveTo(*view1, c.x, y, 1);
+    ASSERT_TRUE(s.settle());
+    const QImage held = s.screenshot(*view1, shot + "_held");
+    EXPECT_EQ(PixelOf(held, aside, row3), c.pressed) << "row 3 lost its pressed face";
+    EXPECT_EQ(PixelOf(held, aside, row5), kPopupBack) << "a row under the held button lit";
+    EXPECT_TRUE(held.copy(41, 40, 351, 21) == heading) << "the heading strip changed under the held button";
+    s.release(1);
+    ASSERT_TRUE(s.waitUntil([&] { return s.readFile(c.chosenFile) != before; }, 60s)) << "nothing was chosen";
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(LineOf(s.readFile(c.chosenFile), 1), c.chosen);
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, shot + "_chosen");
+    EXPECT_EQ(s.readFile(c.file), c.lines) << "a popup choice reordered the recent list";
+  }
+}
+
 // A recent name that cannot be made current, clicked in the popup: a name
 // no record bears, and one whose record was edited by hand into birth data
 // no chart can be computed from; and a name without a record that the name

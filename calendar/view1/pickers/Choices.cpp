@@ -127,16 +127,12 @@ void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>&
   saveRecentItems(app);
 }
 
-bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
-                          const std::vector<std::string>& opened) {
-  if (RowsToDelete(selected).empty()) {
-    ApplyEditorRemoval(rows, selected, {}, RefusedRemoval::FirstRowOnly);
-    return false;
-  }
-  const bool currentGone =
-      ApplyEditorRemoval(rows, selected, app.items.CurrentItemName, RefusedRemoval::FirstRowOnly).currentRemoved;
-  RewriteRecentItemsFromEditor(app, rows, opened);
-  if (!currentGone || app.recent.RecentItemsCount < 1) return false;
+bool RecentItemsEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag, int button,
+                              const std::vector<std::string>& opened) {
+  const EditorEdit edit =
+      EditorReleased(editor, drag, button, app.items.CurrentItemName, RefusedRemoval::FirstRowOnly,
+                     [&](const std::vector<std::string>& rows) { RewriteRecentItemsFromEditor(app, rows, opened); });
+  if (!edit.currentRemoved || app.recent.RecentItemsCount < 1) return false;
   return ApplyRecentItemChoice(app, app.recent.RecentItems[1]);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/paintkit/ListEditors.h"
 #include "calendar/paintkit/PersonLists.h"
 #include "calendar/startup/SharedState.h"
 #include "calendar/view1/ItemLists.h"
@@ -54,12 +55,12 @@ bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine);
 // a drag or a delete); `opened` are the entries read when it opened.
 void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>& rows,
                                   const std::vector<std::string>& opened);
-// The editor's right click: the selected rows removed (never every row) and
-// the file rewritten. When the current item was among them the first
-// remaining entry becomes the current item and the result is true (the
-// window then rebuilds view 1); rows and selection are updated in place.
-bool DeleteRecentItemRows(AppState& app, std::vector<std::string>& rows, std::vector<bool>& selected,
-                          const std::vector<std::string>& opened);
+// A release on the recent-items editor, as on every editor (EditorReleased),
+// its rows written to RecentItems.qzv. When the right click removed the
+// current item's row the entry now first becomes the current item and the
+// result is true (the window then rebuilds view 1).
+bool RecentItemsEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag, int button,
+                              const std::vector<std::string>& opened);
 
 // ---- Persons -------------------------------------------------------------------
 

@@ -77,14 +77,28 @@ std::vector<RecentItemRow> SortedRecentItems(const std::vector<std::string>& lin
   return rows;
 }
 
-std::vector<int> RowsToDelete(const std::vector<bool>& selected) {
-  const int N = int(selected.size());
-  const int s = int(std::count(selected.begin(), selected.end(), true));
-  std::vector<int> out;
-  if (N <= 1 || s > N - 1) return out;
-  for (int i = N - 1; i >= 0; --i)
-    if (selected[i]) out.push_back(i);
-  return out;
+std::optional<PopupHoverRows> PopupHover(PopupGesture& g, int y, int rows) {
+  if (g.Pressed == 1) return std::nullopt;
+  const PopupHoverRows lit{PopupRowAt(y, rows, 16), g.LastRow};
+  g.LastRow = lit.row;
+  return lit;
+}
+
+int PopupPress(PopupGesture& g, int button, int y, int rows) {
+  g.Pressed = 1;
+  if (button != 1) return 0;
+  g.PressedRow = PopupRowAt(y, rows, 16);
+  return g.PressedRow;
+}
+
+PopupRelease PopupReleased(PopupGesture& g, int button) {
+  const bool held = g.Pressed == 1;
+  const int row = g.PressedRow;
+  g.Pressed = 0;
+  g.PressedRow = 0;
+  if (button == 2) return {PopupRelease::SwitchOrder, 0};
+  if (button == 1 && held && row >= 1) return {PopupRelease::Choose, row};
+  return {};
 }
 
 std::vector<std::string> RecentItemsFromEditor(const std::vector<std::string>& rows,

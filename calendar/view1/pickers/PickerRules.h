@@ -1,7 +1,7 @@
 // Pure decisions of view 1's item and person pickers: the list row under a
 // pointer, completion of the search combo, the recent lists' sorted forms,
-// the editors' drag and delete, and the popups' row under a pointer. No
-// window here.
+// the editors' drag and rewrite, and the popups' row under a pointer with
+// their press, hover and release. No window here.
 #pragma once
 #include <optional>
 #include <string>
@@ -59,13 +59,41 @@ std::string SentenceCaseItemLine(std::string_view line);
 // Popup row under a pointer (the person lists' rule, shared by the item popup).
 using jyx::PopupRowAt;
 
+// ---- The popups of the two labels --------------------------------------------
+
+// The press, hover and release of a recent list's popup under the item label
+// (the recent items) or the name label (the recent names): one rule for
+// both, the rows 16 pixels high from the popup's top.
+struct PopupGesture {
+  int Pressed = 0;     // 1 from a press of any button on the popup to its release
+  int LastRow = 0;     // the row the last hover lit (0: none, or the bottom margin)
+  int PressedRow = 0;  // the row the left press took (0: the margin), chosen by its release
+};
+// A hover at y over a popup of `rows` rows: while a button is held nothing
+// changes (none); otherwise the row under the pointer (0 in the bottom
+// margin) is lit and the row the hover before lit goes back to normal.
+struct PopupHoverRows {
+  int row = 0;
+  int previous = 0;
+};
+std::optional<PopupHoverRows> PopupHover(PopupGesture& gesture, int y, int rows);
+// A press at y: the popup held until the release. A left press takes the row
+// under the pointer, which is drawn pressed; the result is that row (0 for
+// another button or the margin: nothing drawn pressed).
+int PopupPress(PopupGesture& gesture, int button, int y, int rows);
+// A release, wherever the pointer is now: the right button switches the
+// popup's order; the left button after a left press on a row chooses that
+// row (the one drawn pressed), never the row under the pointer.
+struct PopupRelease {
+  enum Action { None, SwitchOrder, Choose } action = None;
+  int row = 0;  // the row chosen
+};
+PopupRelease PopupReleased(PopupGesture& gesture, int button);
+
 // ---- The editors -------------------------------------------------------------
 
 // Drag: the held row moves (the person lists' rule, shared by both editors).
 using jyx::MoveListRow;
-// Delete: the rows that a right click removes, from the last to the first;
-// empty when the editor has one row or every row is selected.
-std::vector<int> RowsToDelete(const std::vector<bool>& selected);
 // The recent-items editor's rewrite: for each row, the first entry read when
 // the editor opened whose lower-cased text equals the row's gives its first
 // three characters; the text follows in sentence case. A row no entry

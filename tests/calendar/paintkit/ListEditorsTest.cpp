@@ -42,8 +42,10 @@ TEST(ListEditors, ADraggedRowEndsTheOnlySelectedRow) {
        {false, false, false, true, false}},
       {"below the last row: to the last row", 1, {500}, {kNames[0], kNames[2], kNames[3], kNames[4], kNames[1]},
        {false, false, false, false, true}},
-      {"a whole row above the list: nothing moves, nothing selected", 2, {-20}, kNames,
-       {false, false, false, false, false}},
+      {"a whole row above the list in one motion: nothing moves, the held row selected", 2, {-20}, kNames,
+       {false, false, true, false, false}},
+      {"row 2 up to row 1, then a whole row above: the held row stays on row 1", 1, {rowY(0), -40},
+       {kNames[1], kNames[0], kNames[2], kNames[3], kNames[4]}, {true, false, false, false, false}},
       {"back from above the list", 2, {-20, rowY(1)}, {kNames[0], kNames[2], kNames[1], kNames[3], kNames[4]},
        {false, true, false, false, false}},
       {"pressed and released without a move: the click's selection stays", 3, {}, kNames,
@@ -56,6 +58,10 @@ TEST(ListEditors, ADraggedRowEndsTheOnlySelectedRow) {
     EXPECT_EQ(e.drag.MouseHeld, -1);
     for (float y : c.moves) EditorMove(e.list, e.drag, y);
     EXPECT_EQ(EditorRows(e.list), c.rows);
+    // While held, the moves leave the same row alone selected.
+    if (!c.moves.empty()) {
+      EXPECT_EQ(EditorSelection(e.list), c.selected);
+    }
     // The list's own drag selection marks every row the pointer passed
     // over (a Ctrl click, every row it added); after a move the release
     // leaves the last move's row alone selected.
@@ -116,7 +122,7 @@ TEST(ListEditors, TheRecentNamesEditorsReleases) {
     app.recent.RecentNamesMax = 22;
     app.people.CurrentPerson.Name = "Ann Lee";
     Editor e(c.rows, c.selected);
-    const RecentNamesEdit edit = RecentNamesEditorRelease(app, e.list, e.drag, c.button, c.refused);
+    const EditorEdit edit = RecentNamesEditorRelease(app, e.list, e.drag, c.button, c.refused);
     EXPECT_EQ(EditorRows(e.list), c.rowsAfter);
     EXPECT_EQ(EditorSelection(e.list), c.selectedAfter);
     EXPECT_EQ(e.list.Height(), 16 * int(c.rowsAfter.size()) + 4);
@@ -142,7 +148,7 @@ TEST(ListEditors, TheRecentNamesEditorRewritesTheFileAfterADrag) {
   EditorDrag drag;
   EditorPress(list, drag, 1, rowY(2));
   EditorMove(list, drag, rowY(0));
-  const RecentNamesEdit edit = RecentNamesEditorRelease(app, list, drag, 1, RefusedRemoval::SelectionKept);
+  const EditorEdit edit = RecentNamesEditorRelease(app, list, drag, 1, RefusedRemoval::SelectionKept);
   EXPECT_FALSE(edit.currentRemoved);
   EXPECT_EQ(folder.read("RecentNames.qzv"), crlf({"Cy Young", "Ann Lee", "Bob Smith"}));
   EXPECT_EQ(app.recent.RecentNames[1], "Cy Young");

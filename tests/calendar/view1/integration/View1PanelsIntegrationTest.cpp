@@ -187,9 +187,11 @@ TEST_F(View1PanelsTest, ItemChoicesWriteTheSelectionFiles) {
   ASSERT_TRUE(w.PicRecentItems->Visible());
   const std::string before = file("ActiveSelectItem.qzv");
   const int rows = (w.PicRecentItems->Height() - 3) / 16;
+  w.PicRecentItems->MouseDown(1, 0, 5, float(16 * rows + 1));
   w.PicRecentItems->MouseUp(1, 0, 5, float(16 * rows + 1));
   EXPECT_EQ(file("ActiveSelectItem.qzv"), before);
-  w.PicRecentItems->MouseUp(1, 0, 5, 20);  // row 2
+  w.PicRecentItems->MouseDown(1, 0, 5, 20);  // row 2
+  w.PicRecentItems->MouseUp(1, 0, 5, 20);
   const std::string second = platform::ReadAllBytes(folder.file("RecentItems.qzv"));
   const std::string row2 = second.substr(second.find("\r\n") + 2, second.find("\r\n", second.find("\r\n") + 2) - second.find("\r\n") - 2);
   EXPECT_EQ(file("ActiveSelectItem.qzv"), platform::Trim(row2) + "\r\n");

@@ -279,22 +279,32 @@ TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
   const std::vector<std::string> opened = {"05 Adventure", "04 Dating", "02 Real Estate"};
   f.folder.write("RecentItems.qzv", crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
   f.app.items.CurrentItemName = "Adventure";
-  std::vector<std::string> rows = {" Adventure", " Dating", " Real Estate"};
+  platform::ListBox editor(nullptr);
+  editor.SetItemHeight(16);
+  editor.SetMultiSelect(platform::MultiSelect::Extended);
+  FillEditor(editor, {" Adventure", " Dating", " Real Estate"}, {true, true, true});
+  EditorDrag drag;
 
   // Every row selected: nothing goes, the first row stays selected.
-  std::vector<bool> all = {true, true, true};
-  EXPECT_FALSE(DeleteRecentItemRows(f.app, rows, all, opened));
-  EXPECT_EQ(rows.size(), 3u);
-  EXPECT_EQ(all, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(RecentItemsEditorRelease(f.app, editor, drag, 2, opened));
+  EXPECT_EQ(EditorRows(editor).size(), 3u);
+  EXPECT_EQ(EditorSelection(editor), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
 
+  // No row selected: nothing goes, the rows are written as they stand.
+  FillEditor(editor, EditorRows(editor));
+  EXPECT_FALSE(RecentItemsEditorRelease(f.app, editor, drag, 2, opened));
+  EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real estate"}));
+
   // A drag then a release rewrites in sentence case.
-  ASSERT_TRUE(MoveListRow(rows, 2, 1));
-  RewriteRecentItemsFromEditor(f.app, rows, opened);
+  EditorPress(editor, drag, 1, 16 * 2 + 8);
+  EditorMove(editor, drag, 16 + 8);
+  EXPECT_FALSE(RecentItemsEditorRelease(f.app, editor, drag, 1, opened));
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "02 Real estate", "04 Dating"}));
 
-  std::vector<bool> first = {true, false, false};
-  EXPECT_TRUE(DeleteRecentItemRows(f.app, rows, first, opened));
+  FillEditor(editor, EditorRows(editor), {true, false, false});
+  EXPECT_TRUE(RecentItemsEditorRelease(f.app, editor, drag, 2, opened));
+  EXPECT_EQ(EditorRows(editor), (std::vector<std::string>{" Real Estate", " Dating"}));
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"02 Real estate", "04 Dating"}));
   EXPECT_EQ(f.app.items.CurrentItemName, "Real estate");
   EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "02 Real estate\r\n");

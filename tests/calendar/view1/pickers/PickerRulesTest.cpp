@@ -87,6 +87,45 @@ TEST(RecentItems, PopupRowsOutsideTheEntriesChooseNothing) {
   EXPECT_EQ(PopupRowAt(5, 0, 16), 0);
 }
 
+// A popup of five rows (16 pixels each, a 3-pixel margin below): a gesture
+// is a press at one y, hovers at others with the button held, and the
+// release; the release chooses the pressed row or switches the order.
+TEST(RecentPopups, TheReleaseChoosesThePressedRow) {
+  const struct Case {
+    const char* what;
+    int button, pressAt;
+    int rested;               // the row lit under the pointer before the press
+    std::vector<int> hovers;  // with the button held
+    int drawnPressed;         // the row the press draws pressed
+    PopupRelease::Action action;
+    int chosen;
+  } cases[] = {
+      {"row 3 pressed, slid to row 5", 1, 40, 3, {44, 60, 76}, 3, PopupRelease::Choose, 3},
+      {"row 5 pressed, slid up to row 1", 1, 72, 5, {40, 8}, 5, PopupRelease::Choose, 5},
+      {"row 2 pressed, slid out below", 1, 20, 2, {200}, 2, PopupRelease::Choose, 2},
+      {"the margin pressed, slid onto row 4", 1, 81, 0, {56}, 0, PopupRelease::None, 0},
+      {"the right button", 2, 40, 3, {60}, 0, PopupRelease::SwitchOrder, 0},
+      {"the middle button", 4, 40, 3, {}, 0, PopupRelease::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PopupGesture g;
+    ASSERT_EQ(PopupHover(g, c.pressAt, 5)->row, c.rested);
+    EXPECT_EQ(PopupPress(g, c.button, c.pressAt, 5), c.drawnPressed);
+    for (int y : c.hovers) EXPECT_FALSE(PopupHover(g, y, 5)) << "a hover lit a row under the held button";
+    const PopupRelease up = PopupReleased(g, c.button);
+    EXPECT_EQ(up.action, c.action);
+    EXPECT_EQ(up.row, c.chosen);
+    // Released, the hover lights the row under the pointer again, and the
+    // row lit before the press goes back to normal.
+    const auto lit = PopupHover(g, 8, 5);
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->row, 1);
+    EXPECT_EQ(lit->previous, c.rested);
+    EXPECT_EQ(PopupReleased(g, 1).action, PopupRelease::None) << "a release without a press chose";
+  }
+}
+
 TEST(Editors, DragMovesTheHeldRow) {
   std::vector<std::string> rows = {"a", "b", "c", "d", "e", "f"};
   EXPECT_TRUE(MoveListRow(rows, 1, 4));
@@ -99,10 +138,13 @@ TEST(Editors, DragMovesTheHeldRow) {
 }
 
 TEST(Editors, DeleteRefusesToEmptyTheList) {
-  EXPECT_TRUE(RowsToDelete({true}).empty());
-  EXPECT_TRUE(RowsToDelete({true, true, true}).empty());
-  EXPECT_EQ(RowsToDelete({true, false, true}), (std::vector<int>{2, 0}));
-  EXPECT_TRUE(RowsToDelete({false, false}).empty());
+  const std::vector<std::string> rows = {" a", " b", " c"};
+  EXPECT_TRUE(jyx::RemoveSelectedRows({" a"}, {true}, "").refused);
+  EXPECT_TRUE(jyx::RemoveSelectedRows(rows, {true, true, true}, "").refused);
+  EXPECT_EQ(jyx::RemoveSelectedRows(rows, {true, false, true}, "").remaining, std::vector<std::string>{" b"});
+  const jyx::EditorRemoval none = jyx::RemoveSelectedRows({" a", " b"}, {false, false}, "");
+  EXPECT_FALSE(none.refused);
+  EXPECT_EQ(none.remaining, (std::vector<std::string>{" a", " b"}));
 }
 
 TEST(Editors, RecentItemsRewriteInSentenceCaseUnderTheirCategory) {
