@@ -17,16 +17,46 @@ constexpr std::string_view kHelpViewer = "JyxHelp";
 constexpr std::string_view kHelpRequestFile = "Help.qzv";
 int packTimeoutMs = 15000;
 std::array<platform::RunResult, 2> lastRuns = {platform::RunResult::Finished, platform::RunResult::Finished};
+// For each pack, the first place met since the last telling where a request
+// could not go because something a file cannot replace stands there.
+std::array<BlockedPlace, 2> blockedPlaces;
 
 bool writeLine(std::string_view file, std::string_view line) {
   return platform::WriteRequestFile(platform::DataPath(file), std::string(line) + "\r\n");
 }
 
+// True when a file can go in the place of that name in the program folder;
+// else the place is kept for the telling (when it is the pack's first).
+bool placeFree(Pack pack, std::string_view name, bool answer) {
+  const auto path = platform::DataPath(name);
+  if (platform::PlaceTakesAFile(path)) return true;
+  BlockedPlace& first = blockedPlaces[size_t(pack)];
+  if (first.name.empty()) {
+    std::error_code ec;
+    first = {std::string(name), std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)), answer};
+  }
+  return false;
+}
+
+// The gate and the request file through which the calendar asks the pack.
+bool askingPlacesFree(Pack pack, std::string_view requestFile) {
+  return placeFree(pack, kGateFile, false) && placeFree(pack, requestFile, false);
+}
+
 // Runs the pack and waits for its end; how it went is kept for the telling.
-platform::RunResult runPack(Pack pack) {
+// A run that did not end well (a crash, an error, a hang ended) leaves none
+// of the answers it began: the file under each answer's name and the pack's
+// hidden scratch copies of it are removed, so no half-written file is ever
+// taken for an answer.
+platform::RunResult runPack(Pack pack, const std::vector<std::string>& answers) {
   const platform::RunResult run =
       platform::RunProgramAndWait(pack == Pack::Resources ? kResourcePack : kEphemerisPack, packTimeoutMs);
   lastRuns[size_t(pack)] = run;
+  if (run != platform::RunResult::Finished)
+    for (const std::string& a : answers) {
+      platform::DeleteFile(platform::DataPath(a));
+      platform::RemoveScratchCopiesOf(platform::DataPath(a));
+    }
   return run;
 }
 }  // namespace
@@ -40,49 +70,48 @@ std::filesystem::path PackFileName(std::string_view requested) {
 }
 
 platform::RunResult RequestPackResources(const std::vector<std::string>& ResourceRequestList) {
+  if (!askingPlacesFree(Pack::Resources, kResourceRequestFile)) return platform::RunResult::NotFound;
   std::vector<std::string> names;
-  for (const std::string& n : ResourceRequestList)
-    if (IsServableName(n)) names.push_back(n);
+  std::vector<std::string> answers;
+  for (const std::string& n : ResourceRequestList) {
+    if (!IsServableName(n) || !placeFree(Pack::Resources, ProducedFileName(n), true)) continue;
+    names.push_back(n);
+    answers.push_back(ProducedFileName(n));
+    // The enciphered copy a pack may first write under the requested name.
+    if (IsEncipheredName(n)) answers.push_back(n);
+  }
   if (names.empty()) return platform::RunResult::NotFound;
 
   platform::LineWriter request;
   for (const std::string& n : names) request.text(n);
   platform::WriteRequestFile(platform::DataPath(kResourceRequestFile), request.bytes());
-  const platform::RunResult run = runPack(Pack::Resources);
+  const platform::RunResult run = runPack(Pack::Resources, answers);
   writeLine(kResourceRequestFile, "");
-  if (run == platform::RunResult::TimedOut) {
-    // The pack was ended mid-way: no half-written file may be taken for a
-    // produced one.
-    for (const std::string& n : names) {
-      platform::DeleteFile(PackFileName(n));
-      if (IsEncipheredName(n)) platform::DeleteFile(platform::DataPath(n));
-    }
-  }
   return run;
 }
 
 bool RequestEphemerisRange() {
+  const std::string rangeName(kEphemerisRangeFile);
+  if (!askingPlacesFree(Pack::Ephemeris, kEphemerisModeFile) || !placeFree(Pack::Ephemeris, rangeName, true))
+    return false;
   // A range file found after the request is the pack's answer to it, never
   // one an earlier run left (the pack writes the file only for a range
   // request; nothing but the start-up reads it).
-  const auto rangeFile = platform::DataPath(kEphemerisRangeFile);
+  const auto rangeFile = platform::DataPath(rangeName);
   if (!platform::DeleteFile(rangeFile) || !writeLine(kEphemerisModeFile, "1")) return false;
-  const platform::RunResult run = runPack(Pack::Ephemeris);
-  if (run == platform::RunResult::TimedOut) platform::DeleteFile(rangeFile);
+  const platform::RunResult run = runPack(Pack::Ephemeris, {rangeName});
   return run == platform::RunResult::Finished && platform::FileExists(rangeFile);
 }
 
 std::optional<std::string> RequestEphemerisResource(const std::string& resourceName) {
   if (!IsSafeFileName(resourceName)) return std::nullopt;
+  if (!askingPlacesFree(Pack::Ephemeris, kEphemerisRequestFile) || !placeFree(Pack::Ephemeris, resourceName, true))
+    return std::nullopt;
   writeLine(kEphemerisRequestFile, resourceName);
-  const platform::RunResult run = runPack(Pack::Ephemeris);
+  const platform::RunResult run = runPack(Pack::Ephemeris, {resourceName});
   writeLine(kEphemerisRequestFile, "");
   const auto produced = platform::DataPath(resourceName);
-  if (run != platform::RunResult::Finished) {
-    if (run == platform::RunResult::TimedOut) platform::DeleteFile(produced);
-    return std::nullopt;
-  }
-  if (!platform::FileExists(produced)) return std::nullopt;
+  if (run != platform::RunResult::Finished || !platform::FileExists(produced)) return std::nullopt;
   std::string text = platform::ReadAllBytes(produced);
   platform::DeleteFile(produced);
   return text;
@@ -92,7 +121,7 @@ EphemerisFetch PackEphemerisFetch() {
   return [](const std::string& name) { return RequestEphemerisResource(name); };
 }
 
-std::string PackProblemMessage(Pack pack, platform::RunResult run) {
+std::string PackProblemMessage(Pack pack, platform::RunResult run, const BlockedPlace& blocked) {
   std::string why;
   switch (run) {
     case platform::RunResult::NotFound: why = "is missing from the program folder"; break;
@@ -103,6 +132,15 @@ std::string PackProblemMessage(Pack pack, platform::RunResult run) {
     case platform::RunResult::TimedOut: why = "did not finish in time and was stopped"; break;
     case platform::RunResult::Finished: why = "is missing from the program folder or could not run"; break;
   }
+  // A run that went well says nothing of why the pack could not serve; a
+  // place where its request could not go does.
+  if (run == platform::RunResult::Finished && !blocked.name.empty()) {
+    const std::string where =
+        blocked.answer ? "where the answer goes" : "in place of the file through which the calendar asks it";
+    why = std::string(blocked.answer ? "cannot hand out its answer: " : "cannot be asked: ") +
+          (blocked.folder ? "a folder named " + blocked.name + " stands in the program folder " + where
+                          : blocked.name + " in the program folder, " + where + ", is not a file");
+  }
   if (pack == Pack::Ephemeris)
     return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, " + why +
            ". The calendar is shown without ratings.";
@@ -111,25 +149,38 @@ std::string PackProblemMessage(Pack pack, platform::RunResult run) {
 }
 
 void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph) {
+  // The places met since the last telling are told now or not at all.
+  const std::array<BlockedPlace, 2> blocked = blockedPlaces;
+  blockedPlaces = {};
   // A read-only program folder, already named, is why the packs cannot run.
   if (ProgramFolderReadOnlyTold()) return;
+  const BlockedPlace& resourcesBlocked = blocked[size_t(Pack::Resources)];
+  const BlockedPlace& ephemerisBlocked = blocked[size_t(Pack::Ephemeris)];
   const platform::RunResult resources = LastPackRun(Pack::Resources);
-  if (!told.resources && resources != platform::RunResult::Finished) {
+  const platform::RunResult ephemeris = LastPackRun(Pack::Ephemeris);
+  // One place that stops both packs (the gate) is said once, by the
+  // ephemeris's box.
+  const bool saidByEphemeris = !told.ephemeris && resources == platform::RunResult::Finished &&
+                               ephemeris == platform::RunResult::Finished && !resourcesBlocked.name.empty() &&
+                               resourcesBlocked.name == ephemerisBlocked.name;
+  if (!told.resources && (resources != platform::RunResult::Finished || !resourcesBlocked.name.empty())) {
     told.resources = true;
-    platform::MsgBox(PackProblemMessage(Pack::Resources, resources), platform::vbOKOnly + platform::vbExclamation,
-                     "Resource Problem:");
+    if (!saidByEphemeris)
+      platform::MsgBox(PackProblemMessage(Pack::Resources, resources, resourcesBlocked),
+                       platform::vbOKOnly + platform::vbExclamation, "Resource Problem:");
   }
   if (told.ephemeris) return;
-  // No range read, the pack's last run gone wrong, or no month handed out
-  // because the pack finds its gate closed (a folder in the gate file's
-  // place). A single month the pack lacks is not this case.
-  const platform::RunResult ephemeris = LastPackRun(Pack::Ephemeris);
+  // No range read, the pack's last run gone wrong, a place its request
+  // could not go, or no month handed out because the pack finds its gate
+  // closed (the gate file removed). A single month the pack lacks is not
+  // this case.
   const bool gateOpen = platform::FileExists(platform::DataPath(kGateFile));
-  if (RangeHasMonths(eph.range) && ephemeris == platform::RunResult::Finished && (eph.dataMissing == 0 || gateOpen))
+  if (RangeHasMonths(eph.range) && ephemeris == platform::RunResult::Finished && ephemerisBlocked.name.empty() &&
+      (eph.dataMissing == 0 || gateOpen))
     return;
   told.ephemeris = true;
-  platform::MsgBox(PackProblemMessage(Pack::Ephemeris, ephemeris), platform::vbOKOnly + platform::vbExclamation,
-                   "Ephemeris Problem:");
+  platform::MsgBox(PackProblemMessage(Pack::Ephemeris, ephemeris, ephemerisBlocked),
+                   platform::vbOKOnly + platform::vbExclamation, "Ephemeris Problem:");
 }
 
 void ShowHelpPage(const std::string& pageName) {

@@ -25,13 +25,21 @@ enum class Pack { Resources, Ephemeris };
 // but not a program that can be started, ended abnormally or hung.
 platform::RunResult LastPackRun(Pack pack);
 
+// Every request first looks at the places it goes through: the gate, its
+// request file and its answers. Where a folder (or anything else a file
+// cannot replace) stands, the request does not go: the pack is not started
+// for it, and the place is kept for the telling. A pack whose run does not
+// end well (it crashes, stops with an error, or hangs and is ended) leaves
+// none of the answers it began: whatever it wrote under their names, and its
+// hidden scratch copies of them, are removed.
+
 // Writes the names, one a line, to ResSel.qzv, runs JyxRes and waits, then
 // leaves one empty line in ResSel.qzv. The produced file of each name
 // (PackFileName) then lies in the program folder; the caller uses and deletes
-// it. A name that could write outside the folder (a path separator, "..") is
-// left out of the request. A pack that did not end in time is ended and
-// whatever it had half written is deleted. Returns how the pack ran
-// (NotFound also when no name was left to ask for).
+// it. A name that could write outside the folder (a path separator, "..") or
+// whose answer has no place is left out of the request. Returns how the pack
+// ran (NotFound also when no request could be made: no name left to ask for,
+// or no place for the request).
 platform::RunResult RequestPackResources(const std::vector<std::string>& ResourceRequestList);
 // The file a requested name produces in the program folder ("CRC-X.jpg" ->
 // <folder>/X.jpg, any other name itself).
@@ -41,7 +49,7 @@ std::filesystem::path PackFileName(std::string_view requested);
 // writes Eph-Range.qzv and sets the mode file to "2". True when the pack
 // ran and ended well and Eph-Range.qzv lies in the program folder
 // afterwards: a range file an earlier run left is removed first, so it is
-// never taken for this request's answer.
+// never taken for this request's answer (a folder in its place is not).
 bool RequestEphemerisRange();
 // Data mode: writes the name to EphSel.qzv, runs JyxEph and waits, leaves one
 // empty line in EphSel.qzv, reads the produced file whole and deletes it.
@@ -57,18 +65,28 @@ struct PackProblemsTold {
   bool resources = false;
   bool ephemeris = false;
 };
+// A place in the program folder where a pack's request could not go: its
+// gate or request file, or an answer, held by a folder or another thing
+// that a file cannot replace.
+struct BlockedPlace {
+  std::string name;     // empty: none
+  bool folder = false;  // a folder (else a pipe, a device ...)
+  bool answer = false;  // where an answer goes (else a file the calendar asks through)
+};
 // What the user is told when a pack cannot serve the calendar: what cannot
 // be read, the pack, and why (from its last run: missing, not a program
-// that can be started, ended abnormally, hung; Finished when its run went
-// well but no month could be read).
-std::string PackProblemMessage(Pack pack, platform::RunResult run);
+// that can be started, ended abnormally, hung; when its last run went well,
+// the place its request could not go, else that no month could be read).
+std::string PackProblemMessage(Pack pack, platform::RunResult run, const BlockedPlace& blocked = {});
 // After a calendar build: tells the user, once a run for each pack, that a
-// pack is missing or could not run when its last run found it so, and for
-// the ephemeris pack also when no month could be read (no range, or the
-// pack's gate file cannot be written). Without it the calendar shows no
-// ratings or no pictures, which the eye cannot tell from a fault of the
-// calendar. Nothing is said when the read-only program folder has been
-// named: it is why the packs cannot serve.
+// pack is missing or could not run when its last run found it so, or that
+// a request of it since the last telling could not go for a folder in its
+// place (one such place that stops both packs, the gate, is said once), and
+// for the ephemeris pack also when no month could be read (no range, or the
+// pack's gate file gone). Without it the calendar shows no ratings or no
+// pictures, which the eye cannot tell from a fault of the calendar. Nothing
+// is said when the read-only program folder has been named: it is why the
+// packs cannot serve.
 void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph);
 
 // Writes the page name as the only line of Help.qzv and starts JyxHelp

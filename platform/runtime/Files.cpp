@@ -194,6 +194,12 @@ bool DeleteFile(const fs::path& path) {
   return !FileExists(path);
 }
 
+bool PlaceTakesAFile(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return true;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
   // Only a copy read whole is written, and it replaces the target whole:
   // the target is never truncated before the new bytes are in place.
@@ -293,14 +299,6 @@ fs::path writeLastingScratch(const fs::path& path, std::string_view bytes) {
     return {};
   }
   return fs::path(scratch);
-}
-
-// A place that is a folder (or anything but a file or a link) cannot be
-// replaced by a file.
-bool placeTakesAFile(const fs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return true;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
 // The CRC-32 of the bytes (the polynomial of zip and PNG).
@@ -523,7 +521,7 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   lastError = 0;
   // Nothing is written when the journal could not be made (a folder in its
   // place).
-  if (!placeTakesAFile(journal)) {
+  if (!PlaceTakesAFile(journal)) {
     failed(EISDIR);
     return fail(journal);
   }
@@ -531,7 +529,7 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   removeKeptContents(journal);
   for (const FileReplacement& f : files) {
     const std::string name = f.path.filename().string();
-    if (!placeTakesAFile(f.path)) {
+    if (!PlaceTakesAFile(f.path)) {
       failed(EISDIR);
       return fail(f.path);
     }
@@ -615,32 +613,47 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 }
 
 namespace {
+// The scratch name of a file as mkstemp makes it: ".<file name>." and six
+// letters or digits; the file name, or nothing when `n` is no scratch name.
+std::optional<std::string_view> scratchOf(std::string_view n) {
+  if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
+  for (char c : n.substr(n.size() - 6))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+  return n.substr(1, n.size() - 8);
+}
+
 // ".<name>.<ext>.XXXXXX" with an extension the programs write.
 bool isScratchName(std::string_view n) {
-  if (n.size() < 10 || n[0] != '.') return false;
-  const std::string_view suffix = n.substr(n.size() - 7);
-  if (suffix[0] != '.') return false;
-  for (char c : suffix.substr(1))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  const std::string_view file = n.substr(1, n.size() - 8);
-  const size_t dot = file.rfind('.');
+  const std::optional<std::string_view> file = scratchOf(n);
+  if (!file) return false;
+  const size_t dot = file->rfind('.');
   if (dot == std::string_view::npos || dot == 0) return false;
-  const std::string ext = LowerCase(file.substr(dot + 1));
+  const std::string ext = LowerCase(file->substr(dot + 1));
   for (std::string_view known : {"qzv", "bmp", "jpg", "gif", "epc", "ups"})
     if (ext == known) return true;
   return false;
 }
-}  // namespace
 
-int RemoveScratchFiles(const fs::path& folder) {
+// Removes the plain files of the folder whose names `pick` takes (never a
+// folder, a link or anything else); the number removed.
+int removeFilesWhere(const fs::path& folder, const std::function<bool(std::string_view)>& pick) {
   int removed = 0;
   for (const std::string& n : folderNames(folder)) {
-    if (!isScratchName(n)) continue;
+    if (!pick(n)) continue;
     const fs::path p = folder / n;
     struct stat st {};
     if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0) ++removed;
   }
   return removed;
+}
+}  // namespace
+
+int RemoveScratchFiles(const fs::path& folder) { return removeFilesWhere(folder, isScratchName); }
+
+int RemoveScratchCopiesOf(const fs::path& file) {
+  const std::string name = file.filename().string();
+  return removeFilesWhere(file.has_parent_path() ? file.parent_path() : fs::path("."),
+                          [&](std::string_view n) { return scratchOf(n) == std::string_view(name); });
 }
 
 LineWriter& LineWriter::text(std::string_view t) {

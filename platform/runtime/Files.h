@@ -44,6 +44,9 @@ bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable = fa
 bool FileExists(const fs::path& path);
 long long FileLength(const fs::path& path);  // -1 when missing
 bool DeleteFile(const fs::path& path);       // true when gone afterwards
+// True when a file can be put in that place: nothing, a file or a link
+// stands there. A folder, a pipe or a device cannot be replaced by a file.
+bool PlaceTakesAFile(const fs::path& path);
 // Replaces `to` by a copy of `from` read whole (written beside it and renamed
 // over it); false, and `to` unchanged, when `from` cannot be read whole.
 bool CopyFileOver(const fs::path& from, const fs::path& to);
@@ -142,6 +145,10 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 // make, for the kinds of file the programs write. Nothing else is touched.
 // The number removed.
 int RemoveScratchFiles(const fs::path& folder);
+// Removes the hidden scratch copies (".<file name>.XXXXXX") that a writer
+// of that file stopped mid-way left beside it; the file itself is not
+// touched. The number removed.
+int RemoveScratchCopiesOf(const fs::path& file);
 // A test's view of the steps of ReplaceFilesTogether: called before each
 // step with its name ("<file> copy", "<file> written", "<file> kept",
 // "journal", "<file> replaced", "journal removed", "kept contents removed");

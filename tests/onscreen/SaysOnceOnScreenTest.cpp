@@ -15,6 +15,7 @@
 
 #include "calendar/startup/Store.h"
 #include "onscreen/OnScreenSteps.h"
+#include "packs/PackFixtures.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 #include "support/StoppedSave.h"
@@ -369,10 +370,28 @@ void packEmpty(Session& s, const char* pack) {
   s.writeFile(pack, "");
   fs::permissions(s.file(pack), fs::perms::owner_all);
 }
-void packCrashing(Session& s, const char* pack) {
+void packScript(Session& s, const char* pack, const std::string& body) {
   fs::remove(s.file(pack));
-  s.writeFile(pack, "#!/bin/sh\nkill -SEGV $$\n");
+  s.writeFile(pack, "#!/bin/sh\n" + body + "\n");
   fs::permissions(s.file(pack), fs::perms::owner_all);
+}
+void packCrashing(Session& s, const char* pack) { packScript(s, pack, "kill -SEGV $$"); }
+// A pack that begins its answers and crashes before it has finished one.
+void packDyingMidAnswer(Session& s, const char* pack) { packScript(s, pack, packtest::kPackDyingMidAnswer); }
+// A folder, with a file in it, where the ephemeris pack's range goes.
+void folderWhereTheRangeGoes(Session& s, const char*) {
+  fs::remove(s.file("Eph-Range.qzv"));
+  fs::create_directories(s.file("Eph-Range.qzv") / "kept");
+}
+
+// The files of the folder (hidden ones too) that hold the beginning of an
+// answer a pack did not finish.
+std::set<std::string> halfAnswersLeft(Session& s) {
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(s.folder()))
+    if (e.is_regular_file() && platform::ReadFirstBytes(e.path(), 14) == "half an answer")
+      left.insert(e.path().filename().string());
+  return left;
 }
 
 // View 1's month step: its caption bar, a left click.
@@ -384,17 +403,24 @@ void stepMonth(Session& s, const Window& view1) {
 }  // namespace
 
 // A pack that is there but cannot run (its file not executable, an empty
-// file, a program that crashes), at the start with the range file of an
-// earlier run in the folder, or made so after the start and met at a month
-// step: one box that names the pack and says why, its words read from the
-// box; a month step after it says nothing again.
+// file, a program that crashes, one that dies mid-answer) or whose answer
+// has no place (a folder where the range goes), at the start with the range
+// file of an earlier run in the folder, or made so after the start and met
+// at a month step: one box that names the pack and says why, its words read
+// from the box; a month step after it says nothing again, and no part of
+// an unfinished answer is left in the folder.
 TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
   const std::string notStarted =
       "is in the program folder but cannot be started: it is not a program this computer can run";
-  const std::string ephemeris = "The ephemeris cannot be read: JyxEph, which hands out the planet positions, ";
-  const std::string resources =
-      "The pictures and lists cannot be read: JyxRes, which hands out the calendar's pictures, item lists and place "
-      "tables, ";
+  const std::string crashed = "ended abnormally (it crashed or stopped with an error)";
+  const auto ephemeris = [](const std::string& why) {
+    return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, " + why +
+           ". The calendar is shown without ratings.";
+  };
+  const auto resources = [](const std::string& why) {
+    return "The pictures and lists cannot be read: JyxRes, which hands out the calendar's pictures, item lists and "
+           "place tables, " + why + ". The calendar is shown without them.";
+  };
   struct Row {
     const char* what;
     const char* pack;
@@ -402,18 +428,23 @@ TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
     bool afterStart;
     const char* title;
     std::string said;
+    const char* folderLeft = nullptr;  // a folder the box names, left as it stands
   };
+  const char* eph = "Ephemeris Problem:";
+  const char* res = "Resource Problem:";
   const Row rows[] = {
-      {"JyxEph not executable", "JyxEph", packNotExecutable, false, "Ephemeris Problem:",
-       ephemeris + notStarted + ". The calendar is shown without ratings."},
-      {"JyxEph an empty file", "JyxEph", packEmpty, false, "Ephemeris Problem:",
-       ephemeris + notStarted + ". The calendar is shown without ratings."},
-      {"JyxEph crashes", "JyxEph", packCrashing, false, "Ephemeris Problem:",
-       ephemeris + "ended abnormally (it crashed or stopped with an error). The calendar is shown without ratings."},
-      {"JyxEph not executable after the start", "JyxEph", packNotExecutable, true, "Ephemeris Problem:",
-       ephemeris + notStarted + ". The calendar is shown without ratings."},
-      {"JyxRes not executable", "JyxRes", packNotExecutable, false, "Resource Problem:",
-       resources + notStarted + ". The calendar is shown without them."},
+      {"JyxEph not executable", "JyxEph", packNotExecutable, false, eph, ephemeris(notStarted)},
+      {"JyxEph an empty file", "JyxEph", packEmpty, false, eph, ephemeris(notStarted)},
+      {"JyxEph crashes", "JyxEph", packCrashing, false, eph, ephemeris(crashed)},
+      {"JyxEph not executable after the start", "JyxEph", packNotExecutable, true, eph, ephemeris(notStarted)},
+      {"JyxRes not executable", "JyxRes", packNotExecutable, false, res, resources(notStarted)},
+      {"JyxEph dies mid-answer", "JyxEph", packDyingMidAnswer, false, eph, ephemeris(crashed)},
+      {"JyxEph dies mid-answer after the start", "JyxEph", packDyingMidAnswer, true, eph, ephemeris(crashed)},
+      {"JyxRes dies mid-answer", "JyxRes", packDyingMidAnswer, false, res, resources(crashed)},
+      {"a folder where the range goes", "JyxEph", folderWhereTheRangeGoes, false, eph,
+       ephemeris("cannot hand out its answer: a folder named Eph-Range.qzv stands in the program folder where the "
+                 "answer goes"),
+       "Eph-Range.qzv"},
   };
   int shot = 0;
   for (const Row& row : rows) {
@@ -444,6 +475,8 @@ TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
     // Met again at the next month step, the pack is not said again.
     stepMonth(s, *view1);
     EXPECT_TRUE(s.windowsTitled(row.title).empty()) << "said twice";
+    EXPECT_EQ(halfAnswersLeft(s), std::set<std::string>{});
+    if (row.folderLeft) EXPECT_TRUE(fs::is_directory(s.file(row.folderLeft) / "kept"));
     s.moveTo(view1->x + view1->width + 40, view1->y + 10);
     s.settle();
     s.screenshot(*view1, name + "_view1");

@@ -31,6 +31,28 @@ inline std::set<std::string> FolderFiles(const testsupport::TempProgramFolder& f
   return names;
 }
 
+// The body of a pack that dies mid-answer: it begins every answer it is asked
+// for ("half an answer" under the answer's name and under the hidden scratch
+// name a writer uses beside it; for an enciphered name the copy under the
+// requested name too) and then crashes. As JyxRes it answers ResSel.qzv,
+// as JyxEph the range or the named ephemeris text.
+inline constexpr const char* kPackDyingMidAnswer = R"sh(half() { printf 'half an answer' > "$1"; printf 'half an answer' > ".$1.Ab12Cd"; }
+if [ "${0##*/}" = JyxRes ]; then
+  while IFS= read -r l || [ -n "$l" ]; do
+    l=$(printf %s "$l" | tr -d '\r')
+    case "$l" in
+      CRC*) half "$l"; half "$(printf %s "${l#????}" | sed 's/^ *//; s/ *$//')" ;;
+      ?*) half "$l" ;;
+    esac
+  done < ResSel.qzv
+elif [ "$(head -c 1 Eph-Range-Extract.qzv 2>/dev/null)" = 1 ]; then
+  half Eph-Range.qzv
+else
+  n=$(head -n 1 EphSel.qzv | tr -d '\r')
+  [ -n "$n" ] && half "$n"
+fi
+kill -SEGV $$)sh";
+
 // A shell script standing in for a program (a pack that hangs, fails, ...).
 inline void WriteScriptProgram(const testsupport::TempProgramFolder& folder, std::string_view name,
                                std::string_view body) {

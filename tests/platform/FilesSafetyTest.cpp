@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -98,4 +99,29 @@ TEST(FilesSafety, AScratchFileIsPrivateAndWhole) {
   EXPECT_EQ(platform::ReadAllBytes(b), "def");
   EXPECT_EQ(a.parent_path(), folder.path());
   EXPECT_TRUE(platform::WriteScratchFile(folder.file("NoSuchFolder"), "x", "abc").empty());
+}
+
+// What a writer stopped mid-way leaves is removed, and nothing else: the
+// scratch copies of one file, then those of every kind of file the programs
+// write; never the file itself, a name that only looks alike, or a folder.
+TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
+  TempProgramFolder folder;
+  ASSERT_FALSE(platform::WriteScratchFile(folder.path(), "M2005-03.EPC", "half").empty());
+  for (const char* name : {"M2005-03.EPC", ".M2005-03.EPC.Ab12Cd", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
+                           ".M2005-03.EPCX.Ab12Cd", ".Items.qzv.Qw34Er", ".notes.txt.Ab12Cd"})
+    folder.write(name, "half");
+  fs::create_directory(folder.file(".M2005-03.EPC.Fo1der"));
+  fs::create_directory(folder.file(".Names.qzv.Fo1der"));
+  const auto names = [&] {
+    std::set<std::string> in;
+    for (const auto& e : fs::directory_iterator(folder.path())) in.insert(e.path().filename().string());
+    return in;
+  };
+  EXPECT_EQ(platform::RemoveScratchCopiesOf(folder.file("M2005-03.EPC")), 2);
+  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
+                                            ".M2005-03.EPCX.Ab12Cd", ".Items.qzv.Qw34Er", ".notes.txt.Ab12Cd",
+                                            ".M2005-03.EPC.Fo1der", ".Names.qzv.Fo1der"}));
+  EXPECT_EQ(platform::RemoveScratchFiles(folder.path()), 1);
+  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
+                                            ".M2005-03.EPCX.Ab12Cd", ".notes.txt.Ab12Cd", ".M2005-03.EPC.Fo1der", ".Names.qzv.Fo1der"}));
 }

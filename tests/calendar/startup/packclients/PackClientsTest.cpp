@@ -10,6 +10,8 @@
 #include <cmath>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "calendar/engine/Ephemeris.h"
 #include "calendar/startup/InitProgram.h"
 #include "calendar/startup/PackClients.h"
@@ -175,6 +177,7 @@ const BrokenPack kBrokenPacks[] = {
     {"crashes", "kill -SEGV $$", nullptr, false, platform::RunResult::Failed},
     {"ends with an error", "exit 3", nullptr, false, platform::RunResult::Failed},
     {"hangs", "exec sleep 30", nullptr, false, platform::RunResult::TimedOut},
+    {"dies mid-answer", packtest::kPackDyingMidAnswer, nullptr, false, platform::RunResult::Failed},
 };
 void layBrokenPack(const testsupport::TempProgramFolder& folder, const char* pack, const BrokenPack& b) {
   platform::DeleteFile(folder.file(pack));
@@ -188,8 +191,9 @@ void layBrokenPack(const testsupport::TempProgramFolder& folder, const char* pac
 }  // namespace
 
 // A range file left by an earlier run is never taken for the answer of a
-// pack that cannot serve: the request says no, the start has no range, and
-// the pack's run is kept as it went.
+// pack that cannot serve, nor is what a pack that dies mid-answer began:
+// the request says no and leaves no range file, the start has no range,
+// and the pack's run is kept as it went.
 TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
   folder.linkProgram("JyxEph");
   ASSERT_TRUE(RequestEphemerisRange());
@@ -202,7 +206,7 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
     layBrokenPack(folder, "JyxEph", b);
     EXPECT_FALSE(RequestEphemerisRange()) << b.what;
     EXPECT_EQ(LastPackRun(Pack::Ephemeris), b.run) << b.what;
-    EXPECT_FALSE(platform::FileExists(folder.file("Eph-Range.qzv"))) << b.what;
+    EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "Eph-Range-Extract.qzv"})) << b.what;
     EXPECT_EQ(folder.read("CheckMain.qzv"), "1\r\n") << b.what;
   }
   // A pack that runs but finds its gate closed answers nothing either.
@@ -215,14 +219,14 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
 }
 
 // A resource request to a pack that cannot serve says how its run went and
-// leaves no produced file.
+// leaves no produced file, nor any part of one.
 TEST_F(PackClients, AResourcePackThatCannotServeSaysHowItsRunWent) {
   SetPackTimeoutMs(500);
   for (const BrokenPack& b : kBrokenPacks) {
     layBrokenPack(folder, "JyxRes", b);
-    EXPECT_EQ(RequestPackResources({"Items.qzv"}), b.run) << b.what;
+    EXPECT_EQ(RequestPackResources({"Items.qzv", "CRC-Star-001.jpg"}), b.run) << b.what;
     EXPECT_EQ(LastPackRun(Pack::Resources), b.run) << b.what;
-    EXPECT_FALSE(platform::FileExists(folder.file("Items.qzv"))) << b.what;
+    EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv"})) << b.what;
   }
 }
 
@@ -243,7 +247,7 @@ TEST_F(PackClients, EphemerisFailuresLeaveTheMonthWithoutData) {
     EXPECT_EQ(LastPackRun(Pack::Ephemeris), c.run) << c.what;
     EXPECT_EQ(eph.dataMissing, 1) << c.what;
     EXPECT_TRUE(eph.EphRecords[5].empty()) << c.what;
-    EXPECT_FALSE(platform::FileExists(folder.file("M2005-03.EPC"))) << c.what;
+    EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "EphSel.qzv"})) << c.what;
     EXPECT_EQ(folder.read("EphSel.qzv"), "\r\n") << c.what;
   }
 }
@@ -316,6 +320,97 @@ TEST_F(PackClients, APackThatCannotServeIsToldOnceAfterABuild) {
         platform::DeleteFile(folder.file("ZC01.gif"));
       }
     }
+  }
+  platform::SetMessageBoxAnswerer({});
+}
+
+// A folder (or a pipe) where a request goes, its answer or a file the
+// calendar asks the pack through: that request does not go and does not
+// start the pack, the place is left as it stands, and after the build the
+// user is told once what stands where, never that the pack is missing. A
+// folder in the gate's place stops both packs and is said once.
+TEST_F(PackClients, APlaceWhereARequestCannotGoIsToldAsItIs) {
+  std::vector<platform::MessageBoxRequest> told;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    told.push_back(r);
+    return int(platform::vbOK);
+  });
+  const std::string ephemeris = "The ephemeris cannot be read: JyxEph, which hands out the planet positions, ";
+  const std::string resources =
+      "The pictures and lists cannot be read: JyxRes, which hands out the calendar's pictures, item lists and place "
+      "tables, ";
+  const auto answer = [](const std::string& place) {
+    return "cannot hand out its answer: a folder named " + place + " stands in the program folder where the answer goes";
+  };
+  const auto asked = [](const std::string& place) {
+    return "cannot be asked: a folder named " + place +
+           " stands in the program folder in place of the file through which the calendar asks it";
+  };
+  const std::string withoutRatings = ". The calendar is shown without ratings.";
+  const std::string withoutThem = ". The calendar is shown without them.";
+  struct Row {
+    std::string place;
+    bool folder;  // else a pipe
+    int ephemerisStarts, resourceStarts;
+    const char* title;
+    std::string said;
+  };
+  const Row rows[] = {
+      {"Eph-Range.qzv", true, 0, 1, "Ephemeris Problem:", ephemeris + answer("Eph-Range.qzv") + withoutRatings},
+      {"M2005-03.EPC", true, 1, 1, "Ephemeris Problem:", ephemeris + answer("M2005-03.EPC") + withoutRatings},
+      {"Eph-Range-Extract.qzv", true, 0, 1, "Ephemeris Problem:",
+       ephemeris + asked("Eph-Range-Extract.qzv") + withoutRatings},
+      {"EphSel.qzv", true, 1, 1, "Ephemeris Problem:", ephemeris + asked("EphSel.qzv") + withoutRatings},
+      {"Items.qzv", true, 2, 0, "Resource Problem:", resources + answer("Items.qzv") + withoutThem},
+      {"ResSel.qzv", true, 2, 0, "Resource Problem:", resources + asked("ResSel.qzv") + withoutThem},
+      {"CheckMain.qzv", true, 0, 0, "Ephemeris Problem:", ephemeris + asked("CheckMain.qzv") + withoutRatings},
+      {"Items.qzv", false, 2, 0, "Resource Problem:",
+       resources + "cannot hand out its answer: Items.qzv in the program folder, where the answer goes, is not a file" +
+           withoutThem},
+  };
+  for (const Row& row : rows) {
+    const std::string where = row.place + (row.folder ? " a folder" : " a pipe");
+    testsupport::TempProgramFolder f;
+    packtest::OpenGate(f);
+    packtest::LinkProgramAs(f, JYX_FIXTURE_JYXRES, "JyxResServer");
+    packtest::WriteScriptProgram(f, "JyxRes", "echo start >> res.log\nexec ./JyxResServer");
+    f.linkProgram("JyxEph");
+    std::filesystem::rename(f.file("JyxEph"), f.file("JyxEphServer"));
+    packtest::WriteScriptProgram(f, "JyxEph", "echo start >> eph.log\nexec ./JyxEphServer");
+    // Both packs have served well before: what is said comes from the place.
+    ASSERT_TRUE(RequestEphemerisRange()) << where;
+    ASSERT_EQ(RequestPackResources({"ZC01.gif"}), platform::RunResult::Finished) << where;
+    for (const char* done : {"Eph-Range.qzv", "ZC01.gif", "eph.log", "res.log"}) platform::DeleteFile(f.file(done));
+    platform::DeleteFile(f.file(row.place));
+    if (row.folder)
+      std::filesystem::create_directories(f.file(row.place) / "kept");
+    else
+      ASSERT_EQ(mkfifo(f.file(row.place).c_str(), 0600), 0) << where;
+
+    told.clear();
+    PackProblemsTold toldOf;
+    EphemerisLoader eph(PackEphemerisFetch());
+    eph.range = RequestEphemerisRange() ? readEphemerisRangeFile() : EphemerisRange{};
+    RequestPackResources({"Items.qzv"});
+    eph.LoadEphMonth(2005, 3);
+    TellIfPacksCannotRun(toldOf, eph);
+    const auto starts = [&](const char* log) {
+      const std::string lines = f.read(log);
+      return int(std::count(lines.begin(), lines.end(), '\n'));
+    };
+    EXPECT_EQ(starts("eph.log"), row.ephemerisStarts) << where;
+    EXPECT_EQ(starts("res.log"), row.resourceStarts) << where;
+    ASSERT_EQ(told.size(), 1u) << where;
+    EXPECT_EQ(told[0].Title, row.title) << where;
+    EXPECT_EQ(told[0].Prompt, row.said) << where;
+    // A later build meets the same place: nothing is said again.
+    eph.LoadEphMonth(2005, 4);
+    RequestPackResources({"Items.qzv"});
+    TellIfPacksCannotRun(toldOf, eph);
+    EXPECT_EQ(told.size(), 1u) << where << ": said again";
+    std::error_code ec;
+    const auto stands = std::filesystem::symlink_status(f.file(row.place), ec).type();
+    EXPECT_EQ(stands, row.folder ? std::filesystem::file_type::directory : std::filesystem::file_type::fifo) << where;
   }
   platform::SetMessageBoxAnswerer({});
 }
