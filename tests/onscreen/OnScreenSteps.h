@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
@@ -63,6 +64,27 @@ inline std::string LineOf(const std::string& file, int n) {
   }
   if (at == std::string::npos) return {};
   return file.substr(at, file.find("\r\n", at) - at);
+}
+
+// The first n lines of a file's bytes, each with its CR LF.
+inline std::string FirstLinesOf(const std::string& file, int n) {
+  size_t at = 0;
+  for (int k = 0; k < n && at != std::string::npos; ++k) {
+    at = file.find("\r\n", at);
+    if (at != std::string::npos) at += 2;
+  }
+  return at == std::string::npos ? file : file.substr(0, at);
+}
+
+// Read sixteen lines a record, every name of Names.qzv starts a record of
+// BirthData.qzv, and the file holds whole records.
+inline void ExpectEveryNameStartsARecord(const Session& s) {
+  const std::vector<std::string> lines = platform::LineReader(s.readFile("BirthData.qzv")).readAllLines();
+  EXPECT_EQ(lines.size() % 16, 0u) << "BirthData.qzv ends inside a record";
+  std::vector<std::string> starts;
+  for (size_t i = 0; i < lines.size(); i += 16) starts.push_back(lines[i]);
+  for (const std::string& name : platform::LineReader(s.readFile("Names.qzv")).readAllLines())
+    EXPECT_NE(std::find(starts.begin(), starts.end(), name), starts.end()) << name << " starts no record";
 }
 
 // The pointer brought into view 1's bottom strip from outside the window at
