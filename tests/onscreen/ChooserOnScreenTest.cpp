@@ -468,19 +468,7 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   s.click(e, 585, 99);  // Next: the year grid
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_chooser_damaged_mend_years");
-  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
-           {118, 238},    // 1961
-           {154, 255},    // March
-           {280, 236},    // 5
-           {353, 267},    // the arrow: the time is known
-           {149, 317},    // 3
-           {423, 267},    // 05
-           {292, 291},    // PM
-           {430, 213},    // Canada
-           {430, 198}}) {  // Halifax
-    s.click(e, x, y);
-    ASSERT_TRUE(s.settle());
-  }
+  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
   s.click(e, 345, 363);  // daylight saving's Change: asked first, then one hour
   AnswerOneNote(s, "onscreen_chooser_damaged_mend_dst_note");
   s.click(e, 585, 99);  // Next: the Done button
@@ -588,7 +576,8 @@ TEST(ChooserOnScreen, NobodyCurrentIsSaidOnceAndEditAndDeleteSayHowToChooseOne) 
   const std::string nobodyLeft = "No person left has birth data the calendar can use, so no person is current";
   EXPECT_NE(BoxWords(s, "Note:", "onscreen_chooser_nobody_left_box").find(nobodyLeft), std::string::npos);
   EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "said twice";
-  const std::string empty = CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"});
+  const std::string empty =
+      CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"});
   EXPECT_EQ(s.readFile("ActiveData.qzv"), empty);
   EXPECT_EQ(s.readFile("BirthData.qzv"), zed);
 

@@ -137,10 +137,8 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
 TEST(FirstStartOnScreen, APersonImportedAfterACutLastRecordStartsARecordOfItsOwn) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolder(s);
+  const std::string cut = WriteRestoredFolderWithCutLastRecord(s);
   const std::string names = s.readFile("Names.qzv");
-  const std::string cut = FirstLinesOf(s.readFile("BirthData.qzv"), 104);  // Sofia's record ends after "PM"
-  s.writeFile("BirthData.qzv", cut);
   s.writeFile("InstallCheck.qzv", "0\r\n");
   const std::string zed = CrLfLines({"Zed Newcomer", "1985", "4", "Apr", "12", "10", "30", "AM", "U.S.A.", "IL",
                                      "Peoria", "40N42", "89W35", "6", "1 Hr", "---------------------"});

@@ -198,27 +198,13 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
 TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolder(s);
+  const std::string cut = WriteRestoredFolderWithCutLastRecord(s);
   const std::string names = s.readFile("Names.qzv");
-  const std::string cut = FirstLinesOf(s.readFile("BirthData.qzv"), 104);  // Sofia's record ends after "PM"
-  s.writeFile("BirthData.qzv", cut);
   ASSERT_TRUE(s.start());
   const auto entry = NewNameYearStep(s, "zed newcomer");
   ASSERT_TRUE(entry);
   const Window& e = *entry;
-  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
-           {118, 238},    // 1961
-           {154, 255},    // March
-           {280, 236},    // 5
-           {353, 267},    // the arrow: the time is known
-           {149, 317},    // 3
-           {423, 267},    // 05
-           {292, 291},    // PM
-           {430, 213},    // Canada
-           {430, 198}}) {  // Halifax
-    s.click(e, x, y);
-    ASSERT_TRUE(s.settle());
-  }
+  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
   s.click(e, 585, 99);  // Next: the Done button
   ASSERT_TRUE(s.settle());
   const auto beforeDone = s.mappedIds();

@@ -322,7 +322,8 @@ TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
     std::string activeData;
   } rows[] = {
       {"empty_file", ""},
-      {"empty_record", CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"})},
+      {"empty_record",
+       CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"})},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
