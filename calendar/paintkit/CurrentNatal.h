@@ -16,9 +16,10 @@ void ComputeNatalPositions(AppState& app);
 // What is wrong with birth data that cannot be used, as the messages say it
 // ("the birth date is not one the calendar can place").
 std::string BirthDataFaultText(BirthDataFault fault);
-// What the person chooser's Delete Name says when no person left has birth
-// data the calendar can use: nobody is current, and the calendar shows no
-// ratings.
+// What is said when nobody is current: no person left has birth data the
+// calendar can use (the person chooser's Delete Name of the last usable
+// person says it, and so does a start without a current person), and the
+// calendar shows no ratings.
 std::string NoUsablePersonMessage();
 // The text that tells the user the current person's birth data cannot be
 // used and the calendar shows no ratings. With nobody current (a blank

@@ -71,8 +71,8 @@ NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const s
 
 // What Delete Name says when the person shown is the only one stored.
 std::string OnlyNameMessage(const std::string& name);
-// What Edit Name and Delete Name say when nobody is current (NoUsablePerson-
-// Message) and the names box holds no person to act on.
+// What Edit Name and Delete Name say when nobody is current and the names
+// box holds no person to act on.
 enum class NobodySelectedFor { Edit, Delete };
 std::string NobodySelectedMessage(NobodySelectedFor command);
 
