@@ -25,9 +25,16 @@ std::string BirthDataFaultText(BirthDataFault fault) {
   return "the birth date is not one the calendar can place";
 }
 
+std::string NoUsablePersonMessage() {
+  return "No person left has birth data the calendar can use, so no person is current and the calendar is shown "
+         "without ratings.\r\nSelect a person in the names box and mend it with Edit Name, or enter one with New "
+         "Name.";
+}
+
 std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault) {
-  const std::string whose = platform::Trim(name).empty() ? std::string("the current person") : std::string(name);
-  return "The birth data of " + whose + " cannot be used: " + BirthDataFaultText(fault) +
+  // Nobody is current: there are no birth data of anyone to correct.
+  if (platform::Trim(name).empty()) return NoUsablePersonMessage();
+  return "The birth data of " + std::string(name) + " cannot be used: " + BirthDataFaultText(fault) +
          ". The calendar is shown without ratings. Please correct the birth data with Edit Name.";
 }
 

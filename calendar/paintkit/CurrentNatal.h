@@ -16,8 +16,15 @@ void ComputeNatalPositions(AppState& app);
 // What is wrong with birth data that cannot be used, as the messages say it
 // ("the birth date is not one the calendar can place").
 std::string BirthDataFaultText(BirthDataFault fault);
+// What is said when nobody is current: no person left has birth data the
+// calendar can use (the person chooser's Delete Name of the last usable
+// person says it, and so does a start without a current person), and the
+// calendar shows no ratings.
+std::string NoUsablePersonMessage();
 // The text that tells the user the current person's birth data cannot be
-// used and the calendar shows no ratings.
+// used and the calendar shows no ratings. With nobody current (a blank
+// name: the last usable person deleted, an empty ActiveData.qzv) it is
+// NoUsablePersonMessage.
 std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault = BirthDataFault::Date);
 // What the birth-data entry's Done says when the person entered still has
 // birth data that cannot be used (a record being mended): nothing is stored.

@@ -140,10 +140,10 @@ std::string OnlyNameMessage(const std::string& name) {
   return platform::Trim(name) + " is the only name stored and cannot be deleted.\r\nEnter another name with New Name first.";
 }
 
-std::string NoUsablePersonMessage() {
-  return "No person left has birth data the calendar can use, so no person is current and the calendar is shown "
-         "without ratings.\r\nSelect a person in the names box and mend it with Edit Name, or enter one with New "
-         "Name.";
+std::string NobodySelectedMessage(NobodySelectedFor command) {
+  const bool deleting = command == NobodySelectedFor::Delete;
+  return std::string("No person is current, and none is selected in the names box.\r\nSelect the person to ") +
+         (deleting ? "delete in the names box first." : "mend in the names box first, or enter one with New Name.");
 }
 
 }  // namespace jyx

@@ -71,9 +71,10 @@ NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const s
 
 // What Delete Name says when the person shown is the only one stored.
 std::string OnlyNameMessage(const std::string& name);
-// What Delete Name says when no person left has birth data the calendar
-// can use: nobody is current, and the calendar shows no ratings.
-std::string NoUsablePersonMessage();
+// What Edit Name and Delete Name say when nobody is current and the names
+// box holds no person to act on.
+enum class NobodySelectedFor { Edit, Delete };
+std::string NobodySelectedMessage(NobodySelectedFor command);
 
 // ---- Names list -----------------------------------------------------------
 

@@ -467,6 +467,11 @@ std::string frmName::heldRefusal() const {
   return !refusedName_.empty() && Trim(CmboName->Text()) == refusedName_ ? refusedName_ : std::string();
 }
 
+std::string frmName::actedOnPerson() const {
+  const std::string refused = heldRefusal();
+  return refused.empty() ? app_.people.CurrentPerson.Name : refused;
+}
+
 bool frmName::makeCurrent(const std::string& name) { return LoadBirthDataByName(app_, name); }
 
 void frmName::computeNatal() { ComputeNatalPositions(app_); }
@@ -543,16 +548,21 @@ void frmName::deleteReleased() {
   // A refused person the box still shows is deleted alone: the current
   // person stays.
   const std::string refused = heldRefusal();
-  const std::string name = refused.empty() ? app_.people.CurrentPerson.Name : refused;
+  const std::string name = actedOnPerson();
   bool others = false;
   for (const std::string& n : readNamesFile()) others = others || n != name;
-  // The calendar always shows someone: the only person is not deleted.
-  if (!others && !Trim(name).empty())
-    platform::MsgBox(OnlyNameMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
   bool nobodyLeft = false;
-  if (others && !Trim(name).empty() &&
-      platform::MsgBox("Are you sure you want to delete " + name + "?", platform::vbYesNo | platform::vbDefaultButton2,
-                       app_.words.MessageTitles[1]) == platform::vbYes) {
+  if (Trim(name).empty()) {
+    // Nobody is current and the box holds no person: there is no one to
+    // delete, and the box says how to choose one.
+    platform::MsgBox(NobodySelectedMessage(NobodySelectedFor::Delete), platform::vbOKOnly,
+                     app_.words.MessageTitles[1]);
+  } else if (!others) {
+    // The calendar always shows someone: the only person is not deleted.
+    platform::MsgBox(OnlyNameMessage(name), platform::vbOKOnly, app_.words.MessageTitles[1]);
+  } else if (platform::MsgBox("Are you sure you want to delete " + name + "?",
+                              platform::vbYesNo | platform::vbDefaultButton2,
+                              app_.words.MessageTitles[1]) == platform::vbYes) {
     // The record, the listed and recent names and the person made current
     // are one save: on a failure (a full disk) none of them changes and the
     // user is told once.
@@ -603,6 +613,17 @@ void frmName::deleteReleased() {
 
 void frmName::editReleased(bool newName) {
   PeopleWindowState& w = app_.peopleWindows;
+  if (!newName && Trim(actedOnPerson()).empty()) {
+    // Nobody is current and the box holds no person: an empty record would
+    // be edited (and stored as a new person). The box says how to choose
+    // one; the chooser stays.
+    platform::MsgBox(NobodySelectedMessage(NobodySelectedFor::Edit), platform::vbOKOnly,
+                     app_.words.MessageTitles[1]);
+    CmboName->SetFocus();
+    *button(2).lit = 0;
+    paintButton(2, 0);
+    return;
+  }
   if (newName) app_.birth.NewNameSaved = 0;
   app_.view.WindowOpenFlags[3] = 1;
   w.ChooserShownTop = TopTwips();

@@ -133,6 +133,10 @@ class frmName : public platform::Form {
   // mends it, Delete Name deletes it), else empty: they act on the current
   // person.
   std::string heldRefusal() const;
+  // The person Edit Name and Delete Name act on: that refused person, else
+  // the current one; blank when nobody is current and the box holds no
+  // refused person.
+  std::string actedOnPerson() const;
   // 1 while that box is up: keys typed on before it took them (a name typed
   // at a normal pace) complete and choose nothing, so one refusal is said
   // once.

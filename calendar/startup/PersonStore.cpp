@@ -139,9 +139,24 @@ PersonRecord ReadableRecord(const PersonRecord& person) {
 }
 
 bool AppendBirthData(const PersonRecord& person) {
+  // Every record starts sixteen lines after the one before, so a reader
+  // that takes sixteen lines a record finds each name where a name stands.
+  // A last record cut short (a hand edit, an append an older program broke
+  // off) is first completed as the readers read it, its lines kept, empty
+  // fields and its separator added: it then reads as a person whose birth
+  // data cannot be used, to be mended or deleted. Blank lines after the last
+  // record go.
+  const std::string stored = storedBytes(files::BirthData);
+  const std::vector<std::string> lines = platform::LineReader(stored).readAllLines();
+  const RecordFileEnd end = recordFileEnd(lines);
   LineWriter out;
+  if (end.blankTail > 0)
+    for (size_t i = 0; i + end.blankTail < lines.size(); ++i) out.text(lines[i]);
+  for (int i = 1; i < end.missing; ++i) out.emptyLine();
+  if (end.missing > 0) out.text(kRecordSeparator);
   writeRecord(out, person);
-  return appendToFile(files::BirthData, out);
+  if (end.blankTail > 0) return rewriteThroughTmp(files::BirthData, out);
+  return appendToFile(files::BirthData, stored, out);
 }
 
 bool AppendNameToNames(std::string_view name) {

@@ -193,7 +193,11 @@ BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person
 // whose fields read is returned as stored.
 PersonRecord ReadableRecord(const PersonRecord& person);
 // Appends the person as a record to BirthData.qzv / a name to Names.qzv.
-// False when the append failed: the file is as it was.
+// False when the append failed: the file is as it was. Every writer that
+// adds a record goes through AppendBirthData: the record starts on a
+// record's first line, a last record cut short being completed first with
+// empty fields and its separator (as the readers read it; nothing it holds
+// is lost) and blank lines after the last record dropped.
 bool AppendBirthData(const PersonRecord& person);
 bool AppendNameToNames(std::string_view name);
 // AppendBirthData, then AppendNameToNames, saved together (PersonFilesSave):

@@ -77,6 +77,19 @@ std::vector<RecordLines> readRecords(std::string_view fileName) {
   return records;
 }
 
+RecordFileEnd recordFileEnd(const std::vector<std::string>& lines) {
+  RecordFileEnd end;
+  size_t last = lines.size();
+  while (last > 0 && !hasText(lines[last - 1])) --last;
+  end.blankTail = lines.size() - last;
+  // The records after the last separator are read sixteen lines at a time.
+  size_t start = last;
+  while (start > 0 && !isSeparatorLine(lines[start - 1])) --start;
+  const size_t cut = (last - start) % 16;
+  end.missing = cut == 0 ? 0 : int(16 - cut);
+  return end;
+}
+
 PersonRecord recordFromLines(const RecordLines& lines) {
   PersonRecord p;
   for (int n = 1; n <= PersonRecord::kFieldCount; ++n) p.field(n) = lineValue(lines[n - 1]);
@@ -407,11 +420,18 @@ void writeRequestFile(std::string_view fileName, const platform::LineWriter& con
   platform::WriteAllBytes(DataPath(fileName), content.bytes());
 }
 
+std::string storedBytes(std::string_view fileName) {
+  const std::string* held = heldPersonFile(fileName);
+  return held ? *held : platform::ReadAllBytes(DataPath(fileName));
+}
+
 bool appendToFile(std::string_view fileName, const platform::LineWriter& content) {
+  return appendToFile(fileName, storedBytes(fileName), content);
+}
+
+bool appendToFile(std::string_view fileName, const std::string& old, const platform::LineWriter& content) {
   auto path = DataPath(fileName);
   std::string bytes;
-  const std::string* held = heldPersonFile(fileName);
-  std::string old = held ? *held : platform::ReadAllBytes(path);
   if (!old.empty() && old.back() != '\n' && old.back() != '\r') bytes = "\r\n";
   bytes += content.bytes();
   if (PersonFilesSave* save = personSaveStorage(); save && save->holds(fileName)) {

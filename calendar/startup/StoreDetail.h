@@ -25,6 +25,16 @@ using RecordLines = std::array<std::string, 16>;
 // blank make no record.
 std::vector<RecordLines> readRecords(std::string_view fileName);
 PersonRecord recordFromLines(const RecordLines& lines);
+// How a record file ends, as the record readers see it: `blankTail` blank
+// lines after its last line with text (they make no record), and, when its
+// last record is cut short, the `missing` lines that complete it to 16 (0
+// when it ends whole). The readers take such a record with its lines as
+// they are, empty fields and its separator.
+struct RecordFileEnd {
+  size_t blankTail = 0;
+  int missing = 0;
+};
+RecordFileEnd recordFileEnd(const std::vector<std::string>& lines);
 
 // Writes a person's fifteen fields and the separator line.
 void writeRecord(platform::LineWriter& out, const PersonRecord& person);
@@ -46,6 +56,11 @@ void writeRequestFile(std::string_view fileName, const platform::LineWriter& con
 // so the new text never runs on in it. Whole or not at all: false, the file
 // as it was and the failure reported, when the append failed.
 bool appendToFile(std::string_view fileName, const platform::LineWriter& content);
+// The same for a file whose bytes were just read (storedBytes).
+bool appendToFile(std::string_view fileName, const std::string& stored, const platform::LineWriter& content);
+// A file of the program folder as the store reads it: what the person save
+// under way holds for it, else its bytes on disk ("" when missing).
+std::string storedBytes(std::string_view fileName);
 // Tells the user (through the program's reporter) that a file was not saved,
 // for the cause the last failed write gave or for the one given.
 void reportSaveFailure(std::string_view fileName);

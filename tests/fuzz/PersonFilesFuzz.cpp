@@ -1,7 +1,8 @@
 // The person files: the input (cut at form feeds) becomes ActiveData.qzv,
 // BirthData.qzv, Names.qzv, RecentNames.qzv and Names-Images-List.qzv, then
 // every reader and the rewrites that keep what they read run over them, with
-// the tidy of the first-run restore and the natal chart of each person read.
+// the tidy of the first-run restore, the natal chart of each person read
+// and an append of the current person.
 #include "FuzzSupport.h"
 #include "calendar/engine/NatalInput.h"
 #include "calendar/startup/RestoreDefaultFiles.h"
@@ -41,5 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   tidyNamesFile();
   tidyBirthDataFile();
+  // An append after whatever end the file has (a cut record, blank lines).
+  AppendBirthData(p);
   return 0;
 }

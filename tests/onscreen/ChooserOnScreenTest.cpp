@@ -468,19 +468,7 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   s.click(e, 585, 99);  // Next: the year grid
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_chooser_damaged_mend_years");
-  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
-           {118, 238},    // 1961
-           {154, 255},    // March
-           {280, 236},    // 5
-           {353, 267},    // the arrow: the time is known
-           {149, 317},    // 3
-           {423, 267},    // 05
-           {292, 291},    // PM
-           {430, 213},    // Canada
-           {430, 198}}) {  // Halifax
-    s.click(e, x, y);
-    ASSERT_TRUE(s.settle());
-  }
+  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
   s.click(e, 345, 363);  // daylight saving's Change: asked first, then one hour
   AnswerOneNote(s, "onscreen_chooser_damaged_mend_dst_note");
   s.click(e, 585, 99);  // Next: the Done button
@@ -541,6 +529,117 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   s.screenshot(*view1, "onscreen_chooser_damaged_view1_after");
   EXPECT_EQ(s.pixel(*view1, 230, 232), Rgb({245, 125, 130}));  // 15 August 2007: challenging for Odd Person
   EXPECT_EQ(s.readFile("RecentNames.qzv"), "Odd Person\r\n" + recent);
+}
+
+// The words of the box of that title: shown and kept in a picture, copied
+// as a user copies them, closed with Return. Empty when no box came.
+std::string BoxWords(Session& s, const char* title, const std::string& shot) {
+  const auto box = s.waitForWindow(title, 60s);
+  if (!box) return {};
+  s.screenshot(*box, shot);
+  const std::string words = s.copyBoxText(30s);
+  s.key("Return");
+  EXPECT_TRUE(s.waitForWindowGone(*box, 60s)) << shot;
+  s.settle();
+  return words;
+}
+
+// Nobody current, as a user comes to it. The default persons and one whose
+// birth data cannot be used (Zed Roe: year "abcd", month 13, hour 99, zone
+// "zz"); Delete Name answered with y on the current person seven times: one
+// box says that no person left can be used. With nobody current and no
+// person in the names box, Edit Name and Delete Name say how to choose one:
+// no empty record is edited, nothing is deleted. Ended and started again,
+// JYX says the words of the delete once, and the chooser answers as
+// before; Zed Roe picked is refused and kept in the box, where Delete Name
+// says it is the only name and Edit Name opens it in the birth-data window.
+TEST(ChooserOnScreen, NobodyCurrentIsSaidOnceAndEditAndDeleteSayHowToChooseOne) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  const std::string zed = CrLfLines({"Zed Roe", "abcd", "13", "Jan", "1", "99", "00", "AM", "Peru", "", "Lima",
+                                     "12S03", "77W03", "zz", "0 Hr", "---------------------"});
+  s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + zed);
+  s.writeFile("Names.qzv", s.readFile("Names.qzv") + "Zed Roe\r\n");
+  ASSERT_TRUE(s.start());
+  auto chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  for (int n = 1; n <= 7; ++n) {
+    SCOPED_TRACE("delete " + std::to_string(n));
+    s.click(*chooser, 550, 99);  // Delete Name
+    const auto question = s.waitForWindow("Note:", 60s);
+    ASSERT_TRUE(question);
+    s.key("y");  // Yes
+    ASSERT_TRUE(s.waitForWindowGone(*question, 60s));
+    ASSERT_TRUE(s.settle());
+  }
+  const std::string nobodyLeft = "No person left has birth data the calendar can use, so no person is current";
+  EXPECT_NE(BoxWords(s, "Note:", "onscreen_chooser_nobody_left_box").find(nobodyLeft), std::string::npos);
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "said twice";
+  const std::string empty =
+      CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"});
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), empty);
+  EXPECT_EQ(s.readFile("BirthData.qzv"), zed);
+
+  // Edit Name and Delete Name with nobody current: each says how to choose
+  // a person; the chooser stays, alone, and the files stay.
+  const std::string mend = "Select the person to mend in the names box first, or enter one with New Name.";
+  const std::string remove = "Select the person to delete in the names box first.";
+  auto expectNobodySelected = [&](const Window& c, const std::string& when) {
+    s.click(c, 550, 74);  // Edit Name
+    EXPECT_NE(BoxWords(s, "Note:", "onscreen_chooser_nobody_edit_box_" + when).find(mend), std::string::npos) << when;
+    s.click(c, 550, 99);  // Delete Name
+    EXPECT_NE(BoxWords(s, "Note:", "onscreen_chooser_nobody_delete_box_" + when).find(remove), std::string::npos)
+        << when;
+    ExpectChooserButtons(s, c, when, false);
+    s.screenshot(c, "onscreen_chooser_nobody_current_" + when);
+    int chooserSized = 0;
+    for (const Window& w : s.windows()) chooserSized += w.width == 654 && w.height == 442 ? 1 : 0;
+    EXPECT_EQ(chooserSized, 1) << when << ": a birth-data window opened";
+    EXPECT_TRUE(s.refresh(c).value_or(Window{}).mapped) << when;
+    EXPECT_EQ(s.readFile("ActiveData.qzv"), empty) << when;
+    EXPECT_EQ(s.readFile("BirthData.qzv"), zed) << when;
+    EXPECT_EQ(s.readFile("Names.qzv"), "Zed Roe\r\n") << when;
+  };
+  expectNobodySelected(*chooser, "after_the_deletes");
+
+  // Cancel (nobody was chosen: OK stays disabled), and the end through
+  // view 1's window-control strip.
+  const auto beforeCancel = s.mappedIds();
+  s.click(*chooser, 550, 149);
+  auto view1 = WaitForSize(s, beforeCancel, 433, 460);
+  ASSERT_TRUE(view1);
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Birth Data Problem:").empty()) << "said again by view 1";
+  ByWayOf(s, *view1, 300, 12, 394, 17);
+  s.click(*view1, 394, 17);
+  ASSERT_TRUE(s.waitForExit(60s));
+
+  // Started again: the words of the delete, once.
+  ASSERT_TRUE(s.start());
+  const std::string atStart = BoxWords(s, "Birth Data Problem:", "onscreen_chooser_nobody_current_start_box");
+  EXPECT_NE(atStart.find(nobodyLeft), std::string::npos) << atStart;
+  EXPECT_EQ(atStart.find("The birth data of the current person"), std::string::npos) << atStart;
+  chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  EXPECT_TRUE(s.windowsTitled("Birth Data Problem:").empty()) << "said twice";
+  expectNobodySelected(*chooser, "after_a_new_start");
+
+  // Zed Roe picked: refused and kept in the box. Delete Name says it is the
+  // only name; Edit Name opens it in the birth-data window.
+  TypeFirstLetter(s, *chooser, "Z");
+  AnswerOneNote(s, "onscreen_chooser_nobody_zed_refused_box");
+  s.click(*chooser, 550, 99);  // Delete Name
+  EXPECT_NE(BoxWords(s, "Note:", "onscreen_chooser_nobody_zed_only_name_box")
+                .find("Zed Roe is the only name stored and cannot be deleted."),
+            std::string::npos);
+  EXPECT_EQ(s.readFile("BirthData.qzv"), zed);
+  const auto beforeEdit = s.mappedIds();
+  s.click(*chooser, 550, 74);  // Edit Name
+  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  ASSERT_TRUE(entry) << "Edit Name did not open Zed Roe";
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*entry, "onscreen_chooser_nobody_zed_mend");
 }
 
 }  // namespace

@@ -128,6 +128,31 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
   EXPECT_FALSE(s.fileExists("Items.qzv"));
 }
 
+// The first start imports a person handed over in NewNames.qzv and
+// NewBirthData.qzv after a BirthData.qzv whose last record (Sofia
+// Marenko's) was cut after its line 8: the cut record keeps its lines and is
+// completed with empty fields and its separator, and the imported record
+// starts the next one. Read sixteen lines a record, every listed name starts
+// a record.
+TEST(FirstStartOnScreen, APersonImportedAfterACutLastRecordStartsARecordOfItsOwn) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const std::string cut = WriteRestoredFolderWithCutLastRecord(s);
+  const std::string names = s.readFile("Names.qzv");
+  s.writeFile("InstallCheck.qzv", "0\r\n");
+  const std::string zed = CrLfLines({"Zed Newcomer", "1985", "4", "Apr", "12", "10", "30", "AM", "U.S.A.", "IL",
+                                     "Peoria", "40N42", "89W35", "6", "1 Hr", "---------------------"});
+  s.writeFile("NewNames.qzv", "Zed Newcomer\r\n");
+  s.writeFile("NewBirthData.qzv", zed);
+  const auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1);
+  s.screenshot(*view1, "onscreen_first_start_after_cut_record");
+  EXPECT_EQ(s.readFile("InstallCheck.qzv"), " 1 \r\n");
+  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + CrLfLines({"", "", "", "", "", "", "", "---------------------"}) + zed);
+  EXPECT_EQ(s.readFile("Names.qzv"), names + "Zed Newcomer\r\n");
+  ExpectEveryNameStartsARecord(s);
+}
+
 // A window without a caption announces no name of its own: _NET_WM_NAME
 // matches WM_NAME, not the program's file name ("JYX").
 TEST(FirstStartOnScreen, TheSplashAnnouncesNoProgramName) {

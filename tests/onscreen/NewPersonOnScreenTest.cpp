@@ -190,6 +190,58 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   EXPECT_EQ(s.pixel(*view1, 230, 232), Rgb({245, 125, 130}));  // 15 August 2007: challenging for her
 }
 
+// New Name after a BirthData.qzv whose last record (Sofia Marenko's) was cut
+// after its line 8, as a hand edit or an append an older program broke off
+// leaves it: Done completes the cut record with empty fields and its
+// separator, and the new person's record starts the next one. Read sixteen
+// lines a record, every listed name starts a record.
+TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const std::string cut = WriteRestoredFolderWithCutLastRecord(s);
+  const std::string names = s.readFile("Names.qzv");
+  ASSERT_TRUE(s.start());
+  const auto entry = NewNameYearStep(s, "zed newcomer");
+  ASSERT_TRUE(entry);
+  const Window& e = *entry;
+  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
+  s.click(e, 585, 99);  // Next: the Done button
+  ASSERT_TRUE(s.settle());
+  const auto beforeDone = s.mappedIds();
+  s.click(e, 550, 124);  // Done
+  const auto chooser = WaitForSize(s, beforeDone, 654, 442);
+  ASSERT_TRUE(chooser);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*chooser, "onscreen_new_person_after_cut_record");
+
+  const std::string zed = s.readFile("ActiveData.qzv");
+  ASSERT_EQ(LineOf(zed, 1), "Zed Newcomer");
+  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + CrLfLines({"", "", "", "", "", "", "", "---------------------"}) + zed);
+  EXPECT_EQ(s.readFile("Names.qzv"), names + "Zed Newcomer\r\n");
+  ExpectEveryNameStartsARecord(s);
+
+  // The completed record reads as a person whose birth data cannot be used:
+  // picked, Sofia Marenko is refused with one box that says how to mend or
+  // delete her, and the new person stays current.
+  s.click(*chooser, 200, 142);  // the names box's text
+  ASSERT_TRUE(s.settle());
+  s.key("BackSpace");  // the first takes the text back to what was typed,
+  s.key("BackSpace");  // the second empties it
+  ASSERT_TRUE(s.settle());
+  s.key("S");
+  const auto refused = s.waitForWindow("Note:", 60s);
+  ASSERT_TRUE(refused) << "Sofia Marenko was not refused";
+  s.screenshot(*refused, "onscreen_new_person_cut_record_refused");
+  const std::string words = s.copyBoxText(30s);
+  EXPECT_NE(words.find("The birth data of Sofia Marenko cannot be used"), std::string::npos) << words;
+  EXPECT_NE(words.find("Edit Name mends its birth data, Delete Name deletes it."), std::string::npos) << words;
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone(*refused, 60s));
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box";
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), zed);
+}
+
 // The daylight-saving note names the province in full, and the stand-in
 // for its font runs wider than its box allows: a birth in St. John's
 // (Newfoundland and Labrador) on 5 July 1961, a summer the province kept

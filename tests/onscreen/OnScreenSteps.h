@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
@@ -153,6 +154,56 @@ inline void WriteRestoredFolder(Session& s) {
     if (name.rfind("BAS-", 0) == 0) s.writeFile(name.substr(4), platform::ReadAllBytes(e.path()));
   }
   s.writeFile("InstallCheck.qzv", " 1 \r\n");
+}
+
+// The first n lines of a file's bytes, each with its CR LF.
+inline std::string FirstLinesOf(const std::string& file, int n) {
+  size_t at = 0;
+  for (int k = 0; k < n && at != std::string::npos; ++k) {
+    at = file.find("\r\n", at);
+    if (at != std::string::npos) at += 2;
+  }
+  return at == std::string::npos ? file : file.substr(0, at);
+}
+
+// The default data files (WriteRestoredFolder) with BirthData.qzv's last
+// record, Sofia Marenko's, cut after its line 8 ("PM"), as a hand edit or an
+// append an older program broke off leaves it. Returns the cut file.
+inline std::string WriteRestoredFolderWithCutLastRecord(Session& s) {
+  WriteRestoredFolder(s);
+  const std::string cut = FirstLinesOf(s.readFile("BirthData.qzv"), 104);
+  s.writeFile("BirthData.qzv", cut);
+  return cut;
+}
+
+// In the birth-data window, from its year grid on: a birth on 5 March 1961
+// at 3:05 PM in Halifax, Canada, each grid clicked, the screen settled after
+// each click. The daylight-saving row is up then.
+inline void ClickHalifaxBirth(Session& s, const Window& entry) {
+  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
+           {118, 238},    // 1961
+           {154, 255},    // March
+           {280, 236},    // 5
+           {353, 267},    // the arrow: the time is known
+           {149, 317},    // 3
+           {423, 267},    // 05
+           {292, 291},    // PM
+           {430, 213},    // Canada
+           {430, 198}}) {  // Halifax
+    s.click(entry, x, y);
+    ASSERT_TRUE(s.settle());
+  }
+}
+
+// Read sixteen lines a record, every name of Names.qzv starts a record of
+// BirthData.qzv, and the file holds whole records.
+inline void ExpectEveryNameStartsARecord(const Session& s) {
+  const std::vector<std::string> lines = platform::LineReader(s.readFile("BirthData.qzv")).readAllLines();
+  EXPECT_EQ(lines.size() % 16, 0u) << "BirthData.qzv ends inside a record";
+  std::vector<std::string> starts;
+  for (size_t i = 0; i < lines.size(); i += 16) starts.push_back(lines[i]);
+  for (const std::string& name : platform::LineReader(s.readFile("Names.qzv")).readAllLines())
+    EXPECT_NE(std::find(starts.begin(), starts.end(), name), starts.end()) << name << " starts no record";
 }
 
 // The shipped preferences (Pref.qzv) with the numbers of some lines

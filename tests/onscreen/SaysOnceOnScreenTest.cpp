@@ -313,20 +313,43 @@ TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxS
   }
 }
 
-// An empty ActiveData.qzv (a cut save, a hand edit): the start says the
-// birth data cannot be used, and the days show unrated.
+// Nobody current at the start: an empty ActiveData.qzv (a cut save, a hand
+// edit) or the record of empty fields that a delete of the last usable
+// person leaves. The start says once what that delete says (no person is
+// current; mend one or enter one), and the days show unrated.
 TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolder(s);
-  s.writeFile("ActiveData.qzv", "");
-  const auto view1 = startPastOneBox(s, "Birth Data Problem:", "onscreen_says_once_empty_active_data");
-  ASSERT_TRUE(view1);
-  s.moveTo(view1->x + view1->width + 40, view1->y + 10);
-  s.settle();
-  const QImage shot = s.screenshot(*view1, "onscreen_says_once_unrated_month");
-  // The middle of the second week's boxes: unrated grey.
-  for (int x : {80, 130, 180, 230, 280, 330, 375}) EXPECT_EQ(PixelOf(shot, x, kWeekTwoY), (Rgb{240, 240, 240})) << x;
+  const struct {
+    const char* what;
+    std::string activeData;
+  } rows[] = {
+      {"empty_file", ""},
+      {"empty_record",
+       CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"})},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("ActiveData.qzv", row.activeData);
+    std::string words;
+    const auto view1 =
+        startPastOneBox(s, "Birth Data Problem:", std::string("onscreen_says_once_nobody_current_") + row.what, &words);
+    ASSERT_TRUE(view1);
+    EXPECT_NE(words.find("No person left has birth data the calendar can use, so no person is current"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find("Select a person in the names box and mend it with Edit Name, or enter one with New"),
+              std::string::npos)
+        << words;
+    s.moveTo(view1->x + view1->width + 40, view1->y + 10);
+    s.settle();
+    const QImage shot = s.screenshot(*view1, std::string("onscreen_says_once_unrated_month_") + row.what);
+    // The middle of the second week's boxes: unrated grey.
+    for (int x : {80, 130, 180, 230, 280, 330, 375})
+      EXPECT_EQ(PixelOf(shot, x, kWeekTwoY), (Rgb{240, 240, 240})) << x;
+    EXPECT_TRUE(s.windowsTitled("Birth Data Problem:").empty()) << "said twice";
+  }
 }
 
 // JyxEph missing: the start says the ephemeris cannot be read, once.

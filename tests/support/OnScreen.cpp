@@ -375,7 +375,8 @@ bool Session::fileExists(std::string_view name) const {
 }
 
 bool Session::start() {
-  if (!impl_->display || impl_->pid > 0) return false;
+  // Once the last JYX has ended (its status reaped), it may start again.
+  if (!impl_->display || impl_->alive()) return false;
   // The program's environment: this one with the private server, and the
   // real window system, whatever platform the test itself was given. The
   // program folder is its home too, so Qt's printer dialog offers to print

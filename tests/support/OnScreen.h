@@ -62,7 +62,8 @@ class Session {
   // --- The program ----------------------------------------------------------
   // Starts JYX in the program folder as its own process (no arguments, the
   // folder as working directory, DISPLAY the private server). False when it
-  // could not be started.
+  // could not be started, or while it runs: once it has ended, it may be
+  // started again (a second run in the same folder).
   bool start();
   int pid() const;  // JYX's process, 0 before start()
   bool running() const;

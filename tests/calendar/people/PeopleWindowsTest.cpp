@@ -519,9 +519,24 @@ TEST_F(PeopleWindowsTest, DeletingTheLastUsablePersonLeavesNobodyCurrentAndSaysS
   // The calendar built for nobody says nothing more.
   TellIfBirthDataUnusable(*app);
   EXPECT_EQ(shown.size(), 2u);
+  // Nobody current and no person in the box: Edit Name and Delete Name say
+  // how to choose one; no empty record is edited, nothing is deleted.
+  release(f, 2);
+  release(f, 3);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[2].Prompt,
+            "No person is current, and none is selected in the names box.\r\nSelect the person to mend in the names "
+            "box first, or enter one with New Name.");
+  EXPECT_EQ(shown[3].Prompt,
+            "No person is current, and none is selected in the names box.\r\nSelect the person to delete in the "
+            "names box first.");
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(people->Chooser(), &f);
+  EXPECT_EQ(folder.read("BirthData.qzv"), damaged);
+  EXPECT_EQ(folder.read("Names.qzv"), "Zed Roe\r\n");
   // Zed Roe is still refused: nobody stays current.
   pick(f, "Zed Roe");
-  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown.size(), 5u);
   EXPECT_EQ(app->people.CurrentPerson.Name, "");
   release(f, 6);
   EXPECT_EQ(folder.read("RecentNames.qzv"), "");

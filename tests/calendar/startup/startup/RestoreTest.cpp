@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "StartupFixture.h"
 #include "calendar/startup/RestoreDefaultFiles.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/frmIntro.h"
+#include "platform/runtime/Files.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -165,6 +168,75 @@ TEST(Restore, ImportAppendsOnlyNewPersonsWithCompleteRecords) {
   jyx::RestoreDefaultFiles(*makeProgram());
   jyx::RestoreDefaultFiles(*makeProgram());
   EXPECT_EQ(folder.read("Names.qzv"), "Ann Example\r\nBo Sample\r\n");
+}
+
+// No record is appended off a record's first line. BirthData.qzv's last
+// record (Sofia Marenko's) is cut short after each of its lines 1-15, or the
+// file ends in blank lines; a person is then added by each writer that
+// appends: the first-run import of NewNames.qzv and New Name's Done. The cut
+// record is completed with empty fields and its separator (as the readers
+// read it, nothing it holds lost), blank lines after the last record go, and
+// the new record follows. Read sixteen lines a record, every listed name
+// starts one.
+TEST(Restore, ARecordIsNeverAppendedAfterACutLastRecord) {
+  const std::string shipped = resourceText("BAS-BirthData.qzv");
+  const std::string names = resourceText("BAS-Names.qzv");
+  const std::string whole = firstLines(shipped, 96), sofia = shipped.substr(whole.size());
+  const std::string zed = record("Zed Newcomer", "Peoria");
+  struct Row {
+    std::string what, birthData, before;  // before: what stands ahead of the new record
+  };
+  std::vector<Row> rows;
+  // Empty fields from line cut + 1 on, and the separator.
+  auto completion = [](int cut) {
+    std::string lines;
+    for (int n = cut + 1; n <= 15; ++n) lines += "\r\n";
+    return lines + "---------------------\r\n";
+  };
+  for (int cut = 1; cut <= 15; ++cut) {
+    const std::string kept = whole + firstLines(sofia, cut);
+    rows.push_back({"cut after line " + std::to_string(cut), kept, kept + completion(cut)});
+  }
+  rows.push_back({"blank lines after the last record", shipped + "\r\n  \r\n", shipped});
+  rows.push_back({"cut after line 10, then blank lines", whole + firstLines(sofia, 10) + "\r\n\r\n",
+                  whole + firstLines(sofia, 10) + completion(10)});
+  const struct Writer {
+    const char* what;
+    std::function<void(startuptest::ProgramFolder&)> add;
+  } writers[] = {
+      {"first-run import",
+       [&](startuptest::ProgramFolder& folder) {
+         folder.write("InstallCheck.qzv", "0\r\n");
+         folder.write("NewNames.qzv", "Zed Newcomer\r\n");
+         folder.write("NewBirthData.qzv", zed);
+         ASSERT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+       }},
+      {"New Name",
+       [&](startuptest::ProgramFolder&) {
+         auto program = makeProgram();
+         jyx::PersonRecord p;
+         platform::LineReader in(zed);
+         for (int n = 1; n <= jyx::PersonRecord::kFieldCount; ++n) in.readLine(p.field(n));
+         ASSERT_EQ(jyx::StoreEnteredPerson(program->app, p, std::nullopt), jyx::EnteredPersonSave::Added);
+       }},
+  };
+  for (const Writer& writer : writers)
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(writer.what) + ", " + row.what);
+      ProgramFolder folder(false);
+      folder.write("BirthData.qzv", row.birthData);
+      folder.write("Names.qzv", names);
+      writer.add(folder);
+      const std::string after = folder.read("BirthData.qzv");
+      EXPECT_EQ(after, row.before + zed);
+      EXPECT_EQ(folder.read("Names.qzv"), names + "Zed Newcomer\r\n");
+      std::set<std::string> starts;
+      const std::vector<std::string> lines = platform::LineReader(after).readAllLines();
+      EXPECT_EQ(lines.size() % 16, 0u);
+      for (size_t i = 0; i < lines.size(); i += 16) starts.insert(lines[i]);
+      for (const std::string& name : platform::LineReader(folder.read("Names.qzv")).readAllLines())
+        EXPECT_TRUE(starts.count(name)) << name << " starts no record";
+    }
 }
 
 TEST(FirstRunMarker, RestoreRunsWhenTheMarkerReadsZeroAndMarksItDoneAfterwards) {
