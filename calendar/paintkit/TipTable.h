@@ -72,8 +72,9 @@ int DayBoxTipTop(float anchorTop);
 
 // The place of the background tip. `anchorTop` is the pointer y (limited to
 // 320 and stored back when the tip stands above the pointer); `boxHeight`
-// and `boxWidth` are the tip box's size before this tip. No value: the tip
-// does not fit above the bottom of the background panel and is not shown.
+// and `boxWidth` are the size the tip is drawn at (340 x 74), so that "just
+// above the pointer" leaves the pointer uncovered. No value: the tip does
+// not fit above the bottom of the background panel and is not shown.
 struct TipPlace {
   int top = 0, left = 0;
 };

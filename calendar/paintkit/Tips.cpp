@@ -8,6 +8,7 @@
 #include "calendar/paintkit/Gradients.h"
 #include "calendar/paintkit/TipTable.h"
 #include "calendar/startup/Store.h"
+#include "platform/ui/Covers.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Gesture.h"
 #include "platform/ui/Waits.h"
@@ -117,8 +118,10 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
     t.TipBoxTop = 45;
     t.TipBoxLeft = 48;
     const int picture1Height = w.Picture1 ? w.Picture1->Height() : 0;
-    auto place = BackgroundTipPlace(t.TipAnchorTop, t.TipPointerX, w.PicToolTip->Height(), w.PicToolTip->Width(),
-                                    picture1Height);
+    // Placed by the size this balloon is drawn at: the box's size before it
+    // (an earlier tip's, or its design size) put a taller balloon over the
+    // pointer.
+    auto place = BackgroundTipPlace(t.TipAnchorTop, t.TipPointerX, entry->height, entry->width, picture1Height);
     if (!place) {
       t.TipPending = 0;
       t.TipShownFlag = 0;
@@ -139,6 +142,12 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   t.TipBoxWidth = entry->width;
   t.TipCheckTop = entry->checkTop;
   t.TipCheckLeft = entry->checkLeft;
+  // A balloon never stands over the pointer or the control under it, whose
+  // click it would take.
+  const QRect clear = platform::PlaceClearOfPointer(
+      w.PicToolTip, QRect(t.TipBoxLeft, t.TipBoxTop, t.TipBoxWidth, t.TipBoxHeight));
+  t.TipBoxTop = clear.top();
+  t.TipBoxLeft = clear.left();
   ShowTipBox(app, w, t.TipBoxTop, t.TipBoxLeft);
   const auto lines = TipLines(*entry, mode);
   const auto places = TipTextPlaces(*entry);

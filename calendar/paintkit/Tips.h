@@ -35,8 +35,10 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window);
 
 // Places, paints and shows the tip of that name in its window's tip box
 // (see the tip table); "TipNote" waits NoteDelay first and stands where the
-// previous tip left its place. Does not look at TipsOn or TipChecked: the
-// requester does.
+// previous tip left its place. Every balloon stands clear of the pointer
+// and of the control under it (moved up or down as little as it takes), so
+// it never takes that control's click. Does not look at TipsOn or
+// TipChecked: the requester does.
 void ShowTip(AppState& app, TipWindows& tips, std::string_view name);
 
 // The font a tip's lines are printed in: Verdana 9 bold, or where a line

@@ -1,10 +1,13 @@
 // Every gesture made on view 1 ends with its release: after it, the pointer
 // coming in from below onto Exit lights Exit. One table of gestures {the
 // size and tips view 1 starts with, the gesture, how far it moves the window
-// and the tip box}: a click and a double click on the background, a drag of
-// the window by the background's left margin, a press released outside the
-// window, and drags of a tip balloon (the background's in the Main size, the
-// month selector's in the Full size).
+// and the tip box, or the size it leaves the window at}: a click and a
+// double click on the background, a drag of the window by the background's
+// left margin, a press released outside the window, drags of a tip balloon
+// (the background's in the Main size, the month selector's in the Full
+// size), and a click on a control that its own hover covers (the Full
+// size's size button, whose hover shows the blank cover of the menu area),
+// come to in one motion and by a path of small moves.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -33,10 +36,21 @@ constexpr Point kMargin{15, 250}, kOnBackgroundTip{60, 235}, kHeading{200, 49};
 constexpr Point kMainExit{300, 386}, kMainExitFace{329, 373};
 constexpr Point kFullExit{366, 498}, kFullExitFace{387, 491};
 constexpr Point kMonthSel{144, 470}, kOnMonthSelTip{200, 362};
+// Menu panel 2's Exit and its face pixel in the Main size (after a switch
+// by the size button the panels are up).
+constexpr Point kMainPanelExit{366, 408}, kMainPanelExitFace{387, 401};
+// The Full size: the background below the heading, the menu panel's top
+// margin above the date bar, and the size button in the date bar.
+constexpr Point kFullBackground{15, 300}, kAboveDateBar{200, 455}, kFullSize{348, 470};
 constexpr Rgb kLit{210, 205, 255};
 
+struct Size {
+  int width, height;
+};
+constexpr Size kMainSize{433, 460};
+
 // How view 1 starts: its size, and the tip balloons on or off.
-enum class Start { Main, MainTips, FullTips };
+enum class Start { Main, MainTips, Full, FullTips };
 
 // A gesture made on the window `w` as it stands; what it moved is read
 // after it.
@@ -52,6 +66,9 @@ struct Row {
   // shown before the gesture) seen again that far away.
   std::optional<QRect> tipBlock;
   Point tipMoves;
+  // The size the gesture switches the window to (laid out anew where the
+  // size puts it, so its place is not compared); the next row starts anew.
+  std::optional<Size> switchesTo = {};
 };
 
 // A press at `from`, motions of `step` one by one, the release.
@@ -88,6 +105,21 @@ void ShowMonthSelTip(Session& s, const Window& w) {
   ASSERT_TRUE(s.settle());
 }
 
+// The Full size's size button from the background, by way of the menu
+// panel's margin above the date bar: the last stretch in one motion, or in
+// small moves; then the pointer rests and the button is clicked where it
+// came to rest (a press and a release, no move).
+void ClickSizeButtonAfter(Session& s, const Window& w, int lastSteps) {
+  s.moveTo(w, kFullBackground.x, kFullBackground.y);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, kAboveDateBar.x, kAboveDateBar.y, 1);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, kFullSize.x, kFullSize.y, lastSteps);
+  ASSERT_TRUE(s.settle(800ms));
+  s.press();
+  s.release();
+}
+
 const std::vector<Row> kRows = {
     {Start::Main, "press and release on the background", {},
      [](Session& s, const Window& w) { s.click(w, kMargin.x, kMargin.y); }, {0, 0}, {}, {}},
@@ -118,19 +150,23 @@ const std::vector<Row> kRows = {
     {Start::FullTips, "drag of the month selector's tip balloon", ShowMonthSelTip,
      [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0},
      QRect(55, 343, 200, 16), {30, 21}},
+    {Start::Full, "a control its own hover covers, come to in one motion", {},
+     [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 1); }, {}, {}, {}, kMainSize},
+    {Start::Full, "a control its own hover covers, come to by small moves", {},
+     [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 20); }, {}, {}, {}, kMainSize},
 };
 
 // View 1 started as the row asks: the default files, with the tip
 // balloons switched on in TipCheckCalSmall.qzv, in the Full size through
 // Pref.qzv.
 std::optional<Window> StartView1(Session& s, Start start) {
-  if (start != Start::Main) {
-    WriteRestoredFolder(s);  // the first-run restore would put the tips off again
+  if (start != Start::Main) WriteRestoredFolder(s);  // else the first-run restore rewrites what is written here
+  if (start == Start::MainTips || start == Start::FullTips) {
     std::string tips = " 1 \r\n";
     for (int n = 1; n <= 50; ++n) tips += " 0 \r\n";
     s.writeFile("TipCheckCalSmall.qzv", tips);
   }
-  const bool full = start == Start::FullTips;
+  const bool full = start == Start::Full || start == Start::FullTips;
   if (full) s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
   if (!s.start()) return std::nullopt;
   auto view1 = full ? WaitForSize(s, 800, 599) : WaitForSize(s, 433, 460);
@@ -138,10 +174,12 @@ std::optional<Window> StartView1(Session& s, Start start) {
   return view1;
 }
 
-// Exit's face with the pointer come in from below the window onto it.
-Rgb ExitComingFromBelow(Session& s, const Window& w, const std::string& shot) {
+// Exit's face with the pointer come in from below the window onto it: the
+// compact menu bar's in the Main size, or menu panel 2's.
+Rgb ExitComingFromBelow(Session& s, const Window& w, const std::string& shot, bool panels = false) {
   const bool full = w.width == 800;
-  const Point exit = full ? kFullExit : kMainExit, face = full ? kFullExitFace : kMainExitFace;
+  const Point exit = full ? kFullExit : panels ? kMainPanelExit : kMainExit;
+  const Point face = full ? kFullExitFace : panels ? kMainPanelExitFace : kMainExitFace;
   s.moveTo(w.x + exit.x, w.y + w.height + 30, 1);
   s.moveTo(w, exit.x, exit.y);
   s.settle();
@@ -160,17 +198,28 @@ bool SeenMovedBy(const QImage& before, const QImage& after, const QRect& block, 
 }
 
 void RunRows(Start start) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = StartView1(s, start);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  const std::string size = start == Start::FullTips ? "full_tips" : start == Start::MainTips ? "main_tips" : "main";
-  ASSERT_EQ(ExitComingFromBelow(s, *view1, "view1_gestures_" + size + "_exit_lit_at_start"), kLit)
-      << "Exit did not light at the start";
+  const std::string size = start == Start::FullTips ? "full_tips"
+                           : start == Start::Full   ? "full"
+                           : start == Start::MainTips ? "main_tips"
+                                                      : "main";
+  // A row that switches the size ends its session: the next starts anew.
+  std::optional<Session> session;
+  std::optional<Window> view1;
   int n = 0;
   for (const Row& r : kRows) {
     if (r.start != start) continue;
     SCOPED_TRACE(r.name);
+    const std::string shot = "view1_gestures_" + size + "_" + std::to_string(++n);
+    if (!session) {
+      session.emplace();
+      if (!session->haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+      view1 = StartView1(*session, start);
+      ASSERT_TRUE(view1) << "view 1 never appeared";
+      const std::string first = "view1_gestures_" + size + (n == 1 ? "" : "_" + std::to_string(n));
+      ASSERT_EQ(ExitComingFromBelow(*session, *view1, first + "_exit_lit_at_start"), kLit)
+          << "Exit did not light at the start";
+    }
+    Session& s = *session;
     const Window before = s.refresh(*view1).value_or(*view1);
     QImage shown;
     if (r.show) {
@@ -180,23 +229,74 @@ void RunRows(Start start) {
     }
     r.make(s, before);
     if (testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(s.settle());
-    const auto after = s.refresh(*view1);
-    ASSERT_TRUE(after) << "view 1 went away";
-    EXPECT_EQ(after->x - before.x, r.windowMoves.x);
-    EXPECT_EQ(after->y - before.y, r.windowMoves.y);
-    const std::string shot = "view1_gestures_" + size + "_" + std::to_string(++n);
+    std::optional<Window> after;
+    if (r.switchesTo) {
+      after = WaitForSize(s, r.switchesTo->width, r.switchesTo->height);
+      ASSERT_TRUE(after) << "the click left the window at its size";
+    } else {
+      ASSERT_TRUE(s.settle());
+      after = s.refresh(*view1);
+      ASSERT_TRUE(after) << "view 1 went away";
+      EXPECT_EQ(after->x - before.x, r.windowMoves.x);
+      EXPECT_EQ(after->y - before.y, r.windowMoves.y);
+    }
     const QImage made = s.screenshot(*after, shot + "_made");
     if (r.tipBlock) {
       EXPECT_TRUE(SeenMovedBy(shown, made, *r.tipBlock, r.tipMoves)) << "the tip box did not move so";
     }
-    EXPECT_EQ(ExitComingFromBelow(s, *after, shot + "_exit"), kLit) << "Exit did not light after the gesture";
+    EXPECT_EQ(ExitComingFromBelow(s, *after, shot + "_exit", r.switchesTo.has_value()), kLit)
+        << "Exit did not light after the gesture";
+    if (r.switchesTo) session.reset();
+  }
+}
+
+// The background's tip balloon never stands over the window-control strip
+// that the same hover shows at the top edge: with the tips switched on in
+// the Options menu, the pointer comes from the menu panels' Name up to the
+// top edge, or along it, onto the strip's close button, rests and clicks,
+// and the program ends (saving the tips switched on). The balloon, placed
+// by the size of the tip before it, came down over the strip and took the
+// click.
+struct CloseButtonPath {
+  const char* name;
+  const char* shot;          // the screen before the click
+  std::vector<Point> moves;  // each in one motion, the program seeing each
+};
+
+TEST(View1GesturesOnScreen, TheBackgroundBalloonLeavesTheCloseButtonItsClick) {
+  constexpr Point kName{72, 408}, kOptions{306, 408}, kShowTips{310, 317};
+  const std::vector<CloseButtonPath> paths = {
+      {"up from Name onto the top edge", "view1_gestures_close_button_up", {kName, {383, 15}, {385, 17}, {394, 17}}},
+      {"along the top edge", "view1_gestures_close_button_along", {kName, {300, 15}, {383, 15}, {394, 17}}},
+  };
+  for (const CloseButtonPath& path : paths) {
+    SCOPED_TRACE(path.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    const auto view1 = View1WithMenus(s);
+    ASSERT_TRUE(view1);
+    s.click(*view1, kOptions.x, kOptions.y);
+    ASSERT_TRUE(s.settle());
+    s.click(*view1, kShowTips.x, kShowTips.y);
+    ASSERT_TRUE(s.settle());
+    for (const Point& p : path.moves) {
+      s.moveTo(*view1, p.x, p.y, 1);
+      ASSERT_TRUE(s.settle());
+    }
+    s.screenshot(*view1, path.shot);
+    s.press();
+    s.release();
+    EXPECT_TRUE(s.waitForExit(30s)) << "the close button did not end the program";
+    EXPECT_EQ(LineOf(s.readFile("TipCheckCalSmall.qzv"), 1), " 1 ") << "the tips were not saved switched on";
   }
 }
 
 TEST(View1GesturesOnScreen, MainSize) { RunRows(Start::Main); }
 
 TEST(View1GesturesOnScreen, MainSizeWithTips) { RunRows(Start::MainTips); }
+
+TEST(View1GesturesOnScreen, FullSize) { RunRows(Start::Full); }
 
 TEST(View1GesturesOnScreen, FullSizeWithTips) { RunRows(Start::FullTips); }
 

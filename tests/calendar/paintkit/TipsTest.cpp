@@ -80,24 +80,24 @@ TEST(TipTable, PlacesBySizeOfView1) {
 }
 
 TEST(TipTable, BackgroundPlaceRules) {
-  // Before any other tip the box has its design size, 104 x 28.
+  // The balloon's own size, 340 x 74: above the pointer it ends a row above it.
   struct Case {
     float anchor, pointerX;
     int top, left;
   };
-  for (Case c : {Case{21, 10, 25, 5}, Case{27, 60, 25, 90}, Case{100, 52, 71, 48}, Case{10, 0, -19, 5},
-                 Case{400, 10, 291, 5}}) {
+  for (Case c : {Case{21, 10, 25, 5}, Case{73, 200, 25, 90}, Case{100, 170, 25, 48}, Case{10, 0, -65, 5},
+                 Case{400, 10, 245, 5}}) {
     float anchor = c.anchor;
-    auto place = BackgroundTipPlace(anchor, c.pointerX, 28, 104, 500);
+    auto place = BackgroundTipPlace(anchor, c.pointerX, 74, 340, 500);
     ASSERT_TRUE(place.has_value()) << c.anchor;
     EXPECT_EQ(place->top, c.top) << c.anchor;
     EXPECT_EQ(place->left, c.left) << c.anchor;
   }
   float anchor = 400;
-  BackgroundTipPlace(anchor, 10, 28, 104, 500);
+  BackgroundTipPlace(anchor, 10, 74, 340, 500);
   EXPECT_EQ(anchor, 320);  // the limited value is kept
-  anchor = 470;            // too close to the bottom: not shown
-  EXPECT_FALSE(BackgroundTipPlace(anchor, 10, 28, 104, 500).has_value());
+  anchor = 420;            // too close to the bottom: not shown
+  EXPECT_FALSE(BackgroundTipPlace(anchor, 10, 74, 340, 500).has_value());
 }
 
 TEST(TipTable, SchemesRotateYellowTealBlueLilac) {
@@ -231,14 +231,21 @@ TEST(Tips, BackgroundTipFollowsThePointerOrStaysAway) {
   AppState app = makeApp();
   TipFixture f(app);
   platform::PictureBox& box = *f.tips.View1.PicToolTip;
+  // The first tip, the box at its design size (104 x 28): near the top edge
+  // the balloon stands above the pointer at its own height, clear of it.
+  app.tips.TipAnchorTop = 15;
+  app.tips.TipPointerX = 300;
+  ShowTip(app, f.tips, "Background");
+  EXPECT_EQ(box.Height(), 74);
+  EXPECT_EQ(box.Top(), 15 - 75);
   app.tips.TipAnchorTop = 24;
-  app.tips.TipPointerX = 60;
+  app.tips.TipPointerX = 200;  // right of the balloon's middle
   ShowTip(app, f.tips, "Background");
   EXPECT_EQ(box.Top(), 25);
   EXPECT_EQ(box.Left(), 90);
   EXPECT_EQ(box.Width(), 340);
   EXPECT_EQ(app.tips.TipShownFlag, 1);
-  // Now the box is 340 x 74: the pointer low on the panel cannot take it.
+  // The balloon is 340 x 74: the pointer low on the panel cannot take it.
   app.tips.TipAnchorTop = 420;
   app.tips.TipPending = 1;
   ShowTip(app, f.tips, "Background");
@@ -248,6 +255,7 @@ TEST(Tips, BackgroundTipFollowsThePointerOrStaysAway) {
   EXPECT_EQ(app.tips.TipBoxTop, 500 - 130);
   EXPECT_EQ(app.tips.TipBoxLeft, 48);
   app.tips.TipAnchorTop = 300;
+  app.tips.TipPointerX = 60;  // left of it
   ShowTip(app, f.tips, "Background");
   EXPECT_EQ(box.Top(), 300 - 75);
   EXPECT_EQ(box.Left(), 5);
