@@ -14,10 +14,7 @@
 // session's end does) before the next starts. Times are the median, the
 // 90th percentile and the worst of the runs.
 // Qt's headers before X's, which define names Qt uses (Status, Bool).
-#include <QDir>
-#include <QFile>
-
-#include "platform/ui/SingleInstance.h"
+#include "support/TempProgramFolder.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -233,13 +230,8 @@ int main(int argc, char** argv) {
   XCloseDisplay(dpy);
   bench::stopXvfb(*server);
   for (const Candidate& c : candidates) {
-    // The viewer's lock and socket in the temporary folder, named for its
-    // program folder.
-    if (c.viewer) {
-      const QString key = platform::SingleInstanceKey(QStringLiteral("JyxHelp"), c.folder);
-      QFile::remove(QDir::temp().filePath(key + QStringLiteral(".lock")));
-      QFile::remove(QDir::temp().filePath(key));
-    }
+    // The viewer's lock where the copies meet, named for its program folder.
+    if (c.viewer) testsupport::RemoveMeetingFiles(c.folder);
     std::error_code ec;
     fs::remove_all(c.folder, ec);
   }

@@ -22,7 +22,9 @@ void ExitProgram(AppState& app) {
     saveExitFiles(app);
   }
   if (ender()) ender()();
-  std::_Exit(0);
+  // At once, as std::_Exit does, but the one-copy check's socket goes with
+  // the process.
+  std::quick_exit(0);
 }
 
 }  // namespace jyx

@@ -51,9 +51,9 @@ frmIntro::frmIntro(Program& program) : Form(platform::FormBorder::None, false), 
 }
 
 void frmIntro::ActivatePrevInstance() {
-  program_.instance = std::make_unique<platform::SingleInstance>(
-      platform::SingleInstanceKey(QString::fromStdString(program_.instanceName), platform::ProgramFolder()));
-  if (!program_.instance->claimOrNotify()) std::_Exit(0);
+  program_.instance = std::make_unique<platform::SingleInstance>(QString::fromStdString(program_.instanceName),
+                                                                 platform::ProgramFolder());
+  if (!program_.instance->claimOrNotify()) std::quick_exit(0);
   QObject::connect(program_.instance.get(), &platform::SingleInstance::activationRequested, program_.instance.get(),
                    [this] {
                      if (program_.frontWindow) program_.frontWindow->BringToFront();

@@ -26,7 +26,8 @@ class frmIntro : public platform::Form {
   void Form_Load();
   // The single-instance check: when a copy of the program already runs it is
   // asked to come to the front and this copy ends at once, without showing a
-  // window or writing a file.
+  // window or writing a file; so does a copy that finds no folder of the
+  // user's own to hold the lock.
   void ActivatePrevInstance();
   void printAt(int x, int y, const platform::FontSpec& font, platform::Color color, std::string_view text,
                bool newline = true);

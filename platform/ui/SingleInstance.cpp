@@ -1,8 +1,6 @@
 #include "platform/ui/SingleInstance.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
@@ -37,45 +35,28 @@ bool addressOf(const QByteArray& path, sockaddr_un& address) {
   return true;
 }
 
-// A folder the lock and socket may lie in, and whether the copy makes it.
-struct FolderChoice {
-  std::string path;
-  bool made = false;
-};
-
-// In order: the session's runtime folder, then jyx-<uid> in the temporary
-// folder, in /tmp and in the user's cache folder.
-std::vector<FolderChoice> folderChoices() {
-  std::vector<FolderChoice> choices;
-  const std::string own = "jyx-" + std::to_string(::geteuid());
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
-    choices.push_back({runtime, false});
-  const std::string temp = QFile::encodeName(QDir::cleanPath(QDir::tempPath())).toStdString();
-  choices.push_back({temp + "/" + own, true});
-  if (temp != "/tmp") choices.push_back({"/tmp/" + own, true});
-  std::string cache;
-  if (const char* c = std::getenv("XDG_CACHE_HOME"); c && c[0] == '/')
-    cache = c;
-  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-    cache = std::string(home) + "/.cache";
-  if (!cache.empty()) choices.push_back({cache + "/" + own, true});
-  return choices;
-}
-
 // The folder opened, when it is a folder (not a link to one) of the user's
-// own that nobody else may enter; -1 otherwise. A folder the copy makes is
-// made closed to others, and one of the user's own found open is closed.
-int openPrivateFolder(const FolderChoice& choice) {
-  if (choice.made && ::mkdir(choice.path.c_str(), 0700) != 0 && errno == ENOENT) {
+// own that may hold the lock; -1 otherwise. With `make`, a folder the copy
+// makes is made (closed to others) when it is not there yet.
+int openMeetingFolder(const MeetingFolder& folder, bool make) {
+  const std::string path = folder.path.string();
+  if (make && folder.kind == MeetingFolder::Kind::Made && ::mkdir(path.c_str(), 0700) != 0 && errno == ENOENT) {
     // The cache folder itself may not be there yet.
-    const std::string parent = std::filesystem::path(choice.path).parent_path().string();
-    if (::mkdir(parent.c_str(), 0700) == 0 || errno == EEXIST) ::mkdir(choice.path.c_str(), 0700);
+    const std::string parent = folder.path.parent_path().string();
+    if (::mkdir(parent.c_str(), 0700) == 0 || errno == EEXIST) ::mkdir(path.c_str(), 0700);
   }
-  const int fd = ::open(choice.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st {};
   bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
-  if (own && (st.st_mode & 077) != 0) own = choice.made && ::fchmod(fd, 0700) == 0;
+  if (own && (st.st_mode & 077) != 0) {
+    switch (folder.kind) {
+      case MeetingFolder::Kind::Given: own = false; break;
+      // A folder of the copies' own found open is closed.
+      case MeetingFolder::Kind::Made: own = ::fchmod(fd, 0700) == 0; break;
+      case MeetingFolder::Kind::ProgramFolder: break;
+    }
+  }
   if (!own) {
     ::close(fd);
     return -1;
@@ -83,31 +64,89 @@ int openPrivateFolder(const FolderChoice& choice) {
   return fd;
 }
 
+// A regular file of the user's own under that name, opened (-1 when there
+// is none). With `create`, one is made when nothing has the name.
+int openOwnLockFile(int folderFd, const std::string& name, bool create, struct stat& st) {
+  const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Whether a copy holds the user's lock of that name in the folder.
+bool lockHeldIn(int folderFd, const std::string& name) {
+  struct stat st {};
+  const int fd = openOwnLockFile(folderFd, name, false, st);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);  // lets go of it when it was free
+  return held;
+}
+
+enum class LockTaken { Taken, Held, Failed };
+
+// Takes the lock of that name in the folder into `lockFd`. The system holds
+// the lock for the process and lets it go when the process ends however it
+// ends, so a lock is never stale; nothing is written or flushed to take it.
+// The user's own file stays (removing it would let a copy that opened it
+// before lock another file of the same name); a file found replaced under
+// its name after the lock is let go.
+LockTaken takeLock(int folderFd, const std::string& name, int& lockFd) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    struct stat st {};
+    const int fd = openOwnLockFile(folderFd, name, true, st);
+    if (fd >= 0) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return LockTaken::Held;  // a copy of the user's runs
+        return LockTaken::Failed;
+      }
+      // Still the file of that name: not replaced while it was opened.
+      struct stat named {};
+      if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
+          named.st_ino == st.st_ino) {
+        lockFd = fd;
+        return LockTaken::Taken;
+      }
+      ::close(fd);
+      continue;
+    }
+    // Anything else of that name (another user's file, a link) holds
+    // nothing back: it is replaced.
+    if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) break;
+  }
+  return LockTaken::Failed;
+}
+
 bool isOwnSocket(int folderFd, const std::string& name) {
   struct stat st {};
   return ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(st.st_mode) &&
          st.st_uid == ::geteuid();
 }
+
+// The copies that listen now: their sockets go when the process ends
+// through std::quick_exit. Never destroyed, so that it outlives them all.
+std::vector<SingleInstance*>& listeningCopies() {
+  static auto* copies = new std::vector<SingleInstance*>;
+  return *copies;
+}
 }  // namespace
 
-QString SingleInstanceKey(const QString& programName, const std::filesystem::path& programFolder) {
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::weakly_canonical(programFolder, ec);
-  if (ec) folder = programFolder;
-  const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(folder.string()),
-                                                     QCryptographicHash::Sha1).toHex().left(16);
-  return programName + QLatin1Char('-') + QString::fromLatin1(digest);
-}
-
-SingleInstance::SingleInstance(QString key, QObject* parent)
+SingleInstance::SingleInstance(const QString& programName, const std::filesystem::path& programFolder,
+                               QObject* parent)
     : QObject(parent),
-      key_(std::move(key)),
+      key_(SingleInstanceKey(programName, programFolder)),
+      programFolder_(programFolder),
       lockName_(QFile::encodeName(key_ + QStringLiteral(".lock")).toStdString()),
       socketName_(QFile::encodeName(key_).toStdString()) {}
 
 SingleInstance::~SingleInstance() {
   while (!callers_.empty()) dropCaller(callers_.back().get());
   if (listenFd_ >= 0) {
+    auto& copies = listeningCopies();
+    copies.erase(std::remove(copies.begin(), copies.end(), this), copies.end());
     delete listening_;
     ::close(listenFd_);
     // The socket goes with the copy that listened on it.
@@ -117,22 +156,18 @@ SingleInstance::~SingleInstance() {
   if (folderFd_ >= 0) ::close(folderFd_);
 }
 
+void SingleInstance::removeSocketsAtQuickExit() {
+  for (const SingleInstance* copy : listeningCopies()) ::unlinkat(copy->folderFd_, copy->socketName_.c_str(), 0);
+}
+
 void SingleInstance::warn(const std::string& what) const {
   std::fprintf(stderr, "%s: %s\n", QFile::encodeName(key_).constData(), what.c_str());
 }
 
-bool SingleInstance::openFolder() {
-  if (folderFd_ >= 0) return true;
-  if (folderTried_) return false;
-  folderTried_ = true;
-  for (const FolderChoice& choice : folderChoices()) {
-    folderFd_ = openPrivateFolder(choice);
-    if (folderFd_ >= 0) {
-      folderPath_ = choice.path;
-      return true;
-    }
-  }
-  return false;
+void SingleInstance::useFolder(int fd, const std::string& path) {
+  if (folderFd_ >= 0 && folderFd_ != fd) ::close(folderFd_);
+  folderFd_ = fd;
+  folderPath_ = path;
 }
 
 QByteArray SingleInstance::socketAddress() const {
@@ -143,11 +178,57 @@ QByteArray SingleInstance::socketAddress() const {
   return QByteArray::fromStdString(folderPath_ + "/" + socketName_);
 }
 
+bool SingleInstance::findRunning() {
+  if (lockFd_ >= 0) return true;  // this copy is the running one
+  // Only folders already there: a copy runs in none that is not.
+  for (const MeetingFolder& folder : MeetingFolders(programFolder_)) {
+    const int fd = openMeetingFolder(folder, false);
+    if (fd < 0) continue;
+    if (lockHeldIn(fd, lockName_)) {
+      useFolder(fd, folder.path.string());
+      return true;
+    }
+    ::close(fd);
+  }
+  return false;
+}
+
+SingleInstance::Claim SingleInstance::tryClaim() {
+  if (lockFd_ >= 0) return Claim::Held;
+  // A copy that found the folders above its own taken by another user runs
+  // further down the list; they may be free by now.
+  if (findRunning()) return Claim::Running;
+  for (const MeetingFolder& folder : MeetingFolders(programFolder_)) {
+    const int fd = openMeetingFolder(folder, true);
+    if (fd < 0) continue;
+    switch (takeLock(fd, lockName_, lockFd_)) {
+      case LockTaken::Taken:
+        useFolder(fd, folder.path.string());
+        return Claim::Held;
+      case LockTaken::Held:  // a copy took it a moment ago
+        useFolder(fd, folder.path.string());
+        return Claim::Running;
+      case LockTaken::Failed:
+        ::close(fd);
+        break;
+    }
+  }
+  return Claim::NoFolder;
+}
+
 bool SingleInstance::claimOrNotify(int timeoutMs) {
   const QDeadlineTimer deadline(timeoutMs);
   for (;;) {
-    if (claim()) return true;
-    if (tell()) return false;
+    switch (tryClaim()) {
+      case Claim::Held:
+        return true;
+      case Claim::NoFolder:
+        warn("no folder of the user's own for the lock; this copy ends");
+        return false;
+      case Claim::Running:
+        if (tell()) return false;
+        break;
+    }
     // Not listening yet (still starting), or ended without taking it (its
     // lock goes with it): try again.
     if (deadline.hasExpired()) {
@@ -158,47 +239,7 @@ bool SingleInstance::claimOrNotify(int timeoutMs) {
   }
 }
 
-bool SingleInstance::claim() {
-  if (lockFd_ >= 0 || unguarded_) return true;
-  if (!openFolder()) {
-    unguarded_ = true;
-    warn("no folder of the user's own for the lock; this copy runs without looking for another");
-    return true;
-  }
-  // The system holds the lock for the process and lets it go when the
-  // process ends however it ends, so a lock is never stale; nothing is
-  // written or flushed to take it. The user's own file stays (removing it
-  // would let a copy that opened it before lock another file of the same
-  // name); a file found replaced under its name after the lock is let go.
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    const int fd = ::openat(folderFd_, lockName_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK) return false;  // a copy of the user's runs
-        break;
-      }
-      // Still the file of that name: not replaced while it was opened.
-      struct stat named {};
-      if (::fstatat(folderFd_, lockName_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
-          named.st_ino == st.st_ino) {
-        lockFd_ = fd;
-        return true;
-      }
-      ::close(fd);
-      continue;
-    }
-    // Anything else of that name (another user's file, a link) holds
-    // nothing back: it is replaced.
-    if (fd >= 0) ::close(fd);
-    if (::unlinkat(folderFd_, lockName_.c_str(), 0) != 0 && errno != ENOENT) break;
-  }
-  unguarded_ = true;
-  warn("the lock in " + folderPath_ + " cannot be taken; this copy runs without looking for another");
-  return true;
-}
+bool SingleInstance::claim() { return tryClaim() == Claim::Held; }
 
 void SingleInstance::listen() {
   if (lockFd_ < 0 || listenFd_ >= 0) return;
@@ -223,6 +264,9 @@ void SingleInstance::listen() {
     return;
   }
   listenFd_ = fd;
+  static const int removedAtQuickExit = std::at_quick_exit(removeSocketsAtQuickExit);
+  (void)removedAtQuickExit;
+  listeningCopies().push_back(this);
   listening_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
   connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::takeCallers);
 }
@@ -286,7 +330,7 @@ void SingleInstance::dropCaller(Caller* caller) {
 }
 
 bool SingleInstance::tell() {
-  if (!openFolder() || !isOwnSocket(folderFd_, socketName_)) return false;
+  if (folderFd_ < 0 || !isOwnSocket(folderFd_, socketName_)) return false;
   sockaddr_un address;
   if (!addressOf(socketAddress(), address)) return false;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -323,7 +367,7 @@ bool SingleInstance::tell() {
 bool SingleInstance::notifyRunning(int timeoutMs) {
   const QDeadlineTimer deadline(timeoutMs);
   for (;;) {
-    if (tell()) return true;
+    if (findRunning() && tell()) return true;
     if (deadline.hasExpired()) return false;
     // The running copy may still be starting to listen.
     QThread::msleep(50);

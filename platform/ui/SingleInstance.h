@@ -3,14 +3,29 @@
 // taken, hands its request to the running copy (which comes to the front)
 // and ends.
 //
-// The lock and the socket lie in a folder that only the user can write to:
-// the session's runtime folder ($XDG_RUNTIME_DIR) when it is the user's own
-// and closed to others, else a folder of the user's own that the copy makes
-// closed to others (0700) and checks: jyx-<uid> in the temporary folder, in
-// /tmp, then in the user's cache folder. Nobody else can put a lock or a
-// socket there; one found there that is not the user's own anyway is
+// The lock and the socket lie in a folder that only the user can write to
+// (MeetingFolders.h): the session's runtime folder ($XDG_RUNTIME_DIR) when it
+// is the user's own and closed to others, else a folder of the user's own
+// that the copy makes closed to others (0700) and checks: jyx-<uid> in the
+// temporary folder, in /tmp, then in the user's cache folder; and where
+// another user has taken all of these, the program folder itself, which is
+// the user's and is what the copies' key names. A folder that is not the
+// user's own, or a link to one, is never entered. Nobody else can put a lock
+// or a socket there; one found there that is not the user's own anyway is
 // replaced, never waited on. The folder is held open and the socket
 // addressed through it, so the address fits whatever the folder's path.
+//
+// A later copy looks for a held lock in every one of these folders before
+// it takes one in the first that serves, so a copy that had to go further
+// down the list is found all the same when the folders above it come free.
+// Where no folder of the user's own can be had at all, a copy does not run:
+// two copies on one program folder could overwrite each other's files.
+//
+// The socket goes with the copy: when it is destroyed, and when the process
+// ends through std::quick_exit (the calendar's exit routine ends it so,
+// without running any window's close handling). The lock file stays, one
+// per program name and folder: removing it would let a copy that opened it
+// just before lock a file nobody else finds.
 //
 // The socket is a plain Unix socket taken with the system's own calls: a
 // program that only needs this is spared loading Qt's network library and
@@ -24,28 +39,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/process/MeetingFolders.h"
+
 class QSocketNotifier;
 
 namespace platform {
 
-// The name under which the copies of one program folder meet.
-QString SingleInstanceKey(const QString& programName, const std::filesystem::path& programFolder);
-
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  explicit SingleInstance(QString key, QObject* parent = nullptr);
+  SingleInstance(const QString& programName, const std::filesystem::path& programFolder,
+                 QObject* parent = nullptr);
   ~SingleInstance() override;
 
   // The start of a copy: true when this copy is the one to run (it holds the
   // lock); false when a running copy took its request and this copy is to
   // end. A copy that holds the lock but does not answer within timeoutMs
   // does not take the request either: this copy ends, saying why on the
-  // standard error. Where no folder of the user's own can be had, the copy
-  // runs without the check and says so there too.
+  // standard error. Where no folder of the user's own can hold the lock,
+  // this copy ends and says so there too.
   bool claimOrNotify(int timeoutMs = 5000);
   // True when no other copy runs: this copy then holds the lock until it is
-  // destroyed.
+  // destroyed. False when another copy holds it, or no folder can.
   bool claim();
   // Starts taking the messages of later copies; they are answered once the
   // event loop runs. A socket that cannot be made is said on the standard
@@ -65,8 +80,12 @@ class SingleInstance : public QObject {
     QSocketNotifier* notifier = nullptr;
     QByteArray received;
   };
+  enum class Claim { Held, Running, NoFolder };
 
-  bool openFolder();
+  Claim tryClaim();
+  // Opens the folder where a copy holds the lock; false when none does.
+  bool findRunning();
+  void useFolder(int fd, const std::string& path);
   QByteArray socketAddress() const;
   // One message to the running copy: true when it took it (answered, or
   // still busy once the answer is due); false when there is no socket of the
@@ -76,13 +95,13 @@ class SingleInstance : public QObject {
   void readFrom(Caller* caller);
   void dropCaller(Caller* caller);
   void warn(const std::string& what) const;
+  static void removeSocketsAtQuickExit();
 
   QString key_;
+  std::filesystem::path programFolder_;
   std::string lockName_, socketName_;
   std::string folderPath_;  // the folder the lock and socket lie in
   int folderFd_ = -1;       // that folder, held open
-  bool folderTried_ = false;
-  bool unguarded_ = false;  // no folder of the user's own: no check
   int lockFd_ = -1;         // holds the lock while open
   int listenFd_ = -1;       // the listening socket, once listening
   QSocketNotifier* listening_ = nullptr;

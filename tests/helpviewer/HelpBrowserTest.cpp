@@ -190,8 +190,7 @@ TEST(HelpWindow, AboutOpensOneBoxThatOutlivesTheViewer) {
 
 TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {
   Viewer v("Colors.htm\r\n");
-  const QString key = platform::SingleInstanceKey("JyxHelp", v.folder.path());
-  platform::SingleInstance first(key);
+  platform::SingleInstance first("JyxHelp", v.folder.path());
   ASSERT_TRUE(first.claim());
   first.listen();
   QObject::connect(&first, &platform::SingleInstance::activationRequested, &v.window, [&v] { v.window.BringToFront(); });
@@ -200,7 +199,7 @@ TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {
   ASSERT_TRUE(v.window.isMinimized());
 
   // The second copy finds the first, tells it, and is told to end.
-  platform::SingleInstance second(key);
+  platform::SingleInstance second("JyxHelp", v.folder.path());
   EXPECT_FALSE(second.claim());
   EXPECT_TRUE(second.notifyRunning(2000));
   QTRY_VERIFY_WITH_TIMEOUT(!v.window.isMinimized(), 3000);
@@ -208,7 +207,7 @@ TEST(HelpWindow, ASecondCopyBringsTheFirstToTheFront) {
   EXPECT_EQ(v.shown(), "qrc:/res/Colors.htm");  // the page it showed
   // Another program folder has its own copy.
   testsupport::TempProgramFolder other;
-  platform::SingleInstance elsewhere(platform::SingleInstanceKey("JyxHelp", other.path()));
+  platform::SingleInstance elsewhere("JyxHelp", other.path());
   EXPECT_TRUE(elsewhere.claim());
 }
 

@@ -1,6 +1,7 @@
 // The built JyxHelp in a temporary program folder: it runs as one copy per
 // folder, a second start ends at once without touching the request, and
-// closing leaves one empty line in Help.qzv.
+// closing leaves one empty line in Help.qzv; whatever another user has made
+// where the copies meet, it never runs without that check.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -8,21 +9,31 @@
 #include <QProcessEnvironment>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/ui/SingleInstance.h"
 #include "support/PrivateTempFolder.h"
+#include "support/TakenMeetingFolders.h"
 #include "support/TempProgramFolder.h"
 
 namespace {
-void StartViewer(QProcess& p, const testsupport::TempProgramFolder& folder) {
+// `inChild` runs in the viewer's process before the program does; with
+// `keepErrors` its standard error is kept for the test to read.
+void StartViewer(QProcess& p, const testsupport::TempProgramFolder& folder, const std::function<void()>& inChild = {},
+                 bool keepErrors = false) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   p.setProcessEnvironment(env);
   p.setProgram(QString::fromStdString(folder.file("JyxHelp").string()));
   p.setWorkingDirectory("/");  // the viewer finds its folder by itself
-  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.setProcessChannelMode(keepErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
+  if (inChild) p.setChildProcessModifier(inChild);
   p.start();
   ASSERT_TRUE(p.waitForStarted(5000));
 }
@@ -36,7 +47,7 @@ void EndViewer(QProcess& p) {
 
 // Waits until the viewer of the folder answers as the running copy.
 bool WaitUntilRunning(const testsupport::TempProgramFolder& folder) {
-  platform::SingleInstance probe(platform::SingleInstanceKey("JyxHelp", folder.path()));
+  platform::SingleInstance probe("JyxHelp", folder.path());
   return probe.notifyRunning(10000);
 }
 }  // namespace
@@ -103,29 +114,105 @@ TEST(HelpProgram, CopyLeftBehindByACrashDoesNotBlockTheNextStart) {
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
 }
 
-// Another user of the machine holds a lock in the shared temporary folder
-// under the name that the viewer of this program folder could be expected to
-// take there: help opens all the same.
+// Another user of the machine holds a lock under the name the viewer of
+// this program folder takes, where the viewer looks for it: in the user's
+// folder of the temporary folder, or in a folder they made there under the
+// user's name before the user's first start. Help opens all the same.
 TEST(HelpProgram, AnotherUsersLockInTheTemporaryFolderDoesNotStopHelp) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
-  testsupport::PrivateTempFolder temp;
-  testsupport::TempProgramFolder folder;
-  folder.linkProgram("JyxHelp");
-  folder.write("Help.qzv", "Contents.htm\r\n");
-  const std::string lock =
-      temp.path() + "/" + platform::SingleInstanceKey("JyxHelp", folder.path()).toStdString() + ".lock";
-  const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
-  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  constexpr uid_t kNobody = 65534;
+  for (const bool theirFolder : {false, true}) {
+    SCOPED_TRACE(theirFolder ? "in their folder under the user's name" : "in the user's folder");
+    testsupport::PrivateTempFolder temp;
+    testsupport::TempProgramFolder folder;
+    folder.linkProgram("JyxHelp");
+    folder.write("Help.qzv", "Contents.htm\r\n");
+    ASSERT_EQ(::mkdir(temp.meetingFolder().c_str(), 0700), 0);
+    if (theirFolder) ASSERT_EQ(::chown(temp.meetingFolder().c_str(), kNobody, kNobody), 0);
+    const std::string lock =
+        temp.meetingFolder() + "/" + platform::SingleInstanceKey("JyxHelp", folder.path()).toStdString() + ".lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::fchown(held, kNobody, kNobody), 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-  QProcess viewer;
-  StartViewer(viewer, folder);
-  EXPECT_TRUE(WaitUntilRunning(folder));
-  EXPECT_EQ(viewer.state(), QProcess::Running);
-  EndViewer(viewer);
-  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
-  ::close(held);
+    QProcess viewer;
+    StartViewer(viewer, folder);
+    EXPECT_TRUE(WaitUntilRunning(folder));
+    EXPECT_EQ(viewer.state(), QProcess::Running);
+    // In the user's folder the viewer's own lock took the name; their
+    // folder was left to them.
+    struct stat st {};
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, theirFolder ? kNobody : ::geteuid());
+    EndViewer(viewer);
+    EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+    ::close(held);
+  }
+}
+
+// Another user has made every folder where the copies would meet (and the
+// session gives none). In a program folder of the user's own the copies meet
+// there: a second start ends, leaving the request alone. In one that is not
+// the user's either, the viewer does not run unchecked: it ends at once,
+// says why, and reads and writes nothing.
+TEST(HelpProgram, NeverRunsWithoutTheOneCopyCheck) {
+  testsupport::TakenMeetingFolders taken;
+  if (!taken.available()) GTEST_SKIP() << "needs root and mount namespaces";
+  const auto inChild = [&taken] { taken.enterInChild(); };
+  for (const bool usersFolder : {true, false}) {
+    SCOPED_TRACE(usersFolder ? "the program folder is the user's" : "the program folder is nobody's");
+    testsupport::TempProgramFolder folder;
+    folder.linkProgram("JyxHelp");
+    folder.write("Help.qzv", "FAQ.htm\r\n");
+    if (!usersFolder) ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+    QProcess first;
+    StartViewer(first, folder, inChild, true);
+    if (!usersFolder) {
+      ASSERT_TRUE(first.waitForFinished(30000)) << "the viewer runs without the check";
+      EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(first.exitCode(), 0);
+      EXPECT_NE(first.readAllStandardError().indexOf("no folder of the user's own for the lock; this copy ends"), -1);
+      EXPECT_EQ(folder.read("Help.qzv"), "FAQ.htm\r\n");
+      continue;
+    }
+    ASSERT_TRUE(WaitUntilRunning(folder));
+    const std::string key = platform::SingleInstanceKey("JyxHelp", folder.path()).toStdString();
+    EXPECT_TRUE(std::filesystem::exists(folder.file(key + ".lock")));
+    EXPECT_TRUE(std::filesystem::is_socket(folder.file(key)));
+    folder.write("Help.qzv", "Colors.htm\r\n");
+    QProcess second;
+    StartViewer(second, folder, inChild);
+    ASSERT_TRUE(second.waitForFinished(30000)) << "a second viewer runs";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(folder.read("Help.qzv"), "Colors.htm\r\n");
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EndViewer(first);
+    EXPECT_FALSE(std::filesystem::exists(folder.file(key)));  // the socket went with it
+  }
+}
+
+// What the copies of a program folder leave where they meet (the lock, and
+// the socket of a copy that was killed) goes with the test's program folder.
+TEST(HelpProgram, NothingOfAProgramFolderStaysWhereCopiesMeetOnceItGoes) {
+  testsupport::PrivateTempFolder temp;
+  std::string key;
+  {
+    testsupport::TempProgramFolder folder;
+    folder.linkProgram("JyxHelp");
+    key = platform::SingleInstanceKey("JyxHelp", folder.path()).toStdString();
+    QProcess killed;
+    StartViewer(killed, folder);
+    ASSERT_TRUE(WaitUntilRunning(folder));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(std::filesystem::is_socket(temp.meetingFolder() + "/" + key));
+    ASSERT_TRUE(std::filesystem::is_regular_file(temp.meetingFolder() + "/" + key + ".lock"));
+  }
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(temp.meetingFolder()))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 // A temporary folder whose path is longer than a socket's address can hold:

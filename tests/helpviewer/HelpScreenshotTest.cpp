@@ -141,7 +141,7 @@ TEST(HelpScreenshot, BuiltViewerShowsTheRequestedPage) {
     viewer.setProcessChannelMode(QProcess::ForwardedChannels);
     viewer.start();
     ASSERT_TRUE(viewer.waitForStarted(5000));
-    platform::SingleInstance probe(platform::SingleInstanceKey("JyxHelp", folder.path()));
+    platform::SingleInstance probe("JyxHelp", folder.path());
     ASSERT_TRUE(probe.notifyRunning(10000));
 
     // Wait until the page is drawn (its heading shows), then look.

@@ -3,12 +3,17 @@
 // view 2's export window the same, the print dialog prints to a PDF through
 // the platform's printer dialog, and Help opens the help viewer on its page
 // (whatever the temporary folder holds, and after the viewer was closed with
-// its About box left open) or brings the open viewer to the front.
+// its About box left open) or brings the open viewer to the front; each
+// program takes its socket away when it ends.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +22,7 @@
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 #include "support/PrivateTempFolder.h"
+#include "support/TakenMeetingFolders.h"
 
 namespace {
 
@@ -191,45 +197,111 @@ TEST(ExportPrintHelpOnScreen, HelpOpensTheHelpViewerOnItsPage) {
   EXPECT_EQ(s.processesOf("JyxHelp").size(), 1u);
 }
 
-// A temporary folder whose path is longer than a socket's address holds,
-// and (as root) a lock that another user of the machine holds there under
-// the name "JyxHelp-" + the first 16 hex digits of the SHA-1 of the program
-// folder's path + ".lock": Help opens the viewer, and a second Help click
-// brings it back in front of view 1.
+// The name the copies of a program of that folder meet under: the
+// program's name, "-" and the first 16 hex digits of the SHA-1 of the
+// folder's path.
+std::string KeyOf(const char* program, const std::filesystem::path& folder) {
+  const std::string path = std::filesystem::weakly_canonical(folder).string();
+  const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(path), QCryptographicHash::Sha1);
+  return program + ("-" + digest.toHex().left(16).toStdString());
+}
+
+// What the temporary folder holds, and (as root) what another user of the
+// machine made where the copies meet before the user's first start: a lock
+// they hold under the viewer's name in the user's folder of a temporary
+// folder whose path is longer than a socket's address holds; or every
+// folder where the copies would meet (they then meet in the program
+// folder). Help opens the viewer, and a second Help click brings it back in
+// front of view 1: one viewer runs.
 TEST(ExportPrintHelpOnScreen, HelpComesToTheFrontWhateverTheTemporaryFolderHolds) {
+  for (const bool everyFolderTaken : {false, true}) {
+    SCOPED_TRACE(everyFolderTaken ? "every folder where copies meet taken" : "their lock in a long temporary folder");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    std::optional<testsupport::PrivateTempFolder> temp;
+    std::optional<testsupport::TakenMeetingFolders> taken;
+    const std::string lock = KeyOf("JyxHelp", s.folder()) + ".lock";
+    int held = -1;
+    if (!everyFolderTaken) {
+      temp.emplace(120);
+      if (::geteuid() == 0) {
+        ASSERT_EQ(::mkdir(temp->meetingFolder().c_str(), 0700), 0);
+        held = ::open((temp->meetingFolder() + "/" + lock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+      }
+    } else {
+      taken.emplace();
+      if (!taken->available()) {
+        std::printf("every folder taken: not run, it needs root and mount namespaces\n");
+        continue;
+      }
+      s.beforeProgramRuns([&taken] { taken->enterInChild(); });
+    }
+    ASSERT_TRUE(s.start());
+    const auto view1 = View1WithMenus(s);
+    ASSERT_TRUE(view1);
+    const auto help = ClickHelp(s, *view1);
+    ASSERT_TRUE(help) << "no help viewer opened";
+    ASSERT_TRUE(s.isAbove(help->window, *view1));
+    // The viewer took the lock where it looked for one.
+    if (held >= 0) {
+      struct stat st {};
+      EXPECT_EQ(::stat((temp->meetingFolder() + "/" + lock).c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, ::geteuid());
+    }
+    if (everyFolderTaken) EXPECT_TRUE(s.fileExists(lock));
+    // The viewer sent behind view 1, as a user does who goes on with the
+    // calendar.
+    s.lower(help->window);
+    ASSERT_TRUE(s.waitUntil([&] { return s.isAbove(*view1, help->window); }, 60s));
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*view1, 247, 407);
+    s.click(*view1, 247, 407);  // Help again
+    EXPECT_TRUE(s.waitUntil([&] { return s.isAbove(help->window, *view1); }, 60s))
+        << "the running viewer did not come to the front";
+    // The second copy has ended; the first still shows its page.
+    EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help->pid}; }, 60s));
+    ASSERT_TRUE(s.settle());
+    EXPECT_GT(HeadingPixels(s.grab(help->window)), 50);
+    if (held >= 0) ::close(held);
+  }
+}
+
+// A program takes its socket away when it ends: the viewer closed by its
+// Close button, the calendar by its exit control. Their locks stay, one a
+// program.
+TEST(ExportPrintHelpOnScreen, TheViewerAndTheCalendarTakeTheirSocketsAwayWhenTheyEnd) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  testsupport::PrivateTempFolder temp(120);
-  int held = -1;
-  if (::geteuid() == 0) {
-    const std::string folder = std::filesystem::weakly_canonical(s.folder()).string();
-    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha1);
-    const std::string lock = temp.path() + "/JyxHelp-" + digest.toHex().left(16).toStdString() + ".lock";
-    held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-  }
+  testsupport::PrivateTempFolder temp;
+  const std::string jyx = KeyOf("JYX", s.folder()), viewer = KeyOf("JyxHelp", s.folder());
+  const auto meetingFolder = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(temp.meetingFolder()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
   ASSERT_TRUE(s.start());
   const auto view1 = View1WithMenus(s);
   ASSERT_TRUE(view1);
   const auto help = ClickHelp(s, *view1);
-  ASSERT_TRUE(help) << "no help viewer opened";
-  ASSERT_TRUE(s.isAbove(help->window, *view1));
-  // The viewer sent behind view 1, as a user does who goes on with the
-  // calendar.
-  s.lower(help->window);
-  ASSERT_TRUE(s.waitUntil([&] { return s.isAbove(*view1, help->window); }, 60s));
+  ASSERT_TRUE(help);
+  EXPECT_EQ(meetingFolder(), (std::vector<std::string>{jyx, jyx + ".lock", viewer, viewer + ".lock"}));
+
+  s.click(help->window, 353, 13);  // Close
+  ASSERT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp").empty(); }, 60s));
+  EXPECT_EQ(meetingFolder(), (std::vector<std::string>{jyx, jyx + ".lock", viewer + ".lock"}));
+
   ASSERT_TRUE(s.settle());
-  s.moveTo(*view1, 247, 407);
-  s.click(*view1, 247, 407);  // Help again
-  EXPECT_TRUE(s.waitUntil([&] { return s.isAbove(help->window, *view1); }, 60s))
-      << "the running viewer did not come to the front";
-  // The second copy has ended; the first still shows its page.
-  EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help->pid}; }, 60s));
-  ASSERT_TRUE(s.settle());
-  EXPECT_GT(HeadingPixels(s.grab(help->window)), 50);
-  if (held >= 0) ::close(held);
+  ByWayOf(s, *view1, 300, 12, 394, 17);
+  s.click(*view1, 394, 17);  // the window-control strip's exit
+  const auto status = s.waitForExit(60s);
+  ASSERT_TRUE(status) << "JYX did not end";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(meetingFolder(), (std::vector<std::string>{jyx + ".lock", viewer + ".lock"}));
 }
 
 // The viewer closed while its About box stays open: Help opens the viewer

@@ -3,11 +3,6 @@
 // Before Xlib, whose macros (None, Bool, Status, ...) would break their names.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-
-#include "platform/ui/SingleInstance.h"
-
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -156,6 +151,7 @@ struct Session::Impl {
   std::string displayName;
   pid_t pid = 0;
   std::string errorFile;  // JYX's standard error, when kept
+  std::function<void()> beforeProgram;  // in JYX's process, before it runs
   bool reaped = false;
   int status = 0;
   Atom netWmPid = None, netWmName = None, utf8 = None;
@@ -338,16 +334,6 @@ Session::~Session() {
     Pause(milliseconds(20));
   }
   if (impl_->pid > 0 && !impl_->reaped) waitpid(impl_->pid, nullptr, 0);
-  // JYX and the help viewer keep a lock file in the temporary folder under a
-  // key of their program folder, and a killed one its socket too; no later
-  // session uses this folder, so they go with it. Left, they fill /tmp over
-  // a run, and every program that lists /tmp (the printer dialog's file box
-  // among them) reads them all.
-  for (const char* program : {"JYX", "JyxHelp"}) {
-    const QString key = platform::SingleInstanceKey(QString::fromLatin1(program), impl_->folder->path());
-    QFile::remove(QDir::temp().filePath(key + QStringLiteral(".lock")));
-    QFile::remove(QDir::temp().filePath(key));
-  }
   if (!impl_->errorFile.empty()) std::remove(impl_->errorFile.c_str());
   if (impl_->dpy) {
     // Release whatever a test left pressed.
@@ -422,6 +408,7 @@ bool Session::start() {
       if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
       close(fd);
     }
+    if (impl_->beforeProgram) impl_->beforeProgram();
     execve(program.c_str(), argv, envp.data());
     _exit(127);
   }
@@ -832,6 +819,8 @@ void Session::keepErrorOutput() {
   close(fd);
   impl_->errorFile = name;
 }
+
+void Session::beforeProgramRuns(std::function<void()> inChild) { impl_->beforeProgram = std::move(inChild); }
 
 std::string Session::errorOutput() const {
   return impl_->errorFile.empty() ? std::string() : ReadSmallFile(impl_->errorFile);

@@ -71,6 +71,10 @@ class Session {
   // the next start() on (else to the test's); errorOutput() reads it.
   void keepErrorOutput();
   std::string errorOutput() const;
+  // From the next start() on, `inChild` runs in JYX's process just before
+  // the program does (system calls only): a view of the file system of its
+  // own, for one, which the programs it starts share.
+  void beforeProgramRuns(std::function<void()> inChild);
   // Waits for JYX to end by itself; its exit status, or nullopt on timeout.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
   // The running processes of one of the folder's programs ("JYX", "JyxRes",

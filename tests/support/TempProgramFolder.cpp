@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
+#include "platform/process/MeetingFolders.h"
 #include "platform/runtime/Files.h"
 
 namespace testsupport {
@@ -19,8 +23,30 @@ TempProgramFolder::TempProgramFolder() {
 
 TempProgramFolder::~TempProgramFolder() {
   platform::SetProgramFolder(previous_);
+  RemoveMeetingFiles(path_);
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+void RemoveMeetingFiles(const std::filesystem::path& programFolder) {
+  // Every key of the folder, whatever the program's name, ends with "-" and
+  // the digits that name the folder.
+  const std::string named = platform::SingleInstanceKey(QString(), programFolder).toStdString();
+  const auto endsWith = [](const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+  };
+  for (const platform::MeetingFolder& folder : platform::MeetingFolders(programFolder)) {
+    if (folder.kind == platform::MeetingFolder::Kind::ProgramFolder) continue;
+    struct stat st {};
+    if (::lstat(folder.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    std::error_code ec;
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (endsWith(name, named) || endsWith(name, named + ".lock")) left.push_back(entry.path());
+    }
+    for (const auto& file : left) std::filesystem::remove(file, ec);
+  }
 }
 
 void TempProgramFolder::linkProgram(std::string_view programName) const {

@@ -34,6 +34,12 @@ class TempProgramFolder {
   std::filesystem::path previous_;
 };
 
+// Removes what the copies of the programs of `programFolder` left where
+// such copies meet (MeetingFolders): each program's lock, and the socket of
+// one that was killed. A program folder's destructor does it; the folder's
+// own files go with the folder.
+void RemoveMeetingFiles(const std::filesystem::path& programFolder);
+
 // The folder where the build puts the programs.
 std::filesystem::path BuiltProgramFolder();
 

@@ -577,7 +577,7 @@ void HelpViewerPicture() {
   viewer.setProgram(QString::fromStdString(folder.file("JyxHelp").string()));
   viewer.start();
   if (!viewer.waitForStarted(5000)) Fail("JyxHelp did not start");
-  platform::SingleInstance probe(platform::SingleInstanceKey("JyxHelp", folder.path()));
+  platform::SingleInstance probe("JyxHelp", folder.path());
   if (!probe.notifyRunning(10000)) Fail("JyxHelp did not answer");
   platform::WaitWithEvents(1.5);
   const jyx::HelpWindowLayout l = jyx::ComputeHelpWindowLayout();

@@ -17,6 +17,7 @@
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/Waits.h"
 #include "support/PrivateTempFolder.h"
+#include "support/TempProgramFolder.h"
 
 using namespace platform;
 using testsupport::PrivateTempFolder;
@@ -66,10 +67,10 @@ bool Root() { return ::geteuid() == 0; }
 
 // A later copy finds `first` running: it hands its request over (the first
 // comes to the front once) and is told to end.
-void ExpectALaterCopyToBringItForward(SingleInstance& first, const QString& key) {
+void ExpectALaterCopyToBringItForward(SingleInstance& first, const QString& name, const std::string& folder) {
   int activated = 0;
   const auto connection = QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activated; });
-  SingleInstance later(key);
+  SingleInstance later(name, folder);
   EXPECT_FALSE(later.claimOrNotify(3000));
   EXPECT_TRUE(WaitFor([&] { return activated == 1; }));
   QObject::disconnect(connection);
@@ -79,7 +80,9 @@ void ExpectALaterCopyToBringItForward(SingleInstance& first, const QString& key)
 TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
   PrivateTempFolder temp;
   QTemporaryDir program;
-  const QString key = SingleInstanceKey("ui-test", program.path().toStdString());
+  const QString name = "ui-test";
+  const std::string folder = program.path().toStdString();
+  const QString key = SingleInstanceKey(name, folder);
   // A socket left by a copy that ended without cleaning up does not hold
   // the next copy back.
   ASSERT_EQ(::mkdir(temp.meetingFolder().c_str(), 0700), 0);
@@ -88,19 +91,21 @@ TEST(SingleInstance, ASecondCopyActivatesTheFirstAndAStaleSocketIsTakenOver) {
   ::close(stale);
   ASSERT_TRUE(Exists(temp.meetingFolder() + "/" + key.toStdString()));
 
-  SingleInstance first(key);
+  SingleInstance first(name, folder);
   ASSERT_TRUE(first.claim());
   first.listen();
-  ExpectALaterCopyToBringItForward(first, key);
+  ExpectALaterCopyToBringItForward(first, name, folder);
 }
 
 TEST(SingleInstance, TheSocketIsTheUsersAloneAndGoesWithTheCopy) {
   PrivateTempFolder temp;
   QTemporaryDir program;
-  const QString key = SingleInstanceKey("ui-test-own", program.path().toStdString());
+  const QString name = "ui-test-own";
+  const std::string folder = program.path().toStdString();
+  const QString key = SingleInstanceKey(name, folder);
   const std::string socket = temp.meetingFolder() + "/" + key.toStdString();
   {
-    SingleInstance first(key);
+    SingleInstance first(name, folder);
     ASSERT_TRUE(first.claim());
     first.listen();
     // The folder and what lies in it: the user's, closed to everyone else.
@@ -125,8 +130,10 @@ TEST(SingleInstance, TheSocketIsTheUsersAloneAndGoesWithTheCopy) {
 TEST(SingleInstance, EachLaterCopyActivatesOnceWhateverPiecesItsMessageComesIn) {
   PrivateTempFolder temp;
   QTemporaryDir program;
-  const QString key = SingleInstanceKey("ui-test-pieces", program.path().toStdString());
-  SingleInstance first(key);
+  const QString name = "ui-test-pieces";
+  const std::string folder = program.path().toStdString();
+  const QString key = SingleInstanceKey(name, folder);
+  SingleInstance first(name, folder);
   ASSERT_TRUE(first.claim());
   first.listen();
   int activated = 0;
@@ -150,7 +157,7 @@ TEST(SingleInstance, EachLaterCopyActivatesOnceWhateverPiecesItsMessageComesIn) 
   EXPECT_STREQ(answer, "done\n");
   ::close(pieces);
   // Two more copies, one after the other.
-  SingleInstance second(key), third(key);
+  SingleInstance second(name, folder), third(name, folder);
   EXPECT_FALSE(second.claim());
   EXPECT_TRUE(second.notifyRunning(2000));
   EXPECT_TRUE(third.notifyRunning(2000));
@@ -191,16 +198,17 @@ TEST(SingleInstance, TheCopiesMeetInAFolderOnlyTheUserCanWriteTo) {
     }
     ScopedEnv env("XDG_RUNTIME_DIR", given);
     QTemporaryDir program;
-    const QString key = SingleInstanceKey("ui-test-folder", program.path().toStdString());
-    SingleInstance first(key);
+    const QString name = "ui-test-folder";
+    const std::string folder = program.path().toStdString();
+    SingleInstance first(name, folder);
     ASSERT_TRUE(first.claim());
     first.listen();
-    const std::string name = key.toStdString();
-    EXPECT_EQ(Exists(runtime + "/" + name + ".lock"), c.used);
-    EXPECT_EQ(Exists(runtime + "/" + name), c.used);
-    EXPECT_EQ(Exists(temp.meetingFolder() + "/" + name + ".lock"), !c.used);
-    EXPECT_EQ(Exists(temp.meetingFolder() + "/" + name), !c.used);
-    ExpectALaterCopyToBringItForward(first, key);
+    const std::string key = SingleInstanceKey(name, folder).toStdString();
+    EXPECT_EQ(Exists(runtime + "/" + key + ".lock"), c.used);
+    EXPECT_EQ(Exists(runtime + "/" + key), c.used);
+    EXPECT_EQ(Exists(temp.meetingFolder() + "/" + key + ".lock"), !c.used);
+    EXPECT_EQ(Exists(temp.meetingFolder() + "/" + key), !c.used);
+    ExpectALaterCopyToBringItForward(first, name, folder);
   }
 }
 
@@ -210,12 +218,14 @@ TEST(SingleInstance, ALongTemporaryFolderStillBringsTheFirstCopyToTheFront) {
   PrivateTempFolder temp(120);
   ASSERT_EQ(temp.path().size(), 120u);
   QTemporaryDir program;
-  const QString key = SingleInstanceKey("ui-test-long", program.path().toStdString());
-  SingleInstance first(key);
+  const QString name = "ui-test-long";
+  const std::string folder = program.path().toStdString();
+  const QString key = SingleInstanceKey(name, folder);
+  SingleInstance first(name, folder);
   ASSERT_TRUE(first.claim());
   first.listen();
   ASSERT_TRUE(S_ISSOCK(StatOf(temp.meetingFolder() + "/" + key.toStdString()).st_mode));
-  ExpectALaterCopyToBringItForward(first, key);
+  ExpectALaterCopyToBringItForward(first, name, folder);
 }
 
 // What another user leaves where the copies might look: a lock held in the
@@ -229,7 +239,9 @@ TEST(SingleInstance, AnotherUsersLockNeverHoldsACopyBack) {
     SCOPED_TRACE(int(left));
     PrivateTempFolder temp;
     QTemporaryDir program;
-    const QString key = SingleInstanceKey("JyxHelp", program.path().toStdString());
+    const QString name = "JyxHelp";
+    const std::string folder = program.path().toStdString();
+    const QString key = SingleInstanceKey(name, folder);
     std::string lockPath = temp.path() + "/" + key.toStdString() + ".lock";
     if (left == Left::TheMeetingFolder) {
       ASSERT_EQ(::mkdir(temp.meetingFolder().c_str(), 0700), 0);
@@ -245,10 +257,10 @@ TEST(SingleInstance, AnotherUsersLockNeverHoldsACopyBack) {
     ASSERT_EQ(::fchown(held, kOtherUser, kOtherUser), 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-    SingleInstance first(key);
+    SingleInstance first(name, folder);
     EXPECT_TRUE(first.claimOrNotify(3000));
     first.listen();
-    ExpectALaterCopyToBringItForward(first, key);
+    ExpectALaterCopyToBringItForward(first, name, folder);
     ::close(held);
     // The meeting folder another user made is left to them; the copies met
     // in a folder of their user's own elsewhere (in /tmp).
@@ -261,25 +273,100 @@ TEST(SingleInstance, AnotherUsersLockNeverHoldsACopyBack) {
   }
 }
 
+// The user's folder in the temporary folder as it may stand before the
+// user's first start: made by another user, a link another user made to a
+// folder of the user's, or the user's own but open to everyone. Only a real
+// folder of the user's own is used, and closed to others first; else the
+// copies meet in the user's folder in /tmp.
+TEST(SingleInstance, TheFolderInTheTemporaryFolderIsUsedOnlyWhenItIsTheUsersOwn) {
+  if (!Root()) GTEST_SKIP() << "giving a folder to another user needs root";
+  enum class Found { TheirFolder, TheirLink, OpenToAll };
+  struct Case {
+    const char* what;
+    Found found;
+    bool used;
+  };
+  const Case cases[] = {
+      {"another user's folder", Found::TheirFolder, false},
+      {"another user's link to a folder of the user's", Found::TheirLink, false},
+      {"the user's folder open to everyone", Found::OpenToAll, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrivateTempFolder temp;
+    const std::string meeting = temp.meetingFolder(), target = temp.path() + "/target";
+    switch (c.found) {
+      case Found::TheirFolder:
+        ASSERT_EQ(::mkdir(meeting.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(meeting.c_str(), kOtherUser, kOtherUser), 0);
+        break;
+      case Found::TheirLink:
+        ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+        ASSERT_EQ(::symlink(target.c_str(), meeting.c_str()), 0);
+        ASSERT_EQ(::lchown(meeting.c_str(), kOtherUser, kOtherUser), 0);
+        break;
+      case Found::OpenToAll:
+        ASSERT_EQ(::mkdir(meeting.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(meeting.c_str(), 0777), 0);
+        break;
+    }
+    QTemporaryDir program;
+    const QString name = "ui-test-made";
+    const std::string folder = program.path().toStdString();
+    const std::string lock = SingleInstanceKey(name, folder).toStdString() + ".lock";
+    SingleInstance first(name, folder);
+    ASSERT_TRUE(first.claim());
+    first.listen();
+    EXPECT_EQ(Exists(meeting + "/" + lock), c.used);
+    EXPECT_FALSE(Exists(target + "/" + lock));
+    EXPECT_EQ(Exists("/tmp/jyx-" + std::to_string(::geteuid()) + "/" + lock), !c.used);
+    if (c.used) EXPECT_EQ(StatOf(meeting).st_mode & 0777, 0700u);
+    ExpectALaterCopyToBringItForward(first, name, folder);
+    testsupport::RemoveMeetingFiles(folder);
+  }
+}
+
+// The copies met further down the list because another user had made the
+// user's folder in the temporary folder; once that folder is gone, a later
+// copy still finds the first where it runs, and makes no folder of its own.
+TEST(SingleInstance, ACopyThatMetFurtherDownIsFoundWhenTheFolderAboveComesFree) {
+  if (!Root()) GTEST_SKIP() << "giving a folder to another user needs root";
+  PrivateTempFolder temp;
+  QTemporaryDir program;
+  const QString name = "ui-test-freed";
+  const std::string folder = program.path().toStdString();
+  ASSERT_EQ(::mkdir(temp.meetingFolder().c_str(), 0700), 0);
+  ASSERT_EQ(::chown(temp.meetingFolder().c_str(), kOtherUser, kOtherUser), 0);
+  SingleInstance first(name, folder);
+  ASSERT_TRUE(first.claim());
+  first.listen();
+  ASSERT_EQ(::rmdir(temp.meetingFolder().c_str()), 0);  // taken away by its maker
+  ExpectALaterCopyToBringItForward(first, name, folder);
+  EXPECT_FALSE(Exists(temp.meetingFolder()));
+  testsupport::RemoveMeetingFiles(folder);  // the lock in /tmp
+}
+
 // A socket of the copies' name that is not the user's own is never talked
 // to, and never waited on as if it were the running copy.
 TEST(SingleInstance, AnotherUsersSocketIsNeverTalkedTo) {
   if (!Root()) GTEST_SKIP() << "giving a socket to another user needs root";
   PrivateTempFolder temp;
   QTemporaryDir program;
-  const QString key = SingleInstanceKey("ui-test-socket", program.path().toStdString());
-  SingleInstance first(key);
+  const QString name = "ui-test-socket";
+  const std::string folder = program.path().toStdString();
+  const QString key = SingleInstanceKey(name, folder);
+  SingleInstance first(name, folder);
   ASSERT_TRUE(first.claim());  // holds the lock, not listening yet
   const std::string path = temp.meetingFolder() + "/" + key.toStdString();
   const int stranger = ListenAt(path);
   ASSERT_GE(stranger, 0);
   ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherUser), 0);
-  SingleInstance second(key);
+  SingleInstance second(name, folder);
   EXPECT_FALSE(second.notifyRunning(300));
   EXPECT_LT(::accept(stranger, nullptr, nullptr), 0) << "the stranger's socket was connected to";
   // Once the first copy listens, the name is its own socket again.
   first.listen();
   EXPECT_EQ(StatOf(path).st_uid, ::geteuid());
-  ExpectALaterCopyToBringItForward(first, key);
+  ExpectALaterCopyToBringItForward(first, name, folder);
   ::close(stranger);
 }

@@ -1,11 +1,13 @@
 // The built calendar itself: a start in an empty program folder, then a
 // second start while the first runs, which must end at once and write
 // nothing; also with a temporary folder whose path no socket address holds
-// and a lock that another user holds there.
+// and a lock that another user holds there, and with every folder where the
+// copies would meet taken by another user.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <chrono>
+#include <functional>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
@@ -15,6 +17,7 @@
 #include "StartupFixture.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/PrivateTempFolder.h"
+#include "support/TakenMeetingFolders.h"
 
 using startuptest::ProgramFolder;
 
@@ -35,8 +38,10 @@ std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> s
   return files;
 }
 
-QProcess* startCalendar(const testsupport::TempProgramFolder& folder, QObject* parent) {
+QProcess* startCalendar(const testsupport::TempProgramFolder& folder, QObject* parent,
+                        const std::function<void()>& inChild) {
   auto* jyx = new QProcess(parent);
+  if (inChild) jyx->setChildProcessModifier(inChild);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   jyx->setProcessEnvironment(env);
@@ -47,9 +52,11 @@ QProcess* startCalendar(const testsupport::TempProgramFolder& folder, QObject* p
 
 // The first start runs the whole start-up; the second ends at once and
 // writes nothing.
-void ExpectTheSecondCopyToEndWhileTheFirstRuns(const ProgramFolder& folder) {
+// `inChild` runs in each copy's process before the program does.
+void ExpectTheSecondCopyToEndWhileTheFirstRuns(const ProgramFolder& folder,
+                                               const std::function<void()>& inChild = {}) {
   QObject owner;
-  QProcess* first = startCalendar(folder, &owner);
+  QProcess* first = startCalendar(folder, &owner, inChild);
   ASSERT_TRUE(first->waitForStarted(5000));
   // The last file the start-up writes before the start view opens.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -70,7 +77,7 @@ void ExpectTheSecondCopyToEndWhileTheFirstRuns(const ProgramFolder& folder) {
     if (now == before) break;
     before = std::move(now);
   }
-  QProcess* second = startCalendar(folder, &owner);
+  QProcess* second = startCalendar(folder, &owner, inChild);
   // A generous bound: the second copy starts a whole Qt application, and a
   // loaded machine may take seconds for that alone.
   ASSERT_TRUE(second->waitForFinished(60000));
@@ -95,9 +102,10 @@ TEST(SecondCopy, EndsAtOnceAndWritesNothingWhileTheFirstRuns) {
   ExpectTheSecondCopyToEndWhileTheFirstRuns(folder);
 }
 
-// A temporary folder of 120 bytes, and (as root) a lock held there by
-// another user under the name the calendar of this folder could be expected
-// to take: the first copy runs all the same, and the second still reaches it.
+// A temporary folder of 120 bytes, and (as root) a lock held by another
+// user under the name the calendar of this folder takes, in the user's
+// folder there where the calendar looks for it: the first copy runs all the
+// same, and the second still reaches it.
 TEST(SecondCopy, ALongTemporaryFolderAndAnotherUsersLockThereChangeNothing) {
   testsupport::PrivateTempFolder temp(120);
   ProgramFolder folder(false);
@@ -106,7 +114,9 @@ TEST(SecondCopy, ALongTemporaryFolderAndAnotherUsersLockThereChangeNothing) {
   folder.linkProgram("JyxEph");
   int held = -1;
   if (::geteuid() == 0) {
-    const std::string lock = temp.path() + "/" + platform::SingleInstanceKey("JYX", folder.path()).toStdString() + ".lock";
+    ASSERT_EQ(::mkdir(temp.meetingFolder().c_str(), 0700), 0);
+    const std::string lock =
+        temp.meetingFolder() + "/" + platform::SingleInstanceKey("JYX", folder.path()).toStdString() + ".lock";
     held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::fchown(held, 65534, 65534), 0);  // nobody's
@@ -114,4 +124,19 @@ TEST(SecondCopy, ALongTemporaryFolderAndAnotherUsersLockThereChangeNothing) {
   }
   ExpectTheSecondCopyToEndWhileTheFirstRuns(folder);
   if (held >= 0) ::close(held);
+}
+
+// Another user has made every folder where the copies would meet (and the
+// session gives none): the copies meet in the program folder, and a second
+// start still ends at once while the first runs.
+TEST(SecondCopy, EndsAtOnceWhenAnotherUserHasTakenEveryFolderWhereCopiesMeet) {
+  testsupport::TakenMeetingFolders taken;
+  if (!taken.available()) GTEST_SKIP() << "needs root and mount namespaces";
+  ProgramFolder folder(false);
+  folder.linkProgram("JYX");
+  folder.linkProgram("JyxRes");
+  folder.linkProgram("JyxEph");
+  ExpectTheSecondCopyToEndWhileTheFirstRuns(folder, [&taken] { taken.enterInChild(); });
+  const std::string key = platform::SingleInstanceKey("JYX", folder.path()).toStdString();
+  EXPECT_TRUE(std::filesystem::exists(folder.file(key + ".lock")));
 }

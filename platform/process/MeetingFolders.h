@@ -1,0 +1,33 @@
+// Where the copies of a program that runs once per user and program folder
+// meet (SingleInstance), and the name they meet under.
+#pragma once
+#include <QString>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+
+// The name under which the copies of one program folder meet: the
+// program's name, "-" and 16 hex digits naming the folder (its path with
+// every link resolved, so that each way of reaching it gives one name).
+QString SingleInstanceKey(const QString& programName, const std::filesystem::path& programFolder);
+
+// A folder where the copies of a program folder may meet, and how it is
+// taken: one the session gives (used only when it is the user's own and
+// closed to others), one the copy makes closed to others (an existing one
+// of the user's own is closed), or the program folder (used when it is the
+// user's own; its modes are the user's to choose: whoever may write in it
+// may rewrite every data file there anyway).
+struct MeetingFolder {
+  enum class Kind { Given, Made, ProgramFolder };
+  std::filesystem::path path;
+  Kind kind;
+};
+
+// The folders in the order they are tried, from the environment as it
+// stands: the session's runtime folder ($XDG_RUNTIME_DIR), jyx-<uid> in the
+// temporary folder, in /tmp and in the user's cache folder, and last the
+// program folder, which is the user's and is what the key names.
+std::vector<MeetingFolder> MeetingFolders(const std::filesystem::path& programFolder);
+
+}  // namespace platform
