@@ -49,6 +49,13 @@ BirthLines MakeBirthLines(const PersonRecord& p, const WordTables& words) {
     b.ZoneLine = p.Lat + "  " + p.Long + " TZ: " + p.TZ;
     b.Line2 = b.PlaceLine + "  " + b.ZoneLine;
   }
+  // Nobody is current (a blank record): no birth data to show, not the
+  // punctuation the lines are built with.
+  if (Trim(p.Name).empty()) {
+    const int known = b.BirthDataKnown;
+    b = BirthLines{};
+    b.BirthDataKnown = known;
+  }
   return b;
 }
 

@@ -593,6 +593,16 @@ TEST(ChooserOnScreen, NobodyCurrentIsSaidOnceAndEditAndDeleteSayHowToChooseOne) 
         << when;
     ExpectChooserButtons(s, c, when, false);
     s.screenshot(c, "onscreen_chooser_nobody_current_" + when);
+    // The two birth-data strips are blank: nobody's date, time or place,
+    // not even the punctuation between them.
+    const QImage strips = s.grab(c).copy(38, 165, 318, 44);
+    int inked = 0;
+    for (int y = 0; y < strips.height(); ++y)
+      for (int x = 0; x < strips.width(); ++x) {
+        const Rgb p = PixelOf(strips, x, y);
+        inked += p.r + p.g + p.b < 300 ? 1 : 0;
+      }
+    EXPECT_EQ(inked, 0) << when << ": the birth-data strips show text";
     int chooserSized = 0;
     for (const Window& w : s.windows()) chooserSized += w.width == 654 && w.height == 442 ? 1 : 0;
     EXPECT_EQ(chooserSized, 1) << when << ": a birth-data window opened";
