@@ -150,6 +150,72 @@ bool PassMoveThroughHint(QObject* receiver, QEvent* event) {
   QCoreApplication::sendEvent(under, &e);
   return true;
 }
+
+// The control a move in `window` at `local` goes to with no button held:
+// the one under the pointer there, or the window's own surface.
+QWidget* ControlUnder(QWindow* window, const QPointF& local) {
+  QWidget* top = QWidget::find(window->winId());
+  if (!top || !top->isVisible()) return nullptr;
+  QWidget* child = top->childAt(local.toPoint());
+  return child ? child : top;
+}
+
+// A move whose handling brings another control under the resting pointer
+// (shows it, or hides or moves the one that stood over it) is followed by
+// a move at the same place, which goes to that control as the window
+// system would send it had the pointer just come there: its hover runs and
+// lights it. Without it the control would wait for the pointer to move
+// again (a menu bar that the background's hover shows under the pointer
+// would keep its button unlit). So on while each such move brings yet
+// another control there, a few times at most: two hovers that bring each
+// other back wait for the user's next move.
+class MoveAfterHover {
+ public:
+  MoveAfterHover(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+      return;
+    ++pointerEvents_;
+    if (following_ || type != QEvent::MouseMove) return;
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (move->buttons() != Qt::NoButton) return;  // the pressed control keeps the moves
+    window_ = static_cast<QWindow*>(receiver);
+    local_ = move->position();
+    global_ = move->globalPosition();
+    modifiers_ = move->modifiers();
+    under_ = ControlUnder(window_, local_);
+    serial_ = pointerEvents_;
+  }
+
+  // After the move has been handled.
+  void follow() {
+    // Not when a later event of the pointer was handled meanwhile.
+    if (!window_ || serial_ != pointerEvents_) return;
+    following_ = true;
+    for (int n = 0; n < kMostFollowing && window_ && serial_ == pointerEvents_; ++n) {
+      if (QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget()) break;
+      QWidget* now = ControlUnder(window_, local_);
+      if (!now || now == under_) break;
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != now->window()) break;
+      under_ = now;
+      QMouseEvent again(QEvent::MouseMove, local_, local_, global_, Qt::NoButton, Qt::NoButton, modifiers_);
+      QCoreApplication::sendEvent(window_, &again);
+      if (pointerEvents_ != ++serial_) break;  // more than this move was handled meanwhile
+    }
+    following_ = false;
+  }
+
+ private:
+  static constexpr int kMostFollowing = 3;
+  static inline unsigned pointerEvents_ = 0;  // the pointer's events handed to a window so far
+  static inline bool following_ = false;
+  QPointer<QWindow> window_;
+  QPointF local_, global_;
+  Qt::KeyboardModifiers modifiers_;
+  QPointer<QWidget> under_;
+  unsigned serial_ = 0;
+};
 }  // namespace
 
 bool UiApplication::notify(QObject* receiver, QEvent* event) {
@@ -160,7 +226,10 @@ bool UiApplication::notify(QObject* receiver, QEvent* event) {
     ClickKeeper* k;
     ~End() { k->end(); }
   } end{keeper_};
-  return QApplication::notify(receiver, event);
+  MoveAfterHover hover(receiver, event);
+  const bool handled = QApplication::notify(receiver, event);
+  hover.follow();
+  return handled;
 }
 
 void MinimizeOtherWindows() {

@@ -35,6 +35,11 @@ struct PreparedUi {
 //
 // A hint never takes the pointer: a move onto the place where one stands
 // goes to the control under it.
+//
+// A move whose handling brings another control under the resting pointer
+// (shows it, or hides the one over it) is followed by a move at the same
+// place, as the pointer now stands over that control: its hover runs (a
+// button a background's hover shows under the pointer lights at once).
 class UiApplication : private detail::PreparedUi, public QApplication {
  public:
   UiApplication(int& argc, char** argv);

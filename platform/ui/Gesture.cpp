@@ -13,22 +13,16 @@ namespace platform {
 namespace {
 
 // The press followed from the moment something took its moves over from Qt
-// until its release.
+// until its release; the table in Gesture.h says where each event goes.
 //
 // The moves and the release come from the server to Qt's window (the
 // QWindow of the top-level widget), whose handling hands each to a control
 // and keeps Qt's press state: it ends the press only when it sees the
-// release. They are looked at here on their way to the window, and again on
-// their way from the window to a control:
-// - while a widget moves with the pointer (a drag), the moves take it along
-//   and go no further, and the release reaches no control;
-// - while a control keeps the press, each move is handed to Qt's window,
-//   and the control gets its own copy when Qt gave it none (Qt lets go of
-//   the press of a control that was hidden); no other control gets any;
-// - the release is handed to Qt's window either way, so Qt's press ends
-//   with it and the moves after it go to the control under the pointer.
-// A press of the same button ends the press followed: its release came
-// where this program did not see it.
+// release. They are looked at here twice: on their way to Qt's window
+// (toWindow) and on their way from Qt's window to a control, or sent to a
+// control straight (toControl). What this object hands on itself passes
+// both looks again, told apart by two marks: Qt's window handling an event
+// handed to it from here, and the keeper being sent its own copy.
 class FollowedPress : public QObject {
  public:
   static FollowedPress* active() { return active_; }
@@ -44,18 +38,18 @@ class FollowedPress : public QObject {
     return *active_;
   }
 
-  bool dragging() const { return dragging_; }
+  bool dragging() const { return state_ == State::Dragging; }
 
-  void keepFor(QWidget* control) { kept_ = control; }
+  void keepFor(QWidget* control) { keeper_ = control; }
 
   // `widget` moves with the pointer from now on, holding its point
-  // `offset` (in its parent's pixels, or the screen's for a window) under
-  // it; the move that started the drag already takes it along.
-  void drag(QWidget* widget, QPoint offset, std::function<void()> ended) {
-    dragging_ = true;
-    moved_ = widget;
-    offset_ = offset;
-    ended_ = std::move(ended);
+  // `heldPoint` (in its parent's pixels, or the screen's for a window)
+  // under it; the move that started the drag already takes it along.
+  void drag(QWidget* widget, QPoint heldPoint, std::function<void()> ended) {
+    state_ = State::Dragging;
+    dragged_ = widget;
+    heldPoint_ = heldPoint;
+    dragEnded_ = std::move(ended);
     follow(LastMouseGlobal().toPoint());
   }
 
@@ -64,29 +58,34 @@ class FollowedPress : public QObject {
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress &&
         type != QEvent::MouseButtonDblClick)
       return false;
-    if (done_) return false;
+    if (state_ == State::Over) return false;
     auto* m = static_cast<QMouseEvent*>(e);
-    if (receiver->isWindowType()) return atWindow(static_cast<QWindow*>(receiver), m);
-    return atControl(receiver, m);
+    if (receiver->isWindowType()) return toWindow(static_cast<QWindow*>(receiver), m);
+    return toControl(receiver, m);
   }
 
  private:
+  // A control keeps the press (KeepPressFor), a widget moves with the
+  // pointer (a drag), or the release has come.
+  enum class State { Kept, Dragging, Over };
+
   explicit FollowedPress(Qt::MouseButton button) : button_(button) {}
 
-  // A move, a press or the release on its way from the server to Qt's
-  // window.
-  bool atWindow(QWindow* window, QMouseEvent* m) {
-    if (handing_) return false;  // handed on from here: Qt's own handling
+  // A move, a press or a release on its way from the server to Qt's
+  // window. True: it goes no further.
+  bool toWindow(QWindow* window, QMouseEvent* m) {
+    if (inQtWindow_) return false;  // handed on from here: Qt's own handling
+    const bool dragging = state_ == State::Dragging;
     switch (m->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (m->button() == button_) {
+        if (m->button() == button_) {  // its release came where this program did not see it
           finish();
           return false;
         }
-        return dragging_;  // another button pressed during a drag goes nowhere
+        return dragging;  // another button pressed during a drag goes nowhere
       case QEvent::MouseMove:
-        if (dragging_) {
+        if (dragging) {
           NoteMouseGlobal(m->globalPosition());
           if (m->buttons() & button_) follow(m->globalPosition().toPoint());
           return true;
@@ -95,8 +94,8 @@ class FollowedPress : public QObject {
         handOn(window, m);
         return true;
       case QEvent::MouseButtonRelease:
-        if (m->button() != button_) return dragging_;
-        if (dragging_) NoteMouseGlobal(m->globalPosition());
+        if (m->button() != button_) return dragging;
+        if (dragging) NoteMouseGlobal(m->globalPosition());
         handOn(window, m);
         finish();
         return true;
@@ -105,13 +104,13 @@ class FollowedPress : public QObject {
     }
   }
 
-  // A move, a press or the release on its way from Qt's window to a
-  // control, or sent to a control straight.
-  bool atControl(QObject* receiver, QMouseEvent* m) {
-    if (delivering_) return false;  // the kept control's own copy
+  // A move, a press or a release on its way from Qt's window to a control,
+  // or sent to a control straight. True: the control does not get it.
+  bool toControl(QObject* receiver, QMouseEvent* m) {
+    if (sendingCopy_) return false;  // the keeper's own copy
     const QEvent::Type type = m->type();
-    if (dragging_) {
-      if (handing_) return true;  // the drag's release, handed to Qt's window: no control gets it
+    if (state_ == State::Dragging) {
+      if (inQtWindow_) return true;  // the drag's release, handed to Qt's window: no control gets it
       // Sent to a control straight (no window saw it): the drag takes it all.
       if (type == QEvent::MouseMove) {
         NoteMouseGlobal(m->globalPosition());
@@ -123,70 +122,71 @@ class FollowedPress : public QObject {
       return true;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) return false;
-    const bool ours = type == QEvent::MouseMove ? bool(m->buttons() & button_) : m->button() == button_;
-    if (!ours) return false;
-    if (receiver != kept_) return handing_;  // the press is the kept control's: no other control's
-    if (handing_ && type == handed_) reached_ = true;
+    const bool followed = type == QEvent::MouseMove ? bool(m->buttons() & button_) : m->button() == button_;
+    if (!followed) return false;
+    if (receiver != keeper_) return inQtWindow_;  // the press is the keeper's: no other control's
+    if (inQtWindow_ && type == handedType_) keeperGotIt_ = true;
     // The release has come (also one sent to the control straight, as a
     // test does): nothing left to keep.
     if (type == QEvent::MouseButtonRelease) finish();
     return false;
   }
 
-  // Qt's window handles the event; a kept control gets a copy of it only
-  // when Qt gave it none.
+  // Qt's window handles the event; the keeper gets a copy of it only when
+  // Qt gave it none.
   void handOn(QWindow* window, QMouseEvent* m) {
     QPointer<FollowedPress> alive(this);
-    handing_ = true;
-    handed_ = m->type();
-    reached_ = false;
+    inQtWindow_ = true;
+    handedType_ = m->type();
+    keeperGotIt_ = false;
     QCoreApplication::sendEvent(window, m);
     if (!alive) return;
-    handing_ = false;
-    if (!dragging_ && !reached_ && !done_) deliver(m);
+    inQtWindow_ = false;
+    if (state_ == State::Kept && !keeperGotIt_) sendCopy(m);
   }
 
-  void deliver(QMouseEvent* m) {
-    if (!kept_) return;
+  void sendCopy(QMouseEvent* m) {
+    if (!keeper_) return;
     const QPointF global = m->globalPosition();
-    const QPointF local = kept_->mapFromGlobal(global);
+    const QPointF local = keeper_->mapFromGlobal(global);
     QMouseEvent copy(m->type(), local, local, global, m->button(), m->buttons(), m->modifiers(),
                      m->pointingDevice());
-    delivering_ = true;
-    QCoreApplication::sendEvent(kept_, &copy);
-    delivering_ = false;
+    sendingCopy_ = true;
+    QCoreApplication::sendEvent(keeper_, &copy);
+    sendingCopy_ = false;
   }
 
-  // Puts the held point of the moving widget under the pointer.
+  // Puts the held point of the dragged widget under the pointer.
   void follow(QPoint global) {
-    if (!moved_) return;
-    QWidget* parent = moved_->isWindow() ? nullptr : moved_->parentWidget();
-    moved_->move(parent ? parent->mapFromGlobal(global) - offset_ : global - offset_);
+    if (!dragged_) return;
+    QWidget* parent = dragged_->isWindow() ? nullptr : dragged_->parentWidget();
+    dragged_->move(parent ? parent->mapFromGlobal(global) - heldPoint_ : global - heldPoint_);
   }
 
   void finish() {
-    if (done_) return;
-    done_ = true;
+    if (state_ == State::Over) return;
+    state_ = State::Over;
     if (active_ == this) active_ = nullptr;
     qApp->removeEventFilter(this);
     deleteLater();
-    auto ended = std::move(ended_);
+    auto ended = std::move(dragEnded_);
     if (ended) ended();
   }
 
   static inline FollowedPress* active_ = nullptr;
 
   Qt::MouseButton button_;
-  QPointer<QWidget> kept_;   // the control that keeps the press
-  bool dragging_ = false;    // a widget moves with the pointer
-  QPointer<QWidget> moved_;  // ... this one
-  QPoint offset_;
-  std::function<void()> ended_;
-  bool handing_ = false;     // Qt's window handles a move or the release
-  QEvent::Type handed_ = QEvent::None;
-  bool reached_ = false;     // ... and gave it to the kept control
-  bool delivering_ = false;  // the kept control gets its copy
-  bool done_ = false;
+  State state_ = State::Kept;
+  QPointer<QWidget> keeper_;   // the control that keeps the press
+  QPointer<QWidget> dragged_;  // the widget that moves with the pointer
+  QPoint heldPoint_;
+  std::function<void()> dragEnded_;
+  // While Qt's window handles a move or the release handed on from here
+  // (of type handedType_), and whether it gave that event to the keeper.
+  bool inQtWindow_ = false;
+  QEvent::Type handedType_ = QEvent::None;
+  bool keeperGotIt_ = false;
+  bool sendingCopy_ = false;  // the keeper is being sent its own copy
 };
 
 // The point a drag holds: where the left button went down, while it is held

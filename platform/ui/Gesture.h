@@ -10,6 +10,28 @@
 // control pressed gets no move after it, and the next move goes to the
 // control under the pointer and lights what it is over. One press is
 // followed so at a time; a drag started from a kept press takes it over.
+//
+// Where the events of a followed press go, by what took its moves over (F
+// is the button of the press; "as ever": Qt's own delivery):
+//
+//   event                     a control keeps the press      a window or a control is dragged
+//   ------------------------  -----------------------------  --------------------------------
+//   move with F held          to Qt's window; the keeper     moves the dragged widget; no
+//                             gets it (a copy when Qt gives  control gets it
+//                             it none), no other control
+//   release of F              to Qt's window, whose press    to Qt's window, whose press
+//                             ends; the keeper gets it once  ends; no control gets it; the
+//                             (a copy when Qt gives it       drag's `ended` runs
+//                             none), no other control
+//   move without F held       as ever                        nowhere
+//   other button pressed      as ever                        nowhere
+//   or released
+//   F pressed again           the following ends (the release came where this program did
+//                             not see it); the press goes on as ever
+//
+// A release of F ends the following. An event sent to a control straight,
+// past its window (as tests do), goes to that control as ever, or to the
+// drag during one.
 #pragma once
 #include <QWidget>
 #include <functional>

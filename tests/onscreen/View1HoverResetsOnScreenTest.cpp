@@ -4,7 +4,10 @@
 // lights, where it goes next, the pixel read and the look expected there}.
 // Each row first sees the control lit, then jumps the pointer in one motion
 // to the next place, so that only the hover of the control there runs, and
-// reads the look with the pointer left where the row leaves it.
+// reads the look with the pointer left where the row leaves it. A row may
+// bring the pointer to the control by a way of its own, with a click on the
+// way and a jump onto the control: the click ends with its release, and the
+// control lights also where the hover of that jump shows it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,24 +27,36 @@ struct Point {
   int x, y;
 };
 
-// Where a row starts: the size, and what is open in the centre panel.
-enum class State { Full, FullQuad, FullYear, Main, MainDayText, MainDayList };
+// Where a row starts: the size, and what is open in the centre panel (the
+// Main size first with the short menu bar it starts with, then with its
+// menu panels).
+enum class State { Full, FullQuad, FullYear, MainBar, Main, MainDayText, MainDayList };
 
-// One row: in `state`, the pointer brought to `lit` (by way of `via` when
-// given) lights the control, and the pixel `read` shows `litLook`; with
-// `hint` the pointer rests there until the control's hint shows, as a
-// user's does; the pointer jumped in one motion to `next`, the same pixel
-// shows `normal`, or without it the look it had with the pointer at `via`.
+// A point of the pointer's way, the screen settled there: come to in
+// motions along the line, in one motion (no hover on the way runs), or
+// clicked.
+enum class How { Move, Jump, Click };
+struct Step {
+  Point at;
+  How how = How::Move;
+};
+
+// One row: in `state`, the pointer brought to `lit` (by way of `way`; with
+// `jump` in one motion, as a busy machine merges the motions of a way)
+// lights the control, and the pixel `read` shows `litLook`; with `hint` the
+// pointer rests there until the control's hint shows, as a user's does; the
+// pointer jumped in one motion to `next`, the same pixel shows `normal`.
 struct Row {
   State state;
   const char* name;  // the control lit, then the one the pointer goes to
-  std::optional<Point> via;
+  std::vector<Step> way;
   Point lit;
   Point read;
   Rgb litLook;
   Point next;
-  std::optional<Rgb> normal;
+  Rgb normal;
   bool hint = false;
+  bool jump = false;
 };
 
 // Places (window pixels) and looks. Full size: the mode buttons' row, menu
@@ -57,9 +72,15 @@ constexpr Point kDay{215, 160}, kDayListIcon{267, 380};
 constexpr Point kTextNext{360, 339}, kTextExit{381, 339}, kTextLine{100, 166};
 constexpr Point kScrollUp{381, 134}, kScrollDown{381, 316}, kDayListCaption{220, 113}, kDayListExit{381, 338};
 constexpr Point kViewportEdge{41, 250};
-// The calendar panel under the month grid, where the menu panels go: the
-// day's legend shows the window's background there once it has gone. The
-// pointer on the legend's bottom margin, below its labels.
+// Main size with its short menu bar: the background's left margin, the
+// heading strip, below the window, the bar's Exit and a pixel of its face
+// off the caption.
+constexpr Point kMargin{15, 250}, kHeading{200, 49}, kBelowWindow{300, 490};
+constexpr Point kExit{300, 386}, kExitFace{329, 373};
+// The calendar panel under the month grid, where the menu panels go: once
+// the day's legend has gone from under the pointer, the background's hover
+// brings them back there. The pointer on the legend's bottom margin, below
+// its labels.
 constexpr Point kBelowGrid{215, 345}, kLegendMargin{60, 409};
 
 constexpr Rgb kLit{210, 205, 255};            // the lit face of every button here
@@ -68,6 +89,7 @@ constexpr Rgb kArrowFace{240, 240, 240};      // the centre panels' arrows and c
 constexpr Rgb kRowFrame{200, 180, 255};       // the year overview's row frame
 constexpr Rgb kMonthCell{240, 240, 240};      // the year overview's month name cell
 constexpr Rgb kLegendFace{240, 240, 240};     // the day's legend
+constexpr Rgb kYearBox{195, 225, 250};        // the date bar's year box, in the legend's place
 
 const std::vector<Row> kRows = {
     {State::Full, "lblCmdSearch_then_lblCmdBasic", {}, kSearch, {170, 532}, kLit, kBasic, kMenuFace},
@@ -75,7 +97,10 @@ const std::vector<Row> kRows = {
     {State::FullQuad, "PicQuadDateBack_then_lblCmdOptions", {}, kQuadBack, {291, 462}, kLit, kOptions, kMenuFace, true},
     {State::FullYear, "ShpCalYearMonth_then_PicCalYear", {}, kYearJanuary, {43, 146}, kRowFrame, kYearHeading,
      kMonthCell},
-    {State::Main, "PicTextItem_then_itself", kBelowGrid, kDay, {60, 388}, kLegendFace, kLegendMargin, {}},
+    {State::MainBar, "lblCmdExit_after_a_click_on_PicHeading_then_Picture1",
+     {{kMargin}, {kHeading, How::Click}, {kBelowWindow, How::Jump}}, kExit, kExitFace, kLit, kMargin, kMenuFace,
+     false, true},
+    {State::Main, "PicTextItem_then_itself", {{kBelowGrid}}, kDay, {60, 388}, kLegendFace, kLegendMargin, kYearBox},
     {State::MainDayText, "PicTextNext_then_lblCalText", {}, kTextNext, {351, 330}, kLit, kTextLine, kArrowFace},
     {State::MainDayList, "PicScrollUp_then_lblCalVertMonth", {}, kScrollUp, {373, 126}, kLit, kDayListCaption,
      kArrowFace},
@@ -87,7 +112,7 @@ const std::vector<Row> kRows = {
 
 // View 1 started in the Full or the Main size. The pointer comes into the
 // Full size from below the window (a way over the long-term bars would put
-// their legend over the menu panels); the Main size gets its menu panels.
+// their legend over the menu panels).
 std::optional<Window> StartView1(Session& s, bool full) {
   s.writeFile("Pref.qzv", ShippedPrefsWith({{3, full ? 2 : 0}}));
   if (!s.start()) return std::nullopt;
@@ -98,8 +123,6 @@ std::optional<Window> StartView1(Session& s, bool full) {
     s.moveTo(view1->x + 300, view1->y + view1->height + 30, 4);
     s.moveTo(*view1, 300, 560);
     if (!s.settle()) return std::nullopt;
-  } else {
-    BringMenus(s, *view1);
   }
   return view1;
 }
@@ -115,6 +138,9 @@ bool Bring(Session& s, const Window& w, State from, State to) {
     case State::FullYear:
       s.click(w, kFullYearX, kFullModeY);
       return s.settle(300ms, 60s);
+    case State::Main:
+      BringMenus(s, w);
+      return s.settle();
     case State::MainDayText:
       s.click(w, kDay.x, kDay.y);
       return s.settle();
@@ -137,20 +163,20 @@ void RunRows(bool full) {
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   const auto view1 = StartView1(s, full);
   ASSERT_TRUE(view1);
-  State state = full ? State::Full : State::Main;
+  State state = full ? State::Full : State::MainBar;
   for (const Row& r : kRows) {
     if ((r.state <= State::FullYear) != full) continue;
     SCOPED_TRACE(r.name);
     ASSERT_TRUE(Bring(s, *view1, state, r.state)) << "the row's start state never came";
     state = r.state;
-    std::optional<Rgb> before;
-    if (r.via) {
-      s.moveTo(*view1, r.via->x, r.via->y);
+    for (const Step& step : r.way) {
+      if (step.how == How::Click)
+        s.click(*view1, step.at.x, step.at.y);
+      else
+        s.moveTo(*view1, step.at.x, step.at.y, step.how == How::Jump ? 1 : 8);
       ASSERT_TRUE(s.settle());
-      before = s.pixel(*view1, r.read.x, r.read.y);
     }
-    ASSERT_TRUE(r.normal || before) << "a row without its normal look reads it at its way point";
-    s.moveTo(*view1, r.lit.x, r.lit.y);
+    s.moveTo(*view1, r.lit.x, r.lit.y, r.jump ? 1 : 8);
     ASSERT_TRUE(s.settle());
     if (r.hint) {
       // The hint, a small window of its own, stands just below the pointer
@@ -167,7 +193,7 @@ void RunRows(bool full) {
     s.moveTo(*view1, r.next.x, r.next.y, 1);
     ASSERT_TRUE(s.settle());
     s.screenshot(*view1, std::string("view1_hover_resets_next_") + r.name);
-    EXPECT_EQ(s.pixel(*view1, r.read.x, r.read.y), r.normal ? *r.normal : *before) << "the control stayed as it was";
+    EXPECT_EQ(s.pixel(*view1, r.read.x, r.read.y), r.normal) << "the control stayed as it was";
   }
 }
 

@@ -156,18 +156,36 @@ TEST(View2OnScreen, TipsSwitchedOnInViewOneShowABalloonOverViewTwosGrid) {
   s.screenshot(*view2, "view2_onscreen_tip_ticked_note");
 }
 
+// Exit's face with the pointer come in from below the window onto the
+// button (the menu's Exit, and a pixel of its face off the caption).
+Rgb ExitComingFromBelow(Session& s, const Window& v) {
+  constexpr int kExitX = 735, kExitY = 484, kFaceX = 773, kFaceY = 475;
+  s.moveTo(v.x + kExitX, v.y + v.height + 30, 1);
+  s.moveTo(v, kExitX, kExitY);
+  s.settle();
+  return s.pixel(v, kFaceX, kFaceY);
+}
+
 // View 2 dragged by its panel's background moves exactly as far as the
-// pointer: the point pressed stays under it.
+// pointer: the point pressed stays under it. The drag ends with its
+// release: after it, the pointer coming in from below onto Exit lights
+// Exit.
 TEST(View2OnScreen, ADraggedViewTwoKeepsThePressedPointUnderThePointer) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   const auto view2 = startInViewTwo(s);
   ASSERT_TRUE(view2) << "view 2 never appeared";
+  const Rgb lit{210, 205, 255};
+  ASSERT_EQ(ExitComingFromBelow(s, *view2), lit) << "Exit did not light at the start";
   for (const DragMotions& m : kDrags) {
     const auto moved = DragWindow(s, *view2, 10, 300, m);
     ASSERT_TRUE(moved) << m.name;
     EXPECT_EQ(moved->first, m.motions * m.dx) << m.name;
     EXPECT_EQ(moved->second, m.motions * m.dy) << m.name;
+    const auto after = s.refresh(*view2);
+    ASSERT_TRUE(after) << "view 2 went away";
+    EXPECT_EQ(ExitComingFromBelow(s, *after), lit) << "Exit did not light after the " << m.name;
+    s.screenshot(*after, std::string("view2_onscreen_exit_after_drag_") + std::to_string(&m - kDrags + 1));
   }
 }
 

@@ -5,8 +5,9 @@
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
 // runs with its controls disabled, a move onto a hint, a cover shown by a
-// control's own hover or press, labels without word wrap and empty window
-// titles as a window manager reads them.
+// control's own hover or press, a control that a hover brings under the
+// resting pointer, labels without word wrap and empty window titles as a
+// window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
@@ -404,6 +405,78 @@ TEST_F(OnXServer, EveryGestureEndsWithItsReleaseAndTheNextMoveLightsTheButton) {
     tip->move(tipBefore);
     form.move(windowBefore);
     Pump();
+  }
+  form.hide();
+}
+
+// A control that the hover of another brings under the resting pointer
+// gets a move there, as it would had the pointer just come onto it: the
+// pointer jumped in one motion onto a button's place lights the button
+// when the move's hover shows the bar the button stands in (as the
+// background's hover does), when the button's cover hides itself at the
+// pointer, and when the cover's going lets the background's hover show the
+// bar. A cover whose hover hides it and shows it again brings nothing new
+// under the pointer: it gets that one move.
+TEST_F(OnXServer, AControlAHoverBringsUnderThePointerGetsItsMove) {
+  const Color normal = RGB(240, 240, 240), lit = RGB(210, 205, 255), coverBack = RGB(255, 255, 225);
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 420, 300);
+  auto* canvas = new PictureBox(&form);
+  canvas->Move(0, 0, 420, 300);
+  canvas->SetBackColor(RGB(225, 225, 205));
+  auto* bar = new PictureBox(canvas);
+  bar->Move(200, 200, 200, 60);
+  bar->SetBackColor(RGB(200, 200, 200));
+  auto* button = new PictureBox(bar);
+  button->Move(20, 15, 80, 30);
+  auto* cover = new PictureBox(canvas);
+  cover->Move(190, 190, 220, 80);
+  cover->SetBackColor(coverBack);
+  bool coverComesBack = false;
+  int coverMoves = 0;
+  canvas->MouseMove = [&](int, int, float, float) {
+    button->SetBackColor(normal);
+    bar->SetVisible(true);
+  };
+  button->MouseMove = [&](int, int, float, float) { button->SetBackColor(lit); };
+  cover->MouseMove = [&](int, int, float, float) {
+    ++coverMoves;
+    cover->SetVisible(false);
+    cover->SetVisible(coverComesBack);
+  };
+  ASSERT_TRUE(Shown(form));
+
+  struct Case {
+    const char* name;
+    bool barShown, coverShown, coverComesBack;
+    Color seen;  // under the pointer, once it rests
+    int coverMoves;
+  };
+  const Case cases[] = {
+      {"the bar shown by the background's hover", false, false, false, lit, 0},
+      {"the button's cover gone", true, true, false, lit, 1},
+      {"the cover gone, the bar shown by the background's hover", false, true, false, lit, 1},
+      {"the cover hidden and shown again", true, true, true, coverBack, 1},
+  };
+  // The pointer from below the window onto the button, each time at
+  // another point of it (Qt drops a move to the point it saw last).
+  const QPoint outside = form.mapToGlobal(QPoint(250, 340));
+  QPoint onButton = button->mapToGlobal(QPoint(20, 15));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    onButton += QPoint(5, 0);
+    MoveTo(outside.x(), outside.y());
+    Pump();
+    bar->SetVisible(c.barShown);
+    cover->SetVisible(c.coverShown);
+    button->SetBackColor(normal);
+    coverComesBack = c.coverComesBack;
+    coverMoves = 0;
+    Pump();
+    MoveTo(onButton.x(), onButton.y());
+    Pump(0.2);
+    EXPECT_EQ(ScreenPixel(onButton.x(), onButton.y()), Q(c.seen));
+    EXPECT_EQ(coverMoves, c.coverMoves);
   }
   form.hide();
 }
