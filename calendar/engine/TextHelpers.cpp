@@ -1,5 +1,6 @@
 #include "TextHelpers.h"
 
+#include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx {
@@ -37,14 +38,10 @@ std::string XorText(std::string_view key, std::string_view text) {
   return out;
 }
 
-namespace {
-char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
-}  // namespace
-
 std::string CapitalizeName(std::string_view name) {
   if (name.empty()) return {};
   std::string s(name);
-  s[0] = upper(s[0]);
+  s[0] = platform::CapitalLetter(s[0]);
   s = Trim(s);
   // Positions count from 1 as the algorithm is written; the search starts at
   // position 2 and moves past each blank found.
@@ -52,7 +49,7 @@ std::string CapitalizeName(std::string_view name) {
   for (int word = 0; word < 3; ++word) {
     size_t blank = s.find(' ', from);
     if (blank == std::string::npos) break;
-    if (blank + 1 < s.size()) s[blank + 1] = upper(s[blank + 1]);
+    if (blank + 1 < s.size()) s[blank + 1] = platform::CapitalLetter(s[blank + 1]);
     from = blank + 1;
   }
   return s;

@@ -19,8 +19,8 @@ std::string XorText(std::string_view key, std::string_view text);
 // The key of the city lists' scrambled columns and of the natal coefficient table.
 inline constexpr std::string_view kScrambleKey = "pwvhoqzalnd";
 
-// Upper-case initials of the first four words; trimmed. The caller stores the
-// result where it belongs (the person being read).
+// Capital initials of the first four words (accented letters too); trimmed.
+// The caller stores the result where it belongs (the person being read).
 std::string CapitalizeName(std::string_view name);
 // "Mary Ann Smith" -> "Smith, Mary Ann".
 std::string NameLastFirst(std::string_view name);

@@ -6,37 +6,43 @@
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/startup/Store.h"
+#include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 
 namespace jyx {
+
+namespace {
+// The rows in alphabetical order of what `key` gives of each.
+template <typename Key>
+std::vector<PersonRow> inNameOrder(std::vector<PersonRow> rows, Key key) {
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const PersonRow& r : rows) keys.push_back(key(r));
+  std::vector<PersonRow> sorted;
+  sorted.reserve(rows.size());
+  for (const size_t i : platform::NameOrderOf(keys)) sorted.push_back(std::move(rows[i]));
+  return sorted;
+}
+}  // namespace
 
 std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names, bool sorted) {
   std::vector<PersonRow> rows;
   for (const std::string& n : names) rows.push_back({n, n});
   if (!sorted) return rows;
-  std::stable_sort(rows.begin(), rows.end(), [](const PersonRow& x, const PersonRow& y) {
-    return platform::LowerCase(x.stored) < platform::LowerCase(y.stored);
-  });
-  for (PersonRow& r : rows) r.shown = CapitalizeName(platform::LowerCase(r.stored));
+  rows = inNameOrder(std::move(rows), [](const PersonRow& r) { return r.stored; });
+  for (PersonRow& r : rows) r.shown = CapitalizeName(platform::SmallLetters(r.stored));
   return rows;
 }
 
 std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder) {
-  // Each row beside what it sorts by, lower-cased once.
-  std::vector<std::pair<std::string, PersonRow>> keyed;
-  keyed.reserve(storedNames.size());
+  std::vector<PersonRow> rows;
+  rows.reserve(storedNames.size());
   for (const std::string& n : storedNames) {
     if (platform::Trim(n).empty()) continue;
     const std::string capital = CapitalizeName(platform::Trim(n));
-    std::string shown = platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital));
-    std::string key = platform::LowerCase(shown);
-    keyed.push_back({std::move(key), {std::move(shown), n}});
+    rows.push_back({platform::Trim(nameOrder == 1 ? NameLastFirst(capital) : NameFirstLast(capital)), n});
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  std::vector<PersonRow> rows;
-  rows.reserve(keyed.size());
-  for (auto& k : keyed) rows.push_back(std::move(k.second));
-  return rows;
+  return inNameOrder(std::move(rows), [](const PersonRow& r) { return r.shown; });
 }
 
 int PopupRowAt(int y, int rows, int rowHeight) {

@@ -21,13 +21,13 @@ struct PersonRow {
   bool operator==(const PersonRow&) const = default;
 };
 
-// The recent-names popup: file order, or (sorted) alphabetical by the
-// lower-cased name with every name shown capitalised word by word.
+// The recent-names popup: file order, or (sorted) in alphabetical order
+// with every name shown in small letters capitalised word by word.
 std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names, bool sorted);
 
 // The names database list: every non-blank name trimmed and capitalised,
 // last name first when nameOrder is 1, in alphabetical order of what is
-// shown (without regard to case); each row keeps its stored line.
+// shown; each row keeps its stored line.
 std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder);
 
 // Row of a popup under a pointer y: 1..rows for rows `rowHeight` pixels

@@ -1,27 +1,23 @@
 #include "calendar/people/PeopleRules.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "calendar/engine/TextHelpers.h"
+#include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
 namespace jyx {
 
 using platform::LTrim;
+using platform::SameLetters;
+using platform::SmallLetters;
 using platform::Trim;
 
 namespace {
 
 // The number a text begins with (0 when it begins with none).
 double LeadingNumber(std::string_view text) { return platform::Val(text); }
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower((unsigned char)c));
-  return out;
-}
 
 bool BeginsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
 
@@ -109,21 +105,33 @@ NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const s
       box.SelLength = 0;
     }
   } else if (keyCode != kShift) {
-    s.AutoCompleteLength = int(box.Text.size());
-    const std::string typed = Lower(box.Text);
-    for (const std::string& name : list) {
-      if (Lower(name.substr(0, s.AutoCompleteLength)) != typed) continue;
-      box.Text = name;
+    const size_t typed = box.Text.size();
+    s.AutoCompleteLength = int(typed);
+    // The first name that begins with the letters typed as the list sorts
+    // them (é with e); when accented letters were typed, the first that
+    // begins with them as typed comes before, so that typing reaches
+    // "Émile Zola" beside "Emile Zola".
+    const std::string small = SmallLetters(box.Text);
+    const bool accented =
+        std::any_of(box.Text.begin(), box.Text.end(), [](char c) { return (unsigned char)c >= 0x80; });
+    auto found = list.end();
+    if (accented)
+      found = std::find_if(list.begin(), list.end(),
+                           [&](const std::string& name) { return SmallLetters(name.substr(0, typed)) == small; });
+    if (found == list.end())
+      found = std::find_if(list.begin(), list.end(),
+                           [&](const std::string& name) { return SameLetters(name.substr(0, typed), box.Text); });
+    if (found != list.end()) {
+      box.Text = *found;
       box.SelStart = s.AutoCompleteLength;
-      box.SelLength = int(name.size()) - s.AutoCompleteLength;
-      break;
+      box.SelLength = int(found->size()) - s.AutoCompleteLength;
     }
   }
   if (!box.Text.empty()) {
     s.TypedNameMatch = 0;
-    const std::string wanted = Lower(Trim(box.Text));
+    const std::string wanted = SmallLetters(Trim(box.Text));
     for (size_t i = 0; i < list.size(); ++i) {
-      if (Lower(Trim(list[i])) != wanted) continue;
+      if (SmallLetters(Trim(list[i])) != wanted) continue;
       result.MatchIndex = int(i);
       s.TypedNameMatch = 1;
       break;

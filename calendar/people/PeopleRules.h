@@ -63,9 +63,11 @@ struct NamesBoxKeyResult {
 // The completion of one key release in the box whose sorted list is `list`:
 // Backspace (8) and Delete (46) take the text back to its typed part; any
 // other key but Shift (16) completes it to the first listed name beginning
-// with it (ignoring case) and selects the completed tail; then the text is
-// matched against the list (trimmed, ignoring case). Sets LastKey-like
-// state in `s`: NameTyped, TypedNameMatch, AutoCompleteLength.
+// with it, ignoring case and accents as the list sorts (a text typed with
+// accented letters goes first to a name that begins with them as typed),
+// and selects the completed tail; then the text is matched against the list
+// (trimmed, ignoring case). Sets LastKey-like state in `s`: NameTyped,
+// TypedNameMatch, AutoCompleteLength.
 NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
                                 int keyCode);
 

@@ -749,14 +749,21 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 }  // namespace
 
+char32_t Cp1252Char(unsigned char b) {
+  return b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : char32_t(b);
+}
+
+std::optional<unsigned char> Cp1252Byte(char32_t ch) {
+  if (ch < 0x80 || (ch >= 0xA0 && ch < 0x100)) return (unsigned char)ch;
+  for (size_t k = 0; k < kCp1252High.size(); ++k)
+    if (kCp1252High[k] == ch) return (unsigned char)(0x80 + k);
+  return std::nullopt;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
-    char32_t cp = b;
-    if (b >= 0x80 && b < 0xA0) cp = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : b;
-    appendUtf8(out, cp);
-  }
+  for (unsigned char b : bytes) appendUtf8(out, Cp1252Char(b));
   return out;
 }
 
@@ -772,11 +779,7 @@ std::string Utf8ToCp1252(std::string_view s) {
     else if ((c >> 3) == 30 && i + 3 < s.size()) { cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F); len = 4; }
     else { cp = '?'; len = 1; }
     i += len;
-    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) { out += char(cp); continue; }
-    char mapped = '?';
-    for (size_t k = 0; k < kCp1252High.size(); ++k)
-      if (kCp1252High[k] == cp) mapped = char(0x80 + k);
-    out += mapped;
+    out += char(Cp1252Byte(cp).value_or('?'));
   }
   return out;
 }

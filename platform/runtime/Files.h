@@ -197,6 +197,11 @@ class LineReader {
 // Texts are Windows-1252 bytes in the data; these convert for display.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);  // unmappable -> '?'
+// The character a Windows-1252 byte stands for (bytes the code page leaves
+// undefined stand for themselves), and the byte of a character (nothing when
+// the code page has none).
+char32_t Cp1252Char(unsigned char byte);
+std::optional<unsigned char> Cp1252Byte(char32_t ch);
 
 // Trims blanks from either side: spaces only; tabs and line ends stay.
 std::string Trim(std::string_view s);

@@ -36,6 +36,10 @@ TEST(NameHelpers, Cases) {
   EXPECT_EQ(CapitalizeName("anne-marie"), "Anne-marie");
   EXPECT_EQ(CapitalizeName(" john smith"), "john Smith");
   EXPECT_EQ(CapitalizeName(""), "");
+  // Accented initials take their capitals too; ß has none.
+  EXPECT_EQ(CapitalizeName("\xE9mile zola"), "\xC9mile Zola");
+  EXPECT_EQ(CapitalizeName("\xF8ystein \xE6r\xF8 \xFFves \x9Aimon"), "\xD8ystein \xC6r\xF8 \x9Fves \x8Aimon");
+  EXPECT_EQ(CapitalizeName("\xDF" "ara"), "\xDF" "ara");
   EXPECT_EQ(NameLastFirst("Mary Ann Smith"), "Smith, Mary Ann");
   EXPECT_EQ(NameLastFirst("Smith"), "Smith");
   EXPECT_EQ(NameLastFirst("John  Smith"), "Smith, John");

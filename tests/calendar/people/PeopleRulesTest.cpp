@@ -193,6 +193,34 @@ TEST(NamesBox, KeySequences) {
   }
 }
 
+// The names box in its alphabetical order: letters typed plain complete to
+// the first name that begins with them, accents or not; letters typed with
+// accents go first to a name that has those accents, so that each of two
+// names equal but for an accent can be reached.
+TEST(NamesBox, TypingCompletesAcrossAccents) {
+  const std::vector<std::string> list = {"\xC9mile Arnaud", "Emile Zola", "\xC9mile Zola", "Eva Stone", "Zoe Adams"};
+  const struct {
+    const char* typed;
+    const char* completed;
+    int match;
+  } cases[] = {
+      {"e", "\xC9mile Arnaud", 0},         {"E", "\xC9mile Arnaud", 0},       {"ev", "Eva Stone", 3},
+      {"emile z", "Emile Zola", 1},        {"\xC9mile z", "\xC9mile Zola", 2}, {"\xE9MILE ZOLA", "\xC9mile Zola", 2},
+      {"EMILE ZOLA", "Emile Zola", 1},     {"\xC9va", "Eva Stone", 3},        {"zo\xEB", "Zoe Adams", 4},
+      {"\xC9mile Q", "\xC9mile Q", -1},
+  };
+  for (const auto& c : cases) {
+    PeopleWindowState s;
+    const std::string typed = c.typed;
+    NamesBoxText box{typed, int(typed.size()), 0};
+    const NamesBoxKeyResult r = NamesBoxKeyUp(s, box, list, 90);
+    EXPECT_EQ(box.Text, c.completed) << c.typed;
+    EXPECT_EQ(box.SelStart, int(typed.size())) << c.typed;
+    EXPECT_EQ(box.SelLength, int(std::string(c.completed).size() - typed.size())) << c.typed;
+    EXPECT_EQ(r.MatchIndex, c.match) << c.typed;
+  }
+}
+
 TEST(NamesBox, FullNameMatchIgnoresCaseAndOuterBlanksAndEmptyTextKeepsTheMatch) {
   const std::vector<std::string> list = {"Ann Lee", "Bob Ray"};
   PeopleWindowState s;

@@ -32,29 +32,31 @@ using namespace jyx;
 
 namespace {
 
-// What each list showed for the names of the test below before its fill
-// was made one insertion (the lists' own order, unchanged).
+// What each list shows for the names of the test below: alphabetical, the
+// accented names among their plain letters (Änne with A, Émile and émile
+// with E, Zoë with Zoe), every initial a capital (accented ones too); names
+// equal but for case or accents in the order they always had: the plain
+// letter first, then file order.
 const std::vector<std::string> kChooserEntries = {
-    "",         "",           "Ann",     "Anna Lee", "Anna Lee",  "Bob Ray",  "Bob Ray", "BOB RAY",
-    "Bob Ray",  "Emile Zola", "Mary Ann Lee Smith jones", "Mc Donald", "McDonald", "O'neil",  "O'Neil",
-    "Zed",      "Zed",        "Zoe Adams", "Zo\xEB" " Adams", "\xC4" "nne Berg", "\xC9" "mile Zola",
-    "\xE9" "mile Zola"};
+    "",         "",           "Ann",     "Anna Lee", "Anna Lee",  "\xC4" "nne Berg", "Bob Ray",  "Bob Ray",
+    "BOB RAY",  "Bob Ray",    "Emile Zola", "\xC9" "mile Zola", "\xC9" "mile Zola", "Mary Ann Lee Smith jones",
+    "Mc Donald", "McDonald",  "O'neil",  "O'Neil",   "Zed",       "Zed",       "Zoe Adams", "Zo\xEB" " Adams"};
 const std::vector<std::string> kNamesListRows = {
-    " Ann",        " Anna Lee",  " Anna Lee",  " Bob Ray",   " Bob Ray",   " BOB RAY",
-    " Bob Ray",    " Emile Zola", " Mary Ann Lee Smith jones", " Mc Donald", " McDonald",
-    " O'neil",     " O'Neil",    " Zed",       " Zed",       " Zoe Adams", " Zo\xEB" " Adams",
-    " \xC4" "nne Berg", " \xC9" "mile Zola", " \xE9" "mile Zola"};
+    " Ann",        " Anna Lee",  " Anna Lee",  " \xC4" "nne Berg", " Bob Ray",   " Bob Ray",   " BOB RAY",
+    " Bob Ray",    " Emile Zola", " \xC9" "mile Zola", " \xC9" "mile Zola", " Mary Ann Lee Smith jones",
+    " Mc Donald",  " McDonald",  " O'neil",    " O'Neil",    " Zed",       " Zed",       " Zoe Adams",
+    " Zo\xEB" " Adams"};
 const std::vector<std::string> kView1Rows = {
-    "Ann ",        "Anna Lee ",  "Anna Lee ",  "Bob Ray ",   "Bob Ray ",   "BOB RAY ",
-    "Bob Ray ",    "Emile Zola ", "Mary Ann Lee Smith jones ", "Mc Donald ", "McDonald ",
-    "O'neil ",     "O'Neil ",    "Zed ",       "Zed ",       "Zoe Adams ", "Zo\xEB" " Adams ",
-    "\xC4" "nne Berg ", "\xC9" "mile Zola ", "\xE9" "mile Zola "};
+    "Ann ",        "Anna Lee ",  "Anna Lee ",  "\xC4" "nne Berg ", "Bob Ray ",   "Bob Ray ",   "BOB RAY ",
+    "Bob Ray ",    "Emile Zola ", "\xC9" "mile Zola ", "\xC9" "mile Zola ", "Mary Ann Lee Smith jones ",
+    "Mc Donald ",  "McDonald ",  "O'neil ",    "O'Neil ",    "Zed ",       "Zed ",       "Zoe Adams ",
+    "Zo\xEB" " Adams "};
 const std::vector<std::string> kView2Rows = kView1Rows;
 const std::vector<std::string> kView2Stored = {
-    "Ann",         "Anna Lee",   "anna lee",   "bob ray",    "Bob Ray",    "BOB RAY",
-    "bob ray",     "emile zola", "mary ann lee smith jones", "mc donald", "McDonald",
-    "o'neil",      "O'Neil",     "Zed",        "zed",        "zoe adams",  "Zo\xEB" " Adams",
-    "\xC4" "nne Berg", "\xC9" "mile Zola", "\xE9" "mile Zola"};
+    "Ann",         "Anna Lee",   "anna lee",   "\xC4" "nne Berg", "bob ray",    "Bob Ray",    "BOB RAY",
+    "bob ray",     "emile zola", "\xC9" "mile Zola", "\xE9" "mile Zola", "mary ann lee smith jones",
+    "mc donald",   "McDonald",   "o'neil",     "O'Neil",     "Zed",        "zed",        "zoe adams",
+    "Zo\xEB" " Adams"};
 
 class PeopleWithViews : public peopletest::PeopleFixture {
  protected:
@@ -353,12 +355,11 @@ TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
 }
 
 // Names that differ only in case, in accents (Windows-1252 letters), in
-// blanks, and names stored twice: every person list shows them in the order
-// it always did (the chooser's and the names list window's boxes sort
-// ignoring case and keep equal names in file order; the names databases of
-// both views sort by the lower-cased name), and each list is filled with
-// one insertion whatever the number of persons.
-TEST_F(PeopleWithViews, EveryPersonListKeepsItsOrderOfTrickyNamesAndFillsInOneInsertion) {
+// blanks, and names stored twice: every person list (the chooser's and the
+// names list window's boxes, the names databases of both views) shows them
+// in one alphabetical order, and each list is filled with one insertion
+// whatever the number of persons.
+TEST_F(PeopleWithViews, EveryPersonListSortsTrickyNamesInOneOrderAndFillsInOneInsertion) {
   const std::vector<std::string> stored = {
       "bob ray",      "Bob Ray",    "BOB RAY",     "\xC9mile Zola", "emile zola", "\xE9mile Zola",
       "Zo\xEB Adams", "zoe adams",  "",            "  ",            " Anna Lee",  "anna lee",

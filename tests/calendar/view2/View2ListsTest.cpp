@@ -9,17 +9,21 @@ using namespace jyx;
 using namespace jyx::view2;
 
 TEST(View2Lists, PopupRowsKeepTheStoredNames) {
-  const std::vector<std::string> stored{"van der berg", "Angus McDonald", "bob smith"};
+  const std::vector<std::string> stored{"van der berg", "Angus McDonald", "ZOE ADAMS", "bob smith", "\xE9mile zola",
+                                        "\xC9MILE ARNAUD"};
   auto plain = RecentNamePopupRows(stored, false);
-  ASSERT_EQ(plain.size(), 3u);
+  ASSERT_EQ(plain.size(), 6u);
   EXPECT_EQ(plain[0], (ListRow{"van der berg", "van der berg"}));
   auto sorted = RecentNamePopupRows(stored, true);
-  ASSERT_EQ(sorted.size(), 3u);
-  // Alphabetical without regard to case, every name re-capitalised, and the
-  // name as stored kept for the lookup.
-  EXPECT_EQ(sorted[0], (ListRow{"Angus Mcdonald", "Angus McDonald"}));
-  EXPECT_EQ(sorted[1], (ListRow{"Bob Smith", "bob smith"}));
-  EXPECT_EQ(sorted[2], (ListRow{"Van Der Berg", "van der berg"}));
+  // Alphabetical without regard to case, accents with their letter, every
+  // name re-capitalised (accented initials too), and the name as stored
+  // kept for the lookup.
+  EXPECT_EQ(sorted, (std::vector<ListRow>{{"Angus Mcdonald", "Angus McDonald"},
+                                          {"Bob Smith", "bob smith"},
+                                          {"\xC9mile Arnaud", "\xC9MILE ARNAUD"},
+                                          {"\xC9mile Zola", "\xE9mile zola"},
+                                          {"Van Der Berg", "van der berg"},
+                                          {"Zoe Adams", "ZOE ADAMS"}}));
 }
 
 TEST(View2Lists, PopupRowUnderThePointer) {
@@ -32,18 +36,19 @@ TEST(View2Lists, PopupRowUnderThePointer) {
 }
 
 TEST(View2Lists, NamesListFormsAndOrder) {
-  const std::vector<std::string> stored{"mary ann smith", "Cher", " John Adams ", ""};
+  const std::vector<std::string> stored{"mary ann smith", "Cher", " John Adams ", "", "\xE9mile \xE5" "berg"};
   auto firstLast = NamesListRows(stored, 0);
-  ASSERT_EQ(firstLast.size(), 3u);
-  EXPECT_EQ(firstLast[0], (ListRow{"Cher", "Cher"}));
-  EXPECT_EQ(firstLast[1], (ListRow{"John Adams", " John Adams "}));
-  EXPECT_EQ(firstLast[2], (ListRow{"Mary Ann Smith", "mary ann smith"}));
+  EXPECT_EQ(firstLast, (std::vector<ListRow>{{"Cher", "Cher"},
+                                             {"\xC9mile \xC5" "berg", "\xE9mile \xE5" "berg"},
+                                             {"John Adams", " John Adams "},
+                                             {"Mary Ann Smith", "mary ann smith"}}));
   auto lastFirst = NamesListRows(stored, 1);
-  ASSERT_EQ(lastFirst.size(), 3u);
-  // Alphabetical by the last names; a single word looks the same.
-  EXPECT_EQ(lastFirst[0], (ListRow{"Adams, John", " John Adams "}));
-  EXPECT_EQ(lastFirst[1], (ListRow{"Cher", "Cher"}));
-  EXPECT_EQ(lastFirst[2], (ListRow{"Smith, Mary Ann", "mary ann smith"}));
+  // Alphabetical by the last names (accents with their letter); a single
+  // word looks the same.
+  EXPECT_EQ(lastFirst, (std::vector<ListRow>{{"\xC5" "berg, \xC9mile", "\xE9mile \xE5" "berg"},
+                                             {"Adams, John", " John Adams "},
+                                             {"Cher", "Cher"},
+                                             {"Smith, Mary Ann", "mary ann smith"}}));
 }
 
 TEST(View2Lists, EditorRowsAndDrag) {

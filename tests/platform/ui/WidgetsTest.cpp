@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Collation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Blit.h"
 #include "platform/ui/ComboBox.h"
@@ -514,14 +515,13 @@ TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {
 }
 
 namespace {
-// The order a sorted box always kept: each entry put in by a scan from the
-// top to the first entry that sorts after it, ignoring letter case.
+// The order a sorted box keeps: each entry put in by a scan from the top to
+// the first entry that sorts after it in the alphabetical order of names.
 std::vector<std::string> ScannedInOrder(const std::vector<std::string>& added) {
   std::vector<std::string> box;
   for (const std::string& entry : added) {
-    const QString text = FromBytes(entry);
     size_t at = 0;
-    while (at < box.size() && QString::compare(FromBytes(box[at]), text, Qt::CaseInsensitive) <= 0) ++at;
+    while (at < box.size() && !NameSortsBefore(entry, box[at])) ++at;
     box.insert(box.begin() + ptrdiff_t(at), entry);
   }
   return box;
@@ -530,7 +530,7 @@ std::vector<std::string> ScannedInOrder(const std::vector<std::string>& added) {
 
 // Names that differ only in case, in accents (Windows-1252 letters), in
 // blanks, and names added twice: a sorted combo box or list box filled entry
-// by entry, or all at once, lists them in the order the scan gives, and
+// by entry, or all at once, lists them alphabetically as the scan does, and
 // AddItems puts them into an empty box with one insertion; into a box that
 // already holds entries each goes to its own place.
 TEST(SortedBoxes, FillsKeepTheOrderOfTrickyNamesAndAddItemsIsOneInsertion) {
@@ -542,8 +542,13 @@ TEST(SortedBoxes, FillsKeepTheOrderOfTrickyNamesAndAddItemsIsOneInsertion) {
   std::vector<std::string> all = first;
   all.insert(all.end(), more.begin(), more.end());
   const std::vector<std::string> expected = ScannedInOrder(all);
-  ASSERT_EQ(ScannedInOrder(first).front(), "");  // blanks sort first
-  EXPECT_EQ(ScannedInOrder(first)[2], " Anna Lee");
+  // Accents with their letter, capitals and small letters as one letter;
+  // names equal so keep the order they came in, the plain letter first.
+  EXPECT_EQ(ScannedInOrder(first),
+            (std::vector<std::string>{"", "  ", " Anna Lee", "Ann", "anna lee", "\xC4nne Berg", "bob ray", "Bob Ray",
+                                      "BOB RAY", "bob ray", "emile zola", "\xC9mile Zola", "\xE9mile Zola",
+                                      "Mary Ann Lee", "mc donald", "McDonald", "o'neil", "O'Neil", "Zed", "zed",
+                                      "zoe adams", "Zo\xEB Adams"}));
 
   Form form;
   auto entries = [](auto& box) {
