@@ -23,6 +23,7 @@
 // release of a key that answered a message box, or that was pressed in
 // another window or control, does nothing here.
 #pragma once
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QHideEvent>
@@ -185,7 +186,22 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
       if (!ShowHintClearOf(this, static_cast<QHelpEvent*>(e)->globalPos(), hintClearOf_)) e->ignore();
       return true;
     }
+    if constexpr (std::is_base_of_v<QAbstractScrollArea, Base>) {
+      // The border of a list or text box: Qt leaves the mouse events there
+      // to the control beneath, whose hover would run as though the pointer
+      // had left this one (the window background's hover closes an open
+      // list the moment the pointer crosses its border). The border takes
+      // them and does nothing, as a list box's border does.
+      if (IsMouseButtonOrMove(e->type())) {
+        e->accept();
+        return true;
+      }
+    }
     return Base::event(e);
+  }
+  static bool IsMouseButtonOrMove(QEvent::Type t) {
+    return t == QEvent::MouseMove || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+           t == QEvent::MouseButtonDblClick;
   }
 
   // Runs at once when Move changes the place or size, also while the

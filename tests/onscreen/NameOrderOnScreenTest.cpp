@@ -49,12 +49,16 @@ constexpr Rgb kListBack{225, 230, 255};               // the names database's ba
 constexpr Rgb kBlack{0, 0, 0};
 
 // View 1's names database: a left click on the name label. The pointer then
-// goes onto the list in one move: the last pixel row of the name box, over
-// which the list opens, takes it away again.
+// walks down from the label onto the list a pixel row at a time, across the
+// list's border, which leaves the list open.
 void openNamesDatabase(Session& s, const Window& view1) {
   ByWayOf(s, view1, kBackgroundX, kBackgroundY, kNameLabelX, kNameLabelY);
   s.click(view1, kNameLabelX, kNameLabelY);
   s.settle();
+  for (int y = kNameLabelY + 1; y <= kListTop + 10; ++y) {
+    s.moveTo(view1, kNameLabelX, y, 1);
+    s.settle();
+  }
 }
 
 // The names database as view 1 lists it, one right click on it after the
@@ -201,8 +205,10 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
          ByWayOf(s, view2, 364, 20, 364, 49);  // the name label, from the background above it
          s.click(view2, 364, 49);
          s.settle();
-         s.moveTo(view2, 365, 69, 1);  // straight onto the first name: the title strip around the list closes it
-         s.settle();
+         for (int y = 50; y <= 69; ++y) {  // down onto the first name, a pixel row at a time
+           s.moveTo(view2, 365, y, 1);
+           s.settle();
+         }
          s.screenshot(view2, "view2_onscreen_names_database_alphabetical");
          s.click(view2, 365, 69);
        }},
