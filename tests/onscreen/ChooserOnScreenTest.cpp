@@ -474,11 +474,8 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   s.click(e, 585, 99);  // Next: the Done button
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_chooser_damaged_mend_done");
-  const auto beforeDone = s.mappedIds();
-  s.click(e, 550, 124);  // Done
-  const auto back = WaitForSize(s, beforeDone, 654, 442);
+  const auto back = DoneBackToChooser(s, e);
   ASSERT_TRUE(back);
-  ASSERT_TRUE(s.settle());
   s.screenshot(*back, "onscreen_chooser_damaged_mended");
   EXPECT_TRUE(s.windowsTitled("Note:").empty());
 

@@ -160,13 +160,9 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
   ASSERT_TRUE(s.settle());
   s.screenshot(e, "onscreen_new_person_done");
   ExpectBirthDataRow(s, e, "end step", kOn, kNextPressed);
-  const auto beforeDone = s.mappedIds();
-  s.click(e, 550, 124);  // Done
-
-  // Back in the chooser with the new person.
-  const auto chooser = WaitForSize(s, beforeDone, 654, 442);
+  // Done: back in the chooser with the new person.
+  const auto chooser = DoneBackToChooser(s, e);
   ASSERT_TRUE(chooser);
-  ASSERT_TRUE(s.settle());
   s.screenshot(*chooser, "onscreen_new_person_chooser_after");
 
   const std::string record =
@@ -207,11 +203,8 @@ TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
   ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
   s.click(e, 585, 99);  // Next: the Done button
   ASSERT_TRUE(s.settle());
-  const auto beforeDone = s.mappedIds();
-  s.click(e, 550, 124);  // Done
-  const auto chooser = WaitForSize(s, beforeDone, 654, 442);
+  const auto chooser = DoneBackToChooser(s, e);
   ASSERT_TRUE(chooser);
-  ASSERT_TRUE(s.settle());
   s.screenshot(*chooser, "onscreen_new_person_after_cut_record");
 
   const std::string zed = s.readFile("ActiveData.qzv");

@@ -195,6 +195,17 @@ inline void ClickHalifaxBirth(Session& s, const Window& entry) {
   }
 }
 
+// Done in the birth-data window: the chooser that comes back in its place
+// (a new window of the chooser's size), the screen settled; nothing when
+// none comes.
+inline std::optional<Window> DoneBackToChooser(Session& s, const Window& entry) {
+  const auto before = s.mappedIds();
+  s.click(entry, 550, 124);  // Done
+  auto chooser = WaitForSize(s, before, 654, 442);
+  if (chooser && !s.settle()) return std::nullopt;
+  return chooser;
+}
+
 // Read sixteen lines a record, every name of Names.qzv starts a record of
 // BirthData.qzv, and the file holds whole records.
 inline void ExpectEveryNameStartsARecord(const Session& s) {
