@@ -94,8 +94,6 @@ std::string lettersOf(std::string_view text) {
 
 NameSortKey NameSortKeyOf(std::string_view text) { return {lettersOf(text), SmallLetters(text)}; }
 
-bool NameSortsBefore(std::string_view a, std::string_view b) { return NameSortKeyOf(a) < NameSortKeyOf(b); }
-
 std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& texts) {
   std::vector<NameSortKey> keys;
   keys.reserve(texts.size());

@@ -25,9 +25,6 @@ struct NameSortKey {
 };
 NameSortKey NameSortKeyOf(std::string_view text);
 
-// Whether `a` sorts before `b`.
-bool NameSortsBefore(std::string_view a, std::string_view b);
-
 // The places (from 0) of `texts` in alphabetical order; texts that sort
 // equal keep the order they have. Each text's key is made once: n log n.
 std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& texts);

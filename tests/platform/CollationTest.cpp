@@ -50,8 +50,8 @@ TEST(Collation, AccentsSortWithTheirLetterAndCaseIsIgnored) {
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(std::string(p.a) + " / " + p.b);
-    EXPECT_EQ(NameSortsBefore(p.a, p.b), p.first < 0);
-    EXPECT_EQ(NameSortsBefore(p.b, p.a), p.first > 0);
+    EXPECT_EQ(NameSortKeyOf(p.a) < NameSortKeyOf(p.b), p.first < 0);
+    EXPECT_EQ(NameSortKeyOf(p.b) < NameSortKeyOf(p.a), p.first > 0);
   }
 }
 

@@ -521,7 +521,7 @@ std::vector<std::string> ScannedInOrder(const std::vector<std::string>& added) {
   std::vector<std::string> box;
   for (const std::string& entry : added) {
     size_t at = 0;
-    while (at < box.size() && !NameSortsBefore(entry, box[at])) ++at;
+    while (at < box.size() && !(NameSortKeyOf(entry) < NameSortKeyOf(box[at]))) ++at;
     box.insert(box.begin() + ptrdiff_t(at), entry);
   }
   return box;
