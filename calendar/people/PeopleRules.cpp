@@ -25,6 +25,10 @@ bool BeginsWith(std::string_view text, char c) { return !text.empty() && text.fr
 
 BirthLines MakeBirthLines(const PersonRecord& p, const WordTables& words) {
   BirthLines b;
+  b.BirthDataKnown = BeginsWith(LTrim(p.Country), '>') ? 0 : 1;
+  // Nobody is current (a blank record): no birth data to show, not the
+  // punctuation the lines are built with.
+  if (Trim(p.Name).empty()) return b;
   const double month = LeadingNumber(p.Monthnumber);
   std::string monthText;
   if (month >= 1 && month < 13) monthText = words.MonthNames[int(month)].substr(0, 3);
@@ -38,19 +42,11 @@ BirthLines MakeBirthLines(const PersonRecord& p, const WordTables& words) {
   b.TimeLine = LeadingNumber(p.DST) != 0 ? time + "  minus " + p.DST + " DST" : time;
   b.Line1 = b.DateLine + "  " + b.TimeLine;
 
-  b.BirthDataKnown = BeginsWith(LTrim(p.Country), '>') ? 0 : 1;
   if (b.BirthDataKnown == 1) {
     b.PlaceLine = BeginsWith(LTrim(p.State), '>') ? p.City + ", " + p.Country
                                                   : p.City + ", " + p.State + " " + p.Country;
     b.ZoneLine = p.Lat + "  " + p.Long + " TZ: " + p.TZ;
     b.Line2 = b.PlaceLine + "  " + b.ZoneLine;
-  }
-  // Nobody is current (a blank record): no birth data to show, not the
-  // punctuation the lines are built with.
-  if (Trim(p.Name).empty()) {
-    const int known = b.BirthDataKnown;
-    b = BirthLines{};
-    b.BirthDataKnown = known;
   }
   return b;
 }
