@@ -33,8 +33,9 @@ constexpr int kApproach = 18;
 constexpr int kStepPixels = 3;
 // A walk's steps from one control to the next.
 constexpr int kWalkStepPixels = 6;
-// The quiet that tells that the program has taken a step.
-constexpr auto kStepQuiet = 20ms;
+// The quiet that tells that the program has taken a step: two looks at
+// least, so that a program still waiting to run at both is seen busy.
+constexpr auto kStepQuiet = 50ms;
 // A caret is one or two pixels wide and a text line high.
 bool CaretSized(const QRect& r) { return r.width() <= 3 && r.height() >= 4 && r.height() <= 40; }
 

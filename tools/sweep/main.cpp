@@ -247,6 +247,15 @@ int Coordinate(int argc, char** argv) {
         report += "    files  " + d->files.first.string() + "\n           " + d->files.second.string() + "\n";
     }
   }
+  // A summary: each window's differing controls and how many steps each.
+  if (!order.empty()) report += "\nBy window:\n";
+  for (size_t i = 0; i < order.size();) {
+    const std::string& group = order[i].first;
+    std::string line = "  " + group + ":";
+    for (; i < order.size() && order[i].first == group; ++i)
+      line += " " + order[i].second + " (" + std::to_string(byControl[order[i]].size()) + ")";
+    report += line + "\n";
+  }
   const double secs = std::chrono::duration<double>(Clock::now() - t0).count();
   char tail[160];
   std::snprintf(tail, sizeof tail, "%zu differing steps at %zu controls; the sweep took %.0f s%s\n", found.size(),
