@@ -188,9 +188,9 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
 
 // New Name after a BirthData.qzv whose last record (Sofia Marenko's) was cut
 // after its line 8, as a hand edit or an append an older program broke off
-// leaves it: Done completes the cut record with empty fields and its
-// separator, and the new person's record starts the next one. Read sixteen
-// lines a record, every listed name starts a record.
+// leaves it: Done completes the cut record with its lost fields marked
+// "(lost)" and its separator, and the new person's record starts the next
+// one. Read sixteen lines a record, every listed name starts a record.
 TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -209,7 +209,9 @@ TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
 
   const std::string zed = s.readFile("ActiveData.qzv");
   ASSERT_EQ(LineOf(zed, 1), "Zed Newcomer");
-  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + CrLfLines({"", "", "", "", "", "", "", "---------------------"}) + zed);
+  const std::string completion =
+      CrLfLines({"(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "---------------------"});
+  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + completion + zed);
   EXPECT_EQ(s.readFile("Names.qzv"), names + "Zed Newcomer\r\n");
   ExpectEveryNameStartsARecord(s);
 
