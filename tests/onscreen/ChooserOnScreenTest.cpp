@@ -80,6 +80,23 @@ double PlutoRowDark(const Session& s, const Window& c) {
   return double(n) / (row.width() * row.height());
 }
 
+// The two birth-data strips as they stand, the pointer parked away.
+QImage BirthStrips(Session& s, const Window& c) {
+  ParkPointer(s);
+  EXPECT_TRUE(s.settle());
+  return s.grab(c).copy(36, 163, 324, 50);
+}
+
+// Edit Name: the birth-data window that opens over the chooser, the screen
+// settled; nothing when none opens.
+std::optional<Window> EditNameWindow(Session& s, const Window& chooser) {
+  const auto before = s.mappedIds();
+  s.click(chooser, 550, 74);  // Edit Name
+  auto entry = WaitForSize(s, before, 654, 442);
+  if (entry && !s.settle()) return std::nullopt;
+  return entry;
+}
+
 // Picks a name from the names box: its drop-down list, then the entry.
 void PickName(Session& s, const Window& c, int entry) {
   const auto before = s.mappedIds();
@@ -360,9 +377,7 @@ TEST(ChooserOnScreen, APersonWhoseBirthDataCannotBeUsedIsToldOnceAndTheCurrentPe
     const auto chooser = OpenChooser(s);
     ASSERT_TRUE(chooser);
     const std::string active = s.readFile("ActiveData.qzv");
-    ParkPointer(s);
-    ASSERT_TRUE(s.settle());
-    const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+    const QImage lines = BirthStrips(s, *chooser);
     auto notes = [&] { return s.windowsTitled("Note:").size(); };
     s.click(*chooser, 200, 142);  // the names box's text
     ASSERT_TRUE(s.settle());
@@ -444,9 +459,7 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   s.writeFile("RecentNames.qzv", recent + "Quin Damaged\r\n");
   const auto chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
-  ParkPointer(s);
-  ASSERT_TRUE(s.settle());
-  const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+  const QImage lines = BirthStrips(s, *chooser);
 
   // Refused: one box; the lines and ActiveData.qzv keep the current person.
   TypeFirstLetter(s, *chooser, "O");
@@ -458,11 +471,8 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
 
   // Edit Name: the birth-data window over the chooser, on the name step.
-  const auto beforeEdit = s.mappedIds();
-  s.click(*chooser, 550, 74);  // Edit Name
-  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  const auto entry = EditNameWindow(s, *chooser);
   ASSERT_TRUE(entry);
-  ASSERT_TRUE(s.settle());
   const Window& e = *entry;
   s.screenshot(e, "onscreen_chooser_damaged_mend_name_step");
   s.click(e, 585, 99);  // Next: the year grid
@@ -641,11 +651,8 @@ TEST(ChooserOnScreen, NobodyCurrentIsSaidOnceAndEditAndDeleteSayHowToChooseOne) 
                 .find("Zed Roe is the only name stored and cannot be deleted."),
             std::string::npos);
   EXPECT_EQ(s.readFile("BirthData.qzv"), zed);
-  const auto beforeEdit = s.mappedIds();
-  s.click(*chooser, 550, 74);  // Edit Name
-  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  const auto entry = EditNameWindow(s, *chooser);
   ASSERT_TRUE(entry) << "Edit Name did not open Zed Roe";
-  ASSERT_TRUE(s.settle());
   s.screenshot(*entry, "onscreen_chooser_nobody_zed_mend");
 }
 
@@ -714,36 +721,24 @@ TEST(ChooserOnScreen, ARecordCutAfterItsZoneIsRefusedAtAPickAndMendedWithEditNam
   const auto chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
   const std::string active = s.readFile("ActiveData.qzv");
-  ParkPointer(s);
-  ASSERT_TRUE(s.settle());
-  const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+  const QImage lines = BirthStrips(s, *chooser);
 
   TypeFirstLetter(s, *chooser, "S");
-  const auto refused = s.waitForWindow("Note:", 60s);
-  ASSERT_TRUE(refused) << "Sofia Marenko was not refused";
-  s.screenshot(*refused, "onscreen_chooser_cut_after_zone_refused_box");
-  const std::string words = s.copyBoxText(30s);
+  const std::string words = BoxWords(s, "Note:", "onscreen_chooser_cut_after_zone_refused_box");
   EXPECT_NE(words.find("The birth data of Sofia Marenko cannot be used: the end of its record was lost"),
             std::string::npos)
-      << words;
+      << "Sofia Marenko was not refused: " << words;
   EXPECT_NE(words.find("Edit Name mends its birth data, Delete Name deletes it."), std::string::npos) << words;
-  s.key("Return");
-  ASSERT_TRUE(s.waitForWindowGone(*refused, 60s));
-  ParkPointer(s);
-  ASSERT_TRUE(s.settle());
   EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box";
+  EXPECT_TRUE(BirthStrips(s, *chooser) == lines) << "the birth-data lines changed";
   s.screenshot(*chooser, "onscreen_chooser_cut_after_zone_refused");
-  EXPECT_TRUE(s.grab(*chooser).copy(36, 163, 324, 50) == lines) << "the birth-data lines changed";
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
   ExpectChooserButtons(s, *chooser, "the pick refused", false);
 
   // Edit Name: her record in the birth-data window; Done before her
   // daylight saving is found again is refused.
-  const auto beforeEdit = s.mappedIds();
-  s.click(*chooser, 550, 74);  // Edit Name
-  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  const auto entry = EditNameWindow(s, *chooser);
   ASSERT_TRUE(entry);
-  ASSERT_TRUE(s.settle());
   const Window& e = *entry;
   // Her name touched and left as it was: Done shows.
   s.click(e, 230, 142);  // the name box
@@ -759,10 +754,7 @@ TEST(ChooserOnScreen, ARecordCutAfterItsZoneIsRefusedAtAPickAndMendedWithEditNam
 
   s.click(e, 585, 99);  // Next: the year grid
   ASSERT_TRUE(s.settle());
-  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
-  s.click(e, 585, 99);  // Next: the Done button
-  ASSERT_TRUE(s.settle());
-  const auto back = DoneBackToChooser(s, e);
+  const auto back = HalifaxBirthDone(s, e);
   ASSERT_TRUE(back);
   s.screenshot(*back, "onscreen_chooser_cut_after_zone_mended");
   EXPECT_TRUE(s.windowsTitled("Note:").empty());

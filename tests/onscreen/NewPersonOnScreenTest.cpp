@@ -199,11 +199,7 @@ TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
   ASSERT_TRUE(s.start());
   const auto entry = NewNameYearStep(s, "zed newcomer");
   ASSERT_TRUE(entry);
-  const Window& e = *entry;
-  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
-  s.click(e, 585, 99);  // Next: the Done button
-  ASSERT_TRUE(s.settle());
-  const auto chooser = DoneBackToChooser(s, e);
+  const auto chooser = HalifaxBirthDone(s, *entry);
   ASSERT_TRUE(chooser);
   s.screenshot(*chooser, "onscreen_new_person_after_cut_record");
 
