@@ -68,10 +68,11 @@ void TellIfBirthDataUnusable(AppState& app) {
   }
   if (people.UnusableBirthDataTold == people.CurrentPerson.Name) return;
   people.UnusableBirthDataTold = people.CurrentPerson.Name;
-  const bool nobody = platform::Trim(people.CurrentPerson.Name).empty();
-  const std::string message = !nobody                      ? UnusableBirthDataMessage(people.CurrentPerson.Name, app.engine.NatalFault)
-                              : AnyListedPersonUsable(app) ? NobodyCurrentMessage()
-                                                           : NoUsablePersonMessage();
+  std::string message;
+  if (!platform::Trim(people.CurrentPerson.Name).empty())
+    message = UnusableBirthDataMessage(people.CurrentPerson.Name, app.engine.NatalFault);
+  else  // nobody current: the delete's words only when they are true
+    message = AnyListedPersonUsable(app) ? NobodyCurrentMessage() : NoUsablePersonMessage();
   platform::MsgBox(message, platform::vbOKOnly + platform::vbExclamation, "Birth Data Problem:");
 }
 

@@ -82,16 +82,17 @@ std::string NoMeetingFolderMessage(std::string_view program, const std::vector<M
                                    const std::vector<HeldMeetingFolder>& held) {
   std::string text = std::string(program) +
                      " cannot start. It keeps a small lock in a folder of your own, so that only one copy works on "
-                     "the files of its program folder at a time, and ";
+                     "the files of its program folder at a time, and no folder where it could keep it can be used.";
   if (!held.empty()) {
-    text += "another user holds every folder where it could keep it:";
-    for (const HeldMeetingFolder& h : held) text += "\r\n    " + describe(h.path, h.kind) + " (held by " + h.owner + ")";
+    text += " Another user holds these:";
+    for (const HeldMeetingFolder& h : held)
+      text += "\r\n    " + describe(h.path, h.kind) + " (held by " + h.owner + ")";
     text += "\r\nTo start it, ask the owner of one of these folders, or the administrator, to remove it; or set "
             "TMPDIR to a folder of your own; or copy the program folder to a folder of your own and start it "
             "from there.";
     return text;
   }
-  text += "none of these folders could be used:";
+  text += " It tried these:";
   for (const MeetingFolder& f : tried) text += "\r\n    " + describe(f.path, f.kind);
   text += "\r\nMake sure that you can make and write one of them, or set TMPDIR to a folder of your own, "
           "then start it again.";

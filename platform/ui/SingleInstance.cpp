@@ -170,8 +170,9 @@ void SingleInstance::warn(const std::string& what) const {
 void SingleInstance::setProgramTitle(const std::string& title) { programTitle_ = title; }
 
 void SingleInstance::tellNowhereToMeet() const {
-  MsgBox(NoMeetingFolderMessage(programTitle_, MeetingFolders(programFolder_), MeetingFoldersHeldByOthers(programFolder_)),
-         vbOKOnly + vbCritical, "Start Problem:");
+  const std::string message =
+      NoMeetingFolderMessage(programTitle_, MeetingFolders(programFolder_), MeetingFoldersHeldByOthers(programFolder_));
+  MsgBox(message, vbOKOnly + vbCritical, "Start Problem:");
 }
 
 void SingleInstance::useFolder(int fd, const std::string& path) {
