@@ -478,7 +478,15 @@ void frmName::computeNatal() { ComputeNatalPositions(app_); }
 
 void frmName::drawNatalData() {
   const int shown = app_.peopleWindows.AstroDataShown;
-  if (shown != 0) {
+  if (shown != 0 && app_.engine.NatalUsable == 0) {
+    // Nobody current, or birth data no chart is computed from: there is no
+    // natal chart to show, and the boxes stay blank as the birth-data
+    // strips do.
+    PicAstroDatahead->Cls();
+    PicListNatAstro->Cls();
+    PicWheelName1->SetPicture(QImage());
+    PicWheelName1->Cls();
+  } else if (shown != 0) {
     PassContext ctx{app_, app_.engine, program_.ephemeris};
     DrawNatalAstroData(ctx, *PicAstroDatahead, *PicListNatAstro, shown);
     DrawNameWheel(app_, *PicWheelName1, program_.pictures.NameWheelPictures, app_.engine.NatalPositions, shown);

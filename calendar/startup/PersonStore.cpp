@@ -3,6 +3,7 @@
 // RecentNames.qzv (recently chosen persons, newest first) and
 // Names-Images-List.qzv (persons with a picture).
 #include <algorithm>
+#include <unordered_set>
 
 #include "calendar/engine/NatalInput.h"
 #include "calendar/engine/TextHelpers.h"
@@ -119,11 +120,33 @@ std::optional<PersonRecord> BirthDataRecords::Named(std::string_view name) const
   return records_[at->second];
 }
 
+bool LostPartOfRecord(const PersonRecord& p) {
+  for (int n = 1; n <= PersonRecord::kFieldCount; ++n)
+    if (p.field(n) == kLostFieldLine) return true;
+  return false;
+}
+
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
+  if (LostPartOfRecord(p)) return BirthDataFault::Lost;
   return NatalInputFault(app.engine.Coefficients, BirthFieldsOf(p));
 }
 
-PersonRecord ReadableRecord(const PersonRecord& person) {
+bool AnyListedPersonUsable(const AppState& app) {
+  std::unordered_set<std::string> listed;
+  for (const std::string& name : readNamesFile()) listed.insert(Trim(name));
+  for (const RecordLines& r : readRecords(files::BirthData)) {
+    const PersonRecord p = recordFromLines(r);
+    if (listed.count(Trim(p.Name)) && PersonRecordFault(app, p) == BirthDataFault::None) return true;
+  }
+  return false;
+}
+
+PersonRecord ReadableRecord(const PersonRecord& record) {
+  // The lost fields but the daylight saving (the last field) are asked for
+  // anew.
+  PersonRecord person = record;
+  for (int n = 1; n < PersonRecord::kFieldCount; ++n)
+    if (person.field(n) == kLostFieldLine) person.field(n).clear();
   const BirthFields fields = BirthFieldsOf(person);
   if (BirthFieldsFault(fields) == BirthDataFault::None) return person;
   const BirthFieldsRead read = ReadBirthFields(fields);
@@ -142,17 +165,17 @@ bool AppendBirthData(const PersonRecord& person) {
   // Every record starts sixteen lines after the one before, so a reader
   // that takes sixteen lines a record finds each name where a name stands.
   // A last record cut short (a hand edit, an append an older program broke
-  // off) is first completed as the readers read it, its lines kept, empty
-  // fields and its separator added: it then reads as a person whose birth
-  // data cannot be used, to be mended or deleted. Blank lines after the last
-  // record go.
+  // off) is first completed as the readers read it, its lines kept, each
+  // field line it lost marked as lost and its separator added: it then
+  // reads as a person whose birth data cannot be used, to be mended or
+  // deleted. Blank lines after the last record go.
   const std::string stored = storedBytes(files::BirthData);
   const std::vector<std::string> lines = platform::LineReader(stored).readAllLines();
   const RecordFileEnd end = recordFileEnd(lines);
   LineWriter out;
   if (end.blankTail > 0)
     for (size_t i = 0; i + end.blankTail < lines.size(); ++i) out.text(lines[i]);
-  for (int i = 1; i < end.missing; ++i) out.emptyLine();
+  for (int i = 1; i < end.missing; ++i) out.text(kLostFieldLine);
   if (end.missing > 0) out.text(kRecordSeparator);
   writeRecord(out, person);
   if (end.blankTail > 0) return rewriteThroughTmp(files::BirthData, out);

@@ -185,12 +185,22 @@ BirthFields BirthFieldsOf(const PersonRecord& person);
 // calendars go by when they compute the chart (NatalInputFault, with the
 // loaded coefficient table): None when it can. The pickers refuse a person
 // whose data cannot be used, as they refuse a name without a record.
+// A record that lost lines (Lost) first, whatever lines it lost.
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person);
+// Whether a record lost some of its field lines: BirthData.qzv ended inside
+// it, and the lines it lost read as lost, never as empty fields.
+bool LostPartOfRecord(const PersonRecord& person);
+// Whether a person listed in Names.qzv has a record whose birth data can be
+// used (PersonRecordFault): someone the person lists can make current.
+bool AnyListedPersonUsable(const AppState& app);
 // A record as far as its birth fields read, to be mended in the birth-data
 // entry: when its birth data cannot be used (BirthFieldsFault), every field
 // that the chart cannot read (ReadBirthFields) is emptied, Monthname with
 // its Monthnumber, so the entry asks for it or gives its default; a record
-// whose fields read is returned as stored.
+// whose fields read is returned as stored. The fields a record lost are
+// emptied too, but for its daylight saving, which stays lost until the
+// entry finds it again with the birth place (or the hours are chosen), so
+// that the record is not stored without it.
 PersonRecord ReadableRecord(const PersonRecord& person);
 // Appends the person as a record to BirthData.qzv / a name to Names.qzv.
 // False when the append failed: the file is as it was. Every writer that

@@ -40,6 +40,8 @@ bool isSeparatorLine(std::string_view line) {
 
 std::vector<RecordLines> readRecords(std::string_view fileName) {
   std::vector<std::string> lines = readLines(fileName);
+  // Blank lines after the last line with text belong to no record.
+  while (!lines.empty() && !hasText(lines.back())) lines.pop_back();
   std::vector<RecordLines> records;
   records.reserve(lines.size() / 16 + 1);
   size_t start = 0;
@@ -61,14 +63,13 @@ std::vector<RecordLines> readRecords(std::string_view fileName) {
     }
     size_t n = std::min<size_t>(16, lines.size() - start);
     RecordLines r;
-    bool anyText = false;
-    for (size_t i = 0; i < n; ++i) {
-      // Each line is taken once: the scan never comes back to it.
-      r[i] = std::move(lines[start + i]);
-      if (hasText(r[i])) anyText = true;
-    }
+    // Each line is taken once: the scan never comes back to it.
+    for (size_t i = 0; i < n; ++i) r[i] = std::move(lines[start + i]);
     if (n < 16) {
-      if (!anyText) break;  // blank lines after the last record
+      // The file ends inside this record: the field lines it lost are
+      // marked as lost, never read as empty fields (an empty daylight
+      // saving would read as none).
+      for (size_t i = n; i < 15; ++i) r[i] = kLostFieldLine;
       r[15] = kRecordSeparator;
     }
     records.push_back(std::move(r));

@@ -21,8 +21,9 @@ std::vector<std::string> readLines(std::string_view fileName);
 using RecordLines = std::array<std::string, 16>;
 // The records of a record file, 16 lines each. A record cut short before
 // the next separator is skipped without losing step; a last record that is
-// cut short is completed with empty fields; lines at the end that are all
-// blank make no record.
+// cut short is completed: each field line it lost reads kLostFieldLine,
+// and its separator is added; lines at the end that are all blank make no
+// record.
 std::vector<RecordLines> readRecords(std::string_view fileName);
 PersonRecord recordFromLines(const RecordLines& lines);
 // How a record file ends, as the record readers see it: `blankTail` blank
@@ -30,6 +31,11 @@ PersonRecord recordFromLines(const RecordLines& lines);
 // last record is cut short, the `missing` lines that complete it to 16 (0
 // when it ends whole). The readers take such a record with its lines as
 // they are, empty fields and its separator.
+// What a record completed that way holds in each field line it lost (a
+// record that lost its separator alone has all its fields): every writer
+// of the record file keeps it, so the record reads as damaged
+// (LostPartOfRecord) until the person is mended or deleted.
+inline constexpr const char* kLostFieldLine = "(lost)";
 struct RecordFileEnd {
   size_t blankTail = 0;
   int missing = 0;

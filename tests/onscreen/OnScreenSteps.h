@@ -206,6 +206,17 @@ inline std::optional<Window> DoneBackToChooser(Session& s, const Window& entry) 
   return chooser;
 }
 
+// From the year grid: the Halifax birth (ClickHalifaxBirth), Next to the
+// Done button, and Done: the chooser that comes back in the window's place;
+// nothing when a step failed or none came.
+inline std::optional<Window> HalifaxBirthDone(Session& s, const Window& entry) {
+  ClickHalifaxBirth(s, entry);
+  if (::testing::Test::HasFatalFailure()) return std::nullopt;
+  s.click(entry, 585, 99);  // Next: the Done button
+  if (!s.settle()) return std::nullopt;
+  return DoneBackToChooser(s, entry);
+}
+
 // Read sixteen lines a record, every name of Names.qzv starts a record of
 // BirthData.qzv, and the file holds whole records.
 inline void ExpectEveryNameStartsARecord(const Session& s) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -313,35 +314,40 @@ TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxS
   }
 }
 
-// Nobody current at the start: an empty ActiveData.qzv (a cut save, a hand
-// edit) or the record of empty fields that a delete of the last usable
-// person leaves. The start says once what that delete says (no person is
-// current; mend one or enter one), and the days show unrated.
+// Nobody current at the start while the seven default persons can be used:
+// an empty ActiveData.qzv (a cut save, a hand edit), the record of empty
+// fields, or no ActiveData.qzv at all. The start says once that no person
+// is current and how to choose one (not that no person left can be used,
+// which is for when it is true), and the days show unrated.
 TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
   const struct {
     const char* what;
-    std::string activeData;
+    std::optional<std::string> activeData;  // none: no file
   } rows[] = {
-      {"empty_file", ""},
+      {"empty_file", std::string()},
       {"empty_record",
        CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"})},
+      {"missing", std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     WriteRestoredFolder(s);
-    s.writeFile("ActiveData.qzv", row.activeData);
+    if (row.activeData)
+      s.writeFile("ActiveData.qzv", *row.activeData);
+    else
+      fs::remove(s.file("ActiveData.qzv"));
     std::string words;
     const auto view1 =
         startPastOneBox(s, "Birth Data Problem:", std::string("onscreen_says_once_nobody_current_") + row.what, &words);
     ASSERT_TRUE(view1);
-    EXPECT_NE(words.find("No person left has birth data the calendar can use, so no person is current"),
+    EXPECT_NE(words.find("No person is current, so the calendar is shown without ratings."), std::string::npos)
+        << words;
+    EXPECT_NE(words.find("To choose one, click Name, select the person in the names box and click OK."),
               std::string::npos)
         << words;
-    EXPECT_NE(words.find("Select a person in the names box and mend it with Edit Name, or enter one with New"),
-              std::string::npos)
-        << words;
+    EXPECT_EQ(words.find("No person left"), std::string::npos) << words;
     s.moveTo(view1->x + view1->width + 40, view1->y + 10);
     s.settle();
     const QImage shot = s.screenshot(*view1, std::string("onscreen_says_once_unrated_month_") + row.what);

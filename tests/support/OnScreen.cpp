@@ -360,7 +360,9 @@ bool Session::fileExists(std::string_view name) const {
   return std::filesystem::is_regular_file(file(name), ec);
 }
 
-bool Session::start() {
+bool Session::start() { return start("JYX"); }
+
+bool Session::start(std::string_view programName) {
   // Once the last JYX has ended (its status reaped), it may start again.
   if (!impl_->display || impl_->alive()) return false;
   // The program's environment: this one with the private server, and the
@@ -390,7 +392,7 @@ bool Session::start() {
   std::vector<char*> envp;
   for (auto& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
-  const std::string program = file("JYX").string();
+  const std::string program = file(programName).string();
   const std::string cwd = folder().string();
   const std::string errorFile = impl_->errorFile;
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};

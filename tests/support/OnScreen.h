@@ -65,6 +65,10 @@ class Session {
   // could not be started, or while it runs: once it has ended, it may be
   // started again (a second run in the same folder).
   bool start();
+  // The same for another program of the folder that a user may start by
+  // itself ("JyxHelp"); it then stands where JYX does above and below
+  // (pid(), running(), waitForExit(), its windows and error output).
+  bool start(std::string_view program);
   int pid() const;  // JYX's process, 0 before start()
   bool running() const;
   // What JYX writes to its standard error goes to a file of its own from

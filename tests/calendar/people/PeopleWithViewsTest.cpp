@@ -296,6 +296,10 @@ TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
        "the latitude or longitude of the birth place is not a number of degrees"},
       {"longitude abc", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "abc", "5", "0 Hr"},
        "the latitude or longitude of the birth place is not a number of degrees"},
+      // Completed after its file ended inside it, the daylight saving lost.
+      {"daylight saving lost",
+       {"1990", "7", "Jul", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "5", "(lost)"},
+       "the end of its record was lost (its file was cut short there)"},
   };
   std::vector<platform::MessageBoxRequest> shown;
   platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {

@@ -174,10 +174,10 @@ TEST(Restore, ImportAppendsOnlyNewPersonsWithCompleteRecords) {
 // record (Sofia Marenko's) is cut short after each of its lines 1-15, or the
 // file ends in blank lines; a person is then added by each writer that
 // appends: the first-run import of NewNames.qzv and New Name's Done. The cut
-// record is completed with empty fields and its separator (as the readers
-// read it, nothing it holds lost), blank lines after the last record go, and
-// the new record follows. Read sixteen lines a record, every listed name
-// starts one.
+// record is completed as the readers read it, nothing it holds lost: each
+// field line it lost reads "(lost)", and its separator is added; blank lines
+// after the last record go, and the new record follows. Read sixteen lines a
+// record, every listed name starts one.
 TEST(Restore, ARecordIsNeverAppendedAfterACutLastRecord) {
   const std::string shipped = resourceText("BAS-BirthData.qzv");
   const std::string names = resourceText("BAS-Names.qzv");
@@ -187,10 +187,10 @@ TEST(Restore, ARecordIsNeverAppendedAfterACutLastRecord) {
     std::string what, birthData, before;  // before: what stands ahead of the new record
   };
   std::vector<Row> rows;
-  // Empty fields from line cut + 1 on, and the separator.
+  // Lost fields from line cut + 1 on, and the separator.
   auto completion = [](int cut) {
     std::string lines;
-    for (int n = cut + 1; n <= 15; ++n) lines += "\r\n";
+    for (int n = cut + 1; n <= 15; ++n) lines += "(lost)\r\n";
     return lines + "---------------------\r\n";
   };
   for (int cut = 1; cut <= 15; ++cut) {
