@@ -264,12 +264,38 @@ TEST_F(PeopleWindowsTest, TheOnlyPersonIsNotDeleted) {
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
 }
 
-TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
-  // Names.qzv lists the person capitalised, the record holds another case.
-  folder.write("BirthData.qzv", folder.read("BirthData.qzv") +
-                                    record({"zed roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">",
-                                            "Lima", "12S03", "77W03", "5", "0 Hr"}));
+// A name stored in small letters ("zed roe", as a first-run import takes
+// it) shows capitalised and is picked there, from the list and typed: its
+// record becomes current, under its stored name.
+TEST_F(PeopleWindowsTest, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised) {
+  const std::string zed = record({"zed roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">", "Lima", "12S03",
+                                  "77W03", "5", "0 Hr"});
+  folder.write("BirthData.qzv", folder.read("BirthData.qzv") + zed);
   folder.write("Names.qzv", folder.read("Names.qzv") + "zed roe\r\n");
+  std::vector<platform::MessageBoxRequest> shown;
+  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+    shown.push_back(r);
+    return platform::vbOK;
+  });
+  frmName& f = open(1);
+  pick(f, "Zed Roe");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "zed roe");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), zed);
+  EXPECT_EQ(f.lblBirth1->Caption(), "Jan 1, 1990  1:00 AM");
+  pick(f, "Marianne Holloway");
+  f.CmboName->SetText("z");
+  f.CmboName_KeyUp(90, 0);
+  EXPECT_EQ(f.CmboName->Text(), "Zed Roe");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), zed);
+  EXPECT_TRUE(shown.empty()) << shown.front().Prompt;
+}
+
+TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
+  // Names.qzv lists a person that no record bears (a hand edit).
+  folder.write("BirthData.qzv", folder.read("BirthData.qzv") +
+                                    record({"Zed Roy", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">",
+                                            "Lima", "12S03", "77W03", "5", "0 Hr"}));
+  folder.write("Names.qzv", folder.read("Names.qzv") + "Zed Roe\r\n");
   const std::string active = folder.read("ActiveData.qzv");
   std::vector<platform::MessageBoxRequest> shown;
   platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
