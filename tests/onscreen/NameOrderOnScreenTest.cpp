@@ -153,6 +153,31 @@ std::optional<Window> chooserOf(Session& s, const Window& view1) {
   return chooser;
 }
 
+// The names list window, from view 1's side-window button over the name
+// label, reached from the left.
+std::optional<Window> namesListWindowOf(Session& s, const Window& view1) {
+  s.moveTo(view1.x - 40, view1.y + kNameLabelY, 1);
+  ByWayOf(s, view1, 100, kNameLabelY, 71, 51);
+  const auto before = s.mappedIds();
+  s.click(view1, 71, 51);
+  auto list = s.waitForNewWindow(
+      before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+  if (list) s.settle();
+  return list;
+}
+
+// An entry (from 0) of the chooser's names box picked from its drop-down
+// list, whose entries are 15 pixels high; the list kept in `shot`.
+void pickFromNamesBox(Session& s, const Window& chooser, int entry, const std::string& shot) {
+  const auto before = s.mappedIds();
+  s.click(chooser, 348, 142);  // the names box's arrow
+  const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser.y + 140; }, 60s);
+  ASSERT_TRUE(list) << "the names box did not open";
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*list, shot);
+  s.click(*list, 60, 8 + 15 * entry);
+}
+
 // The first entry of every list and the first name a typed "e" completes to
 // are the alphabetically first: a pick there makes that person current.
 TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
@@ -167,15 +192,8 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
        }},
       {"the names list window", false, "\xC5" "da Berg",
        [](Session& s, const Window& view1) {
-         // The side-window button over the name label, from the left.
-         s.moveTo(view1.x - 40, view1.y + kNameLabelY, 1);
-         ByWayOf(s, view1, 100, kNameLabelY, 71, 51);
-         const auto before = s.mappedIds();
-         s.click(view1, 71, 51);
-         const auto list = s.waitForNewWindow(
-             before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+         const auto list = namesListWindowOf(s, view1);
          ASSERT_TRUE(list) << "no names list window";
-         s.settle();
          s.screenshot(*list, "onscreen_names_list_alphabetical");
          s.click(*list, 100, 40);  // the first row
        }},
@@ -183,14 +201,7 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
        [](Session& s, const Window& view1) {
          const auto chooser = chooserOf(s, view1);
          ASSERT_TRUE(chooser) << "no chooser";
-         const auto before = s.mappedIds();
-         s.click(*chooser, 348, 142);  // the names box's arrow
-         const auto list =
-             s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser->y + 140; }, 60s);
-         ASSERT_TRUE(list) << "the names box did not open";
-         s.settle();
-         s.screenshot(*list, "onscreen_chooser_names_alphabetical");
-         s.click(*list, 60, 10);  // the first entry
+         pickFromNamesBox(s, *chooser, 0, "onscreen_chooser_names_alphabetical");
        }},
       {"the chooser's names box, typed", false, "\xC9mile Arnaud",
        [](Session& s, const Window& view1) {
@@ -262,14 +273,26 @@ const Typed& typedNamed(const char* name) {
   return kTyped[0];
 }
 
-void appendTypedPersons(Session& s) {
+// Those persons, and `more` after them, listed with their records.
+void appendTypedPersons(Session& s, const std::vector<Typed>& more = {}) {
   std::string names = s.readFile("Names.qzv"), records = s.readFile("BirthData.qzv");
-  for (const Typed& t : kTyped) {
+  std::vector<Typed> persons(std::begin(kTyped), std::end(kTyped));
+  persons.insert(persons.end(), more.begin(), more.end());
+  for (const Typed& t : persons) {
     names += std::string(t.name) + "\r\n";
     records += typedRecord(s, t);
   }
   s.writeFile("Names.qzv", names);
   s.writeFile("BirthData.qzv", records);
+}
+
+// View 1 with the persons above (and `more`) appended, and its person
+// chooser.
+std::optional<Window> typedPersonsChooser(Session& s, const std::vector<Typed>& more = {}) {
+  const auto view1 = StartMainView1(s);
+  if (!view1) return std::nullopt;
+  appendTypedPersons(s, more);
+  return chooserOf(s, *view1);
 }
 
 // The chooser's names box emptied from its end, as a user clears it.
@@ -298,10 +321,7 @@ void expectCurrent(Session& s, const char* name) { expectCurrent(s, typedNamed(n
 TEST(NameOrderOnScreen, TheChoosersNamesBoxCompletesTheLettersTyped) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = StartMainView1(s);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  appendTypedPersons(s);
-  const auto chooser = chooserOf(s, *view1);
+  const auto chooser = typedPersonsChooser(s);
   ASSERT_TRUE(chooser) << "no chooser";
   auto lines = [&] { return s.grab(*chooser).copy(36, 163, 324, 50); };
   const QImage shipped = lines();
@@ -335,15 +355,8 @@ TEST(NameOrderOnScreen, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised
     auto view1 = StartMainView1(s);
     ASSERT_TRUE(view1) << "view 1 never appeared";
     appendTypedPersons(s);
-    // The side-window button over the name label, from the left.
-    s.moveTo(view1->x - 40, view1->y + kNameLabelY, 1);
-    ByWayOf(s, *view1, 100, kNameLabelY, 71, 51);
-    const auto before = s.mappedIds();
-    s.click(*view1, 71, 51);
-    const auto list = s.waitForNewWindow(
-        before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+    const auto list = namesListWindowOf(s, *view1);
     ASSERT_TRUE(list) << "no names list window";
-    ASSERT_TRUE(s.settle());
     s.screenshot(*list, "onscreen_names_list_small_letters");
     // Rows of 15 pixels from the list's top (31): Arvid, Callum, Émile
     // Arnaud, Emile Zola, Émile Zola, Eva, Lucia, Marianne, Nalini, Oscar.
@@ -356,26 +369,15 @@ TEST(NameOrderOnScreen, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised
     SCOPED_TRACE("the chooser's names box");
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    auto view1 = StartMainView1(s);
-    ASSERT_TRUE(view1) << "view 1 never appeared";
-    appendTypedPersons(s);
     // "Émile Zola" stored with its capital too: two rows shown alike.
     const Typed capital{"\xC9mile Zola", "17"};
-    s.writeFile("Names.qzv", s.readFile("Names.qzv") + capital.name + "\r\n");
-    s.writeFile("BirthData.qzv", s.readFile("BirthData.qzv") + typedRecord(s, capital));
-    const auto chooser = chooserOf(s, *view1);
+    const auto chooser = typedPersonsChooser(s, {capital});
     ASSERT_TRUE(chooser) << "no chooser";
     // Entries of 15 pixels: Arvid, Callum, Émile Arnaud, Emile Zola, then
     // émile Zola and Émile Zola, both shown "Émile Zola".
     for (const auto& [entry, person] :
          {std::pair<int, Typed>{5, capital}, {4, typedNamed("\xE9mile Zola")}, {5, capital}}) {
-      const auto before = s.mappedIds();
-      s.click(*chooser, 348, 142);  // the names box's arrow
-      const auto dropped = s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser->y + 140; }, 60s);
-      ASSERT_TRUE(dropped) << "the names box did not open";
-      ASSERT_TRUE(s.settle());
-      s.screenshot(*dropped, "onscreen_chooser_names_small_letters");
-      s.click(*dropped, 60, 8 + 15 * entry);
+      ASSERT_NO_FATAL_FAILURE(pickFromNamesBox(s, *chooser, entry, "onscreen_chooser_names_small_letters"));
       expectCurrent(s, person);
     }
     // Typed: "o" completes to "Oscar Wilde", the record "oscar Wilde".
@@ -393,17 +395,9 @@ TEST(NameOrderOnScreen, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised
 TEST(NameOrderOnScreen, EditNameKeepsAnAccentedNameThroughDone) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  auto view1 = StartMainView1(s);
-  ASSERT_TRUE(view1) << "view 1 never appeared";
-  appendTypedPersons(s);
-  const auto chooser = chooserOf(s, *view1);
+  const auto chooser = typedPersonsChooser(s);
   ASSERT_TRUE(chooser) << "no chooser";
-  const auto before = s.mappedIds();
-  s.click(*chooser, 348, 142);  // the names box's arrow
-  const auto dropped = s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser->y + 140; }, 60s);
-  ASSERT_TRUE(dropped) << "the names box did not open";
-  ASSERT_TRUE(s.settle());
-  s.click(*dropped, 60, 8 + 15 * 2);  // Émile Arnaud, the third entry of 15 pixels
+  ASSERT_NO_FATAL_FAILURE(pickFromNamesBox(s, *chooser, 2, "onscreen_edit_name_accented_picked"));  // Émile Arnaud
   expectCurrent(s, "\xC9mile Arnaud");
   const std::string births = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv"),
                     recent = s.readFile("RecentNames.qzv"), active = s.readFile("ActiveData.qzv");
