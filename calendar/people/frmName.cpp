@@ -84,7 +84,12 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   Picture1->MouseMove = platform::HandlerOf(this, &frmName::Picture1_MouseMove);
   PicHeading->MouseDown = platform::HandlerOf(this, &frmName::PicHeading_MouseDown);
   CmboName->KeyUp = [this](int& k, int s) { CmboName_KeyUp(k, s); };
-  CmboName->Click = [this] { CmboName_Click(); };
+  CmboName->Click = [this] {
+    // A name chosen in the list: its row is the person, whatever another
+    // row shows alike.
+    NamesBoxTextReplaced(app_.peopleWindows);
+    CmboName_Click(CmboName->ListIndex());
+  };
   lblNewName->MouseDown = platform::HandlerOf(this, &frmName::lblNewName_MouseDown);
   lblNewName->MouseMove = platform::HandlerOf(this, &frmName::lblNewName_MouseMove);
   lblNewName->MouseUp = platform::HandlerOf(this, &frmName::lblNewName_MouseUp);
@@ -150,6 +155,7 @@ void frmName::startHidden() {
   w.NameTyped = 0;
   w.TypedNameMatch = 0;
   w.AutoCompleteLength = 0;
+  NamesBoxTextReplaced(w);
 }
 
 // Size and placement.
@@ -195,10 +201,15 @@ void frmName::loadNamesBox() {
   CmboName->SetText(app_.people.CurrentPerson.Name);
 }
 
-// Every stored name in the names box, which sorts them once.
+// Every stored name in the names box, capitalised; the box sorts them once,
+// in the order of their rows, which keep the names as stored.
 void frmName::fillNamesBox() {
   CmboName->Clear();
-  FillNameCombo([this](const std::vector<std::string>& names) { CmboName->AddItems(names); });
+  listed_ = NamesBoxRows(readNamesFile());
+  std::vector<std::string> shown;
+  shown.reserve(listed_.size());
+  for (const PersonRow& r : listed_) shown.push_back(r.shown);
+  CmboName->AddItems(shown);
 }
 
 // The boxes of the two birth-data lines.
@@ -405,18 +416,19 @@ void frmName::CmboName_KeyUp(int KeyCode, int) {
   CmboName->SetSelStart(box.SelStart);
   CmboName->SetSelLength(box.SelLength);
   if (r.MatchIndex >= 0) {
-    CmboName_Click();
+    CmboName_Click(r.MatchIndex);
     w.NameTyped = 1;
     w.TypedNameMatch = 1;
   }
   if (r.RunOk) lblOK_MouseUp(platform::LeftButton, 0, 0, 0);
 }
 
-void frmName::CmboName_Click() {
+void frmName::CmboName_Click(int row) {
   PeopleWindowState& w = app_.peopleWindows;
   w.NameTyped = 0;
   if (app_.view.Busy == 1 || sayingRefusal_ == 1) return;
-  const std::string name = Trim(CmboName->Text());
+  // The person as stored behind the name the box shows (capitalised there).
+  const std::string name = Trim(StoredNameOf(listed_, CmboName->Text(), row));
   if (name == Trim(app_.people.CurrentPerson.Name)) return;
   if (!pickPerson(name)) return;
   refusedName_.clear();
@@ -450,6 +462,7 @@ void frmName::sayPickRefused(const std::string& message, const std::string& mend
   if (!alive) return;
   sayingRefusal_ = 0;
   refusedName_ = mendable;
+  NamesBoxTextReplaced(app_.peopleWindows);
   if (mendable.empty()) {
     // The box names the person whose lines it shows, the one OK keeps.
     CmboName->SetText(app_.people.CurrentPerson.Name);
@@ -582,8 +595,8 @@ void frmName::deleteReleased() {
       // current), and ActiveData.qzv says so.
       fillNamesBox();
       if (!refused.empty()) return;
-      for (int i = 0; i < CmboName->ListCount(); ++i) {
-        const std::string name = Trim(CmboName->List(i));
+      for (const PersonRow& row : listed_) {
+        const std::string name = Trim(row.stored);
         const std::optional<PersonRecord> record = records.Named(name);
         if (!record) continue;
         if (PersonRecordFault(app_, *record) == BirthDataFault::None) {
@@ -602,6 +615,7 @@ void frmName::deleteReleased() {
     // be saved changed no file, and the box lists them as they are.
     if (!deleted) fillNamesBox();
     CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
+    NamesBoxTextReplaced(w);
     ShowBirthLines();
     computeNatal();
     drawNatalData();
@@ -658,7 +672,7 @@ void frmName::okReleased() {
       CmboName->SetFocus();
       return;
     }
-    const std::string typed = Trim(CmboName->Text());
+    const std::string typed = Trim(StoredNameOf(listed_, CmboName->Text(), -1));
     if (!pickPerson(typed)) return;
     HeadingTitle();
     ShowBirthLines();

@@ -3,8 +3,10 @@
 // commands New Name, Edit Name, Delete Name, Show Astro Data, Cancel, OK.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -84,7 +86,9 @@ class frmName : public platform::Form {
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);
   void PicHeading_MouseDown(int Button, int Shift, float X, float Y);
   void CmboName_KeyUp(int KeyCode, int Shift);
-  void CmboName_Click();
+  // `row`: the entry of the list chosen, or the listed name the typed text
+  // matched (-1: the text alone says who).
+  void CmboName_Click(int row = -1);
 
  private:
   struct ButtonParts {
@@ -119,6 +123,8 @@ class frmName : public platform::Form {
   bool makeCurrent(const std::string& name);
   // Empties the names box and fills it with every stored name.
   void fillNamesBox();
+  // The names box's rows in its order: what each shows, the name as stored.
+  std::vector<PersonRow> listed_;
   // A pick in the names box (or a typed name taken by OK): as makeCurrent,
   // but a name without a record, or a record whose birth data cannot be
   // used, is refused: the box says why and nothing changes (false).

@@ -205,16 +205,19 @@ std::vector<std::string> readNamesFile() {
   return names;
 }
 
-void FillNameCombo(const std::function<void(const std::vector<std::string>&)>& addItems) {
-  std::vector<std::string> names = readNamesFile();
-  for (std::string& name : names) name = CapitalizeName(name);
-  addItems(names);
-}
-
 void CapitalizeNamesFile() {
+  // A name stored as its record is named keeps its letters, capitals or
+  // not (only the blanks around it go): a record's name is the key every
+  // lookup goes by ("oscar Wilde", "émile Zola" as a first-run import took
+  // them). Only a name that names no record takes capitals.
+  std::unordered_set<std::string> recordNames;
+  for (const RecordLines& r : readRecords(files::BirthData)) recordNames.insert(lineValue(r[0]));
   rewriteNameList(
       files::Names, [](const std::string&) { return true; },
-      [](const std::string& line) { return CapitalizeName(lineValue(line)); });
+      [&](const std::string& line) {
+        const std::string name = lineValue(line);
+        return recordNames.count(name) ? Trim(name) : CapitalizeName(name);
+      });
 }
 
 void DeleteNameFromNames(std::string_view name) {

@@ -215,11 +215,9 @@ bool AppendNameToNames(std::string_view name);
 bool AppendNewPerson(const PersonRecord& person);
 // Whether a line of Names.qzv equals `name` exactly.
 bool NameExistsInNames(std::string_view name);
-// Hands every name of Names.qzv, capitalised, to `addItems` in file order,
-// all in one call (the person chooser adds them to its name combo box, which
-// sorts them once).
-void FillNameCombo(const std::function<void(const std::vector<std::string>&)>& addItems);
-// Rewrites Names.qzv with every name capitalised.
+// Rewrites Names.qzv with every name capitalised but those that name a
+// record of BirthData.qzv as they stand: a listed name and its record's
+// name never part.
 void CapitalizeNamesFile();
 // Rewrite Names.qzv / RecentNames.qzv without the lines equal to `name`,
 // BirthData.qzv without the records of that name. Kept lines and records

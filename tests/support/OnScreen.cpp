@@ -262,8 +262,42 @@ struct Session::Impl {
     return out;
   }
 
+  // The key of a keysym. One the server's keyboard lacks (é on the private
+  // server's US keyboard) is put on a key that has no keysym, its small
+  // letter plain and its capital with Shift, as a keyboard that has it
+  // does; the programs are told of the new map before any key of it comes.
+  KeyCode keyOf(KeySym sym) const {
+    if (sym == NoSymbol) return 0;
+    if (const KeyCode code = XKeysymToKeycode(dpy, sym)) return code;
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(dpy, &first, &last);
+    KeySym* map = XGetKeyboardMapping(dpy, KeyCode(first), last - first + 1, &perKey);
+    if (!map) return 0;
+    KeyCode spare = 0;
+    for (int code = last; code >= first && spare == 0; --code) {
+      bool empty = true;
+      for (int k = 0; k < perKey; ++k) empty = empty && map[(code - first) * perKey + k] == NoSymbol;
+      if (empty) spare = KeyCode(code);
+    }
+    XFree(map);
+    if (spare == 0) return 0;
+    KeySym cases[2] = {NoSymbol, NoSymbol};
+    XConvertCase(sym, &cases[0], &cases[1]);
+    XChangeKeyboardMapping(dpy, spare, 2, cases, 1);
+    sync();
+    // This client's own copy of the map is refreshed as a program's is.
+    XMappingEvent changed{};
+    changed.type = MappingNotify;
+    changed.display = dpy;
+    changed.request = MappingKeyboard;
+    changed.first_keycode = spare;
+    changed.count = 1;
+    XRefreshKeyboardMapping(&changed);
+    return XKeysymToKeycode(dpy, sym) == spare ? spare : 0;
+  }
+
   void fakeKey(KeySym sym, bool down) const {
-    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    const KeyCode code = keyOf(sym);
     if (code == 0) return;
     XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
     sync();
@@ -272,7 +306,7 @@ struct Session::Impl {
 
   // Whether the keysym sits on its key's shifted level.
   bool needsShift(KeySym sym) const {
-    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    const KeyCode code = keyOf(sym);
     if (code == 0) return false;
     return XkbKeycodeToKeysym(dpy, code, 0, 0) != sym && XkbKeycodeToKeysym(dpy, code, 0, 1) == sym;
   }
@@ -702,11 +736,13 @@ void Session::typeText(std::string_view text) {
   if (!impl_->display) return;
   const KeySym shiftKey = XStringToKeysym("Shift_L");
   for (const char c : text) {
-    // Printable ASCII keysyms are the characters' own codes.
+    // Printable ASCII keysyms, and those of the Windows-1252 letters from
+    // 0xA0 on (É, ø, ß: Latin-1), are the characters' own codes.
+    const unsigned char b = static_cast<unsigned char>(c);
     KeySym sym = NoSymbol;
     if (c == '\n') sym = XStringToKeysym("Return");
     else if (c == '\t') sym = XStringToKeysym("Tab");
-    else if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) sym = KeySym(c);
+    else if ((b >= 0x20 && b < 0x7f) || b >= 0xA0) sym = KeySym(b);
     if (sym == NoSymbol) continue;
     const bool shift = impl_->needsShift(sym);
     if (shift) impl_->fakeKey(shiftKey, true);

@@ -140,12 +140,16 @@ class Session {
   void click(const Window& w, int x, int y, int button = 1);
   // Press at (x1,y1), move in steps to (x2,y2), release there.
   void drag(const Window& w, int x1, int y1, int x2, int y2, int button = 1, int steps = 12);
-  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape"). A
-  // key held down does not repeat (the private server's autorepeat is off).
+  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape",
+  // "eacute"); a keysym the server's keyboard lacks is put on a free key
+  // first. A key held down does not repeat (the private server's autorepeat
+  // is off).
   void keyDown(std::string_view keysym);
   void keyUp(std::string_view keysym);
   void key(std::string_view keysym);
-  // Types text with the keys a user would use (Shift for capitals).
+  // Types text with the keys a user would use (Shift for capitals); the
+  // text is Windows-1252 bytes, its letters from 0xA0 on typed as the keys
+  // of a keyboard that has them.
   void typeText(std::string_view text);
   // Asks the window to close as a window manager does for its close button
   // or Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.

@@ -15,6 +15,7 @@
 
 #include "support/FileLimit.h"
 #include "StoreTestUtil.h"
+#include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/StoreView1.h"
@@ -56,9 +57,7 @@ std::string loadedState() {
   const bool listed = NameExistsInNames("Ann Lee");
   const bool pictured = NameHasImage(app.people.CurrentPerson.Name);
   std::string combo;
-  FillNameCombo([&](const std::vector<std::string>& names) {
-    for (const std::string& n : names) combo += n + "|";
-  });
+  for (const std::string& n : readNamesFile()) combo += CapitalizeName(n) + "|";
   std::string out = combo;
   for (int n = 1; n <= PersonRecord::kFieldCount; ++n) out += app.people.CurrentPerson.field(n) + "|";
   out += app.date.DisplayedYearText() + "|" + app.date.DisplayedMonthText() + "|" + app.items.CurrentItemList + "|" +

@@ -364,13 +364,16 @@ TEST(PersonStore, AnyListedPersonUsable) {
   }
 }
 
-TEST(PersonStore, CapitalizedNames) {
+// Capitals for the names that name no record; a name stored as its record
+// is named keeps its letters ("oscar Wilde", "émile Zola" as a first-run
+// import took them), so no listed name parts from its record.
+TEST(PersonStore, CapitalizedNamesKeepTheNamesTheirRecordsBear) {
   TempProgramFolder folder;
-  folder.write("Names.qzv", crlf({"mary ann de la cruz", "bob ray", "Cy, \"Day\""}));
-  std::vector<std::string> combo;
-  FillNameCombo([&](const std::vector<std::string>& n) { combo = n; });
-  EXPECT_EQ(combo, (std::vector<std::string>{"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
+  folder.write("BirthData.qzv", recordText(person("oscar Wilde")) + recordText(person("\xE9mile Zola")) +
+                                    recordText(person("\xC9mile Zola")) + recordText(person("Ann Lee")));
+  folder.write("Names.qzv", crlf({"mary ann de la cruz", "oscar Wilde", "\xE9mile Zola", "\xC9mile Zola", "ann lee",
+                                  "Ann Lee", "bob ray", "Cy, \"Day\""}));
   CapitalizeNamesFile();
-  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
-  EXPECT_EQ(readNamesFile(), combo);
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "oscar Wilde", "\xE9mile Zola", "\xC9mile Zola",
+                                            "Ann Lee", "Ann Lee", "Bob Ray", "Cy, \"Day\""}));
 }
