@@ -3,9 +3,10 @@
 // opened from the list has been closed, the recent-names popup closing with
 // its side-window button after a choice, the recent-items popup's dot strip
 // in front of the F1 box (on at the first start) and the box's lines left of
-// it, a popup left open going when another control's F1 box opens, and the
+// it, a popup left open going when another control's F1 box opens, the
 // entries of the Full size's item list starting at one place whoever filled
-// the list.
+// the list, and a popup opened by the pointer come to rest on its own top
+// row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -320,6 +321,56 @@ TEST(View1PopupsOnScreen, APopupChoosesThePressedRowWhereverTheReleaseIs) {
     ASSERT_TRUE(s.settle());
     s.screenshot(*view1, shot + "_chosen");
     EXPECT_EQ(s.readFile(c.file), c.lines) << "a popup choice reordered the recent list";
+  }
+}
+
+// A popup's top row is also its label's last row (y 80): the pointer come
+// up from the month grid and left at rest there opens the popup in front of
+// the calendar panels, the row under the pointer lit, and going on down
+// lights each row in turn, the one left going back to normal.
+TEST(View1PopupsOnScreen, APopupOpenedFromItsLabelsLastRowShowsAndLightsItsRows) {
+  const struct Case {
+    const char* shot;  // the screenshots' prefix
+    int x;             // the column the pointer comes up and down
+    int left;          // the popup
+  } cases[] = {
+      {"view1_onscreen_recent_names_top_row", 110, kNamesPopupLeft},
+      {"view1_onscreen_recent_items_top_row", 280, kItemsPopupLeft},
+  };
+  constexpr Rgb kLitRow{220, 215, 255}, kCalendarPanel{220, 220, 220};
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+  s.writeFile("RecentNames.qzv",
+              CrLfLines({"Marianne Holloway", "Sofia Marenko", "Theo Brandvold", "Lucia Ferrandi"}));
+  s.writeFile("RecentItems.qzv", CrLfLines({"01 Energy", "02 Family", "04 Dating", "06 Knowledge"}));
+  auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  for (const Case& c : cases) {
+    const std::string shot = c.shot;
+    SCOPED_TRACE(shot);
+    // From the background up over the grid and the heading strip, each
+    // stretch in one motion, seen by the program before the next.
+    for (const int y : {250, 120, 95, 90, kPopupTop}) {
+      s.moveTo(*view1, y == 250 ? kBackgroundX : c.x, y, 1);
+      ASSERT_TRUE(s.settle());
+    }
+    ASSERT_TRUE(s.settle(1s));
+    const QImage rest = s.screenshot(*view1, shot + "_rest");
+    const int aside = c.left + 165;  // right of the rows' texts
+    EXPECT_EQ(PixelOf(rest, c.left, kPopupTop + 8), kBlack) << "no popup frame";
+    EXPECT_NE(PixelOf(rest, aside, kPopupTop + 4), kCalendarPanel) << "the calendar panel stands over the popup";
+    EXPECT_EQ(PixelOf(rest, aside, kPopupTop + 4), kLitRow) << "the row under the pointer is not lit";
+    for (int row = 2; row <= 3; ++row) {
+      SCOPED_TRACE("row " + std::to_string(row));
+      const int middle = kPopupTop + 16 * (row - 1) + 8;
+      s.moveTo(*view1, c.x, middle, 4);
+      ASSERT_TRUE(s.settle());
+      const QImage shown = s.screenshot(*view1, shot + "_row" + std::to_string(row));
+      EXPECT_EQ(PixelOf(shown, aside, middle), kLitRow) << "the row under the pointer is not lit";
+      EXPECT_EQ(PixelOf(shown, aside, middle - 16), kPopupBack) << "the row left stayed lit";
+    }
   }
 }
 

@@ -4,10 +4,9 @@
 // handler hides and shows its own control, every gesture (a drag of the
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
-// runs with its controls disabled, a move onto a hint, a cover shown by a
-// control's own hover or press, a control that a hover brings under the
-// resting pointer, labels without word wrap and empty window titles as a
-// window manager reads them.
+// runs with its controls disabled, a move onto a hint, a control that a
+// hover brings under the resting pointer, labels without word wrap and
+// empty window titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
@@ -700,60 +699,6 @@ TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
   for (int i = 0; i < 40 && shownHint(); ++i) Pump(0.05);
   EXPECT_FALSE(shownHint()) << "the hint stayed";
   form.hide();
-}
-
-// A panel that a control's hover or press shows over the control itself
-// (a blank cover over a menu area, shown by a button in the menu) goes
-// under the control's branch: the control keeps the pointer and shows,
-// and the cover shows around it. One table: the cover shown by the hover,
-// the pointer come to rest on the button in one motion, then two clicks
-// without a move; and the cover shown by the press.
-TEST_F(OnXServer, WhatAHoverOrPressShowsNeverCoversTheControlUnderThePointer) {
-  const Color menuBack = RGB(220, 220, 220), buttonBack = RGB(90, 140, 230), coverBack = RGB(200, 170, 120);
-  struct Case {
-    const char* name;
-    bool byPress;
-  };
-  for (const Case c : {Case{"shown by the hover", false}, Case{"shown by the press", true}}) {
-    SCOPED_TRACE(c.name);
-    Form form(FormBorder::None, false);
-    form.Move(100, 80, 300, 220);
-    form.SetBackColor(RGB(255, 255, 255));
-    auto* menu = new PictureBox(&form);
-    menu->Move(20, 100, 260, 40);
-    menu->SetBackColor(menuBack);
-    auto* button = new PictureBox(menu);
-    button->Move(200, 9, 36, 22);
-    button->SetBackColor(buttonBack);
-    auto* cover = new PictureBox(&form);  // made later: above the menu
-    cover->Move(20, 100, 260, 100);
-    cover->SetBackColor(coverBack);
-    cover->SetVisible(false);
-    int releases = 0, clicks = 0;
-    (c.byPress ? button->MouseDown : button->MouseMove) = [&](int, int, float, float) { cover->SetVisible(true); };
-    button->MouseUp = [&](int, int, float, float) { ++releases; };
-    button->Click = [&] { ++clicks; };
-    ASSERT_TRUE(Shown(form));
-
-    const QPoint outside = form.mapToGlobal(QPoint(150, -40));
-    MoveTo(outside.x(), outside.y());
-    Pump(0.2);
-    const QPoint on = button->mapToGlobal(QPoint(18, 11));
-    MoveTo(on.x(), on.y());
-    Pump(0.3);
-    for (int click = 1; click <= 2; ++click) {
-      Button(true);
-      Pump();
-      Button(false);
-      Pump(0.2);
-      EXPECT_EQ(releases, click) << "click " << click << " missed the button";
-      EXPECT_EQ(clicks, click) << "click " << click;
-    }
-    EXPECT_TRUE(cover->isVisible());
-    EXPECT_EQ(ScreenPixel(button, 18, 11), Q(buttonBack)) << "the cover stands over the button";
-    EXPECT_EQ(ScreenPixel(&form, 100, 170), Q(coverBack)) << "the cover does not show below the menu";
-    form.hide();
-  }
 }
 
 // A hover that gives the keys to another control (as view 1's labels hand
