@@ -36,12 +36,6 @@ QRect ShownPart(const QWidget* control, const QWidget* panel) {
   return shown;
 }
 
-// The child of `parent` that is `w` or holds it.
-QWidget* branchOf(QWidget* w, const QWidget* parent) {
-  while (w && w->parentWidget() != parent) w = w->parentWidget();
-  return w;
-}
-
 }  // namespace
 
 QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ignoring) {
@@ -53,30 +47,6 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
   const QRegion mask = top->mask();
   if (!mask.isEmpty() && !mask.contains(p)) return nullptr;
   return deepestAt(top, p, ignoring);
-}
-
-KeepUncovered::KeepUncovered(QWidget* control, QPointF global) : control_(control), global_(global.toPoint()) {
-  QWidget* under = ControlAtPoint(control, global_);
-  armed_ = under && (under == control || control->isAncestorOf(under));
-}
-
-KeepUncovered::~KeepUncovered() {
-  if (!armed_ || !control_ || !control_->isVisible()) return;
-  QWidget* control = control_;
-  // Each pass puts one cover under the control's branch; a few covers
-  // shown at once take as many passes.
-  for (int pass = 0; pass < 8; ++pass) {
-    QWidget* top = ControlAtPoint(control, global_);
-    if (!top || top == control || control->isAncestorOf(top)) return;
-    // The control has left the point (it moved, or what holds it did).
-    if (top->isAncestorOf(control)) return;
-    QWidget* branch = control;
-    while (branch->parentWidget() && !branch->parentWidget()->isAncestorOf(top)) branch = branch->parentWidget();
-    QWidget* parent = branch->parentWidget();
-    QWidget* cover = branchOf(top, parent);
-    if (!parent || !cover || cover == branch) return;
-    cover->stackUnder(branch);
-  }
 }
 
 QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds) {

@@ -6,12 +6,10 @@
 // explains the control). Standing over the control under the pointer, it
 // would take the next click meant for that control: a pointer that comes to
 // rest in one motion (a jump, a tablet, a remote desktop) clicks the panel.
-// Two rules keep the control under the pointer:
-// - a panel shown by a handler that now stands over that control at the
-//   pointer goes under the control's branch (Control.h runs every hover and
-//   press handler through KeepUncovered);
-// - a balloon is placed clear of the pointer and of the control under it
-//   (PlaceClearOfPointer).
+// A panel keeps the place in the stacking that its window gives it (a
+// window whose hover would show one over the control under the pointer
+// leaves it out in that handler); a balloon is placed clear of the pointer
+// and of the control under it (PlaceClearOfPointer).
 #pragma once
 #include <QPointF>
 #include <QPointer>
@@ -25,25 +23,6 @@ namespace platform {
 // what it holds. nullptr when the point is outside the window or it is not
 // shown.
 QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ignoring = nullptr);
-
-// Runs around a hover or press handler of `control` with the pointer at
-// `global`: when the control was under the pointer before the handler ran
-// and something the handler showed stands over it there afterwards, what
-// stands over it goes under the control's branch (the sibling of that
-// branch that holds it is stacked right under it). Nothing else changes
-// place in the stacking.
-class KeepUncovered {
- public:
-  KeepUncovered(QWidget* control, QPointF global);
-  ~KeepUncovered();
-  KeepUncovered(const KeepUncovered&) = delete;
-  KeepUncovered& operator=(const KeepUncovered&) = delete;
-
- private:
-  QPointer<QWidget> control_;
-  QPoint global_;
-  bool armed_ = false;
-};
 
 // The place of `box` (a balloon about to be shown inside its parent; `place`
 // in the parent's pixels) moved up or down as little as it takes to leave

@@ -5,9 +5,11 @@
 // double click on the background, a drag of the window by the background's
 // left margin, a press released outside the window, drags of a tip balloon
 // (the background's in the Main size, the month selector's in the Full
-// size), and a click on a control that its own hover covers (the Full
-// size's size button, whose hover shows the blank cover of the menu area),
-// come to in one motion and by a path of small moves.
+// size), and a click on a control that its own hover would cover (the Full
+// size's size button, under the blank cover of the menu area), come to in
+// one motion and by a path of small moves; and the cover the heading shows
+// over the Full size's menu area, with or without a rest on the size button
+// before.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -289,6 +291,46 @@ TEST(View1GesturesOnScreen, TheBackgroundBalloonLeavesTheCloseButtonItsClick) {
     s.release();
     EXPECT_TRUE(s.waitForExit(30s)) << "the close button did not end the program";
     EXPECT_EQ(LineOf(s.readFile("TipCheckCalSmall.qzv"), 1), " 1 ") << "the tips were not saved switched on";
+  }
+}
+
+// The Full size's heading shows the blank cover in front of the menu area
+// (the date bar, menu panel 2 and the mode row), and a rest on the size
+// button before changes nothing of that: the button's hover lights the
+// button uncovered and leaves the cover where it stands among the panels.
+// Each way from the background below the heading, the last stretch onto
+// the heading in one motion.
+TEST(View1GesturesOnScreen, TheHeadingsCoverStandsInFrontOfTheMenuAreaAfterTheSizeButton) {
+  constexpr Point kOnHeading{200, 50}, kSizeFace{332, 461};  // the heading; a face pixel of the size button
+  constexpr Rgb kCover{220, 220, 220};
+  // Inside the cover (31, 450, 372 x 112), clear of its raised border.
+  const QRect menuArea(35, 454, 364, 104);
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view1 = StartView1(s, Start::Full);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  for (const bool restOnSizeButton : {false, true}) {
+    const std::string shot = std::string("view1_gestures_full_heading_cover") + (restOnSizeButton ? "_after_size" : "");
+    SCOPED_TRACE(shot);
+    s.moveTo(*view1, kFullBackground.x, kFullBackground.y, 1);
+    ASSERT_TRUE(s.settle());
+    if (restOnSizeButton) {
+      s.moveTo(*view1, kAboveDateBar.x, kAboveDateBar.y, 1);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view1, kFullSize.x, kFullSize.y, 1);
+      ASSERT_TRUE(s.settle(800ms));
+      const QImage onSize = s.screenshot(*view1, shot + "_size_button");
+      EXPECT_EQ(PixelOf(onSize, kSizeFace.x, kSizeFace.y), kLit) << "the size button is not lit in front";
+      s.moveTo(*view1, kFullBackground.x, kFullBackground.y, 1);
+      ASSERT_TRUE(s.settle());
+    }
+    s.moveTo(*view1, kOnHeading.x, kOnHeading.y, 1);
+    ASSERT_TRUE(s.settle(600ms));
+    const QImage onHeading = s.screenshot(*view1, shot);
+    int uncovered = 0;
+    for (int y = menuArea.top(); y <= menuArea.bottom(); ++y)
+      for (int x = menuArea.left(); x <= menuArea.right(); ++x) uncovered += PixelOf(onHeading, x, y) != kCover;
+    EXPECT_EQ(uncovered, 0) << "the menu area shows through the heading's cover";
   }
 }
 
