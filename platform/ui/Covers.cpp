@@ -1,6 +1,7 @@
 #include "platform/ui/Covers.h"
 
 #include <QRegion>
+#include <array>
 #include <cstdlib>
 
 #include "platform/ui/Control.h"
@@ -98,11 +99,15 @@ QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const
   const QRect pixel(pointer, QSize(1, 1));
   const auto [nearControl, farControl] = beside(control.contains(pointer) ? control : pixel);
   const auto [nearPixel, farPixel] = beside(pixel);
-  const QRect candidates[] = {nearControl, farControl, nearPixel, farPixel};
-  for (const QRect& r : candidates)
-    if (fits(r) && !coversMore(r)) return r;
-  for (const QRect& r : candidates)
-    if (fits(r)) return r;
+  // Clear of the whole control where a place fits, else of the pointer's
+  // pixel; of each, the nearer place that covers no other control more,
+  // else the nearer one.
+  for (const auto& sides : {std::array{nearControl, farControl}, std::array{nearPixel, farPixel}}) {
+    for (const QRect& r : sides)
+      if (fits(r) && !coversMore(r)) return r;
+    for (const QRect& r : sides)
+      if (fits(r)) return r;
+  }
   return nearPixel;
 }
 

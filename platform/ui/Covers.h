@@ -49,10 +49,10 @@ class KeepUncovered {
 // The place of `box` (a balloon about to be shown inside its parent; `place`
 // in the parent's pixels) where it leaves the pointer (LastMouseGlobal)
 // alone: the place as given unless it stands over the pointer. Then it
-// moves up or down as little as it takes to leave uncovered the control the
-// pointer points at (LastMouseControl: a panel its hover just showed under
-// the pointer is not it), preferring a place that covers no other control
-// of the window more than the given place does (ClearPlace). Where the
+// moves up or down just clear of the control the pointer points at
+// (LastMouseControl: a panel its hover just showed under the pointer is not
+// it), to the nearer side that covers no other control of the window more
+// than the given place does, else to the nearer side (ClearPlace). Where the
 // pointer points at the balloon itself (its check box), the balloon is
 // redrawn where it is: the place as given. Where it points at the parent
 // itself (the box explains the background), only the pointer's own pixel is
@@ -61,13 +61,13 @@ class KeepUncovered {
 QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 
 // The pure rule of PlaceClearOfPointer, all in one panel's pixels: `place`
-// when it leaves the `pointer` pixel uncovered. Else the nearest of the
-// places moved up or down just clear of `control` (the pointer's own
-// control), then of the places just clear of the pointer's pixel, that lies
-// inside `bounds` and covers none of the `others` (the other controls) more
-// than `place` does; where every such place covers another control more,
-// the nearest inside `bounds` clear of the control, else of the pointer;
-// where none lies inside, the nearer one clear of the pointer.
+// when it leaves the `pointer` pixel uncovered. Else `place` moved up or
+// down just clear of `control` (the pointer's own control), or where
+// neither side lies inside `bounds`, just clear of the pointer's pixel: of
+// the two sides the nearer one inside `bounds` that covers none of the
+// `others` (the other controls) more than `place` does, else the nearer one
+// inside `bounds`; where no place clear of the pointer lies inside, the
+// nearer one.
 QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {});
 
 }  // namespace platform

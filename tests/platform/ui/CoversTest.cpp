@@ -17,7 +17,9 @@ using namespace platform;
 // - the nearer side covers another control more than the place did (the
 //   month boxes above): the other side, where it covers none more;
 // - both sides cover others more (the next-year arrow above, the current
-//   date button below): the nearer one all the same;
+//   date button below; the agenda's text box between the day range and the
+//   panel above it): the nearer one all the same, not one clear of the
+//   pointer alone that would cover the rest of its control;
 // - the pointer on the background itself: only its pixel kept clear;
 // - down where the top edge leaves no room above (the strip at the window's
 //   top); off the pointer alone where the control is too tall for either
@@ -43,6 +45,8 @@ TEST(ClearPlace, ABalloonLeavesThePointerAndTheControlItPointsAtUncovered) {
       {"the nearer side over other controls", {63, 345, 353, 74}, {91, 415, 25, 24}, {100, 416}, enhanced,
        {{91, 391, 300, 24}, {41, 280, 350, 65}}, {63, 439}},
       {"both sides over other controls", pastYear, previousYear, {397, 446}, view2, besideTheArrow, {280, 404}},
+      {"both sides over others, a tall control", {55, 268, 302, 74}, {45, 185, 342, 85}, {100, 268}, view1,
+       {{41, 289, 330, 62}, {45, 100, 342, 84}}, {55, 270}},
       {"the background", {5, 25, 340, 74}, {50, 60, 1, 1}, {50, 60}, view1, {{91, 391, 300, 24}}, {5, 61}},
       {"no room above", {90, -14, 340, 74}, {387, 9, 16, 17}, {394, 17}, view1, {}, {90, 26}},
       {"control taller than the room", {30, 82, 320, 74}, {42, 10, 329, 440}, {100, 120}, view1, {}, {30, 46}},
