@@ -136,8 +136,9 @@ std::string PackProblemMessage(Pack pack, platform::RunResult run, const Blocked
     const std::string where =
         blocked.answer ? "where the answer goes" : "in place of the file through which the calendar asks it";
     why = std::string(blocked.answer ? "cannot hand out its answer: " : "cannot be asked: ") +
-          (!blocked.holder.empty() ? blocked.holder + " named " + blocked.name + " stands in the program folder " + where
-                                   : blocked.name + " in the program folder, " + where + ", is not a file");
+          (!blocked.holder.empty()
+               ? blocked.holder + " named " + blocked.name + " stands in the program folder " + where
+               : blocked.name + " in the program folder, " + where + ", is not a file");
   }
   if (pack == Pack::Ephemeris)
     return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, " + why +

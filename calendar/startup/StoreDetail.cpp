@@ -433,8 +433,14 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
     return true;
   }
   const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
-  if (!ok) reportSaveFailure(fileName);
-  return ok;
+  if (ok) return true;
+  // A folder, a pipe or a device that holds no place of the file itself
+  // holds its Tmp copy's: that place is named.
+  const int error = platform::LastFileError();
+  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && platform::PlaceTakesAFile(DataPath(fileName));
+  reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
+                    error);
+  return false;
 }
 
 bool writeFile(std::string_view fileName, const platform::LineWriter& content) {

@@ -57,6 +57,9 @@ int notAFileError(mode_t mode) {
   return ENODEV;
 }
 
+// True for the errors that name what holds a file's place.
+bool isPlaceError(int error) { return error == EISDIR || error == ESPIPE || error == ENODEV; }
+
 // The error of what stands at the end of `path` (links followed) when it
 // is not a file; 0 for a file or nothing.
 int errorOfPlace(const fs::path& path) {
@@ -575,7 +578,9 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
     if (!PlaceTakesAFile(f.path)) return fail(f.path);
     if (f.tmpCopy) {
       const fs::path tmp = TmpPathFor(f.path);
-      if (!stepAllowed(name + " copy") || !WriteAllBytes(tmp, f.bytes)) return fail(f.path);
+      // A folder, a pipe or a device in the copy's place is named itself.
+      if (!stepAllowed(name + " copy") || !WriteAllBytes(tmp, f.bytes))
+        return fail(isPlaceError(lastError) ? tmp : f.path);
       if (FileLength(tmp) != (long long)f.bytes.size()) {
         failed(0);
         return fail(f.path);

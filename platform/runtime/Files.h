@@ -110,7 +110,8 @@ struct FileReplacement {
 };
 struct FileSetResult {
   bool ok = true;
-  fs::path failed;  // the file whose new content (or Tmp copy) could not be written
+  fs::path failed;  // the file whose new content (or Tmp copy) could not be written; the Tmp
+                    // copy's own path when a folder, a pipe or a device stands in its place
   int error = 0;    // its error number (0 when unknown)
 };
 FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal);

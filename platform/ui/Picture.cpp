@@ -45,7 +45,8 @@ bool SavePicture(const QImage& picture, std::string_view path) {
   buffer.open(QIODevice::WriteOnly);
   if (!rgb.save(&buffer, "BMP")) return false;
   // Written as every data file is: a pipe or a device in its place is left.
-  return WriteAllBytes(std::filesystem::path(std::string(path)), std::string_view(bytes.constData(), size_t(bytes.size())));
+  return WriteAllBytes(std::filesystem::path(std::string(path)),
+                       std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 }  // namespace platform

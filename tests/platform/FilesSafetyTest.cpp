@@ -233,6 +233,13 @@ TEST(FilesSafety, APipeOrADeviceInAFilesPlaceIsNeitherWaitedOnNorWritten) {
     EXPECT_EQ(platform::LastFileError(), place.error);
     EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
     EXPECT_EQ(fs::symlink_status(folder.file("DataTmp.qzv"), ec).type(), place.stands);
+    // In a set of files the Tmp copy's own place is named.
+    const platform::FileSetResult withTmp =
+        platform::ReplaceFilesTogether({{data, "new\r\n", true}}, folder.file(".Set.qzv"));
+    EXPECT_FALSE(withTmp.ok);
+    EXPECT_EQ(withTmp.failed, folder.file("DataTmp.qzv"));
+    EXPECT_EQ(withTmp.error, place.error);
+    EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
     fs::remove(data);
     fs::rename(folder.file("DataTmp.qzv"), data, ec);
 

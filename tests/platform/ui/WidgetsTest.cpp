@@ -513,7 +513,7 @@ TEST(Picture, APipeOrADeviceWhereAPictureGoesIsNeitherWaitedOnNorRead) {
     if (line.rfind("VmSize:", 0) == 0) mappedKb = std::atoll(line.c_str() + 7);
   ASSERT_GT(mappedKb, 0);
   testsupport::HangGuard guard(std::chrono::seconds(60));
-  for (const auto& place : {pipe, zero, random}) {
+  for (const auto& place : {zero, random, pipe}) {
     SCOPED_TRACE(place.filename().string());
     guard.step("a picture at " + place.string());
     const auto type = std::filesystem::symlink_status(place).type();
