@@ -53,11 +53,22 @@ class SaveFailureBatch {
   std::vector<std::string>* outer_;
 };
 // The message that tells the user which files were not saved and why (the
-// cause last reported for them: a full disk, a folder in the file's place, a
-// read-only folder or file).
+// cause last reported for them: a full disk, a folder, a pipe or a device in
+// the file's place, a read-only folder or file).
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
-enum class SaveCause { Unknown, DiskFull, FolderInPlace, ReadOnly };
+enum class SaveCause { Unknown, DiskFull, FolderInPlace, PipeInPlace, DeviceInPlace, ReadOnly };
 SaveCause SaveCauseOf(int systemError);
+// What holds a file's place when a write found something other than a file
+// there (the error of platform::LastFileError): "a folder", "a pipe", "a
+// device"; empty for any other error.
+std::string WhatHoldsThePlace(int systemError);
+
+// The program's own request and gate files (the packs' and the help
+// viewer's) hold nothing of the user's. A write of one that fails (a
+// folder, a pipe or a device in its place) is told once a run: by a pack's
+// box when a request meets the place first, else by the write itself.
+// Marks the place as told.
+void NoteRequestPlaceTold(std::string_view fileName);
 
 // At start: when no file can be made in the program folder because it is
 // read-only, the message that says so (else nothing). From then on the

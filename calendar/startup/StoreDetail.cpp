@@ -142,6 +142,13 @@ bool& readOnlyToldStorage() {
   return told;
 }
 
+// The request and gate files whose failed place the user has been told of
+// (their paths: one program folder a run).
+std::set<std::string, std::less<>>& toldRequestPlaces() {
+  static std::set<std::string, std::less<>> told;
+  return told;
+}
+
 // The person save under way (nullptr when none is).
 PersonFilesSave*& personSaveStorage() {
   static PersonFilesSave* save = nullptr;
@@ -341,11 +348,26 @@ SaveCause SaveCauseOf(int error) {
     case EDQUOT:
     case EFBIG: return SaveCause::DiskFull;
     case EISDIR: return SaveCause::FolderInPlace;
+    case ESPIPE: return SaveCause::PipeInPlace;
+    case ENODEV: return SaveCause::DeviceInPlace;
     case EACCES:
     case EPERM:
     case EROFS: return SaveCause::ReadOnly;
     default: return SaveCause::Unknown;
   }
+}
+
+std::string WhatHoldsThePlace(int error) {
+  switch (SaveCauseOf(error)) {
+    case SaveCause::FolderInPlace: return "a folder";
+    case SaveCause::PipeInPlace: return "a pipe";
+    case SaveCause::DeviceInPlace: return "a device";
+    default: return {};
+  }
+}
+
+void NoteRequestPlaceTold(std::string_view fileName) {
+  storedetail::toldRequestPlaces().insert(platform::DataPath(fileName).string());
 }
 
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
@@ -363,6 +385,12 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
     case SaveCause::FolderInPlace:
       cause = one ? "a folder of that name stands in its place" : "folders of those names stand in their place";
       break;
+    case SaveCause::PipeInPlace:
+      cause = one ? "a pipe of that name stands in its place" : "pipes of those names stand in their place";
+      break;
+    case SaveCause::DeviceInPlace:
+      cause = one ? "a device of that name stands in its place" : "devices of those names stand in their place";
+      break;
     case SaveCause::ReadOnly: cause = "the program folder or the file is read-only"; break;
     case SaveCause::Unknown: break;
   }
@@ -372,6 +400,9 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
       std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). ";
   // The journal holds nothing of the user's: what stays is the people.
   if (one && fileNames.front() == kPersonSaveJournal) return failed + "The people stay as they were.";
+  // A pipe or a device held nothing of the file: it is left alone.
+  if (shared == SaveCause::PipeInPlace || shared == SaveCause::DeviceInPlace)
+    return failed + (one ? "It is" : "They are") + " left as " + (one ? "it stands." : "they stand.");
   return failed + (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
 }
 
@@ -403,8 +434,14 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
     return true;
   }
   const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
-  if (!ok) reportSaveFailure(fileName);
-  return ok;
+  if (ok) return true;
+  // A folder, a pipe or a device that holds no place of the file itself
+  // holds its Tmp copy's: that place is named.
+  const int error = platform::LastFileError();
+  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && platform::PlaceTakesAFile(DataPath(fileName));
+  reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
+                    error);
+  return false;
 }
 
 bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
@@ -417,8 +454,17 @@ bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
   return ok;
 }
 
-void writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
-  platform::WriteAllBytes(DataPath(fileName), content.bytes());
+void reportRequestFailure(std::string_view fileName) {
+  if (toldRequestPlaces().count(DataPath(fileName).string())) return;
+  const int error = platform::LastFileError();
+  NoteRequestPlaceTold(fileName);
+  reportSaveFailure(fileName, error);
+}
+
+bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
+  if (platform::WriteAllBytes(DataPath(fileName), content.bytes())) return true;
+  reportRequestFailure(fileName);
+  return false;
 }
 
 std::string storedBytes(std::string_view fileName) {

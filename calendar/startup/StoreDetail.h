@@ -56,8 +56,13 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
 // it could not be written whole.
 bool writeFile(std::string_view fileName, const platform::LineWriter& content);
 // Writes a request or gate file in place (the packs and the help viewer
-// read it; nothing of the user's is in it).
-void writeRequestFile(std::string_view fileName, const platform::LineWriter& content);
+// read it; nothing of the user's is in it). One that cannot be written is
+// told once a run (reportRequestFailure) and skipped: false.
+bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content);
+// Tells the user that a request or gate file could not be written, for the
+// cause the last failed write gave, unless its place has been told this run
+// (NoteRequestPlaceTold); it is told from then on.
+void reportRequestFailure(std::string_view fileName);
 // Appends lines to a file; a last line without its line end is ended first,
 // so the new text never runs on in it. Whole or not at all: false, the file
 // as it was and the failure reported, when the append failed.

@@ -1,6 +1,7 @@
 // The first-run restore and its marker, in an empty program folder (the
 // restore needs no pack).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "calendar/startup/Store.h"
 #include "calendar/startup/frmIntro.h"
 #include "platform/runtime/Files.h"
+#include "support/HangGuard.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -280,4 +282,30 @@ TEST(FirstRunMarker, AFolderInTheMarkersPlaceIsToldOnceAndTheRestoreDoesNotRun) 
     EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
   }
   jyx::SetSaveFailureReporter({});
+}
+
+// A pipe where a file of the first run goes (the handover file it makes
+// empty, the Tmp copy of a tidied person list): the restore never waits on
+// it, tells once which place a pipe holds, leaves the pipe and goes on to
+// its end.
+TEST(Restore, APipeWhereAFileOfTheFirstRunGoesIsToldAndTheRestoreGoesOn) {
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  for (const char* place : {"NewNames.qzv", "NamesTmp.qzv"}) {
+    SCOPED_TRACE(place);
+    ProgramFolder folder(false);
+    ASSERT_EQ(mkfifo(folder.file(place).c_str(), 0600), 0);
+    std::vector<std::string> told;
+    jyx::SetSaveFailureReporter(
+        [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
+    guard.step(std::string("the first run with a pipe at ") + place);
+    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+    jyx::SetSaveFailureReporter({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "The file " + std::string(place) +
+                           " could not be saved (a pipe of that name stands in its place). It is left as it stands.");
+    EXPECT_EQ(std::filesystem::symlink_status(folder.file(place)).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
+    for (const char* restored : {"Names.qzv", "BirthData.qzv", "Pref.qzv", "F1tipRun.qzv"})
+      EXPECT_GT(platform::FileLength(folder.file(restored)), 0) << restored;
+  }
 }
