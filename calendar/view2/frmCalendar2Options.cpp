@@ -422,8 +422,8 @@ void frmCalendar2::copyReleased(int Button) {
           PicCopy(v.CopyCount).ClearPicture();
           --v.CopyCount;
         } else {
-          platform::DoEvents();
           v.CopyGridModes[v.CopyCount] = a.prefs.LongTermView;
+          if (!LetEventsRunBusy()) return;
         }
       }
       PicMultiCal->Move(15, 40, kCopyWidth, CopyStripHeight(Picture1->Height()));
