@@ -75,13 +75,11 @@ class frmCalendar2 : public platform::Form {
   // 2007"), or year first ("2007 August").
   void RestoreDateCaption(bool yearFirst = false);
   // Saves the strip of copies as Multical.bmp while copies exist, then lets
-  // pending events run (LetEventsRunBusy). False when the window closed
-  // meanwhile: the command that saves it then stops.
+  // pending events run, the window busy meanwhile: a release that comes
+  // then (a second click on Name, Main, File or Help) starts nothing while
+  // the command that saves the strip runs. False when the window closed
+  // meanwhile: that command then stops.
   bool SaveCopyStrip();
-  // Lets pending events run within a command, the window busy meanwhile: a
-  // release that comes then (a second click) starts nothing while the
-  // command runs. False when the window closed meanwhile.
-  bool LetEventsRunBusy();
   // The Astro View switched on or off by the mini wheel or the Astro button
   // (the button also shows the wheel options, puts its light off and
   // repaints its caption).

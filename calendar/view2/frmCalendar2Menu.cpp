@@ -163,14 +163,11 @@ void frmCalendar2::MenuLabelHover(MenuButton b) {
 }
 
 bool frmCalendar2::SaveCopyStrip() {
-  if (app().view2.CopyCount <= 0) return true;
+  AppState& a = app();
+  if (a.view2.CopyCount <= 0) return true;
   platform::SavePicture(PicMultiCal->Image(), platform::DataPath("Multical.bmp").string());
-  return LetEventsRunBusy();
-}
-
-bool frmCalendar2::LetEventsRunBusy() {
   {
-    BusyScope busy(app().view);
+    BusyScope busy(a.view);
     platform::DoEvents();
   }
   return !closing;

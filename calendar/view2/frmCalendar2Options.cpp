@@ -423,7 +423,9 @@ void frmCalendar2::copyReleased(int Button) {
           --v.CopyCount;
         } else {
           v.CopyGridModes[v.CopyCount] = a.prefs.LongTermView;
-          if (!LetEventsRunBusy()) return;
+          platform::DoEvents();
+          // A Name or Main released meanwhile has closed the window.
+          if (closing) return;
         }
       }
       PicMultiCal->Move(15, 40, kCopyWidth, CopyStripHeight(Picture1->Height()));

@@ -9,7 +9,11 @@
 // output and checks that it still runs.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
@@ -74,6 +78,40 @@ class WindowSwitchOnScreen : public ::testing::Test {
   Session s;
 };
 
+// Clicks at these places of view 2, made while the program is held, so
+// that it takes them in one go; then the window of the given size that they
+// bring, with view 2 gone and the screen settled, and JYX still running
+// without a report. Nothing when no such window came.
+std::optional<Window> ClickedAtOnce(Session& s, const Window& v, std::initializer_list<std::pair<int, int>> at,
+                                    int width, int height) {
+  const auto before = s.mappedIds();
+  const bool held = s.whileProgramHeld([&] {
+    for (const auto& [x, y] : at) {
+      s.moveTo(v, x, y, 1);
+      s.press();
+      s.release();
+    }
+  });
+  if (!held) return std::nullopt;
+  const auto w = WaitForSize(s, before, width, height);
+  if (!w || !s.waitForWindowGone(v, 60s) || !s.settle()) return std::nullopt;
+  ExpectRunningWithoutReport(s, "after the clicks");
+  return w;
+}
+
+// Whether view 2's Name button, the pointer parked, shows its plain face:
+// the grey ramp right of its caption, neither lit nor pressed.
+bool NameFaceIsPlain(Session& s, const Window& v) {
+  Park(s, v);
+  const QImage shot = s.grab(v);
+  for (int y = 420; y <= 440; ++y)
+    for (int x = 755; x <= 772; ++x) {
+      const Rgb p = PixelOf(shot, x, y);
+      if (p.r != p.g || p.g != p.b) return false;
+    }
+  return true;
+}
+
 // The windows of the given size that JYX has mapped now.
 int MappedOfSize(const Session& s, int width, int height) {
   int n = 0;
@@ -92,18 +130,8 @@ TEST_F(WindowSwitchOnScreen, View2sNameTwiceOpensOneChooser) {
   s.settle();
 
   RootListener root(s);
-  const auto before = s.mappedIds();
-  ASSERT_TRUE(s.whileProgramHeld([&] {
-    s.press();
-    s.release();
-    s.press();
-    s.release();
-  }));
-  const auto chooser = WaitForSize(s, before, 654, 442);
-  ASSERT_TRUE(chooser) << "no chooser came";
-  ASSERT_TRUE(s.waitForWindowGone(*v, 60s)) << "view 2 stayed";
-  ASSERT_TRUE(s.settle());
-  ExpectRunningWithoutReport(s, "after the two releases on Name");
+  const auto chooser = ClickedAtOnce(s, *v, {{kNameX, kNameY}, {kNameX, kNameY}}, 654, 442);
+  ASSERT_TRUE(chooser) << "no chooser came in place of view 2";
   // The windows mapped since the releases (tips aside): the chooser alone,
   // once.
   int mapped = 0;
@@ -115,12 +143,14 @@ TEST_F(WindowSwitchOnScreen, View2sNameTwiceOpensOneChooser) {
   EXPECT_EQ(mapped, 1) << "the chooser was mapped more than once";
   EXPECT_EQ(MappedOfSize(s, 654, 442), 1);
   EXPECT_EQ(MappedOfSize(s, 800, 539), 0);
+  EXPECT_TRUE(s.fileExists("Multical.bmp")) << "the strip of copies was not saved";
 
   const auto still = s.mappedIds();
   s.click(*chooser, kCancelX, kCancelY);
   const auto again = WaitForSize(s, still, 800, 539);
   ASSERT_TRUE(again) << "Cancel did not bring view 2 back";
   ASSERT_TRUE(s.waitForWindowGone(*chooser, 60s)) << "the chooser stayed";
+  EXPECT_TRUE(NameFaceIsPlain(s, *again));
   s.screenshot(*again, "view2_back_after_name_twice");
 }
 
@@ -133,22 +163,13 @@ TEST_F(WindowSwitchOnScreen, View2sMainThenNameOpensView1Alone) {
   s.moveTo(*v, kMainX, kMainY);
   s.settle();
 
-  const auto before = s.mappedIds();
-  ASSERT_TRUE(s.whileProgramHeld([&] {
-    s.press();
-    s.release();
-    s.moveTo(*v, kNameX, kNameY, 1);
-    s.press();
-    s.release();
-  }));
-  const auto view1 = WaitForSize(s, before, 433, 460);
-  ASSERT_TRUE(view1) << "view 1 never came";
-  ASSERT_TRUE(s.waitForWindowGone(*v, 60s)) << "view 2 stayed";
-  ASSERT_TRUE(s.settle());
-  ExpectRunningWithoutReport(s, "after Main and Name");
+  const auto view1 = ClickedAtOnce(s, *v, {{kMainX, kMainY}, {kNameX, kNameY}}, 433, 460);
+  ASSERT_TRUE(view1) << "view 1 never came in place of view 2";
   EXPECT_EQ(MappedOfSize(s, 654, 442), 0) << "a chooser stands beside view 1";
   EXPECT_EQ(MappedOfSize(s, 800, 539), 0);
   EXPECT_EQ(MappedOfSize(s, 433, 460), 1);
+  // Main recorded view 1 as the view to start with.
+  EXPECT_EQ(LineOf(s.readFile("Pref.qzv"), 1), " 1 ");
   s.screenshot(*view1, "view1_after_main_then_name");
 }
 
