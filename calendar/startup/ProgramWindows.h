@@ -9,9 +9,10 @@
 // it while the opening lets events run. A closed window is hidden at once and
 // deleted only once the program is idle (platform::DeleteWhenIdle), so the
 // handler that made the call can always ask whether its window is still the
-// open one; when it is not, the handler does nothing more to it. A switch
-// keeps Busy set until the window it opens has loaded, so a release on that
-// window meanwhile starts no second switch inside the first.
+// open one; when it is not, the handler does nothing more to it. A window
+// that a switch opens keeps Busy set while its load lets events run, so a
+// release on it, or on the window that asked, starts no second switch inside
+// the first.
 #pragma once
 #include <functional>
 #include <string>
