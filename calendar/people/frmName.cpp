@@ -110,6 +110,8 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   lblOK->MouseUp = platform::HandlerOf(this, &frmName::lblOK_MouseUp);
 }
 
+bool frmName::isOpen() const { return owner_.Chooser() == this; }
+
 frmName::ButtonParts frmName::button(int n) {
   PeopleWindowState& w = app_.peopleWindows;
   switch (n) {
@@ -435,7 +437,7 @@ void frmName::CmboName_Click(int row) {
   HeadingTitle();
   ShowBirthLines();
   computeNatal();
-  drawNatalData();
+  if (!drawNatalData()) return;
   w.PersonPicked = 1;
   CmdOk->SetEnabled(true);
   lblOK->SetEnabled(true);
@@ -489,7 +491,7 @@ bool frmName::makeCurrent(const std::string& name) { return LoadBirthDataByName(
 
 void frmName::computeNatal() { ComputeNatalPositions(app_); }
 
-void frmName::drawNatalData() {
+bool frmName::drawNatalData() {
   const int shown = app_.peopleWindows.AstroDataShown;
   if (shown != 0 && app_.engine.NatalUsable == 0) {
     // Nobody current, or birth data no chart is computed from: there is no
@@ -503,8 +505,10 @@ void frmName::drawNatalData() {
     PassContext ctx{app_, app_.engine, program_.ephemeris};
     DrawNatalAstroData(ctx, *PicAstroDatahead, *PicListNatAstro, shown);
     DrawNameWheel(app_, *PicWheelName1, program_.pictures.NameWheelPictures, app_.engine.NatalPositions, shown);
+    if (!isOpen()) return false;
   }
   showNatalControls(shown != 0);
+  return true;
 }
 
 void frmName::showNatalControls(bool shown) {
@@ -521,7 +525,7 @@ void frmName::astroDataReleased() {
   lblAstroData->SetCaption(AstroDataCaption(app_.words, w.AstroDataShown));
   const QImage& texture = CurrentTexture(program_);
   if (w.AstroDataShown == 1) {
-    drawNatalData();
+    if (!drawNatalData()) return;
     for (int h : AstroRollOpenHeights()) {
       rollWait(RollStepWait);
       Refresh();
@@ -534,7 +538,7 @@ void frmName::astroDataReleased() {
     showNatalControls(true);
     lblAstroData->SetCaption(app_.words.NameCaptions[12]);
   } else if (w.AstroDataShown == 2) {
-    drawNatalData();
+    if (!drawNatalData()) return;
     lblAstroData->SetCaption(app_.words.NameCaptions[13]);
   } else {
     for (int h : AstroRollShutHeights()) {
@@ -618,7 +622,7 @@ void frmName::deleteReleased() {
     NamesBoxTextReplaced(w);
     ShowBirthLines();
     computeNatal();
-    drawNatalData();
+    if (!drawNatalData()) return;
     if (deleted && nobodyLeft) {
       // Said here, once: the calendar's own box for a person without usable
       // birth data is not shown again for nobody.
@@ -658,6 +662,7 @@ void frmName::editReleased(bool newName) {
     program_.windows.mendBirthData(program_, *mended);
   else
     program_.windows.openBirthData(program_, newName ? 0 : 1);
+  if (!isOpen()) return;
   *button(newName ? 1 : 2).lit = 0;
   paintButton(newName ? 1 : 2, 0);
   owner_.CloseChooser();
@@ -678,7 +683,7 @@ void frmName::okReleased() {
     ShowBirthLines();
   }
   computeNatal();
-  drawNatalData();
+  if (!drawNatalData()) return;
   const std::string name = app_.people.CurrentPerson.Name;
   pushRecentName(app_, name);
   loadRecentNames(app_);
@@ -701,7 +706,7 @@ void frmName::returnToView(bool cancelled) {
     program_.windows.rebuildView(program_, 1);
   else
     program_.windows.openView2(program_);
-  owner_.CloseChooser();
+  if (isOpen()) owner_.CloseChooser();
 }
 
 }  // namespace jyx

@@ -116,7 +116,15 @@ class frmName : public platform::Form {
   ButtonParts button(int n);
   void paintButton(int n, int highlighted);
   void setRegion(int height);
-  void drawNatalData();
+  // Draws the natal page and wheel that Show Astro Data shows, if any.
+  // Drawing them lets events run: false when the chooser was closed
+  // meanwhile (its handler then does nothing more to it).
+  bool drawNatalData();
+  // Whether this is still the open chooser. A handler asks it after a call
+  // that may have closed the chooser (one that opens another window or lets
+  // events run) and stops when it is not: a closed chooser is only deleted
+  // once the program is idle, so the question is always safe to ask.
+  bool isOpen() const;
   void showNatalControls(bool shown);
   // Makes the stored person of that name current and saved; a name without
   // a record changes nothing (false).

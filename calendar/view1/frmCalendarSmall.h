@@ -933,7 +933,7 @@ class frmCalendarSmall : public platform::Form {
   void GridHeadingGradients(PB& grid);
   void SideHeadingGradients(platform::Canvas& heading, int height);
   void PaintDrawnCloseFace(PB* box);
-  void LeaveFor(const std::function<void()>& open);
+  bool LeaveFor(const std::function<void(Program&)>& open);
 
   Program& program_;
   PassContext passContext_;

@@ -470,6 +470,22 @@ std::optional<int> Session::waitForExit(milliseconds timeout) {
   return 128 + WTERMSIG(st);
 }
 
+bool Session::whileProgramHeld(const std::function<void()>& meanwhile) {
+  if (!impl_->alive() || kill(impl_->pid, SIGSTOP) != 0) return false;
+  // Stopped once /proc says so: every thread of it then waits.
+  const auto stopped = [&] {
+    const std::string stat = ReadSmallFile("/proc/" + std::to_string(impl_->pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
+  };
+  const auto end = Clock::now() + milliseconds(10000);
+  while (!stopped() && Clock::now() < end) Pause(milliseconds(1));
+  meanwhile();
+  if (impl_->dpy) XSync(impl_->dpy, False);
+  kill(impl_->pid, SIGCONT);
+  return true;
+}
+
 std::vector<int> Session::processesOf(std::string_view program) const {
   std::vector<int> out;
   for (pid_t p : impl_->folderProcesses()) {
@@ -899,6 +915,7 @@ std::vector<RootEvent> RootListener::events() {
     } else if (e.type == MapNotify) {
       r.kind = RootEvent::Mapped;
       r.window = e.xmap.window;
+      r.unmanaged = e.xmap.override_redirect;
     } else {
       continue;
     }

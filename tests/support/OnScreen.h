@@ -81,6 +81,11 @@ class Session {
   void beforeProgramRuns(std::function<void()> inChild);
   // Waits for JYX to end by itself; its exit status, or nullopt on timeout.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+  // Holds JYX still while `meanwhile` runs (its input reaches the server),
+  // then lets it go on: as on a busy machine that gives the program no
+  // processor time for a moment, it then finds all that input waiting and
+  // takes it in one go. False when JYX was not running.
+  bool whileProgramHeld(const std::function<void()>& meanwhile);
   // The running processes of one of the folder's programs ("JYX", "JyxRes",
   // "JyxEph", "JyxHelp"), whichever process started them.
   std::vector<int> processesOf(std::string_view program) const;
@@ -203,6 +208,7 @@ struct RootEvent {
   std::string request;  // the message type's atom name (Request)
   long data0 = 0;       // its first value (Request)
   unsigned long window = 0;  // the window mapped (Mapped)
+  bool unmanaged = false;    // (Mapped) one the window manager leaves alone: a tip, a popup
 };
 class RootListener {
  public:
