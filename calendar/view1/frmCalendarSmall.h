@@ -473,6 +473,7 @@ class frmCalendarSmall : public platform::Form {
   void PicScrollVertBar_MouseMove();
   void PicEmptyBox1_MouseMove();
   void PicMisc_MouseMove();
+  void PicTip_MouseMove(int Index);
   void PicText_MouseMove();
   void PicFormControl_MouseMove();
   void PicCalQuad_MouseMove();

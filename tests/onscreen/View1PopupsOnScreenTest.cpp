@@ -447,6 +447,53 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
   }
 }
 
+// With the tips on, the note box with the list's name stands below the
+// bar, where the menu panels come when Menu is clicked. The pointer at rest
+// on the combo's face (the note shown), then onto Menu in one motion and a
+// click there: the menu panels show, the note may stay over them. Then onto
+// Basic in one motion, straight through where the note stands: the note
+// goes, Basic lights, and its click opens view 2. (A note that kept its
+// place took the click.)
+TEST(View1PopupsOnScreen, TheCombosNoteNeverTakesTheClickOfTheButtonUnderIt) {
+  constexpr Rgb kNoteBack{235, 235, 250}, kLitFace{210, 205, 255};
+  constexpr int kNoteTop = 395;                // below the bar, with the tips on
+  constexpr int kBasicX = 192, kBasicY = 407;  // Basic's caption, once the menus show
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolderWithTipsOn(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The background, then the bar below the item-class button, then the face.
+  for (const auto& p : {std::pair{15, 250}, std::pair{16, 250}, std::pair{35, 398}, std::pair{36, 398}}) {
+    s.moveTo(*view1, p.first, p.second, 1);
+    ASSERT_TRUE(s.settle());
+  }
+  s.moveTo(*view1, 150, 381, 1);
+  ASSERT_TRUE(s.settle(1s));
+  const QImage onFace = s.screenshot(*view1, "view1_onscreen_item_combo_note_shown");
+  ASSERT_EQ(PixelOf(onFace, kBasicX, kNoteTop + 19), kNoteBack) << "no note box below the bar";
+  s.moveTo(*view1, 362, 380, 1);  // Menu
+  ASSERT_TRUE(s.settle());
+  s.press();
+  s.release();
+  ASSERT_TRUE(s.waitUntil([&] { return s.pixel(*view1, 72, 398) != Rgb{220, 220, 220}; }, 30s))
+      << "the menu panels never showed";
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, kBasicX, kBasicY, 1);
+  ASSERT_TRUE(s.settle());
+  const QImage onBasic = s.screenshot(*view1, "view1_onscreen_item_combo_note_gone");
+  EXPECT_NE(PixelOf(onBasic, kBasicX, kNoteTop + 19), kNoteBack) << "the note stays over Basic";
+  int lit = 0;
+  for (int x = kBasicX - 30; x < kBasicX + 30; ++x) lit += PixelOf(onBasic, x, kBasicY - 8) == kLitFace;
+  EXPECT_GT(lit, 20) << "Basic is not lit under the pointer";
+  const auto before = s.mappedIds();
+  s.press();
+  s.release();
+  EXPECT_TRUE(s.waitForNewWindow(before, 800, 539, 60s)) << "the click on Basic opened no view 2";
+}
+
 // A recent name that cannot be made current, clicked in the popup: a name
 // no record bears, and one whose record was edited by hand into birth data
 // no chart can be computed from; and a name without a record that the name
