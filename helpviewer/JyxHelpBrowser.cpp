@@ -140,7 +140,7 @@ JyxHelpBrowser::~JyxHelpBrowser() = default;
 
 void JyxHelpBrowser::Form_Load() {
   hide();
-  SetCaption("Solvane Calendar Help");
+  SetCaption(Caption);
   const HelpWindowLayout l = ComputeHelpWindowLayout();
   Move(l.frame.left(), l.frame.top(), l.client.width(), l.client.height());
   SetBackColor(platform::FromQColor(ButtonColor));

@@ -55,6 +55,9 @@ void QuitWhenNoWindowShown();
 
 class JyxHelpBrowser : public platform::Form {
  public:
+  // The window's caption, the name the user knows the viewer by.
+  static constexpr const char* Caption = "Solvane Calendar Help";
+
   JyxHelpBrowser();
   ~JyxHelpBrowser() override;
 

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   // Another copy of this program folder runs: it comes to the front, and
   // this copy ends without reading or writing the request.
   platform::SingleInstance instance(QStringLiteral("JyxHelp"), platform::ProgramFolder());
+  instance.setProgramTitle(jyx::JyxHelpBrowser::Caption);
   if (!instance.claimOrNotify()) return 0;
 
   // A later request brings the window to the front; once it was closed

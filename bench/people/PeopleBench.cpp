@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/people/PeopleWindows.h"
 #include "calendar/people/frmName.h"
 #include "calendar/startup/Store.h"
@@ -61,7 +62,10 @@ int main(int argc, char** argv) {
     platform::ComboBox box(nullptr, platform::ComboStyle::DropDownCombo);
     box.SetSorted(true);
     fills.push_back(millis([&] {
-      jyx::FillNameCombo([&](const std::vector<std::string>& n) { box.AddItems(n); });
+      // As the chooser fills it: the rows with the stored names behind them.
+      std::vector<std::string> shown;
+      for (const jyx::PersonRow& row : jyx::NamesBoxRows(jyx::readNamesFile())) shown.push_back(row.shown);
+      box.AddItems(shown);
     }));
   }
   std::printf("persons: 1000, rounds: %d\n", rounds);

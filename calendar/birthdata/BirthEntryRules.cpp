@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calendar/birthdata/Places.h"
+#include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -20,8 +21,6 @@ bool AllDigits(std::string_view t) {
 }
 
 std::string DropLast(std::string_view t) { return std::string(t.substr(0, t.empty() ? 0 : t.size() - 1)); }
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 
 // Column or row of a coordinate in cells of `size`, nothing at or past `limit`.
 std::optional<int> CellIndex(float v, int size, int count) {
@@ -40,18 +39,21 @@ std::optional<std::string> NameRuleOnce(const std::string& t) {
   static const char* kRefused = "~`!@#$%^&*()_+={}[]:;|\\?/<>,";
   for (char ch : t)
     if (std::strchr(kRefused, ch)) return DropLast(t);
+  // Above z only the code page's letters pass (É, é, ø, ß ...): a name
+  // with accents is an ordinary name.
   for (unsigned char c : t) {
-    if ((c < 45 && c != 32 && c != 39) || (c >= 91 && c <= 96) || c > 122) return DropLast(t);
+    if ((c < 45 && c != 32 && c != 39) || (c >= 91 && c <= 96) || (c > 122 && !platform::IsLetter(char(c))))
+      return DropLast(t);
   }
   // A blank typed before the name is dropped rather than doubling its first
   // letter.
   std::string w = platform::LTrim(t);
-  w[0] = Upper(w[0]);
+  w[0] = platform::CapitalLetter(w[0]);
   size_t from = 1;
   for (int n = 0; n < 3; ++n) {
     const size_t blank = w.find(' ', from);
     if (blank == std::string::npos || blank + 1 >= w.size()) break;
-    w[blank + 1] = Upper(w[blank + 1]);
+    w[blank + 1] = platform::CapitalLetter(w[blank + 1]);
     from = blank + 1;
   }
   if (w == t) return std::nullopt;

@@ -96,8 +96,9 @@ PersonRecord WithUnknownTimeAndPlace(PersonRecord person);
 // ---- Typed texts ----
 
 // The name box's rule run to its end on a text: characters go from the end
-// until the text passes; leading blanks are dropped; the first letter and
-// the letters after the first three blanks become capitals. Blank gives "".
+// until the text passes (above z only the code page's letters pass: É, ø,
+// ß ...); leading blanks are dropped; the first letter and the letters after
+// the first three blanks become capitals. Blank gives "".
 std::string FilterNameText(std::string_view text);
 // The typed city's rule: letters, apostrophes and single blanks, at most 30
 // characters, cut from the end until the text passes; the case stays.

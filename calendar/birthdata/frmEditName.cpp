@@ -751,7 +751,7 @@ namespace {
 // `edited`, the current person when unset.
 void openWindow(Program& p, int editMode, std::optional<PersonRecord> edited) {
   if (auto old = OpenWindows().find(&p); old != OpenWindows().end()) {
-    old->second.release()->deleteLater();
+    platform::DeleteWhenIdle(old->second.release());
     OpenWindows().erase(old);
   }
   p.app.birth.EditMode = editMode == 1 ? "Edit Name" : "New Name";
@@ -761,7 +761,7 @@ void openWindow(Program& p, int editMode, std::optional<PersonRecord> edited) {
   raw->closed = [&p, raw] {
     auto it = OpenWindows().find(&p);
     if (it != OpenWindows().end() && it->second.get() == raw) {
-      it->second.release()->deleteLater();
+      platform::DeleteWhenIdle(it->second.release());
       OpenWindows().erase(it);
     }
   };

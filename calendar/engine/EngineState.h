@@ -35,9 +35,10 @@ struct ChartInputs {
 };
 
 // Why a person's birth data cannot be used for a chart: the birth date is
-// no calendar day the engine places, the birth time no time of day, or the
-// time zone no number of hours.
-enum class BirthDataFault { None, Date, Time, Zone, Place };
+// no calendar day the engine places, the birth time no time of day, the
+// time zone no number of hours, the birth place no place on the globe, or
+// the record lost some of its lines (its file ended inside it).
+enum class BirthDataFault { None, Date, Time, Zone, Place, Lost };
 
 // Longitudes of planets 1..10 (and, for a chart, the Moon's mean node in 11).
 using PositionArray = std::array<float, 12>;

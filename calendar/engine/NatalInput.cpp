@@ -147,15 +147,24 @@ bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
     // person).
     if (!computed && s.Coefficients.loaded) fault = BirthDataFault::Date;
   } else {
-    // Fields no chart can be read from give no positions and no marks.
-    s.NatalResult.fill(0);
-    s.ChartMarkers = "R" + std::string(kOrbitBodies, ' ');
+    RefuseNatalChart(s, fault);
+    return false;
   }
   s.NatalFault = fault;
   s.NatalUsable = fault == BirthDataFault::None ? 1 : 0;
   s.NatalText = s.ChartMarkers;
   for (int p = 1; p <= 11; ++p) s.NatalPositions[p] = s.NatalResult[p];
   return computed;
+}
+
+void RefuseNatalChart(EngineState& s, BirthDataFault fault) {
+  // No positions and no marks.
+  s.NatalResult.fill(0);
+  s.ChartMarkers = "R" + std::string(kOrbitBodies, ' ');
+  s.NatalFault = fault;
+  s.NatalUsable = 0;
+  s.NatalText = s.ChartMarkers;
+  for (int p = 1; p <= 11; ++p) s.NatalPositions[p] = s.NatalResult[p];
 }
 
 BirthFieldsRead ReadBirthFields(const BirthFields& person) {

@@ -15,6 +15,10 @@ namespace jyx {
 // mark blank), NatalUsable is 0 and NatalFault tells why (NatalInputFault).
 bool ComputeNatalPositions(EngineState& s, BirthFields& person);
 
+// The natal chart refused for `fault` (not None): every position 0, every
+// mark blank, NatalUsable 0 and NatalFault the fault.
+void RefuseNatalChart(EngineState& s, BirthDataFault fault);
+
 // The one test of usable birth data, which every window that shows or
 // picks a person goes by: the birth fields as BirthFieldsFault reads them,
 // then the chart itself, which the engine must be able to place (with the

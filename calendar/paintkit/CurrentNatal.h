@@ -16,21 +16,26 @@ void ComputeNatalPositions(AppState& app);
 // What is wrong with birth data that cannot be used, as the messages say it
 // ("the birth date is not one the calendar can place").
 std::string BirthDataFaultText(BirthDataFault fault);
-// What is said when nobody is current: no person left has birth data the
-// calendar can use (the person chooser's Delete Name of the last usable
-// person says it, and so does a start without a current person), and the
-// calendar shows no ratings.
+// What is said when no person left has birth data the calendar can use, so
+// nobody is current and the calendar shows no ratings: the person
+// chooser's Delete Name of the last usable person says it, and so does a
+// calendar built for nobody while no listed person can be used.
 std::string NoUsablePersonMessage();
+// What a calendar built for nobody says while a listed person can be used
+// (an empty or missing ActiveData.qzv): no person is current, the calendar
+// shows no ratings, and how to choose one.
+std::string NobodyCurrentMessage();
 // The text that tells the user the current person's birth data cannot be
 // used and the calendar shows no ratings. With nobody current (a blank
-// name: the last usable person deleted, an empty ActiveData.qzv) it is
-// NoUsablePersonMessage.
+// name) it is NoUsablePersonMessage.
 std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault = BirthDataFault::Date);
 // What the birth-data entry's Done says when the person entered still has
 // birth data that cannot be used (a record being mended): nothing is stored.
 std::string IncompleteBirthDataMessage(std::string_view name, BirthDataFault fault);
 // When the current person's chart could not be computed, tells the user
-// once per person (the calendar shows no ratings then).
+// once per person (the calendar shows no ratings then); with nobody
+// current, NobodyCurrentMessage or, when no listed person can be used,
+// NoUsablePersonMessage.
 void TellIfBirthDataUnusable(AppState& app);
 
 }  // namespace jyx

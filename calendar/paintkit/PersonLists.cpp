@@ -45,6 +45,23 @@ std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames
   return inNameOrder(std::move(rows), [](const PersonRow& r) { return r.shown; });
 }
 
+std::vector<PersonRow> NamesBoxRows(const std::vector<std::string>& storedNames) {
+  std::vector<PersonRow> rows;
+  rows.reserve(storedNames.size());
+  for (const std::string& n : storedNames) rows.push_back({CapitalizeName(n), n});
+  return inNameOrder(std::move(rows), [](const PersonRow& r) { return r.shown; });
+}
+
+std::string StoredNameOf(const std::vector<PersonRow>& rows, std::string_view text, int preferred) {
+  const std::string wanted = platform::SmallLetters(platform::Trim(text));
+  auto shows = [&](const PersonRow& r) { return platform::SmallLetters(platform::Trim(r.shown)) == wanted; };
+  if (preferred >= 0 && size_t(preferred) < rows.size() && shows(rows[size_t(preferred)]))
+    return rows[size_t(preferred)].stored;
+  for (const PersonRow& r : rows)
+    if (shows(r)) return r.stored;
+  return platform::Trim(text);
+}
+
 int PopupRowAt(int y, int rows, int rowHeight) {
   if (y < 0 || rowHeight <= 0) return 0;
   const int r = y / rowHeight + 1;

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/engine/EngineState.h"
@@ -29,6 +30,18 @@ std::vector<PersonRow> RecentNamePopupRows(const std::vector<std::string>& names
 // last name first when nameOrder is 1, in alphabetical order of what is
 // shown; each row keeps its stored line.
 std::vector<PersonRow> NamesListRows(const std::vector<std::string>& storedNames, int nameOrder);
+
+// The person chooser's names box: every name of Names.qzv trimmed and
+// capitalised, in alphabetical order of what is shown (the order the box
+// sorts them in); each row keeps its stored line.
+std::vector<PersonRow> NamesBoxRows(const std::vector<std::string>& storedNames);
+// The stored name behind a text that a list shows: the row `preferred` (the
+// one chosen, -1 none) when it shows that text, else the first row that
+// does (outer blanks and case ignored, accents kept); so a name shown with
+// capitals it is not stored with ("oscar Wilde" as "Oscar Wilde") finds its
+// record, and of two rows shown alike the one chosen is the one picked. The
+// text trimmed when no row shows it.
+std::string StoredNameOf(const std::vector<PersonRow>& rows, std::string_view text, int preferred);
 
 // Row of a popup under a pointer y: 1..rows for rows `rowHeight` pixels
 // high from the top, 0 above the first row or below the last (the margin).

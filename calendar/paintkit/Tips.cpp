@@ -142,8 +142,8 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   t.TipBoxWidth = entry->width;
   t.TipCheckTop = entry->checkTop;
   t.TipCheckLeft = entry->checkLeft;
-  // A balloon never stands over the pointer or the control under it, whose
-  // click it would take.
+  // A balloon never stands over the pointer as it is shown: it would take
+  // the click meant for the control the pointer points at.
   const QRect clear = platform::PlaceClearOfPointer(
       w.PicToolTip, QRect(t.TipBoxLeft, t.TipBoxTop, t.TipBoxWidth, t.TipBoxHeight));
   t.TipBoxTop = clear.top();

@@ -35,9 +35,11 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window);
 
 // Places, paints and shows the tip of that name in its window's tip box
 // (see the tip table); "TipNote" waits NoteDelay first and stands where the
-// previous tip left its place. Every balloon stands clear of the pointer
-// and of the control under it (moved up or down as little as it takes), so
-// it never takes that control's click. Does not look at TipsOn or
+// previous tip left its place. A balloon whose place would stand over the
+// pointer stands just clear of the control the pointer points at instead
+// (platform::PlaceClearOfPointer), so it never takes that control's click;
+// the note replacing a ticked tip is that box redrawn under the pointer
+// that ticked it, and keeps its place. Does not look at TipsOn or
 // TipChecked: the requester does.
 void ShowTip(AppState& app, TipWindows& tips, std::string_view name);
 

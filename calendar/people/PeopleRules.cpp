@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calendar/engine/TextHelpers.h"
 #include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -88,41 +87,58 @@ std::string AstroDataCaption(const WordTables& words, int astroDataShown) {
   }
 }
 
+namespace {
+
+// The box's text as the user typed it: the characters it still holds from
+// the text the last key release left (up to the first one changed since)
+// as they were typed then, the rest as the box holds them.
+std::string typedLetters(const PeopleWindowState& s, const std::string& text) {
+  const size_t n = std::min({text.size(), s.LeftText.size(), s.TypedText.size()});
+  size_t same = 0;
+  while (same < n && text[same] == s.LeftText[same]) ++same;
+  return s.TypedText.substr(0, same) + text.substr(same);
+}
+
+}  // namespace
+
 NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
                                 int keyCode) {
   constexpr int kBackspace = 8, kDelete = 46, kShift = 16, kEnter = 13;
   NamesBoxKeyResult result;
   s.NameTyped = 1;
+  // A completion shows the listed name's letters (É where "e" was typed);
+  // the next completion goes by what the user typed.
+  std::string typed = typedLetters(s, box.Text);
   if (keyCode == kBackspace || keyCode == kDelete) {
     if (!box.Text.empty()) {
       const int keep = std::max(0, s.AutoCompleteLength);
       if (int(box.Text.size()) > keep) box.Text.resize(keep);
       box.SelStart = int(box.Text.size());
       box.SelLength = 0;
+      typed.resize(box.Text.size());
     }
   } else if (keyCode != kShift) {
-    const size_t typed = box.Text.size();
-    s.AutoCompleteLength = int(typed);
+    const size_t length = box.Text.size();
+    s.AutoCompleteLength = int(length);
     // The first name that begins with the letters typed as the list sorts
-    // them (é with e); when accented letters were typed, the first that
-    // begins with them as typed comes before, so that typing reaches
-    // "Émile Zola" beside "Emile Zola".
-    const std::string small = SmallLetters(box.Text);
-    const bool accented =
-        std::any_of(box.Text.begin(), box.Text.end(), [](char c) { return (unsigned char)c >= 0x80; });
-    auto found = list.end();
-    if (accented)
-      found = std::find_if(list.begin(), list.end(),
-                           [&](const std::string& name) { return SmallLetters(name.substr(0, typed)) == small; });
+    // them (é with e, case ignored); before them, the first that begins
+    // with them as typed (accents as typed, case ignored), so that
+    // "emile z" reaches "Emile Zola" and "émile z" "Émile Zola".
+    const std::string small = SmallLetters(typed);
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const std::string& name) { return SmallLetters(name.substr(0, length)) == small; });
     if (found == list.end())
       found = std::find_if(list.begin(), list.end(),
-                           [&](const std::string& name) { return SameLetters(name.substr(0, typed), box.Text); });
+                           [&](const std::string& name) { return SameLetters(name.substr(0, length), typed); });
     if (found != list.end()) {
       box.Text = *found;
       box.SelStart = s.AutoCompleteLength;
       box.SelLength = int(found->size()) - s.AutoCompleteLength;
+      typed += found->substr(length);
     }
   }
+  s.LeftText = box.Text;
+  s.TypedText = typed;
   if (!box.Text.empty()) {
     s.TypedNameMatch = 0;
     const std::string wanted = SmallLetters(Trim(box.Text));
@@ -137,14 +153,9 @@ NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const s
   return result;
 }
 
-std::string NamesListRow(std::string_view item, int nameOrder) {
-  const std::string name = CapitalizeName(Trim(item));
-  return " " + Trim(nameOrder == 1 ? NameLastFirst(name) : NameFirstLast(name));
-}
-
-std::string NameOfNamesListRow(std::string_view row, int builtNameOrder) {
-  const std::string text = Trim(row);
-  return Trim(builtNameOrder == 1 ? NameFirstLast(text) : text);
+void NamesBoxTextReplaced(PeopleWindowState& s) {
+  s.LeftText.clear();
+  s.TypedText.clear();
 }
 
 std::string OnlyNameMessage(const std::string& name) {

@@ -1,6 +1,6 @@
 // The decisions of the people windows, free of any window: the birth-data
-// lines, where the chooser opens, the heights of its rolls, the names box's
-// completion, the names list's rows, and the person picture's file.
+// lines, where the chooser opens, the heights of its rolls and the names
+// box's completion.
 #pragma once
 #include <string>
 #include <string_view>
@@ -63,13 +63,18 @@ struct NamesBoxKeyResult {
 // The completion of one key release in the box whose sorted list is `list`:
 // Backspace (8) and Delete (46) take the text back to its typed part; any
 // other key but Shift (16) completes it to the first listed name beginning
-// with it, ignoring case and accents as the list sorts (a text typed with
-// accented letters goes first to a name that begins with them as typed),
-// and selects the completed tail; then the text is matched against the list
-// (trimmed, ignoring case). Sets LastKey-like state in `s`: NameTyped,
-// TypedNameMatch, AutoCompleteLength.
+// with the letters the user typed, ignoring case and accents as the list
+// sorts, a name beginning with them as typed (accents as typed) before the
+// others, and selects the completed tail; then the text is matched against
+// the list (trimmed, ignoring case). The box shows the listed name's
+// letters; what the user typed is kept beside it (TypedText, LeftText), so
+// the next key completes by the letters typed. Sets LastKey-like state in
+// `s`: NameTyped, TypedNameMatch, AutoCompleteLength, TypedText, LeftText.
 NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
                                 int keyCode);
+// The box's text replaced, not typed (a name chosen in its list, a text the
+// chooser puts there): nothing of it is what the user typed.
+void NamesBoxTextReplaced(PeopleWindowState& s);
 
 // What Delete Name says when the person shown is the only one stored.
 std::string OnlyNameMessage(const std::string& name);
@@ -77,13 +82,5 @@ std::string OnlyNameMessage(const std::string& name);
 // box holds no person to act on.
 enum class NobodySelectedFor { Edit, Delete };
 std::string NobodySelectedMessage(NobodySelectedFor command);
-
-// ---- Names list -----------------------------------------------------------
-
-// A row of the names list: one blank and the item trimmed and capitalised,
-// as Last, First Middle when `nameOrder` is 1, else as First Middle Last.
-std::string NamesListRow(std::string_view item, int nameOrder);
-// The stored name a row stands for, read in the order the rows were built in.
-std::string NameOfNamesListRow(std::string_view row, int builtNameOrder);
 
 }  // namespace jyx

@@ -3,6 +3,7 @@
 #include "calendar/people/frmName.h"
 #include "calendar/people/frmNameImage.h"
 #include "calendar/people/frmNameList.h"
+#include "platform/ui/Waits.h"
 
 namespace jyx {
 
@@ -11,10 +12,7 @@ PeopleWindows::PeopleWindows(Program& p) : program(p) {}
 PeopleWindows::~PeopleWindows() = default;
 
 frmName& PeopleWindows::OpenPersonChooser(int returnView) {
-  // The chooser closed last is no longer running any of its handlers here.
-  if (retired_) retired_.release()->deleteLater();
   if (chooser_) CloseChooser();
-  if (retired_) retired_.release()->deleteLater();
   program.app.view.ReturnView = returnView;
   chooser_ = std::make_unique<frmName>(program, *this);
   chooser_->RollStepWait = RollStepWait;
@@ -27,9 +25,9 @@ void PeopleWindows::CloseChooser() {
   if (!chooser_) return;
   chooser_->UnloadForm();
   chooser_->Hide();
-  // The closing handler may still be running on the window: it goes at the
-  // next opening.
-  retired_ = std::move(chooser_);
+  // The closing handler may still be running on the window: it goes once
+  // the program is idle.
+  platform::DeleteWhenIdle(chooser_.release());
 }
 
 frmNameList& PeopleWindows::NamesList() {

@@ -26,7 +26,7 @@ class PeopleWindows {
   frmName& OpenPersonChooser(int returnView);
   // The open chooser, or null.
   frmName* Chooser() const { return chooser_.get(); }
-  // Unloads and hides the chooser; the window goes at the next opening.
+  // Unloads and hides the chooser; the window goes once the program is idle.
   void CloseChooser();
 
   // The side windows, created hidden at their first use.
@@ -54,7 +54,6 @@ class PeopleWindows {
 
  private:
   std::unique_ptr<frmName> chooser_;
-  std::unique_ptr<frmName> retired_;
   std::unique_ptr<frmNameList> namesList_;
   std::unique_ptr<frmNameImage> namePicture_;
   bool pictureWindowPlaced_ = false;  // put at the calendar's recorded place

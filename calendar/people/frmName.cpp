@@ -84,7 +84,12 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   Picture1->MouseMove = platform::HandlerOf(this, &frmName::Picture1_MouseMove);
   PicHeading->MouseDown = platform::HandlerOf(this, &frmName::PicHeading_MouseDown);
   CmboName->KeyUp = [this](int& k, int s) { CmboName_KeyUp(k, s); };
-  CmboName->Click = [this] { CmboName_Click(); };
+  CmboName->Click = [this] {
+    // A name chosen in the list: its row is the person, whatever another
+    // row shows alike.
+    NamesBoxTextReplaced(app_.peopleWindows);
+    CmboName_Click(CmboName->ListIndex());
+  };
   lblNewName->MouseDown = platform::HandlerOf(this, &frmName::lblNewName_MouseDown);
   lblNewName->MouseMove = platform::HandlerOf(this, &frmName::lblNewName_MouseMove);
   lblNewName->MouseUp = platform::HandlerOf(this, &frmName::lblNewName_MouseUp);
@@ -104,6 +109,8 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   lblOK->MouseMove = platform::HandlerOf(this, &frmName::lblOK_MouseMove);
   lblOK->MouseUp = platform::HandlerOf(this, &frmName::lblOK_MouseUp);
 }
+
+bool frmName::isOpen() const { return owner_.Chooser() == this; }
 
 frmName::ButtonParts frmName::button(int n) {
   PeopleWindowState& w = app_.peopleWindows;
@@ -150,6 +157,7 @@ void frmName::startHidden() {
   w.NameTyped = 0;
   w.TypedNameMatch = 0;
   w.AutoCompleteLength = 0;
+  NamesBoxTextReplaced(w);
 }
 
 // Size and placement.
@@ -195,10 +203,15 @@ void frmName::loadNamesBox() {
   CmboName->SetText(app_.people.CurrentPerson.Name);
 }
 
-// Every stored name in the names box, which sorts them once.
+// Every stored name in the names box, capitalised; the box sorts them once,
+// in the order of their rows, which keep the names as stored.
 void frmName::fillNamesBox() {
   CmboName->Clear();
-  FillNameCombo([this](const std::vector<std::string>& names) { CmboName->AddItems(names); });
+  listed_ = NamesBoxRows(readNamesFile());
+  std::vector<std::string> shown;
+  shown.reserve(listed_.size());
+  for (const PersonRow& r : listed_) shown.push_back(r.shown);
+  CmboName->AddItems(shown);
 }
 
 // The boxes of the two birth-data lines.
@@ -405,25 +418,26 @@ void frmName::CmboName_KeyUp(int KeyCode, int) {
   CmboName->SetSelStart(box.SelStart);
   CmboName->SetSelLength(box.SelLength);
   if (r.MatchIndex >= 0) {
-    CmboName_Click();
+    CmboName_Click(r.MatchIndex);
     w.NameTyped = 1;
     w.TypedNameMatch = 1;
   }
   if (r.RunOk) lblOK_MouseUp(platform::LeftButton, 0, 0, 0);
 }
 
-void frmName::CmboName_Click() {
+void frmName::CmboName_Click(int row) {
   PeopleWindowState& w = app_.peopleWindows;
   w.NameTyped = 0;
   if (app_.view.Busy == 1 || sayingRefusal_ == 1) return;
-  const std::string name = Trim(CmboName->Text());
+  // The person as stored behind the name the box shows (capitalised there).
+  const std::string name = Trim(StoredNameOf(listed_, CmboName->Text(), row));
   if (name == Trim(app_.people.CurrentPerson.Name)) return;
   if (!pickPerson(name)) return;
   refusedName_.clear();
   HeadingTitle();
   ShowBirthLines();
   computeNatal();
-  drawNatalData();
+  if (!drawNatalData()) return;
   w.PersonPicked = 1;
   CmdOk->SetEnabled(true);
   lblOK->SetEnabled(true);
@@ -450,6 +464,7 @@ void frmName::sayPickRefused(const std::string& message, const std::string& mend
   if (!alive) return;
   sayingRefusal_ = 0;
   refusedName_ = mendable;
+  NamesBoxTextReplaced(app_.peopleWindows);
   if (mendable.empty()) {
     // The box names the person whose lines it shows, the one OK keeps.
     CmboName->SetText(app_.people.CurrentPerson.Name);
@@ -476,14 +491,24 @@ bool frmName::makeCurrent(const std::string& name) { return LoadBirthDataByName(
 
 void frmName::computeNatal() { ComputeNatalPositions(app_); }
 
-void frmName::drawNatalData() {
+bool frmName::drawNatalData() {
   const int shown = app_.peopleWindows.AstroDataShown;
-  if (shown != 0) {
+  if (shown != 0 && app_.engine.NatalUsable == 0) {
+    // Nobody current, or birth data no chart is computed from: there is no
+    // natal chart to show, and the boxes stay blank as the birth-data
+    // strips do.
+    PicAstroDatahead->Cls();
+    PicListNatAstro->Cls();
+    PicWheelName1->SetPicture(QImage());
+    PicWheelName1->Cls();
+  } else if (shown != 0) {
     PassContext ctx{app_, app_.engine, program_.ephemeris};
     DrawNatalAstroData(ctx, *PicAstroDatahead, *PicListNatAstro, shown);
     DrawNameWheel(app_, *PicWheelName1, program_.pictures.NameWheelPictures, app_.engine.NatalPositions, shown);
+    if (!isOpen()) return false;
   }
   showNatalControls(shown != 0);
+  return true;
 }
 
 void frmName::showNatalControls(bool shown) {
@@ -500,7 +525,7 @@ void frmName::astroDataReleased() {
   lblAstroData->SetCaption(AstroDataCaption(app_.words, w.AstroDataShown));
   const QImage& texture = CurrentTexture(program_);
   if (w.AstroDataShown == 1) {
-    drawNatalData();
+    if (!drawNatalData()) return;
     for (int h : AstroRollOpenHeights()) {
       rollWait(RollStepWait);
       Refresh();
@@ -513,7 +538,7 @@ void frmName::astroDataReleased() {
     showNatalControls(true);
     lblAstroData->SetCaption(app_.words.NameCaptions[12]);
   } else if (w.AstroDataShown == 2) {
-    drawNatalData();
+    if (!drawNatalData()) return;
     lblAstroData->SetCaption(app_.words.NameCaptions[13]);
   } else {
     for (int h : AstroRollShutHeights()) {
@@ -574,8 +599,8 @@ void frmName::deleteReleased() {
       // current), and ActiveData.qzv says so.
       fillNamesBox();
       if (!refused.empty()) return;
-      for (int i = 0; i < CmboName->ListCount(); ++i) {
-        const std::string name = Trim(CmboName->List(i));
+      for (const PersonRow& row : listed_) {
+        const std::string name = Trim(row.stored);
         const std::optional<PersonRecord> record = records.Named(name);
         if (!record) continue;
         if (PersonRecordFault(app_, *record) == BirthDataFault::None) {
@@ -594,9 +619,10 @@ void frmName::deleteReleased() {
     // be saved changed no file, and the box lists them as they are.
     if (!deleted) fillNamesBox();
     CmboName->SetText(" " + Trim(app_.people.CurrentPerson.Name));
+    NamesBoxTextReplaced(w);
     ShowBirthLines();
     computeNatal();
-    drawNatalData();
+    if (!drawNatalData()) return;
     if (deleted && nobodyLeft) {
       // Said here, once: the calendar's own box for a person without usable
       // birth data is not shown again for nobody.
@@ -636,6 +662,7 @@ void frmName::editReleased(bool newName) {
     program_.windows.mendBirthData(program_, *mended);
   else
     program_.windows.openBirthData(program_, newName ? 0 : 1);
+  if (!isOpen()) return;
   *button(newName ? 1 : 2).lit = 0;
   paintButton(newName ? 1 : 2, 0);
   owner_.CloseChooser();
@@ -650,13 +677,13 @@ void frmName::okReleased() {
       CmboName->SetFocus();
       return;
     }
-    const std::string typed = Trim(CmboName->Text());
+    const std::string typed = Trim(StoredNameOf(listed_, CmboName->Text(), -1));
     if (!pickPerson(typed)) return;
     HeadingTitle();
     ShowBirthLines();
   }
   computeNatal();
-  drawNatalData();
+  if (!drawNatalData()) return;
   const std::string name = app_.people.CurrentPerson.Name;
   pushRecentName(app_, name);
   loadRecentNames(app_);
@@ -679,7 +706,7 @@ void frmName::returnToView(bool cancelled) {
     program_.windows.rebuildView(program_, 1);
   else
     program_.windows.openView2(program_);
-  owner_.CloseChooser();
+  if (isOpen()) owner_.CloseChooser();
 }
 
 }  // namespace jyx

@@ -3,8 +3,10 @@
 // commands New Name, Edit Name, Delete Name, Show Astro Data, Cancel, OK.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "calendar/paintkit/ButtonFaces.h"
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -84,7 +86,9 @@ class frmName : public platform::Form {
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);
   void PicHeading_MouseDown(int Button, int Shift, float X, float Y);
   void CmboName_KeyUp(int KeyCode, int Shift);
-  void CmboName_Click();
+  // `row`: the entry of the list chosen, or the listed name the typed text
+  // matched (-1: the text alone says who).
+  void CmboName_Click(int row = -1);
 
  private:
   struct ButtonParts {
@@ -112,13 +116,23 @@ class frmName : public platform::Form {
   ButtonParts button(int n);
   void paintButton(int n, int highlighted);
   void setRegion(int height);
-  void drawNatalData();
+  // Draws the natal page and wheel that Show Astro Data shows, if any.
+  // Drawing them lets events run: false when the chooser was closed
+  // meanwhile (its handler then does nothing more to it).
+  bool drawNatalData();
+  // Whether this is still the open chooser. A handler asks it after a call
+  // that may have closed the chooser (one that opens another window or lets
+  // events run) and stops when it is not: a closed chooser is only deleted
+  // once the program is idle, so the question is always safe to ask.
+  bool isOpen() const;
   void showNatalControls(bool shown);
   // Makes the stored person of that name current and saved; a name without
   // a record changes nothing (false).
   bool makeCurrent(const std::string& name);
   // Empties the names box and fills it with every stored name.
   void fillNamesBox();
+  // The names box's rows in its order: what each shows, the name as stored.
+  std::vector<PersonRow> listed_;
   // A pick in the names box (or a typed name taken by OK): as makeCurrent,
   // but a name without a record, or a record whose birth data cannot be
   // used, is refused: the box says why and nothing changes (false).

@@ -48,10 +48,14 @@ void frmNameList::Create() {
   LstNamesDBsidebar->SetColumns(1);
   LstNamesDBsidebar->SetVisible(false);
   LstNamesDBsidebar->Clear();
-  builtNameOrder_ = app_.view2Cursor.NameOrder;
+  // The rows of the calendars' names databases, each one blank in front;
+  // the list sorts them as they come.
   std::vector<std::string> rows;
-  for (const std::string& item : readNamesFile())
-    if (!platform::Trim(item).empty()) rows.push_back(NamesListRow(item, builtNameOrder_));
+  rowNames_.clear();
+  for (const PersonRow& r : NamesListRows(readNamesFile(), app_.view2Cursor.NameOrder)) {
+    rows.push_back(" " + r.shown);
+    rowNames_.push_back(r.stored);
+  }
   LstNamesDBsidebar->AddItems(rows);
   LstNamesDBsidebar->SetVisible(true);
   // The active calendar closes its recent-names popup, edit list and
@@ -76,9 +80,9 @@ void frmNameList::pick() {
   // changes nothing either.
   if (app_.view.Busy == 1) return;
   const int row = LstNamesDBsidebar->ListIndex();
-  if (row < 0) return;
+  if (row < 0 || size_t(row) >= rowNames_.size()) return;
   PeopleState& people = app_.people;
-  const std::string name = NameOfNamesListRow(LstNamesDBsidebar->List(row), builtNameOrder_);
+  const std::string& name = rowNames_[size_t(row)];
   // Birth data no chart can be computed from is refused as a missing
   // record is.
   const PersonPick found = LookUpPersonPick(app_, name);

@@ -1,6 +1,9 @@
 // The names list side window: every stored person, one a row; a left click
 // on a row makes that person current for the active calendar window.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "calendar/startup/Program.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
@@ -21,7 +24,6 @@ class frmNameList : public platform::Form {
   void Create();
   // Tiles the current texture over the panel, with its region and frames.
   void PaintPanel();
-  // The name order the rows were built in.
 
   void LstNamesDBsidebar_MouseUp(int Button, int Shift, float X, float Y);
   void PicNameList_MouseMove(int Button, int Shift, float X, float Y);
@@ -32,7 +34,10 @@ class frmNameList : public platform::Form {
   Program& program_;
   AppState& app_;
   PeopleWindows& owner_;
-  int builtNameOrder_ = 0;
+  // The name as stored behind each row, in the rows' order: a row shows it
+  // capitalised and perhaps last name first, and a pick finds its record
+  // by it.
+  std::vector<std::string> rowNames_;
 };
 
 }  // namespace jyx

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
 #include "packs/PackProtocol.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Files.h"
@@ -31,10 +32,7 @@ bool placeFree(Pack pack, std::string_view name, bool answer) {
   const auto path = platform::DataPath(name);
   if (platform::PlaceTakesAFile(path)) return true;
   BlockedPlace& first = blockedPlaces[size_t(pack)];
-  if (first.name.empty()) {
-    std::error_code ec;
-    first = {std::string(name), std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)), answer};
-  }
+  if (first.name.empty()) first = {std::string(name), WhatHoldsThePlace(platform::LastFileError()), answer};
   return false;
 }
 
@@ -138,8 +136,9 @@ std::string PackProblemMessage(Pack pack, platform::RunResult run, const Blocked
     const std::string where =
         blocked.answer ? "where the answer goes" : "in place of the file through which the calendar asks it";
     why = std::string(blocked.answer ? "cannot hand out its answer: " : "cannot be asked: ") +
-          (blocked.folder ? "a folder named " + blocked.name + " stands in the program folder " + where
-                          : blocked.name + " in the program folder, " + where + ", is not a file");
+          (!blocked.holder.empty()
+               ? blocked.holder + " named " + blocked.name + " stands in the program folder " + where
+               : blocked.name + " in the program folder, " + where + ", is not a file");
   }
   if (pack == Pack::Ephemeris)
     return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, " + why +
@@ -165,9 +164,11 @@ void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph) {
                                resourcesBlocked.name == ephemerisBlocked.name;
   if (!told.resources && (resources != platform::RunResult::Finished || !resourcesBlocked.name.empty())) {
     told.resources = true;
-    if (!saidByEphemeris)
+    if (!saidByEphemeris) {
+      if (resources == platform::RunResult::Finished) NoteRequestPlaceTold(resourcesBlocked.name);
       platform::MsgBox(PackProblemMessage(Pack::Resources, resources, resourcesBlocked),
                        platform::vbOKOnly + platform::vbExclamation, "Resource Problem:");
+    }
   }
   if (told.ephemeris) return;
   // No range read, the pack's last run gone wrong, a place its request
@@ -179,12 +180,16 @@ void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph) {
       (eph.dataMissing == 0 || gateOpen))
     return;
   told.ephemeris = true;
+  if (ephemeris == platform::RunResult::Finished && !ephemerisBlocked.name.empty())
+    NoteRequestPlaceTold(ephemerisBlocked.name);
   platform::MsgBox(PackProblemMessage(Pack::Ephemeris, ephemeris, ephemerisBlocked),
                    platform::vbOKOnly + platform::vbExclamation, "Ephemeris Problem:");
 }
 
 void ShowHelpPage(const std::string& pageName) {
-  writeLine(kHelpRequestFile, pageName);
+  // A place the request cannot go is told once; the viewer then opens at
+  // its contents.
+  if (!writeLine(kHelpRequestFile, pageName)) storedetail::reportRequestFailure(kHelpRequestFile);
   platform::StartProgram(kHelpViewer);
 }
 

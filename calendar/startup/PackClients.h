@@ -70,7 +70,7 @@ struct PackProblemsTold {
 // that a file cannot replace.
 struct BlockedPlace {
   std::string name;     // empty: none
-  bool folder = false;  // a folder (else a pipe, a device ...)
+  std::string holder;   // what stands there: "a folder", "a pipe", "a device" (empty: not known)
   bool answer = false;  // where an answer goes (else a file the calendar asks through)
 };
 // What the user is told when a pack cannot serve the calendar: what cannot
@@ -90,7 +90,9 @@ std::string PackProblemMessage(Pack pack, platform::RunResult run, const Blocked
 void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph);
 
 // Writes the page name as the only line of Help.qzv and starts JyxHelp
-// without waiting. Errors are ignored.
+// without waiting. A Help.qzv that cannot be written (a folder, a pipe or a
+// device in its place) is told once a run; the viewer is started all the
+// same and opens at its contents.
 void ShowHelpPage(const std::string& pageName);
 
 // Writes the calendar's own resource of that name (any letter case) as the

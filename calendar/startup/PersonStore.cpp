@@ -3,6 +3,7 @@
 // RecentNames.qzv (recently chosen persons, newest first) and
 // Names-Images-List.qzv (persons with a picture).
 #include <algorithm>
+#include <unordered_set>
 
 #include "calendar/engine/NatalInput.h"
 #include "calendar/engine/TextHelpers.h"
@@ -119,11 +120,33 @@ std::optional<PersonRecord> BirthDataRecords::Named(std::string_view name) const
   return records_[at->second];
 }
 
+bool LostPartOfRecord(const PersonRecord& p) {
+  for (int n = 1; n <= PersonRecord::kFieldCount; ++n)
+    if (p.field(n) == kLostFieldLine) return true;
+  return false;
+}
+
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& p) {
+  if (LostPartOfRecord(p)) return BirthDataFault::Lost;
   return NatalInputFault(app.engine.Coefficients, BirthFieldsOf(p));
 }
 
-PersonRecord ReadableRecord(const PersonRecord& person) {
+bool AnyListedPersonUsable(const AppState& app) {
+  std::unordered_set<std::string> listed;
+  for (const std::string& name : readNamesFile()) listed.insert(Trim(name));
+  for (const RecordLines& r : readRecords(files::BirthData)) {
+    const PersonRecord p = recordFromLines(r);
+    if (listed.count(Trim(p.Name)) && PersonRecordFault(app, p) == BirthDataFault::None) return true;
+  }
+  return false;
+}
+
+PersonRecord ReadableRecord(const PersonRecord& record) {
+  // The lost fields but the daylight saving (the last field) are asked for
+  // anew.
+  PersonRecord person = record;
+  for (int n = 1; n < PersonRecord::kFieldCount; ++n)
+    if (person.field(n) == kLostFieldLine) person.field(n).clear();
   const BirthFields fields = BirthFieldsOf(person);
   if (BirthFieldsFault(fields) == BirthDataFault::None) return person;
   const BirthFieldsRead read = ReadBirthFields(fields);
@@ -142,17 +165,17 @@ bool AppendBirthData(const PersonRecord& person) {
   // Every record starts sixteen lines after the one before, so a reader
   // that takes sixteen lines a record finds each name where a name stands.
   // A last record cut short (a hand edit, an append an older program broke
-  // off) is first completed as the readers read it, its lines kept, empty
-  // fields and its separator added: it then reads as a person whose birth
-  // data cannot be used, to be mended or deleted. Blank lines after the last
-  // record go.
+  // off) is first completed as the readers read it, its lines kept, each
+  // field line it lost marked as lost and its separator added: it then
+  // reads as a person whose birth data cannot be used, to be mended or
+  // deleted. Blank lines after the last record go.
   const std::string stored = storedBytes(files::BirthData);
   const std::vector<std::string> lines = platform::LineReader(stored).readAllLines();
   const RecordFileEnd end = recordFileEnd(lines);
   LineWriter out;
   if (end.blankTail > 0)
     for (size_t i = 0; i + end.blankTail < lines.size(); ++i) out.text(lines[i]);
-  for (int i = 1; i < end.missing; ++i) out.emptyLine();
+  for (int i = 1; i < end.missing; ++i) out.text(kLostFieldLine);
   if (end.missing > 0) out.text(kRecordSeparator);
   writeRecord(out, person);
   if (end.blankTail > 0) return rewriteThroughTmp(files::BirthData, out);
@@ -182,16 +205,19 @@ std::vector<std::string> readNamesFile() {
   return names;
 }
 
-void FillNameCombo(const std::function<void(const std::vector<std::string>&)>& addItems) {
-  std::vector<std::string> names = readNamesFile();
-  for (std::string& name : names) name = CapitalizeName(name);
-  addItems(names);
-}
-
 void CapitalizeNamesFile() {
+  // A name stored as its record is named keeps its letters, capitals or
+  // not (only the blanks around it go): a record's name is the key every
+  // lookup goes by ("oscar Wilde", "émile Zola" as a first-run import took
+  // them). Only a name that names no record takes capitals.
+  std::unordered_set<std::string> recordNames;
+  for (const RecordLines& r : readRecords(files::BirthData)) recordNames.insert(lineValue(r[0]));
   rewriteNameList(
       files::Names, [](const std::string&) { return true; },
-      [](const std::string& line) { return CapitalizeName(lineValue(line)); });
+      [&](const std::string& line) {
+        const std::string name = lineValue(line);
+        return recordNames.count(name) ? Trim(name) : CapitalizeName(name);
+      });
 }
 
 void DeleteNameFromNames(std::string_view name) {

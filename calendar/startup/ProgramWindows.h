@@ -4,6 +4,15 @@
 // test fills in what it links. An entry nobody filled in is a stand-in: it
 // opens nothing and records the call in `standInCalls`, so a test sees that
 // the window was asked for.
+//
+// Opening a window may close the one that asked, or another window may close
+// it while the opening lets events run. A closed window is hidden at once and
+// deleted only once the program is idle (platform::DeleteWhenIdle), so the
+// handler that made the call can always ask whether its window is still the
+// open one; when it is not, the handler does nothing more to it. A window
+// that a switch opens keeps Busy set while its load lets events run, so a
+// release on it, or on the window that asked, starts no second switch inside
+// the first.
 #pragma once
 #include <functional>
 #include <string>

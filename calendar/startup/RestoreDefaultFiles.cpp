@@ -127,7 +127,10 @@ void RestoreDefaultFiles(Program& program) {
   tidyNamesFile();
   tidyBirthDataFile();
 
-  if (!platform::FileExists(DataPath(kNewNames))) platform::WriteAllBytes(DataPath(kNewNames), "");
+  // The handover file is made empty where none is; a place that cannot
+  // take it (a folder, a pipe or a device there) is told and skipped.
+  if (!platform::FileExists(DataPath(kNewNames)) && !platform::WriteAllBytes(DataPath(kNewNames), ""))
+    reportSaveFailure(kNewNames);
   if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons();
 
   const auto pictures = DataPath(kNameImages);

@@ -330,6 +330,8 @@ struct PeopleWindowState {
   int NameTyped = 0;           // the names box was typed in since the last pick
   int TypedNameMatch = 0;      // the typed text names a listed person
   int AutoCompleteLength = 0;  // length of the typed part before the last completion
+  std::string LeftText;        // the names box's text the last key release left
+  std::string TypedText;       // that text as the user typed it (the box shows listed letters)
   int ChooserPosSaved = 0;     // the chooser was dragged in this run
   int ChooserTop = 0;          // its place after the last drag (twips)
   int ChooserLeft = 0;

@@ -53,11 +53,22 @@ class SaveFailureBatch {
   std::vector<std::string>* outer_;
 };
 // The message that tells the user which files were not saved and why (the
-// cause last reported for them: a full disk, a folder in the file's place, a
-// read-only folder or file).
+// cause last reported for them: a full disk, a folder, a pipe or a device in
+// the file's place, a read-only folder or file).
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
-enum class SaveCause { Unknown, DiskFull, FolderInPlace, ReadOnly };
+enum class SaveCause { Unknown, DiskFull, FolderInPlace, PipeInPlace, DeviceInPlace, ReadOnly };
 SaveCause SaveCauseOf(int systemError);
+// What holds a file's place when a write found something other than a file
+// there (the error of platform::LastFileError): "a folder", "a pipe", "a
+// device"; empty for any other error.
+std::string WhatHoldsThePlace(int systemError);
+
+// The program's own request and gate files (the packs' and the help
+// viewer's) hold nothing of the user's. A write of one that fails (a
+// folder, a pipe or a device in its place) is told once a run: by a pack's
+// box when a request meets the place first, else by the write itself.
+// Marks the place as told.
+void NoteRequestPlaceTold(std::string_view fileName);
 
 // At start: when no file can be made in the program folder because it is
 // read-only, the message that says so (else nothing). From then on the
@@ -185,12 +196,22 @@ BirthFields BirthFieldsOf(const PersonRecord& person);
 // calendars go by when they compute the chart (NatalInputFault, with the
 // loaded coefficient table): None when it can. The pickers refuse a person
 // whose data cannot be used, as they refuse a name without a record.
+// A record that lost lines (Lost) first, whatever lines it lost.
 BirthDataFault PersonRecordFault(const AppState& app, const PersonRecord& person);
+// Whether a record lost some of its field lines: BirthData.qzv ended inside
+// it, and the lines it lost read as lost, never as empty fields.
+bool LostPartOfRecord(const PersonRecord& person);
+// Whether a person listed in Names.qzv has a record whose birth data can be
+// used (PersonRecordFault): someone the person lists can make current.
+bool AnyListedPersonUsable(const AppState& app);
 // A record as far as its birth fields read, to be mended in the birth-data
 // entry: when its birth data cannot be used (BirthFieldsFault), every field
 // that the chart cannot read (ReadBirthFields) is emptied, Monthname with
 // its Monthnumber, so the entry asks for it or gives its default; a record
-// whose fields read is returned as stored.
+// whose fields read is returned as stored. The fields a record lost are
+// emptied too, but for its daylight saving, which stays lost until the
+// entry finds it again with the birth place (or the hours are chosen), so
+// that the record is not stored without it.
 PersonRecord ReadableRecord(const PersonRecord& person);
 // Appends the person as a record to BirthData.qzv / a name to Names.qzv.
 // False when the append failed: the file is as it was. Every writer that
@@ -205,11 +226,9 @@ bool AppendNameToNames(std::string_view name);
 bool AppendNewPerson(const PersonRecord& person);
 // Whether a line of Names.qzv equals `name` exactly.
 bool NameExistsInNames(std::string_view name);
-// Hands every name of Names.qzv, capitalised, to `addItems` in file order,
-// all in one call (the person chooser adds them to its name combo box, which
-// sorts them once).
-void FillNameCombo(const std::function<void(const std::vector<std::string>&)>& addItems);
-// Rewrites Names.qzv with every name capitalised.
+// Rewrites Names.qzv with every name capitalised but those that name a
+// record of BirthData.qzv as they stand: a listed name and its record's
+// name never part.
 void CapitalizeNamesFile();
 // Rewrite Names.qzv / RecentNames.qzv without the lines equal to `name`,
 // BirthData.qzv without the records of that name. Kept lines and records

@@ -40,6 +40,8 @@ bool isSeparatorLine(std::string_view line) {
 
 std::vector<RecordLines> readRecords(std::string_view fileName) {
   std::vector<std::string> lines = readLines(fileName);
+  // Blank lines after the last line with text belong to no record.
+  while (!lines.empty() && !hasText(lines.back())) lines.pop_back();
   std::vector<RecordLines> records;
   records.reserve(lines.size() / 16 + 1);
   size_t start = 0;
@@ -61,14 +63,13 @@ std::vector<RecordLines> readRecords(std::string_view fileName) {
     }
     size_t n = std::min<size_t>(16, lines.size() - start);
     RecordLines r;
-    bool anyText = false;
-    for (size_t i = 0; i < n; ++i) {
-      // Each line is taken once: the scan never comes back to it.
-      r[i] = std::move(lines[start + i]);
-      if (hasText(r[i])) anyText = true;
-    }
+    // Each line is taken once: the scan never comes back to it.
+    for (size_t i = 0; i < n; ++i) r[i] = std::move(lines[start + i]);
     if (n < 16) {
-      if (!anyText) break;  // blank lines after the last record
+      // The file ends inside this record: the field lines it lost are
+      // marked as lost, never read as empty fields (an empty daylight
+      // saving would read as none).
+      for (size_t i = n; i < 15; ++i) r[i] = kLostFieldLine;
       r[15] = kRecordSeparator;
     }
     records.push_back(std::move(r));
@@ -138,6 +139,13 @@ bool isPersonFile(std::string_view fileName) {
 
 bool& readOnlyToldStorage() {
   static bool told = false;
+  return told;
+}
+
+// The request and gate files whose failed place the user has been told of
+// (their paths: one program folder a run).
+std::set<std::string, std::less<>>& toldRequestPlaces() {
+  static std::set<std::string, std::less<>> told;
   return told;
 }
 
@@ -340,11 +348,26 @@ SaveCause SaveCauseOf(int error) {
     case EDQUOT:
     case EFBIG: return SaveCause::DiskFull;
     case EISDIR: return SaveCause::FolderInPlace;
+    case ESPIPE: return SaveCause::PipeInPlace;
+    case ENODEV: return SaveCause::DeviceInPlace;
     case EACCES:
     case EPERM:
     case EROFS: return SaveCause::ReadOnly;
     default: return SaveCause::Unknown;
   }
+}
+
+std::string WhatHoldsThePlace(int error) {
+  switch (SaveCauseOf(error)) {
+    case SaveCause::FolderInPlace: return "a folder";
+    case SaveCause::PipeInPlace: return "a pipe";
+    case SaveCause::DeviceInPlace: return "a device";
+    default: return {};
+  }
+}
+
+void NoteRequestPlaceTold(std::string_view fileName) {
+  storedetail::toldRequestPlaces().insert(platform::DataPath(fileName).string());
 }
 
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
@@ -362,6 +385,12 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
     case SaveCause::FolderInPlace:
       cause = one ? "a folder of that name stands in its place" : "folders of those names stand in their place";
       break;
+    case SaveCause::PipeInPlace:
+      cause = one ? "a pipe of that name stands in its place" : "pipes of those names stand in their place";
+      break;
+    case SaveCause::DeviceInPlace:
+      cause = one ? "a device of that name stands in its place" : "devices of those names stand in their place";
+      break;
     case SaveCause::ReadOnly: cause = "the program folder or the file is read-only"; break;
     case SaveCause::Unknown: break;
   }
@@ -371,6 +400,9 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
       std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). ";
   // The journal holds nothing of the user's: what stays is the people.
   if (one && fileNames.front() == kPersonSaveJournal) return failed + "The people stay as they were.";
+  // A pipe or a device held nothing of the file: it is left alone.
+  if (shared == SaveCause::PipeInPlace || shared == SaveCause::DeviceInPlace)
+    return failed + (one ? "It is" : "They are") + " left as " + (one ? "it stands." : "they stand.");
   return failed + (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
 }
 
@@ -402,8 +434,14 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
     return true;
   }
   const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
-  if (!ok) reportSaveFailure(fileName);
-  return ok;
+  if (ok) return true;
+  // A folder, a pipe or a device that holds no place of the file itself
+  // holds its Tmp copy's: that place is named.
+  const int error = platform::LastFileError();
+  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && platform::PlaceTakesAFile(DataPath(fileName));
+  reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
+                    error);
+  return false;
 }
 
 bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
@@ -416,8 +454,17 @@ bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
   return ok;
 }
 
-void writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
-  platform::WriteAllBytes(DataPath(fileName), content.bytes());
+void reportRequestFailure(std::string_view fileName) {
+  if (toldRequestPlaces().count(DataPath(fileName).string())) return;
+  const int error = platform::LastFileError();
+  NoteRequestPlaceTold(fileName);
+  reportSaveFailure(fileName, error);
+}
+
+bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
+  if (platform::WriteAllBytes(DataPath(fileName), content.bytes())) return true;
+  reportRequestFailure(fileName);
+  return false;
 }
 
 std::string storedBytes(std::string_view fileName) {

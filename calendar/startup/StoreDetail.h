@@ -21,8 +21,9 @@ std::vector<std::string> readLines(std::string_view fileName);
 using RecordLines = std::array<std::string, 16>;
 // The records of a record file, 16 lines each. A record cut short before
 // the next separator is skipped without losing step; a last record that is
-// cut short is completed with empty fields; lines at the end that are all
-// blank make no record.
+// cut short is completed: each field line it lost reads kLostFieldLine,
+// and its separator is added; lines at the end that are all blank make no
+// record.
 std::vector<RecordLines> readRecords(std::string_view fileName);
 PersonRecord recordFromLines(const RecordLines& lines);
 // How a record file ends, as the record readers see it: `blankTail` blank
@@ -30,6 +31,11 @@ PersonRecord recordFromLines(const RecordLines& lines);
 // last record is cut short, the `missing` lines that complete it to 16 (0
 // when it ends whole). The readers take such a record with its lines as
 // they are, empty fields and its separator.
+// What a record completed that way holds in each field line it lost (a
+// record that lost its separator alone has all its fields): every writer
+// of the record file keeps it, so the record reads as damaged
+// (LostPartOfRecord) until the person is mended or deleted.
+inline constexpr const char* kLostFieldLine = "(lost)";
 struct RecordFileEnd {
   size_t blankTail = 0;
   int missing = 0;
@@ -50,8 +56,13 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
 // it could not be written whole.
 bool writeFile(std::string_view fileName, const platform::LineWriter& content);
 // Writes a request or gate file in place (the packs and the help viewer
-// read it; nothing of the user's is in it).
-void writeRequestFile(std::string_view fileName, const platform::LineWriter& content);
+// read it; nothing of the user's is in it). One that cannot be written is
+// told once a run (reportRequestFailure) and skipped: false.
+bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content);
+// Tells the user that a request or gate file could not be written, for the
+// cause the last failed write gave, unless its place has been told this run
+// (NoteRequestPlaceTold); it is told from then on.
+void reportRequestFailure(std::string_view fileName);
 // Appends lines to a file; a last line without its line end is ended first,
 // so the new text never runs on in it. Whole or not at all: false, the file
 // as it was and the failure reported, when the append failed.

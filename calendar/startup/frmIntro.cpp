@@ -53,6 +53,7 @@ frmIntro::frmIntro(Program& program) : Form(platform::FormBorder::None, false), 
 void frmIntro::ActivatePrevInstance() {
   program_.instance = std::make_unique<platform::SingleInstance>(QString::fromStdString(program_.instanceName),
                                                                  platform::ProgramFolder());
+  program_.instance->setProgramTitle(platform::ApplicationTitle());
   if (!program_.instance->claimOrNotify()) std::quick_exit(0);
   QObject::connect(program_.instance.get(), &platform::SingleInstance::activationRequested, program_.instance.get(),
                    [this] {

@@ -35,10 +35,12 @@ void LoadStartupState(Program& program) {
   if (const auto readOnly = ProgramFolderReadOnlyMessage())
     platform::MsgBox(*readOnly, platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
 
-  // From now on the packs serve requests.
+  // From now on the packs serve requests. A place the gate cannot go (a
+  // folder, a pipe or a device there) is left as it stands: every request
+  // of the packs meets it, and the build's box tells it once.
   platform::LineWriter gate;
   gate.text("1");
-  platform::WriteAllBytes(platform::DataPath(kGateFile), gate.bytes());
+  platform::WriteRequestFile(platform::DataPath(kGateFile), gate.bytes());
 
   runFirstRunRestore(program);
 

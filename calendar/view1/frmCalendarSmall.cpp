@@ -13,6 +13,7 @@
 #include "calendar/view1/pickers/PickerPainters.h"
 #include "calendar/view1/textscreens/Agenda.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Waits.h"
 
 namespace jyx {
 
@@ -206,8 +207,12 @@ frmCalendarSmall* OpenView1Window(Program& program) {
 void RegisterView1Windows(Program& program) {
   PublishView1ExportSource(program);
   program.windows.openView1 = [](Program& p) {
-    // A fresh window each opening; the previous one (if any) goes.
-    p.view1Window.reset();
+    // A fresh window each opening; the previous one (if any) goes once the
+    // program is idle, so that no handler still running on it is cut short.
+    if (p.view1Window) {
+      p.view1Window->hide();
+      platform::DeleteWhenIdle(p.view1Window.release());
+    }
     auto window = std::make_unique<frmCalendarSmall>(p);
     frmCalendarSmall* w = window.get();
     p.view1Window = std::move(window);

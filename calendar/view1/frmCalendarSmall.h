@@ -473,6 +473,7 @@ class frmCalendarSmall : public platform::Form {
   void PicScrollVertBar_MouseMove();
   void PicEmptyBox1_MouseMove();
   void PicMisc_MouseMove();
+  void PicTip_MouseMove(int Index);
   void PicText_MouseMove();
   void PicFormControl_MouseMove();
   void PicCalQuad_MouseMove();
@@ -933,7 +934,7 @@ class frmCalendarSmall : public platform::Form {
   void GridHeadingGradients(PB& grid);
   void SideHeadingGradients(platform::Canvas& heading, int height);
   void PaintDrawnCloseFace(PB* box);
-  void LeaveFor(const std::function<void()>& open);
+  bool LeaveFor(const std::function<void(Program&)>& open);
 
   Program& program_;
   PassContext passContext_;

@@ -26,6 +26,7 @@ void frmCalendarSmall::WireEvents() {
   PicSpecific->MouseMove = [this](int, int, float, float) { PicSpecific_MouseMove(); };
   PicText->MouseMove = [this](int, int, float, float) { PicText_MouseMove(); };
   PicMisc->MouseMove = [this](int, int, float, float) { PicMisc_MouseMove(); };
+  PicTip.MouseMove = [this](int i, int, int, float, float) { PicTip_MouseMove(i); };
   PicEmptyBox1->MouseMove = [this](int, int, float, float) { PicEmptyBox1_MouseMove(); };
   PicFormControl->MouseMove = [this](int, int, float, float) { PicFormControl_MouseMove(); };
   PicFormControlBut.MouseMove = [this](int i, int b, int, float, float) { PicFormControlBut_MouseMove(i, b); };

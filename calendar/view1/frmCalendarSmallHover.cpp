@@ -1150,6 +1150,12 @@ void frmCalendarSmall::PicEmptyBox1_MouseMove() {
   if (app().prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
 }
 
+// The search bar's note boxes are hints beside the control the pointer is
+// on; they lie over the menu bar below the bar (and, higher up, over the
+// calendar). The pointer come onto one takes it away, so that the button
+// under it gets the pointer and its click, as the F1 box does.
+void frmCalendarSmall::PicTip_MouseMove(int Index) { PicTip(Index).SetVisible(false); }
+
 void frmCalendarSmall::PicMisc_MouseMove() {
   PicMisc->SetVisible(false);
   app().view1.MouseHeld = 0;

@@ -296,12 +296,12 @@ void frmCalendarSmall::PanelButtonReleased(int number) {
       Menu2Hover[1] = 0;
       PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
       hide();
-      LeaveFor([this] { program_.windows.openPersonChooser(program_, 1); });
+      LeaveFor([](Program& p) { p.windows.openPersonChooser(p, 1); });
       break;
     }
     case 2:  // File: the export window, view 1 hidden
       hide();
-      LeaveFor([this] { program_.windows.openExportView1(program_); });
+      if (!LeaveFor([](Program& p) { p.windows.openExportView1(p); })) break;
       a.view1.HoverButton = 0;
       Menu2ButtonsOff();
       break;
@@ -318,7 +318,7 @@ void frmCalendarSmall::PanelButtonReleased(int number) {
       Menu2Hover[3] = 0;
       PaintMenuFace(b.face, b.label, b.captionTop, 0, 0);
       hide();
-      LeaveFor([this] { program_.windows.openView2(program_); });
+      LeaveFor([](Program& p) { p.windows.openView2(p); });
       break;
     }
     case 4:  // Help
@@ -367,15 +367,18 @@ void frmCalendarSmall::PaintOptionsEntry(int n, platform::Color back, bool check
 
 // Opens another window for which view 1 was hidden. While that window is
 // still a stand-in (it opens nothing), view 1 shows again, so the user is
-// never left without a window.
-void frmCalendarSmall::LeaveFor(const std::function<void()>& open) {
+// never left without a window. False when the opening closed view 1 (it is
+// no longer the open view 1): nothing more is done to it then.
+bool frmCalendarSmall::LeaveFor(const std::function<void(Program&)>& open) {
   const size_t before = program_.windows.standInCalls.size();
-  open();
-  if (program_.windows.standInCalls.size() == before) return;
+  open(program_);
+  if (OpenView1Window(program_) != this) return false;
+  if (program_.windows.standInCalls.size() == before) return true;
   AppState& a = app();
   a.view.Busy = 0;
   a.view.ActiveWindow = 1;
   show();
+  return true;
 }
 
 void frmCalendarSmall::PicBackgdMenuBut_MouseUp(int Index, int Button, int, float, float) {

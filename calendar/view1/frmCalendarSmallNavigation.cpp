@@ -399,7 +399,10 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   PicBut(a, *PicM2, FaceOf(1, ViewSizeButtonDown));
   MonthHLoff(*PicQuadDateBack, Side::Back);
   MonthHLoff(*PicQuadDateNext, Side::Next);
-  if (mode == 2) PicEmptyBox1->SetVisible(true);
+  // The Full size's blank cover is not shown from here: it lies over the
+  // whole menu area, this button with it, and would take the click meant
+  // for the button under the resting pointer (its own hover takes it away
+  // again at the next move).
   // The date bar's exit and the agenda button, lit by an earlier hover,
   // go back to normal.
   if (DateExitHover == 1) {

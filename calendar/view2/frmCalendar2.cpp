@@ -6,6 +6,7 @@
 
 #include "calendar/view2/View2ExportSource.h"
 #include "calendar/view2/View2Window.h"
+#include "platform/ui/Waits.h"
 
 namespace jyx {
 
@@ -206,9 +207,11 @@ void CloseView2(Program& program) {
   if (it == holders().end() || !it->second.window) return;
   frmCalendar2* w = it->second.window.data();
   w->closing = true;
-  w->hide();
+  // Unloaded, a window closed while its own load runs is not shown when the
+  // load ends.
+  w->UnloadForm();
   if (program.frontWindow == w) program.frontWindow = nullptr;
-  w->deleteLater();
+  platform::DeleteWhenIdle(w);
   it->second.window.clear();
 }
 
@@ -219,7 +222,7 @@ frmCalendar2* OpenView2(Program& program) {
   holders()[&program].window = w;
   program.frontWindow = w;
   w->Show();
-  return w;
+  return w->closing ? nullptr : w;
 }
 
 TipWindows& View2TipWindows() {

@@ -74,8 +74,12 @@ class frmCalendar2 : public platform::Form {
   // The date caption restored by the hover rule: month first ("August
   // 2007"), or year first ("2007 August").
   void RestoreDateCaption(bool yearFirst = false);
-  // Saves the strip of copies as Multical.bmp while copies exist.
-  void SaveCopyStrip();
+  // Saves the strip of copies as Multical.bmp while copies exist, then lets
+  // pending events run, the window busy meanwhile: a release that comes
+  // then (a second click on Name, Main, File or Help) starts nothing while
+  // the command that saves the strip runs. False when the window closed
+  // meanwhile: that command then stops.
+  bool SaveCopyStrip();
   // The Astro View switched on or off by the mini wheel or the Astro button
   // (the button also shows the wheel options, puts its light off and
   // repaints its caption).
@@ -413,9 +417,13 @@ class frmCalendar2 : public platform::Form {
   void PicLThead_MouseMove(int Button, int Shift, float X, float Y);
   void Form_KeyDown(int& KeyCode, int Shift);
 
-  // Set when the window is to be closed (Name, Main): the holder lets it go
-  // after the handler has returned.
+  // Set when the window is closed (Name, Main): the holder lets it go once
+  // the program is idle again. A handler that made a call which may have
+  // closed its window does nothing more to it once this is set.
   bool closing = false;
+  // While the window's load builds the calendar, the load keeps Busy to its
+  // own end: the build leaves it set.
+  bool loadKeepsBusy = false;
   // The top year of the year list as it is drawn.
   int yearListTop = 0;
   // Names behind the rows of the popup and the names list.
@@ -485,6 +493,9 @@ class frmCalendar2 : public platform::Form {
   void openFileOutput(int Button);
   void leaveForPersonChooser(int Button);
   void leaveForMainCalendar(int Button);
+  // Opens the window that takes over from view 2, then closes this window,
+  // unless the opening closed it already.
+  void leaveFor(const std::function<void(Program&)>& open);
   void stepYear(int navYear, bool fromList);
   void showCopyStrip();
   void copyReleased(int Button);
@@ -603,12 +614,13 @@ class frmCalendar2 : public platform::Form {
 
 // Opens view 2 (a fresh window: its load runs) and keeps it as the open
 // calendar window; the window in `program` that view 2 replaces stays the
-// caller's concern. Returns the window (owned by the view-2 holder).
+// caller's concern. Returns the window (owned by the view-2 holder), or null
+// when it was closed again while it loaded.
 frmCalendar2* OpenView2(Program& program);
 // The open view-2 window, or null.
 frmCalendar2* OpenView2Window(Program& program);
-// Closes the open view-2 window (its object is deleted once control returns
-// to the event loop).
+// Closes (unloads and hides) the open view-2 window; its object is deleted
+// once the program is idle again.
 void CloseView2(Program& program);
 
 // Fills program.windows.openView2 and wraps rebuildView for view 2.

@@ -34,14 +34,17 @@ platform::FontSpec SansSerif5() {
 
 void frmCalendar2::Create_Calendar2() {
   AppState& a = app();
-  {
-    BusyScope busy(a.view);
-    prepareBuild();
-    if (a.prefs.LongTermView == 0)
-      drawMonthRows();
-    else if (a.prefs.LongTermView == 1)
-      drawYearRows();
-  }
+  a.view.Busy = 1;
+  prepareBuild();
+  if (a.prefs.LongTermView == 0)
+    drawMonthRows();
+  else if (a.prefs.LongTermView == 1)
+    drawYearRows();
+  // The grid is drawn: the window takes input again. Within the window's
+  // load the load clears Busy at its own end, so that nothing started from
+  // the events the long-term column lets run (a release on Name while the
+  // person chooser that opened this window still stands) runs inside it.
+  if (!loadKeepsBusy) a.view.Busy = 0;
   SetEnabled(true);
   for (platform::PictureBox* p : {Picture1, PicMenu, PicYearSelect, PicMonthSelect}) p->SetEnabled(true);
   if (a.prefs.LongTermView == 0 && !closing && !drawLongTermColumn()) return;

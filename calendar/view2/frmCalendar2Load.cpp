@@ -773,7 +773,9 @@ void frmCalendar2::LoadPhaseBuild() {
   AppState& a = app();
   platform::DoEvents();
   if (closing) return;
+  loadKeepsBusy = true;
   Create_Calendar2();
+  loadKeepsBusy = false;
   a.view.Busy = 0;
   if (a.prefs.MaximizeMainWindow == 1 && program_.mainWindow) {
     program_.mainWindow->SetWindowState(platform::WindowState::Maximized);

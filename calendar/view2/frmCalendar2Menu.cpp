@@ -162,11 +162,15 @@ void frmCalendar2::MenuLabelHover(MenuButton b) {
   MonthSelectOff();
 }
 
-void frmCalendar2::SaveCopyStrip() {
+bool frmCalendar2::SaveCopyStrip() {
   AppState& a = app();
-  if (a.view2.CopyCount <= 0) return;
+  if (a.view2.CopyCount <= 0) return true;
   platform::SavePicture(PicMultiCal->Image(), platform::DataPath("Multical.bmp").string());
-  platform::DoEvents();
+  {
+    BusyScope busy(a.view);
+    platform::DoEvents();
+  }
+  return !closing;
 }
 
 void frmCalendar2::lightMenuButton(MenuButton b) {
@@ -190,7 +194,7 @@ void frmCalendar2::MenuLabelReleased(MenuButton b, int Button) {
       return;
     case MenuButton::Help:
       if (Button != 1 || a.view.Busy != 0) return;
-      SaveCopyStrip();
+      if (!SaveCopyStrip()) return;
       lightMenuButton(b);
       ShowHelpPage(a.prefs.AstroViewOn == 1 ? "Basic-Items-Astro-View.htm" : "Basic-Items-View.htm");
       return;
@@ -235,7 +239,7 @@ void frmCalendar2::openFileOutput(int Button) {
   menuHoverFlag(MenuButton::File) = 1;
   HLon();
   if (Button != 1 || a.view.Busy != 0) return;
-  SaveCopyStrip();
+  if (!SaveCopyStrip()) return;
   lightMenuButton(MenuButton::File);
   if (a.prefs.AstroViewOn == 1) {
     // The refusal has its own text and title; the shared message tables
@@ -245,13 +249,13 @@ void frmCalendar2::openFileOutput(int Button) {
     return;
   }
   program_.windows.openExportView2(program_);
-  hide();
+  if (!closing) hide();
 }
 
 void frmCalendar2::leaveForPersonChooser(int Button) {
   AppState& a = app();
   if (Button != 1 || a.view.Busy != 0) return;
-  SaveCopyStrip();
+  if (!SaveCopyStrip()) return;
   lightMenuButton(MenuButton::Name);
   ComputeNatalPositions(a);
   a.view.WindowOpenFlags[2] = 1;
@@ -263,14 +267,13 @@ void frmCalendar2::leaveForPersonChooser(int Button) {
   SavePreferences(a);
   a.peopleWindows.AstroDataShown = 0;
   a.view.Busy = 1;
-  program_.windows.openPersonChooser(program_, 2);
-  CloseView2(program_);
+  leaveFor([](Program& p) { p.windows.openPersonChooser(p, 2); });
 }
 
 void frmCalendar2::leaveForMainCalendar(int Button) {
   AppState& a = app();
   if (a.view.Busy == 1) return;
-  SaveCopyStrip();
+  if (!SaveCopyStrip()) return;
   if (Button != 1) return;
   lightMenuButton(MenuButton::Main);
   a.prefs.View2Active = 0;
@@ -281,8 +284,12 @@ void frmCalendar2::leaveForMainCalendar(int Button) {
   SavePreferences(a);
   a.view.FirstShow = 1;
   a.view.StartupPhase = 2;
-  program_.windows.openView1(program_);
-  CloseView2(program_);
+  leaveFor([](Program& p) { p.windows.openView1(p); });
+}
+
+void frmCalendar2::leaveFor(const std::function<void(Program&)>& open) {
+  open(program_);
+  if (OpenView2Window(program_) == this) CloseView2(program_);
 }
 
 // ---- Window frame and window buttons ----

@@ -422,8 +422,10 @@ void frmCalendar2::copyReleased(int Button) {
           PicCopy(v.CopyCount).ClearPicture();
           --v.CopyCount;
         } else {
-          platform::DoEvents();
           v.CopyGridModes[v.CopyCount] = a.prefs.LongTermView;
+          platform::DoEvents();
+          // A Name or Main released meanwhile has closed the window.
+          if (closing) return;
         }
       }
       PicMultiCal->Move(15, 40, kCopyWidth, CopyStripHeight(Picture1->Height()));

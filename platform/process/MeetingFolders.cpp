@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <cstdlib>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/runtime/Files.h"
 
 namespace platform {
 
@@ -41,6 +45,58 @@ std::vector<MeetingFolder> MeetingFolders(const std::filesystem::path& programFo
   if (!cache.empty()) folders.push_back({cache + "/" + own, Kind::Made});
   folders.push_back({resolvedFolder(programFolder), Kind::ProgramFolder});
   return folders;
+}
+
+namespace {
+// The user's name, or "user " and the number when the system has none.
+std::string userName(uid_t uid) {
+  passwd entry {};
+  passwd* found = nullptr;
+  char buffer[1024];
+  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name && found->pw_name[0])
+    return found->pw_name;
+  return "user " + std::to_string(uid);
+}
+
+// A path as the message shows it (the system's names are taken as UTF-8).
+std::string shown(const std::filesystem::path& path) {
+  return Utf8ToCp1252(QFile::decodeName(QByteArray::fromStdString(path.string())).toStdString());
+}
+
+std::string describe(const std::filesystem::path& path, MeetingFolder::Kind kind) {
+  return kind == MeetingFolder::Kind::ProgramFolder ? "the program folder " + shown(path) : shown(path);
+}
+}  // namespace
+
+std::vector<HeldMeetingFolder> MeetingFoldersHeldByOthers(const std::filesystem::path& programFolder) {
+  std::vector<HeldMeetingFolder> held;
+  for (const MeetingFolder& folder : MeetingFolders(programFolder)) {
+    struct stat st {};
+    if (::lstat(folder.path.c_str(), &st) != 0 || st.st_uid == ::geteuid()) continue;
+    held.push_back({folder.path, folder.kind, userName(st.st_uid)});
+  }
+  return held;
+}
+
+std::string NoMeetingFolderMessage(std::string_view program, const std::vector<MeetingFolder>& tried,
+                                   const std::vector<HeldMeetingFolder>& held) {
+  std::string text = std::string(program) +
+                     " cannot start. It keeps a small lock in a folder of your own, so that only one copy works on "
+                     "the files of its program folder at a time, and no folder where it could keep it can be used.";
+  if (!held.empty()) {
+    text += " Another user holds these:";
+    for (const HeldMeetingFolder& h : held)
+      text += "\r\n    " + describe(h.path, h.kind) + " (held by " + h.owner + ")";
+    text += "\r\nTo start it, ask the owner of one of these folders, or the administrator, to remove it; or set "
+            "TMPDIR to a folder of your own; or copy the program folder to a folder of your own and start it "
+            "from there.";
+    return text;
+  }
+  text += " It tried these:";
+  for (const MeetingFolder& f : tried) text += "\r\n    " + describe(f.path, f.kind);
+  text += "\r\nMake sure that you can make and write one of them, or set TMPDIR to a folder of your own, "
+          "then start it again.";
+  return text;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #pragma once
 #include <QString>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -29,5 +31,22 @@ struct MeetingFolder {
 // temporary folder, in /tmp and in the user's cache folder, and last the
 // program folder, which is the user's and is what the key names.
 std::vector<MeetingFolder> MeetingFolders(const std::filesystem::path& programFolder);
+
+// A folder of that list that another user holds: it is there (or a link is
+// there in its place) and is not the user's own. `owner` is the holder's
+// user name (or "user " and the number when the system has no name for it).
+struct HeldMeetingFolder {
+  std::filesystem::path path;
+  MeetingFolder::Kind kind;
+  std::string owner;
+};
+std::vector<HeldMeetingFolder> MeetingFoldersHeldByOthers(const std::filesystem::path& programFolder);
+
+// What a copy that found no folder of the user's own to meet in tells the
+// user (Windows-1252 text, CR LF between lines): that `program` cannot
+// start and why, each folder another user holds with its holder, and the
+// ways out. Without a held folder, the folders tried are named instead.
+std::string NoMeetingFolderMessage(std::string_view program, const std::vector<MeetingFolder>& tried,
+                                   const std::vector<HeldMeetingFolder>& held);
 
 }  // namespace platform

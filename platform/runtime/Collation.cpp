@@ -61,9 +61,11 @@ const char* plainOf(char32_t c) {
 
 unsigned char byteOf(char32_t c, unsigned char otherwise) { return Cp1252Byte(c).value_or(otherwise); }
 
-// For each byte: its small letter, its capital and the letters it sorts as.
+// For each byte: its small letter, its capital, whether it is a letter and
+// the letters it sorts as.
 struct Tables {
   std::array<char, 256> small{}, capital{};
+  std::array<bool, 256> letter{};
   std::array<std::string, 256> letters;
   Tables() {
     for (int b = 0; b < 256; ++b) {
@@ -71,6 +73,9 @@ struct Tables {
       const char32_t s = smallOf(c);
       small[b] = char(byteOf(s, (unsigned char)b));
       capital[b] = char(byteOf(capitalOf(c), (unsigned char)b));
+      // A letter has a partner of the other case, but for ß, which has no
+      // capital in the code page.
+      letter[b] = s != c || capitalOf(c) != c || c == 0xDF;
       const char* plain = plainOf(s);
       letters[b] = plain ? std::string(plain) : std::string(1, small[b]);
     }
@@ -105,6 +110,8 @@ std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& texts) {
 }
 
 bool SameLetters(std::string_view a, std::string_view b) { return lettersOf(a) == lettersOf(b); }
+
+bool IsLetter(char c) { return tables().letter[(unsigned char)c]; }
 
 char CapitalLetter(char c) { return tables().capital[(unsigned char)c]; }
 

@@ -33,6 +33,10 @@ std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& texts);
 // accents ignored): "émile" begins as "Emi" does.
 bool SameLetters(std::string_view a, std::string_view b);
 
+// Whether a byte is a letter of the code page: A-Z, a-z, the letters with
+// accents and the ligatures (É, é, ø, ß, Å, Œ, Š ...); not the signs beside
+// them (µ, ª, ×, ÷, €).
+bool IsLetter(char c);
 // The capital of a letter (é -> É, ÿ -> Ÿ, š -> Š); any other byte as it is.
 char CapitalLetter(char c);
 // The text with every capital made small (É -> é, Ÿ -> ÿ).

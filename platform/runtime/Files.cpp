@@ -40,27 +40,73 @@ fs::path DataPath(std::string_view fileName) { return ProgramFolder() / fs::path
 
 namespace {
 
-// Opens a regular file for reading: anything else (a folder, a device, a
-// pipe, a link loop, a file without read permission) is no file to read.
-// O_NONBLOCK keeps the open of a pipe from waiting for a writer.
-int openRegularFile(const fs::path& path, off_t& size) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  size = st.st_size;
-  return fd;
-}
-
 thread_local int lastError = 0;
 
 // Keeps the error number of a failed write for LastFileError; false.
 bool failed(int error) {
   lastError = error;
   return false;
+}
+
+// The error a file's place gives when something other than a file holds
+// it (0 for a file): a folder, a pipe (or a socket), a device.
+int notAFileError(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return ESPIPE;
+  return ENODEV;
+}
+
+// True for the errors that name what holds a file's place.
+bool isPlaceError(int error) { return error == EISDIR || error == ESPIPE || error == ENODEV; }
+
+// The error of what stands at the end of `path` (links followed) when it
+// is not a file; 0 for a file or nothing.
+int errorOfPlace(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? notAFileError(st.st_mode) : 0;
+}
+
+// Opens a file of the program folder, links followed, only when it is a
+// plain file. What else stands there (a folder, a pipe, a device) is not
+// opened at all; a pipe or a device put there between that look and the
+// open is opened without waiting (O_NONBLOCK: no wait for the other end of
+// a pipe), seen for what it is and closed at once. -1, with the error kept
+// for LastFileError, when it is no file to use; else the open file and its
+// length.
+int openPlainFile(const fs::path& path, int flags, off_t& size) {
+  if (const int error = errorOfPlace(path)) {
+    failed(error);
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    // ENXIO: a pipe without a reader, a device without its hardware.
+    const int error = errno == ENXIO ? errorOfPlace(path) : 0;
+    failed(error ? error : errno);
+    return -1;
+  }
+  struct stat st {};
+  const int error = ::fstat(fd, &st) != 0 ? errno : notAFileError(st.st_mode);
+  if (error) {
+    ::close(fd);
+    failed(error);
+    return -1;
+  }
+  // A plain file's reads and writes never wait: the flag is let go.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  size = st.st_size;
+  return fd;
+}
+
+// Opens a plain file for reading: anything else (a folder, a device, a
+// pipe, a link loop, a file without read permission) is no file to read.
+// A failed read keeps no error: readers say nothing of why.
+int openRegularFile(const fs::path& path, off_t& size) {
+  const int kept = lastError;
+  const int fd = openPlainFile(path, O_RDONLY, size);
+  lastError = kept;
+  return fd;
 }
 
 // Writes all of `bytes` to `fd`; false on any error (a full disk among them).
@@ -144,22 +190,20 @@ bool FolderTakesNewFiles(const fs::path& folder) {
 }
 
 bool WriteAllBytes(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return failed(errno);
-  bool ok = writeWhole(fd, bytes);
+  off_t size = 0;
+  const int fd = openPlainFile(path, O_WRONLY | O_CREAT, size);
+  if (fd < 0) return false;
+  // Cut only once it is known to be a file.
+  bool ok = ::ftruncate(fd, 0) == 0 || failed(errno);
+  ok = ok && writeWhole(fd, bytes);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   return ok;
 }
 
 bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return failed(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return failed(EISDIR);
-  }
-  const off_t before = st.st_size;
+  off_t before = 0;
+  const int fd = openPlainFile(path, O_WRONLY | O_CREAT | O_APPEND, before);
+  if (fd < 0) return false;
   bool ok = writeWhole(fd, bytes);
   if (ok && durable && ::fsync(fd) != 0) ok = failed(errno);
   // Half an append is taken back: the file keeps what it held.
@@ -172,6 +216,8 @@ bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable) {
 }
 
 bool WriteRequestFile(const fs::path& path, std::string_view bytes) {
+  // Only a file or a link is removed: a folder, a pipe or a device stays.
+  if (!PlaceTakesAFile(path)) return false;
   std::error_code ec;
   fs::remove(path, ec);
   return WriteAllBytes(path, bytes);
@@ -196,8 +242,9 @@ bool DeleteFile(const fs::path& path) {
 
 bool PlaceTakesAFile(const fs::path& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return true;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+  if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return true;
+  const int error = notAFileError(st.st_mode);
+  return error == 0 || failed(error);
 }
 
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
@@ -222,6 +269,8 @@ fs::path TmpPathFor(const fs::path& path) {
 }
 
 bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable) {
+  // A folder, a pipe or a device in the file's place stays as it stands.
+  if (!PlaceTakesAFile(path)) return false;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(scratch.data());
@@ -521,21 +570,17 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   lastError = 0;
   // Nothing is written when the journal could not be made (a folder in its
   // place).
-  if (!PlaceTakesAFile(journal)) {
-    failed(EISDIR);
-    return fail(journal);
-  }
+  if (!PlaceTakesAFile(journal)) return fail(journal);
   // Old contents an earlier set left behind belong to no set of this one.
   removeKeptContents(journal);
   for (const FileReplacement& f : files) {
     const std::string name = f.path.filename().string();
-    if (!PlaceTakesAFile(f.path)) {
-      failed(EISDIR);
-      return fail(f.path);
-    }
+    if (!PlaceTakesAFile(f.path)) return fail(f.path);
     if (f.tmpCopy) {
       const fs::path tmp = TmpPathFor(f.path);
-      if (!stepAllowed(name + " copy") || !WriteAllBytes(tmp, f.bytes)) return fail(f.path);
+      // A folder, a pipe or a device in the copy's place is named itself.
+      if (!stepAllowed(name + " copy") || !WriteAllBytes(tmp, f.bytes))
+        return fail(isPlaceError(lastError) ? tmp : f.path);
       if (FileLength(tmp) != (long long)f.bytes.size()) {
         failed(0);
         return fail(f.path);

@@ -22,8 +22,12 @@ void SetProgramFolder(const fs::path& folder);
 fs::path DataPath(std::string_view fileName);
 
 // Whole-file access. Anything that is not a readable file (missing, a folder,
-// a pipe, a link loop, no read permission) reads as empty; nothing throws.
-// Writers return false when the file could not be written whole.
+// a pipe, a device, a link loop, no read permission) reads as empty; nothing
+// throws. Writers return false when the file could not be written whole.
+// No reader or writer waits on what is not a plain file: a pipe, a device or
+// a folder in a file's place is never read or written (a pipe is never
+// opened in a way that waits for its other end), and a writer leaves it as
+// it stands and fails with the error that names it (LastFileError).
 std::string ReadAllBytes(const fs::path& path);
 // The whole file, or nothing when it is not a readable file or a read came
 // short of the length the file had when it was opened.
@@ -33,7 +37,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path);
 std::string ReadFirstBytes(const fs::path& path, std::size_t count);
 bool WriteAllBytes(const fs::path& path, std::string_view bytes);
 // Writes a short-lived request file another program reads at once (the pack
-// and help requests): the old file is removed and a new one written. A file
+// and help requests): the old file (or a link) is removed and a new one
+// written; a folder, a pipe or a device in its place stays. A file
 // cut to zero and written again is flushed to the disk on close by file
 // systems that guard replaced contents (ext4), which costs milliseconds a
 // request has no need of; a new file is not.
@@ -45,16 +50,18 @@ bool FileExists(const fs::path& path);
 long long FileLength(const fs::path& path);  // -1 when missing
 bool DeleteFile(const fs::path& path);       // true when gone afterwards
 // True when a file can be put in that place: nothing, a file or a link
-// stands there. A folder, a pipe or a device cannot be replaced by a file.
+// stands there. A folder, a pipe or a device cannot be replaced by a file:
+// false then, with the error that names it kept for LastFileError.
 bool PlaceTakesAFile(const fs::path& path);
 // Replaces `to` by a copy of `from` read whole (written beside it and renamed
 // over it); false, and `to` unchanged, when `from` cannot be read whole.
 bool CopyFileOver(const fs::path& from, const fs::path& to);
 bool MakeFolder(const fs::path& path);
 // Writes a produced file whole beside its place (a hidden scratch name in the
-// same folder) and renames it over the place: whatever stood there, a
-// symbolic link included, is replaced, never written through. False, and the
-// place unchanged, when the file could not be written whole. `durable`
+// same folder) and renames it over the place: a file or a symbolic link that
+// stood there is replaced, never written through. False, and the place
+// unchanged, when the file could not be written whole or a folder, a pipe or
+// a device stands in its place (PlaceTakesAFile). `durable`
 // flushes the new file to disk before the rename and the folder after it.
 bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable = false);
 
@@ -73,8 +80,9 @@ fs::path TmpPathFor(const fs::path& path);
 bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable = false);
 
 // The system's error number of the last write of this thread that failed
-// (a full disk, a folder in the file's place, a read-only folder); 0 when
-// the cause is unknown.
+// (a full disk, a read-only folder, ...); 0 when the cause is unknown. A
+// place held by something other than a file gives EISDIR for a folder,
+// ESPIPE for a pipe (or a socket) and ENODEV for a device.
 int LastFileError();
 
 // True when a new file can be made in `folder` (it is made and removed
@@ -102,7 +110,8 @@ struct FileReplacement {
 };
 struct FileSetResult {
   bool ok = true;
-  fs::path failed;  // the file whose new content (or Tmp copy) could not be written
+  fs::path failed;  // the file whose new content (or Tmp copy) could not be written; the Tmp
+                    // copy's own path when a folder, a pipe or a device stands in its place
   int error = 0;    // its error number (0 when unknown)
 };
 FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal);

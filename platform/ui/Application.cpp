@@ -166,9 +166,10 @@ QWidget* ControlUnder(QWindow* window, const QPointF& local) {
 // system would send it had the pointer just come there: its hover runs and
 // lights it. Without it the control would wait for the pointer to move
 // again (a menu bar that the background's hover shows under the pointer
-// would keep its button unlit). So on while each such move brings yet
-// another control there, a few times at most: two hovers that bring each
-// other back wait for the user's next move.
+// would keep its button unlit). So on while each such move brings there a
+// control that no move of this chain has reached yet, a few times at most:
+// a control gets one hover for one arrival of the pointer, and two hovers
+// that bring each other back wait for the user's next move.
 class MoveAfterHover {
  public:
   MoveAfterHover(QObject* receiver, QEvent* event) {
@@ -193,12 +194,14 @@ class MoveAfterHover {
     // Not when a later event of the pointer was handled meanwhile.
     if (!window_ || serial_ != pointerEvents_) return;
     following_ = true;
+    // The controls this chain's moves have reached, the user's own first.
+    QList<QPointer<QWidget>> reached{under_};
     for (int n = 0; n < kMostFollowing && window_ && serial_ == pointerEvents_; ++n) {
       if (QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget()) break;
       QWidget* now = ControlUnder(window_, local_);
-      if (!now || now == under_) break;
+      if (!now || reached.contains(now)) break;
       if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != now->window()) break;
-      under_ = now;
+      reached.append(now);
       QMouseEvent again(QEvent::MouseMove, local_, local_, global_, Qt::NoButton, Qt::NoButton, modifiers_);
       QCoreApplication::sendEvent(window_, &again);
       if (pointerEvents_ != ++serial_) break;  // more than this move was handled meanwhile

@@ -33,6 +33,11 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(paren
   StyleChanged();
 }
 
+void ComboBox::mouseMoveEvent(QMouseEvent* e) {
+  Control<QComboBox>::mouseMoveEvent(e);
+  e->accept();
+}
+
 void ComboBox::AddItem(std::string_view item, int index) {
   QString text = FromBytes(item);
   int at = index < 0 || index > count() ? count() : index;

@@ -3,7 +3,9 @@
 // Events besides the control events: Click when an entry is chosen (by the
 // user, or by SetListIndex with a new index), Change when the text of an
 // editable combo is typed or set by SetText (choosing an entry is a Click
-// only), DropDown just before the list opens.
+// only), DropDown just before the list opens. The pointer's moves over the
+// box stay with the box: the hover of the panel that holds it does not run
+// there.
 #pragma once
 #include <QComboBox>
 #include <functional>
@@ -61,6 +63,12 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
 
  protected:
   void StyleChanged() override;
+  // The pointer's moves over the box are the box's own, as over a list box:
+  // Qt hands the moves a combo leaves unused on to the panel that holds it,
+  // whose hover, meant for the rest of the panel, would run with the
+  // pointer on the box (a search bar would lay its face back over the combo
+  // that the face's own hover has just bared).
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void insertEntries(int at, const QStringList& texts);

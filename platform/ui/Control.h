@@ -14,8 +14,7 @@
 // a container, still gets the MouseUp of that press once (Click only when
 // it is visible again), and the moves after the release go to the control
 // under the pointer as after any other click (Gesture.h: every press ends
-// with its release, whatever takes it). What a MouseMove or MouseDown
-// handler shows never stands over the control under the pointer (Covers.h).
+// with its release, whatever takes it).
 // KeyDown/KeyUp get the key number (37-40 arrows, 112 F1, 13 Enter, ...)
 // by reference; KeyPress gets the character code by reference, and setting
 // it to 0 drops the character (text boxes and combos). KeyUp comes only for
@@ -37,7 +36,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/ui/Covers.h"
 #include "platform/ui/Gesture.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/Waits.h"
@@ -58,6 +56,11 @@ QPoint ClientOffsetOf(const QWidget* container);
 // screen pixels (the start of a window drag).
 QPointF LastMouseGlobal();
 void NoteMouseGlobal(const QPointF& p);
+// The control the last press or move went to: the control the user points
+// at. A panel its handler shows under the pointer does not change it; the
+// next move that reaches that panel does. nullptr once it is gone.
+QWidget* LastMouseControl();
+void NoteMouseGlobal(const QPointF& p, QWidget* control);
 // Where the left button was last pressed on a control, in screen pixels: the
 // point of a window that a drag keeps under the pointer.
 QPointF LastPressGlobal();
@@ -222,7 +225,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
 
   void mousePressEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);
-    NoteMouseGlobal(e->globalPosition());
+    NoteMouseGlobal(e->globalPosition(), this);
     int b = ButtonsOf(e->button());
     if (b == LeftButton) {
       leftPressed_ = true;
@@ -231,11 +234,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     QPointF p = eventPos(e->position());
     inPress_ = true;
     hiddenInPress_ = false;
-    if (MouseDown && b) {
-      // What the press shows does not cover the control under the pointer.
-      KeepUncovered uncovered(this, e->globalPosition());
-      MouseDown(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
-    }
+    if (MouseDown && b) MouseDown(b, ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
     if (!alive) return;
     inPress_ = false;
     // Qt forgets the press of a control that was hidden (its release would
@@ -246,17 +245,13 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);
-    NoteMouseGlobal(e->globalPosition());
+    NoteMouseGlobal(e->globalPosition(), this);
     QPointF p = eventPos(e->position());
     if (baseMovesFirst_ && passEventsToBase_) {
       Base::mouseMoveEvent(e);
       if (!alive) return;
     }
-    if (MouseMove) {
-      // What the hover shows does not cover the control under the pointer.
-      KeepUncovered uncovered(this, e->globalPosition());
-      MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
-    }
+    if (MouseMove) MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), float(p.x()), float(p.y()));
     if (alive && passEventsToBase_ && !baseMovesFirst_) Base::mouseMoveEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {

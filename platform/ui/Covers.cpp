@@ -1,6 +1,7 @@
 #include "platform/ui/Covers.h"
 
 #include <QRegion>
+#include <array>
 #include <cstdlib>
 
 #include "platform/ui/Control.h"
@@ -36,12 +37,6 @@ QRect ShownPart(const QWidget* control, const QWidget* panel) {
   return shown;
 }
 
-// The child of `parent` that is `w` or holds it.
-QWidget* branchOf(QWidget* w, const QWidget* parent) {
-  while (w && w->parentWidget() != parent) w = w->parentWidget();
-  return w;
-}
-
 }  // namespace
 
 QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ignoring) {
@@ -55,58 +50,89 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
   return deepestAt(top, p, ignoring);
 }
 
-KeepUncovered::KeepUncovered(QWidget* control, QPointF global) : control_(control), global_(global.toPoint()) {
-  QWidget* under = ControlAtPoint(control, global_);
-  armed_ = under && (under == control || control->isAncestorOf(under));
-}
-
-KeepUncovered::~KeepUncovered() {
-  if (!armed_ || !control_ || !control_->isVisible()) return;
-  QWidget* control = control_;
-  // Each pass puts one cover under the control's branch; a few covers
-  // shown at once take as many passes.
-  for (int pass = 0; pass < 8; ++pass) {
-    QWidget* top = ControlAtPoint(control, global_);
-    if (!top || top == control || control->isAncestorOf(top)) return;
-    // The control has left the point (it moved, or what holds it did).
-    if (top->isAncestorOf(control)) return;
-    QWidget* branch = control;
-    while (branch->parentWidget() && !branch->parentWidget()->isAncestorOf(top)) branch = branch->parentWidget();
-    QWidget* parent = branch->parentWidget();
-    QWidget* cover = branchOf(top, parent);
-    if (!parent || !cover || cover == branch) return;
-    cover->stackUnder(branch);
-  }
-}
-
-QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds) {
-  if (!place.intersects(control)) return place;
-  const QRect above = place.translated(0, control.top() - place.height() - place.top());
-  const QRect below = place.translated(0, control.bottom() + 1 - place.top());
+QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others) {
+  if (!place.contains(pointer)) return place;
   auto fits = [&](const QRect& r) { return r.top() >= bounds.top() && r.bottom() <= bounds.bottom(); };
-  auto nearer = [&](const QRect& a, const QRect& b) {
-    return std::abs(a.top() - place.top()) <= std::abs(b.top() - place.top()) ? a : b;
+  auto area = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
+  auto coversMore = [&](const QRect& r) {
+    for (const QRect& o : others)
+      if (area(r & o) > area(place & o)) return true;
+    return false;
   };
-  if (fits(above) && fits(below)) return nearer(above, below);
-  if (fits(above)) return above;
-  if (fits(below)) return below;
+  // Just above and just below a rectangle, the nearer first.
+  auto beside = [&](const QRect& r) {
+    const QRect above = place.translated(0, r.top() - place.height() - place.top());
+    const QRect below = place.translated(0, r.bottom() + 1 - place.top());
+    const bool aboveNearer = std::abs(above.top() - place.top()) <= std::abs(below.top() - place.top());
+    return aboveNearer ? std::pair{above, below} : std::pair{below, above};
+  };
   const QRect pixel(pointer, QSize(1, 1));
-  if (control == pixel) return nearer(above, below);
-  return ClearPlace(place, pixel, pointer, bounds);
+  const auto [nearControl, farControl] = beside(control.contains(pointer) ? control : pixel);
+  const auto [nearPixel, farPixel] = beside(pixel);
+  // Clear of the whole control where a place fits, else of the pointer's
+  // pixel; of each, the nearer place that covers no other control more,
+  // else the nearer one.
+  for (const auto& sides : {std::array{nearControl, farControl}, std::array{nearPixel, farPixel}}) {
+    for (const QRect& r : sides)
+      if (fits(r) && !coversMore(r)) return r;
+    for (const QRect& r : sides)
+      if (fits(r)) return r;
+  }
+  return nearPixel;
 }
+
+namespace {
+
+// The control the pointer at `global` points at, in the window of `box`:
+// the one the last press or move went to while a panel shown since stands
+// over it there (its hover showed a cover under the pointer); else the
+// control that holds what a press there would reach (a combo box holds its
+// edit box), the box left out.
+QWidget* PointedControl(const QWidget* box, QPoint global) {
+  QWidget* under = ControlAtPoint(box, global, box);
+  QWidget* last = LastMouseControl();
+  if (under && last && last->isVisible() && last->window() == box->window() && under != last &&
+      !last->isAncestorOf(under) && QRect(last->mapToGlobal(QPoint(0, 0)), last->size()).contains(global))
+    return last;
+  for (QWidget* w = under; w; w = w->parentWidget())
+    if (dynamic_cast<ControlEvents*>(w)) return w;
+  return under;
+}
+
+// The parts that their containers show (in `panel`'s pixels) of the
+// controls inside `panel` other than `own`, what holds it and, unless it is
+// the panel, what it holds; the box and what it holds left out.
+QList<QRect> OtherControls(const QWidget* panel, const QWidget* own, const QWidget* box) {
+  QList<QRect> shown;
+  const QList<QWidget*> all = panel->findChildren<QWidget*>();
+  for (const QWidget* w : all) {
+    if (w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+    if (w == own || w == box || box->isAncestorOf(w) || w->isAncestorOf(own)) continue;
+    if (own != panel && own->isAncestorOf(w)) continue;
+    const QRect part = ShownPart(w, panel);
+    if (!part.isEmpty()) shown.append(part);
+  }
+  return shown;
+}
+
+}  // namespace
 
 QRect PlaceClearOfPointer(const QWidget* box, QRect place) {
   const QWidget* parent = box ? box->parentWidget() : nullptr;
   if (!parent || !parent->isVisible()) return place;
   const QPoint global = LastMouseGlobal().toPoint();
-  QWidget* under = ControlAtPoint(parent, global, box);
-  if (!under) return place;
+  if (!ControlAtPoint(parent, global, box)) return place;
   // The place is in the parent's drawing area; the rule works in its pixels.
   const QPoint offset = ClientOffsetOf(parent);
   const QPoint pointer = parent->mapFromGlobal(global);
+  if (!place.translated(offset).contains(pointer)) return place;
+  const QWidget* own = PointedControl(box, global);
+  if (!own || own == box || box->isAncestorOf(own)) return place;
   const QRect pixel(pointer, QSize(1, 1));
-  const QRect control = under == parent || under->isAncestorOf(parent) ? pixel : ShownPart(under, parent);
-  return ClearPlace(place.translated(offset), control, pointer, parent->rect()).translated(-offset);
+  const bool background = own == parent || own->isAncestorOf(parent);
+  const QRect control = background ? pixel : ShownPart(own, parent);
+  const QList<QRect> others = OtherControls(parent, background ? parent : own, box);
+  return ClearPlace(place.translated(offset), control, pointer, parent->rect(), others).translated(-offset);
 }
 
 }  // namespace platform

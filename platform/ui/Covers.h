@@ -6,13 +6,13 @@
 // explains the control). Standing over the control under the pointer, it
 // would take the next click meant for that control: a pointer that comes to
 // rest in one motion (a jump, a tablet, a remote desktop) clicks the panel.
-// Two rules keep the control under the pointer:
-// - a panel shown by a handler that now stands over that control at the
-//   pointer goes under the control's branch (Control.h runs every hover and
-//   press handler through KeepUncovered);
-// - a balloon is placed clear of the pointer and of the control under it
-//   (PlaceClearOfPointer).
+// A panel keeps the place in the stacking that its window gives it (a
+// window whose hover would show one over the control under the pointer
+// leaves it out in that handler); a balloon that would stand over the
+// pointer is placed clear of it and of the control it points at
+// (PlaceClearOfPointer).
 #pragma once
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
@@ -26,39 +26,28 @@ namespace platform {
 // shown.
 QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ignoring = nullptr);
 
-// Runs around a hover or press handler of `control` with the pointer at
-// `global`: when the control was under the pointer before the handler ran
-// and something the handler showed stands over it there afterwards, what
-// stands over it goes under the control's branch (the sibling of that
-// branch that holds it is stacked right under it). Nothing else changes
-// place in the stacking.
-class KeepUncovered {
- public:
-  KeepUncovered(QWidget* control, QPointF global);
-  ~KeepUncovered();
-  KeepUncovered(const KeepUncovered&) = delete;
-  KeepUncovered& operator=(const KeepUncovered&) = delete;
-
- private:
-  QPointer<QWidget> control_;
-  QPoint global_;
-  bool armed_ = false;
-};
-
 // The place of `box` (a balloon about to be shown inside its parent; `place`
-// in the parent's pixels) moved up or down as little as it takes to leave
-// the pointer (LastMouseGlobal) and the control under it uncovered, staying
-// inside the parent where it can. Where the control under the pointer is
-// the parent itself (the box explains the background), or no place above or
-// below the control fits, only the pointer's own pixel is kept clear. The
-// place as given when the box's window is not shown or the pointer is not
-// over it.
+// in the parent's pixels) where it leaves the pointer (LastMouseGlobal)
+// alone: the place as given unless it stands over the pointer. Then it
+// moves up or down just clear of the control the pointer points at
+// (LastMouseControl: a panel its hover just showed under the pointer is not
+// it), to the nearer side that covers no other control of the window more
+// than the given place does, else to the nearer side (ClearPlace). Where the
+// pointer points at the balloon itself (its check box), the balloon is
+// redrawn where it is: the place as given. Where it points at the parent
+// itself (the box explains the background), only the pointer's own pixel is
+// kept clear. The place as given when the box's window is not shown or the
+// pointer is not over it.
 QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 
-// The pure rule of PlaceClearOfPointer: `place` moved up or down as little
-// as it takes to leave `control` uncovered (all in one panel's pixels),
-// inside `bounds` where it can; else as little as it takes to leave the
-// `pointer` pixel uncovered (inside `bounds` where it can).
-QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds);
+// The pure rule of PlaceClearOfPointer, all in one panel's pixels: `place`
+// when it leaves the `pointer` pixel uncovered. Else `place` moved up or
+// down just clear of `control` (the pointer's own control), or where
+// neither side lies inside `bounds`, just clear of the pointer's pixel: of
+// the two sides the nearer one inside `bounds` that covers none of the
+// `others` (the other controls) more than `place` does, else the nearer one
+// inside `bounds`; where no place clear of the pointer lies inside, the
+// nearer one.
+QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {});
 
 }  // namespace platform

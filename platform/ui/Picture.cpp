@@ -1,10 +1,13 @@
 #include "platform/ui/Picture.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Files.h"
 
 namespace platform {
 
@@ -22,9 +25,10 @@ QImage LoadPictureBytes(const QByteArray& bytes) {
 }
 
 QImage LoadPicture(std::string_view path) {
-  QFile f(QString::fromStdString(std::string(path)));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return LoadPictureBytes(f.readAll());
+  // Read as every data file is: only a plain file, never a pipe or a device.
+  const std::optional<std::string> bytes = ReadWholeFile(std::filesystem::path(std::string(path)));
+  if (!bytes) return {};
+  return LoadPictureBytes(QByteArray(bytes->data(), qsizetype(bytes->size())));
 }
 
 QImage LoadPictureResource(std::string_view name) {
@@ -36,7 +40,13 @@ bool SavePicture(const QImage& picture, std::string_view path) {
   if (picture.isNull()) return false;
   // Qt writes RGB888 images as 24-bit bitmaps.
   QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-  return rgb.save(QString::fromStdString(std::string(path)), "BMP");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!rgb.save(&buffer, "BMP")) return false;
+  // Written as every data file is: a pipe or a device in its place is left.
+  return WriteAllBytes(std::filesystem::path(std::string(path)),
+                       std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/SingleInstance.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -138,6 +140,7 @@ SingleInstance::SingleInstance(const QString& programName, const std::filesystem
                                QObject* parent)
     : QObject(parent),
       key_(SingleInstanceKey(programName, programFolder)),
+      programTitle_(programName.toStdString()),
       programFolder_(programFolder),
       lockName_(QFile::encodeName(key_ + QStringLiteral(".lock")).toStdString()),
       socketName_(QFile::encodeName(key_).toStdString()) {}
@@ -162,6 +165,14 @@ void SingleInstance::removeSocketsAtQuickExit() {
 
 void SingleInstance::warn(const std::string& what) const {
   std::fprintf(stderr, "%s: %s\n", QFile::encodeName(key_).constData(), what.c_str());
+}
+
+void SingleInstance::setProgramTitle(const std::string& title) { programTitle_ = title; }
+
+void SingleInstance::tellNowhereToMeet() const {
+  const std::string message =
+      NoMeetingFolderMessage(programTitle_, MeetingFolders(programFolder_), MeetingFoldersHeldByOthers(programFolder_));
+  MsgBox(message, vbOKOnly + vbCritical, "Start Problem:");
 }
 
 void SingleInstance::useFolder(int fd, const std::string& path) {
@@ -224,6 +235,7 @@ bool SingleInstance::claimOrNotify(int timeoutMs) {
         return true;
       case Claim::NoFolder:
         warn("no folder of the user's own for the lock; this copy ends");
+        tellNowhereToMeet();
         return false;
       case Claim::Running:
         if (tell()) return false;

@@ -19,7 +19,10 @@
 // it takes one in the first that serves, so a copy that had to go further
 // down the list is found all the same when the folders above it come free.
 // Where no folder of the user's own can be had at all, a copy does not run:
-// two copies on one program folder could overwrite each other's files.
+// two copies on one program folder could overwrite each other's files. It
+// says so on the standard error and in a message box that names the
+// folders another user holds and the ways out, and ends once the box is
+// answered.
 //
 // The socket goes with the copy: when it is destroyed, and when the process
 // ends through std::quick_exit (the calendar's exit routine ends it so,
@@ -52,12 +55,16 @@ class SingleInstance : public QObject {
                  QObject* parent = nullptr);
   ~SingleInstance() override;
 
+  // The name the user knows the program by, for what a copy tells the user
+  // (the program's name until set).
+  void setProgramTitle(const std::string& title);
   // The start of a copy: true when this copy is the one to run (it holds the
   // lock); false when a running copy took its request and this copy is to
   // end. A copy that holds the lock but does not answer within timeoutMs
   // does not take the request either: this copy ends, saying why on the
   // standard error. Where no folder of the user's own can hold the lock,
-  // this copy ends and says so there too.
+  // this copy ends: it says so there too, and in a message box (Start
+  // Problem:) that returns once answered.
   bool claimOrNotify(int timeoutMs = 5000);
   // True when no other copy runs: this copy then holds the lock until it is
   // destroyed. False when another copy holds it, or no folder can.
@@ -95,9 +102,12 @@ class SingleInstance : public QObject {
   void readFrom(Caller* caller);
   void dropCaller(Caller* caller);
   void warn(const std::string& what) const;
+  // The message box of a copy that has no folder to meet in.
+  void tellNowhereToMeet() const;
   static void removeSocketsAtQuickExit();
 
   QString key_;
+  std::string programTitle_;
   std::filesystem::path programFolder_;
   std::string lockName_, socketName_;
   std::string folderPath_;  // the folder the lock and socket lie in

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTypes.h"
 
+#include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -39,8 +40,16 @@ int KeyCodeOf(int k) {
     case Qt::Key_Comma: return 188;
     case Qt::Key_Minus: return 189;
     case Qt::Key_Period: return 190;
-    default: return 0;
+    default: break;
   }
+  // A key of a letter with an accent (Qt names it by its capital, as it
+  // names A..Z): that capital's code in the code page, so that the letter
+  // reaches a key handler as any letter does.
+  if (k > 0x7F && k < Qt::Key_Escape) {
+    const std::optional<unsigned char> b = Cp1252Byte(char32_t(k));
+    if (b && *b > 0x7F && IsLetter(char(*b))) return *b;
+  }
+  return 0;
 }
 
 int ShiftOf(Qt::KeyboardModifiers m) {

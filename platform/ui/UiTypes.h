@@ -53,7 +53,9 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
               Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
               F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118,
               F8 = 119, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
-// Letters are 65..90 (A..Z, whatever the case typed), digits 48..57.
+// Letters are 65..90 (A..Z, whatever the case typed), digits 48..57; a
+// letter with an accent or a ligature gives its capital's code in the code
+// page (É 201, Ø 216, Š 138; ß 223).
 }  // namespace Key
 
 // The key number of a Qt key (0 for keys that have none).

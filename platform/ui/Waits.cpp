@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <time.h>
 #include <vector>
@@ -100,6 +101,28 @@ class PaintPacer : public QObject {
   std::vector<QPointer<QWidget>> held_;
 };
 
+// The closed objects that wait for the main loop to be idle. The main loop
+// is about to wait for input only when no handler runs: a handler's own
+// passes over the events never wait, and a modal box runs a loop of its own
+// (a deeper loop level), inside the handler that showed it.
+class IdleDeleter : public QObject {
+ public:
+  IdleDeleter() {
+    setParent(QCoreApplication::instance());
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (QThread::currentThread()->loopLevel() > 1) return;
+        std::vector<QPointer<QObject>> closed;
+        closed.swap(closed_);
+        for (const QPointer<QObject>& o : closed) delete o.data();
+      });
+  }
+  void add(QObject* o) { closed_.emplace_back(o); }
+
+ private:
+  std::vector<QPointer<QObject>> closed_;
+};
+
 PaintPacer* pacer() {
   static QPointer<PaintPacer> instance;
   if (!QCoreApplication::instance()) return nullptr;
@@ -142,6 +165,18 @@ void WaitWithoutInput(double seconds) {
     DoEventsWithoutInput();
     napUntil(until);
   }
+}
+
+void DeleteWhenIdle(QObject* object) {
+  if (!object) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread()->loopLevel() == 0) {
+    object->deleteLater();
+    return;
+  }
+  static QPointer<IdleDeleter> deleter;
+  if (!deleter) deleter = new IdleDeleter;
+  deleter->add(object);
 }
 
 }  // namespace platform

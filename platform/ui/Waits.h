@@ -8,6 +8,8 @@
 // frame, or for the moment the program goes idle, whichever comes first.
 #pragma once
 
+class QObject;
+
 namespace platform {
 
 // Seconds on the monotonic clock since the program started (fractions
@@ -43,5 +45,14 @@ void WaitWithoutInput(double seconds);
 // Waits until Clock() reaches `until`, letting events run (WaitWithEvents
 // with an end time, for loops that step on a fixed schedule).
 void WaitUntil(double until);
+
+// Deletes a window (or any object) that has been closed once the program
+// waits for input in its main event loop again: by then every handler that
+// was running on it, also one that let events run while another handler
+// closed it, has returned. Within a handler, after a call that may have
+// closed its window, the window is therefore still there to be asked
+// whether it is still the open one. Before the main loop runs (start-up, a
+// test that runs events itself) it goes as deleteLater has it go.
+void DeleteWhenIdle(QObject* object);
 
 }  // namespace platform

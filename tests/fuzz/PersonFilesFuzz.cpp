@@ -5,6 +5,7 @@
 // and an append of the current person.
 #include "FuzzSupport.h"
 #include "calendar/engine/NatalInput.h"
+#include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/RestoreDefaultFiles.h"
 #include "calendar/startup/Store.h"
 
@@ -26,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const std::optional<PersonRecord> record = FindBirthDataRecord(app.people.CurrentPerson.Name))
     SetPersonFromRecord(app, *record);
   loadRecentNames(app);
-  std::vector<std::string> names;
-  FillNameCombo([&](const std::vector<std::string>& all) { names = all; });
+  for (const std::string& name : readNamesFile()) CapitalizeName(name);
   int looked = 0;
   for (const std::string& name : readNamesFile()) {
     if (++looked > 8) break;  // each lookup reads the whole file again

@@ -154,8 +154,9 @@ TEST(HelpProgram, AnotherUsersLockInTheTemporaryFolderDoesNotStopHelp) {
 // Another user has made every folder where the copies would meet (and the
 // session gives none). In a program folder of the user's own the copies meet
 // there: a second start ends, leaving the request alone. In one that is not
-// the user's either, the viewer does not run unchecked: it ends at once,
-// says why, and reads and writes nothing.
+// the user's either, the viewer does not run unchecked: it says why (on the
+// standard error, and in a box that a session end closes like every window)
+// and ends, having read and written nothing.
 TEST(HelpProgram, NeverRunsWithoutTheOneCopyCheck) {
   testsupport::TakenMeetingFolders taken;
   if (!taken.available()) GTEST_SKIP() << "needs root and mount namespaces";
@@ -169,10 +170,13 @@ TEST(HelpProgram, NeverRunsWithoutTheOneCopyCheck) {
     QProcess first;
     StartViewer(first, folder, inChild, true);
     if (!usersFolder) {
-      ASSERT_TRUE(first.waitForFinished(30000)) << "the viewer runs without the check";
-      EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+      QByteArray said;
+      first.setReadChannel(QProcess::StandardError);
+      const QByteArray line = "no folder of the user's own for the lock; this copy ends";
+      while (said.indexOf(line) < 0 && first.waitForReadyRead(30000)) said += first.readAllStandardError();
+      EXPECT_NE(said.indexOf(line), -1) << "the viewer runs without the check";
+      EndViewer(first);
       EXPECT_EQ(first.exitCode(), 0);
-      EXPECT_NE(first.readAllStandardError().indexOf("no folder of the user's own for the lock; this copy ends"), -1);
       EXPECT_EQ(folder.read("Help.qzv"), "FAQ.htm\r\n");
       continue;
     }

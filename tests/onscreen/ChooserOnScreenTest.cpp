@@ -80,6 +80,23 @@ double PlutoRowDark(const Session& s, const Window& c) {
   return double(n) / (row.width() * row.height());
 }
 
+// The two birth-data strips as they stand, the pointer parked away.
+QImage BirthStrips(Session& s, const Window& c) {
+  ParkPointer(s);
+  EXPECT_TRUE(s.settle());
+  return s.grab(c).copy(36, 163, 324, 50);
+}
+
+// Edit Name: the birth-data window that opens over the chooser, the screen
+// settled; nothing when none opens.
+std::optional<Window> EditNameWindow(Session& s, const Window& chooser) {
+  const auto before = s.mappedIds();
+  s.click(chooser, 550, 74);  // Edit Name
+  auto entry = WaitForSize(s, before, 654, 442);
+  if (entry && !s.settle()) return std::nullopt;
+  return entry;
+}
+
 // Picks a name from the names box: its drop-down list, then the entry.
 void PickName(Session& s, const Window& c, int entry) {
   const auto before = s.mappedIds();
@@ -360,9 +377,7 @@ TEST(ChooserOnScreen, APersonWhoseBirthDataCannotBeUsedIsToldOnceAndTheCurrentPe
     const auto chooser = OpenChooser(s);
     ASSERT_TRUE(chooser);
     const std::string active = s.readFile("ActiveData.qzv");
-    ParkPointer(s);
-    ASSERT_TRUE(s.settle());
-    const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+    const QImage lines = BirthStrips(s, *chooser);
     auto notes = [&] { return s.windowsTitled("Note:").size(); };
     s.click(*chooser, 200, 142);  // the names box's text
     ASSERT_TRUE(s.settle());
@@ -444,9 +459,7 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   s.writeFile("RecentNames.qzv", recent + "Quin Damaged\r\n");
   const auto chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
-  ParkPointer(s);
-  ASSERT_TRUE(s.settle());
-  const QImage lines = s.grab(*chooser).copy(36, 163, 324, 50);
+  const QImage lines = BirthStrips(s, *chooser);
 
   // Refused: one box; the lines and ActiveData.qzv keep the current person.
   TypeFirstLetter(s, *chooser, "O");
@@ -458,11 +471,8 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
 
   // Edit Name: the birth-data window over the chooser, on the name step.
-  const auto beforeEdit = s.mappedIds();
-  s.click(*chooser, 550, 74);  // Edit Name
-  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  const auto entry = EditNameWindow(s, *chooser);
   ASSERT_TRUE(entry);
-  ASSERT_TRUE(s.settle());
   const Window& e = *entry;
   s.screenshot(e, "onscreen_chooser_damaged_mend_name_step");
   s.click(e, 585, 99);  // Next: the year grid
@@ -641,12 +651,120 @@ TEST(ChooserOnScreen, NobodyCurrentIsSaidOnceAndEditAndDeleteSayHowToChooseOne) 
                 .find("Zed Roe is the only name stored and cannot be deleted."),
             std::string::npos);
   EXPECT_EQ(s.readFile("BirthData.qzv"), zed);
-  const auto beforeEdit = s.mappedIds();
-  s.click(*chooser, 550, 74);  // Edit Name
-  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  const auto entry = EditNameWindow(s, *chooser);
   ASSERT_TRUE(entry) << "Edit Name did not open Zed Roe";
-  ASSERT_TRUE(s.settle());
   s.screenshot(*entry, "onscreen_chooser_nobody_zed_mend");
+}
+
+// The inside of a box (its edge left out) all of one colour.
+bool BlankBox(const QImage& shot, int x, int y, int width, int height) {
+  const QImage area = shot.copy(x + 3, y + 3, width - 6, height - 6);
+  const Rgb first = PixelOf(area, 0, 0);
+  for (int j = 0; j < area.height(); ++j)
+    for (int i = 0; i < area.width(); ++i)
+      if (PixelOf(area, i, j) != first) return false;
+  return true;
+}
+
+// Nobody current (an empty ActiveData.qzv; the seven default persons can be
+// used). Show Astro Data unrolls the chooser with its natal heading, list and
+// wheel blank, as the two birth-data strips are: no page of planets "at 0
+// degrees", no wheel; the second page is as blank. A person then picked in
+// the names box fills them.
+TEST(ChooserOnScreen, ShowAstroDataWithNobodyCurrentShowsNoChart) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("ActiveData.qzv", "");
+  ASSERT_TRUE(s.start());
+  const std::string told = BoxWords(s, "Birth Data Problem:", "onscreen_chooser_astro_nobody_start_box");
+  EXPECT_NE(told.find("No person is current"), std::string::npos) << told;
+  const auto chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  auto expectBlank = [&](const std::string& page, bool blank) {
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage shot = s.screenshot(*chooser, "onscreen_chooser_astro_nobody_" + page);
+    EXPECT_EQ(BlankBox(shot, 36, 225, 324, 22), blank) << page << ": the heading";
+    EXPECT_EQ(BlankBox(shot, 36, 254, 324, 152), blank) << page << ": the natal list";
+    EXPECT_EQ(BlankBox(shot, 390, 225, 228, 182), blank) << page << ": the wheel";
+    if (blank) {
+      // Shown, in their own colours: not the window's back.
+      EXPECT_EQ(PixelOf(shot, 100, 300), (Rgb{208, 213, 255})) << page;
+      EXPECT_EQ(PixelOf(shot, 100, 235), (Rgb{208, 208, 255})) << page;
+    }
+  };
+  s.click(*chooser, 550, 124);  // Show Astro Data
+  expectBlank("page1", true);
+  s.click(*chooser, 550, 124);  // Show Astro Data 2
+  expectBlank("page2", true);
+  TypeFirstLetter(s, *chooser, "M");  // Marianne Holloway
+  expectBlank("page2_after_a_pick", false);
+  EXPECT_EQ(LineOf(s.readFile("ActiveData.qzv"), 1), "Marianne Holloway");
+}
+
+// Sofia Marenko's record, the last of BirthData.qzv, cut after its line 14:
+// her daylight saving ("1 Hr", a birth in June) is lost with line 15. Picked,
+// she is refused with one box that says so and offers Edit Name and Delete
+// Name; the current person stays, ActiveData.qzv byte for byte. Edit Name
+// opens her record; Done is refused until her daylight saving is found
+// again, with her birth place: her birth stepped through anew, Done stores
+// her whole in her place, the other records and names byte for byte.
+TEST(ChooserOnScreen, ARecordCutAfterItsZoneIsRefusedAtAPickAndMendedWithEditName) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  const std::string shipped = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv");
+  const std::string whole = FirstLinesOf(shipped, 96);
+  s.writeFile("BirthData.qzv", FirstLinesOf(shipped, 110));
+  ASSERT_TRUE(s.start());
+  const auto chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  const std::string active = s.readFile("ActiveData.qzv");
+  const QImage lines = BirthStrips(s, *chooser);
+
+  TypeFirstLetter(s, *chooser, "S");
+  const std::string words = BoxWords(s, "Note:", "onscreen_chooser_cut_after_zone_refused_box");
+  EXPECT_NE(words.find("The birth data of Sofia Marenko cannot be used: the end of its record was lost"),
+            std::string::npos)
+      << "Sofia Marenko was not refused: " << words;
+  EXPECT_NE(words.find("Edit Name mends its birth data, Delete Name deletes it."), std::string::npos) << words;
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box";
+  EXPECT_TRUE(BirthStrips(s, *chooser) == lines) << "the birth-data lines changed";
+  s.screenshot(*chooser, "onscreen_chooser_cut_after_zone_refused");
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  ExpectChooserButtons(s, *chooser, "the pick refused", false);
+
+  // Edit Name: her record in the birth-data window; Done before her
+  // daylight saving is found again is refused.
+  const auto entry = EditNameWindow(s, *chooser);
+  ASSERT_TRUE(entry);
+  const Window& e = *entry;
+  // Her name touched and left as it was: Done shows.
+  s.click(e, 230, 142);  // the name box
+  for (const char* k : {"End", "space", "BackSpace"}) s.key(k);
+  ASSERT_TRUE(s.settle());
+  s.click(e, 550, 124);  // Done
+  const std::string notYet = BoxWords(s, "Note:", "onscreen_chooser_cut_after_zone_done_refused_box");
+  EXPECT_NE(notYet.find("The birth data of Sofia Marenko cannot be stored yet: the daylight saving of the birth "
+                        "time was lost with the end of its record."),
+            std::string::npos)
+      << notYet;
+  EXPECT_EQ(s.readFile("BirthData.qzv"), FirstLinesOf(shipped, 110));
+
+  s.click(e, 585, 99);  // Next: the year grid
+  ASSERT_TRUE(s.settle());
+  const auto back = HalifaxBirthDone(s, e);
+  ASSERT_TRUE(back);
+  s.screenshot(*back, "onscreen_chooser_cut_after_zone_mended");
+  EXPECT_TRUE(s.windowsTitled("Note:").empty());
+  // The year grid opened on the page of her stored year (2001): the year
+  // clicked there is 2011.
+  const std::string mended = CrLfLines({"Sofia Marenko", "2011", "3", "Mar", "5", "3", "05", "PM", "Canada", "NS",
+                                        "Halifax", "44N39", "63W36", "4", "0 Hr", "---------------------"});
+  EXPECT_EQ(s.readFile("BirthData.qzv"), whole + mended);
+  EXPECT_EQ(s.readFile("Names.qzv"), names);
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), mended);
 }
 
 }  // namespace

@@ -131,9 +131,9 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
 // The first start imports a person handed over in NewNames.qzv and
 // NewBirthData.qzv after a BirthData.qzv whose last record (Sofia
 // Marenko's) was cut after its line 8: the cut record keeps its lines and is
-// completed with empty fields and its separator, and the imported record
-// starts the next one. Read sixteen lines a record, every listed name starts
-// a record.
+// completed with its lost fields marked "(lost)" and its separator, and the
+// imported record starts the next one. Read sixteen lines a record, every
+// listed name starts a record.
 TEST(FirstStartOnScreen, APersonImportedAfterACutLastRecordStartsARecordOfItsOwn) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -148,7 +148,9 @@ TEST(FirstStartOnScreen, APersonImportedAfterACutLastRecordStartsARecordOfItsOwn
   ASSERT_TRUE(view1);
   s.screenshot(*view1, "onscreen_first_start_after_cut_record");
   EXPECT_EQ(s.readFile("InstallCheck.qzv"), " 1 \r\n");
-  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + CrLfLines({"", "", "", "", "", "", "", "---------------------"}) + zed);
+  const std::string completion =
+      CrLfLines({"(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "---------------------"});
+  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + completion + zed);
   EXPECT_EQ(s.readFile("Names.qzv"), names + "Zed Newcomer\r\n");
   ExpectEveryNameStartsARecord(s);
 }

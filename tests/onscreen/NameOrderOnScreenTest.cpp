@@ -3,7 +3,10 @@
 // Names.qzv) among their plain letters, capitals and small letters as one
 // letter, every initial a capital. View 1's names database and the file it
 // writes, the recent names' alphabetical form, the person chooser's names box
-// and its typing, the names list window and view 2's names database.
+// and its typing, the names list window and view 2's names database. Names
+// with accents typed, picked and edited as any name: the é key in the names
+// box, a name stored in small letters picked where it shows capitalised, and
+// Edit Name's Done keeping an accented name.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
@@ -149,6 +153,31 @@ std::optional<Window> chooserOf(Session& s, const Window& view1) {
   return chooser;
 }
 
+// The names list window, from view 1's side-window button over the name
+// label, reached from the left.
+std::optional<Window> namesListWindowOf(Session& s, const Window& view1) {
+  s.moveTo(view1.x - 40, view1.y + kNameLabelY, 1);
+  ByWayOf(s, view1, 100, kNameLabelY, 71, 51);
+  const auto before = s.mappedIds();
+  s.click(view1, 71, 51);
+  auto list = s.waitForNewWindow(
+      before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+  if (list) s.settle();
+  return list;
+}
+
+// An entry (from 0) of the chooser's names box picked from its drop-down
+// list, whose entries are 15 pixels high; the list kept in `shot`.
+void pickFromNamesBox(Session& s, const Window& chooser, int entry, const std::string& shot) {
+  const auto before = s.mappedIds();
+  s.click(chooser, 348, 142);  // the names box's arrow
+  const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser.y + 140; }, 60s);
+  ASSERT_TRUE(list) << "the names box did not open";
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*list, shot);
+  s.click(*list, 60, 8 + 15 * entry);
+}
+
 // The first entry of every list and the first name a typed "e" completes to
 // are the alphabetically first: a pick there makes that person current.
 TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
@@ -163,15 +192,8 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
        }},
       {"the names list window", false, "\xC5" "da Berg",
        [](Session& s, const Window& view1) {
-         // The side-window button over the name label, from the left.
-         s.moveTo(view1.x - 40, view1.y + kNameLabelY, 1);
-         ByWayOf(s, view1, 100, kNameLabelY, 71, 51);
-         const auto before = s.mappedIds();
-         s.click(view1, 71, 51);
-         const auto list = s.waitForNewWindow(
-             before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+         const auto list = namesListWindowOf(s, view1);
          ASSERT_TRUE(list) << "no names list window";
-         s.settle();
          s.screenshot(*list, "onscreen_names_list_alphabetical");
          s.click(*list, 100, 40);  // the first row
        }},
@@ -179,14 +201,7 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
        [](Session& s, const Window& view1) {
          const auto chooser = chooserOf(s, view1);
          ASSERT_TRUE(chooser) << "no chooser";
-         const auto before = s.mappedIds();
-         s.click(*chooser, 348, 142);  // the names box's arrow
-         const auto list =
-             s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser->y + 140; }, 60s);
-         ASSERT_TRUE(list) << "the names box did not open";
-         s.settle();
-         s.screenshot(*list, "onscreen_chooser_names_alphabetical");
-         s.click(*list, 60, 10);  // the first entry
+         pickFromNamesBox(s, *chooser, 0, "onscreen_chooser_names_alphabetical");
        }},
       {"the chooser's names box, typed", false, "\xC9mile Arnaud",
        [](Session& s, const Window& view1) {
@@ -196,9 +211,9 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
          s.settle();
          s.key("BackSpace");
          s.settle();
-         s.key("e");
+         s.key("eacute");  // the first name that begins with é, before "Eva Stone"
          s.settle();
-         s.screenshot(*chooser, "onscreen_chooser_typed_e");
+         s.screenshot(*chooser, "onscreen_chooser_typed_eacute_first");
        }},
       {"view 2's names database", true, "\xC5" "da Berg",
        [](Session& s, const Window& view2) {
@@ -226,6 +241,209 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
     p.pick(s, *view);
     EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == p.person; }, 60s)) << currentName(s);
   }
+}
+
+// ---- Accented names typed, picked and edited --------------------------------
+
+// Persons appended to the shipped ones, each with a record of its own (the
+// first shipped person's birth data on a day of its own): "émile Zola" and
+// "oscar Wilde" stored in small letters, as a first-run import takes them.
+struct Typed {
+  const char* name;
+  const char* day;
+};
+const Typed kTyped[] = {{"\xC9mile Arnaud", "11"}, {"\xE9mile Zola", "12"},   {"Emile Zola", "13"},
+                        {"Eva Stone", "14"},       {"\xD8ystein Berg", "15"}, {"oscar Wilde", "16"}};
+
+// The record of one of them, as BirthData.qzv holds it.
+std::string typedRecord(const Session& s, const Typed& t) {
+  const std::string birthData = s.readFile("BirthData.qzv");
+  const size_t nameEnd = birthData.find("\r\n");
+  std::string fields = birthData.substr(nameEnd, birthData.find("---------------------\r\n") + 23 - nameEnd);
+  // Lines 2-4 (year, month number, month name), then the day.
+  size_t day = 0;
+  for (int n = 0; n < 4; ++n) day = fields.find("\r\n", day) + 2;
+  fields.replace(day, fields.find("\r\n", day) - day, t.day);
+  return t.name + fields;
+}
+
+const Typed& typedNamed(const char* name) {
+  for (const Typed& t : kTyped)
+    if (std::string(t.name) == name) return t;
+  return kTyped[0];
+}
+
+// Those persons, and `more` after them, listed with their records.
+void appendTypedPersons(Session& s, const std::vector<Typed>& more = {}) {
+  std::string names = s.readFile("Names.qzv"), records = s.readFile("BirthData.qzv");
+  std::vector<Typed> persons(std::begin(kTyped), std::end(kTyped));
+  persons.insert(persons.end(), more.begin(), more.end());
+  for (const Typed& t : persons) {
+    names += std::string(t.name) + "\r\n";
+    records += typedRecord(s, t);
+  }
+  s.writeFile("Names.qzv", names);
+  s.writeFile("BirthData.qzv", records);
+}
+
+// View 1 with the persons above (and `more`) appended, and its person
+// chooser.
+std::optional<Window> typedPersonsChooser(Session& s, const std::vector<Typed>& more = {}) {
+  const auto view1 = StartMainView1(s);
+  if (!view1) return std::nullopt;
+  appendTypedPersons(s, more);
+  return chooserOf(s, *view1);
+}
+
+// The chooser's names box emptied from its end, as a user clears it.
+void emptyNamesBox(Session& s, const Window& chooser) {
+  s.click(chooser, 150, 142);  // the names box's text
+  ASSERT_TRUE(s.settle());
+  s.key("End");
+  for (int i = 0; i < 25; ++i) s.key("BackSpace");
+  ASSERT_TRUE(s.settle());
+}
+
+// The person current once `t` is: ActiveData.qzv holds that record, and
+// no box said that the pick was refused.
+void expectCurrent(Session& s, const Typed& t) {
+  EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == t.name; }, 30s)) << currentName(s);
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), typedRecord(s, t));
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a box refused " << t.name;
+}
+void expectCurrent(Session& s, const char* name) { expectCurrent(s, typedNamed(name)); }
+
+// In the chooser's names box: the é key completes to the first name that
+// begins with é, who becomes current; "e m i l e space z", typed key by key,
+// reaches "Emile Zola": every completion goes by the letters typed, not by
+// the É an earlier one showed.
+TEST(NameOrderOnScreen, TheChoosersNamesBoxCompletesTheLettersTyped) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto chooser = typedPersonsChooser(s);
+  ASSERT_TRUE(chooser) << "no chooser";
+  auto lines = [&] { return s.grab(*chooser).copy(36, 163, 324, 50); };
+  const QImage shipped = lines();
+
+  ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, *chooser));
+  s.key("eacute");
+  expectCurrent(s, "\xC9mile Arnaud");
+  s.screenshot(*chooser, "onscreen_chooser_typed_eacute");
+  const QImage arnaud = lines();
+  EXPECT_FALSE(arnaud == shipped) << "the birth-data lines still show the person current before";
+
+  ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, *chooser));
+  for (const char c : std::string("emile z")) {
+    s.typeText(std::string(1, c));
+    ASSERT_TRUE(s.settle());
+  }
+  expectCurrent(s, "Emile Zola");
+  s.screenshot(*chooser, "onscreen_chooser_typed_emile_z");
+  EXPECT_FALSE(lines() == arnaud) << "the birth-data lines still show \xC9mile Arnaud";
+}
+
+// A name stored in small letters ("émile Zola", "oscar Wilde") shows with
+// capitals in the names list window and in the chooser's names box; a pick
+// there makes that person current, and a person shown alike beside it
+// ("Émile Zola" stored so as well) is never picked in its place.
+TEST(NameOrderOnScreen, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised) {
+  {
+    SCOPED_TRACE("the names list window");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    auto view1 = StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    appendTypedPersons(s);
+    const auto list = namesListWindowOf(s, *view1);
+    ASSERT_TRUE(list) << "no names list window";
+    s.screenshot(*list, "onscreen_names_list_small_letters");
+    // Rows of 15 pixels from the list's top (31): Arvid, Callum, Émile
+    // Arnaud, Emile Zola, Émile Zola, Eva, Lucia, Marianne, Nalini, Oscar.
+    for (const auto& [row, name] : {std::pair<int, const char*>{4, "\xE9mile Zola"}, {9, "oscar Wilde"}}) {
+      s.click(*list, 100, 31 + 15 * row + 7);
+      expectCurrent(s, name);
+    }
+  }
+  {
+    SCOPED_TRACE("the chooser's names box");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    // "Émile Zola" stored with its capital too: two rows shown alike.
+    const Typed capital{"\xC9mile Zola", "17"};
+    const auto chooser = typedPersonsChooser(s, {capital});
+    ASSERT_TRUE(chooser) << "no chooser";
+    // Entries of 15 pixels: Arvid, Callum, Émile Arnaud, Emile Zola, then
+    // émile Zola and Émile Zola, both shown "Émile Zola".
+    for (const auto& [entry, person] :
+         {std::pair<int, Typed>{5, capital}, {4, typedNamed("\xE9mile Zola")}, {5, capital}}) {
+      ASSERT_NO_FATAL_FAILURE(pickFromNamesBox(s, *chooser, entry, "onscreen_chooser_names_small_letters"));
+      expectCurrent(s, person);
+    }
+    // Typed: "o" completes to "Oscar Wilde", the record "oscar Wilde".
+    ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, *chooser));
+    s.key("o");
+    expectCurrent(s, "oscar Wilde");
+    s.screenshot(*chooser, "onscreen_chooser_typed_o_small_letters");
+  }
+}
+
+// Edit Name of "Émile Arnaud": the birth-data window opens with the name in
+// its name box; its last name typed anew with an accented capital
+// ("Åberg"), Done renames the person, the É kept: the record, the listed
+// name and the current person change in their name alone.
+TEST(NameOrderOnScreen, EditNameKeepsAnAccentedNameThroughDone) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto chooser = typedPersonsChooser(s);
+  ASSERT_TRUE(chooser) << "no chooser";
+  ASSERT_NO_FATAL_FAILURE(pickFromNamesBox(s, *chooser, 2, "onscreen_edit_name_accented_picked"));  // Émile Arnaud
+  expectCurrent(s, "\xC9mile Arnaud");
+  const std::string births = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv"),
+                    recent = s.readFile("RecentNames.qzv"), active = s.readFile("ActiveData.qzv");
+
+  const auto beforeEdit = s.mappedIds();
+  s.click(*chooser, 550, 74);  // Edit Name
+  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  ASSERT_TRUE(entry) << "no birth-data window";
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QImage opened = s.screenshot(*entry, "onscreen_edit_name_accented");
+  // The name box (255 x 19 at 105, 133) holds the name's dark letters.
+  auto darkInNameBox = [](const QImage& shot) {
+    int dark = 0;
+    for (int y = 133; y < 152; ++y)
+      for (int x = 105; x < 360; ++x) {
+        const Rgb p = PixelOf(shot, x, y);
+        if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
+      }
+    return dark;
+  };
+  const int whole = darkInNameBox(opened);
+  EXPECT_GT(whole, 40) << "the name box is empty";
+
+  // "Arnaud" taken back and "Åberg" typed: the box keeps every letter.
+  for (int i = 0; i < 6; ++i) s.key("BackSpace");
+  s.typeText("\xC5" "berg");
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QImage renamed = s.screenshot(*entry, "onscreen_edit_name_accented_renamed");
+  EXPECT_GT(darkInNameBox(renamed), whole / 2) << "the name box lost letters";
+  const auto back = DoneBackToChooser(s, *entry);
+  ASSERT_TRUE(back) << "Done did not bring the chooser back";
+  s.screenshot(*back, "onscreen_edit_name_accented_done");
+  EXPECT_TRUE(s.windowsTitled("Note:").empty());
+  // The person's one line that bears the name, renamed.
+  auto renamedIn = [](std::string file) {
+    const std::string old = "\xC9mile Arnaud\r\n";
+    const size_t at = file.find(old);
+    if (at != std::string::npos) file.replace(at, old.size(), "\xC9mile \xC5" "berg\r\n");
+    return file;
+  };
+  EXPECT_EQ(s.readFile("BirthData.qzv"), renamedIn(births));
+  EXPECT_EQ(s.readFile("Names.qzv"), renamedIn(names));
+  EXPECT_EQ(s.readFile("RecentNames.qzv"), recent);
+  EXPECT_EQ(s.readFile("ActiveData.qzv"), renamedIn(active));
 }
 
 }  // namespace

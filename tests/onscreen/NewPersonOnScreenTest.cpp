@@ -188,9 +188,9 @@ TEST(NewPersonOnScreen, EveryStepByMouseAndKeyboard) {
 
 // New Name after a BirthData.qzv whose last record (Sofia Marenko's) was cut
 // after its line 8, as a hand edit or an append an older program broke off
-// leaves it: Done completes the cut record with empty fields and its
-// separator, and the new person's record starts the next one. Read sixteen
-// lines a record, every listed name starts a record.
+// leaves it: Done completes the cut record with its lost fields marked
+// "(lost)" and its separator, and the new person's record starts the next
+// one. Read sixteen lines a record, every listed name starts a record.
 TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -199,17 +199,15 @@ TEST(NewPersonOnScreen, ANewPersonAfterACutLastRecordStartsARecordOfItsOwn) {
   ASSERT_TRUE(s.start());
   const auto entry = NewNameYearStep(s, "zed newcomer");
   ASSERT_TRUE(entry);
-  const Window& e = *entry;
-  ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
-  s.click(e, 585, 99);  // Next: the Done button
-  ASSERT_TRUE(s.settle());
-  const auto chooser = DoneBackToChooser(s, e);
+  const auto chooser = HalifaxBirthDone(s, *entry);
   ASSERT_TRUE(chooser);
   s.screenshot(*chooser, "onscreen_new_person_after_cut_record");
 
   const std::string zed = s.readFile("ActiveData.qzv");
   ASSERT_EQ(LineOf(zed, 1), "Zed Newcomer");
-  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + CrLfLines({"", "", "", "", "", "", "", "---------------------"}) + zed);
+  const std::string completion =
+      CrLfLines({"(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "(lost)", "---------------------"});
+  EXPECT_EQ(s.readFile("BirthData.qzv"), cut + completion + zed);
   EXPECT_EQ(s.readFile("Names.qzv"), names + "Zed Newcomer\r\n");
   ExpectEveryNameStartsARecord(s);
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPoint>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -127,6 +129,22 @@ inline std::optional<Window> ToFullSize(Session& s, Window view1) {
   return view1;
 }
 
+// The top-left corner of a tip balloon's check box in a grab (the first
+// from the top): a 13-pixel run of its outline, RGB(80, 60, 40), along the
+// top with the same down both sides. A balloon's place is read from it.
+inline std::optional<QPoint> FindCheckBox(const QImage& shot) {
+  constexpr Rgb kOutline{80, 60, 40};
+  for (int y = 0; y + 12 < shot.height(); ++y)
+    for (int x = 0; x + 12 < shot.width(); ++x) {
+      bool box = true;
+      for (int k = 0; k < 13 && box; ++k)
+        box = PixelOf(shot, x + k, y) == kOutline && PixelOf(shot, x, y + k) == kOutline &&
+              PixelOf(shot, x + 12, y + k) == kOutline;
+      if (box) return QPoint(x, y);
+    }
+  return std::nullopt;
+}
+
 // The file Qt's printer dialog offers to print to: print.pdf in the
 // program folder, which the sessions give the programs as their home and
 // current folder.
@@ -154,6 +172,15 @@ inline void WriteRestoredFolder(Session& s) {
     if (name.rfind("BAS-", 0) == 0) s.writeFile(name.substr(4), platform::ReadAllBytes(e.path()));
   }
   s.writeFile("InstallCheck.qzv", " 1 \r\n");
+}
+
+// The default data files (WriteRestoredFolder) with the tip balloons
+// switched on and none ticked away (TipCheckCalSmall.qzv).
+inline void WriteRestoredFolderWithTipsOn(Session& s) {
+  WriteRestoredFolder(s);
+  std::string tips = " 1 \r\n";
+  for (int n = 1; n <= 50; ++n) tips += " 0 \r\n";
+  s.writeFile("TipCheckCalSmall.qzv", tips);
 }
 
 // The first n lines of a file's bytes, each with its CR LF.
@@ -204,6 +231,17 @@ inline std::optional<Window> DoneBackToChooser(Session& s, const Window& entry) 
   auto chooser = WaitForSize(s, before, 654, 442);
   if (chooser && !s.settle()) return std::nullopt;
   return chooser;
+}
+
+// From the year grid: the Halifax birth (ClickHalifaxBirth), Next to the
+// Done button, and Done: the chooser that comes back in the window's place;
+// nothing when a step failed or none came.
+inline std::optional<Window> HalifaxBirthDone(Session& s, const Window& entry) {
+  ClickHalifaxBirth(s, entry);
+  if (::testing::Test::HasFatalFailure()) return std::nullopt;
+  s.click(entry, 585, 99);  // Next: the Done button
+  if (!s.settle()) return std::nullopt;
+  return DoneBackToChooser(s, entry);
 }
 
 // Read sixteen lines a record, every name of Names.qzv starts a record of

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 #include "calendar/startup/Store.h"
@@ -313,35 +315,40 @@ TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxS
   }
 }
 
-// Nobody current at the start: an empty ActiveData.qzv (a cut save, a hand
-// edit) or the record of empty fields that a delete of the last usable
-// person leaves. The start says once what that delete says (no person is
-// current; mend one or enter one), and the days show unrated.
+// Nobody current at the start while the seven default persons can be used:
+// an empty ActiveData.qzv (a cut save, a hand edit), the record of empty
+// fields, or no ActiveData.qzv at all. The start says once that no person
+// is current and how to choose one (not that no person left can be used,
+// which is for when it is true), and the days show unrated.
 TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
   const struct {
     const char* what;
-    std::string activeData;
+    std::optional<std::string> activeData;  // none: no file
   } rows[] = {
-      {"empty_file", ""},
+      {"empty_file", std::string()},
       {"empty_record",
        CrLfLines({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "---------------------"})},
+      {"missing", std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     WriteRestoredFolder(s);
-    s.writeFile("ActiveData.qzv", row.activeData);
+    if (row.activeData)
+      s.writeFile("ActiveData.qzv", *row.activeData);
+    else
+      fs::remove(s.file("ActiveData.qzv"));
     std::string words;
     const auto view1 =
         startPastOneBox(s, "Birth Data Problem:", std::string("onscreen_says_once_nobody_current_") + row.what, &words);
     ASSERT_TRUE(view1);
-    EXPECT_NE(words.find("No person left has birth data the calendar can use, so no person is current"),
+    EXPECT_NE(words.find("No person is current, so the calendar is shown without ratings."), std::string::npos)
+        << words;
+    EXPECT_NE(words.find("To choose one, click Name, select the person in the names box and click OK."),
               std::string::npos)
         << words;
-    EXPECT_NE(words.find("Select a person in the names box and mend it with Edit Name, or enter one with New"),
-              std::string::npos)
-        << words;
+    EXPECT_EQ(words.find("No person left"), std::string::npos) << words;
     s.moveTo(view1->x + view1->width + 40, view1->y + 10);
     s.settle();
     const QImage shot = s.screenshot(*view1, std::string("onscreen_says_once_unrated_month_") + row.what);
@@ -544,4 +551,91 @@ TEST(SaysOnceOnScreen, ViewTwoClosedFromOutsideEndsTheProgramAsItsExitDoes) {
   ASSERT_TRUE(s.waitForExit(60s)) << "closed from outside, view 2 did not end the program";
   EXPECT_EQ(s.readFile("Pref.qzv").substr(0, 5), " 2 \r\n");
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
+}
+
+// A pipe where a file of the program goes, met at the start or at the exit:
+// the program never waits on it. The start goes on to view 1 and says the
+// place once, with what stands there (the ephemeris's box for a file the
+// packs are asked through, the save box for the first run's handover file);
+// a month step says nothing again. The exit, from view 1's menu bar, ends
+// in every case: a place the start told is not told again, one met first
+// there is told once; every other file is saved (the stepped month among
+// them, the gate closed) and the pipe stays as it stood.
+TEST(SaysOnceOnScreen, APipeWhereAFileGoesNeverStopsTheProgram) {
+  const auto ephemeris = [](const std::string& place) {
+    return "The ephemeris cannot be read: JyxEph, which hands out the planet positions, cannot be asked: a pipe "
+           "named " + place + " stands in the program folder in place of the file through which the calendar asks "
+           "it. The calendar is shown without ratings.";
+  };
+  const auto notSaved = [](const std::string& place) {
+    return "The file " + place + " could not be saved (a pipe of that name stands in its place). It is left as it "
+           "stands.";
+  };
+  struct Row {
+    const char* place;
+    bool firstRun;           // an empty folder: the restore of the first run runs
+    const char* startTitle;  // the one box of the start (nullptr: none)
+    std::string startSaid;
+    const char* exitTitle;  // the one box of the exit (nullptr: none)
+    std::string exitSaid;
+    bool steps = true;  // the month step moves on (not without the ephemeris's range)
+  };
+  const Row rows[] = {
+      {"EphSel.qzv", false, "Ephemeris Problem:", ephemeris("EphSel.qzv"), nullptr, ""},
+      {"CheckMain.qzv", false, "Ephemeris Problem:", ephemeris("CheckMain.qzv"), nullptr, "", false},
+      {"Help.qzv", false, nullptr, "", "Save Problem:", notSaved("Help.qzv")},
+      {"NewNames.qzv", true, "Save Problem:", notSaved("NewNames.qzv"), nullptr, ""},
+  };
+  const char* boxTitles[] = {"Ephemeris Problem:", "Resource Problem:", "Save Problem:"};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.place);
+    // Each row on its own: a row that fails does not keep the others from running.
+    [&] {
+      Session s;
+      if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+      if (!row.firstRun) WriteRestoredFolder(s);
+      ASSERT_EQ(mkfifo(s.file(row.place).c_str(), 0600), 0);
+      const std::string shot = std::string("onscreen_says_once_pipe_") + row.place;
+      std::optional<Window> view1;
+      std::string words;
+      if (row.startTitle) {
+        view1 = startPastOneBox(s, row.startTitle, shot + "_start", &words);
+        ASSERT_TRUE(view1) << "no view 1 after the start's box";
+        EXPECT_NE(words.find(row.startSaid), std::string::npos) << words;
+      } else {
+        ASSERT_TRUE(s.start());
+        view1 = WaitForSize(s, 433, 460);
+        ASSERT_TRUE(view1 && s.settle()) << "no view 1";
+      }
+      for (const char* title : boxTitles) EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " at the start";
+
+      // A month step meets the place again: nothing is said.
+      const std::string shownMonth = s.readFile("PlanData.qzv");
+      s.click(*view1, 216, 116);
+      ASSERT_TRUE(s.settle());
+      for (const char* title : boxTitles) EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " at a month step";
+      const auto menus = View1WithMenus(s);
+      ASSERT_TRUE(menus);
+      s.screenshot(*menus, shot + "_view1");
+      s.click(*menus, 366, 408);  // Exit
+      if (row.exitTitle) {
+        ASSERT_TRUE(answerBox(s, row.exitTitle, shot + "_exit", &words)) << "no box at the exit";
+        EXPECT_NE(words.find(row.exitSaid), std::string::npos) << words;
+      }
+      ASSERT_TRUE(s.waitForExit(60s)) << "the exit did not end the program";
+
+      struct stat st {};
+      EXPECT_TRUE(::lstat(s.file(row.place).c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the pipe is gone";
+      const std::pair<const char*, std::string> saved[] = {
+          {"CheckMain.qzv", "0\r\n"}, {"EphSel.qzv", "\r\n"}, {"Help.qzv", "\r\n"},
+          {"PlanData.qzv", row.steps ? "2007\r\n 9\r\n" : shownMonth}, {"InstallCheck.qzv", " 1 \r\n"}};
+      for (const auto& [file, bytes] : saved) {
+        if (file != std::string(row.place)) { EXPECT_EQ(s.readFile(file), bytes) << file; }
+      }
+      for (const char* file : {"Pref.qzv", "TipCheckCalSmall.qzv", "CmboItemCheck.qzv", "Cal1-SearchBarData.qzv",
+                               "RecentNamesSort.qzv", "F1tipRun.qzv", "ChartWheel.qzv"})
+        EXPECT_FALSE(s.readFile(file).empty()) << file << " not saved";
+      EXPECT_FALSE(s.fileExists("Items.qzv"));
+    }();
+  }
 }

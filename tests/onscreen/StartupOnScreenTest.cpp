@@ -1,14 +1,19 @@
 // JYX's start on an X server as a user's desktop sees it: before its splash
 // shows, it asks the window manager to show the desktop (the other windows
-// make way); and a healthy start, the pointer brought over view 1, writes
-// nothing about painting to its standard error.
+// make way); a healthy start, the pointer brought over view 1, writes
+// nothing about painting to its standard error; and a copy that has nowhere
+// to meet the others says so before it ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <unistd.h>
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
+#include "support/TakenMeetingFolders.h"
 
 namespace {
 
@@ -47,6 +52,67 @@ TEST(StartupOnScreen, AHealthyStartPrintsNoPaintingWarning) {
   const std::string errors = s.errorOutput();
   EXPECT_EQ(errors.find("QPainter"), std::string::npos) << errors;
   EXPECT_EQ(errors.find("Paint device returned engine == 0"), std::string::npos) << errors;
+}
+
+// Every entry of the folder with its size and the time it was last written.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> FolderEntries(const Session& s) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> entries;
+  for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
+    std::error_code ec;
+    const auto size = e.is_regular_file(ec) ? e.file_size(ec) : 0;
+    entries[e.path().filename().string()] = {size, e.last_write_time(ec)};
+  }
+  return entries;
+}
+
+// A user whose copies have nowhere to meet: the session gives no runtime
+// folder, another user (nobody) holds jyx-<uid> in the temporary folder, in
+// /tmp and in the cache folder, and the program folder, which the user may
+// write in, is nobody's. JYX, and JyxHelp started by itself, say so in a
+// box that names each folder nobody holds and the ways out (the line on the
+// standard error stays); the copy waits for the answer, then ends without
+// having written anything in the program folder.
+TEST(StartupOnScreen, ACopyWithNowhereToMeetSaysWhichFoldersAnotherUserHoldsAndEndsOnceAnswered) {
+  const struct {
+    const char* program;
+    const char* title;
+  } rows[] = {{"JYX", "Solvane Calendar"}, {"JyxHelp", "Solvane Calendar Help"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.program);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    testsupport::TakenMeetingFolders taken;
+    if (!taken.available()) GTEST_SKIP() << "needs root and mount namespaces";
+    ASSERT_EQ(::chown(s.folder().c_str(), 65534, 65534), 0);  // nobody's, and the user may write in it
+    const auto before = FolderEntries(s);
+    s.keepErrorOutput();
+    s.beforeProgramRuns([&taken] { taken.enterInChild(); });
+    ASSERT_TRUE(s.start(row.program));
+    const auto box = s.waitForWindow("Start Problem:", 60s);
+    ASSERT_TRUE(box) << "no box said why the copy ends";
+    s.screenshot(*box, std::string("onscreen_startup_nowhere_to_meet_") + row.program);
+    const std::string words = s.copyBoxText(30s);
+    const std::string own = "jyx-" + std::to_string(::geteuid());
+    for (const std::string& said :
+         {std::string(row.title) + " cannot start.", "/tmp/" + own + " (held by nobody)",
+          "the program folder " + std::filesystem::canonical(s.folder()).string() + " (held by nobody)",
+          std::string("ask the owner of one of these folders, or the administrator, to remove it; or set TMPDIR to "
+                      "a folder of your own; or copy the program folder to a folder of your own")})
+      EXPECT_NE(words.find(said), std::string::npos) << said << "\n" << words;
+    // jyx-<uid> in the temporary folder, in /tmp, in the cache folder, and
+    // the program folder.
+    size_t held = 0;
+    for (size_t at = 0; (at = words.find("(held by nobody)", at)) != std::string::npos; ++at) ++held;
+    EXPECT_EQ(held, 4u) << words;
+    EXPECT_TRUE(s.running()) << "the copy ended before the box was answered";
+    s.key("Return");
+    const auto status = s.waitForExit(60s);
+    ASSERT_TRUE(status) << "the copy did not end once the box was answered";
+    EXPECT_EQ(*status, 0);
+    EXPECT_NE(s.errorOutput().find("no folder of the user's own for the lock; this copy ends"), std::string::npos)
+        << s.errorOutput();
+    EXPECT_EQ(FolderEntries(s), before) << "the copy wrote in the program folder";
+  }
 }
 
 }  // namespace

@@ -18,22 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
-constexpr Rgb kCheckOutline{80, 60, 40};  // the tip's check box, 13 x 13
-
-// The top-left corner of a tip's check box in a grab: a 13-pixel run of its
-// outline along the top with the same down the left side.
-std::optional<QPoint> FindCheckBox(const QImage& shot) {
-  for (int y = 0; y + 12 < shot.height(); ++y)
-    for (int x = 0; x + 12 < shot.width(); ++x) {
-      bool box = true;
-      for (int k = 0; k < 13 && box; ++k)
-        box = PixelOf(shot, x + k, y) == kCheckOutline && PixelOf(shot, x, y + k) == kCheckOutline &&
-              PixelOf(shot, x + 12, y + k) == kCheckOutline;
-      if (box) return QPoint(x, y);
-    }
-  return std::nullopt;
-}
-
 // The text's brown (140, 120, 110), smoothed into the tip's pale gradient.
 bool Ink(const Rgb& p) { return p.r + p.g + p.b < 600; }
 

@@ -5,9 +5,13 @@
 // double click on the background, a drag of the window by the background's
 // left margin, a press released outside the window, drags of a tip balloon
 // (the background's in the Main size, the month selector's in the Full
-// size), and a click on a control that its own hover covers (the Full
-// size's size button, whose hover shows the blank cover of the menu area),
-// come to in one motion and by a path of small moves.
+// size), and a click on a control that its own hover would cover (the Full
+// size's size button, under the blank cover of the menu area), come to in
+// one motion and by a path of small moves; the cover the heading shows
+// over the Full size's menu area, with or without a rest on the size button
+// before. And where a tip balloon stands as it is shown: at its own place
+// unless that would stand over the pointer; the note in the place of the
+// balloon ticked.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -105,17 +109,23 @@ void ShowMonthSelTip(Session& s, const Window& w) {
   ASSERT_TRUE(s.settle());
 }
 
-// The Full size's size button from the background, by way of the menu
-// panel's margin above the date bar: the last stretch in one motion, or in
-// small moves; then the pointer rests and the button is clicked where it
-// came to rest (a press and a release, no move).
-void ClickSizeButtonAfter(Session& s, const Window& w, int lastSteps) {
+// The Full size's size button (at `on`) from the background, by way of the
+// menu panel's margin above the date bar: the last stretch in one motion,
+// or in small moves; then the pointer rests.
+void ToSizeButton(Session& s, const Window& w, int lastSteps, Point on = kFullSize) {
   s.moveTo(w, kFullBackground.x, kFullBackground.y);
   ASSERT_TRUE(s.settle());
   s.moveTo(w, kAboveDateBar.x, kAboveDateBar.y, 1);
   ASSERT_TRUE(s.settle());
-  s.moveTo(w, kFullSize.x, kFullSize.y, lastSteps);
+  s.moveTo(w, on.x, on.y, lastSteps);
   ASSERT_TRUE(s.settle(800ms));
+}
+
+// The size button come to so, then clicked where the pointer came to rest
+// (a press and a release, no move).
+void ClickSizeButtonAfter(Session& s, const Window& w, int lastSteps) {
+  ToSizeButton(s, w, lastSteps);
+  if (testing::Test::HasFatalFailure()) return;
   s.press();
   s.release();
 }
@@ -160,12 +170,11 @@ const std::vector<Row> kRows = {
 // balloons switched on in TipCheckCalSmall.qzv, in the Full size through
 // Pref.qzv.
 std::optional<Window> StartView1(Session& s, Start start) {
-  if (start != Start::Main) WriteRestoredFolder(s);  // else the first-run restore rewrites what is written here
-  if (start == Start::MainTips || start == Start::FullTips) {
-    std::string tips = " 1 \r\n";
-    for (int n = 1; n <= 50; ++n) tips += " 0 \r\n";
-    s.writeFile("TipCheckCalSmall.qzv", tips);
-  }
+  // The restored folder, else the first-run restore rewrites what is written here.
+  if (start == Start::MainTips || start == Start::FullTips)
+    WriteRestoredFolderWithTipsOn(s);
+  else if (start != Start::Main)
+    WriteRestoredFolder(s);
   const bool full = start == Start::Full || start == Start::FullTips;
   if (full) s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
   if (!s.start()) return std::nullopt;
@@ -289,6 +298,123 @@ TEST(View1GesturesOnScreen, TheBackgroundBalloonLeavesTheCloseButtonItsClick) {
     s.release();
     EXPECT_TRUE(s.waitForExit(30s)) << "the close button did not end the program";
     EXPECT_EQ(LineOf(s.readFile("TipCheckCalSmall.qzv"), 1), " 1 ") << "the tips were not saved switched on";
+  }
+}
+
+// The Full size's heading shows the blank cover in front of the menu area
+// (the date bar, menu panel 2 and the mode row), and a rest on the size
+// button before changes nothing of that: the button's hover lights the
+// button uncovered and leaves the cover where it stands among the panels.
+// Each way from the background below the heading, the last stretch onto
+// the heading in one motion.
+TEST(View1GesturesOnScreen, TheHeadingsCoverStandsInFrontOfTheMenuAreaAfterTheSizeButton) {
+  constexpr Point kOnHeading{200, 50}, kSizeFace{332, 461};  // the heading; a face pixel of the size button
+  constexpr Rgb kCover{220, 220, 220};
+  // Inside the cover (31, 450, 372 x 112), clear of its raised border.
+  const QRect menuArea(35, 454, 364, 104);
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view1 = StartView1(s, Start::Full);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  for (const bool restOnSizeButton : {false, true}) {
+    const std::string shot = std::string("view1_gestures_full_heading_cover") + (restOnSizeButton ? "_after_size" : "");
+    SCOPED_TRACE(shot);
+    s.moveTo(*view1, kFullBackground.x, kFullBackground.y, 1);
+    ASSERT_TRUE(s.settle());
+    if (restOnSizeButton) {
+      s.moveTo(*view1, kAboveDateBar.x, kAboveDateBar.y, 1);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view1, kFullSize.x, kFullSize.y, 1);
+      ASSERT_TRUE(s.settle(800ms));
+      const QImage onSize = s.screenshot(*view1, shot + "_size_button");
+      EXPECT_EQ(PixelOf(onSize, kSizeFace.x, kSizeFace.y), kLit) << "the size button is not lit in front";
+      s.moveTo(*view1, kFullBackground.x, kFullBackground.y, 1);
+      ASSERT_TRUE(s.settle());
+    }
+    s.moveTo(*view1, kOnHeading.x, kOnHeading.y, 1);
+    ASSERT_TRUE(s.settle(600ms));
+    const QImage onHeading = s.screenshot(*view1, shot);
+    int uncovered = 0;
+    for (int y = menuArea.top(); y <= menuArea.bottom(); ++y)
+      for (int x = menuArea.left(); x <= menuArea.right(); ++x) uncovered += PixelOf(onHeading, x, y) != kCover;
+    EXPECT_EQ(uncovered, 0) << "the menu area shows through the heading's cover";
+  }
+}
+
+// A tip balloon stands at its own place unless it would stand over the
+// pointer as it is shown; then it stands just clear of the control the
+// pointer points at. Its place is read from its check box (window pixels)
+// with the pointer where it came to rest. One table {how view 1 starts, the
+// way to the balloon, the check box's corner, the size a click where the
+// pointer rests switches to}:
+// - the Full size's size button come to in one motion on its middle row:
+//   the balloon at its own place (top 422); on its top row, which that
+//   place covers, just above the button (top 419). The click switches the
+//   size either way;
+// - the Main size's today's button, its balloon ticked with its check box:
+//   the note comes in the balloon's place for it (top 300), the same box
+//   redrawn under the pointer that ticked it.
+struct BalloonCase {
+  const char* name;
+  const char* shot;
+  Start start;
+  Make way;
+  Point checkBox;
+  std::optional<Size> clickSwitchesTo;
+};
+
+// Today's button in the date bar of the Main size (the menu panels up), its
+// balloon's check box (the balloon at top 334, left 70) and a point of the
+// balloon straight above the button.
+constexpr Point kToday{225, 380}, kTodayTipCheck{355, 348}, kOnTodayTip{225, 360};
+
+// Today's balloon ticked: the pointer onto the balloon straight up from
+// the button (at its own place, clear of the pointer), along it onto the
+// check box, a press and a release there; then the ticked balloon gives way
+// to the note.
+void TickTodaysBalloon(Session& s, const Window& w) {
+  BringMenus(s, w);
+  s.moveTo(w, kToday.x, kToday.y);
+  ASSERT_TRUE(s.settle());
+  const auto shown = FindCheckBox(s.grab(w));
+  ASSERT_TRUE(shown) << "today's balloon not shown";
+  EXPECT_EQ(shown->x(), kTodayTipCheck.x);
+  EXPECT_EQ(shown->y(), kTodayTipCheck.y) << "today's balloon stands elsewhere";
+  s.moveTo(w, kOnTodayTip.x, kOnTodayTip.y, 4);
+  s.moveTo(w, shown->x() + 6, shown->y() + 6, 12);
+  ASSERT_TRUE(s.settle());
+  s.press();
+  s.release();
+  ASSERT_TRUE(s.waitUntil([&] { return FindCheckBox(s.grab(w)) != *shown; }, 30s)) << "the ticked balloon stays";
+  ASSERT_TRUE(s.settle());
+}
+
+TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointer) {
+  const BalloonCase cases[] = {
+      {"the size button's middle row", "view1_gestures_balloon_size_button", Start::FullTips,
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {385, 436}, kMainSize},
+      {"the size button's top row", "view1_gestures_balloon_size_button_top", Start::FullTips,
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {385, 433}, kMainSize},
+      {"the note after today's balloon", "view1_gestures_balloon_note", Start::MainTips, TickTodaysBalloon,
+       {385, 340}, {}},
+  };
+  for (const BalloonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view1 = StartView1(s, c.start);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    c.way(s, *view1);
+    if (testing::Test::HasFatalFailure()) return;
+    const auto check = FindCheckBox(s.screenshot(*view1, c.shot));
+    ASSERT_TRUE(check) << "no balloon";
+    EXPECT_EQ(check->x(), c.checkBox.x);
+    EXPECT_EQ(check->y(), c.checkBox.y) << "the balloon stands elsewhere";
+    if (!c.clickSwitchesTo) continue;
+    s.press();
+    s.release();
+    EXPECT_TRUE(WaitForSize(s, c.clickSwitchesTo->width, c.clickSwitchesTo->height))
+        << "the click left the window at its size";
   }
 }
 

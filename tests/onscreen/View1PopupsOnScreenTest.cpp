@@ -3,9 +3,11 @@
 // opened from the list has been closed, the recent-names popup closing with
 // its side-window button after a choice, the recent-items popup's dot strip
 // in front of the F1 box (on at the first start) and the box's lines left of
-// it, a popup left open going when another control's F1 box opens, and the
+// it, a popup left open going when another control's F1 box opens, the
 // entries of the Full size's item list starting at one place whoever filled
-// the list.
+// the list, a popup opened by the pointer come to rest on its own top row,
+// and the search bar's item combo bared by its face's hover and dropped by
+// a click however the pointer came.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -321,6 +323,175 @@ TEST(View1PopupsOnScreen, APopupChoosesThePressedRowWhereverTheReleaseIs) {
     s.screenshot(*view1, shot + "_chosen");
     EXPECT_EQ(s.readFile(c.file), c.lines) << "a popup choice reordered the recent list";
   }
+}
+
+// A popup's top row is also its label's last row (y 80): the pointer come
+// up from the month grid and left at rest there opens the popup in front of
+// the calendar panels, the row under the pointer lit, and going on down
+// lights each row in turn, the one left going back to normal.
+TEST(View1PopupsOnScreen, APopupOpenedFromItsLabelsLastRowShowsAndLightsItsRows) {
+  const struct Case {
+    const char* shot;  // the screenshots' prefix
+    int x;             // the column the pointer comes up and down
+    int left;          // the popup
+  } cases[] = {
+      {"view1_onscreen_recent_names_top_row", 110, kNamesPopupLeft},
+      {"view1_onscreen_recent_items_top_row", 280, kItemsPopupLeft},
+  };
+  constexpr Rgb kLitRow{220, 215, 255}, kCalendarPanel{220, 220, 220};
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+  s.writeFile("RecentNames.qzv",
+              CrLfLines({"Marianne Holloway", "Sofia Marenko", "Theo Brandvold", "Lucia Ferrandi"}));
+  s.writeFile("RecentItems.qzv", CrLfLines({"01 Energy", "02 Family", "04 Dating", "06 Knowledge"}));
+  auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  for (const Case& c : cases) {
+    const std::string shot = c.shot;
+    SCOPED_TRACE(shot);
+    // From the background up over the grid and the heading strip, each
+    // stretch in one motion, seen by the program before the next.
+    for (const int y : {250, 120, 95, 90, kPopupTop}) {
+      s.moveTo(*view1, y == 250 ? kBackgroundX : c.x, y, 1);
+      ASSERT_TRUE(s.settle());
+    }
+    ASSERT_TRUE(s.settle(1s));
+    const QImage rest = s.screenshot(*view1, shot + "_rest");
+    const int aside = c.left + 165;  // right of the rows' texts
+    EXPECT_EQ(PixelOf(rest, c.left, kPopupTop + 8), kBlack) << "no popup frame";
+    EXPECT_NE(PixelOf(rest, aside, kPopupTop + 4), kCalendarPanel) << "the calendar panel stands over the popup";
+    EXPECT_EQ(PixelOf(rest, aside, kPopupTop + 4), kLitRow) << "the row under the pointer is not lit";
+    for (int row = 2; row <= 3; ++row) {
+      SCOPED_TRACE("row " + std::to_string(row));
+      const int middle = kPopupTop + 16 * (row - 1) + 8;
+      s.moveTo(*view1, c.x, middle, 4);
+      ASSERT_TRUE(s.settle());
+      const QImage shown = s.screenshot(*view1, shot + "_row" + std::to_string(row));
+      EXPECT_EQ(PixelOf(shown, aside, middle), kLitRow) << "the row under the pointer is not lit";
+      EXPECT_EQ(PixelOf(shown, aside, middle - 16), kPopupBack) << "the row left stayed lit";
+    }
+  }
+}
+
+// The search bar's item combo lies under a face that the face's hover
+// takes away. The pointer come from the background into the bar and onto
+// the face, in one motion or in moves of 6 pixels along it, and left at rest
+// there: the combo is bared, with the list's name in the note box below the
+// bar (and, with the tips on, the combo's balloon at its place above the
+// bar); a click there drops the combo's list. In the Main size, and in the
+// Enhanced size, whose bar stands 160 pixels lower.
+TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace) {
+  const struct Path {
+    const char* name;
+    int moves;  // of 6 pixels from x 96; 0: one motion onto the face's middle
+  } paths[] = {{"one motion", 0}, {"1 move", 1}, {"7 moves", 7}, {"8 moves", 8}, {"9 moves", 9}, {"10 moves", 10}};
+  const struct Size {
+    const char* name;
+    int viewMode, height;
+    int down;       // how much lower the bar stands than in the Main size
+    bool tips;      // the tip balloons on
+    int noteTop;    // the note box below the bar
+    int balloonTop; // the combo's balloon
+  } sizes[] = {{"main", 0, 460, 0, false, 345, 0}, {"enhanced_tips", 1, 593, 160, true, 555, 494}};
+  constexpr Rgb kNoteBack{235, 235, 250}, kBalloonText{140, 120, 110};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+    s.writeFile("Pref.qzv", ShippedPrefsWith({{3, size.viewMode}}));
+    if (size.tips) {
+      std::string tips = " 1 \r\n";
+      for (int n = 1; n <= 50; ++n) tips += " 0 \r\n";
+      s.writeFile("TipCheckCalSmall.qzv", tips);
+    }
+    ASSERT_TRUE(s.start());
+    const auto view1 = WaitForSize(s, 433, size.height);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    const int faceY = 381 + size.down;
+    for (const Path& path : paths) {
+      const std::string shot = std::string("view1_onscreen_item_combo_") + size.name + "_" + std::to_string(path.moves);
+      SCOPED_TRACE(path.name);
+      // The background, then the bar below the item-class button.
+      const int into[][2] = {{15, 250}, {16, 250}, {35, 398 + size.down}, {36, 398 + size.down}};
+      for (const auto& p : into) {
+        s.moveTo(*view1, p[0], p[1], 1);
+        ASSERT_TRUE(s.settle());
+      }
+      if (path.moves == 0) s.moveTo(*view1, 150, faceY, 1);
+      for (int k = 0; k < path.moves; ++k) s.moveTo(*view1, 96 + 6 * k, faceY, 1);
+      ASSERT_TRUE(s.settle(1s));
+      const QImage rest = s.screenshot(*view1, shot + "_rest");
+      EXPECT_EQ(PixelOf(rest, 92, size.noteTop + 19), kNoteBack) << "no note box with the list's name";
+      if (size.tips) {
+        int text = 0;
+        for (int y = size.balloonTop - 8; y < size.balloonTop + 40; ++y)
+          for (int x = 15; x < 15 + 290; ++x) text += PixelOf(rest, x, y) == kBalloonText;
+        EXPECT_GT(text, 40) << "no balloon of the combo";
+      }
+      const auto before = s.mappedIds();
+      s.press();
+      s.release();
+      const auto list = s.waitForNewWindow(
+          before, [&](const Window& w) { return w.id != view1->id && w.width >= 150 && w.height > 40; }, 20s);
+      EXPECT_TRUE(list) << "the click dropped no list";
+      if (!list) continue;
+      s.screenshot(*list, shot + "_list");
+      s.key("Escape");
+      ASSERT_TRUE(s.waitForWindowGone(*list, 30s)) << "the list stayed after Escape";
+      ASSERT_TRUE(s.settle());
+    }
+  }
+}
+
+// With the tips on, the note box with the list's name stands below the
+// bar, where the menu panels come when Menu is clicked. The pointer at rest
+// on the combo's face (the note shown), then onto Menu in one motion and a
+// click there: the menu panels show, the note may stay over them. Then onto
+// Basic in one motion, straight through where the note stands: the note
+// goes, Basic lights, and its click opens view 2. (A note that kept its
+// place took the click.)
+TEST(View1PopupsOnScreen, TheCombosNoteNeverTakesTheClickOfTheButtonUnderIt) {
+  constexpr Rgb kNoteBack{235, 235, 250}, kLitFace{210, 205, 255};
+  constexpr int kNoteTop = 395;                // below the bar, with the tips on
+  constexpr int kBasicX = 192, kBasicY = 407;  // Basic's caption, once the menus show
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolderWithTipsOn(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  // The background, then the bar below the item-class button, then the face.
+  for (const auto& p : {std::pair{15, 250}, std::pair{16, 250}, std::pair{35, 398}, std::pair{36, 398}}) {
+    s.moveTo(*view1, p.first, p.second, 1);
+    ASSERT_TRUE(s.settle());
+  }
+  s.moveTo(*view1, 150, 381, 1);
+  ASSERT_TRUE(s.settle(1s));
+  const QImage onFace = s.screenshot(*view1, "view1_onscreen_item_combo_note_shown");
+  ASSERT_EQ(PixelOf(onFace, kBasicX, kNoteTop + 19), kNoteBack) << "no note box below the bar";
+  s.moveTo(*view1, 362, 380, 1);  // Menu
+  ASSERT_TRUE(s.settle());
+  s.press();
+  s.release();
+  ASSERT_TRUE(s.waitUntil([&] { return s.pixel(*view1, 72, 398) != Rgb{220, 220, 220}; }, 30s))
+      << "the menu panels never showed";
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, kBasicX, kBasicY, 1);
+  ASSERT_TRUE(s.settle());
+  const QImage onBasic = s.screenshot(*view1, "view1_onscreen_item_combo_note_gone");
+  EXPECT_NE(PixelOf(onBasic, kBasicX, kNoteTop + 19), kNoteBack) << "the note stays over Basic";
+  int lit = 0;
+  for (int x = kBasicX - 30; x < kBasicX + 30; ++x) lit += PixelOf(onBasic, x, kBasicY - 8) == kLitFace;
+  EXPECT_GT(lit, 20) << "Basic is not lit under the pointer";
+  const auto before = s.mappedIds();
+  s.press();
+  s.release();
+  EXPECT_TRUE(s.waitForNewWindow(before, 800, 539, 60s)) << "the click on Basic opened no view 2";
 }
 
 // A recent name that cannot be made current, clicked in the popup: a name

@@ -1,6 +1,7 @@
 // View 2 opened from view 1's Basic button and worked with the pointer and
 // the arrow keys: a month step, the Astro View off and on, the pointer along
-// a grid row and over the long-term grids, and Main back to view 1.
+// a grid row and over the long-term grids, and Main back to view 1; with
+// the tips on, the next-year arrow reached across the past-year balloon.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -223,6 +224,51 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
   ASSERT_TRUE(s.settle());
   s.screenshot(v, "onscreen_view2_long_term_hover");  // the glyph slot beside the planet box stays blank
   EXPECT_TRUE(s.grab(v).copy(0, 0, 110, 30) == corner);
+}
+
+// With the tips on, the pointer comes up from below the date panel onto
+// the previous-year arrow in small steps: the past-year balloon stands at
+// its own place (top 410, over the year box and the arrows' facing rows),
+// clear of the pointer. Then the pointer goes on up in small steps, across
+// the balloon, onto the next-year arrow's lower half, just above the
+// balloon: the arrow lights, and a click there steps to 2008, the year
+// Main saves. (A balloon moved up clear of the whole previous-year arrow stood over
+// that half and took the click.)
+TEST(View2JourneyOnScreen, TheNextYearArrowTakesItsClickAfterThePastYearBalloon) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolderWithTipsOn(s);
+  const auto view2 = StartView2ByBasic(s);
+  ASSERT_TRUE(view2);
+  const Window v = *view2;
+  // The arrows' column (x 368..426): the next-year arrow at 390..417, the
+  // previous-year arrow at 444..471; the past-year balloon's check box at
+  // (230, 13) of the balloon, one pixel lower.
+  constexpr int kColumn = 397, kPastYearCheckX = 280 + 230, kPastYearCheckY = 410 + 14;
+  s.moveTo(v, kColumn, 520);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(v, kColumn, 458, 21);
+  ASSERT_TRUE(s.settle(1500ms));
+  const auto check = FindCheckBox(s.screenshot(v, "onscreen_view2_past_year_balloon"));
+  ASSERT_TRUE(check) << "no past-year balloon";
+  EXPECT_EQ(check->x(), kPastYearCheckX);
+  EXPECT_EQ(check->y(), kPastYearCheckY) << "the past-year balloon stands elsewhere";
+  s.moveTo(v, kColumn, 407, 26);
+  ASSERT_TRUE(s.settle());
+  const QImage lit = s.screenshot(v, "onscreen_view2_next_year_arrow_lit");
+  EXPECT_EQ(PixelOf(lit, 368 + 7, 390 + 5), Rgb({210, 205, 255})) << "the next-year arrow is not lit";
+  const QImage caption = Caption(s, v);
+  s.press();
+  s.release();
+  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == caption); }, 60s)) << "the year stayed";
+  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 60s));
+  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
+  ToButton(s, v, 722);
+  const auto beforeMain = s.mappedIds();
+  s.click(v, 722, 457);  // Main
+  ASSERT_TRUE(WaitForSize(s, beforeMain, 433, 460));
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(LineOf(s.readFile("PlanData.qzv"), 1), "2008");
 }
 
 }  // namespace

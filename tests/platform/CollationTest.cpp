@@ -91,3 +91,14 @@ TEST(Collation, LetterCaseOfAccentedLetters) {
   }
   EXPECT_EQ(SmallLetters("\xC9MILE Zola-\xC5S"), "\xE9mile zola-\xE5s");
 }
+
+// The letters of the code page: every byte with a capital or a small letter
+// beside it, and ß; no sign, digit, blank or mark.
+TEST(Collation, WhichBytesAreLetters) {
+  for (int b = 0; b < 256; ++b) {
+    const char c = char(b);
+    const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == 0x8A || b == 0x8C || b == 0x8E ||
+                        b == 0x9A || b == 0x9C || b == 0x9E || b == 0x9F || (b >= 0xC0 && b != 0xD7 && b != 0xF7);
+    EXPECT_EQ(IsLetter(c), letter) << b;
+  }
+}

@@ -2,15 +2,21 @@
 // kills: readers never throw, appends and replacements are whole or nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/FileLimit.h"
+#include "support/HangGuard.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"
 
@@ -18,6 +24,19 @@ namespace fs = std::filesystem;
 using testsupport::TempProgramFolder;
 
 namespace {
+
+// A socket bound at `path`: its descriptor, for the caller to close; -2
+// when it could not be made.
+int bindSocketAt(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = path.string();
+  if (fd < 0 || name.size() >= sizeof address.sun_path) return -2;
+  name.copy(address.sun_path, name.size());
+  return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? fd : -2;
+}
+
 }  // namespace
 
 TEST(FilesSafety, WhatIsNotAReadableFileReadsAsNothing) {
@@ -124,4 +143,141 @@ TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
   EXPECT_EQ(platform::RemoveScratchFiles(folder.path()), 1);
   EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
                                             ".M2005-03.EPCX.Ab12Cd", ".notes.txt.Ab12Cd", ".M2005-03.EPC.Fo1der", ".Names.qzv.Fo1der"}));
+}
+
+// A pipe (with or without a reader at its other end), a socket, a link to a
+// device or a folder where a data file goes: no reader or writer waits on
+// it (a hang ends the test program in bounded time), none reads or writes
+// it, and it stays as it stood. A writer fails with the error that names
+// what stands there. A link is replaced by the writers that replace a file
+// whole (never written through); those that write in place refuse the
+// device it leads to.
+TEST(FilesSafety, APipeOrADeviceInAFilesPlaceIsNeitherWaitedOnNorWritten) {
+  struct Place {
+    const char* what;
+    std::function<int(const fs::path&)> make;  // a descriptor to close afterwards, -1 for none, -2 failed
+    fs::file_type stands;
+    int error;
+  };
+  const auto pipe = [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0 ? -1 : -2; };
+  const auto heldPipe = [](const fs::path& p) {
+    if (mkfifo(p.c_str(), 0600) != 0) return -2;
+    const int reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);  // a reader waits at the other end
+    return reader >= 0 ? reader : -2;
+  };
+  const auto linkTo = [](const char* device) {
+    return [device](const fs::path& p) {
+      fs::create_symlink(device, p);
+      return -1;
+    };
+  };
+  const Place places[] = {
+      {"a pipe", pipe, fs::file_type::fifo, ESPIPE},
+      {"a pipe with a reader", heldPipe, fs::file_type::fifo, ESPIPE},
+      {"a socket", bindSocketAt, fs::file_type::socket, ESPIPE},
+      {"a link to /dev/zero", linkTo("/dev/zero"), fs::file_type::symlink, ENODEV},
+      {"a link to /dev/urandom", linkTo("/dev/urandom"), fs::file_type::symlink, ENODEV},
+      {"a folder", [](const fs::path& p) { return fs::create_directory(p) ? -1 : -2; }, fs::file_type::directory,
+       EISDIR},
+  };
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.what);
+    TempProgramFolder folder;
+    const fs::path data = folder.file("Data.qzv");
+    const bool link = place.stands == fs::file_type::symlink;
+    const auto remake = [&] {
+      std::error_code ec;
+      fs::remove_all(data, ec);
+      const int held = place.make(data);
+      EXPECT_NE(held, -2) << "could not make " << place.what;
+      return held;
+    };
+    const auto standsAsItStood = [&](const char* after) {
+      std::error_code ec;
+      EXPECT_EQ(fs::symlink_status(data, ec).type(), place.stands) << "after " << after;
+    };
+    int held = remake();
+
+    guard.step(std::string("reading ") + place.what);
+    EXPECT_EQ(platform::ReadAllBytes(data), "");
+    EXPECT_FALSE(platform::ReadWholeFile(data).has_value());
+    EXPECT_EQ(platform::ReadFirstBytes(data, 16), "");
+    EXPECT_TRUE(platform::LineReader::FromFile(data).atEnd());
+    EXPECT_FALSE(platform::FileExists(data));
+    EXPECT_EQ(platform::FileLength(data), -1);
+    folder.write("Target.qzv", "kept\r\n");
+    EXPECT_FALSE(platform::CopyFileOver(data, folder.file("Target.qzv")));
+    EXPECT_EQ(folder.read("Target.qzv"), "kept\r\n");
+    standsAsItStood("the reads");
+
+    // The writers that write in place.
+    const std::pair<const char*, std::function<bool()>> inPlace[] = {
+        {"WriteAllBytes", [&] { return platform::WriteAllBytes(data, "new\r\n"); }},
+        {"AppendBytes", [&] { return platform::AppendBytes(data, "new\r\n"); }},
+        {"AppendBytes lasting", [&] { return platform::AppendBytes(data, "new\r\n", true); }},
+    };
+    for (const auto& [writer, write] : inPlace) {
+      guard.step(std::string(writer) + " into " + place.what);
+      EXPECT_FALSE(write()) << writer;
+      EXPECT_EQ(platform::LastFileError(), place.error) << writer;
+      standsAsItStood(writer);
+    }
+    // The Tmp copy of a rewrite where the special thing stands.
+    guard.step(std::string("a rewrite whose Tmp copy is ") + place.what);
+    std::error_code ec;
+    fs::rename(data, folder.file("DataTmp.qzv"), ec);
+    ASSERT_FALSE(ec);
+    folder.write("Data.qzv", "old\r\n");
+    EXPECT_FALSE(platform::RewriteThroughTmp(data, "new\r\n"));
+    EXPECT_EQ(platform::LastFileError(), place.error);
+    EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
+    EXPECT_EQ(fs::symlink_status(folder.file("DataTmp.qzv"), ec).type(), place.stands);
+    // In a set of files the Tmp copy's own place is named.
+    const platform::FileSetResult withTmp =
+        platform::ReplaceFilesTogether({{data, "new\r\n", true}}, folder.file(".Set.qzv"));
+    EXPECT_FALSE(withTmp.ok);
+    EXPECT_EQ(withTmp.failed, folder.file("DataTmp.qzv"));
+    EXPECT_EQ(withTmp.error, place.error);
+    EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
+    fs::remove(data);
+    fs::rename(folder.file("DataTmp.qzv"), data, ec);
+
+    // The writers that replace the file whole: a link is replaced, anything
+    // else stays.
+    const std::pair<const char*, std::function<bool()>> replacing[] = {
+        {"ReplaceFileBytes", [&] { return platform::ReplaceFileBytes(data, "new\r\n"); }},
+        {"ReplaceFileBytes lasting", [&] { return platform::ReplaceFileBytes(data, "new\r\n", true); }},
+        {"WriteRequestFile", [&] { return platform::WriteRequestFile(data, "new\r\n"); }},
+        {"RewriteThroughTmp", [&] { return platform::RewriteThroughTmp(data, "new\r\n"); }},
+        {"CopyFileOver", [&] { return platform::CopyFileOver(folder.file("Target.qzv"), data); }},
+    };
+    for (const auto& [writer, write] : replacing) {
+      guard.step(std::string(writer) + " over " + place.what);
+      if (link) {
+        EXPECT_TRUE(write()) << writer;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data, ec))) << writer;
+        if (held >= 0) ::close(held);
+        held = remake();
+        continue;
+      }
+      EXPECT_FALSE(write()) << writer;
+      EXPECT_EQ(platform::LastFileError(), place.error) << writer;
+      standsAsItStood(writer);
+    }
+    // A set of files replaced together leaves every file as it was.
+    guard.step(std::string("a set of files with ") + place.what);
+    if (!link) {
+      folder.write("Other.qzv", "other\r\n");
+      const platform::FileSetResult set = platform::ReplaceFilesTogether(
+          {{folder.file("Other.qzv"), "new other\r\n", false}, {data, "new\r\n", false}},
+          folder.file(".Set.qzv"));
+      EXPECT_FALSE(set.ok);
+      EXPECT_EQ(set.failed, data);
+      EXPECT_EQ(set.error, place.error);
+      EXPECT_EQ(folder.read("Other.qzv"), "other\r\n");
+      standsAsItStood("a set of files");
+    }
+    if (held >= 0) ::close(held);
+  }
 }

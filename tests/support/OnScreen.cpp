@@ -300,8 +300,42 @@ struct Session::Impl {
     return out;
   }
 
+  // The key of a keysym. One the server's keyboard lacks (é on the private
+  // server's US keyboard) is put on a key that has no keysym, its small
+  // letter plain and its capital with Shift, as a keyboard that has it
+  // does; the programs are told of the new map before any key of it comes.
+  KeyCode keyOf(KeySym sym) const {
+    if (sym == NoSymbol) return 0;
+    if (const KeyCode code = XKeysymToKeycode(dpy, sym)) return code;
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(dpy, &first, &last);
+    KeySym* map = XGetKeyboardMapping(dpy, KeyCode(first), last - first + 1, &perKey);
+    if (!map) return 0;
+    KeyCode spare = 0;
+    for (int code = last; code >= first && spare == 0; --code) {
+      bool empty = true;
+      for (int k = 0; k < perKey; ++k) empty = empty && map[(code - first) * perKey + k] == NoSymbol;
+      if (empty) spare = KeyCode(code);
+    }
+    XFree(map);
+    if (spare == 0) return 0;
+    KeySym cases[2] = {NoSymbol, NoSymbol};
+    XConvertCase(sym, &cases[0], &cases[1]);
+    XChangeKeyboardMapping(dpy, spare, 2, cases, 1);
+    sync();
+    // This client's own copy of the map is refreshed as a program's is.
+    XMappingEvent changed{};
+    changed.type = MappingNotify;
+    changed.display = dpy;
+    changed.request = MappingKeyboard;
+    changed.first_keycode = spare;
+    changed.count = 1;
+    XRefreshKeyboardMapping(&changed);
+    return XKeysymToKeycode(dpy, sym) == spare ? spare : 0;
+  }
+
   void fakeKey(KeySym sym, bool down) const {
-    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    const KeyCode code = keyOf(sym);
     if (code == 0) return;
     XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
     sync();
@@ -310,7 +344,7 @@ struct Session::Impl {
 
   // Whether the keysym sits on its key's shifted level.
   bool needsShift(KeySym sym) const {
-    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    const KeyCode code = keyOf(sym);
     if (code == 0) return false;
     return XkbKeycodeToKeysym(dpy, code, 0, 0) != sym && XkbKeycodeToKeysym(dpy, code, 0, 1) == sym;
   }
@@ -528,7 +562,9 @@ bool Session::fileExists(std::string_view name) const {
   return std::filesystem::is_regular_file(file(name), ec);
 }
 
-bool Session::start() {
+bool Session::start() { return start("JYX"); }
+
+bool Session::start(std::string_view programName) {
   // Once the last JYX has ended (its status reaped), it may start again.
   if (!impl_->display || impl_->alive()) return false;
   // The program's environment: this one with the private server, and the
@@ -558,7 +594,7 @@ bool Session::start() {
   std::vector<char*> envp;
   for (auto& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
-  const std::string program = file("JYX").string();
+  const std::string program = file(programName).string();
   const std::string cwd = folder().string();
   const std::string errorFile = impl_->errorFile;
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
@@ -601,6 +637,22 @@ std::optional<int> Session::waitForExit(milliseconds timeout) {
   const int st = impl_->status;
   if (WIFEXITED(st)) return WEXITSTATUS(st);
   return 128 + WTERMSIG(st);
+}
+
+bool Session::whileProgramHeld(const std::function<void()>& meanwhile) {
+  if (!impl_->alive() || kill(impl_->pid, SIGSTOP) != 0) return false;
+  // Stopped once /proc says so: every thread of it then waits.
+  const auto stopped = [&] {
+    const std::string stat = ReadSmallFile("/proc/" + std::to_string(impl_->pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
+  };
+  const auto end = Clock::now() + milliseconds(10000);
+  while (!stopped() && Clock::now() < end) Pause(milliseconds(1));
+  meanwhile();
+  if (impl_->dpy) XSync(impl_->dpy, False);
+  kill(impl_->pid, SIGCONT);
+  return true;
 }
 
 std::vector<int> Session::processesOf(std::string_view program) const {
@@ -896,11 +948,13 @@ void Session::typeText(std::string_view text) {
   if (!impl_->display) return;
   const KeySym shiftKey = XStringToKeysym("Shift_L");
   for (const char c : text) {
-    // Printable ASCII keysyms are the characters' own codes.
+    // Printable ASCII keysyms, and those of the Windows-1252 letters from
+    // 0xA0 on (É, ø, ß: Latin-1), are the characters' own codes.
+    const unsigned char b = static_cast<unsigned char>(c);
     KeySym sym = NoSymbol;
     if (c == '\n') sym = XStringToKeysym("Return");
     else if (c == '\t') sym = XStringToKeysym("Tab");
-    else if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) sym = KeySym(c);
+    else if ((b >= 0x20 && b < 0x7f) || b >= 0xA0) sym = KeySym(b);
     if (sym == NoSymbol) continue;
     const bool shift = impl_->needsShift(sym);
     if (shift) impl_->fakeKey(shiftKey, true);
@@ -1066,6 +1120,7 @@ std::vector<RootEvent> RootListener::events() {
     } else if (e.type == MapNotify) {
       r.kind = RootEvent::Mapped;
       r.window = e.xmap.window;
+      r.unmanaged = e.xmap.override_redirect;
     } else {
       continue;
     }

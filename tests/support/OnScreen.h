@@ -69,6 +69,10 @@ class Session {
   // could not be started, or while it runs: once it has ended, it may be
   // started again (a second run in the same folder).
   bool start();
+  // The same for another program of the folder that a user may start by
+  // itself ("JyxHelp"); it then stands where JYX does above and below
+  // (pid(), running(), waitForExit(), its windows and error output).
+  bool start(std::string_view program);
   int pid() const;  // JYX's process, 0 before start()
   bool running() const;
   // What JYX writes to its standard error goes to a file of its own from
@@ -81,6 +85,11 @@ class Session {
   void beforeProgramRuns(std::function<void()> inChild);
   // Waits for JYX to end by itself; its exit status, or nullopt on timeout.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+  // Holds JYX still while `meanwhile` runs (its input reaches the server),
+  // then lets it go on: as on a busy machine that gives the program no
+  // processor time for a moment, it then finds all that input waiting and
+  // takes it in one go. False when JYX was not running.
+  bool whileProgramHeld(const std::function<void()>& meanwhile);
   // The running processes of one of the folder's programs ("JYX", "JyxRes",
   // "JyxEph", "JyxHelp"), whichever process started them.
   std::vector<int> processesOf(std::string_view program) const;
@@ -144,12 +153,16 @@ class Session {
   void click(const Window& w, int x, int y, int button = 1);
   // Press at (x1,y1), move in steps to (x2,y2), release there.
   void drag(const Window& w, int x1, int y1, int x2, int y2, int button = 1, int steps = 12);
-  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape"). A
-  // key held down does not repeat (the private server's autorepeat is off).
+  // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape",
+  // "eacute"); a keysym the server's keyboard lacks is put on a free key
+  // first. A key held down does not repeat (the private server's autorepeat
+  // is off).
   void keyDown(std::string_view keysym);
   void keyUp(std::string_view keysym);
   void key(std::string_view keysym);
-  // Types text with the keys a user would use (Shift for capitals).
+  // Types text with the keys a user would use (Shift for capitals); the
+  // text is Windows-1252 bytes, its letters from 0xA0 on typed as the keys
+  // of a keyboard that has them.
   void typeText(std::string_view text);
   // Asks the window to close as a window manager does for its close button
   // or Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.
@@ -203,6 +216,7 @@ struct RootEvent {
   std::string request;  // the message type's atom name (Request)
   long data0 = 0;       // its first value (Request)
   unsigned long window = 0;  // the window mapped (Mapped)
+  bool unmanaged = false;    // (Mapped) one the window manager leaves alone: a tip, a popup
 };
 class RootListener {
  public:

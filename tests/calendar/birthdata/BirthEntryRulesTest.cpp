@@ -174,7 +174,18 @@ TEST(NameFilter, TypedAndPastedNames) {
       {"Ann  Lee", "Ann "},
       {"Jo#hn", "Jo"},
       {"Jo\"hn", "Jo"},
-      {"Ren\xe9", "Ren"},
+      // The code page's letters with accents pass and take capitals; its
+      // other characters above z go as the refused ones do.
+      {"Ren\xe9", "Ren\xe9"},
+      {"\xe9mile zola", "\xC9mile Zola"},
+      {"\xf8ystein \xe5sberg", "\xD8ystein \xC5sberg"},
+      {"hans stra\xdf" "er", "Hans Stra\xdf" "er"},
+      {"\x9aimon \xff" "ves", "\x8Aimon \x9F" "ves"},
+      {"Jo\x80hn", "Jo"},
+      {"Jo\xd7n", "Jo"},
+      {"Jo\xb5n", "Jo"},
+      {"Jo\xaan", "Jo"},
+      {"Ana{", "Ana"},
       {std::string(35, 'a'), "A" + std::string(29, 'a')},
       // A blank typed before a name is dropped, not turned into a doubled letter.
       {" ann", "Ann"},

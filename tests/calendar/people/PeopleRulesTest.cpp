@@ -1,11 +1,12 @@
 // The people windows' decisions without a window: birth-data lines, the
-// chooser's place, its rolls, the names box's key rule, the names list's
-// rows and the person picture's file.
+// chooser's place, its rolls, the names box's key rule and rows, the names
+// list's rows and the person picture's file.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "calendar/paintkit/PersonLists.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/SharedTables.h"
@@ -193,10 +194,10 @@ TEST(NamesBox, KeySequences) {
   }
 }
 
-// The names box in its alphabetical order: letters typed plain complete to
-// the first name that begins with them, accents or not; letters typed with
-// accents go first to a name that has those accents, so that each of two
-// names equal but for an accent can be reached.
+// The names box in its alphabetical order: letters typed go first to a name
+// that begins with them as typed (accents as typed, case ignored), else to
+// the first that begins with them as the list sorts, accents or not; so each
+// of two names equal but for an accent can be reached.
 TEST(NamesBox, TypingCompletesAcrossAccents) {
   const std::vector<std::string> list = {"\xC9mile Arnaud", "Emile Zola", "\xC9mile Zola", "Eva Stone", "Zoe Adams"};
   const struct {
@@ -204,10 +205,10 @@ TEST(NamesBox, TypingCompletesAcrossAccents) {
     const char* completed;
     int match;
   } cases[] = {
-      {"e", "\xC9mile Arnaud", 0},         {"E", "\xC9mile Arnaud", 0},       {"ev", "Eva Stone", 3},
-      {"emile z", "Emile Zola", 1},        {"\xC9mile z", "\xC9mile Zola", 2}, {"\xE9MILE ZOLA", "\xC9mile Zola", 2},
-      {"EMILE ZOLA", "Emile Zola", 1},     {"\xC9va", "Eva Stone", 3},        {"zo\xEB", "Zoe Adams", 4},
-      {"\xC9mile Q", "\xC9mile Q", -1},
+      {"e", "Emile Zola", 1},            {"E", "Emile Zola", 1},            {"ev", "Eva Stone", 3},
+      {"emile z", "Emile Zola", 1},          {"\xC9mile z", "\xC9mile Zola", 2}, {"\xE9MILE ZOLA", "\xC9mile Zola", 2},
+      {"EMILE ZOLA", "Emile Zola", 1},       {"\xC9va", "Eva Stone", 3},        {"zo\xEB", "Zoe Adams", 4},
+      {"\xC9mile Q", "\xC9mile Q", -1},      {"emile a", "\xC9mile Arnaud", 0}, {"\xE9", "\xC9mile Arnaud", 0},
   };
   for (const auto& c : cases) {
     PeopleWindowState s;
@@ -218,6 +219,72 @@ TEST(NamesBox, TypingCompletesAcrossAccents) {
     EXPECT_EQ(box.SelStart, int(typed.size())) << c.typed;
     EXPECT_EQ(box.SelLength, int(std::string(c.completed).size() - typed.size())) << c.typed;
     EXPECT_EQ(r.MatchIndex, c.match) << c.typed;
+  }
+}
+
+// Keys typed one by one, each doing to the text what the box does before
+// its release (a character replaces the selected tail, BackSpace removes
+// the selection or the character before the caret, End keeps the text):
+// the letters the user typed decide every completion, not the accents an
+// earlier completion showed, also after BackSpace; a name chosen in the
+// list is no typing.
+TEST(NamesBox, TypedKeyByKeyGoesByTheLettersTyped) {
+  const std::vector<std::string> list = {"\xC9mile Arnaud", "Emile Zola",   "\xC9mile Zola",
+                                         "Eva Stone",      "Oscar Wilde", "\xD8ystein Berg"};
+  constexpr const char* kBack = "BackSpace";
+  constexpr const char* kEnd = "End";
+  constexpr const char* kChosen = "chosen";  // the list's third name chosen with the mouse
+  struct Step {
+    const char* key;
+    const char* text;
+    int match;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } sequences[] = {
+      {"emile z",
+       {{"e", "Emile Zola", 1}, {"m", "Emile Zola", 1}, {"i", "Emile Zola", 1}, {"l", "Emile Zola", 1},
+        {"e", "Emile Zola", 1}, {" ", "Emile Zola", 1}, {"z", "Emile Zola", 1}}},
+      {"\xE9mile z",
+       {{"\xE9", "\xC9mile Arnaud", 0}, {"m", "\xC9mile Arnaud", 0}, {"i", "\xC9mile Arnaud", 0},
+        {"l", "\xC9mile Arnaud", 0}, {"e", "\xC9mile Arnaud", 0}, {" ", "\xC9mile Arnaud", 0},
+        {"z", "\xC9mile Zola", 2}}},
+      {"emile a, two BackSpaces, z",
+       {{"e", "Emile Zola", 1}, {"m", "Emile Zola", 1}, {"i", "Emile Zola", 1}, {"l", "Emile Zola", 1},
+        {"e", "Emile Zola", 1}, {" ", "Emile Zola", 1}, {"a", "\xC9mile Arnaud", 0}, {kBack, "\xC9mile A", -1},
+        {kBack, "\xC9mile ", -1}, {"z", "Emile Zola", 1}}},
+      {"oys", {{"o", "Oscar Wilde", 4}, {"y", "\xD8ystein Berg", 5}, {"s", "\xD8ystein Berg", 5}}},
+      {"e, then a name chosen in the list, then End",
+       {{"e", "Emile Zola", 1}, {kChosen, "\xC9mile Zola", -1}, {kEnd, "\xC9mile Zola", 2}}},
+  };
+  for (const auto& seq : sequences) {
+    PeopleWindowState s;
+    NamesBoxText box;
+    for (const Step& st : seq.steps) {
+      const std::string key = st.key;
+      int code = 65;
+      if (key == kBack) {
+        code = 8;
+        if (box.SelLength > 0)
+          box.Text.erase(size_t(box.SelStart));
+        else if (!box.Text.empty())
+          box.Text.pop_back();
+      } else if (key == kEnd) {
+        code = 35;
+      } else if (key == kChosen) {
+        box.Text = list[2];
+        NamesBoxTextReplaced(s);
+        continue;
+      } else {
+        box.Text = box.Text.substr(0, size_t(box.SelStart)) + key;
+      }
+      box.SelStart = int(box.Text.size());
+      box.SelLength = 0;
+      const NamesBoxKeyResult r = NamesBoxKeyUp(s, box, list, code);
+      EXPECT_EQ(box.Text, st.text) << seq.what << ", key " << key;
+      EXPECT_EQ(r.MatchIndex, st.match) << seq.what << ", key " << key;
+    }
   }
 }
 
@@ -235,27 +302,54 @@ TEST(NamesBox, FullNameMatchIgnoresCaseAndOuterBlanksAndEmptyTextKeepsTheMatch) 
   EXPECT_EQ(s.TypedNameMatch, 1);
 }
 
-TEST(NamesList, RowsInBothOrdersAndBack) {
+// The names list window's rows are the calendars' names database rows: the
+// stored name trimmed and capitalised, last name first in the Last, First
+// order; each row keeps the stored name a pick looks up.
+TEST(NamesList, RowsInBothOrdersKeepTheStoredName) {
   struct Case {
     std::string item;
     int order;
-    std::string row, back;
+    std::string row;
   };
   const Case cases[] = {
-      {"ann marie lee", 1, " Lee, Ann Marie", "Ann Marie Lee"},
-      {"ann marie lee", 0, " Ann Marie Lee", "Ann Marie Lee"},
-      {"  Bob Ray  ", 1, " Ray, Bob", "Bob Ray"},
-      {"cher", 1, " Cher", "Cher"},
-      {"cher", 0, " Cher", "Cher"},
-      {"lee, ann", 0, " Ann Lee", "Ann Lee"},
-      {"a b c d e", 0, " A B C D e", "A B C D e"},
+      {"ann marie lee", 1, "Lee, Ann Marie"},     {"ann marie lee", 0, "Ann Marie Lee"},
+      {"  Bob Ray  ", 1, "Ray, Bob"},             {"cher", 1, "Cher"},
+      {"cher", 0, "Cher"},                        {"lee, ann", 0, "Ann Lee"},
+      {"a b c d e", 0, "A B C D e"},              {"oscar Wilde", 0, "Oscar Wilde"},
+      {"\xE9mile Zola", 1, "Zola, \xC9mile"},
   };
   for (const Case& c : cases) {
-    const std::string row = NamesListRow(c.item, c.order);
-    EXPECT_EQ(row, c.row) << c.item;
-    // The row goes back by the order it was built in, whatever the order is now.
-    EXPECT_EQ(NameOfNamesListRow(row, c.order), c.back) << c.item;
+    const std::vector<PersonRow> rows = NamesListRows({c.item}, c.order);
+    ASSERT_EQ(rows.size(), 1u) << c.item;
+    EXPECT_EQ(rows[0].shown, c.row) << c.item;
+    EXPECT_EQ(rows[0].stored, c.item) << c.item;
   }
+}
+
+// The chooser's names box: every stored name capitalised, in alphabetical
+// order, the stored name behind each row. A text the box shows finds the
+// name as stored ("Oscar Wilde" the record "oscar Wilde"); of two rows shown
+// alike, the one chosen is the one picked, else the first; accents count.
+TEST(NamesBox, RowsKeepTheStoredNameBehindTheCapitalisedOne) {
+  const std::vector<PersonRow> rows =
+      NamesBoxRows({"oscar Wilde", "\xE9mile Zola", "Emile Zola", "\xC9mile Zola", " Eva Stone "});
+  EXPECT_EQ(rows, (std::vector<PersonRow>{{"Emile Zola", "Emile Zola"},
+                                          {"\xC9mile Zola", "\xE9mile Zola"},
+                                          {"\xC9mile Zola", "\xC9mile Zola"},
+                                          {"Eva Stone", " Eva Stone "},
+                                          {"Oscar Wilde", "oscar Wilde"}}));
+  const struct {
+    const char* text;
+    int chosen;
+    const char* stored;
+  } cases[] = {
+      {"Oscar Wilde", -1, "oscar Wilde"},      {" oscar wilde ", -1, "oscar Wilde"},
+      {"\xC9mile Zola", -1, "\xE9mile Zola"}, {"\xC9mile Zola", 2, "\xC9mile Zola"},
+      {"\xC9mile Zola", 1, "\xE9mile Zola"},  {"\xC9mile Zola", 0, "\xE9mile Zola"},
+      {"Emile Zola", 2, "Emile Zola"},         {"Eva Stone", -1, " Eva Stone "},
+      {" Nobody ", -1, "Nobody"},              {"Oscar Wilde", 9, "oscar Wilde"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StoredNameOf(rows, c.text, c.chosen), c.stored) << c.text << " " << c.chosen;
 }
 
 TEST(NamePicture, FileOfAName) {

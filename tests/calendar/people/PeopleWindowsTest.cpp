@@ -62,6 +62,14 @@ class PeopleWindowsTest : public peopletest::PeopleFixture {
     platform::SetWebAddressAnswerer(nullptr);
   }
   frmName& open(int view) { return people->OpenPersonChooser(view); }
+  // Every message box answered `answer`, and kept in boxesShown.
+  std::vector<platform::MessageBoxRequest> boxesShown;
+  void answerEveryBox(int answer) {
+    platform::SetMessageBoxAnswerer([this, answer](const platform::MessageBoxRequest& r) {
+      boxesShown.push_back(r);
+      return answer;
+    });
+  }
   void pick(frmName& f, const std::string& name) {
     for (int i = 0; i < f.CmboName->ListCount(); ++i)
       if (f.CmboName->List(i) == name) {
@@ -264,18 +272,36 @@ TEST_F(PeopleWindowsTest, TheOnlyPersonIsNotDeleted) {
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
 }
 
-TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
-  // Names.qzv lists the person capitalised, the record holds another case.
-  folder.write("BirthData.qzv", folder.read("BirthData.qzv") +
-                                    record({"zed roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">",
-                                            "Lima", "12S03", "77W03", "5", "0 Hr"}));
+// A name stored in small letters ("zed roe", as a first-run import takes
+// it) shows capitalised and is picked there, from the list and typed: its
+// record becomes current, under its stored name.
+TEST_F(PeopleWindowsTest, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised) {
+  const std::string zed = record({"zed roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">", "Lima", "12S03",
+                                  "77W03", "5", "0 Hr"});
+  folder.write("BirthData.qzv", folder.read("BirthData.qzv") + zed);
   folder.write("Names.qzv", folder.read("Names.qzv") + "zed roe\r\n");
+  answerEveryBox(platform::vbOK);
+  frmName& f = open(1);
+  pick(f, "Zed Roe");
+  EXPECT_EQ(app->people.CurrentPerson.Name, "zed roe");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), zed);
+  EXPECT_EQ(f.lblBirth1->Caption(), "Jan 1, 1990  1:00 AM");
+  pick(f, "Marianne Holloway");
+  f.CmboName->SetText("z");
+  f.CmboName_KeyUp(90, 0);
+  EXPECT_EQ(f.CmboName->Text(), "Zed Roe");
+  EXPECT_EQ(folder.read("ActiveData.qzv"), zed);
+  EXPECT_TRUE(boxesShown.empty()) << boxesShown.front().Prompt;
+}
+
+TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
+  // Names.qzv lists a person that no record bears (a hand edit).
+  folder.write("BirthData.qzv", folder.read("BirthData.qzv") +
+                                    record({"Zed Roy", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", ">",
+                                            "Lima", "12S03", "77W03", "5", "0 Hr"}));
+  folder.write("Names.qzv", folder.read("Names.qzv") + "Zed Roe\r\n");
   const std::string active = folder.read("ActiveData.qzv");
-  std::vector<platform::MessageBoxRequest> shown;
-  platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
-    shown.push_back(r);
-    return platform::vbOK;
-  });
+  answerEveryBox(platform::vbOK);
   frmName& f = open(1);
   pick(f, "Zed Roe");
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
@@ -283,19 +309,19 @@ TEST_F(PeopleWindowsTest, ANameWithoutARecordKeepsTheCurrentPerson) {
   EXPECT_EQ(folder.read("ActiveData.qzv"), active);
   EXPECT_EQ(f.lblBirth1->Caption(), "Jul 7, 1977  7:00 AM  minus 1 Hr DST");
   // The user is told, and the box names the person whose lines it shows.
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Prompt, "No birth data is stored for Zed Roe.\r\nThe current name stays selected.");
-  EXPECT_EQ(shown[0].Title, "Note:");
+  ASSERT_EQ(boxesShown.size(), 1u);
+  EXPECT_EQ(boxesShown[0].Prompt, "No birth data is stored for Zed Roe.\r\nThe current name stays selected.");
+  EXPECT_EQ(boxesShown[0].Title, "Note:");
   EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
   EXPECT_FALSE(f.CmdOk->isEnabled());
 
   // Typed to completion: the same message; OK then keeps the person shown.
   f.CmboName->SetText("z");
   f.CmboName_KeyUp(90, 0);
-  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(boxesShown.size(), 2u);
   EXPECT_EQ(f.CmboName->Text(), "Marianne Holloway");
   release(f, 6);
-  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(boxesShown.size(), 2u);
   EXPECT_EQ(app->people.CurrentPerson.Name, "Marianne Holloway");
   EXPECT_EQ(folder.read("ActiveData.qzv"), active);
   EXPECT_EQ(calls(), (std::vector<std::string>{"rebuildView 1"}));
@@ -323,8 +349,9 @@ TEST_F(PeopleWindowsTest, APersonWhoseBirthDataCannotBeUsedKeepsTheCurrentPerson
        record({"Zed Roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "zz",
                "0 Hr"}),
        "the time zone is not a number of hours"},
-      {"cut after the day", "Zed Roe\r\n1990\r\n1\r\nJan\r\n1\r\n", "the birth time is not a time of day"},
-      {"cut after the name", "Zed Roe\r\n", "the birth date is not one the calendar can place"},
+      {"cut after the day", "Zed Roe\r\n1990\r\n1\r\nJan\r\n1\r\n",
+       "the end of its record was lost (its file was cut short there)"},
+      {"cut after the name", "Zed Roe\r\n", "the end of its record was lost (its file was cut short there)"},
       {"latitude 9X9Q",
        record({"Zed Roe", "1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "9X9Q", "77W03", "5",
                "0 Hr"}),

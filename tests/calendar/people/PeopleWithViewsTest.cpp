@@ -1,15 +1,18 @@
 // The side windows beside the real calendar windows, offscreen in a
 // temporary program folder with the built packs: where the person picture
 // window first goes, what the names list closes on the calendar when it
-// comes up, and what a pick on it redraws there.
+// comes up, and what a pick on it redraws there; and the switches between
+// the calendar windows and the chooser, one at a time.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -127,6 +130,110 @@ TEST_F(PeopleWithViews, View2MovesRightAndPutsThePictureWindowBesideItOnceARun) 
   EXPECT_NEAR(again.LeftTwips(), centredLeft, 15);
   EXPECT_EQ(w.pos(), left);
   EXPECT_TRUE(w.isVisible());
+}
+
+namespace {
+
+// One window switch at a time: a switch opens the next window before the
+// one it leaves has gone, and the next window's load lets pending events
+// run. A release on the new window's Name or Main that comes meanwhile
+// starts nothing inside the switch; once the switch has ended it acts, once.
+
+// Runs `step` at every pass over the events from now on, while it lives (a
+// timer of no interval fires at each pass): it stands in for a user whose
+// click may come at any moment the program lets events run.
+class AtEveryPass {
+ public:
+  explicit AtEveryPass(std::function<void()> step) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, std::move(step));
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// A left-button release on a menu label of the open view 2, if one is open
+// and shown; true when it closed view 2 (its command ran).
+bool ReleaseOnView2(Program& program, void (frmCalendar2::*release)(int, int, float, float)) {
+  frmCalendar2* w = OpenView2Window(program);
+  if (!w || !w->isVisible()) return false;
+  (w->*release)(platform::LeftButton, 0, 0, 0);
+  return OpenView2Window(program) != w;
+}
+
+// Lets events run until `done` holds (a bounded number of passes).
+void RunEventsUntil(const std::function<bool()>& done) {
+  for (int pass = 0; pass < 2000 && !done(); ++pass) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The chooser's Cancel opens view 2 anew and only then closes. A release on
+// the new view 2's Name while that runs (the chooser still standing beside
+// view 2) is refused; the return ends with view 2 alone, and the next
+// release opens one chooser and closes view 2.
+TEST_F(PeopleWithViews, View2sNameDuringTheChoosersReturnActsOnlyAfterIt) {
+  openView2().lblCmdName_MouseUp(platform::LeftButton, 0, 0, 0);
+  QPointer<frmName> first = people->Chooser();
+  ASSERT_TRUE(first);
+  ASSERT_EQ(OpenView2Window(*program), nullptr);
+
+  bool returning = false;
+  int acted = 0, actedWhileReturning = 0;
+  AtEveryPass clicks([&] {
+    if (!ReleaseOnView2(*program, &frmCalendar2::lblCmdName_MouseUp)) return;
+    ++acted;
+    actedWhileReturning += returning;
+  });
+  returning = true;
+  first->lblCancel_MouseUp(platform::LeftButton, 0, 0, 0);
+  returning = false;
+  EXPECT_EQ(actedWhileReturning, 0) << "Name acted inside the chooser's return";
+  EXPECT_NE(OpenView2Window(*program), nullptr) << "the return did not end with view 2 open";
+  EXPECT_EQ(people->Chooser(), nullptr) << "a chooser stands beside view 2";
+
+  RunEventsUntil([&] { return acted > 0; });
+  EXPECT_EQ(acted, 1);
+  ASSERT_NE(people->Chooser(), nullptr);
+  EXPECT_NE(people->Chooser(), first.data());
+  EXPECT_TRUE(people->Chooser()->isVisible());
+  EXPECT_EQ(OpenView2Window(*program), nullptr);
+  EXPECT_EQ(app->view.ReturnView, 2);
+  EXPECT_EQ(app->view.Busy, 0);
+}
+
+// View 1's Basic opens view 2 and view 1 waits hidden. A release on the new
+// view 2's Main while that runs is refused; after it, Main opens a fresh
+// view 1 and closes view 2, and the view 1 that Basic left goes.
+TEST_F(PeopleWithViews, View2sMainDuringTheSwitchFromView1ActsOnlyAfterIt) {
+  QPointer<frmCalendarSmall> first = &openView1(0);
+
+  bool switching = false;
+  int acted = 0, actedWhileSwitching = 0;
+  AtEveryPass clicks([&] {
+    if (!ReleaseOnView2(*program, &frmCalendar2::lblCmdMain_MouseUp)) return;
+    ++acted;
+    actedWhileSwitching += switching;
+  });
+  switching = true;
+  first->lblCmdBasic_MouseUp(platform::LeftButton, 0, 0, 0);
+  switching = false;
+  EXPECT_EQ(actedWhileSwitching, 0) << "Main acted inside the switch to view 2";
+  ASSERT_TRUE(first) << "the view 1 that Basic left went while Basic ran";
+  EXPECT_EQ(OpenView1Window(*program), first.data());
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_NE(OpenView2Window(*program), nullptr) << "the switch did not end with view 2 open";
+
+  RunEventsUntil([&] { return acted > 0; });
+  EXPECT_EQ(acted, 1);
+  frmCalendarSmall* again = OpenView1Window(*program);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first.data());
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(OpenView2Window(*program), nullptr);
+  EXPECT_EQ(app->view.Busy, 0);
 }
 
 TEST_F(PeopleWithViews, TheNamesListClosesView2sRecentNamesAndItsPickRedrawsView2) {
@@ -296,6 +403,10 @@ TEST_F(PeopleWithViews, TheChooserAndView1AgreeOnWhatBirthDataCannotBeUsed) {
        "the latitude or longitude of the birth place is not a number of degrees"},
       {"longitude abc", {"1990", "1", "Jan", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "abc", "5", "0 Hr"},
        "the latitude or longitude of the birth place is not a number of degrees"},
+      // Completed after its file ended inside it, the daylight saving lost.
+      {"daylight saving lost",
+       {"1990", "7", "Jul", "1", "1", "00", "AM", "Peru", "", "Lima", "12S03", "77W03", "5", "(lost)"},
+       "the end of its record was lost (its file was cut short there)"},
   };
   std::vector<platform::MessageBoxRequest> shown;
   platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -409,6 +411,31 @@ TEST(Waits, APassWithoutInputRunsTimersAndPaints) {
   DoEventsWithoutInput();
   EXPECT_EQ(timers, 1);
   EXPECT_EQ(GrabDisplayed(box).pixel(5, 5) & 0xFFFFFF, 0x008000u);
+}
+
+// A window closed by a handler that ran inside another handler's pass over
+// the events (a second click taken while the first click's command lets
+// events run) stays while that first handler runs on, through its later
+// passes, and goes once the main loop waits for input again.
+TEST(Waits, AClosedWindowGoesOnlyOnceTheMainLoopIsIdle) {
+  QEventLoop mainLoop;
+  QPointer<Form> window = new Form(FormBorder::None, false);
+  bool stayedThroughThePasses = false;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] { DeleteWhenIdle(window.data()); });
+    DoEvents();
+    DoEvents();
+    stayedThroughThePasses = !window.isNull();
+  });
+  QTimer gone;
+  QObject::connect(&gone, &QTimer::timeout, [&] {
+    if (window.isNull()) mainLoop.quit();
+  });
+  gone.start(1);
+  QTimer::singleShot(5000, &mainLoop, &QEventLoop::quit);
+  mainLoop.exec();
+  EXPECT_TRUE(stayedThroughThePasses);
+  EXPECT_TRUE(window.isNull()) << "the closed window never went";
 }
 
 TEST(Form, AFixedDialogHasACloseBoxAndNoMinimiseButton) {

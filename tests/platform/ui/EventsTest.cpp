@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -107,11 +108,19 @@ TEST(Events, KeysArriveWithTheirKeyNumbers) {
   w.b->KeyDown = [&](int& k, int) { down.push_back(k); };
   w.b->KeyUp = [&](int& k, int) { up.push_back(k); };
   w.b->SetFocus();
-  const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_F1,
-                          Qt::Key_F2, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Shift, Qt::Key_Delete,
-                          Qt::Key_A};
-  for (Qt::Key k : keys) QTest::keyClick(w.b, k);
-  std::vector<int> expected = {37, 38, 39, 40, 112, 113, 8, 13, 16, 46, 65};
+  // Letters with accents give their capital's code in the code page (Š is
+  // U+0160 there); signs beside them (§, µ, ×) give none and raise nothing.
+  const Qt::Key keys[] = {Qt::Key_Left,    Qt::Key_Up,     Qt::Key_Right,  Qt::Key_Down,     Qt::Key_F1,
+                          Qt::Key_F2,      Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Shift, Qt::Key_Delete,
+                          Qt::Key_A,       Qt::Key_Eacute, Qt::Key_Ooblique, Qt::Key_ssharp, Qt::Key(0x160),
+                          Qt::Key_section, Qt::Key_mu,     Qt::Key_multiply};
+  for (Qt::Key k : keys) {
+    // As the keyboard sends them (QTest has no text for most of these keys).
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier), release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w.b, &press);
+    QApplication::sendEvent(w.b, &release);
+  }
+  std::vector<int> expected = {37, 38, 39, 40, 112, 113, 8, 13, 16, 46, 65, 201, 216, 223, 138};
   EXPECT_EQ(down, expected);
   EXPECT_EQ(up, expected);
 }

@@ -10,7 +10,12 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
+#include "support/HangGuard.h"
 #include "platform/ui/Waits.h"
 
 using namespace platform;
@@ -483,6 +489,51 @@ TEST(Picture, LoadsBmpGifJpegAndSavesBmp) {
   EXPECT_NEAR(RedOf(FromQRgb(j.pixel(8, 8))), 40, 4);
   EXPECT_NEAR(BlueOf(FromQRgb(j.pixel(8, 8))), 220, 4);
   EXPECT_TRUE(LoadPicture(dir.path().toStdString() + "/missing.bmp").isNull());
+}
+
+// A pipe, or a link to a device that never ends (/dev/zero, /dev/urandom),
+// where a picture file goes: the load is a null picture at once, never a
+// wait for the pipe's other end nor a read that fills the memory (bounded
+// here: the memory the process may take, a guard on the time), and a save
+// leaves the place as it stands.
+TEST(Picture, APipeOrADeviceWhereAPictureGoesIsNeitherWaitedOnNorRead) {
+  QTemporaryDir dir;
+  const std::filesystem::path pipe = dir.path().toStdString() + "/SCF-Pipe.bmp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path zero = dir.path().toStdString() + "/SCF-Zero.bmp";
+  const std::filesystem::path random = dir.path().toStdString() + "/SCF-Random.bmp";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  std::filesystem::create_symlink("/dev/urandom", random);
+  // What the process maps now, and 512 MiB more at most.
+  rlimit before{};
+  getrlimit(RLIMIT_AS, &before);
+  long long mappedKb = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) mappedKb = std::atoll(line.c_str() + 7);
+  ASSERT_GT(mappedKb, 0);
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  for (const auto& place : {zero, random, pipe}) {
+    SCOPED_TRACE(place.filename().string());
+    guard.step("a picture at " + place.string());
+    const auto type = std::filesystem::symlink_status(place).type();
+    rlimit bounded = before;
+    bounded.rlim_cur = rlim_t(mappedKb + 512 * 1024) * 1024;
+    setrlimit(RLIMIT_AS, &bounded);
+    QImage loaded;
+    bool threw = false;
+    try {
+      loaded = LoadPicture(place.string());
+    } catch (...) {
+      threw = true;
+    }
+    const bool saved = SavePicture(Solid(3, 2, RGB(10, 20, 30)), place.string());
+    setrlimit(RLIMIT_AS, &before);
+    EXPECT_FALSE(threw) << "the load ran out of memory";
+    EXPECT_TRUE(loaded.isNull());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
+  }
 }
 
 TEST(SetCursorPos, ThePointerMoveReachesTheControlBelow) {

@@ -4,15 +4,16 @@
 // handler hides and shows its own control, every gesture (a drag of the
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
-// runs with its controls disabled, a move onto a hint, a cover shown by a
-// control's own hover or press, a control that a hover brings under the
-// resting pointer, labels without word wrap and empty window titles as a
-// window manager reads them.
+// runs with its controls disabled, a move onto a hint, a control that a
+// hover brings under the resting pointer (two hovers that bring each other
+// back among them), a combo box whose moves stay its own, labels without
+// word wrap and empty window titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Gesture.h"
@@ -416,7 +418,9 @@ TEST_F(OnXServer, EveryGestureEndsWithItsReleaseAndTheNextMoveLightsTheButton) {
 // background's hover does), when the button's cover hides itself at the
 // pointer, and when the cover's going lets the background's hover show the
 // bar. A cover whose hover hides it and shows it again brings nothing new
-// under the pointer: it gets that one move.
+// under the pointer: it gets that one move. Two hovers that bring each
+// other back (the button's shows the cover, the cover's hides it) run once
+// each for the pointer's one arrival.
 TEST_F(OnXServer, AControlAHoverBringsUnderThePointerGetsItsMove) {
   const Color normal = RGB(240, 240, 240), lit = RGB(210, 205, 255), coverBack = RGB(255, 255, 225);
   Form form(FormBorder::None, false);
@@ -432,13 +436,17 @@ TEST_F(OnXServer, AControlAHoverBringsUnderThePointerGetsItsMove) {
   auto* cover = new PictureBox(canvas);
   cover->Move(190, 190, 220, 80);
   cover->SetBackColor(coverBack);
-  bool coverComesBack = false;
-  int coverMoves = 0;
+  bool coverComesBack = false, buttonShowsCover = false;
+  int buttonMoves = 0, coverMoves = 0;
   canvas->MouseMove = [&](int, int, float, float) {
     button->SetBackColor(normal);
     bar->SetVisible(true);
   };
-  button->MouseMove = [&](int, int, float, float) { button->SetBackColor(lit); };
+  button->MouseMove = [&](int, int, float, float) {
+    ++buttonMoves;
+    button->SetBackColor(lit);
+    if (buttonShowsCover) cover->SetVisible(true);
+  };
   cover->MouseMove = [&](int, int, float, float) {
     ++coverMoves;
     cover->SetVisible(false);
@@ -448,15 +456,16 @@ TEST_F(OnXServer, AControlAHoverBringsUnderThePointerGetsItsMove) {
 
   struct Case {
     const char* name;
-    bool barShown, coverShown, coverComesBack;
+    bool barShown, coverShown, coverComesBack, buttonShowsCover;
     Color seen;  // under the pointer, once it rests
-    int coverMoves;
+    int buttonMoves, coverMoves;
   };
   const Case cases[] = {
-      {"the bar shown by the background's hover", false, false, false, lit, 0},
-      {"the button's cover gone", true, true, false, lit, 1},
-      {"the cover gone, the bar shown by the background's hover", false, true, false, lit, 1},
-      {"the cover hidden and shown again", true, true, true, coverBack, 1},
+      {"the bar shown by the background's hover", false, false, false, false, lit, 1, 0},
+      {"the button's cover gone", true, true, false, false, lit, 1, 1},
+      {"the cover gone, the bar shown by the background's hover", false, true, false, false, lit, 1, 1},
+      {"the cover hidden and shown again", true, true, true, false, coverBack, 0, 1},
+      {"the cover shown by the button's hover gone", true, false, false, true, lit, 1, 1},
   };
   // The pointer from below the window onto the button, each time at
   // another point of it (Qt drops a move to the point it saw last).
@@ -471,12 +480,77 @@ TEST_F(OnXServer, AControlAHoverBringsUnderThePointerGetsItsMove) {
     cover->SetVisible(c.coverShown);
     button->SetBackColor(normal);
     coverComesBack = c.coverComesBack;
-    coverMoves = 0;
+    buttonShowsCover = c.buttonShowsCover;
+    buttonMoves = coverMoves = 0;
     Pump();
     MoveTo(onButton.x(), onButton.y());
     Pump(0.2);
     EXPECT_EQ(ScreenPixel(onButton.x(), onButton.y()), Q(c.seen));
+    EXPECT_EQ(buttonMoves, c.buttonMoves);
     EXPECT_EQ(coverMoves, c.coverMoves);
+  }
+  form.hide();
+}
+
+// A combo box takes the pointer's moves over it, as a list box does: the
+// hover of the panel that holds it, which stands for the rest of the panel,
+// never runs there. A search bar whose hover lays a face over its combo, and
+// the face whose hover takes itself away and bares the combo: the pointer
+// come onto the face from the bar, in one motion or in small moves, and left
+// at rest bares the combo for good, and a press there drops its list.
+TEST_F(OnXServer, AComboBoxTakesThePointersMovesOverIt) {
+  const Color faceBack = RGB(250, 180, 60);
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 320, 160);
+  form.SetBackColor(RGB(255, 255, 255));
+  auto* bar = new PictureBox(&form);
+  bar->Move(20, 50, 280, 60);
+  bar->SetBackColor(RGB(220, 220, 220));
+  auto* combo = new ComboBox(bar);
+  combo->Move(60, 20, 165, combo->Height());
+  for (const char* entry : {" One", " Two", " Three"}) combo->AddItem(entry);
+  auto* face = new PictureBox(bar);
+  face->Move(60, 20, 165, combo->Height());
+  face->SetBackColor(faceBack);
+  int barMoves = 0;
+  bar->MouseMove = [&](int, int, float, float) {
+    ++barMoves;
+    face->SetVisible(true);
+    face->raise();
+  };
+  face->MouseMove = [&](int, int, float, float) {
+    combo->SetVisible(true);
+    face->SetVisible(false);
+  };
+  ASSERT_TRUE(Shown(form));
+
+  struct Case {
+    const char* name;
+    int moves;  // of 6 pixels along the face
+  };
+  for (const Case c : {Case{"one motion", 1}, Case{"two moves", 2}, Case{"seven moves", 7}, Case{"eight moves", 8}}) {
+    SCOPED_TRACE(c.name);
+    const QPoint inBar = bar->mapToGlobal(QPoint(10, 45));
+    MoveTo(inBar.x(), inBar.y());
+    Pump(0.2);
+    ASSERT_TRUE(face->isVisible()) << "the bar's hover laid no face";
+    barMoves = 0;
+    const QPoint start = face->mapToGlobal(QPoint(20, 10));
+    for (int k = 0; k < c.moves; ++k) {
+      MoveTo(start.x() + 6 * k, start.y());
+      Pump(0.05);
+    }
+    Pump(0.3);
+    EXPECT_FALSE(face->isVisible()) << "the face came back over the combo";
+    EXPECT_EQ(barMoves, 0) << "the bar's hover ran over the combo";
+    EXPECT_NE(ScreenPixel(start.x() + 6 * (c.moves - 1), start.y()), Q(faceBack));
+    Button(true);
+    Pump(0.3);
+    EXPECT_TRUE(combo->view()->isVisible()) << "the press dropped no list";
+    Button(false);
+    Pump();
+    combo->hidePopup();
+    Pump(0.2);
   }
   form.hide();
 }
@@ -700,60 +774,6 @@ TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
   for (int i = 0; i < 40 && shownHint(); ++i) Pump(0.05);
   EXPECT_FALSE(shownHint()) << "the hint stayed";
   form.hide();
-}
-
-// A panel that a control's hover or press shows over the control itself
-// (a blank cover over a menu area, shown by a button in the menu) goes
-// under the control's branch: the control keeps the pointer and shows,
-// and the cover shows around it. One table: the cover shown by the hover,
-// the pointer come to rest on the button in one motion, then two clicks
-// without a move; and the cover shown by the press.
-TEST_F(OnXServer, WhatAHoverOrPressShowsNeverCoversTheControlUnderThePointer) {
-  const Color menuBack = RGB(220, 220, 220), buttonBack = RGB(90, 140, 230), coverBack = RGB(200, 170, 120);
-  struct Case {
-    const char* name;
-    bool byPress;
-  };
-  for (const Case c : {Case{"shown by the hover", false}, Case{"shown by the press", true}}) {
-    SCOPED_TRACE(c.name);
-    Form form(FormBorder::None, false);
-    form.Move(100, 80, 300, 220);
-    form.SetBackColor(RGB(255, 255, 255));
-    auto* menu = new PictureBox(&form);
-    menu->Move(20, 100, 260, 40);
-    menu->SetBackColor(menuBack);
-    auto* button = new PictureBox(menu);
-    button->Move(200, 9, 36, 22);
-    button->SetBackColor(buttonBack);
-    auto* cover = new PictureBox(&form);  // made later: above the menu
-    cover->Move(20, 100, 260, 100);
-    cover->SetBackColor(coverBack);
-    cover->SetVisible(false);
-    int releases = 0, clicks = 0;
-    (c.byPress ? button->MouseDown : button->MouseMove) = [&](int, int, float, float) { cover->SetVisible(true); };
-    button->MouseUp = [&](int, int, float, float) { ++releases; };
-    button->Click = [&] { ++clicks; };
-    ASSERT_TRUE(Shown(form));
-
-    const QPoint outside = form.mapToGlobal(QPoint(150, -40));
-    MoveTo(outside.x(), outside.y());
-    Pump(0.2);
-    const QPoint on = button->mapToGlobal(QPoint(18, 11));
-    MoveTo(on.x(), on.y());
-    Pump(0.3);
-    for (int click = 1; click <= 2; ++click) {
-      Button(true);
-      Pump();
-      Button(false);
-      Pump(0.2);
-      EXPECT_EQ(releases, click) << "click " << click << " missed the button";
-      EXPECT_EQ(clicks, click) << "click " << click;
-    }
-    EXPECT_TRUE(cover->isVisible());
-    EXPECT_EQ(ScreenPixel(button, 18, 11), Q(buttonBack)) << "the cover stands over the button";
-    EXPECT_EQ(ScreenPixel(&form, 100, 170), Q(coverBack)) << "the cover does not show below the menu";
-    form.hide();
-  }
 }
 
 // A hover that gives the keys to another control (as view 1's labels hand

@@ -16,11 +16,13 @@
 #include "calendar/startup/InitProgram.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/PictureTables.h"
+#include "calendar/startup/Store.h"
 #include "packs/PackFixtures.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Dialogs.h"
+#include "support/HangGuard.h"
 
 using namespace jyx;
 using packtest::FolderFiles;
@@ -365,8 +367,14 @@ TEST_F(PackClients, APlaceWhereARequestCannotGoIsToldAsItIs) {
       {"ResSel.qzv", true, 2, 0, "Resource Problem:", resources + asked("ResSel.qzv") + withoutThem},
       {"CheckMain.qzv", true, 0, 0, "Ephemeris Problem:", ephemeris + asked("CheckMain.qzv") + withoutRatings},
       {"Items.qzv", false, 2, 0, "Resource Problem:",
-       resources + "cannot hand out its answer: Items.qzv in the program folder, where the answer goes, is not a file" +
-           withoutThem},
+       resources + "cannot hand out its answer: a pipe named Items.qzv stands in the program folder where the answer "
+                   "goes" + withoutThem},
+      {"EphSel.qzv", false, 1, 1, "Ephemeris Problem:",
+       ephemeris + "cannot be asked: a pipe named EphSel.qzv stands in the program folder in place of the file through "
+                   "which the calendar asks it" + withoutRatings},
+      {"CheckMain.qzv", false, 0, 0, "Ephemeris Problem:",
+       ephemeris + "cannot be asked: a pipe named CheckMain.qzv stands in the program folder in place of the file "
+                   "through which the calendar asks it" + withoutRatings},
   };
   for (const Row& row : rows) {
     const std::string where = row.place + (row.folder ? " a folder" : " a pipe");
@@ -432,6 +440,35 @@ TEST_F(PackClients, ShowHelpPageWritesTheRequestAndDoesNotWait) {
   for (int i = 0; i < 100 && folder.read("seen.txt").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(folder.read("seen.txt"), "Entering-Birth-Data.htm\r\n");
+}
+
+// A pipe where the help request goes: the request never waits on it and
+// leaves it as it stands, the viewer is started all the same, and the user
+// is told once a run, neither at the next request nor at the exit.
+TEST_F(PackClients, AHelpRequestWhosePlaceIsAPipeIsToldOnce) {
+  ASSERT_EQ(mkfifo(folder.file("Help.qzv").c_str(), 0600), 0);
+  packtest::WriteScriptProgram(folder, "JyxHelp", "echo started > seen.txt");
+  std::vector<std::string> told;
+  SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  guard.step("a help request into a pipe");
+  ShowHelpPage("Contents.htm");
+  for (int i = 0; i < 100 && folder.read("seen.txt").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(folder.read("seen.txt"), "started\n");
+  ShowHelpPage("Entering-Birth-Data.htm");
+  AppState app;
+  guard.step("the exit's files with a pipe at Help.qzv");
+  {
+    SaveFailureBatch batch;
+    saveExitFiles(app);
+  }
+  SetSaveFailureReporter({});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0],
+            "The file Help.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands.");
+  EXPECT_EQ(std::filesystem::symlink_status(folder.file("Help.qzv")).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(folder.read("CheckMain.qzv"), "0\r\n");
 }
 
 TEST_F(PackClients, ExtractResFileWritesTheOwnResourceWhole) {

@@ -1,6 +1,7 @@
 // The first-run restore and its marker, in an empty program folder (the
 // restore needs no pack).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "calendar/startup/Store.h"
 #include "calendar/startup/frmIntro.h"
 #include "platform/runtime/Files.h"
+#include "support/HangGuard.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -174,10 +176,10 @@ TEST(Restore, ImportAppendsOnlyNewPersonsWithCompleteRecords) {
 // record (Sofia Marenko's) is cut short after each of its lines 1-15, or the
 // file ends in blank lines; a person is then added by each writer that
 // appends: the first-run import of NewNames.qzv and New Name's Done. The cut
-// record is completed with empty fields and its separator (as the readers
-// read it, nothing it holds lost), blank lines after the last record go, and
-// the new record follows. Read sixteen lines a record, every listed name
-// starts one.
+// record is completed as the readers read it, nothing it holds lost: each
+// field line it lost reads "(lost)", and its separator is added; blank lines
+// after the last record go, and the new record follows. Read sixteen lines a
+// record, every listed name starts one.
 TEST(Restore, ARecordIsNeverAppendedAfterACutLastRecord) {
   const std::string shipped = resourceText("BAS-BirthData.qzv");
   const std::string names = resourceText("BAS-Names.qzv");
@@ -187,10 +189,10 @@ TEST(Restore, ARecordIsNeverAppendedAfterACutLastRecord) {
     std::string what, birthData, before;  // before: what stands ahead of the new record
   };
   std::vector<Row> rows;
-  // Empty fields from line cut + 1 on, and the separator.
+  // Lost fields from line cut + 1 on, and the separator.
   auto completion = [](int cut) {
     std::string lines;
-    for (int n = cut + 1; n <= 15; ++n) lines += "\r\n";
+    for (int n = cut + 1; n <= 15; ++n) lines += "(lost)\r\n";
     return lines + "---------------------\r\n";
   };
   for (int cut = 1; cut <= 15; ++cut) {
@@ -280,4 +282,30 @@ TEST(FirstRunMarker, AFolderInTheMarkersPlaceIsToldOnceAndTheRestoreDoesNotRun) 
     EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
   }
   jyx::SetSaveFailureReporter({});
+}
+
+// A pipe where a file of the first run goes (the handover file it makes
+// empty, the Tmp copy of a tidied person list): the restore never waits on
+// it, tells once which place a pipe holds, leaves the pipe and goes on to
+// its end.
+TEST(Restore, APipeWhereAFileOfTheFirstRunGoesIsToldAndTheRestoreGoesOn) {
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  for (const char* place : {"NewNames.qzv", "NamesTmp.qzv"}) {
+    SCOPED_TRACE(place);
+    ProgramFolder folder(false);
+    ASSERT_EQ(mkfifo(folder.file(place).c_str(), 0600), 0);
+    std::vector<std::string> told;
+    jyx::SetSaveFailureReporter(
+        [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
+    guard.step(std::string("the first run with a pipe at ") + place);
+    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+    jyx::SetSaveFailureReporter({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "The file " + std::string(place) +
+                           " could not be saved (a pipe of that name stands in its place). It is left as it stands.");
+    EXPECT_EQ(std::filesystem::symlink_status(folder.file(place)).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
+    for (const char* restored : {"Names.qzv", "BirthData.qzv", "Pref.qzv", "F1tipRun.qzv"})
+      EXPECT_GT(platform::FileLength(folder.file(restored)), 0) << restored;
+  }
 }

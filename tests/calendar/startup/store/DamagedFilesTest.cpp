@@ -15,6 +15,7 @@
 
 #include "support/FileLimit.h"
 #include "StoreTestUtil.h"
+#include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/StoreView1.h"
@@ -56,9 +57,7 @@ std::string loadedState() {
   const bool listed = NameExistsInNames("Ann Lee");
   const bool pictured = NameHasImage(app.people.CurrentPerson.Name);
   std::string combo;
-  FillNameCombo([&](const std::vector<std::string>& names) {
-    for (const std::string& n : names) combo += n + "|";
-  });
+  for (const std::string& n : readNamesFile()) combo += CapitalizeName(n) + "|";
   std::string out = combo;
   for (int n = 1; n <= PersonRecord::kFieldCount; ++n) out += app.people.CurrentPerson.field(n) + "|";
   out += app.date.DisplayedYearText() + "|" + app.date.DisplayedMonthText() + "|" + app.items.CurrentItemList + "|" +
@@ -156,6 +155,72 @@ TEST(DamagedFiles, ACutRecordIsSkippedWithoutLosingStep) {
     EXPECT_EQ(folder.read("BirthData.qzv"), recordText(person("Bob Ray", "1980")) +
                                                 recordText(person("Cy Day", "1990", "VA")) +
                                                 recordText(person("Di Fox", "2001")));
+  }
+}
+
+// The last record of BirthData.qzv cut short by the file's end after each of
+// its lines 1..15, with and without blank lines after it, for a person born
+// at a known time and place (Zed Roe, in summer time) and for one without
+// them ("> No Country", whose chart takes only the date). Every record that
+// lost a field line reads as damaged (Lost), whatever line it lost: at a
+// lookup, and after each writer has completed it ("(lost)" in each line it
+// lost, then its separator) or copied it (an append, a delete of another
+// person); the other records keep their bytes. A record that lost only its
+// separator has all its fields and is used. Mended (the edited person in
+// its place), it is whole again. To be mended, a damaged record gives the
+// fields it kept, the lost ones emptied but for its daylight saving, which
+// stays lost until the entry finds it again.
+TEST(DamagedFiles, ARecordTheFileEndsInsideIsDamagedWhateverLineItLostUntilMended) {
+  const PersonRecord known{"Zed Roe", "1990", "7", "Jul", "1", "1", "00", "AM", "U.S.A.", "DC", "Washington",
+                           "38N53", "77W00", "5", "1 Hr"};
+  const PersonRecord unknown{"Zed Roe", "1990", "7", "Jul", "1", "12", "00", "PM", "> No Country", "> No State",
+                             "> No City", "45N00", "75W00", "5", "0 Hr"};
+  const std::string ann = recordText(person("Ann Lee")), di = recordText(person("Di Fox", "2001"));
+  AppState app;
+  for (const PersonRecord& zed : {known, unknown}) {
+    for (int kept = 1; kept <= 15; ++kept) {
+      for (const bool blankTail : {false, true}) {
+        SCOPED_TRACE(zed.Country + ", cut after line " + std::to_string(kept) + (blankTail ? ", blank lines" : ""));
+        const bool lost = kept < 15;
+        std::string cut, completed;
+        for (int n = 1; n <= 15; ++n) {
+          if (n <= kept) cut += zed.field(n) + "\r\n";
+          completed += (n <= kept ? zed.field(n) : std::string("(lost)")) + "\r\n";
+        }
+        completed += "---------------------\r\n";
+        TempProgramFolder folder;
+        folder.write("BirthData.qzv", ann + cut + (blankTail ? "\r\n  \r\n" : ""));
+        const BirthDataFault expected = lost ? BirthDataFault::Lost : BirthDataFault::None;
+        auto expectZed = [&](const char* when) {
+          const std::optional<PersonRecord> read = FindBirthDataRecord("Zed Roe");
+          ASSERT_TRUE(read) << when;
+          EXPECT_EQ(LostPartOfRecord(*read), lost) << when;
+          EXPECT_EQ(PersonRecordFault(app, *read), expected) << when;
+        };
+        expectZed("as found");
+
+        // To be mended: what it kept, the lost fields empty, the daylight
+        // saving lost.
+        PersonRecord mendable = zed;
+        for (int n = kept + 1; n <= 14; ++n) mendable.field(n).clear();
+        if (lost) mendable.DST = "(lost)";
+        EXPECT_EQ(ReadableRecord(*FindBirthDataRecord("Zed Roe")), mendable);
+        EXPECT_EQ(PersonRecordFault(app, mendable), expected);
+
+        ASSERT_TRUE(AppendBirthData(person("Di Fox", "2001")));
+        EXPECT_EQ(folder.read("BirthData.qzv"), ann + completed + di);
+        expectZed("completed by an append");
+        EXPECT_EQ(PersonRecordFault(app, *FindBirthDataRecord("Di Fox")), BirthDataFault::None);
+
+        DeleteBirthDataRecord("Ann Lee");
+        EXPECT_EQ(folder.read("BirthData.qzv"), completed + di);
+        expectZed("copied by a delete");
+
+        ReplaceEditedPerson(app, "Zed Roe", known);
+        EXPECT_EQ(folder.read("BirthData.qzv"), recordText(known) + di);
+        EXPECT_EQ(PersonRecordFault(app, *FindBirthDataRecord("Zed Roe")), BirthDataFault::None);
+      }
+    }
   }
 }
 

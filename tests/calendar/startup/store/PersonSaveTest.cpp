@@ -4,6 +4,7 @@
 // every record listed, a stored person current, and the user told once.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "support/FileLimit.h"
+#include "support/HangGuard.h"
 #include "support/StoppedSave.h"
 #include "support/TempProgramFolder.h"
 
@@ -286,6 +288,49 @@ TEST(PersonSave, AFullDiskOrAFolderInAFilesPlaceIsToldWithItsCause) {
       folder.write(file, held);
       EXPECT_EQ(peopleIn(folder), before) << file;
       EXPECT_TRUE(leftovers(folder).empty()) << file;
+    }
+  }
+}
+
+// A pipe where a file of a person save or its Tmp copy goes: the save never
+// waits on it (a hang ends the test in bounded time), changes nothing,
+// leaves the pipe and says once that a pipe holds that place, naming it.
+TEST(PersonSave, APipeWhereAPersonFileOrItsCopyGoesIsToldWithItsName) {
+  TempProgramFolder folder;
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  for (const Save& save : saves()) {
+    SCOPED_TRACE(save.name);
+    // The places the save writes: its files ("X written") and their Tmp
+    // copies ("X copy").
+    std::vector<std::string> places;
+    for (const std::string& step : stepsOf(folder, save)) {
+      const size_t blank = step.rfind(' ');
+      const std::string file = step.substr(0, blank), what = step.substr(blank + 1);
+      if (what == "copy") places.push_back(platform::TmpPathFor(fs::path(file)).string());
+      if (what == "written") places.push_back(file);
+    }
+    ASSERT_GE(places.size(), 2u);
+    for (const std::string& place : places) {
+      SCOPED_TRACE(place);
+      writeFolder(folder);
+      const People before = peopleIn(folder);
+      const std::string held = platform::ReadAllBytes(folder.file(place));
+      fs::remove(folder.file(place));
+      ASSERT_EQ(mkfifo(folder.file(place).c_str(), 0600), 0);
+      std::vector<std::string> told;
+      SetSaveFailureReporter([&](const std::vector<std::string>& files) { told.push_back(SaveFailureMessage(files)); });
+      guard.step(std::string(save.name) + " with a pipe at " + place);
+      AppState app;
+      EXPECT_FALSE(save.run(app));
+      SetSaveFailureReporter({});
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0], "The file " + place + " could not be saved (a pipe of that name stands in its place). It is "
+                                               "left as it stands.");
+      EXPECT_EQ(fs::symlink_status(folder.file(place)).type(), fs::file_type::fifo);
+      fs::remove(folder.file(place));
+      folder.write(place, held);
+      EXPECT_EQ(peopleIn(folder), before);
+      EXPECT_TRUE(leftovers(folder).empty());
     }
   }
 }

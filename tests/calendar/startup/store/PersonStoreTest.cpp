@@ -142,7 +142,9 @@ TEST(PersonStore, DeleteBirthDataRecordKeepsOtherRecordsAsStored) {
   folder.write("BirthData.qzv", recordText(person("Ann Lee")) + keptCy + recordText(person("Ann Lee", "1990")) + odd +
                                     "Eve Gray\r\n1960\r\n");  // cut short at the end
   DeleteBirthDataRecord("Ann Lee");
+  // The record the file's end cut short keeps the lines it lost marked.
   PersonRecord eve;
+  for (int n = 3; n <= PersonRecord::kFieldCount; ++n) eve.field(n) = "(lost)";
   eve.Name = "Eve Gray";
   eve.Year = "1960";
   std::string expected = keptCy + recordText(person("Dee Fox")) + recordText(eve);
@@ -333,13 +335,45 @@ TEST(PersonStore, LookupsAnswerWhetherTheNameIsThere) {
   EXPECT_EQ(folder.read("Names-Images-List.qzv"), crlf({"Cy Day"}));
 }
 
-TEST(PersonStore, CapitalizedNames) {
+// Whether a listed person has birth data that can be used: the record must
+// be listed, usable and whole.
+TEST(PersonStore, AnyListedPersonUsable) {
+  PersonRecord damaged = person("Zed Roe");
+  damaged.Year = "abcd";
+  PersonRecord lost = person("Zed Roe");
+  lost.DST = "(lost)";
+  const struct {
+    const char* what;
+    std::string names, records;
+    bool usable;
+  } rows[] = {
+      {"no files", "", "", false},
+      {"a listed usable person among damaged ones", crlf({"Zed Roe", "Ann Lee"}),
+       recordText(damaged) + recordText(person("Ann Lee")), true},
+      {"a usable person not listed", crlf({"Zed Roe"}), recordText(damaged) + recordText(person("Ann Lee")), false},
+      {"a listed name without a record", crlf({"Ann Lee"}), recordText(damaged), false},
+      {"only a damaged person", crlf({"Zed Roe"}), recordText(damaged), false},
+      {"only a person whose daylight saving was lost", crlf({"Zed Roe"}), recordText(lost), false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempProgramFolder folder;
+    if (!row.names.empty()) folder.write("Names.qzv", row.names);
+    if (!row.records.empty()) folder.write("BirthData.qzv", row.records);
+    EXPECT_EQ(AnyListedPersonUsable(AppState{}), row.usable);
+  }
+}
+
+// Capitals for the names that name no record; a name stored as its record
+// is named keeps its letters ("oscar Wilde", "émile Zola" as a first-run
+// import took them), so no listed name parts from its record.
+TEST(PersonStore, CapitalizedNamesKeepTheNamesTheirRecordsBear) {
   TempProgramFolder folder;
-  folder.write("Names.qzv", crlf({"mary ann de la cruz", "bob ray", "Cy, \"Day\""}));
-  std::vector<std::string> combo;
-  FillNameCombo([&](const std::vector<std::string>& n) { combo = n; });
-  EXPECT_EQ(combo, (std::vector<std::string>{"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
+  folder.write("BirthData.qzv", recordText(person("oscar Wilde")) + recordText(person("\xE9mile Zola")) +
+                                    recordText(person("\xC9mile Zola")) + recordText(person("Ann Lee")));
+  folder.write("Names.qzv", crlf({"mary ann de la cruz", "oscar Wilde", "\xE9mile Zola", "\xC9mile Zola", "ann lee",
+                                  "Ann Lee", "bob ray", "Cy, \"Day\""}));
   CapitalizeNamesFile();
-  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "Bob Ray", "Cy, \"Day\""}));
-  EXPECT_EQ(readNamesFile(), combo);
+  EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "oscar Wilde", "\xE9mile Zola", "\xC9mile Zola",
+                                            "Ann Lee", "Ann Lee", "Bob Ray", "Cy, \"Day\""}));
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "StoreTestUtil.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
+#include "support/HangGuard.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -163,4 +167,75 @@ TEST(SettingsFiles, ExitWritesEverySettingsFile) {
   platform::DeleteFile(folder.file("F1tipRun.qzv"));
   saveExitFiles(app);
   EXPECT_EQ(folder.read("F1tipRun.qzv"), crlf({"1000000000"}));
+}
+
+// A pipe (or a folder) where a file of the exit goes: the exit never waits
+// on it, leaves it as it stands, saves every other file and tells the place
+// once, with what stands there. A request place a pack's box has told
+// already is not told again.
+TEST(SettingsFiles, ExitPastAPipeSavesTheRestAndTellsThePlaceOnce) {
+  const struct Row {
+    const char* place;
+    bool pipe;  // else a folder
+    std::string said;
+  } rows[] = {
+      {"EphSel.qzv", true,
+       "The file EphSel.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands."},
+      {"Help.qzv", true,
+       "The file Help.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands."},
+      {"CheckMain.qzv", true,
+       "The file CheckMain.qzv could not be saved (a pipe of that name stands in its place). It is left as it "
+       "stands."},
+      {"Pref.qzv", true,
+       "The file Pref.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands."},
+      {"Help.qzv", false,
+       "The file Help.qzv could not be saved (a folder of that name stands in its place). It keeps what it held "
+       "before."},
+  };
+  testsupport::HangGuard guard(std::chrono::seconds(60));
+  for (const Row& row : rows) {
+    const std::string where = std::string(row.place) + (row.pipe ? " a pipe" : " a folder");
+    SCOPED_TRACE(where);
+    for (const bool toldBefore : {false, true}) {
+      TempProgramFolder folder;
+      if (row.pipe)
+        ASSERT_EQ(mkfifo(folder.file(row.place).c_str(), 0600), 0);
+      else
+        std::filesystem::create_directory(folder.file(row.place));
+      // As a pack's box at a build tells it (only request places are told so).
+      if (toldBefore) NoteRequestPlaceTold(row.place);
+      std::vector<std::string> told;
+      SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
+      AppState app;
+      app.date.ShowYear(2007);
+      app.date.ShowMonth(8);
+      guard.step("the exit's files with " + where);
+      {
+        SaveFailureBatch batch;
+        saveExitFiles(app);
+      }
+      SetSaveFailureReporter({});
+      const bool requestPlace = std::string(row.place) != "Pref.qzv";
+      if (toldBefore && requestPlace) {
+        EXPECT_TRUE(told.empty()) << "told again: " << (told.empty() ? "" : told[0]);
+      } else {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], row.said);
+      }
+      std::error_code ec;
+      EXPECT_EQ(std::filesystem::symlink_status(folder.file(row.place), ec).type(),
+                row.pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+      // The rest is saved.
+      const std::pair<const char*, std::string> saved[] = {
+          {"EphSel.qzv", "\r\n"}, {"Help.qzv", "\r\n"}, {"CheckMain.qzv", "0\r\n"},
+          {"PlanData.qzv", crlf({"2007", " 8"})}, {"RecentNamesSort.qzv", crlf({" 0 "})},
+          {"ChartWheel.qzv", crlf({" 0 "})}, {"F1tipRun.qzv", crlf({"0000000000"})}};
+      for (const auto& [file, bytes] : saved) {
+        if (file != std::string(row.place)) { EXPECT_EQ(folder.read(file), bytes) << file; }
+      }
+      for (const char* file : {"Pref.qzv", "TipCheckCalSmall.qzv", "CmboItemCheck.qzv", "Cal1-SearchBarData.qzv"}) {
+        if (file != std::string(row.place)) { EXPECT_GT(platform::FileLength(folder.file(file)), 0) << file; }
+      }
+    }
+  }
 }
