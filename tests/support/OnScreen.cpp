@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
@@ -17,10 +18,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/ipc.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <unordered_set>
 #include <utility>
 
 #include "support/TempProgramFolder.h"
@@ -155,6 +159,22 @@ struct Session::Impl {
   bool reaped = false;
   int status = 0;
   Atom netWmPid = None, netWmName = None, utf8 = None;
+  // The whole screen read through shared memory (MIT-SHM), when the server
+  // offers it: the settle loop reads it every few milliseconds, and a copy
+  // through the connection takes a tenth of a second on a busy machine.
+  XShmSegmentInfo shm{};
+  XImage* shmScreen = nullptr;
+  XImage* shmPart = nullptr;  // an area's image over the same segment
+  // The processes found not to run a program of the folder, each looked at
+  // once while it lives: a process comes to run one of the folder's programs
+  // only as JYX's own process or as a copy of one of them, which runs the
+  // folder's program from its start. The folder's path as the processes'
+  // programs name it.
+  mutable std::unordered_set<pid_t> foreign;
+  mutable std::filesystem::path ownFolder;
+  // The last look through /proc and when it was taken.
+  mutable std::vector<pid_t> lastFound;
+  mutable Clock::time_point lastScan;
 
   // Reaps JYX when it has ended; true while it runs.
   bool alive() {
@@ -172,29 +192,47 @@ struct Session::Impl {
   // Every process whose program lies in the folder (JYX, the packs, the help
   // viewer), whatever group or session it put itself in.
   std::vector<pid_t> folderProcesses() const {
-    std::vector<pid_t> found;
+    // The settle loop asks every few milliseconds: a process the folder's
+    // programs start is found within a tenth of a second, while its parent
+    // waits for it.
+    if (Clock::now() - lastScan < milliseconds(100)) {
+      std::vector<pid_t> alive;
+      for (pid_t p : lastFound)
+        if (::kill(p, 0) == 0 || errno == EPERM) alive.push_back(p);
+      return alive;
+    }
+    lastScan = Clock::now();
+    std::vector<pid_t>& found = lastFound;
+    found.clear();
     std::error_code ec;
-    const auto own = std::filesystem::weakly_canonical(folder->path(), ec);
+    if (ownFolder.empty()) ownFolder = std::filesystem::weakly_canonical(folder->path(), ec);
+    std::unordered_set<pid_t> present;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
       const std::string name = entry.path().filename().string();
       if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+      const pid_t p = pid_t(std::stoi(name));
+      present.insert(p);
+      if (foreign.count(p)) continue;
       std::error_code e;
       const auto exe = std::filesystem::read_symlink(entry.path() / "exe", e);
-      if (e) continue;
-      std::string text = exe.string();
+      std::string text = e ? std::string() : exe.string();
       const std::string deleted = " (deleted)";
       if (text.size() > deleted.size() && text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
         text.resize(text.size() - deleted.size());
-      if (std::filesystem::path(text).parent_path() == own) found.push_back(pid_t(std::stoi(name)));
+      if (!text.empty() && std::filesystem::path(text).parent_path() == ownFolder)
+        found.push_back(p);
+      else if (p != pid)
+        foreign.insert(p);  // JYX's own process is ours once it runs the program
     }
+    std::erase_if(foreign, [&](pid_t p) { return !present.count(p); });
     return found;
   }
 
   // The processor time (clock ticks) that the folder's programs have used so
   // far: it grows while one of them computes, even when the screen stays still.
-  long long cpuTicks() const {
+  long long cpuTicks(const std::vector<pid_t>& programs) const {
     long long total = 0;
-    for (pid_t p : folderProcesses()) {
+    for (pid_t p : programs) {
       const std::string stat = ReadSmallFile("/proc/" + std::to_string(p) + "/stat");
       const auto close = stat.rfind(')');
       if (close == std::string::npos) continue;
@@ -213,8 +251,8 @@ struct Session::Impl {
   // Whether a thread of the folder's programs is running or ready to run.
   // A program that has an event to take, a timer that has fired or a month
   // to compute is; one that waits for input is not.
-  bool runnable() const {
-    for (pid_t p : folderProcesses()) {
+  bool runnable(const std::vector<pid_t>& programs) const {
+    for (pid_t p : programs) {
       std::error_code ec;
       for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(p) + "/task", ec)) {
         const std::string stat = ReadSmallFile((task.path() / "stat").string());
@@ -311,6 +349,133 @@ struct Session::Impl {
     return XkbKeycodeToKeysym(dpy, code, 0, 0) != sym && XkbKeycodeToKeysym(dpy, code, 0, 1) == sym;
   }
 
+  // The screen's image in shared memory, made at the first use; nullptr
+  // where the server or the system offers none (the copy is then read
+  // through the connection).
+  XImage* screenInShm() {
+    if (shmScreen || shm.shmid == -1) return shmScreen;
+    shm.shmid = -1;
+    if (!XShmQueryExtension(dpy)) return nullptr;
+    const int screen = DefaultScreen(dpy);
+    XImage* image = XShmCreateImage(dpy, DefaultVisual(dpy, screen), unsigned(DefaultDepth(dpy, screen)), ZPixmap,
+                                    nullptr, &shm, unsigned(DisplayWidth(dpy, screen)),
+                                    unsigned(DisplayHeight(dpy, screen)));
+    if (!image) return nullptr;
+    const int id = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * std::size_t(image->height), IPC_CREAT | 0600);
+    if (id < 0) {
+      XDestroyImage(image);
+      return nullptr;
+    }
+    void* at = shmat(id, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+      shmctl(id, IPC_RMID, nullptr);
+      XDestroyImage(image);
+      return nullptr;
+    }
+    shm.shmid = id;
+    shm.shmaddr = image->data = static_cast<char*>(at);
+    shm.readOnly = False;
+    const bool attached = XShmAttach(dpy, &shm);
+    XSync(dpy, False);
+    // Marked for removal once the server holds it too: the segment goes when
+    // both let it go, however the test ends.
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached) {
+      shmdt(at);
+      shm.shmid = -1;
+      image->data = nullptr;
+      XDestroyImage(image);
+      return nullptr;
+    }
+    shmScreen = image;
+    return shmScreen;
+  }
+
+  // An area of the screen read through shared memory, as an image over the
+  // segment that holds until the next read; nullptr where there is no shared
+  // memory (or the area is not on the screen).
+  XImage* shmArea(int x, int y, int w, int h) {
+    if (!screenInShm()) return nullptr;
+    const int sw = DisplayWidth(dpy, DefaultScreen(dpy)), sh = DisplayHeight(dpy, DefaultScreen(dpy));
+    const int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(sw, x + w), y1 = std::min(sh, y + h);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    if (!shmPart || shmPart->width != x1 - x0 || shmPart->height != y1 - y0) {
+      dropShmPart();
+      const int screen = DefaultScreen(dpy);
+      shmPart = XShmCreateImage(dpy, DefaultVisual(dpy, screen), unsigned(DefaultDepth(dpy, screen)), ZPixmap,
+                                shm.shmaddr, &shm, unsigned(x1 - x0), unsigned(y1 - y0));
+      if (!shmPart) return nullptr;
+    }
+    if (!XShmGetImage(dpy, DefaultRootWindow(dpy), shmPart, x0, y0, AllPlanes)) return nullptr;
+    return shmPart;
+  }
+
+  void dropShmPart() {
+    if (!shmPart) return;
+    shmPart->data = nullptr;  // the segment's, not the image's
+    XDestroyImage(shmPart);
+    shmPart = nullptr;
+  }
+
+  void releaseShm() {
+    dropShmPart();
+    if (!shmScreen) return;
+    XShmDetach(dpy, &shm);
+    XSync(dpy, False);
+    shmdt(shm.shmaddr);
+    shmScreen->data = nullptr;
+    XDestroyImage(shmScreen);
+    shmScreen = nullptr;
+  }
+
+  // Where the mapped top-level windows stand, together: the only part of
+  // the private server's screen that can change (elsewhere the root's
+  // background shows).
+  QRect mappedArea() const {
+    QRect area;
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return area;
+    for (unsigned int i = 0; i < n; ++i) {
+      XWindowAttributes a{};
+      if (XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable)
+        area |= QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+    }
+    if (children) XFree(children);
+    return area & QRect(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
+  }
+
+  // The screen as one look of the settle loop saw it: where the windows
+  // stood and the bytes there read through shared memory, or a picture of
+  // the whole screen where there is none.
+  struct Look {
+    QRect area;
+    std::vector<char> bytes;
+    QImage picture;
+  };
+  // Looks at the screen again; true when it differs from `look`, which then
+  // holds the new look.
+  bool lookAgain(Look& look) {
+    if (screenInShm()) {
+      const QRect area = mappedArea();
+      XImage* part = area.isEmpty() ? nullptr : shmArea(area.x(), area.y(), area.width(), area.height());
+      const std::size_t n = part ? std::size_t(part->bytes_per_line) * std::size_t(part->height) : 0;
+      if (area == look.area && look.bytes.size() == n && (n == 0 || std::memcmp(look.bytes.data(), part->data, n) == 0))
+        return false;
+      look.area = area;
+      look.bytes.assign(part ? part->data : nullptr, part ? part->data + n : nullptr);
+      return true;
+    }
+    const int sw = DisplayWidth(dpy, DefaultScreen(dpy)), sh = DisplayHeight(dpy, DefaultScreen(dpy));
+    XImage* copy = image(0, 0, sw, sh);
+    QImage now = copy ? ToQImage(copy) : QImage();
+    if (copy) XDestroyImage(copy);
+    if (now == look.picture) return false;
+    look.picture = std::move(now);
+    return true;
+  }
+
   XImage* image(int x, int y, int w, int h) const {
     const int sw = DisplayWidth(dpy, DefaultScreen(dpy)), sh = DisplayHeight(dpy, DefaultScreen(dpy));
     const int x0 = std::max(0, x), y0 = std::max(0, y);
@@ -320,9 +485,11 @@ struct Session::Impl {
   }
 };
 
-Session::Session() : impl_(new Impl) {
+Session::Session() : Session(BuiltProgramFolder()) {}
+
+Session::Session(const std::filesystem::path& programs) : impl_(new Impl) {
   impl_->folder = std::make_unique<TempProgramFolder>();
-  for (const char* program : {"JYX", "JyxRes", "JyxEph", "JyxHelp"}) impl_->folder->linkProgram(program);
+  for (const char* program : {"JYX", "JyxRes", "JyxEph", "JyxHelp"}) impl_->folder->linkProgram(program, programs);
   if (!PrivateDisplay()) return;
   const char* name = std::getenv("DISPLAY");
   impl_->displayName = name ? name : "";
@@ -375,6 +542,7 @@ Session::~Session() {
       for (int b = 1; b <= 3; ++b) XTestFakeButtonEvent(impl_->dpy, unsigned(b), False, CurrentTime);
       XSync(impl_->dpy, False);
     }
+    impl_->releaseShm();
     XCloseDisplay(impl_->dpy);
   }
   delete impl_;
@@ -450,6 +618,7 @@ bool Session::start(std::string_view programName) {
   }
   setpgid(pid, pid);  // either side may come first
   impl_->pid = pid;
+  impl_->lastScan = {};  // the next look through /proc finds it
   impl_->reaped = false;
   return true;
 }
@@ -505,6 +674,33 @@ std::vector<Window> Session::windows(int pid) const {
   std::vector<Window> out;
   for (auto& w : impl_->topLevels())
     if (w.pid == pid) out.push_back(std::move(w));
+  return out;
+}
+
+std::vector<Window> Session::programWindows() const {
+  if (!impl_->display) return {};
+  const std::vector<pid_t> programs = impl_->folderProcesses();
+  const Atom type = XInternAtom(impl_->dpy, "_NET_WM_WINDOW_TYPE", False);
+  const Atom tooltip = XInternAtom(impl_->dpy, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+  std::vector<Window> out;
+  for (auto& w : impl_->topLevels()) {
+    if (std::find(programs.begin(), programs.end(), pid_t(w.pid)) == programs.end()) continue;
+    Atom actual = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    // A window whose type cannot be read has gone meanwhile (a hint's
+    // window is made anew for the next hint).
+    if (XGetWindowProperty(impl_->dpy, w.id, type, 0, 8, False, XA_ATOM, &actual, &format, &n, &after, &data) !=
+        Success)
+      continue;
+    if (data) {
+      const auto* types = reinterpret_cast<const Atom*>(data);
+      for (unsigned long i = 0; actual == XA_ATOM && format == 32 && i < n; ++i) w.hint = w.hint || types[i] == tooltip;
+      XFree(data);
+    }
+    out.push_back(std::move(w));
+  }
   return out;
 }
 
@@ -790,23 +986,24 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
   // wake-up is over long before the next look).
   static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
   const auto end = Clock::now() + limit;
-  QImage previous = grabScreen();
-  long long ticks = impl_->cpuTicks();
+  Impl::Look look;
+  impl_->lookAgain(look);
+  long long ticks = impl_->cpuTicks(impl_->folderProcesses());
   auto last = Clock::now();
   auto since = last;
   bool wasReady = false;
   for (;;) {
     Pause(milliseconds(25));
-    QImage now = grabScreen();
-    const long long nowTicks = impl_->cpuTicks();
+    const bool changed = impl_->lookAgain(look);
+    const std::vector<pid_t> programs = impl_->folderProcesses();
+    const long long nowTicks = impl_->cpuTicks(programs);
     const auto at = Clock::now();
     const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
     const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
-    const bool ready = impl_->runnable();
+    const bool ready = impl_->runnable(programs);
     const bool busy = usedMs > elapsedMs / 3 + 10 || (ready && wasReady);
     wasReady = ready;
-    if (now != previous || busy) {
-      previous = std::move(now);
+    if (changed || busy) {
       since = at;
     } else if (at - since >= quiet) {
       return true;
@@ -833,10 +1030,15 @@ QImage Session::grab(const Window& w) const {
   // The parts off the screen stay black.
   QImage out(w.width, w.height, QImage::Format_RGB32);
   out.fill(Qt::black);
-  XImage* image = impl_->image(w.x, w.y, w.width, w.height);
-  if (!image) return out;
-  const QImage part = ToQImage(image);
-  XDestroyImage(image);
+  QImage part;
+  if (XImage* shared = impl_->shmArea(w.x, w.y, w.width, w.height)) {
+    part = ToQImage(shared);
+  } else {
+    XImage* image = impl_->image(w.x, w.y, w.width, w.height);
+    if (!image) return out;
+    part = ToQImage(image);
+    XDestroyImage(image);
+  }
   const int ox = std::max(0, -w.x), oy = std::max(0, -w.y);
   for (int y = 0; y < part.height(); ++y)
     std::memcpy(out.scanLine(y + oy) + ox * 4, part.constScanLine(y), std::size_t(part.width()) * 4);
@@ -845,6 +1047,9 @@ QImage Session::grab(const Window& w) const {
 
 QImage Session::grabScreen() const {
   if (!impl_->display) return {};
+  const int width = DisplayWidth(impl_->dpy, DefaultScreen(impl_->dpy));
+  const int height = DisplayHeight(impl_->dpy, DefaultScreen(impl_->dpy));
+  if (XImage* shared = impl_->shmArea(0, 0, width, height)) return ToQImage(shared);
   const int sw = DisplayWidth(impl_->dpy, DefaultScreen(impl_->dpy));
   const int sh = DisplayHeight(impl_->dpy, DefaultScreen(impl_->dpy));
   XImage* image = impl_->image(0, 0, sw, sh);

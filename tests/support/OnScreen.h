@@ -32,6 +32,7 @@ struct Window {
   int x = 0, y = 0;      // place on the screen
   int width = 0, height = 0;
   bool mapped = false;
+  bool hint = false;  // a hint (tool tip) window; read by programWindows() only
 };
 
 struct Rgb {
@@ -46,6 +47,9 @@ class Session {
   // programs in it. haveDisplay() is false when no Xvfb could be started
   // (the tests then skip).
   Session();
+  // The same with the four programs of another program folder (a build to
+  // compare with) instead of the build's own.
+  explicit Session(const std::filesystem::path& programs);
   ~Session();  // ends JYX and whatever it started, removes the folder
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -94,6 +98,10 @@ class Session {
   // The mapped top-level windows of the given process (0: JYX's), in
   // stacking order, bottom first.
   std::vector<Window> windows(int pid = 0) const;
+  // The mapped top-level windows of every program of the folder (JYX, the
+  // help viewer, ...), hints included and marked, in stacking order, bottom
+  // first.
+  std::vector<Window> programWindows() const;
   // Waits until a mapped window of the process whose WM_NAME equals `title`
   // exists and has kept its place and size for a short while.
   std::optional<Window> waitForWindow(std::string_view title, std::chrono::milliseconds timeout,

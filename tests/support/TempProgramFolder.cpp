@@ -50,12 +50,16 @@ void RemoveMeetingFiles(const std::filesystem::path& programFolder) {
 }
 
 void TempProgramFolder::linkProgram(std::string_view programName) const {
+  linkProgram(programName, BuiltProgramFolder());
+}
+
+void TempProgramFolder::linkProgram(std::string_view programName, const std::filesystem::path& from) const {
   // A hard link or a copy, never a symbolic link: a program finds its folder
   // from its own resolved path, which must be this folder.
-  auto from = BuiltProgramFolder() / std::string(programName);
+  const auto program = from / std::string(programName);
   std::error_code ec;
-  std::filesystem::create_hard_link(from, file(programName), ec);
-  if (ec) std::filesystem::copy_file(from, file(programName), std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::create_hard_link(program, file(programName), ec);
+  if (ec) std::filesystem::copy_file(program, file(programName), std::filesystem::copy_options::overwrite_existing);
 }
 
 void TempProgramFolder::write(std::string_view name, std::string_view bytes) const {

@@ -26,6 +26,8 @@ class TempProgramFolder {
   std::filesystem::path file(std::string_view name) const { return path_ / std::string(name); }
   // Puts a built program (JYX, JyxRes, JyxEph, JyxHelp) into the folder.
   void linkProgram(std::string_view programName) const;
+  // Puts that program of another program folder into this one.
+  void linkProgram(std::string_view programName, const std::filesystem::path& from) const;
   void write(std::string_view name, std::string_view bytes) const;
   std::string read(std::string_view name) const;
 

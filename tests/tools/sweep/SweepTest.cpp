@@ -1,0 +1,117 @@
+// The sweep run on the names list window twice at once: the build's own
+// programs on both sides, which must show no difference at all (no blinking
+// caret, hint or temporary folder taken for one), and the build's programs
+// against a folder that brings its own people, one of them renamed, which
+// must show the list's steps with the control's name, the picture pair and
+// a difference picture whose red lies on that person's row alone.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "platform/runtime/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The build's programs in a folder of their own, with the shipped people
+// but Nalini Varadan (in no recent list) renamed: she stays fifth in the
+// names list.
+void MakeRenamedFolder(const fs::path& folder) {
+  for (const char* program : {"JYX", "JyxRes", "JyxEph", "JyxHelp"}) {
+    std::error_code ec;
+    fs::create_hard_link(fs::path(JYX_PROGRAM_FOLDER) / program, folder / program, ec);
+    if (ec) fs::copy_file(fs::path(JYX_PROGRAM_FOLDER) / program, folder / program);
+  }
+  const fs::path shipped = fs::path(JYX_SOURCE_DIR) / "resources/JYX";
+  for (const char* file : {"Names.qzv", "BirthData.qzv"})
+    platform::WriteAllBytes(folder / file, Replaced(platform::ReadAllBytes(shipped / ("BAS-" + std::string(file))),
+                                                    "Nalini Varadan", "Nalini Varadana"));
+}
+
+QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::path& out) {
+  auto* sweep = new QProcess;
+  sweep->setProcessChannelMode(QProcess::SeparateChannels);
+  sweep->start(SWEEP_PATH, {QString::fromStdString(before.string()), QString::fromStdString(after.string()), "--out",
+                            QString::fromStdString(out.string()), "--only", "names"});
+  return sweep;
+}
+
+// The part of the report about one control: its heading line and the lines
+// under it.
+std::string ReportOf(const std::string& report, const std::string& heading) {
+  const size_t at = report.find("\n" + heading + "\n");
+  if (at == std::string::npos) return {};
+  const size_t end = report.find("\n", report.find("\n", at + 1) + 1);
+  size_t stop = end;
+  while (stop != std::string::npos && stop + 1 < report.size() && report[stop + 1] == ' ')
+    stop = report.find("\n", stop + 1);
+  return report.substr(at + 1, stop == std::string::npos ? std::string::npos : stop - at);
+}
+
+TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path root = dir.path().toStdString(), renamed = root / "renamed";
+  fs::create_directories(renamed);
+  MakeRenamedFolder(renamed);
+
+  std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same"));
+  std::unique_ptr<QProcess> other(StartSweep(JYX_PROGRAM_FOLDER, renamed, root / "other"));
+  ASSERT_TRUE(same->waitForFinished(400000));
+  ASSERT_TRUE(other->waitForFinished(400000));
+  const std::string sameReport = same->readAllStandardOutput().toStdString();
+  const std::string otherReport = other->readAllStandardOutput().toStdString();
+
+  EXPECT_EQ(same->exitCode(), 0) << sameReport << same->readAllStandardError().toStdString();
+  EXPECT_EQ(sameReport.rfind("0 differing steps at 0 controls;", 0), 0u) << sameReport;
+
+  ASSERT_EQ(other->exitCode(), 1) << otherReport << other->readAllStandardError().toStdString();
+  // The first start reads the folder's people (and writes its copies of
+  // them).
+  const std::string first = ReportOf("\n" + otherReport, "first-start  first-start");
+  EXPECT_NE(first.find("files differ: BirthData.qzv, BirthDataTmp.qzv, Names.qzv, NamesTmp.qzv\n"), std::string::npos)
+      << otherReport;
+  // The first row of the list, hovered in small steps at its centre: the
+  // pictures of both sides and their difference.
+  const std::string row = ReportOf("\n" + otherReport, "names  LstNamesDBsidebar(row 1)");
+  ASSERT_FALSE(row.empty()) << otherReport;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(row, m,
+                                std::regex("  steps-centre: screen differs[^\n]*\n    before (\\S+)\n    after  (\\S+)\n"
+                                           "    diff   (\\S+)\n")))
+      << row;
+  const QImage before(QString::fromStdString(m[1])), after(QString::fromStdString(m[2])),
+      diff(QString::fromStdString(m[3]));
+  ASSERT_FALSE(before.isNull());
+  ASSERT_FALSE(after.isNull());
+  ASSERT_FALSE(diff.isNull());
+  EXPECT_EQ(before.size(), after.size());
+  // The red of the difference picture: the renamed person's row, one text
+  // line high, and nothing else.
+  int top = diff.height(), bottom = -1, red = 0;
+  for (int y = 0; y < diff.height(); ++y)
+    for (int x = 0; x < diff.width(); ++x)
+      if (diff.pixel(x, y) == qRgb(255, 0, 0)) {
+        ++red;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GT(red, 20);
+  EXPECT_LE(bottom - top + 1, 15) << "rows " << top << " to " << bottom;
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Both sides' records of every job compared step by step: the screens
+// (outside what time alone changes) and the program folder's files.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/runtime/Files.h"
+#include "tools/sweep/Sweep.h"
+
+namespace sweep {
+
+namespace {
+
+bool Masked(const std::vector<QRect>& masks, QPoint p) {
+  return std::any_of(masks.begin(), masks.end(), [&](const QRect& m) { return m.contains(p); });
+}
+
+// The pixels of one side's picture at a screen point, or nothing outside it.
+std::optional<QRgb> PixelAt(const QImage& image, const QRect& area, QPoint p) {
+  if (!area.contains(p) || image.isNull()) return std::nullopt;
+  return image.pixel(p - area.topLeft()) & 0xffffffu;
+}
+
+// The screen rectangle around every pixel that differs (outside the masks),
+// and the difference picture: differing pixels red, masked ones blue, the
+// rest the before picture dimmed.
+QRect CompareScreens(const Step& a, const QImage& ia, const Step& b, const QImage& ib, QImage* picture) {
+  const QRect all = a.area | b.area;
+  std::vector<QRect> masks = a.masks;
+  masks.insert(masks.end(), b.masks.begin(), b.masks.end());
+  QImage out(all.size(), QImage::Format_RGB32);
+  QRect changed;
+  for (int y = all.top(); y <= all.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y - all.top()));
+    for (int x = all.left(); x <= all.right(); ++x) {
+      const QPoint p(x, y);
+      const auto pa = PixelAt(ia, a.area, p), pb = PixelAt(ib, b.area, p);
+      QRgb shown;
+      if (Masked(masks, p)) {
+        shown = qRgb(60, 90, 200);
+      } else if (pa != pb) {
+        shown = qRgb(255, 0, 0);
+        changed |= QRect(p, QSize(1, 1));
+      } else {
+        const QRgb c = pa.value_or(0);
+        shown = qRgb(qRed(c) / 3 + 40, qGreen(c) / 3 + 40, qBlue(c) / 3 + 40);
+      }
+      row[x - all.left()] = shown;
+    }
+  }
+  if (picture) *picture = out;
+  return changed;
+}
+
+std::map<std::string, std::string> FileMap(const fs::path& file) {
+  std::map<std::string, std::string> files;
+  std::istringstream in(platform::ReadAllBytes(file));
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) files[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return files;
+}
+
+// The names of the files that one list has and the other has not, or has
+// with other bytes.
+std::string FileDifferences(const fs::path& a, const fs::path& b) {
+  const auto fa = FileMap(a), fb = FileMap(b);
+  std::set<std::string> names;
+  for (const auto& [n, v] : fa) names.insert(n);
+  for (const auto& [n, v] : fb) names.insert(n);
+  std::string out;
+  for (const std::string& n : names) {
+    const auto ia = fa.find(n), ib = fb.find(n);
+    std::string what;
+    if (ia == fa.end())
+      what = n + " (after only)";
+    else if (ib == fb.end())
+      what = n + " (before only)";
+    else if (ia->second != ib->second)
+      what = n;
+    if (!what.empty()) out += (out.empty() ? "" : ", ") + what;
+  }
+  return out;
+}
+
+void CompareJob(const fs::path& out, const std::string& group, const std::string& phase, int part,
+                std::vector<Difference>& found) {
+  const fs::path da = JobFolder(out, "before", group, phase, part), db = JobFolder(out, "after", group, phase, part);
+  const auto sa = ReadSteps(da / "steps.tsv"), sb = ReadSteps(db / "steps.tsv");
+  std::map<std::string, const Step*> byId;
+  for (const Step& s : sb) byId[s.id] = &s;
+  std::set<std::string> seen;
+  for (const Step& a : sa) {
+    seen.insert(a.id);
+    const auto it = byId.find(a.id);
+    Difference d{group, a.control, a.gesture, {}, da / a.picture, {}, {}, {}};
+    if (a.picture.empty()) d.before.clear();
+    if (it == byId.end()) {
+      d.what = "no such step after" + (a.note.empty() ? std::string() : " (before: " + a.note + ")");
+      found.push_back(d);
+      continue;
+    }
+    const Step& b = *it->second;
+    if (!b.picture.empty()) d.after = db / b.picture;
+    std::string what;
+    if (a.note != b.note) what = "before: " + (a.note.empty() ? "-" : a.note) + "; after: " + (b.note.empty() ? "-" : b.note);
+    if (!a.picture.empty() || !b.picture.empty()) {
+      const QImage ia(QString::fromStdString(d.before.string())), ib(QString::fromStdString(d.after.string()));
+      QImage picture;
+      const QRect changed = CompareScreens(a, ia, b, ib, &picture);
+      if (!changed.isEmpty() || a.area != b.area) {
+        std::ostringstream s;
+        s << "screen differs in " << changed.width() << " x " << changed.height() << " at (" << changed.x() << ", "
+          << changed.y() << ")";
+        if (a.area != b.area)
+          s << ", windows at " << a.area.width() << "x" << a.area.height() << "+" << a.area.x() << "+" << a.area.y()
+            << " / " << b.area.width() << "x" << b.area.height() << "+" << b.area.x() << "+" << b.area.y();
+        what += (what.empty() ? "" : "; ") + s.str();
+        d.diff = out / "diff" / group / (phase + "-" + std::to_string(part)) / a.picture;
+        fs::create_directories(d.diff.parent_path());
+        picture.save(QString::fromStdString(d.diff.string()));
+      }
+    }
+    if (!a.files.empty() || !b.files.empty()) {
+      const std::string files = FileDifferences(da / a.files, db / b.files);
+      if (!files.empty()) {
+        what += (what.empty() ? "" : "; ") + std::string("files differ: ") + files;
+        // The files that changed in the step, as each side kept them.
+        const std::string copies = (a.files.empty() ? b.files : a.files).substr(0, 3) + "-changed-files";
+        if (fs::exists(da / copies) || fs::exists(db / copies)) d.files = {da / copies, db / copies};
+      }
+    }
+    if (what.empty()) continue;
+    d.what = what;
+    found.push_back(d);
+  }
+  for (const Step& b : sb) {
+    if (seen.count(b.id)) continue;
+    Difference d{group, b.control, b.gesture, {}, {}, {}, {}, {}};
+    if (!b.picture.empty()) d.after = db / b.picture;
+    d.what = "no such step before" + (b.note.empty() ? std::string() : " (after: " + b.note + ")");
+    found.push_back(d);
+  }
+}
+
+}  // namespace
+
+std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups) {
+  std::vector<Difference> found;
+  CompareJob(out, "first-start", "start", 0, found);
+  for (const std::string& name : groups) {
+    const Group* g = FindGroup(name);
+    if (!g) continue;
+    for (int p = 0; p < g->hoverParts; ++p) CompareJob(out, name, "hover", p, found);
+    for (int p = 0; p < g->clickParts; ++p) CompareJob(out, name, "click", p, found);
+  }
+  return found;
+}
+
+}  // namespace sweep

@@ -1,0 +1,563 @@
+// A job: one side's programs driven through one part of a window's
+// gestures, each step's screen (and, after a click, the program folder's
+// files) recorded in the job's folder.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <memory>
+#include <thread>
+
+#include "platform/runtime/Files.h"
+#include "tools/sweep/Sweep.h"
+
+namespace sweep {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A rest: longer than a hint (a control's tool tip) waits after the last
+// move the program took before it wakes.
+constexpr auto kHintRest = 900ms;
+// Long enough to see a caret blink (it is on and off half a second each).
+constexpr auto kCaretWatch = 550ms;
+// The quiet that tells that the pointer's new place has been taken in, on
+// the way to a read (the read itself waits for the usual 150 ms).
+constexpr auto kPlaceQuiet = 100ms;
+// Small steps start this far outside the control and move this far each.
+constexpr int kApproach = 18;
+constexpr int kStepPixels = 3;
+// A walk's steps from one control to the next.
+constexpr int kWalkStepPixels = 6;
+// The quiet that tells that the program has taken a step: two looks at
+// least, so that a program still waiting to run at both is seen busy.
+constexpr auto kStepQuiet = 50ms;
+// A caret is one or two pixels wide and a text line high.
+bool CaretSized(const QRect& r) { return r.width() <= 3 && r.height() >= 4 && r.height() <= 40; }
+
+void Sleep(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
+
+// The rectangles of the groups of pixels (8-connected) that differ between
+// two pictures of one size.
+std::vector<QRect> ChangedPatches(const QImage& a, const QImage& b) {
+  std::vector<QRect> patches;
+  if (a.size() != b.size()) return patches;
+  const int w = a.width(), h = a.height();
+  std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
+  const auto differs = [&](int x, int y) {
+    return reinterpret_cast<const QRgb*>(a.constScanLine(y))[x] != reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
+  };
+  std::vector<QPoint> stack;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (seen[size_t(y) * w + x] || !differs(x, y)) continue;
+      QRect patch(x, y, 1, 1);
+      stack.assign(1, QPoint(x, y));
+      seen[size_t(y) * w + x] = 1;
+      while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        patch |= QRect(p, QSize(1, 1));
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = p.x() + dx, ny = p.y() + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[size_t(ny) * w + nx] || !differs(nx, ny)) continue;
+            seen[size_t(ny) * w + nx] = 1;
+            stack.emplace_back(nx, ny);
+          }
+      }
+      patches.push_back(patch);
+    }
+  }
+  return patches;
+}
+
+// A file name made of a control's name and a gesture.
+std::string Tidy(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  return s;
+}
+
+// What a read gives: the screen over the programs' windows, where it stands
+// and what in it time alone changes.
+struct Shot {
+  QImage image;
+  QRect area;
+  std::vector<QRect> masks;
+};
+
+// The platform's own dialogs that show the run's temporary folder (and the
+// times of the files in it): where they stand counts, not what they show.
+bool ShowsRunFolder(const Window& w) { return w.title == "Save As ..." || w.title == "Print"; }
+
+// A program run of the group in a fresh program folder, the group's window
+// up, the pointer at home.
+//
+// Hints (the controls' tool tips) are left out of every read: one wakes 700
+// ms after the pointer's last move, or 20 ms after it while another hint has
+// shown in the last two seconds, and it stands where the pointer was then;
+// it goes 300 ms after the pointer left its control, and the pixels under it
+// come back only when the program paints them again. Which of these a read
+// meets depends on the machine's load. So every place where a hint stood
+// since the arrival began is masked.
+class Run {
+ public:
+  Run(const Group& group, const Job& job) : group_(group), job_(job) {}
+
+  // Starts from a fresh folder; false when the window never came.
+  bool open() {
+    session_.reset();  // the last run's programs end, its folder goes
+    session_ = std::make_unique<Session>(job_.programs);
+    Session& s = *session_;
+    if (!s.haveDisplay()) return false;
+    CopyTemplate();
+    for (const FileEdit& e : group_.edits) Edit(e);
+    if (!s.start()) return false;
+    window_ = group_.open ? group_.open(s) : std::nullopt;
+    if (!window_) return false;
+    carets_.clear();
+    goHome();
+    // The state every click is measured against: what the folder holds,
+    // which windows stand where and the screen with the pointer at home.
+    homeShot_ = read(Read::Rested);
+    startFiles_ = ListFiles(s.folder());
+    startWindows_ = windowPlaces();
+    return true;
+  }
+
+  Session& session() { return *session_; }
+  const Shot& homeShot() const { return homeShot_; }
+
+  // The folder's file list now, and a copy of each file that is not as the
+  // run began (up to a megabyte) in `copies`, so that a difference can be
+  // read.
+  std::string readFiles(const fs::path& copies) {
+    const std::string now = ListFiles(session_->folder());
+    std::istringstream was(startFiles_), is(now);
+    std::set<std::string> before;
+    for (std::string line; std::getline(was, line);) before.insert(line);
+    for (std::string line; std::getline(is, line);) {
+      if (before.count(line)) continue;
+      const std::string name = line.substr(0, line.find('\t'));
+      std::error_code ec;
+      const fs::path from = session_->folder() / name;
+      if (fs::file_size(from, ec) > (1u << 20) || ec) continue;
+      fs::create_directories((copies / name).parent_path(), ec);
+      fs::copy_file(from, copies / name, fs::copy_options::overwrite_existing, ec);
+    }
+    return now;
+  }
+
+  // Whether the program stands as it did when the run opened: the same
+  // files, the same windows in their places, the same screen at home.
+  bool unchanged() {
+    if (!session_->running()) return false;
+    if (ListFiles(session_->folder()) != startFiles_ || windowPlaces() != startWindows_) return false;
+    goHome();
+    return SameShot(read(Read::AtOnce), homeShot_);
+  }
+
+  QPoint onScreen(QPoint p) const { return QPoint(window_->x + p.x(), window_->y + p.y()); }
+
+  // The pointer at home in one motion, the screen settled: an arrival
+  // begins here.
+  void goHome() {
+    trail_.clear();
+    noteHints();
+    const QPoint h = onScreen(group_.home);
+    session_->moveTo(h.x(), h.y(), 1);
+    settle(kPlaceQuiet);
+  }
+
+  // The pointer brought to `to` (window pixels): in one motion from where
+  // it is, or first in one motion to `from`, the screen settled there, and
+  // then in small steps of `step` pixels. The program takes each step before
+  // the next comes: a busy machine would otherwise hand it several at once,
+  // of which it sees only the last, and what the pointer crossed would
+  // depend on the machine's load.
+  void arrive(QPoint to, std::optional<QPoint> from, int step = kStepPixels) {
+    Session& s = *session_;
+    if (!from) {
+      const QPoint t = onScreen(to);
+      s.moveTo(t.x(), t.y(), 1);
+      return;
+    }
+    const QPoint f = onScreen(*from);
+    s.moveTo(f.x(), f.y(), 1);
+    settle(kPlaceQuiet);
+    const int n = std::max(1, std::max(std::abs(to.x() - from->x()), std::abs(to.y() - from->y())) / step);
+    for (int i = 1; i <= n; ++i) {
+      const QPoint p = onScreen(*from + (to - *from) * i / n);
+      s.moveTo(p.x(), p.y(), 1);
+      settle(kStepQuiet);
+    }
+  }
+
+  // The screen once settled. Rested: after the time a hint waits for, as a
+  // user's pointer rests (a control may act on the rest). Watched: looked at
+  // long enough to see a caret blink. In both the screen is looked at three
+  // times on the way, and a caret that blinked meanwhile is masked from then
+  // on.
+  enum class Read { AtOnce, Watched, Rested };
+  Shot read(Read how) {
+    Session& s = *session_;
+    settle();
+    if (how != Read::AtOnce) {
+      const auto pause = (how == Read::Rested ? std::chrono::milliseconds(kHintRest) : kCaretWatch) / 2;
+      const QRect area = programArea();
+      std::vector<QImage> looks{grabArea(area)};
+      Sleep(pause);
+      looks.push_back(grabArea(area));
+      Sleep(pause);
+      settle();
+      looks.push_back(grabArea(area));
+      for (size_t k = 1; k < looks.size(); ++k)
+        for (const QRect& patch : ChangedPatches(looks[k - 1], looks[k])) {
+          const QRect onScreen = patch.translated(area.topLeft());
+          if (CaretSized(patch) && std::find(carets_.begin(), carets_.end(), onScreen) == carets_.end())
+            carets_.push_back(onScreen);
+        }
+    }
+    noteHints();
+    Shot shot;
+    shot.area = programArea();
+    shot.image = grabArea(shot.area);
+    for (const Window& w : s.programWindows())
+      if (ShowsRunFolder(w)) shot.masks.push_back(QRect(w.x, w.y, w.width, w.height));
+    noteHints();
+    for (const QRect& r : trail_)
+      if (std::find(shot.masks.begin(), shot.masks.end(), r) == shot.masks.end()) shot.masks.push_back(r);
+    shot.masks.insert(shot.masks.end(), carets_.begin(), carets_.end());
+    // What stands now may go stale in the next read; what went before is
+    // painted over by now.
+    trail_.clear();
+    noteHints();
+    return shot;
+  }
+
+  // A left click where the pointer stands: the press, the release, and the
+  // screen settled after it (the program may open a window or compute).
+  void click() {
+    Session& s = *session_;
+    s.press(1);
+    Sleep(30ms);
+    s.release(1);
+    settle(150ms, 60000ms);
+  }
+
+  // Two shots show the same when their areas match and every pixel outside
+  // what time alone changes does.
+  static bool SameShot(const Shot& a, const Shot& b) {
+    if (a.area != b.area || a.image.size() != b.image.size()) return false;
+    std::vector<QRect> masks = a.masks;
+    masks.insert(masks.end(), b.masks.begin(), b.masks.end());
+    for (int y = 0; y < a.image.height(); ++y) {
+      const auto* pa = reinterpret_cast<const QRgb*>(a.image.constScanLine(y));
+      const auto* pb = reinterpret_cast<const QRgb*>(b.image.constScanLine(y));
+      for (int x = 0; x < a.image.width(); ++x) {
+        if (pa[x] == pb[x]) continue;
+        const QPoint at(a.area.x() + x, a.area.y() + y);
+        if (std::none_of(masks.begin(), masks.end(), [&](const QRect& m) { return m.contains(at); })) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  void settle(std::chrono::milliseconds quiet = 150ms, std::chrono::milliseconds limit = 60000ms) {
+    session_->settle(quiet, limit);
+    noteHints();
+  }
+
+  // The places of the hints that stand now, added to the trail.
+  void noteHints() {
+    for (const Window& w : session_->programWindows())
+      if (w.hint) trail_.push_back(QRect(w.x, w.y, w.width, w.height));
+  }
+
+  void CopyTemplate() {
+    if (job_.templ.empty()) return;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(job_.templ, ec)) {
+      const fs::path rel = fs::relative(e.path(), job_.templ, ec);
+      if (e.is_directory()) {
+        fs::create_directories(session_->folder() / rel, ec);
+      } else if (e.is_regular_file()) {
+        fs::create_directories((session_->folder() / rel).parent_path(), ec);
+        fs::copy_file(e.path(), session_->folder() / rel, fs::copy_options::overwrite_existing, ec);
+      }
+    }
+  }
+
+  void Edit(const FileEdit& e) {
+    if (e.line <= 0) {
+      session_->writeFile(e.file, e.text);
+      return;
+    }
+    std::string bytes = session_->readFile(e.file);
+    size_t at = 0;
+    for (int k = 1; k < e.line && at != std::string::npos; ++k) {
+      at = bytes.find("\r\n", at);
+      if (at != std::string::npos) at += 2;
+    }
+    if (at == std::string::npos) return;
+    const size_t end = bytes.find("\r\n", at);
+    bytes = bytes.substr(0, at) + e.text + (end == std::string::npos ? std::string("\r\n") : bytes.substr(end));
+    session_->writeFile(e.file, bytes);
+  }
+
+  // The mapped windows of the programs, hints left out, one a line.
+  std::string windowPlaces() const {
+    std::string out;
+    for (const Window& w : session_->programWindows())
+      if (!w.hint)
+        out += std::to_string(w.id) + " " + std::to_string(w.x) + " " + std::to_string(w.y) + " " +
+               std::to_string(w.width) + " " + std::to_string(w.height) + "\n";
+    return out;
+  }
+
+  // Where the programs' windows stand together, hints left out.
+  QRect programArea() const {
+    QRect area;
+    for (const Window& w : session_->programWindows())
+      if (!w.hint) area |= QRect(w.x, w.y, w.width, w.height);
+    return area.isEmpty() ? QRect(0, 0, 1, 1) : area;
+  }
+
+  QImage grabArea(const QRect& r) const {
+    Window w;
+    w.x = r.x();
+    w.y = r.y();
+    w.width = r.width();
+    w.height = r.height();
+    return session_->grab(w);
+  }
+
+  const Group& group_;
+  const Job& job_;
+  std::unique_ptr<Session> session_;
+  std::optional<Window> window_;
+  std::vector<QRect> carets_;
+  std::vector<QRect> trail_;  // where hints stood since the arrival began
+  Shot homeShot_;
+  std::string startFiles_, startWindows_;
+};
+
+// The job's steps as they are taken, written out as it goes.
+class Recorder {
+ public:
+  explicit Recorder(const Job& job) : job_(job) { fs::create_directories(job.out); }
+
+  // The folder where the files of the next step that changed are kept.
+  fs::path copiesOfNext() const {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", count_ + 1);
+    return job_.out / (std::string(number) + "-changed-files");
+  }
+
+  void add(const std::string& control, const std::string& gesture, const Shot& shot, const std::string& files = {},
+           const std::string& note = {}) {
+    Step step;
+    step.control = control;
+    step.gesture = gesture;
+    step.id = control + "/" + gesture;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++count_);
+    const std::string stem = std::string(number) + "-" + Tidy(control) + "-" + Tidy(gesture);
+    if (!shot.image.isNull()) {
+      step.picture = stem + ".png";
+      shot.image.save(QString::fromStdString((job_.out / step.picture).string()));
+    }
+    step.area = shot.area;
+    step.masks = shot.masks;
+    if (!files.empty()) {
+      step.files = stem + ".files";
+      platform::WriteAllBytes(job_.out / step.files, files);
+    }
+    step.note = note;
+    std::fprintf(stderr, "%7.1f s  %s%s\n", std::chrono::duration<double>(Clock::now() - started_).count(),
+                 step.id.c_str(), note.empty() ? "" : (" (" + note + ")").c_str());
+    steps_.push_back(std::move(step));
+    WriteSteps(job_.out / "steps.tsv", steps_);
+  }
+
+  void failed(const std::string& control, const std::string& note) { add(control, "failed", Shot{}, {}, note); }
+
+ private:
+  const Job& job_;
+  std::vector<Step> steps_;
+  int count_ = 0;
+  Clock::time_point started_ = Clock::now();
+};
+
+QPoint Centre(const QRect& r) { return QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2); }
+int Bottom(const QRect& r) { return r.y() + r.height() - 1; }
+
+// The controls of this part of the group: every parts-th from `part` on.
+std::vector<const Control*> PartOf(const Group& group, int part, int parts) {
+  std::vector<const Control*> out;
+  for (size_t k = 0; k < group.controls.size(); ++k)
+    if (int(k) % std::max(1, parts) == part) out.push_back(&group.controls[k]);
+  return out;
+}
+
+// The hover phase, in one program run: every arrival at every control of
+// the part, then the walk from each control of the window to the next in
+// small steps, which also shows what the part's hovers left behind.
+void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
+  Run run(group, job);
+  if (!run.open()) {
+    rec.failed(group.name, "the window did not open");
+    return;
+  }
+  if (job.part == 0) rec.add(group.name, "open", run.homeShot());
+  for (const Control* c : PartOf(group, job.part, job.parts)) {
+    const QRect& b = c->box;
+    const QPoint centre = Centre(b), top(centre.x(), b.y()), bottom(centre.x(), Bottom(b));
+    const struct {
+      const char* gesture;
+      QPoint to;
+      std::optional<QPoint> from;
+      bool rested;
+    } arrivals[] = {
+        {"motion-centre", centre, std::nullopt, true},
+        {"steps-centre", centre, QPoint(b.x() - kApproach, centre.y()), true},
+        {"steps-top", top, QPoint(top.x(), top.y() - kApproach), false},
+        {"steps-bottom", bottom, QPoint(bottom.x(), bottom.y() + kApproach), false},
+        {"motion-top", top, std::nullopt, false},
+        {"motion-bottom", bottom, std::nullopt, false},
+    };
+    for (const auto& a : arrivals) {
+      run.goHome();
+      run.arrive(a.to, a.from);
+      rec.add(c->name, a.gesture, run.read(a.rested ? Run::Read::Rested : Run::Read::AtOnce));
+    }
+  }
+  run.goHome();
+  std::optional<QPoint> from;
+  for (const Control& c : group.controls) {
+    const QPoint centre = Centre(c.box);
+    run.arrive(centre, from, kWalkStepPixels);
+    rec.add(c.name, "walk", run.read(Run::Read::AtOnce));
+    from = centre;
+  }
+}
+
+// The way from a control's centre to its tip balloon's check box: straight
+// up or down to the check box's row, then along it, in small steps, so that
+// the pointer crosses no other control on the way.
+void ToCheckBox(Run& run, QPoint from, QPoint check) {
+  const QPoint corner(from.x(), check.y());
+  run.arrive(corner, from);
+  run.arrive(check, corner);
+}
+
+// The click phase: each control of the part clicked (and its tip balloon
+// ticked), a fresh run after every click that changed what the program
+// holds or shows.
+void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
+  Run run(group, job);
+  bool fresh = false;
+  const auto ensure = [&](const Control& c) {
+    if (fresh) return true;
+    if (run.open()) return fresh = true;
+    rec.failed(c.name, "the window did not open");
+    return false;
+  };
+  for (const Control* c : PartOf(group, job.part, job.parts)) {
+    if (!ensure(*c)) return;
+    const QPoint centre = Centre(c->box);
+    run.goHome();
+    run.arrive(centre, std::nullopt);
+    rec.add(c->name, "before-click", run.read(Run::Read::Rested));
+    run.click();
+    Shot afterClick = run.read(Run::Read::Watched);
+    rec.add(c->name, "click", afterClick, run.readFiles(rec.copiesOfNext()));
+    fresh = run.unchanged();
+    if (!c->tipCheck) continue;
+    if (!ensure(*c)) return;
+    run.goHome();
+    ToCheckBox(run, centre, *c->tipCheck);
+    run.session().settle();
+    run.click();
+    Shot afterTick = run.read(Run::Read::Watched);
+    rec.add(c->name, "tick", afterTick, run.readFiles(rec.copiesOfNext()));
+    fresh = false;
+  }
+}
+
+// The first start in a fresh folder (with the files the programs' folder
+// holds besides the programs): the window it opens and the files it
+// writes, then the folder kept as the one every later run starts from.
+void StartPhase(const Job& job, Recorder& rec) {
+  Session s(job.programs);
+  if (!s.haveDisplay()) {
+    rec.failed("first-start", "no X server");
+    return;
+  }
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(job.programs, ec))
+    if (e.is_regular_file() && e.path().extension() == ".qzv")
+      fs::copy_file(e.path(), s.folder() / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+  const auto window = s.start() ? s.waitForWindowWhere([](const Window& w) { return w.title == "Solvane Calendar"; },
+                                                       90s)
+                                : std::nullopt;
+  if (!window || !s.settle()) {
+    rec.failed("first-start", "no calendar window");
+    return;
+  }
+  // Read once it has rested: the window has unrolled and its month is built.
+  Sleep(kHintRest);
+  s.settle();
+  Shot shot;
+  const auto now = s.refresh(*window);
+  if (!now) {
+    rec.failed("first-start", "the calendar window went");
+    return;
+  }
+  shot.area = QRect(now->x, now->y, now->width, now->height);
+  shot.image = s.grab(*now);
+  rec.add("first-start", "window", shot, ListFiles(s.folder()));
+  // The run ends here, as a machine that is switched off ends it: the
+  // files stay as the start left them.
+  kill(-s.pid(), SIGKILL);
+  s.waitForExit(60s);
+  const fs::path templ = job.out / "template";
+  fs::create_directories(templ, ec);
+  for (const auto& e : fs::recursive_directory_iterator(s.folder(), ec)) {
+    const fs::path rel = fs::relative(e.path(), s.folder(), ec);
+    const std::string name = rel.string();
+    if (name == "JYX" || name == "JyxRes" || name == "JyxEph" || name == "JyxHelp") continue;
+    if (e.is_directory())
+      fs::create_directories(templ / rel, ec);
+    else if (e.is_regular_file())
+      fs::copy_file(e.path(), templ / rel, fs::copy_options::overwrite_existing, ec);
+  }
+}
+
+}  // namespace
+
+int RunJob(const Job& job) {
+  Recorder rec(job);
+  if (job.phase == "start") {
+    StartPhase(job, rec);
+    return 0;
+  }
+  const Group* group = FindGroup(job.group);
+  if (!group) {
+    std::fprintf(stderr, "sweep: no window %s\n", job.group.c_str());
+    return 2;
+  }
+  if (job.phase == "hover")
+    HoverPhase(*group, job, rec);
+  else
+    ClickPhase(*group, job, rec);
+  return 0;
+}
+
+}  // namespace sweep

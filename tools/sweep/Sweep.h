@@ -1,0 +1,119 @@
+// The before-and-after sweep: two folders of programs driven through one
+// fixed list of gestures on private X servers, each step's screen and files
+// recorded, and the steps whose records differ reported.
+//
+// The gestures are data (Table.cpp): for every window the sweep knows, how
+// to bring it up from a fresh program folder, a resting place for the
+// pointer (home) and its controls, each named as the code names it, with its
+// rectangle in window pixels. A job (Run.cpp) drives one side's programs
+// through one part of one window's gestures in a process of its own, with
+// its own X server; the coordinator (main.cpp) runs the jobs of both sides
+// side by side and then compares their records (Compare.cpp).
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/OnScreen.h"
+
+namespace sweep {
+
+namespace fs = std::filesystem;
+using testsupport::onscreen::Session;
+using testsupport::onscreen::Window;
+
+// A control of a window: its name as the code names it, its rectangle in
+// window pixels and, for a control whose hover shows a tip balloon with a
+// check box, the check box's centre (window pixels) as the balloon stands
+// for a pointer resting on the control's centre.
+struct Control {
+  std::string name;
+  QRect box;
+  std::optional<QPoint> tipCheck;
+};
+
+// A change made to a file of the program folder before the first start of
+// a run: line `line` (from 1) replaced by `text`, or, with line 0, the whole
+// file.
+struct FileEdit {
+  std::string file;
+  int line = 0;
+  std::string text;
+};
+
+// A window of the sweep: the files it starts from, how it is brought up
+// (returns the window, settled, or nothing when it did not come), the
+// pointer's resting place in it and its controls.
+struct Group {
+  std::string name;    // unique, as the output names it ("view1-main")
+  std::string window;  // what --only selects ("view1", "chooser", ...)
+  std::vector<FileEdit> edits;
+  std::function<std::optional<Window>(Session&)> open;
+  QPoint home;
+  std::vector<Control> controls;
+  int hoverParts = 1;  // hover jobs the controls are shared among
+  int clickParts = 1;  // click jobs
+};
+
+// Every window of the sweep, in the order the output lists them.
+const std::vector<Group>& Groups();
+const Group* FindGroup(const std::string& name);
+
+// --- Records ----------------------------------------------------------------
+
+// One step of a job as its record file holds it.
+struct Step {
+  std::string id;       // unique within the job: "<control>/<gesture>"
+  std::string control;  // the control's name
+  std::string gesture;  // how it was reached, or "click", "tick"
+  std::string picture;  // the screen's file, relative to the job's folder
+  QRect area;           // where that picture stands on the screen
+  std::vector<QRect> masks;  // screen rectangles that time alone changes
+  std::string files;    // the folder's file list (relative), or empty
+  std::string note;     // what the job noticed ("no window", ...)
+};
+
+// A job: one side, one window, its hover or click phase, one part of it.
+struct Job {
+  std::string side;  // "before" or "after"
+  std::string group;
+  std::string phase;  // "start", "hover" or "click"
+  int part = 0, parts = 1;
+  fs::path programs;  // the folder of the four programs
+  fs::path templ;     // the folder files a run starts from (empty: none)
+  fs::path out;       // the job's own output folder
+};
+
+// The job's folder under the sweep's output folder.
+fs::path JobFolder(const fs::path& out, const std::string& side, const std::string& group, const std::string& phase,
+                   int part);
+
+void WriteSteps(const fs::path& file, const std::vector<Step>& steps);
+std::vector<Step> ReadSteps(const fs::path& file);
+
+// Runs a job in this process; 0 when it ran to its end.
+int RunJob(const Job& job);
+
+// The file list of a program folder (the programs left out), one line a
+// file: its name, size and a digest of its bytes.
+std::string ListFiles(const fs::path& folder);
+
+// --- Comparison -------------------------------------------------------------
+
+struct Difference {
+  std::string group, control, gesture;
+  std::string what;  // "screen differs in 40 x 12 at (300, 410)", "files differ: Pref.qzv", ...
+  fs::path before, after, diff;  // the picture pair and the difference picture (may be empty)
+  std::pair<fs::path, fs::path> files;  // the changed files each side kept, when files differ
+};
+
+// Compares the records of both sides of every job of the groups under
+// `out`; writes the difference pictures under out/diff.
+std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups);
+
+}  // namespace sweep

@@ -1,0 +1,430 @@
+// The sweep's gestures as data: every window, how it is brought up from a
+// fresh program folder, the pointer's home in it and its controls, each
+// with its rectangle in window pixels as the window's load routine places
+// it, under the name the code gives it (an element of a control array with
+// its index; where a label fills a picture box, the one the pointer meets).
+// A control's rectangle is the part of it that shows: a label wider than
+// its box counts as wide as the box.
+//
+// The order of a window's controls is the order of its walk (Run.cpp): each
+// control's neighbour follows it, so that the walk goes from one to the next
+// as a user's pointer does.
+#include <chrono>
+#include <thread>
+
+#include "onscreen/OnScreenSteps.h"
+#include "tools/sweep/Sweep.h"
+
+namespace sweep {
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+// --- Bringing the windows up --------------------------------------------------
+//
+// Every move here is one motion, and the screen settles after it: a way in
+// small steps would let a busy machine decide which of the controls on the
+// way the program sees.
+
+// The pointer at (x, y) of `w`, the screen settled.
+void Rest(Session& s, const Window& w, int x, int y) {
+  s.moveTo(w, x, y, 1);
+  s.settle();
+}
+
+// A left click at (x, y) of `w`, the pointer rested there first.
+void Press(Session& s, const Window& w, int x, int y) {
+  Rest(s, w, x, y);
+  s.press(1);
+  std::this_thread::sleep_for(30ms);
+  s.release(1);
+}
+
+std::optional<Window> MainView1(Session& s) { return WaitForSize(s, 433, 460); }
+
+// View 1 with its menu panels chosen: the background shows the search bar,
+// whose Menu button brings the panels, which then stay whatever the pointer
+// does.
+std::optional<Window> View1WithMenuPanels(Session& s) {
+  auto view1 = MainView1(s);
+  if (!view1) return std::nullopt;
+  Rest(s, *view1, 15, 250);
+  Rest(s, *view1, 16, 250);
+  Press(s, *view1, 362, 380);  // Menu
+  if (!s.settle()) return std::nullopt;
+  return view1;
+}
+
+std::optional<Window> FullView1(Session& s) { return WaitForSize(s, 800, 599); }
+
+std::optional<Window> View2(Session& s) {
+  auto view2 = s.waitForSettledWindow([](const Window& w) { return w.title == kCaption && w.width == 800; }, 90s);
+  if (!view2 || !s.settle(300ms)) return std::nullopt;
+  return s.refresh(*view2);
+}
+
+// The window of that size that a click at (x, y) of `from` brings, settled.
+std::optional<Window> ClickFor(Session& s, const Window& from, int x, int y, int width, int height) {
+  const auto before = s.mappedIds();
+  Press(s, from, x, y);
+  const auto w = s.waitForNewWindow(before, width, height, 90s);
+  if (!w || !s.settle()) return std::nullopt;
+  return s.refresh(*w);
+}
+
+std::optional<Window> Chooser(Session& s) {
+  const auto view1 = View1WithMenuPanels(s);
+  return view1 ? ClickFor(s, *view1, 72, 407, 654, 442) : std::nullopt;  // Name
+}
+
+std::optional<Window> BirthDataName(Session& s) {
+  const auto chooser = Chooser(s);
+  return chooser ? ClickFor(s, *chooser, 550, 74, 654, 442) : std::nullopt;  // Edit Name
+}
+
+std::optional<Window> BirthDataYear(Session& s) {
+  const auto entry = BirthDataName(s);
+  if (!entry) return std::nullopt;
+  Press(s, *entry, 585, 99);  // Next: the year grid
+  if (!s.settle()) return std::nullopt;
+  return entry;
+}
+
+std::optional<Window> NamesList(Session& s) {
+  const auto view1 = MainView1(s);
+  if (!view1) return std::nullopt;
+  // The side-window button that the name label shows, the label reached
+  // from the background.
+  Rest(s, *view1, 15, 70);
+  Rest(s, *view1, 100, 70);
+  const auto before = s.mappedIds();
+  Press(s, *view1, 71, 51);
+  const auto list = s.waitForNewWindow(
+      before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 90s);
+  if (!list || !s.settle()) return std::nullopt;
+  return list;
+}
+
+std::optional<Window> ExportView1(Session& s) {
+  const auto view1 = View1WithMenuPanels(s);
+  return view1 ? ClickFor(s, *view1, 132, 407, 667, 533) : std::nullopt;  // File
+}
+
+std::optional<Window> PrintView1(Session& s) {
+  const auto exportWindow = ExportView1(s);
+  return exportWindow ? ClickFor(s, *exportWindow, 575, 352, 680, 600) : std::nullopt;  // Print
+}
+
+std::optional<Window> ExportView2(Session& s) {
+  const auto view2 = View2(s);
+  if (!view2) return std::nullopt;
+  Rest(s, *view2, 636, 470);  // into the menu from below, as a user comes to File
+  return ClickFor(s, *view2, 636, 430, 800, 573);  // File
+}
+
+std::optional<Window> HelpViewer(Session& s) {
+  const auto view1 = View1WithMenuPanels(s);
+  if (!view1) return std::nullopt;
+  Press(s, *view1, 247, 407);  // Help
+  if (!s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 90s)) return std::nullopt;
+  const int help = s.processesOf("JyxHelp").front();
+  const auto viewer = s.waitForWindow("Solvane Calendar Help", 90s, help);
+  if (!viewer || !s.settle()) return std::nullopt;
+  return viewer;
+}
+
+// --- The files a window starts from ----------------------------------------------
+
+// No F1 box at the first hover: it would stand over half of view 1.
+const FileEdit kNoF1Box{"F1tipRun.qzv", 0, "0\r\n"};
+// Tip balloons on (TipCheckCalSmall.qzv line 1; a new user has them off).
+const FileEdit kTipsOn{"TipCheckCalSmall.qzv", 1, " 1 "};
+// Pref.qzv: line 1 the start view, line 2 view 2 active, line 3 view 1's size.
+const FileEdit kFullSize{"Pref.qzv", 3, " 2 "};
+const std::vector<FileEdit> kStartInView2{{"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}};
+const std::vector<FileEdit> kStartInView2WithTips{{"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, kTipsOn};
+
+QRect R(int x, int y, int w, int h) { return QRect(x, y, w, h); }
+
+// --- The windows ----------------------------------------------------------------
+
+Group View1Main() {
+  // Main size as a new user has it (tips off), the pointer at home on the
+  // background: the search bar stands in the bottom strip.
+  Group g{"view1-main", "view1", {kNoF1Box}, MainView1, {15, 250}, {}};
+  g.controls = {
+      {"PicHeading", R(41, 40, 351, 21), {}},
+      {"PicFormControlBut(1)", R(370, 9, 17, 17), {}},
+      {"PicFormControlBut(2)", R(386, 9, 17, 17), {}},
+      {"lblSpecific", R(195, 60, 197, 21), {}},
+      {"lblName", R(41, 60, 160, 21), {}},
+      {"lblCalMonth", R(50, 105, 343, 22), {}},
+      {"PicDayBox(1)", R(191, 144, 50, 34), {}},
+      {"PicDayBox(15)", R(191, 212, 50, 34), {}},
+      {"PicDayBox(31)", R(291, 280, 50, 34), {}},
+      {"PicCalCenter", R(40, 318, 353, 40), {}},
+      {"PicItemCat", R(40, 370, 39, 22), {}},
+      {"PicCmboItemCat", R(87, 370, 165, 22), {}},
+      {"CmdExit", R(272, 370, 61, 22), {}},
+      {"CmdMenu", R(332, 370, 60, 22), {}},
+  };
+  g.clickParts = 2;
+  return g;
+}
+
+Group View1Menus() {
+  // Main size with the menu panels chosen (the date bar and the menu row),
+  // tips on.
+  Group g{"view1-menus", "view1", {kNoF1Box, kTipsOn}, View1WithMenuPanels, {15, 250}, {}};
+  g.controls = {
+      {"PicYearSelect", R(41, 369, 42, 22), {}},
+      {"PicYearBack", R(82, 369, 22, 22), {}},
+      {"PicYearNext", R(103, 369, 22, 22), {}},
+      {"PicMonthSel", R(124, 369, 39, 22), {}},
+      {"PicMonthBack", R(162, 369, 22, 22), {}},
+      {"PicMonthNext", R(183, 369, 22, 22), {}},
+      {"PicCurrent", R(204, 369, 43, 22), QPoint(361, 354)},
+      {"PicButCalVert", R(246, 369, 43, 22), {}},
+      {"PicAgendaBut", R(288, 369, 43, 22), {}},
+      {"PicM2", R(330, 369, 36, 22), {}},
+      {"PicDateExit", R(365, 369, 27, 22), {}},
+      {"CmdExit2", R(340, 397, 52, 23), {}},
+      {"CmdOptions", R(273, 397, 68, 23), {}},
+      {"CmdHelp", R(221, 397, 53, 23), {}},
+      {"CmdBasic", R(162, 397, 60, 23), {}},
+      {"CmdFile", R(103, 397, 60, 23), {}},
+      {"CmdName", R(41, 397, 63, 23), {}},
+  };
+  g.hoverParts = 2;
+  g.clickParts = 3;
+  return g;
+}
+
+Group View1Full() {
+  Group g{"view1-full", "view1", {kNoF1Box, kTipsOn, kFullSize}, FullView1, {15, 300}, {}};
+  g.controls = {
+      {"PicHeading", R(41, 40, 351, 21), {}},
+      {"lblName", R(41, 60, 160, 21), {}},
+      {"lblSpecific", R(195, 60, 197, 21), {}},
+      {"PicItemHead", R(413, 40, 345, 41), {}},
+      {"ListItems", R(413, 102, 345, 338), {}},
+      {"lblCatSelHead", R(414, 461, 343, 18), {}},
+      {"PicCatSel(1)", R(413, 478, 116, 19), {}},
+      {"PicCatSel(6)", R(528, 496, 116, 19), {}},
+      {"PicCatSel(12)", R(643, 532, 116, 19), {}},
+      {"CmdCompare", R(273, 529, 119, 22), {}},
+      {"CmdSearch", R(162, 529, 112, 22), {}},
+      {"CmdYear", R(103, 529, 60, 22), {}},
+      {"CmdQuad", R(41, 529, 63, 22), {}},
+      {"CmdName", R(41, 487, 63, 23), {}},
+      {"CmdOptions", R(273, 487, 68, 23), {}},
+      {"CmdExit2", R(340, 487, 52, 23), {}},
+      {"PicDateExit", R(365, 459, 27, 22), {}},
+      {"PicM2", R(330, 459, 36, 22), QPoint(391, 442)},
+      {"PicCurrent", R(204, 459, 43, 22), {}},
+      {"PicMonthSel", R(124, 459, 39, 22), {}},
+      {"PicYearNext", R(103, 459, 22, 22), {}},
+      {"PicYearBack", R(82, 459, 22, 22), {}},
+      {"PicLTPmonth(1)", R(91, 415, 25, 24), {}},
+      {"PicLTTmonth(1)", R(91, 391, 25, 24), {}},
+      {"PicLTTmonth(12)", R(366, 391, 25, 24), {}},
+      {"PicLTPmonth(12)", R(366, 415, 25, 24), {}},
+      {"PicDayBox(31)", R(291, 280, 50, 34), {}},
+      {"PicDayBox(1)", R(191, 144, 50, 34), {}},
+      {"lblCalMonth", R(50, 105, 343, 22), {}},
+  };
+  g.hoverParts = 2;
+  g.clickParts = 4;
+  return g;
+}
+
+Group View2Window() {
+  Group g{"view2", "view2", kStartInView2WithTips, View2, {100, 450}, {}};
+  g.controls = {
+      {"PicTitle", R(20, 39, 286, 21), {}},
+      {"lblName", R(306, 40, 238, 19), {}},
+      {"lblSpecific", R(544, 40, 232, 19), {}},
+      {"PicDayNumber", R(305, 68, 435, 23), {}},
+      {"PicDayLetter", R(305, 90, 435, 24), {}},
+      {"PicMoonphase", R(305, 113, 435, 20), {}},
+      {"PicMoonHead", R(124, 113, 182, 20), {}},
+      {"PicCategoryHead", R(124, 90, 182, 24), {}},
+      {"CalMonth2", R(131, 71, 172, 20), {}},
+      {"ImgMiniWheel", R(20, 68, 105, 63), {}},
+      {"PlanetBox(1)", R(40, 132, 85, 21), {}},
+      {"PictureMulti(1)", R(124, 132, 182, 21), {}},
+      {"PictureMulti2(1)", R(305, 132, 435, 21), {}},
+      {"PictureMulti2(5)", R(305, 212, 435, 21), {}},
+      {"PictureMulti2(10)", R(305, 312, 435, 21), {}},
+      {"PictureMulti(10)", R(124, 312, 182, 21), {}},
+      {"PlanetBox(10)", R(40, 312, 85, 21), {}},
+      {"PicLTTmonth(1)", R(749, 132, 15, 21), {}},
+      {"PicLTPmonth(10)", R(763, 312, 15, 21), {}},
+      {"CmdBack", R(609, 390, 85, 28), {}},
+      {"CmdNext", R(693, 390, 85, 28), {}},
+      {"CmdName", R(693, 417, 85, 28), {}},
+      {"CmdFile", R(609, 417, 85, 28), {}},
+      {"CmdHelp", R(609, 444, 85, 28), {}},
+      {"CmdMain", R(693, 444, 85, 28), {}},
+      {"CmdQuit", R(693, 471, 85, 28), {}},
+      {"CmdAstro", R(609, 471, 85, 28), {}},
+      {"PicMonthSelect(Dec)", R(541, 472, 56, 26), {}},
+      {"PicMonthSelect(Jan)", R(427, 391, 56, 26), {}},
+      {"PicCurrent", R(368, 471, 59, 28), {}},
+      {"PicYearBack", R(368, 444, 59, 28), QPoint(516, 430)},
+      {"PicYear", R(368, 417, 59, 28), {}},
+      {"PicYearNext", R(368, 390, 59, 28), {}},
+      {"Pic2MoonAsp", R(259, 390, 98, 28), {}},
+      {"Pic2PlusAsp", R(259, 417, 98, 28), {}},
+      {"PicLTTbutton", R(259, 444, 98, 28), {}},
+      {"PicButtonCopy", R(259, 471, 98, 28), {}},
+  };
+  g.hoverParts = 3;
+  g.clickParts = 4;
+  return g;
+}
+
+Group ChooserWindow() {
+  Group g{"chooser", "chooser", {kNoF1Box}, Chooser, {420, 225}, {}};
+  g.controls = {
+      {"PicHeading", R(36, 36, 324, 80), {}},
+      {"CmboName", R(36, 132, 324, 22), {}},
+      {"PicBirth1", R(36, 163, 324, 25), {}},
+      {"PicBirth2", R(36, 187, 324, 25), {}},
+      {"CmdOk", R(480, 161, 140, 26), {}},
+      {"CmdCancel", R(480, 136, 140, 26), {}},
+      {"CmdAstroData", R(480, 111, 140, 26), {}},
+      {"CmdDeleteName", R(480, 86, 140, 26), {}},
+      {"CmdEditName", R(480, 61, 140, 26), {}},
+      {"CmdNewName", R(480, 36, 140, 26), {}},
+  };
+  g.clickParts = 2;
+  return g;
+}
+
+Group BirthDataNameStep() {
+  Group g{"birthdata-name", "birthdata", {kNoF1Box}, BirthDataName, {420, 175}, {}};
+  g.controls = {
+      {"PicHeading", R(36, 36, 324, 80), {}},
+      {"PicNameHead", R(36, 130, 57, 25), {}},
+      {"TxtName", R(100, 130, 261, 25), {}},
+      {"CmdNext", R(550, 86, 70, 26), {}},
+      {"CmdBack", R(480, 86, 71, 26), {}},
+      {"CmdCancel", R(480, 61, 140, 26), {}},
+      {"CmdHelp", R(480, 36, 140, 26), {}},
+  };
+  return g;
+}
+
+Group BirthDataYearStep() {
+  Group g{"birthdata-year", "birthdata", {kNoF1Box}, BirthDataYear, {420, 175}, {}};
+  g.controls = {
+      {"PicBirthYearHead", R(36, 162, 90, 24), {}},
+      {"PicBirthYearData", R(132, 162, 45, 24), {}},
+      {"PicYears(1950)", R(37, 194, 54, 29), {}},
+      {"PicYears(1977)", R(422, 254, 54, 29), {}},
+      {"PicYears(1999)", R(532, 314, 54, 29), {}},
+      {"PicYearNext", R(593, 313, 25, 31), {}},
+      {"PicYearBack", R(593, 283, 25, 31), {}},
+      {"CmdNext", R(550, 86, 70, 26), {}},
+      {"CmdBack", R(480, 86, 71, 26), {}},
+  };
+  return g;
+}
+
+Group NamesListWindow() {
+  Group g{"names", "names", {kNoF1Box}, NamesList, {15, 200}, {}};
+  g.controls = {
+      {"LstNamesDBsidebar(row 1)", R(31, 31, 204, 15), {}},
+      {"LstNamesDBsidebar(row 4)", R(31, 76, 204, 15), {}},
+      {"LstNamesDBsidebar", R(31, 150, 204, 190), {}},
+      {"PicNameList", R(240, 150, 22, 100), {}},
+  };
+  return g;
+}
+
+Group ExportView1Window() {
+  Group g{"export-view1", "export", {kNoF1Box}, ExportView1, {460, 240}, {}};
+  g.controls = {
+      {"PicFileStyle(1)", R(59, 50, 353, 257), {}},
+      {"PicFileStyleHead", R(470, 50, 140, 22), {}},
+      {"Button[1]", R(510, 110, 130, 22), {}},
+      {"Button[2]", R(510, 131, 130, 22), {}},
+      {"Button[3]", R(510, 152, 130, 22), {}},
+      {"Button[7]", R(510, 320, 130, 22), {}},
+      {"Button[8]", R(510, 341, 130, 22), {}},
+      {"Button[9]", R(510, 362, 130, 22), {}},
+      {"Button[10]", R(510, 383, 130, 22), {}},
+      {"Button[12]", R(510, 404, 130, 22), {}},
+      {"Button[11]", R(510, 425, 130, 22), {}},
+  };
+  g.clickParts = 2;
+  return g;
+}
+
+Group PrintView1Window() {
+  Group g{"print-view1", "print", {kNoF1Box}, PrintView1, {470, 300}, {}};
+  g.controls = {
+      {"PicPrintFile", R(99, 84, 284, 205), {}},
+      {"PicPreviewPage", R(40, 300, 402, 220), {}},
+      {"ButView100", R(523, 83, 66, 22), {}},
+      {"ButUnits", R(523, 104, 66, 22), {}},
+      {"ButPaperSize", R(523, 140, 130, 22), {}},
+      {"ButPosition", R(523, 217, 130, 22), {}},
+      {"ButSettings", R(523, 336, 130, 22), {}},
+      {"ButQuality", R(523, 357, 66, 22), {}},
+      {"ButPrintOptions", R(523, 378, 130, 22), {}},
+      {"ButPrintFile", R(523, 413, 130, 22), {}},
+      {"ButPrintFileHelp", R(523, 434, 130, 22), {}},
+      {"ButPrintFileCancel", R(523, 455, 130, 22), {}},
+      {"ButPrintFileExit", R(523, 476, 130, 22), {}},
+      {"ButPrintFileClose", R(523, 497, 130, 22), {}},
+  };
+  g.clickParts = 2;
+  return g;
+}
+
+Group ExportView2Window() {
+  Group g{"export-view2", "export", kStartInView2, ExportView2, {200, 450}, {}};
+  g.controls = {
+      {"PicFileStyle(1)", R(8, 8, 758, 304), {}},
+      {"PicFileStyleHead", R(413, 370, 170, 22), {}},
+      {"Button[7]", R(643, 370, 130, 22), {}},
+      {"Button[8]", R(643, 391, 130, 22), {}},
+      {"Button[9]", R(643, 412, 130, 22), {}},
+      {"Button[10]", R(643, 433, 130, 22), {}},
+      {"Button[12]", R(643, 454, 130, 22), {}},
+      {"Button[11]", R(643, 475, 130, 22), {}},
+  };
+  return g;
+}
+
+Group HelpViewerWindow() {
+  Group g{"help", "help", {kNoF1Box}, HelpViewer, {430, 14}, {}};
+  g.controls = {
+      {"cmdBack", R(1, 2, 63, 23), {}},  {"cmdNext", R(66, 2, 63, 23), {}},
+      {"cmdHome", R(130, 2, 63, 23), {}}, {"cmdIndex", R(194, 2, 63, 23), {}},
+      {"cmdAbout", R(258, 2, 63, 23), {}}, {"cmdClose", R(322, 2, 63, 23), {}},
+      {"WebBrowser1", R(1, 27, 450, 390), {}},
+  };
+  return g;
+}
+
+const std::vector<Group> kGroups = {View1Main(),         View1Menus(),       View1Full(),
+                                    View2Window(),       ChooserWindow(),    BirthDataNameStep(),
+                                    BirthDataYearStep(), NamesListWindow(),  ExportView1Window(),
+                                    PrintView1Window(),  ExportView2Window(), HelpViewerWindow()};
+
+}  // namespace
+
+const std::vector<Group>& Groups() { return kGroups; }
+
+const Group* FindGroup(const std::string& name) {
+  for (const Group& g : kGroups)
+    if (g.name == name) return &g;
+  return nullptr;
+}
+
+}  // namespace sweep
