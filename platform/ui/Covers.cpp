@@ -1,7 +1,6 @@
 #include "platform/ui/Covers.h"
 
 #include <QRegion>
-#include <array>
 #include <cstdlib>
 
 #include "platform/ui/Control.h"
@@ -54,30 +53,42 @@ QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const
   if (!place.contains(pointer)) return place;
   auto fits = [&](const QRect& r) { return r.top() >= bounds.top() && r.bottom() <= bounds.bottom(); };
   auto area = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
+  // How much more of the other controls `r` covers than the place does.
   auto coversMore = [&](const QRect& r) {
-    for (const QRect& o : others)
-      if (area(r & o) > area(place & o)) return true;
-    return false;
+    long more = 0;
+    for (const QRect& o : others) more += std::max(0, area(r & o) - area(place & o));
+    return more;
   };
-  // Just above and just below a rectangle, the nearer first.
-  auto beside = [&](const QRect& r) {
-    const QRect above = place.translated(0, r.top() - place.height() - place.top());
-    const QRect below = place.translated(0, r.bottom() + 1 - place.top());
-    const bool aboveNearer = std::abs(above.top() - place.top()) <= std::abs(below.top() - place.top());
-    return aboveNearer ? std::pair{above, below} : std::pair{below, above};
-  };
+  // Just above and just below a rectangle.
+  auto above = [&](const QRect& r) { return place.translated(0, r.top() - place.height() - place.top()); };
+  auto below = [&](const QRect& r) { return place.translated(0, r.bottom() + 1 - place.top()); };
   const QRect pixel(pointer, QSize(1, 1));
-  const auto [nearControl, farControl] = beside(control.contains(pointer) ? control : pixel);
-  const auto [nearPixel, farPixel] = beside(pixel);
-  // Clear of the whole control where a place fits, else of the pointer's
-  // pixel; of each, the nearer place that covers no other control more,
-  // else the nearer one.
-  for (const auto& sides : {std::array{nearControl, farControl}, std::array{nearPixel, farPixel}}) {
-    for (const QRect& r : sides)
-      if (fits(r) && !coversMore(r)) return r;
-    for (const QRect& r : sides)
-      if (fits(r)) return r;
-  }
+  const QRect own = control.contains(pointer) ? control : pixel;
+  // The two sides, the nearer first: on each, the place clear of the whole
+  // control and the one clear of the pointer's pixel alone.
+  struct Side {
+    QRect control, pixel;
+  };
+  const Side up{above(own), above(pixel)}, down{below(own), below(pixel)};
+  const bool upNearer = std::abs(up.control.top() - place.top()) <= std::abs(down.control.top() - place.top());
+  const Side sides[] = {upNearer ? up : down, upNearer ? down : up};
+  // Clear of the whole control, the nearer side that covers no other
+  // control more than the place does; else the nearer side that fits, there
+  // just clear of the pointer where clearing the rest of its control would
+  // lay the box further over a neighbour (over the middle of the next-year
+  // arrow, say, that the place leaves free).
+  for (const Side& side : sides)
+    if (fits(side.control) && coversMore(side.control) == 0) return side.control;
+  for (const Side& side : sides)
+    if (fits(side.control)) return coversMore(side.pixel) < coversMore(side.control) ? side.pixel : side.control;
+  // No room beside the control: just clear of the pointer's pixel, the
+  // nearer side that covers no other control more, else the nearer one.
+  const bool upPixelNearer = std::abs(up.pixel.top() - place.top()) <= std::abs(down.pixel.top() - place.top());
+  const QRect nearPixel = upPixelNearer ? up.pixel : down.pixel, farPixel = upPixelNearer ? down.pixel : up.pixel;
+  for (const QRect& r : {nearPixel, farPixel})
+    if (fits(r) && coversMore(r) == 0) return r;
+  for (const QRect& r : {nearPixel, farPixel})
+    if (fits(r)) return r;
   return nearPixel;
 }
 

@@ -32,7 +32,8 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
 // moves up or down just clear of the control the pointer points at
 // (LastMouseControl: a panel its hover just showed under the pointer is not
 // it), to the nearer side that covers no other control of the window more
-// than the given place does, else to the nearer side (ClearPlace). Where the
+// than the given place does; else just clear of the control or of the
+// pointer alone, whichever covers the other controls least (ClearPlace). Where the
 // pointer points at the balloon itself (its check box), the balloon is
 // redrawn where it is: the place as given. Where it points at the parent
 // itself (the box explains the background), only the pointer's own pixel is
@@ -45,9 +46,11 @@ QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 // down just clear of `control` (the pointer's own control), or where
 // neither side lies inside `bounds`, just clear of the pointer's pixel: of
 // the two sides the nearer one inside `bounds` that covers none of the
-// `others` (the other controls) more than `place` does, else the nearer one
-// inside `bounds`; where no place clear of the pointer lies inside, the
-// nearer one.
+// `others` (the other controls) more than `place` does. Where neither side
+// of the control does, of the places inside `bounds` just clear of the
+// control or of the pointer's pixel, the one that covers the `others` least
+// beyond what `place` covers, the nearer where they tie; where no place
+// clear of the pointer lies inside, the nearer one clear of the pixel.
 QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {});
 
 }  // namespace platform

@@ -226,49 +226,65 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
   EXPECT_TRUE(s.grab(v).copy(0, 0, 110, 30) == corner);
 }
 
-// With the tips on, the pointer comes up from below the date panel onto
-// the previous-year arrow in small steps: the past-year balloon stands at
-// its own place (top 410, over the year box and the arrows' facing rows),
-// clear of the pointer. Then the pointer goes on up in small steps, across
-// the balloon, onto the next-year arrow's lower half, just above the
-// balloon: the arrow lights, and a click there steps to 2008, the year
-// Main saves. (A balloon moved up clear of the whole previous-year arrow stood over
-// that half and took the click.)
+// With the tips on, the pointer comes onto the previous-year arrow in small
+// steps and rests: the past-year balloon shows. Then the pointer goes on up
+// in small steps, across the balloon, onto the next-year arrow: the arrow
+// lights, and a click there steps to 2008, the year Main saves. (A balloon
+// moved up clear of the whole previous-year arrow stood over the next-year
+// arrow's lower half, its middle row too, and took the click.)
 TEST(View2JourneyOnScreen, TheNextYearArrowTakesItsClickAfterThePastYearBalloon) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolderWithTipsOn(s);
-  const auto view2 = StartView2ByBasic(s);
-  ASSERT_TRUE(view2);
-  const Window v = *view2;
   // The arrows' column (x 368..426): the next-year arrow at 390..417, the
-  // previous-year arrow at 444..471; the past-year balloon's check box at
-  // (230, 13) of the balloon, one pixel lower.
-  constexpr int kColumn = 397, kPastYearCheckX = 280 + 230, kPastYearCheckY = 410 + 14;
-  s.moveTo(v, kColumn, 520);
-  ASSERT_TRUE(s.settle());
-  s.moveTo(v, kColumn, 458, 21);
-  ASSERT_TRUE(s.settle(1500ms));
-  const auto check = FindCheckBox(s.screenshot(v, "onscreen_view2_past_year_balloon"));
-  ASSERT_TRUE(check) << "no past-year balloon";
-  EXPECT_EQ(check->x(), kPastYearCheckX);
-  EXPECT_EQ(check->y(), kPastYearCheckY) << "the past-year balloon stands elsewhere";
-  s.moveTo(v, kColumn, 407, 26);
-  ASSERT_TRUE(s.settle());
-  const QImage lit = s.screenshot(v, "onscreen_view2_next_year_arrow_lit");
-  EXPECT_EQ(PixelOf(lit, 368 + 7, 390 + 5), Rgb({210, 205, 255})) << "the next-year arrow is not lit";
-  const QImage caption = Caption(s, v);
-  s.press();
-  s.release();
-  ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == caption); }, 60s)) << "the year stayed";
-  ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 60s));
-  ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
-  ToButton(s, v, 722);
-  const auto beforeMain = s.mappedIds();
-  s.click(v, 722, 457);  // Main
-  ASSERT_TRUE(WaitForSize(s, beforeMain, 433, 460));
-  ASSERT_TRUE(s.settle());
-  EXPECT_EQ(LineOf(s.readFile("PlanData.qzv"), 1), "2008");
+  // previous-year arrow at 444..471; the past-year balloon (40 rows high,
+  // its place's top at 410) has its check box at (230, 13), one pixel
+  // lower. Where the pointer came onto the previous-year arrow decides
+  // where the balloon stands: below its place, at the place; on the
+  // arrow's first rows, which the place covers, just clear of the pointer,
+  // so that the next-year arrow's middle row stays free.
+  struct Way {
+    const char* name;
+    int fromX, fromY, toX, toY, steps, balloonTop;
+    const char* shot;
+  };
+  constexpr int kColumn = 397, kPastYearCheckX = 280 + 230;
+  const Way ways[] = {
+      {"up the column", kColumn, 520, kColumn, 458, 21, 410, "onscreen_view2_past_year_balloon"},
+      {"from January onto the arrow's top rows", 455, 404, 424, 446, 7, 406,
+       "onscreen_view2_past_year_balloon_from_january"},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolderWithTipsOn(s);
+    const auto view2 = StartView2ByBasic(s);
+    ASSERT_TRUE(view2);
+    const Window v = *view2;
+    s.moveTo(v, way.fromX, way.fromY);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(v, way.toX, way.toY, way.steps);
+    ASSERT_TRUE(s.settle(1500ms));
+    const auto check = FindCheckBox(s.screenshot(v, way.shot));
+    ASSERT_TRUE(check) << "no past-year balloon";
+    EXPECT_EQ(check->x(), kPastYearCheckX);
+    EXPECT_EQ(check->y(), way.balloonTop + 14) << "the past-year balloon stands elsewhere";
+    // Up to the next-year arrow's lower half, or its middle row.
+    s.moveTo(v, kColumn, way.balloonTop == 410 ? 407 : 404, 26);
+    ASSERT_TRUE(s.settle());
+    const QImage lit = s.screenshot(v, "onscreen_view2_next_year_arrow_lit");
+    EXPECT_EQ(PixelOf(lit, 368 + 7, 390 + 5), Rgb({210, 205, 255})) << "the next-year arrow is not lit";
+    const QImage caption = Caption(s, v);
+    s.press();
+    s.release();
+    ASSERT_TRUE(s.waitUntil([&] { return !(Caption(s, v) == caption); }, 60s)) << "the year stayed";
+    ASSERT_TRUE(s.waitUntil([&] { return GridDrawn(s, v); }, 60s));
+    ASSERT_TRUE(s.settle(std::chrono::milliseconds(400)));
+    ToButton(s, v, 722);
+    const auto beforeMain = s.mappedIds();
+    s.click(v, 722, 457);  // Main
+    ASSERT_TRUE(WaitForSize(s, beforeMain, 433, 460));
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(LineOf(s.readFile("PlanData.qzv"), 1), "2008");
+  }
 }
 
 }  // namespace

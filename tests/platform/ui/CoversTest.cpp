@@ -44,9 +44,11 @@ TEST(ClearPlace, ABalloonLeavesThePointerAndTheControlItPointsAtUncovered) {
       {"over its last rows, nearer below", {48, 100, 338, 74}, {60, 90, 20, 20}, {65, 105}, view1, {}, {48, 110}},
       {"the nearer side over other controls", {63, 345, 353, 74}, {91, 415, 25, 24}, {100, 416}, enhanced,
        {{91, 391, 300, 24}, {41, 280, 350, 65}}, {63, 439}},
-      {"both sides over other controls", pastYear, previousYear, {397, 446}, view2, besideTheArrow, {280, 404}},
+      // Clear of the whole arrow the box would lie over the next-year
+      // arrow's middle row (404); clear of the pointer alone it covers less.
+      {"both sides over other controls", pastYear, previousYear, {397, 446}, view2, besideTheArrow, {280, 406}},
       {"both sides over others, a tall control", {55, 268, 302, 74}, {45, 185, 342, 85}, {100, 268}, view1,
-       {{41, 289, 330, 62}, {45, 100, 342, 84}}, {55, 270}},
+       {{41, 289, 330, 62}, {45, 100, 342, 84}}, {55, 269}},
       {"the background", {5, 25, 340, 74}, {50, 60, 1, 1}, {50, 60}, view1, {{91, 391, 300, 24}}, {5, 61}},
       {"no room above", {90, -14, 340, 74}, {387, 9, 16, 17}, {394, 17}, view1, {}, {90, 26}},
       {"control taller than the room", {30, 82, 320, 74}, {42, 10, 329, 440}, {100, 120}, view1, {}, {30, 46}},
