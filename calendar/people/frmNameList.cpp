@@ -48,8 +48,8 @@ void frmNameList::Create() {
   LstNamesDBsidebar->SetColumns(1);
   LstNamesDBsidebar->SetVisible(false);
   LstNamesDBsidebar->Clear();
-  // The rows of the calendars' names databases, each one blank in front;
-  // the list sorts them as they come.
+  // The rows of the calendars' names databases, each one blank in front,
+  // in the list's own order, so that a row's index finds its stored name.
   std::vector<std::string> rows;
   rowNames_.clear();
   for (const PersonRow& r : NamesListRows(readNamesFile(), app_.view2Cursor.NameOrder)) {

@@ -26,16 +26,16 @@ using RecordLines = std::array<std::string, 16>;
 // record.
 std::vector<RecordLines> readRecords(std::string_view fileName);
 PersonRecord recordFromLines(const RecordLines& lines);
+// What a record cut short at the end of its file holds in each field line
+// it lost (a record that lost its separator alone has all its fields):
+// every writer of the record file keeps it, so the record reads as damaged
+// (LostPartOfRecord) until the person is mended or deleted.
+inline constexpr const char* kLostFieldLine = "(lost)";
 // How a record file ends, as the record readers see it: `blankTail` blank
 // lines after its last line with text (they make no record), and, when its
 // last record is cut short, the `missing` lines that complete it to 16 (0
-// when it ends whole). The readers take such a record with its lines as
-// they are, empty fields and its separator.
-// What a record completed that way holds in each field line it lost (a
-// record that lost its separator alone has all its fields): every writer
-// of the record file keeps it, so the record reads as damaged
-// (LostPartOfRecord) until the person is mended or deleted.
-inline constexpr const char* kLostFieldLine = "(lost)";
+// when it ends whole). The readers take such a record with the lines it
+// kept, kLostFieldLine for each field line it lost, and its separator.
 struct RecordFileEnd {
   size_t blankTail = 0;
   int missing = 0;

@@ -32,13 +32,13 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
 // moves up or down just clear of the control the pointer points at
 // (LastMouseControl: a panel its hover just showed under the pointer is not
 // it), to the nearer side that covers no other control of the window more
-// than the given place does; else just clear of the control or of the
-// pointer alone, whichever covers the other controls least (ClearPlace). Where the
-// pointer points at the balloon itself (its check box), the balloon is
-// redrawn where it is: the place as given. Where it points at the parent
-// itself (the box explains the background), only the pointer's own pixel is
-// kept clear. The place as given when the box's window is not shown or the
-// pointer is not over it.
+// than the given place does; else to the nearer side, just clear of the
+// control or of the pointer alone, whichever covers the other controls
+// less (ClearPlace). Where the pointer points at the balloon itself (its
+// check box), the balloon is redrawn where it is: the place as given. Where
+// it points at the parent itself (the box explains the background), only
+// the pointer's own pixel is kept clear. The place as given when the box's
+// window is not shown or the pointer is not over it.
 QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 
 // The pure rule of PlaceClearOfPointer, all in one panel's pixels: `place`
@@ -47,9 +47,9 @@ QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 // neither side lies inside `bounds`, just clear of the pointer's pixel: of
 // the two sides the nearer one inside `bounds` that covers none of the
 // `others` (the other controls) more than `place` does. Where neither side
-// of the control does, of the places inside `bounds` just clear of the
-// control or of the pointer's pixel, the one that covers the `others` least
-// beyond what `place` covers, the nearer where they tie; where no place
+// of the control does, the nearer side inside `bounds`, there just clear of
+// the control or of the pointer's pixel, whichever covers the `others` less
+// beyond what `place` covers (the control where they tie); where no place
 // clear of the pointer lies inside, the nearer one clear of the pixel.
 QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {});
 

@@ -1,7 +1,5 @@
 #include "platform/ui/SingleInstance.h"
 
-#include "platform/ui/Dialogs.h"
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -18,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include "platform/ui/Dialogs.h"
 
 namespace platform {
 
