@@ -16,52 +16,14 @@ bool Masked(const std::vector<QRect>& masks, QPoint p) {
   return std::any_of(masks.begin(), masks.end(), [&](const QRect& m) { return m.contains(p); });
 }
 
-// The pixels of one side's picture at a screen point, or nothing outside it.
+// The pixels of one picture at a screen point, or nothing outside it.
 std::optional<QRgb> PixelAt(const QImage& image, const QRect& area, QPoint p) {
   if (!area.contains(p) || image.isNull()) return std::nullopt;
   return image.pixel(p - area.topLeft()) & 0xffffffu;
 }
 
-// The screen rectangle around every pixel that differs (outside the masks),
-// and the difference picture: differing pixels red, masked ones blue, the
-// rest the before picture dimmed.
-QRect CompareScreens(const Step& a, const QImage& ia, const Step& b, const QImage& ib, QImage* picture) {
-  const QRect all = a.area | b.area;
-  std::vector<QRect> masks = a.masks;
-  masks.insert(masks.end(), b.masks.begin(), b.masks.end());
-  QImage out(all.size(), QImage::Format_RGB32);
-  QRect changed;
-  for (int y = all.top(); y <= all.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y - all.top()));
-    for (int x = all.left(); x <= all.right(); ++x) {
-      const QPoint p(x, y);
-      const auto pa = PixelAt(ia, a.area, p), pb = PixelAt(ib, b.area, p);
-      QRgb shown;
-      if (Masked(masks, p)) {
-        shown = qRgb(60, 90, 200);
-      } else if (pa != pb) {
-        shown = qRgb(255, 0, 0);
-        changed |= QRect(p, QSize(1, 1));
-      } else {
-        const QRgb c = pa.value_or(0);
-        shown = qRgb(qRed(c) / 3 + 40, qGreen(c) / 3 + 40, qBlue(c) / 3 + 40);
-      }
-      row[x - all.left()] = shown;
-    }
-  }
-  if (picture) *picture = out;
-  return changed;
-}
-
 std::map<std::string, std::string> FileMap(const fs::path& file) {
-  std::map<std::string, std::string> files;
-  std::istringstream in(platform::ReadAllBytes(file));
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t tab = line.find('\t');
-    if (tab != std::string::npos) files[line.substr(0, tab)] = line.substr(tab + 1);
-  }
-  return files;
+  return ParseFileList(platform::ReadAllBytes(file));
 }
 
 // The names of the files that one list has and the other has not, or has
@@ -110,7 +72,9 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
     if (!a.picture.empty() || !b.picture.empty()) {
       const QImage ia(QString::fromStdString(d.before.string())), ib(QString::fromStdString(d.after.string()));
       QImage picture;
-      const QRect changed = CompareScreens(a, ia, b, ib, &picture);
+      std::vector<QRect> masks = a.masks;
+      masks.insert(masks.end(), b.masks.begin(), b.masks.end());
+      const QRect changed = ScreenDifference(ia, a.area, ib, b.area, masks, &picture);
       if (!changed.isEmpty() || a.area != b.area) {
         std::ostringstream s;
         s << "screen differs in " << changed.width() << " x " << changed.height() << " at (" << changed.x() << ", "
@@ -129,8 +93,8 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
       if (!files.empty()) {
         what += (what.empty() ? "" : "; ") + std::string("files differ: ") + files;
         // The files that changed in the step, as each side kept them.
-        const std::string copies = (a.files.empty() ? b.files : a.files).substr(0, 3) + "-changed-files";
-        if (fs::exists(da / copies) || fs::exists(db / copies)) d.files = {da / copies, db / copies};
+        const std::string copies = a.changed.empty() ? b.changed : a.changed;
+        if (!copies.empty()) d.files = {da / copies, db / copies};
       }
     }
     if (what.empty()) continue;
@@ -147,6 +111,40 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
 }
 
 }  // namespace
+
+QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
+                       const std::vector<QRect>& masks, QImage* picture) {
+  const QRect all = areaA | areaB;
+  QImage out;
+  if (picture) out = QImage(all.size(), QImage::Format_RGB32);
+  QRect changed;
+  for (int y = all.top(); y <= all.bottom(); ++y) {
+    auto* row = picture ? reinterpret_cast<QRgb*>(out.scanLine(y - all.top())) : nullptr;
+    for (int x = all.left(); x <= all.right(); ++x) {
+      const QPoint p(x, y);
+      const auto pa = PixelAt(a, areaA, p), pb = PixelAt(b, areaB, p);
+      if (!row) {
+        // Only the rectangle asked for: the masks matter only where the
+        // pixels differ.
+        if (pa != pb && !Masked(masks, p)) changed |= QRect(p, QSize(1, 1));
+        continue;
+      }
+      QRgb shown;
+      if (Masked(masks, p)) {
+        shown = qRgb(60, 90, 200);
+      } else if (pa != pb) {
+        shown = qRgb(255, 0, 0);
+        changed |= QRect(p, QSize(1, 1));
+      } else {
+        const QRgb c = pa.value_or(0);
+        shown = qRgb(qRed(c) / 3 + 40, qGreen(c) / 3 + 40, qBlue(c) / 3 + 40);
+      }
+      row[x - all.left()] = shown;
+    }
+  }
+  if (picture) *picture = out;
+  return changed;
+}
 
 std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups) {
   std::vector<Difference> found;

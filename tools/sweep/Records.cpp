@@ -1,8 +1,8 @@
 // The jobs' record files and the program folder's file list.
+#include <QCryptographicHash>
 #include <algorithm>
-#include <cstdint>
+#include <cstdio>
 #include <sstream>
-#include <string_view>
 
 #include "platform/runtime/Files.h"
 #include "tools/sweep/Sweep.h"
@@ -31,16 +31,38 @@ std::vector<std::string> Split(const std::string& line, char by) {
   return parts;
 }
 
-uint64_t Digest(std::string_view bytes) {
-  uint64_t h = 1469598103934665603ull;  // FNV-1a
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
+}  // namespace
+
+bool IsProgram(const std::string& name) {
+  return std::find_if(kPrograms.begin(), kPrograms.end(), [&](const char* p) { return name == p; }) != kPrograms.end();
 }
 
-}  // namespace
+void CopyFolder(const fs::path& from, const fs::path& to,
+                const std::function<bool(const fs::path& rel, bool folder)>& keep) {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path rel = fs::relative(it->path(), from, ec);
+    const bool folder = it->is_directory();
+    if (!folder && !it->is_regular_file()) continue;
+    if (!keep(rel, folder)) {
+      if (folder) it.disable_recursion_pending();
+      continue;
+    }
+    if (folder) {
+      fs::create_directories(to / rel, ec);
+    } else {
+      fs::create_directories((to / rel).parent_path(), ec);
+      fs::copy_file(it->path(), to / rel, fs::copy_options::overwrite_existing, ec);
+    }
+  }
+}
+
+std::string ChangedFilesFolder(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%03d-changed-files", number);
+  return name;
+}
 
 fs::path JobFolder(const fs::path& out, const std::string& side, const std::string& group, const std::string& phase,
                    int part) {
@@ -53,7 +75,7 @@ void WriteSteps(const fs::path& file, const std::vector<Step>& steps) {
     std::string masks;
     for (const QRect& m : s.masks) masks += (masks.empty() ? "" : ";") + RectText(m);
     text += s.id + "\t" + s.control + "\t" + s.gesture + "\t" + s.picture + "\t" + RectText(s.area) + "\t" + masks +
-            "\t" + s.files + "\t" + s.note + "\n";
+            "\t" + s.files + "\t" + s.note + "\t" + s.changed + "\n";
   }
   platform::WriteAllBytes(file, text);
 }
@@ -75,6 +97,7 @@ std::vector<Step> ReadSteps(const fs::path& file) {
       if (!m.empty()) s.masks.push_back(RectOf(m));
     s.files = f[6];
     s.note = f[7];
+    if (f.size() > 8) s.changed = f[8];
     steps.push_back(std::move(s));
   }
   return steps;
@@ -86,16 +109,27 @@ std::string ListFiles(const fs::path& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder, ec)) {
     if (!e.is_regular_file()) continue;
     const std::string name = fs::relative(e.path(), folder, ec).string();
-    if (name == "JYX" || name == "JyxRes" || name == "JyxEph" || name == "JyxHelp") continue;
+    if (IsProgram(name)) continue;
     const std::string bytes = platform::ReadAllBytes(e.path());
-    char digest[17];
-    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(bytes)));
-    lines.push_back(name + "\t" + std::to_string(bytes.size()) + "\t" + digest);
+    // The digest only tells files apart.
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1).toHex();
+    lines.push_back(name + "\t" + std::to_string(bytes.size()) + "\t" + digest.toStdString());
   }
   std::sort(lines.begin(), lines.end());
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
   return out;
+}
+
+std::map<std::string, std::string> ParseFileList(const std::string& list) {
+  std::map<std::string, std::string> files;
+  std::istringstream in(list);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) files[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return files;
 }
 
 }  // namespace sweep

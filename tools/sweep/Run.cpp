@@ -5,8 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <set>
-#include <sstream>
 #include <memory>
 #include <thread>
 
@@ -138,12 +136,10 @@ class Run {
   // read.
   std::string readFiles(const fs::path& copies) {
     const std::string now = ListFiles(session_->folder());
-    std::istringstream was(startFiles_), is(now);
-    std::set<std::string> before;
-    for (std::string line; std::getline(was, line);) before.insert(line);
-    for (std::string line; std::getline(is, line);) {
-      if (before.count(line)) continue;
-      const std::string name = line.substr(0, line.find('\t'));
+    const auto before = ParseFileList(startFiles_);
+    for (const auto& [name, sizeAndDigest] : ParseFileList(now)) {
+      const auto was = before.find(name);
+      if (was != before.end() && was->second == sizeAndDigest) continue;
       std::error_code ec;
       const fs::path from = session_->folder() / name;
       if (fs::file_size(from, ec) > (1u << 20) || ec) continue;
@@ -256,16 +252,7 @@ class Run {
     if (a.area != b.area || a.image.size() != b.image.size()) return false;
     std::vector<QRect> masks = a.masks;
     masks.insert(masks.end(), b.masks.begin(), b.masks.end());
-    for (int y = 0; y < a.image.height(); ++y) {
-      const auto* pa = reinterpret_cast<const QRgb*>(a.image.constScanLine(y));
-      const auto* pb = reinterpret_cast<const QRgb*>(b.image.constScanLine(y));
-      for (int x = 0; x < a.image.width(); ++x) {
-        if (pa[x] == pb[x]) continue;
-        const QPoint at(a.area.x() + x, a.area.y() + y);
-        if (std::none_of(masks.begin(), masks.end(), [&](const QRect& m) { return m.contains(at); })) return false;
-      }
-    }
-    return true;
+    return ScreenDifference(a.image, a.area, b.image, b.area, masks).isEmpty();
   }
 
  private:
@@ -282,16 +269,7 @@ class Run {
 
   void CopyTemplate() {
     if (job_.templ.empty()) return;
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(job_.templ, ec)) {
-      const fs::path rel = fs::relative(e.path(), job_.templ, ec);
-      if (e.is_directory()) {
-        fs::create_directories(session_->folder() / rel, ec);
-      } else if (e.is_regular_file()) {
-        fs::create_directories((session_->folder() / rel).parent_path(), ec);
-        fs::copy_file(e.path(), session_->folder() / rel, fs::copy_options::overwrite_existing, ec);
-      }
-    }
+    CopyFolder(job_.templ, session_->folder(), [](const fs::path&, bool) { return true; });
   }
 
   void Edit(const FileEdit& e) {
@@ -354,11 +332,7 @@ class Recorder {
   explicit Recorder(const Job& job) : job_(job) { fs::create_directories(job.out); }
 
   // The folder where the files of the next step that changed are kept.
-  fs::path copiesOfNext() const {
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", count_ + 1);
-    return job_.out / (std::string(number) + "-changed-files");
-  }
+  fs::path copiesOfNext() const { return job_.out / ChangedFilesFolder(count_ + 1); }
 
   void add(const std::string& control, const std::string& gesture, const Shot& shot, const std::string& files = {},
            const std::string& note = {}) {
@@ -379,6 +353,7 @@ class Recorder {
       step.files = stem + ".files";
       platform::WriteAllBytes(job_.out / step.files, files);
     }
+    if (fs::exists(job_.out / ChangedFilesFolder(count_))) step.changed = ChangedFilesFolder(count_);
     step.note = note;
     std::fprintf(stderr, "%7.1f s  %s%s\n", std::chrono::duration<double>(Clock::now() - started_).count(),
                  step.id.c_str(), note.empty() ? "" : (" (" + note + ")").c_str());
@@ -500,10 +475,7 @@ void StartPhase(const Job& job, Recorder& rec) {
     rec.failed("first-start", "no X server");
     return;
   }
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(job.programs, ec))
-    if (e.is_regular_file() && e.path().extension() == ".qzv")
-      fs::copy_file(e.path(), s.folder() / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+  CopyFolder(job.programs, s.folder(), [](const fs::path& rel, bool folder) { return !folder && rel.extension() == ".qzv"; });
   const auto window = s.start() ? s.waitForWindowWhere([](const Window& w) { return w.title == "Solvane Calendar"; },
                                                        90s)
                                 : std::nullopt;
@@ -527,17 +499,8 @@ void StartPhase(const Job& job, Recorder& rec) {
   // files stay as the start left them.
   kill(-s.pid(), SIGKILL);
   s.waitForExit(60s);
-  const fs::path templ = job.out / "template";
-  fs::create_directories(templ, ec);
-  for (const auto& e : fs::recursive_directory_iterator(s.folder(), ec)) {
-    const fs::path rel = fs::relative(e.path(), s.folder(), ec);
-    const std::string name = rel.string();
-    if (name == "JYX" || name == "JyxRes" || name == "JyxEph" || name == "JyxHelp") continue;
-    if (e.is_directory())
-      fs::create_directories(templ / rel, ec);
-    else if (e.is_regular_file())
-      fs::copy_file(e.path(), templ / rel, fs::copy_options::overwrite_existing, ec);
-  }
+  CopyFolder(s.folder(), job.out / "template",
+             [](const fs::path& rel, bool folder) { return folder || !IsProgram(rel.string()); });
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,16 @@ namespace sweep {
 namespace fs = std::filesystem;
 using testsupport::onscreen::Session;
 using testsupport::onscreen::Window;
+
+// The four programs a folder of programs holds.
+inline constexpr std::array<const char*, 4> kPrograms = {"JYX", "JyxRes", "JyxEph", "JyxHelp"};
+bool IsProgram(const std::string& name);
+
+// Copies what `keep` takes under `from` (by its path relative to `from`;
+// `folder` tells a folder) to the same place under `to`, folders made as
+// they come; a folder that `keep` refuses is not entered.
+void CopyFolder(const fs::path& from, const fs::path& to,
+                const std::function<bool(const fs::path& rel, bool folder)>& keep);
 
 // A control of a window: its name as the code names it, its rectangle in
 // window pixels and, for a control whose hover shows a tip balloon with a
@@ -76,7 +88,12 @@ struct Step {
   std::vector<QRect> masks;  // screen rectangles that time alone changes
   std::string files;    // the folder's file list (relative), or empty
   std::string note;     // what the job noticed ("no window", ...)
+  std::string changed;  // the folder of the files the step changed (relative), or empty
 };
+
+// The folder (relative to the job's) that keeps the files the step numbered
+// `number` (from 1) changed.
+std::string ChangedFilesFolder(int number);
 
 // A job: one side, one window, its hover or click phase, one part of it.
 struct Job {
@@ -102,6 +119,8 @@ int RunJob(const Job& job);
 // The file list of a program folder (the programs left out), one line a
 // file: its name, size and a digest of its bytes.
 std::string ListFiles(const fs::path& folder);
+// Such a list read back: each file's name to its size and digest.
+std::map<std::string, std::string> ParseFileList(const std::string& list);
 
 // --- Comparison -------------------------------------------------------------
 
@@ -111,6 +130,14 @@ struct Difference {
   fs::path before, after, diff;  // the picture pair and the difference picture (may be empty)
   std::pair<fs::path, fs::path> files;  // the changed files each side kept, when files differ
 };
+
+// The screen rectangle around every pixel outside the masks that differs
+// between two pictures, each standing at its area on the screen (a pixel
+// that only one covers differs), and, when `picture` is given, the
+// difference picture: differing pixels red, masked ones blue, the rest the
+// first picture dimmed.
+QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
+                       const std::vector<QRect>& masks, QImage* picture = nullptr);
 
 // Compares the records of both sides of every job of the groups under
 // `out`; writes the difference pictures under out/diff.

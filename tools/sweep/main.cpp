@@ -40,7 +40,7 @@ int Usage() {
 }
 
 bool HasPrograms(const fs::path& folder) {
-  for (const char* p : {"JYX", "JyxRes", "JyxEph", "JyxHelp"})
+  for (const char* p : kPrograms)
     if (!fs::is_regular_file(folder / p)) return false;
   return true;
 }
@@ -179,12 +179,9 @@ int Coordinate(int argc, char** argv) {
     const fs::path copy = out / "programs" / side;
     fs::remove_all(copy, ec);
     fs::create_directories(copy);
-    for (const auto& e : fs::directory_iterator(from, ec)) {
-      const std::string name = e.path().filename().string();
-      const bool program = name == "JYX" || name == "JyxRes" || name == "JyxEph" || name == "JyxHelp";
-      if (e.is_regular_file() && (program || e.path().extension() == ".qzv"))
-        fs::copy_file(e.path(), copy / name, fs::copy_options::overwrite_existing, ec);
-    }
+    CopyFolder(from, copy, [](const fs::path& rel, bool folder) {
+      return !folder && (IsProgram(rel.string()) || rel.extension() == ".qzv");
+    });
     sides[side] = copy;
   }
   std::vector<Job> starts;
@@ -274,11 +271,12 @@ int Coordinate(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--job") == 0) {
-    if (argc != 10) return 2;
-    // Pictures are read and written without a display of our own.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+  const bool isJob = argc >= 2 && std::strcmp(argv[1], "--job") == 0;
+  if (isJob && argc != 10) return 2;
+  // Pictures are read and written without a display of our own.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  if (isJob) {
     Job job;
     job.side = argv[2];
     job.group = argv[3];
@@ -290,7 +288,5 @@ int main(int argc, char** argv) {
     job.out = argv[9];
     return RunJob(job);
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
   return Coordinate(argc, argv);
 }
