@@ -400,14 +400,12 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
     SCOPED_TRACE(size.name);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    WriteRestoredFolder(s);
+    if (size.tips)
+      WriteRestoredFolderWithTipsOn(s);
+    else
+      WriteRestoredFolder(s);
     s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
     s.writeFile("Pref.qzv", ShippedPrefsWith({{3, size.viewMode}}));
-    if (size.tips) {
-      std::string tips = " 1 \r\n";
-      for (int n = 1; n <= 50; ++n) tips += " 0 \r\n";
-      s.writeFile("TipCheckCalSmall.qzv", tips);
-    }
     ASSERT_TRUE(s.start());
     const auto view1 = WaitForSize(s, 433, size.height);
     ASSERT_TRUE(view1) << "view 1 never appeared";
