@@ -467,13 +467,22 @@ struct Session::Impl {
       look.bytes.assign(part ? part->data : nullptr, part ? part->data + n : nullptr);
       return true;
     }
-    const int sw = DisplayWidth(dpy, DefaultScreen(dpy)), sh = DisplayHeight(dpy, DefaultScreen(dpy));
-    XImage* copy = image(0, 0, sw, sh);
-    QImage now = copy ? ToQImage(copy) : QImage();
-    if (copy) XDestroyImage(copy);
+    QImage now = readScreen(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
     if (now == look.picture) return false;
     look.picture = std::move(now);
     return true;
+  }
+
+  // The part of an area that is on the screen, read through shared memory
+  // where there is some, else through XGetImage; a null image when none of
+  // the area is on the screen.
+  QImage readScreen(int x, int y, int w, int h) {
+    if (XImage* shared = shmArea(x, y, w, h)) return ToQImage(shared);
+    XImage* copy = image(x, y, w, h);
+    if (!copy) return {};
+    QImage q = ToQImage(copy);
+    XDestroyImage(copy);
+    return q;
   }
 
   XImage* image(int x, int y, int w, int h) const {
@@ -1030,15 +1039,8 @@ QImage Session::grab(const Window& w) const {
   // The parts off the screen stay black.
   QImage out(w.width, w.height, QImage::Format_RGB32);
   out.fill(Qt::black);
-  QImage part;
-  if (XImage* shared = impl_->shmArea(w.x, w.y, w.width, w.height)) {
-    part = ToQImage(shared);
-  } else {
-    XImage* image = impl_->image(w.x, w.y, w.width, w.height);
-    if (!image) return out;
-    part = ToQImage(image);
-    XDestroyImage(image);
-  }
+  const QImage part = impl_->readScreen(w.x, w.y, w.width, w.height);
+  if (part.isNull()) return out;
   const int ox = std::max(0, -w.x), oy = std::max(0, -w.y);
   for (int y = 0; y < part.height(); ++y)
     std::memcpy(out.scanLine(y + oy) + ox * 4, part.constScanLine(y), std::size_t(part.width()) * 4);
@@ -1049,14 +1051,7 @@ QImage Session::grabScreen() const {
   if (!impl_->display) return {};
   const int width = DisplayWidth(impl_->dpy, DefaultScreen(impl_->dpy));
   const int height = DisplayHeight(impl_->dpy, DefaultScreen(impl_->dpy));
-  if (XImage* shared = impl_->shmArea(0, 0, width, height)) return ToQImage(shared);
-  const int sw = DisplayWidth(impl_->dpy, DefaultScreen(impl_->dpy));
-  const int sh = DisplayHeight(impl_->dpy, DefaultScreen(impl_->dpy));
-  XImage* image = impl_->image(0, 0, sw, sh);
-  if (!image) return {};
-  QImage q = ToQImage(image);
-  XDestroyImage(image);
-  return q;
+  return impl_->readScreen(0, 0, width, height);
 }
 
 QImage Session::screenshot(const Window& w, std::string_view name) const {
