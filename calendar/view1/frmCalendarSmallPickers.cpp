@@ -577,6 +577,7 @@ void frmCalendarSmall::lblItemCat_MouseMove(int, int, float, float) {
   if (a.view1.ItemCatComboOpen == 0) {
     lblItemCat->SetCaption(a.words.View1Captions[22]);
     showSearchNote(*this, 40, std::string(t::ClickForCategoryList), 8);
+    pickers.itemComboNote = false;
   } else {
     lblItemCat->SetCaption(a.words.View1Captions[23]);
   }
@@ -603,8 +604,15 @@ void frmCalendarSmall::lblItemCat_MouseUp(int, int, float, float) {
   }
 }
 
+// The pointer come onto the item combo's place: the face goes and bares the
+// combo, with the list's name in the note box and (tips on) the combo's
+// balloon. An arrival that finds the combo's note not up is a new one, whose
+// balloon shows even when the pointer skipped the bar's margin that lets it
+// show again (it came from outside the window, or a busy machine merged its
+// moves).
 void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   AppState& a = app();
+  if (!itemComboNoteUp()) a.tips.TipHover = 0;
   toggleFace(*this, false);
   if (MenuButtonHover == 1) {
     MenuButtonHover = 0;
@@ -615,10 +623,20 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   Menu4ButtonsOff();
   const std::string& list = a.picks.ItemListChangePending == 1 ? a.picks.PickedListName : a.items.CurrentItemList;
   showSearchNote(*this, 87, a.words.View1Captions[24] + list, 14);
+  pickers.itemComboNote = true;
   CmboItem->SetVisible(true);
   PicCmboItemCat->SetVisible(false);
   searchBarTip(*this, t::ComboItemTipName);
 }
+
+// The bare combo reached with no move over its face (the face went at an
+// earlier arrival, and the pointer left without crossing the bar's margin,
+// which lays the face back): the arrival is the face's.
+void frmCalendarSmall::CmboItem_MouseMove(int Button, int Shift, float X, float Y) {
+  if (!itemComboNoteUp()) PicCmboItemCat_MouseMove(Button, Shift, X, Y);
+}
+
+bool frmCalendarSmall::itemComboNoteUp() { return pickers.itemComboNote && PicTip(1).Visible(); }
 
 void frmCalendarSmall::PicSearchBar_MouseMove(int, int, float, float) {
   AppState& a = app();

@@ -6,8 +6,10 @@
 // it, a popup left open going when another control's F1 box opens, the
 // entries of the Full size's item list starting at one place whoever filled
 // the list, a popup opened by the pointer come to rest on its own top row,
-// and the search bar's item combo bared by its face's hover and dropped by
-// a click however the pointer came.
+// the search bar's item combo bared by its face's hover and dropped by a
+// click however the pointer came, from the window or from outside it (with
+// the list's name and the combo's balloon), and the recent-names popup over
+// the day list however the pointer comes up to the label from the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +91,61 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFrom
     hoverNameLabel(s, *view1);
     s.screenshot(*view1, std::string("view1_onscreen_recent_names_after_") + (p.button == 1 ? "text" : "agenda"));
     EXPECT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
+  }
+}
+
+// The person label reached straight up from the day list, as a user goes
+// to it: in one motion, and in small moves up over the list and the heading,
+// neither crossing the window's background. Over the list just opened, after
+// a day's text opened from the list was closed, and after the agenda of a
+// day of the list, with another day picked in its strip, was closed: each
+// time the popup opens over the list.
+TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComesUpFromIt) {
+  constexpr int kListX = 110, kListY = 200;    // a line of the list, below the popup's place
+  constexpr int kLabelX = 110, kLabelY = 75;   // the person label, straight above it
+  constexpr int kStripDayX = 41 + 10 * 5 - 5, kStripDayY = 102 + 187 + 15;  // day 5 of the agenda's strip
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  BringMenus(s, *view1);
+  s.click(*view1, kDayListIconX, kDayListIconY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not open";
+  const struct Panel {
+    const char* name;
+    int button;     // that opens the panel over the list (0: none)
+    bool stripDay;  // a day of the agenda's strip picked
+  } panels[] = {{"list_opened", 0, false}, {"after_text", 1, false}, {"after_agenda_strip", 3, true}};
+  const struct Way {
+    const char* name;
+    int steps;
+  } ways[] = {{"one_motion", 1}, {"small_moves", 8}};
+  for (const Panel& p : panels) {
+    SCOPED_TRACE(p.name);
+    if (p.button != 0) {
+      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
+      s.click(*view1, kDayOneX, kDayOneY, p.button);
+      ASSERT_TRUE(s.settle());
+      ASSERT_NE(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
+      if (p.stripDay) {
+        s.click(*view1, kStripDayX, kStripDayY);
+        ASSERT_TRUE(s.settle());
+      }
+      s.click(*view1, kExitX, kExitY);
+      ASSERT_TRUE(s.settle());
+      ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+    }
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      s.moveTo(*view1, kListX, kListY);
+      ASSERT_TRUE(s.settle());
+      ASSERT_FALSE(namesPopupShown(s, *view1)) << "the popup stayed over the list";
+      s.moveTo(*view1, kLabelX, kLabelY, way.steps);
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*view1, std::string("view1_onscreen_recent_names_from_list_") + p.name + "_" + way.name);
+      EXPECT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
+    }
   }
 }
 
@@ -440,6 +497,90 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
       s.screenshot(*list, shot + "_list");
       s.key("Escape");
       ASSERT_TRUE(s.waitForWindowGone(*list, 30s)) << "the list stayed after Escape";
+      ASSERT_TRUE(s.settle());
+    }
+  }
+}
+
+// The item combo's place reached from outside the window, as a user comes
+// back to it: in one motion, or in two or three fast moves that cross no
+// part of the search bar (the moves over the bar's margin lay the face back
+// over the combo). Before each arrival the pointer has crossed the window's
+// background, which shows the bar and takes the note away, and left the
+// window again. The first arrival of the run comes onto the face; the later
+// ones onto the combo that the face's going bared, the pointer having left
+// it straight out of the window. Each arrival shows the combo with
+// the list's name in the note box and, with the tips on, the combo's
+// balloon (tip 3) near the bar; a click drops the combo's list. In the Main
+// size with the tips off and on, and in the Enhanced size, whose bar stands
+// 160 pixels lower.
+TEST(View1PopupsOnScreen, TheItemCombosNoteShowsHoweverThePointerComesFromOutsideTheWindow) {
+  const struct Size {
+    const char* name;
+    int viewMode, height;
+    int down;     // how much lower the bar stands than in the Main size
+    bool tips;    // the tip balloons on
+    int noteTop;  // the note box with the list's name
+  } sizes[] = {{"main", 0, 460, 0, false, 345}, {"main_tips", 0, 460, 0, true, 395},
+               {"enhanced_tips", 1, 593, 160, true, 555}};
+  constexpr Rgb kNoteBack{235, 235, 250}, kBalloonText{140, 120, 110};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    if (size.tips)
+      WriteRestoredFolderWithTipsOn(s);
+    else
+      WriteRestoredFolder(s);
+    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+    s.writeFile("Pref.qzv", ShippedPrefsWith({{3, size.viewMode}}));
+    ASSERT_TRUE(s.start());
+    const auto view1 = WaitForSize(s, 433, size.height);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    ASSERT_TRUE(s.settle());
+    const int comboX = 150, comboY = 381 + size.down;
+    const struct Arrival {
+      const char* name;
+      int fromX, fromY;  // outside the window
+      int moves;
+    } arrivals[] = {{"one_motion", comboX, size.height + 60, 1},
+                    {"two_moves", comboX, size.height + 60, 2},
+                    {"three_moves", 433 + 60, comboY, 3}};
+    for (const Arrival& arrival : arrivals) {
+      SCOPED_TRACE(arrival.name);
+      const std::string shot = std::string("view1_onscreen_item_combo_from_outside_") + size.name + "_" + arrival.name;
+      // Into the window over its background, which brings the search bar
+      // (and takes the note away), and straight out again.
+      s.moveTo(*view1, kBackgroundX, 250, 1);
+      ASSERT_TRUE(s.settle());
+      ASSERT_NE(s.pixel(*view1, 92, size.noteTop + 19), kNoteBack) << "the background left the note up";
+      s.moveTo(*view1, -40, 250, 1);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view1, arrival.fromX, arrival.fromY, 1);
+      s.moveTo(*view1, comboX, comboY, arrival.moves);
+      ASSERT_TRUE(s.settle(1s));
+      const QImage rest = s.screenshot(*view1, shot);
+      EXPECT_EQ(PixelOf(rest, 92, size.noteTop + 19), kNoteBack) << "no note box with the list's name";
+      if (size.tips) {
+        // The balloon near the bar, whatever rows it keeps clear of the combo.
+        int text = 0;
+        for (int y = comboY - 80; y < comboY + 40; ++y)
+          for (int x = 0; x < 433; ++x) text += PixelOf(rest, x, y) == kBalloonText;
+        EXPECT_GT(text, 40) << "no balloon of the combo";
+      }
+      const auto before = s.mappedIds();
+      s.press();
+      s.release();
+      const auto list = s.waitForNewWindow(
+          before, [&](const Window& w) { return w.id != view1->id && w.width >= 150 && w.height > 40; }, 20s);
+      EXPECT_TRUE(list) << "the click dropped no list";
+      if (list) {
+        s.key("Escape");
+        ASSERT_TRUE(s.waitForWindowGone(*list, 30s)) << "the list stayed after Escape";
+        ASSERT_TRUE(s.settle());
+      }
+      // Straight out of the window: the combo stays bare.
+      s.moveTo(*view1, comboX, size.height + 60, 1);
       ASSERT_TRUE(s.settle());
     }
   }
