@@ -604,15 +604,8 @@ void frmCalendarSmall::lblItemCat_MouseUp(int, int, float, float) {
   }
 }
 
-// The pointer come onto the item combo's place: the face goes and bares the
-// combo, with the list's name in the note box and (tips on) the combo's
-// balloon. An arrival that finds the combo's note not up is a new one, whose
-// balloon shows even when the pointer skipped the bar's margin that lets it
-// show again (it came from outside the window, or a busy machine merged its
-// moves).
 void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   AppState& a = app();
-  if (!itemComboNoteUp()) a.tips.TipHover = 0;
   toggleFace(*this, false);
   if (MenuButtonHover == 1) {
     MenuButtonHover = 0;
@@ -629,11 +622,16 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   searchBarTip(*this, t::ComboItemTipName);
 }
 
-// The bare combo reached with no move over its face (the face went at an
+// The bare combo reached with no move over its face: the face went at an
 // earlier arrival, and the pointer left without crossing the bar's margin,
-// which lays the face back): the arrival is the face's.
+// whose hover lays the face back and lets the balloon show again (it left
+// the window, or a busy machine merged its moves over the margin). A move
+// that finds the combo's note not up is such an arrival, and it is the
+// face's: the note with the list's name and (tips on) the combo's balloon.
 void frmCalendarSmall::CmboItem_MouseMove(int Button, int Shift, float X, float Y) {
-  if (!itemComboNoteUp()) PicCmboItemCat_MouseMove(Button, Shift, X, Y);
+  if (itemComboNoteUp()) return;
+  app().tips.TipHover = 0;
+  PicCmboItemCat_MouseMove(Button, Shift, X, Y);
 }
 
 bool frmCalendarSmall::itemComboNoteUp() { return pickers.itemComboNote && PicTip(1).Visible(); }
