@@ -105,6 +105,7 @@ struct View1PickerState {
   std::vector<std::string> itemsEditorOpened;  // RecentItems.qzv's entries when the editor opened
   int compareCloseHover = 0;                   // 1 while the comparison's Close button is lit
   int itemCatButtonDown = 0;                   // 1 between a press on the search bar's toggle and its release
+  bool itemComboNote = false;                  // PicTip(1) was last drawn with the item combo's note
   EditorDrag editorDrag;                       // the drag of a row of either editor
 };
 
@@ -515,6 +516,7 @@ class frmCalendarSmall : public platform::Form {
   void CmboItem_Click();
   void CmboItem_GotFocus();
   void CmboItem_DropDown();
+  void CmboItem_MouseMove(int Button, int Shift, float X, float Y);
   void CmboCategory_Click();
   void CmboCategory_DropDown();
   // The category selector: a list picked fills ListItems.
@@ -886,6 +888,9 @@ class frmCalendarSmall : public platform::Form {
   void SayPersonRefused(const PersonPick& pick, const std::string& storedName);
   void PickerListHover(int topic, int area);
   void PickSearchListEntry(platform::ListBox& list);
+  // The note box shows the item combo's note (the pointer has arrived on
+  // the combo's place and not left it for another part of the window).
+  bool itemComboNoteUp();
   // Paints one of the date bar's flat buttons (back colour and frame).
   void PaintFlatButton(PB* box, platform::Color back);
   // One cell of the month strip in the given back colour with its frame.

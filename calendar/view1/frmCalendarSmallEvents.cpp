@@ -68,6 +68,7 @@ void frmCalendarSmall::WireEvents() {
   CmboItem->Click = [this] { CmboItem_Click(); };
   CmboItem->GotFocus = [this] { CmboItem_GotFocus(); };
   CmboItem->DropDown = [this] { CmboItem_DropDown(); };
+  CmboItem->MouseMove = HandlerOf(this, &frmCalendarSmall::CmboItem_MouseMove);
   CmboCategory->Click = [this] { CmboCategory_Click(); };
   CmboCategory->DropDown = [this] { CmboCategory_DropDown(); };
 

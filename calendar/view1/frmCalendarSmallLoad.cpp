@@ -348,6 +348,9 @@ void frmCalendarSmall::LoadSearchBar() {
   CmboCategory->SetForeColor(RGB(50, 50, 50));
   CmboCategory->SetFont({"Arial", 8, true});
   CmboCategory->SetVisible(false);
+  // The face lies over the combos it stands for until the pointer comes
+  // onto it.
+  PicCmboItemCat->raise();
   a.view1.ItemCatComboOpen = 0;
 }
 

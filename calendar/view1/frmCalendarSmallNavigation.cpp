@@ -622,6 +622,11 @@ void frmCalendarSmall::TextOrAgendaExit() {
   // long-term bars' clicks off while the list is shown.
   c.CentrePanelLevel = std::max(0, c.CentrePanelLevel - 1);
   c.CentrePanelOpen = 0;
+  // The heading takes the pointer again, as over a list just opened: the
+  // text's opening (or a day picked in the agenda's strip) disabled it, and
+  // the person label's popup must open however the pointer comes up to it
+  // from the list, not only after it crossed the window's background.
+  Picture2->SetEnabled(true);
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(120, 120, 120));
   PicCalVertScreen->SetVisible(true);

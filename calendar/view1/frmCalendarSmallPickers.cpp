@@ -577,6 +577,7 @@ void frmCalendarSmall::lblItemCat_MouseMove(int, int, float, float) {
   if (a.view1.ItemCatComboOpen == 0) {
     lblItemCat->SetCaption(a.words.View1Captions[22]);
     showSearchNote(*this, 40, std::string(t::ClickForCategoryList), 8);
+    pickers.itemComboNote = false;
   } else {
     lblItemCat->SetCaption(a.words.View1Captions[23]);
   }
@@ -615,10 +616,25 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
   Menu4ButtonsOff();
   const std::string& list = a.picks.ItemListChangePending == 1 ? a.picks.PickedListName : a.items.CurrentItemList;
   showSearchNote(*this, 87, a.words.View1Captions[24] + list, 14);
+  pickers.itemComboNote = true;
   CmboItem->SetVisible(true);
   PicCmboItemCat->SetVisible(false);
   searchBarTip(*this, t::ComboItemTipName);
 }
+
+// The bare combo reached with no move over its face: the face went at an
+// earlier arrival, and the pointer left without crossing the bar's margin,
+// whose hover lays the face back and lets the balloon show again (it left
+// the window, or a busy machine merged its moves over the margin). A move
+// that finds the combo's note not up is such an arrival, and it is the
+// face's: the note with the list's name and (tips on) the combo's balloon.
+void frmCalendarSmall::CmboItem_MouseMove(int Button, int Shift, float X, float Y) {
+  if (itemComboNoteUp()) return;
+  app().tips.TipHover = 0;
+  PicCmboItemCat_MouseMove(Button, Shift, X, Y);
+}
+
+bool frmCalendarSmall::itemComboNoteUp() { return pickers.itemComboNote && PicTip(1).Visible(); }
 
 void frmCalendarSmall::PicSearchBar_MouseMove(int, int, float, float) {
   AppState& a = app();

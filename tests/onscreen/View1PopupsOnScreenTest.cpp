@@ -6,11 +6,14 @@
 // it, a popup left open going when another control's F1 box opens, the
 // entries of the Full size's item list starting at one place whoever filled
 // the list, a popup opened by the pointer come to rest on its own top row,
-// and the search bar's item combo bared by its face's hover and dropped by
-// a click however the pointer came.
+// the search bar's item combo bared by its face's hover and dropped by a
+// click however the pointer came, from the window or from outside it (with
+// the list's name and the combo's balloon), and the recent-names popup over
+// the day list however the pointer comes up to the label from the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -57,6 +60,32 @@ bool namesPopupShown(const Session& s, const Window& view1) {
          s.pixel(view1, kNamesPopupLeft + 160, kClearOfHintY) == kPopupBack;
 }
 
+// The day list opened from its icon in the date bar, the menu panels
+// brought first: its thumb shows at the top of its track.
+void openDayList(Session& s, const Window& view1) {
+  BringMenus(s, view1);
+  s.click(view1, kDayListIconX, kDayListIconY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(s.pixel(view1, kThumbX, kThumbY), kThumb) << "the day list did not open";
+}
+
+// Over the open day list, day 1's text (left button) or its agenda (right
+// button) opened, a day picked in the agenda's strip when `stripDay` is
+// above 0, and the panel closed by its close button: the list is back.
+void openAndCloseAPanelFromTheList(Session& s, const Window& view1, int button, int stripDay = 0) {
+  ByWayOf(s, view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
+  s.click(view1, kDayOneX, kDayOneY, button);
+  ASSERT_TRUE(s.settle());
+  ASSERT_NE(s.pixel(view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
+  if (stripDay > 0) {
+    s.click(view1, 41 + 10 * stripDay - 5, 102 + 187 + 15);  // the agenda's strip
+    ASSERT_TRUE(s.settle());
+  }
+  s.click(view1, kExitX, kExitY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(s.pixel(view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+}
+
 // Over the day list a day's text (left button) or its agenda (right
 // button) opened from the list and closed again: the list is back, and the
 // person label, hovered, opens the recent-names popup over it.
@@ -65,10 +94,7 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFrom
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
-  BringMenus(s, *view1);
-  s.click(*view1, kDayListIconX, kDayListIconY);
-  ASSERT_TRUE(s.settle());
-  ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not open";
+  ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
   hoverNameLabel(s, *view1);
   s.screenshot(*view1, "view1_onscreen_recent_names_over_day_list");
   ASSERT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list just opened";
@@ -79,16 +105,51 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFrom
   } panels[] = {{"day text", 1}, {"agenda", 3}};
   for (const auto& p : panels) {
     SCOPED_TRACE(p.panel);
-    ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
-    s.click(*view1, kDayOneX, kDayOneY, p.button);
-    ASSERT_TRUE(s.settle());
-    ASSERT_NE(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
-    s.click(*view1, kExitX, kExitY);
-    ASSERT_TRUE(s.settle());
-    ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+    ASSERT_NO_FATAL_FAILURE(openAndCloseAPanelFromTheList(s, *view1, p.button));
     hoverNameLabel(s, *view1);
     s.screenshot(*view1, std::string("view1_onscreen_recent_names_after_") + (p.button == 1 ? "text" : "agenda"));
     EXPECT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
+  }
+}
+
+// The person label reached straight up from the day list, as a user goes
+// to it: in one motion, and in small moves up over the list and the heading,
+// neither crossing the window's background. Over the list just opened, after
+// a day's text opened from the list was closed, and after the agenda of a
+// day of the list, with another day picked in its strip, was closed: each
+// time the popup opens over the list.
+TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComesUpFromIt) {
+  constexpr int kListX = 110, kListY = 200;    // a line of the list, below the popup's place
+  constexpr int kLabelX = 110, kLabelY = 75;   // the person label, straight above it
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
+  const struct Panel {
+    const char* name;
+    int button;    // that opens the panel over the list (0: none)
+    int stripDay;  // the day picked in the agenda's strip (0: none)
+  } panels[] = {{"list_opened", 0, 0}, {"after_text", 1, 0}, {"after_agenda_strip", 3, 5}};
+  const struct Way {
+    const char* name;
+    int steps;
+  } ways[] = {{"one_motion", 1}, {"small_moves", 8}};
+  for (const Panel& p : panels) {
+    SCOPED_TRACE(p.name);
+    if (p.button != 0) {
+      ASSERT_NO_FATAL_FAILURE(openAndCloseAPanelFromTheList(s, *view1, p.button, p.stripDay));
+    }
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      s.moveTo(*view1, kListX, kListY);
+      ASSERT_TRUE(s.settle());
+      ASSERT_FALSE(namesPopupShown(s, *view1)) << "the popup stayed over the list";
+      s.moveTo(*view1, kLabelX, kLabelY, way.steps);
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*view1, std::string("view1_onscreen_recent_names_from_list_") + p.name + "_" + way.name);
+      EXPECT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
+    }
   }
 }
 
@@ -375,6 +436,54 @@ TEST(View1PopupsOnScreen, APopupOpenedFromItsLabelsLastRowShowsAndLightsItsRows)
   }
 }
 
+// A view size whose search bar the journeys below work, with the tip
+// balloons on or off.
+struct BarSize {
+  const char* name;
+  int viewMode, height;  // Preferences line 3, and view 1's height
+  int down;              // how much lower the bar stands than in the Main size
+  bool tips;             // the tip balloons on
+  int noteTop;           // the note box with the list's name
+  int balloonTop;        // the item combo's balloon at its own place
+};
+constexpr Rgb kNoteBack{235, 235, 250}, kBalloonText{140, 120, 110};
+
+// JYX started in a restored folder in that size (the F1 box off): view 1
+// once it has appeared.
+std::optional<Window> startInViewSize(Session& s, const BarSize& size) {
+  if (size.tips)
+    WriteRestoredFolderWithTipsOn(s);
+  else
+    WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, size.viewMode}}));
+  if (!s.start()) return std::nullopt;
+  return WaitForSize(s, 433, size.height);
+}
+
+// The pixels of a colour in a rectangle of a grab (a balloon's text).
+int pixelsOf(const QImage& shot, Rgb colour, int left, int top, int width, int height) {
+  int n = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) n += PixelOf(shot, x, y) == colour;
+  return n;
+}
+
+// A click where the pointer rests on the item combo drops its list (a new
+// window of the program at least 150 wide), which Escape closes again.
+void clickDropsTheComboList(Session& s, const Window& view1, const std::string& shot) {
+  const auto before = s.mappedIds();
+  s.press();
+  s.release();
+  const auto list = s.waitForNewWindow(
+      before, [&](const Window& w) { return w.id != view1.id && w.width >= 150 && w.height > 40; }, 20s);
+  ASSERT_TRUE(list) << "the click dropped no list";
+  s.screenshot(*list, shot + "_list");
+  s.key("Escape");
+  ASSERT_TRUE(s.waitForWindowGone(*list, 30s)) << "the list stayed after Escape";
+  ASSERT_TRUE(s.settle());
+}
+
 // The search bar's item combo lies under a face that the face's hover
 // takes away. The pointer come from the background into the bar and onto
 // the face, in one motion or in moves of 6 pixels along it, and left at rest
@@ -387,27 +496,12 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
     const char* name;
     int moves;  // of 6 pixels from x 96; 0: one motion onto the face's middle
   } paths[] = {{"one motion", 0}, {"1 move", 1}, {"7 moves", 7}, {"8 moves", 8}, {"9 moves", 9}, {"10 moves", 10}};
-  const struct Size {
-    const char* name;
-    int viewMode, height;
-    int down;       // how much lower the bar stands than in the Main size
-    bool tips;      // the tip balloons on
-    int noteTop;    // the note box below the bar
-    int balloonTop; // the combo's balloon
-  } sizes[] = {{"main", 0, 460, 0, false, 345, 0}, {"enhanced_tips", 1, 593, 160, true, 555, 494}};
-  constexpr Rgb kNoteBack{235, 235, 250}, kBalloonText{140, 120, 110};
-  for (const Size& size : sizes) {
+  const BarSize sizes[] = {{"main", 0, 460, 0, false, 345, 0}, {"enhanced_tips", 1, 593, 160, true, 555, 494}};
+  for (const BarSize& size : sizes) {
     SCOPED_TRACE(size.name);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    if (size.tips)
-      WriteRestoredFolderWithTipsOn(s);
-    else
-      WriteRestoredFolder(s);
-    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
-    s.writeFile("Pref.qzv", ShippedPrefsWith({{3, size.viewMode}}));
-    ASSERT_TRUE(s.start());
-    const auto view1 = WaitForSize(s, 433, size.height);
+    const auto view1 = startInViewSize(s, size);
     ASSERT_TRUE(view1) << "view 1 never appeared";
     const int faceY = 381 + size.down;
     for (const Path& path : paths) {
@@ -425,21 +519,66 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
       const QImage rest = s.screenshot(*view1, shot + "_rest");
       EXPECT_EQ(PixelOf(rest, 92, size.noteTop + 19), kNoteBack) << "no note box with the list's name";
       if (size.tips) {
-        int text = 0;
-        for (int y = size.balloonTop - 8; y < size.balloonTop + 40; ++y)
-          for (int x = 15; x < 15 + 290; ++x) text += PixelOf(rest, x, y) == kBalloonText;
-        EXPECT_GT(text, 40) << "no balloon of the combo";
+        EXPECT_GT(pixelsOf(rest, kBalloonText, 15, size.balloonTop - 8, 290, 48), 40) << "no balloon of the combo";
       }
-      const auto before = s.mappedIds();
-      s.press();
-      s.release();
-      const auto list = s.waitForNewWindow(
-          before, [&](const Window& w) { return w.id != view1->id && w.width >= 150 && w.height > 40; }, 20s);
-      EXPECT_TRUE(list) << "the click dropped no list";
-      if (!list) continue;
-      s.screenshot(*list, shot + "_list");
-      s.key("Escape");
-      ASSERT_TRUE(s.waitForWindowGone(*list, 30s)) << "the list stayed after Escape";
+      ASSERT_NO_FATAL_FAILURE(clickDropsTheComboList(s, *view1, shot));
+    }
+  }
+}
+
+// The item combo's place reached from outside the window, as a user comes
+// back to it: in one motion, or in two or three fast moves that cross no
+// part of the search bar (the moves over the bar's margin lay the face back
+// over the combo). Before each arrival the pointer has crossed the window's
+// background, which shows the bar and takes the note away, and left the
+// window again. The first arrival of the run comes onto the face; the later
+// ones onto the combo that the face's going bared, the pointer having left
+// it straight out of the window. Each arrival shows the combo with
+// the list's name in the note box and, with the tips on, the combo's
+// balloon (tip 3) near the bar; a click drops the combo's list. In the Main
+// size with the tips off and on, and in the Enhanced size, whose bar stands
+// 160 pixels lower.
+TEST(View1PopupsOnScreen, TheItemCombosNoteShowsHoweverThePointerComesFromOutsideTheWindow) {
+  const BarSize sizes[] = {{"main", 0, 460, 0, false, 345, 0},
+                           {"main_tips", 0, 460, 0, true, 395, 334},
+                           {"enhanced_tips", 1, 593, 160, true, 555, 494}};
+  for (const BarSize& size : sizes) {
+    SCOPED_TRACE(size.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view1 = startInViewSize(s, size);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    ASSERT_TRUE(s.settle());
+    const int comboX = 150, comboY = 381 + size.down;
+    const struct Arrival {
+      const char* name;
+      int fromX, fromY;  // outside the window
+      int moves;
+    } arrivals[] = {{"one_motion", comboX, size.height + 60, 1},
+                    {"two_moves", comboX, size.height + 60, 2},
+                    {"three_moves", 433 + 60, comboY, 3}};
+    for (const Arrival& arrival : arrivals) {
+      SCOPED_TRACE(arrival.name);
+      const std::string shot = std::string("view1_onscreen_item_combo_from_outside_") + size.name + "_" + arrival.name;
+      // Into the window over its background, which brings the search bar
+      // (and takes the note away), and straight out again.
+      s.moveTo(*view1, kBackgroundX, 250, 1);
+      ASSERT_TRUE(s.settle());
+      ASSERT_NE(s.pixel(*view1, 92, size.noteTop + 19), kNoteBack) << "the background left the note up";
+      s.moveTo(*view1, -40, 250, 1);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view1, arrival.fromX, arrival.fromY, 1);
+      s.moveTo(*view1, comboX, comboY, arrival.moves);
+      ASSERT_TRUE(s.settle(1s));
+      const QImage rest = s.screenshot(*view1, shot);
+      EXPECT_EQ(PixelOf(rest, 92, size.noteTop + 19), kNoteBack) << "no note box with the list's name";
+      // The balloon near its place, whatever rows it keeps clear of the combo.
+      if (size.tips) {
+        EXPECT_GT(pixelsOf(rest, kBalloonText, 0, size.balloonTop - 40, 433, 120), 40) << "no balloon of the combo";
+      }
+      ASSERT_NO_FATAL_FAILURE(clickDropsTheComboList(s, *view1, shot));
+      // Straight out of the window: the combo stays bare.
+      s.moveTo(*view1, comboX, size.height + 60, 1);
       ASSERT_TRUE(s.settle());
     }
   }
@@ -453,7 +592,7 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
 // goes, Basic lights, and its click opens view 2. (A note that kept its
 // place took the click.)
 TEST(View1PopupsOnScreen, TheCombosNoteNeverTakesTheClickOfTheButtonUnderIt) {
-  constexpr Rgb kNoteBack{235, 235, 250}, kLitFace{210, 205, 255};
+  constexpr Rgb kLitFace{210, 205, 255};
   constexpr int kNoteTop = 395;                // below the bar, with the tips on
   constexpr int kBasicX = 192, kBasicY = 407;  // Basic's caption, once the menus show
   Session s;

@@ -525,6 +525,24 @@ TEST_F(View1PanelsTest, SearchBarToggleNoteAndCover) {
   w.PicCmboItemCat->MouseMove(0, 0, 5, 5);
   EXPECT_EQ(a.tips.TipName, "PicComboItem");
   EXPECT_TRUE(w.PicToolTip->Visible());
+
+  // The bare combo, while its note is up: its moves draw nothing again (the
+  // balloon keeps its colours). Reached again with the note gone and no move
+  // over the bar's margin (the window's background hid the note and showed
+  // its own balloon): its first move is an arrival, with the note and the
+  // combo's balloon.
+  const int scheme = a.tips.TipSchemeIndex;
+  w.CmboItem->MouseMove(0, 0, 20, 5);
+  EXPECT_EQ(a.tips.TipSchemeIndex, scheme);
+  w.Picture1->MouseMove(0, 0, 5, 200);
+  EXPECT_FALSE(note.Visible());
+  a.tips.TipName = "Background";
+  w.CmboItem->MouseMove(0, 0, 20, 5);
+  EXPECT_TRUE(note.Visible());
+  EXPECT_EQ(note.Left(), 87);
+  EXPECT_EQ(a.tips.TipName, "PicComboItem");
+  EXPECT_TRUE(w.PicToolTip->Visible());
+  EXPECT_FALSE(w.PicCmboItemCat->Visible());
 }
 
 TEST_F(View1PanelsTest, CompareFreezesTheItemPanelsForClose) {
