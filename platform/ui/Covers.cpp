@@ -97,14 +97,17 @@ QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const
     return moves;
   };
   // The nearest place inside the room clear of `keep` and of the pointer
-  // that covers no free row of another control; else the nearest one clear
-  // of them; nothing where none is.
+  // that covers no free row of another control, beside the place (moved no
+  // more than its own height up or down, its own width sideways: further
+  // off, a balloon reads as another window's part); else the nearest one
+  // clear of them; nothing where none is.
   auto nearest = [&](const QRect& keep) -> std::optional<QRect> {
     std::optional<QRect> clearOnly;
     for (const auto& m : movesFor(keep)) {
       const QRect r = place.translated(m.dx, m.dy);
       if (!room.contains(r) || r.intersects(keep) || r.contains(pointer)) continue;
-      if (!coversAFreeRow(r)) return r;
+      const bool beside = std::abs(m.dx) <= place.width() && std::abs(m.dy) <= place.height();
+      if (beside && !coversAFreeRow(r)) return r;
       if (!clearOnly) clearOnly = r;
     }
     return clearOnly;

@@ -44,8 +44,9 @@ QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 // (the pointer's own control). Else the nearest place, moved up, down or
 // sideways, that covers neither, stands inside `bounds` (or no further
 // outside than `place`) and covers no row of the `others` (the other
-// controls) that `place` leaves free; where every such place covers one,
-// the nearest that covers neither. Where no place inside is clear of the
+// controls) that `place` leaves free, moved no more than its own height
+// up or down and its own width sideways; where every such place covers
+// one, the nearest that covers neither. Where no place inside is clear of the
 // whole control (a control taller than the room), the same clear of the
 // pointer's pixel alone; where none is either, the nearer of just above and
 // just below the pointer. At one distance, down before up and right before

@@ -13,8 +13,14 @@
 // of view 2's buttons stacked one on another's last row, the row of the
 // one on top.) Where the place a balloon's
 // window gives it covers the control (the date bars' and view 2's buttons'
-// top rows, a day box's), it stands at the nearest place that leaves the
-// control and the rows of the other controls that place leaves free alone.
+// top rows, a day box's), it stands at the nearest place beside that one
+// (within its own height up or down, its own width sideways) that leaves
+// the control and the rows of the other controls that place leaves free
+// alone: the past-year balloon left of the arrows, the Full size's size and
+// return buttons' right of theirs, the long-term progressions' beside
+// theirs, the item class label's to its right; where there is none, at the
+// nearest place clear of the control: the date bars' and view 2's buttons'
+// just above them, the day boxes' just above the day.
 //
 // Then the clicks of view 2 that a balloon over its own control took: on
 // Moon Asp's and 2+ Aspects' top rows and on the previous-year arrow's, and
@@ -97,7 +103,8 @@ void RunTable(Start start, QPoint home, const std::vector<Balloon>& balloons, co
     const auto shown = BalloonOn(s, *w, b);
     ASSERT_TRUE(shown) << b.name << ": no balloon";
     s.screenshot(*w, std::string(shot) + "_" + b.name);
-    EXPECT_EQ(shown->topLeft(), b.at) << b.name << ": the balloon stands elsewhere";
+    EXPECT_EQ(shown->topLeft(), b.at) << b.name << ": the balloon stands elsewhere, at " << shown->x() << ","
+                                      << shown->y();
     ExpectClear(*shown, b, centre.x(), centre.y(), "at rest");
     for (const int row : {b.control.top(), b.control.bottom()}) {
       const int steps = std::max(1, std::abs(row - centre.y()) / 3);
@@ -120,18 +127,18 @@ TEST(BalloonPlacesOnScreen, View1DateBarAndCalendar) {
            {
                {"PicYearBack", {82, 369, 22, 22}, kTwoLines305, {270, 40}, {20, 295}},
                {"PicYearNext", {103, 369, 22, 22}, kTwoLines305, {270, 40}, {30, 295}},
-               {"MonthSel", {124, 369, 39, 22}, {275, 40}, {240, 14}, {40, 420}},
+               {"MonthSel", {124, 369, 39, 22}, {275, 40}, {240, 14}, {40, 329}},
                {"PicMonthBack", {162, 369, 22, 22}, kTwoLines305, {270, 40}, {40, 295}},
                {"PicMonthNext", {183, 369, 22, 22}, kTwoLines305, {270, 40}, {50, 295}},
-               {"PicCalendar", {204, 369, 43, 22}, {320, 40}, {285, 14}, {70, 420}},
-               {"PicCalVert", {246, 369, 43, 22}, {340, 40}, {305, 14}, {90, 420}},
-               {"PicAgenda", {288, 369, 43, 22}, {260, 40}, {220, 14}, {165, 420}},
-               {"PicM2", {330, 369, 36, 22}, {250, 40}, {210, 14}, {175, 420}},
-               {"PicDateExit", {365, 369, 27, 22}, {310, 40}, {280, 14}, {120, 420}},
+               {"PicCalendar", {204, 369, 43, 22}, {320, 40}, {285, 14}, {70, 329}},
+               {"PicCalVert", {246, 369, 43, 22}, {340, 40}, {305, 14}, {90, 329}},
+               {"PicAgenda", {288, 369, 43, 22}, {260, 40}, {220, 14}, {165, 329}},
+               {"PicM2", {330, 369, 36, 22}, {250, 40}, {210, 14}, {175, 329}},
+               {"PicDateExit", {365, 369, 27, 22}, {310, 40}, {280, 14}, {120, 329}},
                {"PicRecentName", {41, 60, 160, 21}, {372, 74}, {325, 38}, {5, 84}},
                {"PicRecentItem", {195, 60, 197, 21}, {342, 74}, {310, 40}, {90, 84}},
-               {"PicDayBox(1)", {191, 144, 50, 34}, {338, 74}, {290, 40}, {48, 314}},
-               {"PicDayBox(31)", {291, 280, 50, 34}, {338, 74}, {290, 40}, {48, 314}},
+               {"PicDayBox(1)", {191, 144, 50, 34}, {338, 74}, {290, 40}, {48, 70}},
+               {"PicDayBox(31)", {291, 280, 50, 34}, {338, 74}, {290, 40}, {48, 206}},
            },
            "balloons_view1_main");
 }
@@ -150,10 +157,10 @@ TEST(BalloonPlacesOnScreen, View1Full) {
                {"PicYearBack", {82, 459, 22, 22}, kTwoLines305, {270, 40}, {20, 385}},
                {"PicYearNext", {103, 459, 22, 22}, kTwoLines305, {270, 40}, {30, 385}},
                {"MonthSel", {124, 459, 39, 22}, {275, 40}, {240, 14}, {40, 334}},
-               {"PicCalendar", {204, 459, 43, 22}, {320, 40}, {285, 14}, {70, 551}},
-               {"PicM2", {330, 459, 36, 22}, {250, 40}, {210, 14}, {153, 551}},
-               {"PicDateExit", {365, 459, 27, 22}, {310, 40}, {280, 14}, {93, 551}},
-               {"PicLTTmonth(1)", {91, 391, 25, 24}, {338, 74}, {290, 40}, {65, 439}},
+               {"PicCalendar", {204, 459, 43, 22}, {320, 40}, {285, 14}, {70, 419}},
+               {"PicM2", {330, 459, 36, 22}, {250, 40}, {210, 14}, {366, 422}},
+               {"PicDateExit", {365, 459, 27, 22}, {310, 40}, {280, 14}, {392, 422}},
+               {"PicLTTmonth(1)", {91, 391, 25, 24}, {338, 74}, {290, 40}, {73, 317}},
                {"PicLTPmonth(1)", {91, 415, 25, 24}, {353, 74}, {310, 40}, {116, 345}},
                {"PicLTPmonth(12)", {366, 415, 25, 24}, {353, 74}, {310, 40}, {13, 345}},
                {"PicRecentName", {41, 60, 160, 21}, {372, 74}, {325, 38}, {5, 84}},
@@ -166,7 +173,7 @@ TEST(BalloonPlacesOnScreen, View2) {
            {
                {"AW-Pic2MoonAsp", {259, 390, 98, 27}, {352, 94}, {305, 58}, {190, 296}},
                {"AW-Pic2PlusAsp", {259, 418, 98, 26}, {390, 94}, {350, 58}, {190, 323}},
-               {"AW-PicYearBack", {368, 445, 59, 26}, {270, 40}, {230, 14}, {280, 350}},
+               {"AW-PicYearBack", {368, 445, 59, 26}, {270, 40}, {230, 14}, {98, 410}},
                {"AW-PicYearNext", {368, 390, 59, 27}, {270, 40}, {230, 14}, {280, 350}},
                {"AW-PicMonthSelect", {427, 390, 171, 109}, {260, 40}, {220, 14}, {350, 350}},
                {"AW-PictureMulti2", {305, 192, 435, 21}, {400, 94}, {350, 58}, {335, 40}},
@@ -185,7 +192,7 @@ TEST(BalloonPlacesOnScreen, View2ClicksReachTheControls) {
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   const auto v = StartWindow(s, Start::View2);
   ASSERT_TRUE(v) << "view 2 never came";
-  const Balloon past{"AW-PicYearBack", {368, 444, 59, 28}, {270, 40}, {230, 14}, {280, 350}};
+  const Balloon past{"AW-PicYearBack", {368, 444, 59, 28}, {270, 40}, {230, 14}, {98, 410}};
   // Rest on a control until its balloon shows, then up in 3-pixel steps to
   // `row`, a click there; the screen settled after the work it starts.
   auto clickAfterBalloon = [&](QPoint centre, int row) {

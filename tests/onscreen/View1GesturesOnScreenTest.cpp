@@ -351,8 +351,9 @@ TEST(View1GesturesOnScreen, TheHeadingsCoverStandsInFrontOfTheMenuAreaAfterTheSi
 // - the Full size's size button come to in one motion on its middle row or
 //   on its top row: its own place (top 422) covers the button's top rows,
 //   and just above the button it would cover rows of the long-term panel
-//   that the place leaves free: it stands below the menu panels (top 551,
-//   left 153). The click switches the size either way;
+//   that the place leaves free: it stands beside its place, clear of the
+//   button to the right (left 366), over the rows of the item list that
+//   its place covers too. The click switches the size either way;
 // - the Main size's previous-year arrow, its balloon ticked with its check
 //   box: the balloon stands just above the arrow (top 295), for its own
 //   place covers the arrow's top rows; the note comes in the balloon's
@@ -395,9 +396,9 @@ void TickYearBackBalloon(Session& s, const Window& w) {
 TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointerOrItsControl) {
   const BalloonCase cases[] = {
       {"the size button's middle row", "view1_gestures_balloon_size_button", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {363, 565}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {576, 436}, kMainSize},
       {"the size button's top row", "view1_gestures_balloon_size_button_top", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {363, 565}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {576, 436}, kMainSize},
       {"the note after the previous-year balloon", "view1_gestures_balloon_note", Start::MainTips,
        TickYearBackBalloon, {310, 335}, {}},
   };

@@ -239,17 +239,18 @@ TEST(View2JourneyOnScreen, TheNextYearArrowTakesItsClickAfterThePastYearBalloon)
   // its place's top at 410) has its check box at (230, 13), one pixel
   // lower. Its place covers the previous-year arrow's top rows; just above
   // the arrow it would cover the next-year arrow's free rows, just below it
-  // the today's button: wherever the pointer came onto the arrow, it stands
-  // in the free rows above the buttons (top 350), over no control.
+  // the today's button, right of it the menu buttons: wherever the pointer
+  // came onto the arrow, it stands left of the arrows' column (left 98),
+  // over the rows of the extras that its place covers too.
   struct Way {
     const char* name;
     int fromX, fromY, toX, toY, steps, balloonTop, nextYearRow;
     const char* shot;
   };
-  constexpr int kColumn = 397, kPastYearCheckX = 280 + 230;
+  constexpr int kColumn = 397, kPastYearCheckX = 98 + 230;
   const Way ways[] = {
-      {"up the column", kColumn, 520, kColumn, 458, 21, 350, 407, "onscreen_view2_past_year_balloon"},
-      {"from January onto the arrow's top rows", 455, 404, 424, 446, 7, 350, 404,
+      {"up the column", kColumn, 520, kColumn, 458, 21, 410, 407, "onscreen_view2_past_year_balloon"},
+      {"from January onto the arrow's top rows", 455, 404, 424, 446, 7, 410, 404,
        "onscreen_view2_past_year_balloon_from_january"},
   };
   for (const Way& way : ways) {

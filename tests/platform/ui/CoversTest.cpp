@@ -17,11 +17,17 @@ using namespace platform;
 //   its lower rows): moved all the same, for the pointer goes there next.
 //   Just clear of the arrow above it would stand over rows of the
 //   next-year arrow that the place leaves free, below over the today's
-//   button; the nearest place that covers no free row is in the gap above
-//   the buttons;
+//   button, right over the menu buttons; the nearest place beside its own
+//   that covers no free row is to the left, over the rows of the extras
+//   that the place covers too (the gap above the buttons is further off
+//   than the balloon is high);
 // - every place clear of the control covers a free row of another (the
 //   Moon Asp balloon: the grid's rows above, the buttons around): the
 //   nearest clear of the control, just above it;
+// - the only place clear of every free row far off (the item combo's
+//   balloon over the combo's top rows, the menu row above, the note box
+//   below, the window's top edge free): not there, but the nearest clear
+//   of the control, just above it;
 // - both sides over free rows, room beside the control: moved sideways,
 //   where that is nearer than the first free place below (a label at the
 //   left end of a bar, the panel above it and the day boxes above that);
@@ -56,15 +62,18 @@ TEST(ClearPlace, ABalloonLeavesThePointerAndTheControlItPointsAtUncovered) {
       {"clear of the pointer and the control", {280, 354, 270, 40}, {368, 417, 59, 28}, {397, 430}, view2,
        view2Buttons, {280, 354}},
       {"over the control's far rows", pastYear, previousYear, {397, 458}, view2, without(view2Buttons, previousYear),
-       {280, 350}},
+       {98, 410}},
       {"over the pointer on the control's first rows", pastYear, previousYear, {424, 446}, view2,
-       without(view2Buttons, previousYear), {280, 350}},
+       without(view2Buttons, previousYear), {98, 410}},
       {"every place clear of the control over a free row", {190, 300, 352, 94}, moonAsp, {308, 404}, view2,
        without(view2Buttons, moonAsp), {190, 296}},
       {"both sides over free rows, room beside", {5, 334, 350, 40}, {40, 370, 39, 22}, {59, 381}, view1,
        {{87, 370, 165, 22}, {272, 370, 61, 22}, {332, 370, 60, 22}, {40, 318, 353, 40}, {41, 280, 350, 34},
         {41, 397, 352, 23}},
        {79, 334}},
+      {"the only place clear of free rows far off", {15, 494, 290, 40}, {87, 530, 165, 28}, {150, 541},
+       {0, 0, 433, 593}, {{41, 487, 352, 23}, {272, 530, 120, 22}, {87, 558, 160, 20}, {41, 40, 351, 400}},
+       {15, 490}},
       {"the background", {5, 25, 340, 74}, {50, 60, 1, 1}, {50, 60}, view1, {{91, 391, 300, 24}}, {5, 61}},
       {"no room above", {90, -14, 340, 74}, {387, 9, 16, 17}, {394, 17}, view1, {}, {90, 26}},
       {"control taller than the room", {30, 82, 320, 74}, {42, 10, 329, 440}, {100, 120}, view1, {}, {30, 46}},
