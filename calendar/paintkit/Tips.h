@@ -36,7 +36,7 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window);
 // Places, paints and shows the tip of that name in its window's tip box
 // (see the tip table); "TipNote" waits NoteDelay first and stands where the
 // previous tip left its place. A balloon whose place would stand over the
-// pointer stands just clear of the control the pointer points at instead
+// pointer or the control it points at stands clear of both instead
 // (platform::PlaceClearOfPointer), so it never takes that control's click;
 // the note replacing a ticked tip is that box redrawn under the pointer
 // that ticked it, and keeps its place. Does not look at TipsOn or

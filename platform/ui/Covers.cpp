@@ -1,7 +1,10 @@
 #include "platform/ui/Covers.h"
 
 #include <QRegion>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 
 #include "platform/ui/Control.h"
 
@@ -50,46 +53,73 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
 }
 
 QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others) {
-  if (!place.contains(pointer)) return place;
-  auto fits = [&](const QRect& r) { return r.top() >= bounds.top() && r.bottom() <= bounds.bottom(); };
-  auto area = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
-  // How much more of the other controls `r` covers than the place does.
-  auto coversMore = [&](const QRect& r) {
-    long more = 0;
-    for (const QRect& o : others) more += std::max(0, area(r & o) - area(place & o));
-    return more;
-  };
-  // Just above and just below a rectangle.
-  auto above = [&](const QRect& r) { return place.translated(0, r.top() - place.height() - place.top()); };
-  auto below = [&](const QRect& r) { return place.translated(0, r.bottom() + 1 - place.top()); };
   const QRect pixel(pointer, QSize(1, 1));
-  const QRect own = control.contains(pointer) ? control : pixel;
-  // The two sides, the nearer first: on each, the place clear of the whole
-  // control and the one clear of the pointer's pixel alone.
-  struct Side {
-    QRect control, pixel;
+  if (!place.intersects(control) && !place.contains(pointer)) return place;
+  // Inside the panel, or no further outside it than the place itself.
+  const QRect room(QPoint(std::min(bounds.left(), place.left()), std::min(bounds.top(), place.top())),
+                   QPoint(std::max(bounds.right(), place.right()), std::max(bounds.bottom(), place.bottom())));
+  // Whether `r` stands over a row of another control that the place leaves
+  // free (every row of one the place does not reach).
+  auto coversAFreeRow = [&](const QRect& r) {
+    for (const QRect& o : others) {
+      const QRect over = r & o;
+      if (over.isEmpty()) continue;
+      const QRect given = place & o;
+      if (given.isEmpty() || over.top() < given.top() || over.bottom() > given.bottom()) return true;
+    }
+    return false;
   };
-  const Side up{above(own), above(pixel)}, down{below(own), below(pixel)};
-  const bool upNearer = std::abs(up.control.top() - place.top()) <= std::abs(down.control.top() - place.top());
-  const Side sides[] = {upNearer ? up : down, upNearer ? down : up};
-  // Clear of the whole control, the nearer side that covers no other
-  // control more than the place does; else the nearer side that fits, there
-  // just clear of the pointer where clearing the rest of its control would
-  // lay the box further over a neighbour (over the middle of the next-year
-  // arrow, say, that the place leaves free).
-  for (const Side& side : sides)
-    if (fits(side.control) && coversMore(side.control) == 0) return side.control;
-  for (const Side& side : sides)
-    if (fits(side.control)) return coversMore(side.pixel) < coversMore(side.control) ? side.pixel : side.control;
-  // No room beside the control: just clear of the pointer's pixel, the
-  // nearer side that covers no other control more, else the nearer one.
-  const bool upPixelNearer = std::abs(up.pixel.top() - place.top()) <= std::abs(down.pixel.top() - place.top());
-  const QRect nearPixel = upPixelNearer ? up.pixel : down.pixel, farPixel = upPixelNearer ? down.pixel : up.pixel;
-  for (const QRect& r : {nearPixel, farPixel})
-    if (fits(r) && coversMore(r) == 0) return r;
-  for (const QRect& r : {nearPixel, farPixel})
-    if (fits(r)) return r;
-  return nearPixel;
+  // The moves worth trying: none, and each that brings an edge of the box
+  // just beside an edge of what it must leave alone (the control, the
+  // pointer's pixel, another control) or against an edge of the room. The
+  // nearest place that keeps the rules is one of them.
+  auto movesFor = [&](const QRect& keep) {
+    QList<int> dxs{0, room.left() - place.left(), room.right() - place.right()};
+    QList<int> dys{0, room.top() - place.top(), room.bottom() - place.bottom()};
+    auto beside = [&](const QRect& r) {
+      dxs << r.left() - 1 - place.right() << r.right() + 1 - place.left();
+      dys << r.top() - 1 - place.bottom() << r.bottom() + 1 - place.top();
+    };
+    beside(keep);
+    beside(pixel);
+    for (const QRect& o : others) beside(o);
+    struct Move {
+      int dx, dy;
+      long distance;
+    };
+    QList<Move> moves;
+    for (int dx : dxs)
+      for (int dy : dys) moves.append({dx, dy, long(dx) * dx + long(dy) * dy});
+    // Nearer first; at one distance down before up, right before left.
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+      return std::make_tuple(a.distance, a.dy < 0, a.dx < 0) < std::make_tuple(b.distance, b.dy < 0, b.dx < 0);
+    });
+    return moves;
+  };
+  // The nearest place inside the room clear of `keep` and of the pointer
+  // that covers no free row of another control, beside the place (moved no
+  // more than its own height up or down, its own width sideways: further
+  // off, a balloon reads as another window's part); else the nearest one
+  // clear of them; nothing where none is.
+  auto nearest = [&](const QRect& keep) -> std::optional<QRect> {
+    std::optional<QRect> clearOnly;
+    for (const auto& m : movesFor(keep)) {
+      const QRect r = place.translated(m.dx, m.dy);
+      if (!room.contains(r) || r.intersects(keep) || r.contains(pointer)) continue;
+      const bool beside = std::abs(m.dx) <= place.width() && std::abs(m.dy) <= place.height();
+      if (beside && !coversAFreeRow(r)) return r;
+      if (!clearOnly) clearOnly = r;
+    }
+    return clearOnly;
+  };
+  // Clear of the whole control; where no place in the room is (a control
+  // taller than the room), of the pointer alone; where none is either, the
+  // nearer of just above and just below the pointer.
+  if (const auto r = nearest(control)) return *r;
+  if (const auto r = nearest(pixel)) return *r;
+  const QRect up = place.translated(0, pointer.y() - place.height() - place.top());
+  const QRect down = place.translated(0, pointer.y() + 1 - place.top());
+  return std::abs(up.top() - place.top()) <= std::abs(down.top() - place.top()) ? up : down;
 }
 
 namespace {
@@ -110,9 +140,31 @@ QWidget* PointedControl(const QWidget* box, QPoint global) {
   return under;
 }
 
+// Visible children of `w` that take the mouse.
+QList<QWidget*> ShownChildren(const QWidget* w) {
+  QList<QWidget*> kids;
+  for (QObject* o : w->children()) {
+    auto* c = qobject_cast<QWidget*>(o);
+    if (c && !c->isWindow() && c->isVisible() && !c->testAttribute(Qt::WA_TransparentForMouseEvents)) kids.append(c);
+  }
+  return kids;
+}
+
+// The whole control that `own` is part of, as the user sees it: a caption
+// label alone in its button's face is the button (the face's rows around
+// the caption are that button too).
+const QWidget* WholeControl(const QWidget* own, const QWidget* panel) {
+  while (own->parentWidget() && own->parentWidget() != panel && !own->parentWidget()->isWindow() &&
+         dynamic_cast<const ControlEvents*>(own->parentWidget()) && ShownChildren(own->parentWidget()).size() == 1)
+    own = own->parentWidget();
+  return own;
+}
+
 // The parts that their containers show (in `panel`'s pixels) of the
-// controls inside `panel` other than `own`, what holds it and, unless it is
-// the panel, what it holds; the box and what it holds left out.
+// controls inside `panel` other than `own` and what it holds (unless it is
+// the panel), the box and what it holds left out: the controls a click
+// reaches (a button's face with its caption), not the panels that hold
+// several (a panel's free rows between its controls are background).
 QList<QRect> OtherControls(const QWidget* panel, const QWidget* own, const QWidget* box) {
   QList<QRect> shown;
   const QList<QWidget*> all = panel->findChildren<QWidget*>();
@@ -120,6 +172,7 @@ QList<QRect> OtherControls(const QWidget* panel, const QWidget* own, const QWidg
     if (w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
     if (w == own || w == box || box->isAncestorOf(w) || w->isAncestorOf(own)) continue;
     if (own != panel && own->isAncestorOf(w)) continue;
+    if (ShownChildren(w).size() > 1) continue;
     const QRect part = ShownPart(w, panel);
     if (!part.isEmpty()) shown.append(part);
   }
@@ -136,9 +189,9 @@ QRect PlaceClearOfPointer(const QWidget* box, QRect place) {
   // The place is in the parent's drawing area; the rule works in its pixels.
   const QPoint offset = ClientOffsetOf(parent);
   const QPoint pointer = parent->mapFromGlobal(global);
-  if (!place.translated(offset).contains(pointer)) return place;
-  const QWidget* own = PointedControl(box, global);
-  if (!own || own == box || box->isAncestorOf(own)) return place;
+  const QWidget* pointed = PointedControl(box, global);
+  if (!pointed || pointed == box || box->isAncestorOf(pointed)) return place;
+  const QWidget* own = WholeControl(pointed, parent);
   const QRect pixel(pointer, QSize(1, 1));
   const bool background = own == parent || own->isAncestorOf(parent);
   const QRect control = background ? pixel : ShownPart(own, parent);

@@ -9,7 +9,7 @@
 // A panel keeps the place in the stacking that its window gives it (a
 // window whose hover would show one over the control under the pointer
 // leaves it out in that handler); a balloon that would stand over the
-// pointer is placed clear of it and of the control it points at
+// pointer or the control it points at is placed clear of both
 // (PlaceClearOfPointer).
 #pragma once
 #include <QList>
@@ -27,30 +27,30 @@ namespace platform {
 QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ignoring = nullptr);
 
 // The place of `box` (a balloon about to be shown inside its parent; `place`
-// in the parent's pixels) where it leaves the pointer (LastMouseGlobal)
-// alone: the place as given unless it stands over the pointer. Then it
-// moves up or down just clear of the control the pointer points at
-// (LastMouseControl: a panel its hover just showed under the pointer is not
-// it), to the nearer side that covers no other control of the window more
-// than the given place does; else to the nearer side, just clear of the
-// control or of the pointer alone, whichever covers the other controls
-// less (ClearPlace). Where the pointer points at the balloon itself (its
-// check box), the balloon is redrawn where it is: the place as given. Where
-// it points at the parent itself (the box explains the background), only
-// the pointer's own pixel is kept clear. The place as given when the box's
-// window is not shown or the pointer is not over it.
+// in the parent's pixels) where it takes no click meant for the control
+// under the pointer (LastMouseGlobal), wherever the pointer goes on it
+// next: the place as given unless it stands over the pointer or over a
+// pixel of the control the pointer points at (LastMouseControl: a panel its
+// hover just showed under the pointer is not it); else the nearest place
+// that does neither (ClearPlace). Where the pointer points at the balloon
+// itself (its check box), the balloon is redrawn where it is: the place as
+// given. Where it points at the parent itself (the box explains the
+// background), only the pointer's own pixel is kept clear. The place as
+// given when the box's window is not shown or the pointer is not over it.
 QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 
 // The pure rule of PlaceClearOfPointer, all in one panel's pixels: `place`
-// when it leaves the `pointer` pixel uncovered. Else `place` moved up or
-// down just clear of `control` (the pointer's own control), or where
-// neither side lies inside `bounds`, just clear of the pointer's pixel: of
-// the two sides the nearer one inside `bounds` that covers none of the
-// `others` (the other controls) more than `place` does. Where neither side
-// of the control does, the nearer side inside `bounds`, there just clear of
-// the control or of the pointer's pixel, whichever covers the `others` less
-// beyond what `place` covers (the control where they tie); where no place
-// clear of the pointer lies inside, the nearer one clear of the pixel.
+// when it covers neither the `pointer` pixel nor any pixel of `control`
+// (the pointer's own control). Else the nearest place, moved up, down or
+// sideways, that covers neither, stands inside `bounds` (or no further
+// outside than `place`) and covers no row of the `others` (the other
+// controls) that `place` leaves free, moved no more than its own height
+// up or down and its own width sideways; where every such place covers
+// one, the nearest that covers neither. Where no place inside is clear of the
+// whole control (a control taller than the room), the same clear of the
+// pointer's pixel alone; where none is either, the nearer of just above and
+// just below the pointer. At one distance, down before up and right before
+// left.
 QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {});
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 // one motion and by a path of small moves; the cover the heading shows
 // over the Full size's menu area, with or without a rest on the size button
 // before. And where a tip balloon stands as it is shown: at its own place
-// unless that would stand over the pointer; the note in the place of the
-// balloon ticked.
+// unless that would stand over the pointer or the control that showed it;
+// the note in the place of the balloon ticked.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -342,18 +342,22 @@ TEST(View1GesturesOnScreen, TheHeadingsCoverStandsInFrontOfTheMenuAreaAfterTheSi
 }
 
 // A tip balloon stands at its own place unless it would stand over the
-// pointer as it is shown; then it stands just clear of the control the
-// pointer points at. Its place is read from its check box (window pixels)
-// with the pointer where it came to rest. One table {how view 1 starts, the
-// way to the balloon, the check box's corner, the size a click where the
+// pointer or the control that showed it; then it stands at the nearest
+// place clear of both that covers no row of another control its own place
+// leaves free. Its place is read from its check box (window pixels) with
+// the pointer where it came to rest. One table {how view 1 starts, the way
+// to the balloon, the check box's corner, the size a click where the
 // pointer rests switches to}:
-// - the Full size's size button come to in one motion on its middle row:
-//   the balloon at its own place (top 422); on its top row, which that
-//   place covers, just above the button (top 419). The click switches the
-//   size either way;
-// - the Main size's today's button, its balloon ticked with its check box:
-//   the note comes in the balloon's place for it (top 300), the same box
-//   redrawn under the pointer that ticked it.
+// - the Full size's size button come to in one motion on its middle row or
+//   on its top row: its own place (top 422) covers the button's top rows,
+//   and just above the button it would cover rows of the long-term panel
+//   that the place leaves free: it stands beside its place, clear of the
+//   button to the right (left 366), over the rows of the item list that
+//   its place covers too. The click switches the size either way;
+// - the Main size's previous-year arrow, its balloon ticked with its check
+//   box: the balloon stands just above the arrow (top 295), for its own
+//   place covers the arrow's top rows; the note comes in the balloon's
+//   place (the same box redrawn under the pointer that ticked it).
 struct BalloonCase {
   const char* name;
   const char* shot;
@@ -363,24 +367,24 @@ struct BalloonCase {
   std::optional<Size> clickSwitchesTo;
 };
 
-// Today's button in the date bar of the Main size (the menu panels up), its
-// balloon's check box (the balloon at top 334, left 70) and a point of the
-// balloon straight above the button.
-constexpr Point kToday{225, 380}, kTodayTipCheck{355, 348}, kOnTodayTip{225, 360};
+// The previous-year arrow in the date bar of the Main size (the menu panels
+// up), its balloon's check box (the balloon at top 295, left 20: just
+// above the arrow, for its own place covers the arrow's top rows) and a
+// point of the balloon straight above the arrow.
+constexpr Point kYearBack{93, 380}, kYearBackTipCheck{290, 335}, kOnYearBackTip{93, 360};
 
-// Today's balloon ticked: the pointer onto the balloon straight up from
-// the button (at its own place, clear of the pointer), along it onto the
-// check box, a press and a release there; then the ticked balloon gives way
-// to the note.
-void TickTodaysBalloon(Session& s, const Window& w) {
+// The previous-year balloon ticked: the pointer onto the balloon straight
+// up from the arrow, along it onto the check box, a press and a release
+// there; then the ticked balloon gives way to the note.
+void TickYearBackBalloon(Session& s, const Window& w) {
   BringMenus(s, w);
-  s.moveTo(w, kToday.x, kToday.y);
+  s.moveTo(w, kYearBack.x, kYearBack.y);
   ASSERT_TRUE(s.settle());
   const auto shown = FindCheckBox(s.grab(w));
-  ASSERT_TRUE(shown) << "today's balloon not shown";
-  EXPECT_EQ(shown->x(), kTodayTipCheck.x);
-  EXPECT_EQ(shown->y(), kTodayTipCheck.y) << "today's balloon stands elsewhere";
-  s.moveTo(w, kOnTodayTip.x, kOnTodayTip.y, 4);
+  ASSERT_TRUE(shown) << "the previous-year balloon not shown";
+  EXPECT_EQ(shown->x(), kYearBackTipCheck.x);
+  EXPECT_EQ(shown->y(), kYearBackTipCheck.y) << "the previous-year balloon stands elsewhere";
+  s.moveTo(w, kOnYearBackTip.x, kOnYearBackTip.y, 4);
   s.moveTo(w, shown->x() + 6, shown->y() + 6, 12);
   ASSERT_TRUE(s.settle());
   s.press();
@@ -389,14 +393,14 @@ void TickTodaysBalloon(Session& s, const Window& w) {
   ASSERT_TRUE(s.settle());
 }
 
-TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointer) {
+TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointerOrItsControl) {
   const BalloonCase cases[] = {
       {"the size button's middle row", "view1_gestures_balloon_size_button", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {385, 436}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {576, 436}, kMainSize},
       {"the size button's top row", "view1_gestures_balloon_size_button_top", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {385, 433}, kMainSize},
-      {"the note after today's balloon", "view1_gestures_balloon_note", Start::MainTips, TickTodaysBalloon,
-       {385, 340}, {}},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {576, 436}, kMainSize},
+      {"the note after the previous-year balloon", "view1_gestures_balloon_note", Start::MainTips,
+       TickYearBackBalloon, {310, 335}, {}},
   };
   for (const BalloonCase& c : cases) {
     SCOPED_TRACE(c.name);

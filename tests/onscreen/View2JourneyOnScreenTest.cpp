@@ -228,27 +228,29 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
 
 // With the tips on, the pointer comes onto the previous-year arrow in small
 // steps and rests: the past-year balloon shows. Then the pointer goes on up
-// in small steps, across the balloon, onto the next-year arrow: the arrow
-// lights, and a click there steps to 2008, the year Main saves. (A balloon
-// moved up clear of the whole previous-year arrow stood over the next-year
-// arrow's lower half, its middle row too, and took the click.)
+// in small steps, across the balloon's place, onto the next-year arrow: the
+// arrow lights, and a click there steps to 2008, the year Main saves. (A
+// balloon moved up clear of the pointer alone stood over the next-year
+// arrow's rows that its place leaves free, its middle row too, and took the
+// click; one at its place stood over the previous-year arrow's top rows.)
 TEST(View2JourneyOnScreen, TheNextYearArrowTakesItsClickAfterThePastYearBalloon) {
   // The arrows' column (x 368..426): the next-year arrow at 390..417, the
   // previous-year arrow at 444..471; the past-year balloon (40 rows high,
   // its place's top at 410) has its check box at (230, 13), one pixel
-  // lower. Where the pointer came onto the previous-year arrow decides
-  // where the balloon stands: below its place, at the place; on the
-  // arrow's first rows, which the place covers, just clear of the pointer,
-  // so that the next-year arrow's middle row stays free.
+  // lower. Its place covers the previous-year arrow's top rows; just above
+  // the arrow it would cover the next-year arrow's free rows, just below it
+  // the today's button, right of it the menu buttons: wherever the pointer
+  // came onto the arrow, it stands left of the arrows' column (left 98),
+  // over the rows of the extras that its place covers too.
   struct Way {
     const char* name;
-    int fromX, fromY, toX, toY, steps, balloonTop;
+    int fromX, fromY, toX, toY, steps, balloonTop, nextYearRow;
     const char* shot;
   };
-  constexpr int kColumn = 397, kPastYearCheckX = 280 + 230;
+  constexpr int kColumn = 397, kPastYearCheckX = 98 + 230;
   const Way ways[] = {
-      {"up the column", kColumn, 520, kColumn, 458, 21, 410, "onscreen_view2_past_year_balloon"},
-      {"from January onto the arrow's top rows", 455, 404, 424, 446, 7, 406,
+      {"up the column", kColumn, 520, kColumn, 458, 21, 410, 407, "onscreen_view2_past_year_balloon"},
+      {"from January onto the arrow's top rows", 455, 404, 424, 446, 7, 410, 404,
        "onscreen_view2_past_year_balloon_from_january"},
   };
   for (const Way& way : ways) {
@@ -268,7 +270,7 @@ TEST(View2JourneyOnScreen, TheNextYearArrowTakesItsClickAfterThePastYearBalloon)
     EXPECT_EQ(check->x(), kPastYearCheckX);
     EXPECT_EQ(check->y(), way.balloonTop + 14) << "the past-year balloon stands elsewhere";
     // Up to the next-year arrow's lower half, or its middle row.
-    s.moveTo(v, kColumn, way.balloonTop == 410 ? 407 : 404, 26);
+    s.moveTo(v, kColumn, way.nextYearRow, 26);
     ASSERT_TRUE(s.settle());
     const QImage lit = s.screenshot(v, "onscreen_view2_next_year_arrow_lit");
     EXPECT_EQ(PixelOf(lit, 368 + 7, 390 + 5), Rgb({210, 205, 255})) << "the next-year arrow is not lit";
