@@ -785,8 +785,7 @@ TEST(ChooserOnScreen, UnreadableBirthDataIsSaidAsWhatStandsInItsPlace) {
       WriteRestoredFolder(s);
       std::filesystem::remove(s.file("BirthData.qzv"));
       ASSERT_TRUE(testsupport::MakePlace(kind, s.file("BirthData.qzv")));
-      const std::string shot =
-          "onscreen_chooser_unreadable_birth_data_" + std::string(kind == testsupport::PlaceKind::Pipe ? "pipe" : "link");
+      const std::string shot = "onscreen_chooser_unreadable_birth_data_" + testsupport::PlaceShortName(kind);
       std::string words;
       ASSERT_TRUE(StartPastOneBox(s, "Birth Data Problem:", shot + "_start", &words));
       EXPECT_NE(words.find(" named BirthData.qzv stands in the program folder in place of the file that holds the "

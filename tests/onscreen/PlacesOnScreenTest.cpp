@@ -59,7 +59,7 @@ TEST(PlacesOnScreen, ANatalTableThatCannotBeLoadedIsSaidOnceAndNoDayIsRated) {
       if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
       WriteRestoredFolder(s);
       ASSERT_TRUE(testsupport::MakePlace(kind, s.file("ED-Natal-Coded.qzv")));
-      const std::string shot = "onscreen_places_natal_table_" + what.substr(2);
+      const std::string shot = "onscreen_places_natal_table_" + testsupport::PlaceShortName(kind);
       std::string words;
       const auto view1 = StartPastOneBox(s, "Birth Chart Problem:", shot + "_box", &words);
       ASSERT_TRUE(view1) << "no box, or no view 1 after it";
@@ -145,7 +145,7 @@ TEST(PlacesOnScreen, ASocketOrAFolderWhereAFileIsSavedIsNamedAndLeftAsItStands) 
         ASSERT_TRUE(testsupport::MakePlace(kind, s.file(place.place)));
         const std::string said = "The file " + std::string(place.place) + " could not be saved (" + what +
                                  " of that name stands in its place). It is left as it stands.";
-        const std::string shot = "onscreen_places_" + std::string(place.place) + "_" + what.substr(2);
+        const std::string shot = "onscreen_places_" + std::string(place.place) + "_" + testsupport::PlaceShortName(kind);
         std::string words;
         std::optional<Window> view1;
         if (place.atExit) {

@@ -28,6 +28,17 @@ inline std::string PlaceWords(PlaceKind kind) {
   return {};
 }
 
+// A short name of it for a file name: "pipe", "socket", "folder", "link".
+inline std::string PlaceShortName(PlaceKind kind) {
+  switch (kind) {
+    case PlaceKind::Pipe: return "pipe";
+    case PlaceKind::Socket: return "socket";
+    case PlaceKind::Folder: return "folder";
+    case PlaceKind::BrokenLink: return "link";
+  }
+  return {};
+}
+
 // The file type it stands as.
 inline std::filesystem::file_type PlaceType(PlaceKind kind) {
   switch (kind) {
