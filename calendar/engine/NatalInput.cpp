@@ -138,23 +138,27 @@ float DaylightSavingStep(EngineState& s, float h, int dst, const BirthFields& pe
 
 bool ComputeNatalPositions(EngineState& s, BirthFields& person) {
   prepareNatalChart(s, person);
-  BirthDataFault fault = BirthFieldsFault(person);
-  bool computed = false;
-  if (fault == BirthDataFault::None) {
-    computed = ComputeChartPositions(s);
-    // Refused by the engine: a date it cannot place (without a coefficient
-    // table nothing is placed at all, and the chart is not held against the
-    // person).
-    if (!computed && s.Coefficients.loaded) fault = BirthDataFault::Date;
-  } else {
+  if (const BirthDataFault fault = BirthFieldsFault(person); fault != BirthDataFault::None) {
     RefuseNatalChart(s, fault);
     return false;
   }
-  s.NatalFault = fault;
-  s.NatalUsable = fault == BirthDataFault::None ? 1 : 0;
+  // Without the coefficient table there is no chart to rate against (never
+  // one of planets at 0 degrees); the birth data are not held against the
+  // person.
+  if (!s.Coefficients.loaded) {
+    RefuseNatalChart(s, BirthDataFault::None);
+    return false;
+  }
+  // Refused by the engine: a date it cannot place.
+  if (!ComputeChartPositions(s)) {
+    RefuseNatalChart(s, BirthDataFault::Date);
+    return false;
+  }
+  s.NatalFault = BirthDataFault::None;
+  s.NatalUsable = 1;
   s.NatalText = s.ChartMarkers;
   for (int p = 1; p <= 11; ++p) s.NatalPositions[p] = s.NatalResult[p];
-  return computed;
+  return true;
 }
 
 void RefuseNatalChart(EngineState& s, BirthDataFault fault) {

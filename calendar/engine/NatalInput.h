@@ -10,13 +10,15 @@ namespace jyx {
 // Computes the natal chart of `person` into NatalResult, ChartMarkers and
 // NatalText, sets BirthDataKnown, and copies elements 1..11 into
 // NatalPositions. An empty Min or "0" becomes "00" in `person`. Returns
-// false when no coefficient table is loaded or the birth data cannot be
-// used; in the second case the chart is refused (every position 0, every
-// mark blank), NatalUsable is 0 and NatalFault tells why (NatalInputFault).
+// false, the chart refused (every position 0, every mark blank, NatalUsable
+// 0), when the birth data cannot be used (NatalFault tells why,
+// NatalInputFault) or no coefficient table is loaded (NatalFault None: the
+// person's data are not at fault).
 bool ComputeNatalPositions(EngineState& s, BirthFields& person);
 
-// The natal chart refused for `fault` (not None): every position 0, every
-// mark blank, NatalUsable 0 and NatalFault the fault.
+// The natal chart refused for `fault` (None: for want of the coefficient
+// table): every position 0, every mark blank, NatalUsable 0 and NatalFault
+// the fault.
 void RefuseNatalChart(EngineState& s, BirthDataFault fault);
 
 // The one test of usable birth data, which every window that shows or

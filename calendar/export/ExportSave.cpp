@@ -3,6 +3,7 @@
 #include "calendar/export/ExportLayout.h"
 #include "calendar/export/fSaveJPG.h"
 #include "calendar/export/mCommon.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Picture.h"
@@ -13,7 +14,12 @@ namespace jyx {
 std::string SaveOutputPicture(AppState& app, platform::Form& owner, platform::PictureBox& output,
                               const std::string& bitmapName, std::unique_ptr<cImage>& bitmapCopy) {
   const std::string bitmapPath = platform::DataPath(bitmapName).string();
-  platform::SavePicture(output.Image(), bitmapPath);
+  // A bitmap that could not be written (a pipe in its place, a full disk) is
+  // said as not saved, with its cause, and the save ends there.
+  if (const QImage picture = output.Image(); !picture.isNull() && !platform::SavePicture(picture, bitmapPath)) {
+    ReportSaveFailure(bitmapName);
+    return bitmapPath;
+  }
   const QImage readBack = platform::LoadPicture(bitmapPath);
   if (readBack.isNull()) {
     platform::MsgBox(FileLoadErrorText(bitmapPath), platform::vbOKOnly + platform::vbExclamation,

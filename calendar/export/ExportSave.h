@@ -18,7 +18,9 @@ namespace jyx {
 // Writes the picture of `output` (its kept drawing) to the program folder
 // under `bitmapName`, reads it back into `bitmapCopy` and, when a JPEG path
 // is chosen, shows the JPEG settings dialog over `owner`. A bitmap that
-// cannot be read back ends the save after the "File Load Error" message.
+// cannot be written ends the save, told as not saved with its cause (the
+// store's save-failure report); one that cannot be read back ends it after
+// the "File Load Error" message.
 // Returns the bitmap's path.
 std::string SaveOutputPicture(AppState& app, platform::Form& owner, platform::PictureBox& output,
                               const std::string& bitmapName, std::unique_ptr<cImage>& bitmapCopy);

@@ -62,7 +62,9 @@ std::string IncompleteBirthDataMessage(std::string_view name, BirthDataFault fau
 
 void TellIfBirthDataUnusable(AppState& app) {
   PeopleState& people = app.people;
-  if (app.engine.NatalUsable != 0) {
+  // No chart for want of the coefficient table is nothing of the person's:
+  // the start has said it, once.
+  if (app.engine.NatalUsable != 0 || app.engine.NatalFault == BirthDataFault::None) {
     people.UnusableBirthDataTold.reset();
     return;
   }

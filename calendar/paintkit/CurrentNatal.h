@@ -32,10 +32,11 @@ std::string UnusableBirthDataMessage(std::string_view name, BirthDataFault fault
 // What the birth-data entry's Done says when the person entered still has
 // birth data that cannot be used (a record being mended): nothing is stored.
 std::string IncompleteBirthDataMessage(std::string_view name, BirthDataFault fault);
-// When the current person's chart could not be computed, tells the user
-// once per person (the calendar shows no ratings then); with nobody
-// current, NobodyCurrentMessage or, when no listed person can be used,
-// NoUsablePersonMessage.
+// When the current person's chart could not be computed for their birth
+// data, tells the user once per person (the calendar shows no ratings
+// then); with nobody current, NobodyCurrentMessage or, when no listed
+// person can be used, NoUsablePersonMessage. No chart for want of the
+// coefficient table is the start's to tell.
 void TellIfBirthDataUnusable(AppState& app);
 
 }  // namespace jyx

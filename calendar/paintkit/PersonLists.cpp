@@ -122,7 +122,11 @@ EditorRemoval ApplyEditorRemoval(std::vector<std::string>& rows, std::vector<boo
 }
 
 std::string MissingRecordMessage(const std::string& name) {
-  return "No birth data is stored for " + platform::Trim(name) + ".\r\nThe current name stays selected.";
+  const std::string stays = ".\r\nThe current name stays selected.";
+  if (const std::string holder = WhatStandsInPlaceOf(files::BirthData); !holder.empty())
+    return "The birth data of " + platform::Trim(name) + " cannot be read: " + holder + " named " +
+           std::string(files::BirthData) + " stands in the program folder in place of the file that holds it" + stays;
+  return "No birth data is stored for " + platform::Trim(name) + stays;
 }
 
 std::string UnusableRecordMessage(const std::string& name, BirthDataFault fault) {

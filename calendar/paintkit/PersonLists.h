@@ -84,7 +84,9 @@ EditorRemoval ApplyEditorRemoval(std::vector<std::string>& rows, std::vector<boo
                                  const std::string& currentName, RefusedRemoval refused);
 
 // What a person list says when a listed name has no birth-data record (a
-// names file edited by hand): the current person stays.
+// names file edited by hand), or when BirthData.qzv cannot be read because
+// something other than a file stands in its place (named with it): the
+// current person stays.
 std::string MissingRecordMessage(const std::string& name);
 // What it says when the record's birth data cannot be used (a record edited
 // by hand or cut short; PersonRecordFault): the current person stays, and

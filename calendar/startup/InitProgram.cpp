@@ -6,6 +6,7 @@
 #include "calendar/startup/Store.h"
 #include "packs/PackProtocol.h"
 #include "platform/runtime/Dates.h"
+#include "platform/resources/Resources.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Picture.h"
 
@@ -13,7 +14,6 @@ namespace jyx {
 
 namespace {
 constexpr std::string_view kNatalDataResource = "ED-Natal-Coded";
-constexpr std::string_view kNatalDataScratch = "ED-Natal-Coded.qzv";
 
 // Takes the produced pictures of a request into holders 1, 2, ...
 template <size_t N>
@@ -33,12 +33,44 @@ EphemerisRange readEphemerisRangeFile() {
   return ParseEphemerisRange(platform::ReadAllBytes(platform::DataPath(kEphemerisRangeFile)));
 }
 
-CoefficientLoad loadNatalData(NatalCoefficients& table) {
+NatalTableLoad loadNatalData(NatalCoefficients& table) {
+  using Step = NatalTableLoad::Step;
   const auto scratch = platform::DataPath(kNatalDataScratch);
-  std::string bytes;
-  if (ExtractResFile(kNatalDataResource, scratch)) bytes = platform::ReadAllBytes(scratch);
+  // What a file cannot replace is not the program's to write or remove.
+  if (!platform::PlaceTakesAFile(scratch)) return {Step::NotWritten, platform::LastFileError()};
+  if (!platform::ResourceBytes(kNatalDataResource)) return {Step::Refused, 0, CoefficientLoad::Missing};
+  const bool written = ExtractResFile(kNatalDataResource, scratch);
+  // A link that leads nowhere writable is named as what it is.
+  const int placeError = written ? 0 : platform::PlaceError(scratch);
+  const int error = placeError ? placeError : platform::LastFileError();
+  const std::optional<std::string> bytes = written ? platform::ReadWholeFile(scratch) : std::nullopt;
   platform::DeleteFile(scratch);
-  return LoadNatalDataLines(bytes, table);
+  if (!written) return {Step::NotWritten, error};
+  if (!bytes) return {Step::NotRead};
+  const CoefficientLoad loaded = LoadNatalDataLines(*bytes, table);
+  return {loaded == CoefficientLoad::Ok ? Step::Loaded : Step::Refused, 0, loaded};
+}
+
+std::optional<std::string> NatalTableProblemMessage(const NatalTableLoad& load) {
+  using Step = NatalTableLoad::Step;
+  const std::string head = "The birth charts cannot be computed: the table of the planets' orbits";
+  const std::string place = std::string(kNatalDataScratch) + " in the program folder";
+  const std::string unrated = "The calendar is shown without ratings.";
+  switch (load.step) {
+    case Step::Loaded: return std::nullopt;
+    case Step::NotWritten: {
+      // The read-only program folder has been named at the start, with the
+      // ratings it costs.
+      if (ProgramFolderReadOnlyTold() && SaveCauseOf(load.error) == SaveCause::ReadOnly) return std::nullopt;
+      const bool held = !WhatHoldsThePlace(load.error).empty();
+      return head + " could not be written to " + place + ", from where the calendar reads it (" +
+             SaveCauseText(load.error) + "). " + (held ? "It is left as it stands. " : "") + unrated;
+    }
+    case Step::NotRead:
+      return head + " was written to " + place + " but could not be read back from there. " + unrated;
+    case Step::Refused: break;
+  }
+  return head + " that the calendar carries is damaged. " + unrated;
 }
 
 void loadStartupPictures(Program& program) {
@@ -138,7 +170,7 @@ void InitProgram(Program& program) {
   RequestPackResources({std::string(files::Items)});
   step();
 
-  loadNatalData(program.app.engine.Coefficients);
+  program.natalTable = loadNatalData(program.app.engine.Coefficients);
   step();
   step();
   step();

@@ -6,6 +6,9 @@
 // strip 28 times on the way.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "calendar/startup/Program.h"
 
 namespace jyx {
@@ -20,10 +23,22 @@ void setTodayTexts(CalendarDate& date);
 // read stay 0).
 EphemerisRange readEphemerisRangeFile();
 
+// The scratch copy of the natal data table in the program folder.
+inline constexpr std::string_view kNatalDataScratch = "ED-Natal-Coded.qzv";
+
 // The natal data resource, written to its scratch copy ED-Natal-Coded.qzv,
 // read whole and deleted again, loaded into the coefficient table (which a
-// missing or unusable table leaves as it was).
-CoefficientLoad loadNatalData(NatalCoefficients& table);
+// missing or unusable table leaves as it was). A folder, a pipe, a socket or
+// a device in the scratch copy's place is not written, read or removed: it
+// is left as it stands. How it went: the table loaded, or the step that
+// failed and why.
+NatalTableLoad loadNatalData(NatalCoefficients& table);
+
+// What the start tells when the natal data table could not be loaded (no
+// chart can be computed, so the calendar is shown without ratings): the
+// place of its scratch copy and the cause. Nothing when it loaded, or when
+// the cause is the read-only program folder the start has already named.
+std::optional<std::string> NatalTableProblemMessage(const NatalTableLoad& load);
 
 // The own and pack pictures of the start-up, with their progress steps.
 void loadStartupPictures(Program& program);

@@ -3,6 +3,7 @@
 // RecentNames.qzv (recently chosen persons, newest first) and
 // Names-Images-List.qzv (persons with a picture).
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include "calendar/engine/NatalInput.h"
@@ -53,6 +54,37 @@ bool lookUpLine(std::string_view fileName, std::string_view wanted) {
 }
 
 }  // namespace
+
+std::string WhatStandsInPlaceOf(std::string_view fileName) {
+  return WhatHoldsThePlace(platform::PlaceError(platform::DataPath(fileName)));
+}
+
+std::optional<std::string> PersonFilePlacesMessage() {
+  struct Place {
+    std::string_view file;
+    const char* holds;
+    const char* without;
+  };
+  const Place places[] = {
+      {files::ActiveData, "the file that holds the current person",
+       "no person is current and the calendar is shown without ratings"},
+      {files::BirthData, "the file that holds the birth data of the people", "no person can be chosen"},
+      {files::Names, "the file that lists the names", "no name is listed"},
+      {files::RecentNames, "the file that lists the recent names", "no recent name is listed"},
+  };
+  std::string text;
+  int told = 0;
+  for (const Place& p : places) {
+    std::string holder = WhatStandsInPlaceOf(p.file);
+    // A place a failed save of this run has named is not named again.
+    if (holder.empty() || storedetail::placeToldThisRun(p.file)) continue;
+    holder[0] = char(std::toupper((unsigned char)holder[0]));
+    text += std::string(told++ ? "\r\n" : "") + holder + " named " + std::string(p.file) +
+            " stands in the program folder in place of " + p.holds + ", so " + p.without + ".";
+  }
+  if (told == 0) return std::nullopt;
+  return text + (told == 1 ? " It is left as it stands." : "\r\nThey are left as they stand.");
+}
 
 void LoadActiveData(AppState& app) {
   PersonRecord& p = app.people.CurrentPerson;

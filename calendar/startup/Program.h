@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/engine/Ephemeris.h"
+#include "calendar/engine/NatalCoefficients.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/PictureTables.h"
 #include "calendar/startup/ProgramWindows.h"
@@ -22,6 +23,16 @@ class SingleInstance;
 namespace jyx {
 
 struct Program;
+
+// How the start-up initialiser's natal data table came in: loaded, or the
+// step that failed (its scratch copy not written, or not read back, or the
+// table the program carries refused) and why.
+struct NatalTableLoad {
+  enum class Step { Loaded, NotWritten, NotRead, Refused };
+  Step step = Step::Loaded;
+  int error = 0;                                // NotWritten: the write's error (LastFileError)
+  CoefficientLoad table = CoefficientLoad::Ok;  // Refused: why
+};
 
 // The splash's progress strip: its step counter and stage, and the strip
 // itself while the splash shows it (null otherwise: the steps still count).
@@ -48,6 +59,8 @@ struct Program {
   EphemerisLoader ephemeris;
   // The packs the user has been told cannot serve the calendar.
   PackProblemsTold packProblemsTold;
+  // How the natal data table came in at the start.
+  NatalTableLoad natalTable;
 
   IntroProgress intro;
   // The splash's wait before the main window loads, in seconds.

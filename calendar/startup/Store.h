@@ -39,6 +39,9 @@ namespace jyx {
 // kept). Unset, failures are only returned.
 using SaveFailureReporter = std::function<void(const std::vector<std::string>& fileNames)>;
 void SetSaveFailureReporter(SaveFailureReporter reporter);
+// Reports that a file of the program folder could not be saved, for the
+// cause of the last failed write (platform::LastFileError).
+void ReportSaveFailure(std::string_view fileName);
 // While alive, failures are gathered and reported once, together, when it
 // ends (the exit routine saves many files).
 class SaveFailureBatch {
@@ -53,15 +56,30 @@ class SaveFailureBatch {
   std::vector<std::string>* outer_;
 };
 // The message that tells the user which files were not saved and why (the
-// cause last reported for them: a full disk, a folder, a pipe or a device in
-// the file's place, a read-only folder or file).
+// cause last reported for them: a full disk, a folder, a pipe, a socket, a
+// device or a broken link in the file's place, a read-only folder or file).
+// A file whose place something else holds is left as it stands; any other
+// keeps what it held before.
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
-enum class SaveCause { Unknown, DiskFull, FolderInPlace, PipeInPlace, DeviceInPlace, ReadOnly };
+enum class SaveCause {
+  Unknown,
+  DiskFull,
+  FolderInPlace,
+  PipeInPlace,
+  SocketInPlace,
+  DeviceInPlace,
+  BrokenLinkInPlace,
+  ReadOnly
+};
 SaveCause SaveCauseOf(int systemError);
-// What holds a file's place when a write found something other than a file
-// there (the error of platform::LastFileError): "a folder", "a pipe", "a
-// device"; empty for any other error.
+// What holds a file's place when something other than a file was found
+// there (the error of platform::LastFileError or platform::PlaceError): "a
+// folder", "a pipe", "a socket", "a device", "a broken link"; empty for any
+// other error.
 std::string WhatHoldsThePlace(int systemError);
+// Why a file could not be written, as SaveFailureMessage says it of one
+// file: "a pipe of that name stands in its place", "the disk is full", ...
+std::string SaveCauseText(int systemError);
 
 // The program's own request and gate files (the packs' and the help
 // viewer's) hold nothing of the user's. A write of one that fails (a
@@ -155,6 +173,16 @@ inline constexpr std::string_view CheckMain = "CheckMain.qzv";
 
 // ---- Person record store ------------------------------------------------
 
+// What stands in the place of a file of the program folder when it is not
+// a file to read ("a pipe", "a broken link"; WhatHoldsThePlace); empty for
+// a file, a link to one, or no file.
+std::string WhatStandsInPlaceOf(std::string_view fileName);
+// What the start tells when something other than a file stands in the place
+// of a person file (ActiveData.qzv, BirthData.qzv, Names.qzv,
+// RecentNames.qzv): each place, what stands there and what the calendar
+// goes without; they are left as they stand. A place a failed save of this
+// run has named already is left out; nothing when none is left.
+std::optional<std::string> PersonFilePlacesMessage();
 // CurrentPerson from ActiveData.qzv (fields the file lacks keep their value);
 // sets BirthDataKnown and fills an empty Monthname from Monthnumber.
 void LoadActiveData(AppState& app);

@@ -149,6 +149,13 @@ std::set<std::string, std::less<>>& toldRequestPlaces() {
   return told;
 }
 
+// The files whose place a failed save has named (a folder, a pipe, ... in
+// it), by path.
+std::set<std::string, std::less<>>& toldSavePlaces() {
+  static std::set<std::string, std::less<>> told;
+  return told;
+}
+
 // The person save under way (nullptr when none is).
 PersonFilesSave*& personSaveStorage() {
   static PersonFilesSave* save = nullptr;
@@ -327,6 +334,8 @@ std::optional<std::string> RecoverPersonFiles() {
 
 void SetSaveFailureReporter(SaveFailureReporter reporter) { storedetail::reporterStorage() = std::move(reporter); }
 
+void ReportSaveFailure(std::string_view fileName) { storedetail::reportSaveFailure(fileName); }
+
 SaveFailureBatch::SaveFailureBatch() : outer_(storedetail::batchStorage()) {
   storedetail::batchStorage() = &failed_;
 }
@@ -349,7 +358,9 @@ SaveCause SaveCauseOf(int error) {
     case EFBIG: return SaveCause::DiskFull;
     case EISDIR: return SaveCause::FolderInPlace;
     case ESPIPE: return SaveCause::PipeInPlace;
+    case ENXIO: return SaveCause::SocketInPlace;
     case ENODEV: return SaveCause::DeviceInPlace;
+    case ENOLINK: return SaveCause::BrokenLinkInPlace;
     case EACCES:
     case EPERM:
     case EROFS: return SaveCause::ReadOnly;
@@ -357,14 +368,40 @@ SaveCause SaveCauseOf(int error) {
   }
 }
 
-std::string WhatHoldsThePlace(int error) {
-  switch (SaveCauseOf(error)) {
-    case SaveCause::FolderInPlace: return "a folder";
-    case SaveCause::PipeInPlace: return "a pipe";
-    case SaveCause::DeviceInPlace: return "a device";
+namespace {
+// The thing that holds a file's place for a cause that names one ("pipe",
+// "broken link"); empty for any other cause.
+std::string holderNoun(SaveCause cause) {
+  switch (cause) {
+    case SaveCause::FolderInPlace: return "folder";
+    case SaveCause::PipeInPlace: return "pipe";
+    case SaveCause::SocketInPlace: return "socket";
+    case SaveCause::DeviceInPlace: return "device";
+    case SaveCause::BrokenLinkInPlace: return "broken link";
     default: return {};
   }
 }
+}  // namespace
+
+std::string WhatHoldsThePlace(int error) {
+  const std::string noun = holderNoun(SaveCauseOf(error));
+  return noun.empty() ? noun : "a " + noun;
+}
+
+namespace {
+// Why one file or several could not be written, for a cause they share.
+std::string causeText(SaveCause cause, bool one) {
+  if (const std::string holder = holderNoun(cause); !holder.empty())
+    return one ? "a " + holder + " of that name stands in its place" : holder + "s of those names stand in their place";
+  switch (cause) {
+    case SaveCause::DiskFull: return "the disk is full";
+    case SaveCause::ReadOnly: return "the program folder or the file is read-only";
+    default: return "the disk may be full or the file may be in use";
+  }
+}
+}  // namespace
+
+std::string SaveCauseText(int error) { return causeText(SaveCauseOf(error), true); }
 
 void NoteRequestPlaceTold(std::string_view fileName) {
   storedetail::toldRequestPlaces().insert(platform::DataPath(fileName).string());
@@ -379,30 +416,18 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
     shared = (!shared || *shared == c) ? c : SaveCause::Unknown;
   }
   const bool one = fileNames.size() == 1;
-  std::string cause = "the disk may be full or the file may be in use";
-  switch (shared.value_or(SaveCause::Unknown)) {
-    case SaveCause::DiskFull: cause = "the disk is full"; break;
-    case SaveCause::FolderInPlace:
-      cause = one ? "a folder of that name stands in its place" : "folders of those names stand in their place";
-      break;
-    case SaveCause::PipeInPlace:
-      cause = one ? "a pipe of that name stands in its place" : "pipes of those names stand in their place";
-      break;
-    case SaveCause::DeviceInPlace:
-      cause = one ? "a device of that name stands in its place" : "devices of those names stand in their place";
-      break;
-    case SaveCause::ReadOnly: cause = "the program folder or the file is read-only"; break;
-    case SaveCause::Unknown: break;
-  }
+  const SaveCause sharedCause = shared.value_or(SaveCause::Unknown);
+  const std::string cause = causeText(sharedCause, one);
   std::string list;
   for (const std::string& f : fileNames) list += (list.empty() ? "" : ", ") + f;
   const std::string failed =
       std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). ";
   // The journal holds nothing of the user's: what stays is the people.
   if (one && fileNames.front() == kPersonSaveJournal) return failed + "The people stay as they were.";
-  // A pipe or a device held nothing of the file: it is left alone.
-  if (shared == SaveCause::PipeInPlace || shared == SaveCause::DeviceInPlace)
-    return failed + (one ? "It is" : "They are") + " left as " + (one ? "it stands." : "they stand.");
+  // Something other than a file in the place held nothing of the file: it
+  // is left as it stands.
+  if (!holderNoun(sharedCause).empty())
+    return failed + (one ? "It is left as it stands." : "They are left as they stand.");
   return failed + (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
 }
 
@@ -416,12 +441,15 @@ void reportSaveFailure(std::string_view fileName, int error) {
   causeStorage()[std::string(fileName)] = error;
   // The read-only program folder has been named at start, once.
   if (readOnlyToldStorage() && SaveCauseOf(error) == SaveCause::ReadOnly) return;
+  if (!WhatHoldsThePlace(error).empty()) toldSavePlaces().insert(DataPath(fileName).string());
   if (std::vector<std::string>* batch = batchStorage()) {
     if (std::find(batch->begin(), batch->end(), fileName) == batch->end()) batch->emplace_back(fileName);
     return;
   }
   if (reporterStorage()) reporterStorage()({std::string(fileName)});
 }
+
+bool placeToldThisRun(std::string_view fileName) { return toldSavePlaces().count(DataPath(fileName).string()) != 0; }
 
 const std::string* heldPersonFile(std::string_view fileName) {
   PersonFilesSave* save = personSaveStorage();

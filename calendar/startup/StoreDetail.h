@@ -76,6 +76,9 @@ std::string storedBytes(std::string_view fileName);
 // for the cause the last failed write gave or for the one given.
 void reportSaveFailure(std::string_view fileName);
 void reportSaveFailure(std::string_view fileName, int systemError);
+// Whether a failed save of this run has named what stands in that file's
+// place (a folder, a pipe, ...).
+bool placeToldThisRun(std::string_view fileName);
 // What the person save under way holds for a file (nullptr: read the disk).
 const std::string* heldPersonFile(std::string_view fileName);
 // A reader of a data file of the program folder (an empty one where the

@@ -48,9 +48,22 @@ void LoadStartupState(Program& program) {
   app.view.FirstShow = 1;
   LoadPreferences(app);
   InitProgram(program);
+  // Without the natal data table no chart is computed: the calendar shows
+  // no ratings, and the start says why, once.
+  if (const auto natal = NatalTableProblemMessage(program.natalTable))
+    platform::MsgBox(*natal, platform::vbOKOnly + platform::vbExclamation, "Birth Chart Problem:");
   app.view.SkipFirstBuild = 0;
   loadCmboItemCheck(app);
+  // A person file whose place holds something else (a pipe, a folder, a
+  // broken link) reads as nothing: the start names it once, with what
+  // stands there.
+  if (const auto places = PersonFilePlacesMessage())
+    platform::MsgBox(*places, platform::vbOKOnly + platform::vbExclamation, "Birth Data Problem:");
   LoadActiveData(app);
+  // Nobody is current for that cause: said, so not said again as nobody
+  // current.
+  if (!WhatStandsInPlaceOf(files::ActiveData).empty())
+    app.people.UnusableBirthDataTold = app.people.CurrentPerson.Name;
 
   // The person as it was when the run began (Monthnumber and DST unused).
   PeopleState& people = app.people;

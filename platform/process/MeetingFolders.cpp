@@ -80,22 +80,36 @@ std::vector<HeldMeetingFolder> MeetingFoldersHeldByOthers(const std::filesystem:
 
 std::string NoMeetingFolderMessage(std::string_view program, const std::vector<MeetingFolder>& tried,
                                    const std::vector<HeldMeetingFolder>& held) {
+  using Kind = MeetingFolder::Kind;
   std::string text = std::string(program) +
                      " cannot start. It keeps a small lock in a folder of your own, so that only one copy works on "
                      "the files of its program folder at a time, and no folder where it could keep it can be used.";
-  if (!held.empty()) {
-    text += " Another user holds these:";
-    for (const HeldMeetingFolder& h : held)
-      text += "\r\n    " + describe(h.path, h.kind) + " (held by " + h.owner + ")";
-    text += "\r\nTo start it, ask the owner of one of these folders, or the administrator, to remove it; or set "
-            "TMPDIR to a folder of your own; or copy the program folder to a folder of your own and start it "
-            "from there.";
+  if (held.empty()) {
+    text += " It tried these:";
+    for (const MeetingFolder& f : tried) text += "\r\n    " + describe(f.path, f.kind);
+    text += "\r\nMake sure that you can make and write one of them, or set TMPDIR to a folder of your own, "
+            "then start it again.";
     return text;
   }
-  text += " It tried these:";
-  for (const MeetingFolder& f : tried) text += "\r\n    " + describe(f.path, f.kind);
-  text += "\r\nMake sure that you can make and write one of them, or set TMPDIR to a folder of your own, "
-          "then start it again.";
+  // Only the folders made for such locks may be removed; the program folder
+  // holds every data file, and the session's folder is the system's.
+  bool madeHeld = false;
+  for (const HeldMeetingFolder& h : held) madeHeld = madeHeld || h.kind == Kind::Made;
+  if (madeHeld) {
+    text += " Another user holds these folders, which are made for such locks:";
+    for (const HeldMeetingFolder& h : held)
+      if (h.kind == Kind::Made) text += "\r\n    " + shown(h.path) + " (held by " + h.owner + ")";
+  }
+  for (const HeldMeetingFolder& h : held) {
+    if (h.kind == Kind::Made) continue;
+    const bool programFolder = h.kind == Kind::ProgramFolder;
+    text += "\r\n" + std::string(programFolder ? "The program folder " : "The session's folder ") + shown(h.path) +
+            " belongs to another user (" + h.owner + "), so the lock cannot be kept there" +
+            (programFolder ? "; a copy of the program folder in a folder of your own will start." : ".");
+  }
+  text += madeHeld ? "\r\nTo start it, ask the owner of one of these lock folders, or the administrator, to remove "
+                     "it, or set TMPDIR to a folder of your own."
+                   : "\r\nTo start it, set TMPDIR to a folder of your own.";
   return text;
 }
 

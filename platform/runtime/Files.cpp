@@ -49,16 +49,20 @@ bool failed(int error) {
 }
 
 // The error a file's place gives when something other than a file holds
-// it (0 for a file): a folder, a pipe (or a socket), a device.
+// it (0 for a file): a folder, a pipe, a socket (ENXIO, as the system's
+// open gives for one), a device.
 int notAFileError(mode_t mode) {
   if (S_ISREG(mode)) return 0;
   if (S_ISDIR(mode)) return EISDIR;
-  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return ESPIPE;
+  if (S_ISFIFO(mode)) return ESPIPE;
+  if (S_ISSOCK(mode)) return ENXIO;
   return ENODEV;
 }
 
 // True for the errors that name what holds a file's place.
-bool isPlaceError(int error) { return error == EISDIR || error == ESPIPE || error == ENODEV; }
+bool isPlaceError(int error) {
+  return error == EISDIR || error == ESPIPE || error == ENXIO || error == ENODEV || error == ENOLINK;
+}
 
 // The error of what stands at the end of `path` (links followed) when it
 // is not a file; 0 for a file or nothing.
@@ -238,6 +242,17 @@ bool DeleteFile(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
   return !FileExists(path);
+}
+
+int PlaceError(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return 0;
+  if (S_ISLNK(st.st_mode)) {
+    // A link is what it leads to; one that leads to nothing (or only to
+    // links, round and round) is a broken link.
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? ENOLINK : 0;
+  }
+  return notAFileError(st.st_mode);
 }
 
 bool PlaceTakesAFile(const fs::path& path) {

@@ -82,8 +82,14 @@ bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durabl
 // The system's error number of the last write of this thread that failed
 // (a full disk, a read-only folder, ...); 0 when the cause is unknown. A
 // place held by something other than a file gives EISDIR for a folder,
-// ESPIPE for a pipe (or a socket) and ENODEV for a device.
+// ESPIPE for a pipe, ENXIO for a socket, ENODEV for a device and ENOLINK
+// for a broken link (one that leads to nothing).
 int LastFileError();
+// What stands in a file's place when it is not a file to read or write, as
+// the error LastFileError gives for it: EISDIR, ESPIPE, ENXIO, ENODEV, or
+// ENOLINK for a link that leads to nothing (a link is otherwise what it
+// leads to). 0 for a file, a link to one, or nothing there.
+int PlaceError(const fs::path& path);
 
 // True when a new file can be made in `folder` (it is made and removed
 // again); false, with LastFileError telling why, when not.

@@ -3,12 +3,14 @@
 // Cancel and with OK.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
+#include "support/PlacesInTheWay.h"
 
 namespace {
 
@@ -765,6 +767,46 @@ TEST(ChooserOnScreen, ARecordCutAfterItsZoneIsRefusedAtAPickAndMendedWithEditNam
   EXPECT_EQ(s.readFile("BirthData.qzv"), whole + mended);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
   EXPECT_EQ(s.readFile("ActiveData.qzv"), mended);
+}
+
+// Something other than a file where BirthData.qzv goes (a pipe, a broken
+// link): the start names it once; a listed name typed in the chooser is
+// refused with one box that says its birth data cannot be read for what
+// stands in the place (never that none is stored), and the current person,
+// whose record ActiveData.qzv still holds, stays current and saved as it
+// was.
+TEST(ChooserOnScreen, UnreadableBirthDataIsSaidAsWhatStandsInItsPlace) {
+  for (const testsupport::PlaceKind kind : {testsupport::PlaceKind::Pipe, testsupport::PlaceKind::BrokenLink}) {
+    const std::string what = testsupport::PlaceWords(kind);
+    SCOPED_TRACE(what);
+    [&] {
+      Session s;
+      if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+      WriteRestoredFolder(s);
+      std::filesystem::remove(s.file("BirthData.qzv"));
+      ASSERT_TRUE(testsupport::MakePlace(kind, s.file("BirthData.qzv")));
+      const std::string shot = "onscreen_chooser_unreadable_birth_data_" + testsupport::PlaceShortName(kind);
+      std::string words;
+      ASSERT_TRUE(StartPastOneBox(s, "Birth Data Problem:", shot + "_start", &words));
+      EXPECT_NE(words.find(" named BirthData.qzv stands in the program folder in place of the file that holds the "
+                           "birth data of the people, so no person can be chosen."),
+                std::string::npos)
+          << words;
+      const std::string active = s.readFile("ActiveData.qzv");
+      const auto chooser = OpenChooser(s);
+      ASSERT_TRUE(chooser);
+      TypeFirstLetter(s, *chooser, "T");  // Theo Brandvold
+      const std::string refused = BoxWords(s, "Note:", shot + "_pick");
+      EXPECT_NE(refused.find("The birth data of Theo Brandvold cannot be read: " + what +
+                             " named BirthData.qzv stands in the program folder in place of the file that holds it."),
+                std::string::npos)
+          << refused;
+      EXPECT_EQ(refused.find("No birth data is stored"), std::string::npos) << refused;
+      EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box";
+      EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+      EXPECT_TRUE(testsupport::PlaceStands(kind, s.file("BirthData.qzv")));
+    }();
+  }
 }
 
 }  // namespace

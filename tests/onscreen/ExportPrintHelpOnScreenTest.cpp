@@ -89,18 +89,27 @@ void ExpectBmpAndJpeg(const Session& s, const std::string& bmpName, const std::s
   EXPECT_EQ(jpeg.components, 3);
 }
 
-TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  ASSERT_TRUE(s.start());
+// JYX started, and view 1's export window opened from its File button, the
+// screen settled; view 1 (as it stood before) into `view1Out` when asked.
+std::optional<Window> StartAndOpenView1Export(Session& s, std::optional<Window>* view1Out = nullptr) {
+  if (!s.start()) return std::nullopt;
   const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
+  if (!view1) return std::nullopt;
+  if (view1Out) *view1Out = view1;
   s.moveTo(*view1, 132, 407);
   const auto beforeFile = s.mappedIds();
   s.click(*view1, 132, 407);  // File
   const auto exportWindow = WaitForWindowOfSize(s, beforeFile, 667, 533);
+  if (!exportWindow || !s.settle()) return std::nullopt;
+  return exportWindow;
+}
+
+TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  std::optional<Window> view1;
+  const auto exportWindow = StartAndOpenView1Export(s, &view1);
   ASSERT_TRUE(exportWindow);
-  ASSERT_TRUE(s.settle());
   s.screenshot(*exportWindow, "onscreen_export_view1");
   EXPECT_FALSE(s.refresh(*view1).value_or(Window{}).mapped);
 
@@ -128,6 +137,31 @@ TEST(ExportPrintHelpOnScreen, View1ExportSavesBmpAndJpegAndPrintsToPdf) {
   const std::string pdf = s.readFile(kPrintedFile);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Image"), std::string::npos);  // the calendar picture
+}
+
+// A pipe where view 1's export writes its bitmap (Style1): Save says once
+// that the file could not be saved, naming the pipe, and goes no further
+// (no file-name dialog, no load error); the pipe stands, and the export
+// window is there to go on from.
+TEST(ExportPrintHelpOnScreen, APipeWhereTheBitmapGoesIsSaidAsNotSaved) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_EQ(mkfifo(s.file("Style1").c_str(), 0600), 0);
+  const auto exportWindow = StartAndOpenView1Export(s);
+  ASSERT_TRUE(exportWindow);
+  s.click(*exportWindow, 575, 331);  // Save
+  std::string words;
+  ASSERT_TRUE(AnswerBox(s, "Save Problem:", "onscreen_export_bitmap_pipe", &words)) << "no box said it";
+  EXPECT_NE(words.find("The file Style1 could not be saved (a pipe of that name stands in its place). It is left as "
+                       "it stands."),
+            std::string::npos)
+      << words;
+  ASSERT_TRUE(s.settle());
+  for (const char* title : {"Save Problem:", "File Load Error", "Save As ..."})
+    EXPECT_TRUE(s.windowsTitled(title).empty()) << title;
+  struct stat st {};
+  EXPECT_TRUE(::lstat(s.file("Style1").c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the pipe is gone";
+  EXPECT_TRUE(s.refresh(*exportWindow).value_or(Window{}).mapped);
 }
 
 TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {

@@ -268,4 +268,27 @@ inline std::string ShippedPrefsWith(std::initializer_list<std::pair<int, int>> v
   return bytes;
 }
 
+// A message box of that title: shown, its picture kept, its words read
+// into `words` when asked, answered with Return; false when none came.
+inline bool AnswerBox(Session& s, const char* title, const std::string& shot, std::string* words = nullptr) {
+  const auto box = s.waitForWindow(title, std::chrono::seconds(90));
+  if (!box) return false;
+  s.screenshot(*box, shot);
+  if (words) *words = s.copyBoxText(std::chrono::seconds(30));
+  s.key("Return");
+  return s.waitForWindowGone(title, std::chrono::seconds(60));
+}
+
+// Starts JYX, answers the box of that title that the start shows (its words
+// read into `words` when asked) and waits for view 1; the box must not come
+// again.
+inline std::optional<Window> StartPastOneBox(Session& s, const char* title, const std::string& shot,
+                                             std::string* words = nullptr) {
+  if (!s.start() || !AnswerBox(s, title, shot, words)) return std::nullopt;
+  auto view1 = WaitForSize(s, 433, 460);
+  if (!view1 || !s.settle()) return std::nullopt;
+  EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " said twice";
+  return view1;
+}
+
 }  // namespace testsupport::onscreen

@@ -28,29 +28,6 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 namespace fs = std::filesystem;
 
-// A message box of that title: shown, its picture kept, its words read
-// into `words` when asked, answered with Return; false when none came.
-bool answerBox(Session& s, const char* title, const std::string& shot, std::string* words = nullptr) {
-  const auto box = s.waitForWindow(title, 90s);
-  if (!box) return false;
-  s.screenshot(*box, shot);
-  if (words) *words = s.copyBoxText(30s);
-  s.key("Return");
-  return s.waitForWindowGone(title, 60s);
-}
-
-// Starts JYX, answers the box of that title that the start shows (its words
-// read into `words` when asked) and waits for view 1; the box must not come
-// again.
-std::optional<Window> startPastOneBox(Session& s, const char* title, const std::string& shot,
-                                      std::string* words = nullptr) {
-  if (!s.start() || !answerBox(s, title, shot, words)) return std::nullopt;
-  auto view1 = WaitForSize(s, 433, 460);
-  if (!view1 || !s.settle()) return std::nullopt;
-  EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " said twice";
-  return view1;
-}
-
 // The chooser (654 x 442) from view 1's Name button.
 std::optional<Window> openChooser(Session& s) {
   auto view1 = View1WithMenus(s);
@@ -125,7 +102,7 @@ TEST(SaysOnceOnScreen, ADeleteThatCannotBeSavedIsOneBoxAndChangesNothing) {
   s.click(*chooser, 550, 99);  // Delete Name
   ASSERT_TRUE(s.waitForWindow("Note:", 60s));
   s.key("y");  // Yes
-  ASSERT_TRUE(answerBox(s, "Save Problem:", "onscreen_says_once_delete_failed"));
+  ASSERT_TRUE(AnswerBox(s, "Save Problem:", "onscreen_says_once_delete_failed"));
   ASSERT_TRUE(s.settle());
   EXPECT_TRUE(s.windowsTitled("Save Problem:").empty()) << "a second box for the same delete";
   EXPECT_TRUE(s.windowsTitled("Note:").empty());
@@ -152,7 +129,7 @@ TEST(SaysOnceOnScreen, AFolderInTheMarkersPlaceIsOneBoxAndKeepsTheSettings) {
   const std::string ownTips = " 0 \r\n" + tips.substr(tips.find('\n') + 1);
   s.writeFile("TipCheckCalSmall.qzv", ownTips);
   s.writeFile("F1tipRun.qzv", "0000000000\r\n");
-  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_marker_folder");
+  const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_says_once_marker_folder");
   ASSERT_TRUE(view1);
   EXPECT_EQ(s.readFile("TipCheckCalSmall.qzv"), ownTips);
   EXPECT_EQ(s.readFile("F1tipRun.qzv"), "0000000000\r\n");
@@ -179,7 +156,7 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   // Laid by hand, without the old contents a save keeps beside its files:
   // which way the save went cannot be told.
   std::string words;
-  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal", &words);
+  const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_says_once_cut_journal", &words);
   ASSERT_TRUE(view1);
   EXPECT_NE(words.find("The last change to the people was not completed: its journal .PersonSave.qzv was damaged. "
                        "Which files it had changed cannot be told, so the person files are left as they stand."),
@@ -306,7 +283,7 @@ TEST(SaysOnceOnScreen, ADamagedJournalAfterAFileWasPutInPlaceIsResolvedAsTheBoxS
 
     std::string words;
     const auto view1 =
-        startPastOneBox(s, "Save Problem:", std::string("onscreen_says_once_damaged_journal_") + row.what, &words);
+        StartPastOneBox(s, "Save Problem:", std::string("onscreen_says_once_damaged_journal_") + row.what, &words);
     ASSERT_TRUE(view1);
     EXPECT_NE(words.find(row.said), std::string::npos) << words;
     EXPECT_EQ(personFiles(s), row.takenBack ? before : after);
@@ -341,7 +318,7 @@ TEST(SaysOnceOnScreen, AnEmptyCurrentPersonIsSaidAndItsDaysShowUnrated) {
       fs::remove(s.file("ActiveData.qzv"));
     std::string words;
     const auto view1 =
-        startPastOneBox(s, "Birth Data Problem:", std::string("onscreen_says_once_nobody_current_") + row.what, &words);
+        StartPastOneBox(s, "Birth Data Problem:", std::string("onscreen_says_once_nobody_current_") + row.what, &words);
     ASSERT_TRUE(view1);
     EXPECT_NE(words.find("No person is current, so the calendar is shown without ratings."), std::string::npos)
         << words;
@@ -365,7 +342,7 @@ TEST(SaysOnceOnScreen, AMissingEphemerisPackIsSaidOnce) {
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   WriteRestoredFolder(s);
   fs::remove(s.file("JyxEph"));
-  const auto view1 = startPastOneBox(s, "Ephemeris Problem:", "onscreen_says_once_no_ephemeris");
+  const auto view1 = StartPastOneBox(s, "Ephemeris Problem:", "onscreen_says_once_no_ephemeris");
   ASSERT_TRUE(view1);
   s.screenshot(*view1, "onscreen_says_once_view1_without_ephemeris");
   const std::string plan = s.readFile("PlanData.qzv");
@@ -488,7 +465,7 @@ TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
     std::optional<Window> view1;
     if (!row.afterStart) {
       row.breakIt(s, row.pack);
-      view1 = startPastOneBox(s, row.title, name + "_box", &words);
+      view1 = StartPastOneBox(s, row.title, name + "_box", &words);
       ASSERT_TRUE(view1);
     } else {
       ASSERT_TRUE(s.start());
@@ -497,7 +474,7 @@ TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
       ASSERT_TRUE(s.windowsTitled(row.title).empty()) << "said while the pack still ran";
       row.breakIt(s, row.pack);
       s.click(*view1, 216, 116);  // the month step
-      ASSERT_TRUE(answerBox(s, row.title, name + "_box", &words));
+      ASSERT_TRUE(AnswerBox(s, row.title, name + "_box", &words));
       ASSERT_TRUE(s.settle());
     }
     EXPECT_NE(words.find(row.title), std::string::npos) << words;
@@ -527,7 +504,7 @@ TEST(SaysOnceOnScreen, AReadOnlyProgramFolderIsSaidOnceAtTheStart) {
     std::string folder;
     ~Writable() { [[maybe_unused]] int r = std::system(("chattr -i '" + folder + "'").c_str()); }
   } writableAgain{folder};
-  const auto view1 = startPastOneBox(s, "Save Problem:", "onscreen_says_once_read_only_folder");
+  const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_says_once_read_only_folder");
   ASSERT_TRUE(view1);
   EXPECT_TRUE(s.windowsTitled("Ephemeris Problem:").empty()) << "the packs' failure, said again";
   s.closeFromOutside(*view1);
@@ -599,7 +576,7 @@ TEST(SaysOnceOnScreen, APipeWhereAFileGoesNeverStopsTheProgram) {
       std::optional<Window> view1;
       std::string words;
       if (row.startTitle) {
-        view1 = startPastOneBox(s, row.startTitle, shot + "_start", &words);
+        view1 = StartPastOneBox(s, row.startTitle, shot + "_start", &words);
         ASSERT_TRUE(view1) << "no view 1 after the start's box";
         EXPECT_NE(words.find(row.startSaid), std::string::npos) << words;
       } else {
@@ -619,7 +596,7 @@ TEST(SaysOnceOnScreen, APipeWhereAFileGoesNeverStopsTheProgram) {
       s.screenshot(*menus, shot + "_view1");
       s.click(*menus, 366, 408);  // Exit
       if (row.exitTitle) {
-        ASSERT_TRUE(answerBox(s, row.exitTitle, shot + "_exit", &words)) << "no box at the exit";
+        ASSERT_TRUE(AnswerBox(s, row.exitTitle, shot + "_exit", &words)) << "no box at the exit";
         EXPECT_NE(words.find(row.exitSaid), std::string::npos) << words;
       }
       ASSERT_TRUE(s.waitForExit(60s)) << "the exit did not end the program";

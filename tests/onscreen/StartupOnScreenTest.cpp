@@ -69,9 +69,11 @@ std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>
 // folder, another user (nobody) holds jyx-<uid> in the temporary folder, in
 // /tmp and in the cache folder, and the program folder, which the user may
 // write in, is nobody's. JYX, and JyxHelp started by itself, say so in a
-// box that names each folder nobody holds and the ways out (the line on the
-// standard error stays); the copy waits for the answer, then ends without
-// having written anything in the program folder.
+// box that names each lock folder nobody holds, says the program folder is
+// another user's and that a copy of it in a folder of the user's own will
+// start (it is never offered for removal), and the ways out (the line on
+// the standard error stays); the copy waits for the answer, then ends
+// without having written anything in the program folder.
 TEST(StartupOnScreen, ACopyWithNowhereToMeetSaysWhichFoldersAnotherUserHoldsAndEndsOnceAnswered) {
   const struct {
     const char* program;
@@ -93,17 +95,23 @@ TEST(StartupOnScreen, ACopyWithNowhereToMeetSaysWhichFoldersAnotherUserHoldsAndE
     s.screenshot(*box, std::string("onscreen_startup_nowhere_to_meet_") + row.program);
     const std::string words = s.copyBoxText(30s);
     const std::string own = "jyx-" + std::to_string(::geteuid());
+    const std::string programFolder = std::filesystem::canonical(s.folder()).string();
     for (const std::string& said :
-         {std::string(row.title) + " cannot start.", "/tmp/" + own + " (held by nobody)",
-          "the program folder " + std::filesystem::canonical(s.folder()).string() + " (held by nobody)",
-          std::string("ask the owner of one of these folders, or the administrator, to remove it; or set TMPDIR to "
-                      "a folder of your own; or copy the program folder to a folder of your own")})
+         {std::string(row.title) + " cannot start.",
+          std::string("Another user holds these folders, which are made for such locks:"),
+          "/tmp/" + own + " (held by nobody)",
+          "The program folder " + programFolder + " belongs to another user (nobody), so the lock cannot be kept "
+              "there; a copy of the program folder in a folder of your own will start.",
+          std::string("To start it, ask the owner of one of these lock folders, or the administrator, to remove it, "
+                      "or set TMPDIR to a folder of your own.")})
       EXPECT_NE(words.find(said), std::string::npos) << said << "\n" << words;
-    // jyx-<uid> in the temporary folder, in /tmp, in the cache folder, and
-    // the program folder.
+    // Offered for removal: jyx-<uid> in the temporary folder, in /tmp and
+    // in the cache folder; never the program folder, which holds every
+    // data file.
     size_t held = 0;
     for (size_t at = 0; (at = words.find("(held by nobody)", at)) != std::string::npos; ++at) ++held;
-    EXPECT_EQ(held, 4u) << words;
+    EXPECT_EQ(held, 3u) << words;
+    EXPECT_EQ(words.find(programFolder + " (held by"), std::string::npos) << words;
     EXPECT_TRUE(s.running()) << "the copy ended before the box was answered";
     s.key("Return");
     const auto status = s.waitForExit(60s);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 
 #include "support/FileLimit.h"
 #include "support/HangGuard.h"
+#include "support/PlacesInTheWay.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"
 
@@ -61,6 +63,47 @@ TEST(FilesSafety, WhatIsNotAReadableFileReadsAsNothing) {
   EXPECT_FALSE(platform::AppendBytes(folder.file("Folder.qzv"), "new\r\n"));
   EXPECT_TRUE(fs::is_directory(folder.file("Folder.qzv")));
   EXPECT_FALSE(platform::AppendBytes(folder.file("Pipe.qzv"), "new\r\n"));
+}
+
+// What stands where a file goes, as the error that names it: each kind of
+// thing that is not a file has its own, and a link is what it leads to; a
+// link that leads to nothing (or round to itself) is a broken link. A file,
+// a link to one and an empty place give 0; nothing is made or changed.
+TEST(FilesSafety, PlaceErrorNamesWhatStandsWhereAFileGoes) {
+  using testsupport::PlaceKind;
+  TempProgramFolder folder;
+  folder.write("File.qzv", "x\r\n");
+  fs::create_symlink(folder.file("File.qzv"), folder.file("LinkToFile.qzv"));
+  fs::create_directory(folder.file("Folder"));
+  fs::create_symlink(folder.file("Folder"), folder.file("LinkToFolder.qzv"));
+  fs::create_symlink(folder.file("Gone.qzv"), folder.file("Dangling.qzv"));
+  fs::create_symlink(folder.file("Loop.qzv"), folder.file("Loop.qzv"));
+  fs::create_symlink("/dev/null", folder.file("Device.qzv"));
+  const struct {
+    const char* name;
+    std::optional<PlaceKind> made;  // made here, else laid above
+    int error;
+  } rows[] = {
+      {"Missing.qzv", std::nullopt, 0},
+      {"File.qzv", std::nullopt, 0},
+      {"LinkToFile.qzv", std::nullopt, 0},
+      {"Pipe.qzv", PlaceKind::Pipe, ESPIPE},
+      {"Socket.qzv", PlaceKind::Socket, ENXIO},
+      {"Folder.qzv", PlaceKind::Folder, EISDIR},
+      {"LinkToFolder.qzv", std::nullopt, EISDIR},
+      {"Device.qzv", std::nullopt, ENODEV},
+      {"Broken.qzv", PlaceKind::BrokenLink, ENOLINK},
+      {"Dangling.qzv", std::nullopt, ENOLINK},
+      {"Loop.qzv", std::nullopt, ENOLINK},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.made) ASSERT_TRUE(testsupport::MakePlace(*row.made, folder.file(row.name)));
+    EXPECT_EQ(platform::PlaceError(folder.file(row.name)), row.error);
+    if (row.made) EXPECT_TRUE(testsupport::PlaceStands(*row.made, folder.file(row.name)));
+  }
+  EXPECT_FALSE(fs::exists(folder.file("Missing.qzv")));
+  EXPECT_FALSE(fs::exists(folder.file("Gone.qzv")));
 }
 
 TEST(FilesSafety, AnAppendIsWholeOrNotAtAll) {
@@ -174,7 +217,7 @@ TEST(FilesSafety, APipeOrADeviceInAFilesPlaceIsNeitherWaitedOnNorWritten) {
   const Place places[] = {
       {"a pipe", pipe, fs::file_type::fifo, ESPIPE},
       {"a pipe with a reader", heldPipe, fs::file_type::fifo, ESPIPE},
-      {"a socket", bindSocketAt, fs::file_type::socket, ESPIPE},
+      {"a socket", bindSocketAt, fs::file_type::socket, ENXIO},
       {"a link to /dev/zero", linkTo("/dev/zero"), fs::file_type::symlink, ENODEV},
       {"a link to /dev/urandom", linkTo("/dev/urandom"), fs::file_type::symlink, ENODEV},
       {"a folder", [](const fs::path& p) { return fs::create_directory(p) ? -1 : -2; }, fs::file_type::directory,

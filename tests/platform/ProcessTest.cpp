@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/process/MeetingFolders.h"
 #include "platform/process/Process.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"
@@ -93,4 +94,50 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// What a copy with nowhere to meet says, by who holds which folder: only
+// the lock folders made for the meeting are offered for removal; the
+// program folder (which holds every data file) and the session's folder are
+// named as another user's, the program folder with the copy of it that
+// will start; with no folder held, the folders tried are named.
+TEST(MeetingFolders, TheNowhereToMeetMessageOffersOnlyLockFoldersForRemoval) {
+  using Kind = MeetingFolder::Kind;
+  const std::string head =
+      "JYX cannot start. It keeps a small lock in a folder of your own, so that only one copy works on the files of "
+      "its program folder at a time, and no folder where it could keep it can be used.";
+  const HeldMeetingFolder madeTmp{"/tmp/jyx-1000", Kind::Made, "root"};
+  const HeldMeetingFolder madeCache{"/home/u/.cache/jyx-1000", Kind::Made, "nobody"};
+  const HeldMeetingFolder program{"/srv/calendar", Kind::ProgramFolder, "ann"};
+  const HeldMeetingFolder session{"/run/user/1000", Kind::Given, "root"};
+  const std::string removal = "Another user holds these folders, which are made for such locks:";
+  const std::string programLine = "\r\nThe program folder /srv/calendar belongs to another user (ann), so the lock "
+                                  "cannot be kept there; a copy of the program folder in a folder of your own will "
+                                  "start.";
+  const std::string askOwner = "\r\nTo start it, ask the owner of one of these lock folders, or the administrator, to "
+                               "remove it, or set TMPDIR to a folder of your own.";
+  const struct {
+    const char* what;
+    std::vector<HeldMeetingFolder> held;
+    std::string said;
+  } rows[] = {
+      {"lock folders", {madeTmp, madeCache},
+       head + " " + removal + "\r\n    /tmp/jyx-1000 (held by root)\r\n    /home/u/.cache/jyx-1000 (held by nobody)" +
+           askOwner},
+      {"a lock folder and the program folder", {madeTmp, program},
+       head + " " + removal + "\r\n    /tmp/jyx-1000 (held by root)" + programLine + askOwner},
+      {"the program folder alone", {program},
+       head + programLine + "\r\nTo start it, set TMPDIR to a folder of your own."},
+      {"the session's folder and a lock folder", {session, madeTmp},
+       head + " " + removal + "\r\n    /tmp/jyx-1000 (held by root)\r\nThe session's folder /run/user/1000 belongs "
+                              "to another user (root), so the lock cannot be kept there." + askOwner},
+  };
+  const std::vector<MeetingFolder> tried = {{"/tmp/jyx-1000", Kind::Made}, {"/srv/calendar", Kind::ProgramFolder}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(NoMeetingFolderMessage("JYX", tried, row.held), row.said);
+  }
+  EXPECT_EQ(NoMeetingFolderMessage("JYX", tried, {}),
+            head + " It tried these:\r\n    /tmp/jyx-1000\r\n    the program folder /srv/calendar\r\nMake sure that you "
+                   "can make and write one of them, or set TMPDIR to a folder of your own, then start it again.");
 }

@@ -306,13 +306,18 @@ TEST(ComputeNatalPositions, BirthDataThatCannotBeUsedIsRefusedWithItsFault) {
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(s.NatalPositions[k], 0.0f) << k;
     EXPECT_EQ(s.NatalText, "R         ");
   }
-  // Without a coefficient table the chart is not held against the person;
-  // the fields still are.
+  // Without a coefficient table no chart is computed (never one of planets
+  // at 0 degrees, rated as if it were one), but that is not held against
+  // the person; the fields still are.
   EngineState bare;
   BirthFields ordinary = with({});
   EXPECT_EQ(NatalInputFault(bare.Coefficients, ordinary), F::None);
-  ComputeNatalPositions(bare, ordinary);
-  EXPECT_EQ(bare.NatalUsable, 1);
+  bare.NatalPositions.fill(99);
+  EXPECT_FALSE(ComputeNatalPositions(bare, ordinary));
+  EXPECT_EQ(bare.NatalUsable, 0);
+  EXPECT_EQ(bare.NatalFault, F::None);
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(bare.NatalPositions[k], 0.0f) << k;
+  EXPECT_EQ(bare.NatalText, "R         ");
   BirthFields month13 = with({{&BirthFields::Monthnumber, "13"}});
   EXPECT_EQ(NatalInputFault(bare.Coefficients, month13), F::Date);
 }

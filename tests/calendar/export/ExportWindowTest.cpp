@@ -9,6 +9,7 @@
 
 #include "ExportFixture.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/frmIntro.h"
 #include "platform/ui/Picture.h"
 #include "support/LibjpegReference.h"
 
@@ -329,8 +330,9 @@ TEST_F(View1Export, JpegSettingsChooseQualityAndSampling) {
 }
 
 // A write that fails leaves the old JPEG as it was and says so; an existing
-// read-only JPEG is replaced; a bitmap that cannot be read back ends the
-// Save after "File Load Error".
+// read-only JPEG is replaced; a bitmap that cannot be written (a folder in
+// its place) ends the Save after one box that says it could not be saved
+// and names what stands there, which is left as it stands.
 TEST_F(View1Export, FailedWritesKeepTheOldFileAndSaySo) {
   View1StandIn view;
   jyx::frmFile& w = openView1(view, 0);
@@ -352,16 +354,20 @@ TEST_F(View1Export, FailedWritesKeepTheOldFileAndSaySo) {
   EXPECT_EQ(ReadBytes(jpeg).substr(0, 2), "\xFF\xD8");
   EXPECT_EQ(messages.size(), 1u);
 
-  // "Style1" is a folder: the bitmap cannot be written nor read back.
+  // "Style1" is a folder: the bitmap cannot be written.
   fs::remove(dataPath("Style1"));
   fs::create_directories(dataPath("Style1") + "/inside");
   const std::size_t asked = fileRequests.size();
+  jyx::TellSaveFailures();
   ClickOn(w.Button[7]);
+  jyx::SetSaveFailureReporter({});
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].Title, "File Load Error");
-  EXPECT_EQ(messages[1].Prompt, "Can not load picture file\r\n\"" + dataPath("Style1") + "\"");
+  EXPECT_EQ(messages[1].Title, "Save Problem:");
+  EXPECT_EQ(messages[1].Prompt,
+            "The file Style1 could not be saved (a folder of that name stands in its place). It is left as it stands.");
   EXPECT_EQ(messages[1].Buttons, platform::vbOKOnly + platform::vbExclamation);
   EXPECT_EQ(fileRequests.size(), asked);
+  EXPECT_TRUE(fs::is_directory(dataPath("Style1") + "/inside"));
 }
 
 // An empty picture (nothing to sample) writes no file.

@@ -2,11 +2,15 @@
 // the fetchers of the chosen styles.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "StartupFixture.h"
 #include "calendar/startup/InitProgram.h"
+#include "calendar/paintkit/CurrentNatal.h"
 #include "calendar/startup/PictureTables.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
+#include "support/PlacesInTheWay.h"
 
 using startuptest::fileNames;
 using startuptest::makeProgram;
@@ -152,4 +156,58 @@ TEST(Fetchers, PicturesOfTheChosenStylesAndNothingForStylesSwitchedOff) {
   EXPECT_TRUE(p.ZodiacPicture.isNull());
   EXPECT_TRUE(p.PlanetGlyphPictures[1].isNull());
   EXPECT_FALSE(std::filesystem::exists(folder.file("ResSel.qzv")));
+}
+
+// Something other than a file where the natal data table's scratch copy
+// goes (a pipe, a socket, a folder): the table is not loaded, so no chart
+// is computed for anyone (never one of planets at 0 degrees) and nothing is
+// rated; what stands there is left as it stands; the start's message names
+// the place and the cause. The other ways the table can fail have words of
+// their own.
+TEST(InitProgram, ANatalTableThatCannotBeLoadedIsNamedAndNoChartIsComputed) {
+  using testsupport::PlaceKind;
+  for (const PlaceKind kind : {PlaceKind::Pipe, PlaceKind::Socket, PlaceKind::Folder}) {
+    const std::string what = testsupport::PlaceWords(kind);
+    SCOPED_TRACE(what);
+    ProgramFolder folder(false);
+    ASSERT_TRUE(testsupport::MakePlace(kind, folder.file("ED-Natal-Coded.qzv")));
+    auto program = makeProgram();
+    jyx::InitProgram(*program);
+    EXPECT_FALSE(program->app.engine.Coefficients.loaded);
+    EXPECT_TRUE(testsupport::PlaceStands(kind, folder.file("ED-Natal-Coded.qzv")));
+    EXPECT_EQ(jyx::NatalTableProblemMessage(program->natalTable),
+              "The birth charts cannot be computed: the table of the planets' orbits could not be written to "
+              "ED-Natal-Coded.qzv in the program folder, from where the calendar reads it (" + what +
+                  " of that name stands in its place). It is left as it stands. The calendar is shown without "
+                  "ratings.");
+
+    jyx::AppState& app = program->app;
+    app.people.CurrentPerson.Name = "Ann Lee";
+    app.people.CurrentPerson.Year = "1977";
+    app.people.CurrentPerson.Monthnumber = "5";
+    app.people.CurrentPerson.Day = "3";
+    app.people.CurrentPerson.Country = "> No Country";
+    app.engine.NatalPositions.fill(99);
+    jyx::ComputeNatalPositions(app);
+    EXPECT_EQ(app.engine.NatalUsable, 0);
+    EXPECT_EQ(app.engine.NatalFault, jyx::BirthDataFault::None);  // nothing of the person's
+    for (int p = 1; p <= 11; ++p) EXPECT_EQ(app.engine.NatalPositions[p], 0.0f) << p;
+  }
+
+  ProgramFolder folder(false);
+  auto program = makeProgram();
+  jyx::InitProgram(*program);
+  EXPECT_TRUE(program->app.engine.Coefficients.loaded);
+  EXPECT_EQ(jyx::NatalTableProblemMessage(program->natalTable), std::nullopt);
+  using Step = jyx::NatalTableLoad::Step;
+  EXPECT_EQ(jyx::NatalTableProblemMessage({Step::NotRead}),
+            "The birth charts cannot be computed: the table of the planets' orbits was written to ED-Natal-Coded.qzv "
+            "in the program folder but could not be read back from there. The calendar is shown without ratings.");
+  EXPECT_EQ(jyx::NatalTableProblemMessage({Step::Refused, 0, jyx::CoefficientLoad::Short}),
+            "The birth charts cannot be computed: the table of the planets' orbits that the calendar carries is "
+            "damaged. The calendar is shown without ratings.");
+  EXPECT_EQ(jyx::NatalTableProblemMessage({Step::NotWritten, ENOSPC}),
+            "The birth charts cannot be computed: the table of the planets' orbits could not be written to "
+            "ED-Natal-Coded.qzv in the program folder, from where the calendar reads it (the disk is full). The "
+            "calendar is shown without ratings.");
 }

@@ -276,8 +276,8 @@ TEST(FirstRunMarker, AFolderInTheMarkersPlaceIsToldOnceAndTheRestoreDoesNotRun) 
     EXPECT_FALSE(jyx::runFirstRunRestore(*makeProgram()));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0],
-              "The file InstallCheck.qzv could not be saved (a folder of that name stands in its place). It keeps "
-              "what it held before.");
+              "The file InstallCheck.qzv could not be saved (a folder of that name stands in its place). It is left "
+              "as it stands.");
     EXPECT_EQ(folder.read("TipCheckCalSmall.qzv"), " 0 \r\n 1 \r\n");
     EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
   }

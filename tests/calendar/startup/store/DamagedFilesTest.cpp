@@ -2,6 +2,7 @@
 // throws, no person is lost, a failed save keeps the old file and says so.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "StoreTestUtil.h"
 #include "calendar/engine/TextHelpers.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/StoreView1.h"
 #include "platform/runtime/Files.h"
@@ -385,6 +387,36 @@ TEST(DamagedFiles, EverySaveOnAFullDiskKeepsTheOldFileAndIsReported) {
     return reports == 1 && files >= 8 ? 0 : 1;
   });
   EXPECT_EQ(code, 0);
+}
+
+// A save that met something other than a file in its place names what
+// stands there, for one file or several, and says that it is left as it
+// stands: it never held the file's content.
+TEST(DamagedFiles, TheSaveFailureMessageNamesWhatStandsInThePlace) {
+  const struct {
+    int error;
+    const char* one;
+    const char* many;
+  } rows[] = {
+      {EISDIR, "a folder of that name stands in its place", "folders of those names stand in their place"},
+      {ESPIPE, "a pipe of that name stands in its place", "pipes of those names stand in their place"},
+      {ENXIO, "a socket of that name stands in its place", "sockets of those names stand in their place"},
+      {ENODEV, "a device of that name stands in its place", "devices of those names stand in their place"},
+      {ENOLINK, "a broken link of that name stands in its place", "broken links of those names stand in their place"},
+  };
+  SetSaveFailureReporter([](const std::vector<std::string>&) {});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.one);
+    storedetail::reportSaveFailure("Help.qzv", row.error);
+    storedetail::reportSaveFailure("NewNames.qzv", row.error);
+    EXPECT_EQ(SaveCauseText(row.error), row.one);
+    EXPECT_EQ(SaveFailureMessage({"Help.qzv"}),
+              "The file Help.qzv could not be saved (" + std::string(row.one) + "). It is left as it stands.");
+    EXPECT_EQ(SaveFailureMessage({"Help.qzv", "NewNames.qzv"}), "The files Help.qzv, NewNames.qzv could not be saved (" +
+                                                                    std::string(row.many) +
+                                                                    "). They are left as they stand.");
+  }
+  SetSaveFailureReporter({});
 }
 
 TEST(DamagedFiles, TheSaveFailureMessageNamesTheFiles) {

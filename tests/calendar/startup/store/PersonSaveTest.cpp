@@ -282,8 +282,8 @@ TEST(PersonSave, AFullDiskOrAFolderInAFilesPlaceIsToldWithItsCause) {
       SetSaveFailureReporter({});
       ASSERT_EQ(told.size(), 1u) << file;
       EXPECT_EQ(told[0], "The file " + std::string(file) +
-                             " could not be saved (a folder of that name stands in its place). It keeps what it "
-                             "held before.");
+                             " could not be saved (a folder of that name stands in its place). It is left as it "
+                             "stands.");
       fs::remove(folder.file(file));
       folder.write(file, held);
       EXPECT_EQ(peopleIn(folder), before) << file;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreDetail.h"
 #include "platform/runtime/Files.h"
+#include "support/PlacesInTheWay.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -376,4 +379,72 @@ TEST(PersonStore, CapitalizedNamesKeepTheNamesTheirRecordsBear) {
   CapitalizeNamesFile();
   EXPECT_EQ(folder.read("Names.qzv"), crlf({"Mary Ann De La cruz", "oscar Wilde", "\xE9mile Zola", "\xC9mile Zola",
                                             "Ann Lee", "Ann Lee", "Bob Ray", "Cy, \"Day\""}));
+}
+
+// Something other than a file where a person file goes reads as nothing:
+// the start's message names each such place once, with what stands there
+// and what the calendar goes without, and it is left as it stands. Every
+// place and kind on its own; all four files at once (each kind once); a
+// place a failed save of this run has named already is left out; files,
+// links to files and missing files say nothing.
+TEST(PersonStore, ThePlacesOfPersonFilesThatAreNotFilesAreNamedOnce) {
+  using testsupport::PlaceKind;
+  const struct {
+    const char* file;
+    std::string sentence;  // after "<what> named <file> stands in the program folder in place of "
+  } places[] = {
+      {"ActiveData.qzv",
+       "the file that holds the current person, so no person is current and the calendar is shown without ratings."},
+      {"BirthData.qzv", "the file that holds the birth data of the people, so no person can be chosen."},
+      {"Names.qzv", "the file that lists the names, so no name is listed."},
+      {"RecentNames.qzv", "the file that lists the recent names, so no recent name is listed."},
+  };
+  const auto said = [](const std::string& what, const std::string& file, const std::string& sentence) {
+    std::string text = what + " named " + file + " stands in the program folder in place of " + sentence;
+    text[0] = char(std::toupper((unsigned char)text[0]));
+    return text;
+  };
+  for (const auto& place : places) {
+    for (const PlaceKind kind : testsupport::kPlaceKinds) {
+      const std::string what = testsupport::PlaceWords(kind);
+      SCOPED_TRACE(std::string(place.file) + " " + what);
+      TempProgramFolder folder;
+      folder.write("Names.qzv", "Ann Lee\r\n");
+      std::filesystem::remove(folder.file(place.file));
+      ASSERT_TRUE(testsupport::MakePlace(kind, folder.file(place.file)));
+      EXPECT_EQ(WhatStandsInPlaceOf(place.file), what);
+      EXPECT_EQ(PersonFilePlacesMessage(), said(what, place.file, place.sentence) + " It is left as it stands.");
+      EXPECT_TRUE(testsupport::PlaceStands(kind, folder.file(place.file)));
+    }
+  }
+
+  TempProgramFolder folder;
+  EXPECT_EQ(PersonFilePlacesMessage(), std::nullopt);
+  folder.write("BirthData.qzv", recordText(person("Ann Lee")));
+  folder.write("Elsewhere.qzv", "Ann Lee\r\n");
+  std::filesystem::create_symlink(folder.file("Elsewhere.qzv"), folder.file("Names.qzv"));
+  EXPECT_EQ(PersonFilePlacesMessage(), std::nullopt);
+  std::filesystem::remove(folder.file("Names.qzv"));
+
+  std::string all;
+  for (size_t i = 0; i < std::size(places); ++i) {
+    const PlaceKind kind = testsupport::kPlaceKinds[i];
+    std::filesystem::remove(folder.file(places[i].file));
+    ASSERT_TRUE(testsupport::MakePlace(kind, folder.file(places[i].file)));
+    all += (i ? "\r\n" : "") + said(testsupport::PlaceWords(kind), places[i].file, places[i].sentence);
+  }
+  EXPECT_EQ(PersonFilePlacesMessage(), all + "\r\nThey are left as they stand.");
+
+  // The current person's save, refused by the pipe in its place, has named
+  // it: the start does not name it again.
+  std::vector<std::string> told;
+  SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
+  AppState app;
+  app.people.CurrentPerson = person("Ann Lee");
+  EXPECT_FALSE(SaveActiveData(app));
+  SetSaveFailureReporter({});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "The file ActiveData.qzv could not be saved (a pipe of that name stands in its place). It is "
+                     "left as it stands.");
+  EXPECT_EQ(PersonFilePlacesMessage(), all.substr(all.find("\r\n") + 2) + "\r\nThey are left as they stand.");
 }

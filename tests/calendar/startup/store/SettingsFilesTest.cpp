@@ -10,6 +10,7 @@
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "support/HangGuard.h"
+#include "support/PlacesInTheWay.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -169,39 +170,32 @@ TEST(SettingsFiles, ExitWritesEverySettingsFile) {
   EXPECT_EQ(folder.read("F1tipRun.qzv"), crlf({"1000000000"}));
 }
 
-// A pipe (or a folder) where a file of the exit goes: the exit never waits
-// on it, leaves it as it stands, saves every other file and tells the place
-// once, with what stands there. A request place a pack's box has told
-// already is not told again.
+// A pipe, a socket or a folder where a file of the exit goes: the exit
+// never waits on it, leaves it as it stands, saves every other file and
+// tells the place once, with what stands there. A request place a pack's
+// box has told already is not told again.
 TEST(SettingsFiles, ExitPastAPipeSavesTheRestAndTellsThePlaceOnce) {
+  using testsupport::PlaceKind;
+  const auto notSaved = [](const std::string& file, const std::string& what) {
+    return "The file " + file + " could not be saved (" + what + " of that name stands in its place). It is left as "
+           "it stands.";
+  };
   const struct Row {
     const char* place;
-    bool pipe;  // else a folder
-    std::string said;
+    PlaceKind kind;
   } rows[] = {
-      {"EphSel.qzv", true,
-       "The file EphSel.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands."},
-      {"Help.qzv", true,
-       "The file Help.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands."},
-      {"CheckMain.qzv", true,
-       "The file CheckMain.qzv could not be saved (a pipe of that name stands in its place). It is left as it "
-       "stands."},
-      {"Pref.qzv", true,
-       "The file Pref.qzv could not be saved (a pipe of that name stands in its place). It is left as it stands."},
-      {"Help.qzv", false,
-       "The file Help.qzv could not be saved (a folder of that name stands in its place). It keeps what it held "
-       "before."},
+      {"EphSel.qzv", PlaceKind::Pipe},    {"Help.qzv", PlaceKind::Pipe},    {"CheckMain.qzv", PlaceKind::Pipe},
+      {"Pref.qzv", PlaceKind::Pipe},      {"Help.qzv", PlaceKind::Folder},  {"Help.qzv", PlaceKind::Socket},
+      {"CheckMain.qzv", PlaceKind::Socket}, {"Pref.qzv", PlaceKind::Folder},
   };
   testsupport::HangGuard guard(std::chrono::seconds(60));
   for (const Row& row : rows) {
-    const std::string where = std::string(row.place) + (row.pipe ? " a pipe" : " a folder");
+    const std::string what = testsupport::PlaceWords(row.kind);
+    const std::string where = std::string(row.place) + " " + what;
     SCOPED_TRACE(where);
     for (const bool toldBefore : {false, true}) {
       TempProgramFolder folder;
-      if (row.pipe)
-        ASSERT_EQ(mkfifo(folder.file(row.place).c_str(), 0600), 0);
-      else
-        std::filesystem::create_directory(folder.file(row.place));
+      ASSERT_TRUE(testsupport::MakePlace(row.kind, folder.file(row.place)));
       // As a pack's box at a build tells it (only request places are told so).
       if (toldBefore) NoteRequestPlaceTold(row.place);
       std::vector<std::string> told;
@@ -220,11 +214,9 @@ TEST(SettingsFiles, ExitPastAPipeSavesTheRestAndTellsThePlaceOnce) {
         EXPECT_TRUE(told.empty()) << "told again: " << (told.empty() ? "" : told[0]);
       } else {
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0], row.said);
+        EXPECT_EQ(told[0], notSaved(row.place, what));
       }
-      std::error_code ec;
-      EXPECT_EQ(std::filesystem::symlink_status(folder.file(row.place), ec).type(),
-                row.pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+      EXPECT_TRUE(testsupport::PlaceStands(row.kind, folder.file(row.place)));
       // The rest is saved.
       const std::pair<const char*, std::string> saved[] = {
           {"EphSel.qzv", "\r\n"}, {"Help.qzv", "\r\n"}, {"CheckMain.qzv", "0\r\n"},
