@@ -32,43 +32,6 @@ const char* const kPersons[] = {"\xC9mile Arnaud", "\xC8ve Lune",  "\xC0lvaro Ru
                                 "\xD9rsula Neri",  "\xC4nne Weber", "\xD6zlem Kaya",  "\xDClk\xFC Demir",
                                 "\xD1uria Soto",   "Strand Eva",    "Stra\xDF" "er Anna", "Zoe Adams"};
 
-void appendPersons(Session& s) {
-  const std::string birthData = s.readFile("BirthData.qzv");
-  const std::string separator = "---------------------\r\n";
-  const std::string first = birthData.substr(0, birthData.find(separator) + separator.size());
-  const std::string fields = first.substr(first.find("\r\n"));
-  std::string names = s.readFile("Names.qzv"), records = birthData;
-  for (const char* name : kPersons) {
-    names += std::string(name) + "\r\n";
-    records += name + fields;
-  }
-  s.writeFile("Names.qzv", names);
-  s.writeFile("BirthData.qzv", records);
-}
-
-std::string currentName(const Session& s) { return LineOf(s.readFile("ActiveData.qzv"), 1); }
-
-// View 1's Name button brings the person chooser.
-std::optional<Window> chooserOf(Session& s, const Window& view1) {
-  BringMenus(s, view1);
-  s.moveTo(view1, 72, 407);
-  s.settle();
-  const auto before = s.mappedIds();
-  s.click(view1, 72, 407);
-  auto chooser = WaitForSize(s, before, 654, 442);
-  if (chooser) s.settle();
-  return chooser;
-}
-
-// The chooser's names box emptied from its end, as a user clears it.
-void emptyNamesBox(Session& s, const Window& chooser) {
-  s.click(chooser, 150, 142);  // the names box's text
-  ASSERT_TRUE(s.settle());
-  s.key("End");
-  for (int i = 0; i < 30; ++i) s.key("BackSpace");
-  ASSERT_TRUE(s.settle());
-}
-
 // Keys typed into the emptied box, the last one the key of the row, and the
 // person the release of that last key makes current.
 struct Typing {
@@ -81,10 +44,10 @@ struct Typing {
 // current first (a "z" typed), so that the row's last release alone makes
 // its person current.
 void typeRow(Session& s, const Window& chooser, const Typing& t) {
-  ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, chooser));
+  ASSERT_NO_FATAL_FAILURE(EmptyNamesBox(s, chooser));
   s.key("z");
-  ASSERT_TRUE(s.waitUntil([&] { return currentName(s) == "Zoe Adams"; }, 30s)) << currentName(s);
-  ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, chooser));
+  ASSERT_TRUE(s.waitUntil([&] { return CurrentName(s) == "Zoe Adams"; }, 30s)) << CurrentName(s);
+  ASSERT_NO_FATAL_FAILURE(EmptyNamesBox(s, chooser));
   for (const char* k : t.keys) {
     s.key(k);
     ASSERT_TRUE(s.settle());
@@ -94,8 +57,8 @@ void typeRow(Session& s, const Window& chooser, const Typing& t) {
 std::optional<Window> personsChooser(Session& s) {
   const auto view1 = StartMainView1(s);
   if (!view1) return std::nullopt;
-  appendPersons(s);
-  return chooserOf(s, *view1);
+  AppendPersons(s, {std::begin(kPersons), std::end(kPersons)});
+  return ChooserOf(s, *view1);
 }
 
 // The é key of a French keyboard, ten times in a row, each with another
@@ -113,7 +76,7 @@ TEST(InputEndsOnScreen, TheEKeyOfAFrenchKeyboardCompletesEveryTime) {
     s.keyDown("eacute");
     if (round % 2 == 0) std::this_thread::sleep_for(120ms);  // the key held, not a wait for the program
     s.keyUp("eacute");
-    EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == "\xC9mile Arnaud"; }, 30s)) << currentName(s);
+    EXPECT_TRUE(s.waitUntil([&] { return CurrentName(s) == "\xC9mile Arnaud"; }, 30s)) << CurrentName(s);
   }
   s.screenshot(*chooser, "input_ends_french_eacute");
 }
@@ -142,7 +105,7 @@ TEST(InputEndsOnScreen, AKeyReleasedAfterTheKeyboardMapChangedCompletesAsPressed
     ASSERT_TRUE(s.settle());
     ASSERT_TRUE(s.keyboardLayout("us"));  // a new map: the spare key bare again
     s.keyUp("eacute");
-    EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == "\xC9mile Arnaud"; }, 30s)) << currentName(s);
+    EXPECT_TRUE(s.waitUntil([&] { return CurrentName(s) == "\xC9mile Arnaud"; }, 30s)) << CurrentName(s);
   }
   s.screenshot(*chooser, "input_ends_released_after_map_change");
 }
@@ -170,7 +133,7 @@ TEST(InputEndsOnScreen, EveryLetterKeyOfEveryLayoutCompletesTheNamesBox) {
     SCOPED_TRACE(std::string(t.layout) + " " + t.keys.back());
     ASSERT_TRUE(s.keyboardLayout(t.layout));
     ASSERT_NO_FATAL_FAILURE(typeRow(s, *chooser, t));
-    EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == t.person; }, 30s)) << currentName(s);
+    EXPECT_TRUE(s.waitUntil([&] { return CurrentName(s) == t.person; }, 30s)) << CurrentName(s);
   }
 }
 
