@@ -10,13 +10,15 @@ build=${JYX_BUILD_DIR:-$here/build}
 packages=(cmake ninja-build g++ mold pkg-config ccache
   qt6-base-dev libgl-dev libgtest-dev libswe-dev libgif-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb imagemagick iso-codes tzdata poppler-utils
+  xvfb x11-xkb-utils imagemagick iso-codes tzdata poppler-utils
   libxcb1-dev libx11-dev libxtst-dev libxdamage-dev)
 # (mold: the linker; the build takes the system's own where it is missing.
 # xcb: the window layer clears the window manager's title of a window
 # without a caption. Xlib with its XTest and DAMAGE extensions: the on-screen
 # tests and bench, which every build configures, drive the real programs
-# through the X server and time the screen's changes with them.)
+# through the X server and time the screen's changes with them.
+# x11-xkb-utils: setxkbmap, with which they give the private X server a
+# French, German or Spanish keyboard.)
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi

@@ -49,7 +49,7 @@ class UiApplication::ClickKeeper : public QObject {
   // The program waits for input: no work is under way in the loop that
   // waits (a modal window's, say, opened by a click still being handled).
   void idle() {
-    if (!held_.empty() && !answering_)
+    if (!held_.empty() && !answering_ && !frontWaits())
       QMetaObject::invokeMethod(this, [this] { if (!answering_) answerHeld(); }, Qt::QueuedConnection);
   }
 
@@ -61,16 +61,30 @@ class UiApplication::ClickKeeper : public QObject {
     if (event == handingOn_ || !receiver->isWindowType()) return false;
     auto* window = static_cast<QWindow*>(receiver);
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (held_.empty()) {
-      // Only a press that comes while another input is still being handled
-      // (this one's own delivery counts one).
-      if (handling_ < 2 || type == QEvent::MouseButtonRelease) return false;
-      QWidget* top = QWidget::find(window->winId());
-      if (!top) return false;
-      QWidget* target = top->childAt(mouse->position().toPoint());
-      if ((target ? target : top)->isEnabled()) return false;
+    if (type == QEvent::MouseButtonPress && mouse->buttons() == mouse->button()) {
+      pressed_ = ControlAt(window, mouse->position());
+      pressedButton_ = mouse->button();
     }
-    held_.push_back({type, window, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers()});
+    if (held_.empty()) {
+      // Only while another input is still being handled (this one's own
+      // delivery counts one).
+      if (handling_ < 2) return false;
+      if (type == QEvent::MouseButtonRelease) {
+        // The release of a press a control took, come while that press is
+        // still handled (a tap) and its work has disabled the control (a
+        // calendar being built): kept until the control can take it, as it
+        // takes the release of a slower click, so the press ends there.
+        if (!pressed_ || pressed_->isEnabled() || mouse->button() != pressedButton_) return false;
+      } else {
+        // A press aimed at a disabled control.
+        QWidget* target = ControlAt(window, mouse->position());
+        if (!target || target->isEnabled()) return false;
+      }
+    }
+    const bool endsPress = type == QEvent::MouseButtonRelease && mouse->button() == pressedButton_;
+    QPointer<QWidget> pressedControl = endsPress ? pressed_ : nullptr;
+    held_.push_back(
+        {type, window, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(), pressedControl});
     return true;
   }
 
@@ -82,14 +96,35 @@ class UiApplication::ClickKeeper : public QObject {
     Qt::MouseButton button;
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
+    QPointer<QWidget> pressed;  // a release: the control its press was aimed at
   };
 
+  // The first kept event is the release of a press whose control is still
+  // disabled, while an input is still being handled: it waits for that
+  // handling to end. Not while a modal box is up: the control's window
+  // takes no click then, and the box's own clicks must not wait.
+  bool frontWaits() const {
+    const Held& h = held_.front();
+    return handling_ > 0 && h.pressed && !h.pressed->isEnabled() && !QApplication::activeModalWidget();
+  }
+
+  // The control a button event in `window` at `local` is aimed at.
+  static QWidget* ControlAt(QWindow* window, const QPointF& local) {
+    QWidget* top = QWidget::find(window->winId());
+    if (!top) return nullptr;
+    QWidget* target = top->childAt(local.toPoint());
+    return target ? target : top;
+  }
+
   // Hands the kept events to their windows in order; those that come while
-  // one of them is handled join the end of the queue.
+  // one of them is handled join the end of the queue. A release whose
+  // control is still disabled while its press is handled waits, with all
+  // after it, for that handling to end.
   void answerHeld() {
     answering_ = true;
     while (!held_.empty()) {
       const Held h = held_.front();
+      if (frontWaits()) break;
       held_.pop_front();
       if (!h.window) continue;
       // A window blocked by a modal box opened since takes no click.
@@ -109,6 +144,9 @@ class UiApplication::ClickKeeper : public QObject {
 
   int handling_ = 0;
   bool answering_ = false;
+  // The control the last first press was aimed at, and its button.
+  QPointer<QWidget> pressed_;
+  Qt::MouseButton pressedButton_ = Qt::NoButton;
   const QEvent* handingOn_ = nullptr;
   std::deque<Held> held_;
 };

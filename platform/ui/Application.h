@@ -33,6 +33,13 @@ struct PreparedUi {
 // It is then answered on whatever is under it (a control still disabled
 // ignores it).
 //
+// A press ends with its release at the control that took it, however fast
+// the release comes: a release that comes while the press is still handled
+// (a touchpad's tap) and finds that control disabled by the press's own
+// work (the calendar it rebuilds) is kept the same way, and reaches the
+// control once that handling is over, as the release of a slower click
+// does.
+//
 // A hint never takes the pointer: a move onto the place where one stands
 // goes to the control under it.
 //

@@ -20,7 +20,9 @@
 // it to 0 drops the character (text boxes and combos). KeyUp comes only for
 // a key whose press the control received while it kept the focus: the
 // release of a key that answered a message box, or that was pressed in
-// another window or control, does nothing here.
+// another window or control, does nothing here. A release is matched to its
+// press by the keyboard's key and gets the key number of the press, also
+// when the keyboard's map changed while the key was down.
 #pragma once
 #include <QAbstractScrollArea>
 #include <QFocusEvent>
@@ -282,7 +284,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   }
   void keyPressEvent(QKeyEvent* e) override {
     QPointer<QWidget> alive(this);
-    if (!e->isAutoRepeat() && !keysDown_.contains(e->key())) keysDown_.append(e->key());
+    if (!e->isAutoRepeat() && heldKeyOf(e) < 0) keysDown_.append({e->nativeScanCode(), e->key()});
     int code = KeyCodeOf(e->key());
     if (KeyDown && code) KeyDown(code, ShiftOf(e->modifiers()));
     if (!alive) return;
@@ -300,12 +302,19 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   void keyReleaseEvent(QKeyEvent* e) override {
     if (e->isAutoRepeat()) return;
     // A release whose press this control did not get does nothing.
-    if (!keysDown_.removeOne(e->key())) {
+    const int held = heldKeyOf(e);
+    if (held < 0) {
       e->accept();
       return;
     }
+    const int pressedKey = keysDown_.takeAt(held).key;
     QPointer<QWidget> alive(this);
-    int code = KeyCodeOf(e->key());
+    // The key as it was pressed: the keyboard's map may have changed while
+    // it was down (another layout chosen, a tool that puts a letter on a
+    // spare key and takes it off again), and the release then reads as
+    // another key, or none.
+    int code = KeyCodeOf(pressedKey);
+    if (code == 0) code = KeyCodeOf(e->key());
     if (KeyUp && code) KeyUp(code, ShiftOf(e->modifiers()));
     if (!alive) return;
     if (passEventsToBase_)
@@ -392,7 +401,24 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   bool inPress_ = false;        // a MouseDown handler runs
   bool hiddenInPress_ = false;  // ... and hid this control or a container of it
   bool drawnDisabled_ = false;  // drawn with the disabled look
-  QList<int> keysDown_;         // keys pressed here and not yet released
+  // A key pressed here and not yet released: the keyboard's key (its scan
+  // code; 0 for a key event made by a program) and what it was pressed as.
+  struct HeldKey {
+    quint32 scanCode;
+    int key;
+  };
+  QList<HeldKey> keysDown_;
+  // The place in keysDown_ of the key of `e`, -1 when it is not held: the
+  // same key of the keyboard, whatever it reads as now, or, for a key event
+  // made by a program, the same key.
+  int heldKeyOf(const QKeyEvent* e) const {
+    const quint32 scan = e->nativeScanCode();
+    for (int i = 0; i < keysDown_.size(); ++i) {
+      const HeldKey& k = keysDown_[i];
+      if (scan != 0 && k.scanCode != 0 ? k.scanCode == scan : k.key == e->key()) return i;
+    }
+    return -1;
+  }
   QPointer<QWidget> hintClearOf_;  // the hint stands clear of it
 };
 

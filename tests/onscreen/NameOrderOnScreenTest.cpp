@@ -27,23 +27,9 @@ using namespace testsupport::onscreen;
 // alphabetical order, "émile Zola" stored with a small initial.
 const char* const kAppended[] = {"\xC9mile Arnaud", "\xE9mile Zola", "Eva Stone", "Zoe Adams", "\xC5" "da Berg"};
 
-// Each appended person listed in Names.qzv, with a record in BirthData.qzv:
-// the birth data of the first shipped person under the new name.
-void appendPersons(Session& s) {
-  const std::string birthData = s.readFile("BirthData.qzv");
-  const std::string separator = "---------------------\r\n";
-  const std::string first = birthData.substr(0, birthData.find(separator) + separator.size());
-  const std::string fields = first.substr(first.find("\r\n"));
-  std::string names = s.readFile("Names.qzv"), records = birthData;
-  for (const char* name : kAppended) {
-    names += std::string(name) + "\r\n";
-    records += name + fields;
-  }
-  s.writeFile("Names.qzv", names);
-  s.writeFile("BirthData.qzv", records);
-}
+// Each appended person listed in Names.qzv, with a record in BirthData.qzv.
+void appendPersons(Session& s) { AppendPersons(s, {std::begin(kAppended), std::end(kAppended)}); }
 
-std::string currentName(const Session& s) { return LineOf(s.readFile("ActiveData.qzv"), 1); }
 
 // Places in view 1's Main size (window pixels).
 constexpr int kNameLabelX = 80, kNameLabelY = 70;    // the current person's name label
@@ -129,7 +115,7 @@ TEST(NameOrderOnScreen, TheRecentNamesAlphabeticalFormSortsAndCapitalisesAccente
   s.moveTo(*view1, kListLeft + 100, kListTop + 16 * 2 + 8, 2);
   ASSERT_TRUE(s.settle());
   s.click(*view1, kListLeft + 100, kListTop + 16 * 2 + 8);
-  EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == "Theo Brandvold"; }, 60s)) << currentName(s);
+  EXPECT_TRUE(s.waitUntil([&] { return CurrentName(s) == "Theo Brandvold"; }, 60s)) << CurrentName(s);
 }
 
 // Where a list is picked from: in view 1 (Main) or view 2, the window JYX
@@ -140,18 +126,6 @@ struct Pick {
   const char* person;  // the person the pick makes current
   std::function<void(Session&, const Window& view)> pick;
 };
-
-// View 1's Name button brings the person chooser.
-std::optional<Window> chooserOf(Session& s, const Window& view1) {
-  BringMenus(s, view1);
-  s.moveTo(view1, 72, 407);
-  s.settle();
-  const auto before = s.mappedIds();
-  s.click(view1, 72, 407);
-  auto chooser = WaitForSize(s, before, 654, 442);
-  if (chooser) s.settle();
-  return chooser;
-}
 
 // The names list window, from view 1's side-window button over the name
 // label, reached from the left.
@@ -199,13 +173,13 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
        }},
       {"the chooser's names box", false, "\xC5" "da Berg",
        [](Session& s, const Window& view1) {
-         const auto chooser = chooserOf(s, view1);
+         const auto chooser = ChooserOf(s, view1);
          ASSERT_TRUE(chooser) << "no chooser";
          pickFromNamesBox(s, *chooser, 0, "onscreen_chooser_names_alphabetical");
        }},
       {"the chooser's names box, typed", false, "\xC9mile Arnaud",
        [](Session& s, const Window& view1) {
-         const auto chooser = chooserOf(s, view1);
+         const auto chooser = ChooserOf(s, view1);
          ASSERT_TRUE(chooser) << "no chooser";
          s.click(*chooser, 200, 142);  // the names box's text
          s.settle();
@@ -239,7 +213,7 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
     ASSERT_TRUE(view) << "the start view never appeared";
     appendPersons(s);
     p.pick(s, *view);
-    EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == p.person; }, 60s)) << currentName(s);
+    EXPECT_TRUE(s.waitUntil([&] { return CurrentName(s) == p.person; }, 60s)) << CurrentName(s);
   }
 }
 
@@ -292,22 +266,13 @@ std::optional<Window> typedPersonsChooser(Session& s, const std::vector<Typed>& 
   const auto view1 = StartMainView1(s);
   if (!view1) return std::nullopt;
   appendTypedPersons(s, more);
-  return chooserOf(s, *view1);
-}
-
-// The chooser's names box emptied from its end, as a user clears it.
-void emptyNamesBox(Session& s, const Window& chooser) {
-  s.click(chooser, 150, 142);  // the names box's text
-  ASSERT_TRUE(s.settle());
-  s.key("End");
-  for (int i = 0; i < 25; ++i) s.key("BackSpace");
-  ASSERT_TRUE(s.settle());
+  return ChooserOf(s, *view1);
 }
 
 // The person current once `t` is: ActiveData.qzv holds that record, and
 // no box said that the pick was refused.
 void expectCurrent(Session& s, const Typed& t) {
-  EXPECT_TRUE(s.waitUntil([&] { return currentName(s) == t.name; }, 30s)) << currentName(s);
+  EXPECT_TRUE(s.waitUntil([&] { return CurrentName(s) == t.name; }, 30s)) << CurrentName(s);
   ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.readFile("ActiveData.qzv"), typedRecord(s, t));
   EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a box refused " << t.name;
@@ -326,14 +291,14 @@ TEST(NameOrderOnScreen, TheChoosersNamesBoxCompletesTheLettersTyped) {
   auto lines = [&] { return s.grab(*chooser).copy(36, 163, 324, 50); };
   const QImage shipped = lines();
 
-  ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, *chooser));
+  ASSERT_NO_FATAL_FAILURE(EmptyNamesBox(s, *chooser));
   s.key("eacute");
   expectCurrent(s, "\xC9mile Arnaud");
   s.screenshot(*chooser, "onscreen_chooser_typed_eacute");
   const QImage arnaud = lines();
   EXPECT_FALSE(arnaud == shipped) << "the birth-data lines still show the person current before";
 
-  ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, *chooser));
+  ASSERT_NO_FATAL_FAILURE(EmptyNamesBox(s, *chooser));
   for (const char c : std::string("emile z")) {
     s.typeText(std::string(1, c));
     ASSERT_TRUE(s.settle());
@@ -381,7 +346,7 @@ TEST(NameOrderOnScreen, ANameStoredInSmallLettersIsPickedWhereItShowsCapitalised
       expectCurrent(s, person);
     }
     // Typed: "o" completes to "Oscar Wilde", the record "oscar Wilde".
-    ASSERT_NO_FATAL_FAILURE(emptyNamesBox(s, *chooser));
+    ASSERT_NO_FATAL_FAILURE(EmptyNamesBox(s, *chooser));
     s.key("o");
     expectCurrent(s, "oscar Wilde");
     s.screenshot(*chooser, "onscreen_chooser_typed_o_small_letters");

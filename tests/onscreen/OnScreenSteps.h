@@ -291,4 +291,46 @@ inline std::optional<Window> StartPastOneBox(Session& s, const char* title, cons
   return view1;
 }
 
+// Persons appended to the folder's Names.qzv, each with a record in
+// BirthData.qzv: the first shipped person's birth data under the new name.
+inline void AppendPersons(Session& s, const std::vector<std::string>& persons) {
+  const std::string birthData = s.readFile("BirthData.qzv");
+  const std::string separator = "---------------------\r\n";
+  const std::string first = birthData.substr(0, birthData.find(separator) + separator.size());
+  const std::string fields = first.substr(first.find("\r\n"));
+  std::string names = s.readFile("Names.qzv"), records = birthData;
+  for (const std::string& name : persons) {
+    names += name + "\r\n";
+    records += name + fields;
+  }
+  s.writeFile("Names.qzv", names);
+  s.writeFile("BirthData.qzv", records);
+}
+
+// The current person's name, as ActiveData.qzv holds it.
+inline std::string CurrentName(const Session& s) { return LineOf(s.readFile("ActiveData.qzv"), 1); }
+
+// View 1's Name button (its menu panels brought first) brings the person
+// chooser; returned once the screen has settled.
+inline std::optional<Window> ChooserOf(Session& s, const Window& view1) {
+  BringMenus(s, view1);
+  s.moveTo(view1, 72, 407);
+  s.settle();
+  const auto before = s.mappedIds();
+  s.click(view1, 72, 407);
+  auto chooser = WaitForSize(s, before, 654, 442);
+  if (chooser) s.settle();
+  return chooser;
+}
+
+// The person chooser's names box emptied from its end, as a user clears it:
+// a click on its text, End and BackSpace after BackSpace.
+inline void EmptyNamesBox(Session& s, const Window& chooser) {
+  s.click(chooser, 150, 142);
+  ASSERT_TRUE(s.settle());
+  s.key("End");
+  for (int i = 0; i < 30; ++i) s.key("BackSpace");
+  ASSERT_TRUE(s.settle());
+}
+
 }  // namespace testsupport::onscreen

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <sys/ipc.h>
 #include <sys/prctl.h>
@@ -176,6 +177,27 @@ struct Session::Impl {
   mutable std::vector<pid_t> lastFound;
   mutable Clock::time_point lastScan;
 
+  bool layoutChanged = false;  // keyboardLayout set another layout than "us"
+
+  // Sets the server's keyboard layout with setxkbmap, then brings this
+  // client's copy of the keyboard map up to date (the programs' own copies
+  // follow the server's notice, which comes before any key sent after it).
+  bool setLayout(std::string_view layout) {
+    const std::string command = "setxkbmap -display '" + displayName + "' -layout '" + std::string(layout) + "'";
+    if (std::system(command.c_str()) != 0) return false;
+    XSync(dpy, False);
+    int first = 0, last = 0;
+    XDisplayKeycodes(dpy, &first, &last);
+    XMappingEvent changed{};
+    changed.type = MappingNotify;
+    changed.display = dpy;
+    changed.request = MappingKeyboard;
+    changed.first_keycode = first;
+    changed.count = last - first + 1;
+    XRefreshKeyboardMapping(&changed);
+    return true;
+  }
+
   // Reaps JYX when it has ended; true while it runs.
   bool alive() {
     if (pid <= 0 || reaped) return false;
@@ -334,9 +356,20 @@ struct Session::Impl {
     return XKeysymToKeycode(dpy, sym) == spare ? spare : 0;
   }
 
+  // The key that went down for each keysym held: its release is that key's,
+  // whatever the keyboard's map says of it by then.
+  mutable std::map<KeySym, KeyCode> keysDown;
+
   void fakeKey(KeySym sym, bool down) const {
-    const KeyCode code = keyOf(sym);
+    KeyCode code = 0;
+    if (const auto held = keysDown.find(sym); !down && held != keysDown.end()) {
+      code = held->second;
+      keysDown.erase(held);
+    } else {
+      code = keyOf(sym);
+    }
     if (code == 0) return;
+    if (down) keysDown[sym] = code;
     XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
     sync();
     Pause(kStepPause);
@@ -551,6 +584,7 @@ Session::~Session() {
       for (int b = 1; b <= 3; ++b) XTestFakeButtonEvent(impl_->dpy, unsigned(b), False, CurrentTime);
       XSync(impl_->dpy, False);
     }
+    if (impl_->layoutChanged) impl_->setLayout("us");
     impl_->releaseShm();
     XCloseDisplay(impl_->dpy);
   }
@@ -850,6 +884,14 @@ void Session::release(int button) {
   Pause(kStepPause);
 }
 
+void Session::tap(int button) {
+  if (!impl_->display) return;
+  XTestFakeButtonEvent(impl_->dpy, unsigned(button), True, CurrentTime);
+  XTestFakeButtonEvent(impl_->dpy, unsigned(button), False, CurrentTime);
+  impl_->sync();
+  Pause(kStepPause);
+}
+
 void Session::click(const Window& w, int x, int y, int button) {
   moveTo(w, x, y);
   Pause(milliseconds(20));
@@ -885,6 +927,13 @@ void Session::key(std::string_view keysym) {
   impl_->fakeKey(sym, true);
   impl_->fakeKey(sym, false);
   if (shift) impl_->fakeKey(shiftKey, false);
+}
+
+bool Session::keyboardLayout(std::string_view layout) {
+  if (!impl_->display) return false;
+  if (!impl_->setLayout(layout)) return false;
+  impl_->layoutChanged = layout != "us";
+  return true;
 }
 
 std::string Session::copyBoxText(milliseconds timeout) {

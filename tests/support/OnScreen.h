@@ -149,6 +149,9 @@ class Session {
   void moveTo(const Window& w, int x, int y, int steps = 8);
   void press(int button = 1);
   void release(int button = 1);
+  // Press and release with no wait between, where the pointer stands: a
+  // touchpad's tap, whose release comes while the press is still handled.
+  void tap(int button = 1);
   // Move, press, release, each as the server sees a user do it.
   void click(const Window& w, int x, int y, int button = 1);
   // Press at (x1,y1), move in steps to (x2,y2), release there.
@@ -156,7 +159,8 @@ class Session {
   // A key by its X keysym name ("Return", "Left", "F1", "a", "Escape",
   // "eacute"); a keysym the server's keyboard lacks is put on a free key
   // first. A key held down does not repeat (the private server's autorepeat
-  // is off).
+  // is off). keyUp releases the key that keyDown pressed for that keysym,
+  // whatever the keyboard's map says of it by then.
   void keyDown(std::string_view keysym);
   void keyUp(std::string_view keysym);
   void key(std::string_view keysym);
@@ -164,6 +168,12 @@ class Session {
   // text is Windows-1252 bytes, its letters from 0xA0 on typed as the keys
   // of a keyboard that has them.
   void typeText(std::string_view text);
+  // The server's keyboard layout, named as setxkbmap names it ("fr", "de",
+  // "es", "us"), as a user switches it: the keys sent after it are that
+  // layout's (é the plain level of key 2 on "fr"). The session puts "us"
+  // back at its end, for the sessions after it on the same server. False
+  // when the layout could not be set.
+  bool keyboardLayout(std::string_view layout);
   // Asks the window to close as a window manager does for its close button
   // or Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.
   void closeFromOutside(const Window& w);

@@ -4,7 +4,8 @@
 // handler hides and shows its own control, every gesture (a drag of the
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
-// runs with its controls disabled, a move onto a hint, a control that a
+// runs with its controls disabled, a tap on a control that its own press
+// disables, a move onto a hint, a control that a
 // hover brings under the resting pointer (two hovers that bring each other
 // back among them), a combo box whose moves stay its own, labels without
 // word wrap and empty window titles as a window manager reads them.
@@ -622,6 +623,55 @@ TEST_F(OnXServer, AClickOnAControlDisabledDuringWorkIsAnsweredAfterIt) {
     ClickAt(other, QPoint(30, 15));
     Pump(0.2);
     EXPECT_EQ(others, c.others + 1);
+  }
+  form.hide();
+}
+
+// A press whose own work disables its control and lets events run (a
+// calendar rebuilt by a step arrow's press): its release, come during that
+// work (a touchpad's tap, or a quick click), reaches the control once the
+// work is over, as the release of a slower click does; the control is not
+// left pressed.
+TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  auto* arrow = new PictureBox(&form);
+  arrow->Move(20, 20, 60, 30);
+  arrow->SetBackColor(RGB(120, 200, 120));
+  ASSERT_TRUE(Shown(form));
+  const struct {
+    const char* name;
+    int releaseAfterMs;  // -1: with the press, no wait between
+  } cases[] = {{"a tap", -1}, {"a release during the work", 100}, {"a release after the work", 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int downs = 0, ups = 0;
+    bool working = false, upInWork = false, upDisabled = false;
+    arrow->MouseDown = [&](int, int, float, float) {
+      ++downs;
+      working = true;
+      arrow->SetEnabled(false);
+      if (c.releaseAfterMs >= 0) QTimer::singleShot(c.releaseAfterMs, [] { Button(false); });
+      const double end = Clock() + 0.3;
+      while (Clock() < end) DoEvents();
+      arrow->SetEnabled(true);
+      working = false;
+    };
+    arrow->MouseUp = [&](int, int, float, float) {
+      ++ups;
+      upInWork |= working;
+      upDisabled |= !arrow->isEnabled();
+    };
+    const QPoint at = arrow->mapToGlobal(QPoint(30, 15));
+    MoveTo(at.x(), at.y());
+    Pump();
+    Button(true);
+    if (c.releaseAfterMs < 0) Button(false);
+    Pump(0.9);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1) << "the press never ended";
+    EXPECT_FALSE(upInWork) << "the release was answered while the work ran";
+    EXPECT_FALSE(upDisabled);
   }
   form.hide();
 }
