@@ -54,13 +54,14 @@ class SaveFailureBatch {
 };
 // The message that tells the user which files were not saved and why (the
 // cause last reported for them: a full disk, a folder, a pipe or a device in
-// the file's place, a read-only folder or file).
+// the file's place, a link there that leads to no file, a read-only folder
+// or file).
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
-enum class SaveCause { Unknown, DiskFull, FolderInPlace, PipeInPlace, DeviceInPlace, ReadOnly };
+enum class SaveCause { Unknown, DiskFull, FolderInPlace, PipeInPlace, DeviceInPlace, DanglingLink, ReadOnly };
 SaveCause SaveCauseOf(int systemError);
 // What holds a file's place when a write found something other than a file
 // there (the error of platform::LastFileError): "a folder", "a pipe", "a
-// device"; empty for any other error.
+// device", "a link that leads to no file"; empty for any other error.
 std::string WhatHoldsThePlace(int systemError);
 
 // The program's own request and gate files (the packs' and the help

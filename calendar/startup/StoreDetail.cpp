@@ -137,6 +137,13 @@ bool isPersonFile(std::string_view fileName) {
   return false;
 }
 
+// The person files are the user's: one kept elsewhere and linked into the
+// program folder is written through the link, which stays. Every other file
+// the store writes replaces a link in its place.
+platform::AtLink linksOf(std::string_view fileName) {
+  return isPersonFile(fileName) ? platform::AtLink::WriteThrough : platform::AtLink::Replace;
+}
+
 bool& readOnlyToldStorage() {
   static bool told = false;
   return told;
@@ -310,6 +317,12 @@ std::optional<std::string> RecoverPersonFiles() {
   const platform::FileSetRecovery journal =
       platform::RecoverFileSet(platform::DataPath(kPersonSaveJournal), resolveStoppedPersonSave);
   platform::RemoveScratchFiles(platform::ProgramFolder());
+  // A person file kept elsewhere and linked into the folder gets its new
+  // content written beside it there: what a stopped save left goes too.
+  for (std::string_view f : kPersonFiles) {
+    const platform::fs::path target = platform::FileBehindLinks(platform::DataPath(f));
+    if (!target.empty() && target != platform::DataPath(f)) platform::RemoveScratchCopiesOf(target);
+  }
   const std::string cut = "The last change to the people was not completed: its journal " +
                           std::string(kPersonSaveJournal) + " was damaged.";
   switch (journal) {
@@ -350,6 +363,7 @@ SaveCause SaveCauseOf(int error) {
     case EISDIR: return SaveCause::FolderInPlace;
     case ESPIPE: return SaveCause::PipeInPlace;
     case ENODEV: return SaveCause::DeviceInPlace;
+    case platform::kDanglingLinkError: return SaveCause::DanglingLink;
     case EACCES:
     case EPERM:
     case EROFS: return SaveCause::ReadOnly;
@@ -362,6 +376,7 @@ std::string WhatHoldsThePlace(int error) {
     case SaveCause::FolderInPlace: return "a folder";
     case SaveCause::PipeInPlace: return "a pipe";
     case SaveCause::DeviceInPlace: return "a device";
+    case SaveCause::DanglingLink: return "a link that leads to no file";
     default: return {};
   }
 }
@@ -391,6 +406,11 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
     case SaveCause::DeviceInPlace:
       cause = one ? "a device of that name stands in its place" : "devices of those names stand in their place";
       break;
+    case SaveCause::DanglingLink:
+      // Nothing is made where the link leads: it is the user's to mend.
+      cause = one ? "a link of that name stands in its place and leads to no file"
+                  : "links of those names stand in their place and lead to no file";
+      break;
     case SaveCause::ReadOnly: cause = "the program folder or the file is read-only"; break;
     case SaveCause::Unknown: break;
   }
@@ -400,8 +420,9 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
       std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). ";
   // The journal holds nothing of the user's: what stays is the people.
   if (one && fileNames.front() == kPersonSaveJournal) return failed + "The people stay as they were.";
-  // A pipe or a device held nothing of the file: it is left alone.
-  if (shared == SaveCause::PipeInPlace || shared == SaveCause::DeviceInPlace)
+  // A pipe, a device or a link that leads nowhere held nothing of the file:
+  // it is left alone.
+  if (shared == SaveCause::PipeInPlace || shared == SaveCause::DeviceInPlace || shared == SaveCause::DanglingLink)
     return failed + (one ? "It is" : "They are") + " left as " + (one ? "it stands." : "they stand.");
   return failed + (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
 }
@@ -433,12 +454,14 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
     save->hold(fileName, content.bytes(), true);
     return true;
   }
-  const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
+  const bool person = isPersonFile(fileName);
+  const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), person, linksOf(fileName));
   if (ok) return true;
   // A folder, a pipe or a device that holds no place of the file itself
-  // holds its Tmp copy's: that place is named.
+  // (nor the end of a link there) holds its Tmp copy's: that place is named.
   const int error = platform::LastFileError();
-  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && platform::PlaceTakesAFile(DataPath(fileName));
+  const platform::fs::path file = platform::FileBehindLinks(DataPath(fileName));
+  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && !file.empty() && platform::PlaceTakesAFile(file);
   reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
                     error);
   return false;
@@ -449,7 +472,8 @@ bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
     save->hold(fileName, content.bytes(), false);
     return true;
   }
-  const bool ok = platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName));
+  const bool ok =
+      platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName), linksOf(fileName));
   if (!ok) reportSaveFailure(fileName);
   return ok;
 }
@@ -462,7 +486,7 @@ void reportRequestFailure(std::string_view fileName) {
 }
 
 bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
-  if (platform::WriteAllBytes(DataPath(fileName), content.bytes())) return true;
+  if (platform::WriteRequestFile(DataPath(fileName), content.bytes())) return true;
   reportRequestFailure(fileName);
   return false;
 }
