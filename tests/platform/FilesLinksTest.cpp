@@ -6,6 +6,7 @@
 // make a file at its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -137,16 +138,18 @@ TEST(FilesLinks, TheProgramsOwnFilesReplaceALinkAndNeverReachItsEnd) {
   }
 }
 
-// A user's file kept elsewhere and linked into the folder, written by each
-// writer that writes through links: the link stays as it was, the file at
-// its end holds the new content, and nothing is left beside either.
-TEST(FilesLinks, AUsersFileKeptElsewhereIsWrittenThroughItsLinkWhichStays) {
-  struct Write {
-    const char* writer;
-    std::function<bool(const TempProgramFolder&)> write;
-    const char* expected;
-  };
-  const std::vector<Write> writes = {
+namespace {
+
+// The writers of a user's file that write through links, each writing
+// Names.qzv (with Other.qzv in a set), and what the file at the link's end
+// holds afterwards when it held kLinked.
+struct ThroughWrite {
+  const char* writer;
+  std::function<bool(const TempProgramFolder&)> write;
+  const char* through;
+};
+const std::vector<ThroughWrite>& throughWrites() {
+  static const std::vector<ThroughWrite> writes = {
       {"ReplaceFileBytes",
        [](const TempProgramFolder& f) {
          return platform::ReplaceFileBytes(f.file("Names.qzv"), "new\r\n", false, platform::AtLink::WriteThrough);
@@ -164,106 +167,88 @@ TEST(FilesLinks, AUsersFileKeptElsewhereIsWrittenThroughItsLinkWhichStays) {
        "new\r\n"},
       {"AppendBytes", [](const TempProgramFolder& f) { return platform::AppendBytes(f.file("Names.qzv"), "new\r\n"); },
        "LINKED\r\nnew\r\n"},
-      {"ReplaceFilesTogether",
-       [](const TempProgramFolder& f) {
-         f.write("Other.qzv", "other\r\n");
-         return platform::ReplaceFilesTogether(
-                    {{f.file("Other.qzv"), "new other\r\n", true}, {f.file("Names.qzv"), "new\r\n", true}},
-                    f.file(".Set.qzv"))
-             .ok;
-       },
-       "new\r\n"},
-  };
-  for (const Write& w : writes) {
-    for (const LinkKind& kind : linkKinds()) {
-      if (!kind.leadsToAFile) continue;
-      const std::string where = std::string(w.writer) + " through " + kind.what;
-      TempProgramFolder folder;
-      OutsideFolder out;
-      kind.make(folder.file("Names.qzv"), out);
-      const fs::path link = fs::read_symlink(folder.file("Names.qzv"));
-      EXPECT_TRUE(w.write(folder)) << where;
-      ASSERT_TRUE(isLink(folder.file("Names.qzv"))) << where << ": the link was replaced";
-      EXPECT_EQ(fs::read_symlink(folder.file("Names.qzv")), link) << where;
-      EXPECT_TRUE(isPlainFile(out.file("notes.txt"))) << where;
-      EXPECT_EQ(out.read("notes.txt"), w.expected) << where;
-      EXPECT_TRUE(scratchIn(out.path()).empty()) << where << ": " << scratchIn(out.path()).front();
-      EXPECT_TRUE(scratchIn(folder.path()).empty()) << where << ": " << scratchIn(folder.path()).front();
-      if (fs::exists(folder.file("NamesTmp.qzv"))) {
-        EXPECT_TRUE(isPlainFile(folder.file("NamesTmp.qzv"))) << where;
-      }
-      if (fs::exists(folder.file("Other.qzv"))) {
-        EXPECT_EQ(folder.read("Other.qzv"), "new other\r\n") << where;
-      }
-    }
-  }
-}
-
-// A link that leads to no file where a user's file goes: each writer that
-// writes through links, and the one that makes an empty file where none is,
-// fails with the error that names it, makes nothing at the link's end, and
-// leaves the link, the folder and a set's other files as they were.
-TEST(FilesLinks, ALinkThatLeadsToNoFileIsNeverFollowedToMakeOne) {
-  struct Write {
-    const char* writer;
-    std::function<bool(const TempProgramFolder&)> write;
-  };
-  const std::vector<Write> writes = {
-      {"ReplaceFileBytes",
-       [](const TempProgramFolder& f) {
-         return platform::ReplaceFileBytes(f.file("Names.qzv"), "new\r\n", true, platform::AtLink::WriteThrough);
-       }},
-      {"RewriteThroughTmp",
-       [](const TempProgramFolder& f) {
-         return platform::RewriteThroughTmp(f.file("Names.qzv"), "new\r\n", true, platform::AtLink::WriteThrough);
-       }},
-      {"AppendBytes", [](const TempProgramFolder& f) { return platform::AppendBytes(f.file("Names.qzv"), "new\r\n"); }},
       {"AppendBytes lasting",
-       [](const TempProgramFolder& f) { return platform::AppendBytes(f.file("Names.qzv"), "new\r\n", true); }},
-      {"MakeEmptyFile", [](const TempProgramFolder& f) { return platform::MakeEmptyFile(f.file("Names.qzv")); }},
+       [](const TempProgramFolder& f) { return platform::AppendBytes(f.file("Names.qzv"), "new\r\n", true); },
+       "LINKED\r\nnew\r\n"},
+      {"MakeEmptyFile", [](const TempProgramFolder& f) { return platform::MakeEmptyFile(f.file("Names.qzv")); },
+       "LINKED\r\n"},
       {"ReplaceFilesTogether",
        [](const TempProgramFolder& f) {
          f.write("Other.qzv", "other\r\n");
          const platform::FileSetResult r = platform::ReplaceFilesTogether(
              {{f.file("Other.qzv"), "new other\r\n", true}, {f.file("Names.qzv"), "new\r\n", true}},
              f.file(".Set.qzv"));
-         EXPECT_EQ(r.failed, f.file("Names.qzv"));
-         EXPECT_EQ(r.error, platform::kDanglingLinkError);
-         EXPECT_EQ(f.read("Other.qzv"), "other\r\n");
+         if (!r.ok) {
+           EXPECT_EQ(r.failed, f.file("Names.qzv"));
+         }
          return r.ok;
-       }},
+       },
+       "new\r\n"},
   };
-  for (const Write& w : writes) {
+  return writes;
+}
+
+// The names in a folder, in order.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+// A user's file kept elsewhere and linked into the folder, written by each
+// writer that writes through links: the link stays as it was and the file
+// at its end holds the new content, with nothing left beside either. Where
+// the link leads to no file, each fails with the error that names it, makes
+// nothing at the link's end, and leaves the link, the folder and a set's
+// other file as they were.
+TEST(FilesLinks, AUsersFileKeptElsewhereIsWrittenThroughItsLinkAndNoneIsMadeWhereItLeadsNowhere) {
+  for (const ThroughWrite& w : throughWrites()) {
     for (const LinkKind& kind : linkKinds()) {
-      if (kind.leadsToAFile) continue;
-      const std::string where = std::string(w.writer) + " at " + kind.what;
+      const std::string where = std::string(w.writer) + (kind.leadsToAFile ? " through " : " at ") + kind.what;
       TempProgramFolder folder;
       OutsideFolder out;
       kind.make(folder.file("Names.qzv"), out);
       const fs::path link = fs::read_symlink(folder.file("Names.qzv"));
-      EXPECT_FALSE(w.write(folder)) << where;
-      EXPECT_EQ(platform::LastFileError(), platform::kDanglingLinkError) << where;
-      EXPECT_TRUE(isLink(folder.file("Names.qzv"))) << where;
+      const std::vector<std::string> outside = out.names();
+      EXPECT_EQ(w.write(folder), kind.leadsToAFile) << where;
+      ASSERT_TRUE(isLink(folder.file("Names.qzv"))) << where << ": the link was replaced";
       EXPECT_EQ(fs::read_symlink(folder.file("Names.qzv")), link) << where;
-      EXPECT_TRUE(out.names().empty()) << where << ": " << out.names().front();
-      std::vector<std::string> files;
-      for (const auto& e : fs::directory_iterator(folder.path())) files.push_back(e.path().filename().string());
-      std::sort(files.begin(), files.end());
-      const std::vector<std::string> expected =
-          std::string(w.writer) == "ReplaceFilesTogether" ? std::vector<std::string>{"Names.qzv", "Other.qzv"}
-                                                          : std::vector<std::string>{"Names.qzv"};
-      EXPECT_EQ(files, expected) << where;
+      EXPECT_EQ(out.names(), outside) << where;
+      const bool set = fs::exists(folder.file("Other.qzv"));
+      if (kind.leadsToAFile) {
+        EXPECT_TRUE(isPlainFile(out.file("notes.txt"))) << where;
+        EXPECT_EQ(out.read("notes.txt"), w.through) << where;
+        if (fs::exists(folder.file("NamesTmp.qzv"))) {
+          EXPECT_TRUE(isPlainFile(folder.file("NamesTmp.qzv"))) << where;
+        }
+        if (set) {
+          EXPECT_EQ(folder.read("Other.qzv"), "new other\r\n") << where;
+        }
+      } else {
+        EXPECT_EQ(platform::LastFileError(), platform::kDanglingLinkError) << where;
+        const std::vector<std::string> left = set ? std::vector<std::string>{"Names.qzv", "Other.qzv"}
+                                                  : std::vector<std::string>{"Names.qzv"};
+        EXPECT_EQ(namesIn(folder.path()), left) << where;
+        if (set) {
+          EXPECT_EQ(folder.read("Other.qzv"), "other\r\n") << where;
+        }
+      }
+      EXPECT_TRUE(scratchIn(out.path()).empty()) << where << ": " << scratchIn(out.path()).front();
+      EXPECT_TRUE(scratchIn(folder.path()).empty()) << where << ": " << scratchIn(folder.path()).front();
     }
   }
-  // Where a user's file kept elsewhere stands, the empty file is not made:
-  // the file is kept as it is.
+}
+
+// An empty file is made where nothing stands; a file there is kept as it
+// is (links: the table above).
+TEST(FilesLinks, AnEmptyFileIsMadeOnlyWhereNothingStands) {
   TempProgramFolder folder;
-  OutsideFolder out;
-  out.write("notes.txt", kLinked);
-  fs::create_symlink(out.file("notes.txt"), folder.file("NewNames.qzv"));
-  EXPECT_TRUE(platform::MakeEmptyFile(folder.file("NewNames.qzv")));
-  EXPECT_TRUE(isLink(folder.file("NewNames.qzv")));
-  EXPECT_EQ(out.read("notes.txt"), kLinked);
+  folder.write("Kept.qzv", "kept\r\n");
+  EXPECT_TRUE(platform::MakeEmptyFile(folder.file("Kept.qzv")));
+  EXPECT_EQ(folder.read("Kept.qzv"), "kept\r\n");
   EXPECT_TRUE(platform::MakeEmptyFile(folder.file("Made.qzv")));
   EXPECT_TRUE(isPlainFile(folder.file("Made.qzv")));
   EXPECT_EQ(platform::FileLength(folder.file("Made.qzv")), 0);
