@@ -123,6 +123,18 @@ bool writeWhole(int fd, std::string_view bytes) {
   return true;
 }
 
+// The permissions of the new content of a file: those of the file it
+// replaces when that is a user's file reached through a link (as the user
+// set them where he keeps it), else those of any new file (0666 less the
+// umask).
+mode_t newFileMode(const fs::path& replaced, bool keepOld) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat st {};
+  if (keepOld && ::stat(replaced.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return 0666 & ~mask;
+}
+
 // Makes a rename or a new file in `folder` lasting.
 void syncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -323,9 +335,7 @@ bool ReplaceFileBytes(const fs::path& linkedPath, std::string_view bytes, bool d
   const int fd = mkstemp(scratch.data());
   if (fd < 0) return failed(errno);
   // The scratch file is made 0600; a produced file reads like any other.
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool ok = writeWhole(fd, bytes) && (fchmod(fd, 0666 & ~mask) == 0 || failed(errno));
+  bool ok = writeWhole(fd, bytes) && (fchmod(fd, newFileMode(path, path != linkedPath)) == 0 || failed(errno));
   if (ok && durable && ::fsync(fd) != 0) ok = failed(errno);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   if (ok && std::rename(scratch.c_str(), path.c_str()) != 0) ok = failed(errno);
@@ -378,9 +388,10 @@ bool stepAllowed(const std::string& step) {
   return error == 0 || failed(error);
 }
 
-// Writes `bytes` under a new hidden name beside `path`, flushed to disk; the
-// scratch path, or empty (nothing left behind) when it could not be written.
-fs::path writeLastingScratch(const fs::path& path, std::string_view bytes) {
+// Writes `bytes` under a new hidden name beside `path`, flushed to disk, with
+// the permissions `path` has when `keepMode` (newFileMode); the scratch path,
+// or empty (nothing left behind) when it could not be written.
+fs::path writeLastingScratch(const fs::path& path, std::string_view bytes, bool keepMode = false) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(scratch.data());
@@ -388,9 +399,7 @@ fs::path writeLastingScratch(const fs::path& path, std::string_view bytes) {
     failed(errno);
     return {};
   }
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool ok = writeWhole(fd, bytes) && (fchmod(fd, 0666 & ~mask) == 0 || failed(errno));
+  bool ok = writeWhole(fd, bytes) && (fchmod(fd, newFileMode(path, keepMode)) == 0 || failed(errno));
   if (ok && ::fsync(fd) != 0) ok = failed(errno);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   if (!ok) {
@@ -675,7 +684,7 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
         return fail(f.path);
       }
     }
-    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(target, f.bytes) : fs::path();
+    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(target, f.bytes, target != f.path) : fs::path();
     if (scratch.empty()) return fail(f.path);
     written.push_back(std::move(scratch));
   }

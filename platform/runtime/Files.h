@@ -93,8 +93,9 @@ fs::path FileBehindLinks(const fs::path& path);
 // folder) and renames it over the place, so it holds its old or its new
 // content at every moment. A symbolic link in the place is replaced by the
 // new file (AtLink::Replace) or written through: the new file is written
-// beside the link's end and renamed over it (AtLink::WriteThrough; a link
-// that leads to nothing fails with kDanglingLinkError and makes nothing).
+// beside the link's end and renamed over it, keeping that file's
+// permissions (AtLink::WriteThrough; a link that leads to nothing fails
+// with kDanglingLinkError and makes nothing).
 // False, and the place unchanged, when the file could not be written whole
 // or a folder, a pipe or a device stands in its place (PlaceTakesAFile).
 // `durable` flushes the new file to disk before the rename and the folder
@@ -136,8 +137,9 @@ bool FolderTakesNewFiles(const fs::path& folder);
 // latest once RecoverFileSet has run at the next start, or none does.
 // A file of the set that is a symbolic link to a file kept elsewhere stays
 // a link: the file it leads to is the one replaced (its new content written
-// beside it and renamed over it); a link that leads to nothing fails the
-// set with kDanglingLinkError before anything is written.
+// beside it, with its permissions, and renamed over it); a link that leads
+// to nothing fails the set with kDanglingLinkError before anything is
+// written.
 // Each new content is first written whole beside its file (and its "Tmp"
 // copy, a file of the program's own, when asked), and each file's old
 // content is kept beside the journal (a second link to it, or a copy; an

@@ -200,7 +200,8 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 
 // A user's file kept elsewhere and linked into the folder, written by each
 // writer that writes through links: the link stays as it was and the file
-// at its end holds the new content, with nothing left beside either. Where
+// at its end holds the new content with the permissions it had, with
+// nothing left beside either. Where
 // the link leads to no file, each fails with the error that names it, makes
 // nothing at the link's end, and leaves the link, the folder and a set's
 // other file as they were.
@@ -211,6 +212,8 @@ TEST(FilesLinks, AUsersFileKeptElsewhereIsWrittenThroughItsLinkAndNoneIsMadeWher
       TempProgramFolder folder;
       OutsideFolder out;
       kind.make(folder.file("Names.qzv"), out);
+      // The user keeps the file private.
+      if (kind.leadsToAFile) fs::permissions(out.file("notes.txt"), fs::perms::owner_read | fs::perms::owner_write);
       const fs::path link = fs::read_symlink(folder.file("Names.qzv"));
       const std::vector<std::string> outside = out.names();
       EXPECT_EQ(w.write(folder), kind.leadsToAFile) << where;
@@ -221,6 +224,8 @@ TEST(FilesLinks, AUsersFileKeptElsewhereIsWrittenThroughItsLinkAndNoneIsMadeWher
       if (kind.leadsToAFile) {
         EXPECT_TRUE(isPlainFile(out.file("notes.txt"))) << where;
         EXPECT_EQ(out.read("notes.txt"), w.through) << where;
+        EXPECT_EQ(fs::status(out.file("notes.txt")).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << where;
         if (fs::exists(folder.file("NamesTmp.qzv"))) {
           EXPECT_TRUE(isPlainFile(folder.file("NamesTmp.qzv"))) << where;
         }
