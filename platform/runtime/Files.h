@@ -195,8 +195,12 @@ enum class FileSetRecovery {
 // new ones written beside them; the choice is written as a whole journal
 // before any file moves, so that a stop during the recovery goes on the
 // same way at the start after it. A file that did not exist before the set
-// is left empty when the set is taken back. The written files left over
-// are for RemoveScratchFiles.
+// is left empty when the set is taken back. A file of the set that is a
+// link to a file kept elsewhere is completed or taken back at the link's
+// end, from the new content written beside that file (a scratch file of
+// its name) or the old content kept beside the journal. The written files
+// left over are for RemoveScratchFiles (and, beside a file kept elsewhere,
+// RemoveScratchCopiesOf).
 FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve);
 // Removes the scratch files that a stopped save left in `folder`: the hidden
 // ".<file name>.XXXXXX" files that ReplaceFileBytes and WriteScratchFile
