@@ -196,7 +196,9 @@ void ShowHelpPage(const std::string& pageName) {
 bool ExtractResFile(std::string_view resourceName, const std::filesystem::path& path) {
   auto bytes = platform::ResourceBytes(resourceName);
   if (!bytes) return false;
-  return platform::WriteAllBytes(path, std::string_view(bytes->constData(), size_t(bytes->size())));
+  // A scratch file of the program's own: a link in its place is replaced,
+  // never written through.
+  return platform::WriteOwnFile(path, std::string_view(bytes->constData(), size_t(bytes->size())));
 }
 
 bool ShellOpen(std::string_view target, int /*showCommand*/) {

@@ -96,8 +96,9 @@ void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph);
 void ShowHelpPage(const std::string& pageName);
 
 // Writes the calendar's own resource of that name (any letter case) as the
-// file at path, replacing it whole. False when there is no such resource or
-// the file could not be written.
+// file at path, a new file of the program's own in place of whatever file or
+// link stood there (a link is never written through). False when there is
+// no such resource or the file could not be written.
 bool ExtractResFile(std::string_view resourceName, const std::filesystem::path& path);
 
 // Opens a web address in the default program. showCommand (0 normal,

@@ -109,7 +109,7 @@ bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRec
 }
 
 bool ReadLastPrintSettings(const std::filesystem::path& path, PrintSettingsRecord& record) {
-  if (!platform::FileExists(path)) platform::WriteAllBytes(path, "");
+  platform::MakeEmptyFile(path);
   return ReadPrintSettingsRecord(path, record);
 }
 

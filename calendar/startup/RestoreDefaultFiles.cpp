@@ -128,9 +128,9 @@ void RestoreDefaultFiles(Program& program) {
   tidyBirthDataFile();
 
   // The handover file is made empty where none is; a place that cannot
-  // take it (a folder, a pipe or a device there) is told and skipped.
-  if (!platform::FileExists(DataPath(kNewNames)) && !platform::WriteAllBytes(DataPath(kNewNames), ""))
-    reportSaveFailure(kNewNames);
+  // take it (a folder, a pipe or a device there, or a link that leads to no
+  // file, at whose end nothing is made) is told and skipped.
+  if (!platform::MakeEmptyFile(DataPath(kNewNames))) reportSaveFailure(kNewNames);
   if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons();
 
   const auto pictures = DataPath(kNameImages);

@@ -137,6 +137,13 @@ bool isPersonFile(std::string_view fileName) {
   return false;
 }
 
+// The person files are the user's: one kept elsewhere and linked into the
+// program folder is written through the link, which stays. Every other file
+// the store writes replaces a link in its place.
+platform::AtLink linksOf(std::string_view fileName) {
+  return isPersonFile(fileName) ? platform::AtLink::WriteThrough : platform::AtLink::Replace;
+}
+
 bool& readOnlyToldStorage() {
   static bool told = false;
   return told;
@@ -317,6 +324,12 @@ std::optional<std::string> RecoverPersonFiles() {
   const platform::FileSetRecovery journal =
       platform::RecoverFileSet(platform::DataPath(kPersonSaveJournal), resolveStoppedPersonSave);
   platform::RemoveScratchFiles(platform::ProgramFolder());
+  // A person file kept elsewhere and linked into the folder gets its new
+  // content written beside it there: what a stopped save left goes too.
+  for (std::string_view f : kPersonFiles) {
+    const platform::fs::path target = platform::FileBehindLinks(platform::DataPath(f));
+    if (!target.empty() && target != platform::DataPath(f)) platform::RemoveScratchCopiesOf(target);
+  }
   const std::string cut = "The last change to the people was not completed: its journal " +
                           std::string(kPersonSaveJournal) + " was damaged.";
   switch (journal) {
@@ -461,12 +474,14 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
     save->hold(fileName, content.bytes(), true);
     return true;
   }
-  const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), isPersonFile(fileName));
+  const bool person = isPersonFile(fileName);
+  const bool ok = platform::RewriteThroughTmp(DataPath(fileName), content.bytes(), person, linksOf(fileName));
   if (ok) return true;
   // A folder, a pipe or a device that holds no place of the file itself
-  // holds its Tmp copy's: that place is named.
+  // (nor the end of a link there) holds its Tmp copy's: that place is named.
   const int error = platform::LastFileError();
-  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && platform::PlaceTakesAFile(DataPath(fileName));
+  const platform::fs::path file = platform::FileBehindLinks(DataPath(fileName));
+  const bool tmpPlace = !WhatHoldsThePlace(error).empty() && !file.empty() && platform::PlaceTakesAFile(file);
   reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
                     error);
   return false;
@@ -477,7 +492,8 @@ bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
     save->hold(fileName, content.bytes(), false);
     return true;
   }
-  const bool ok = platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName));
+  const bool ok =
+      platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName), linksOf(fileName));
   if (!ok) reportSaveFailure(fileName);
   return ok;
 }
@@ -490,7 +506,7 @@ void reportRequestFailure(std::string_view fileName) {
 }
 
 bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content) {
-  if (platform::WriteAllBytes(DataPath(fileName), content.bytes())) return true;
+  if (platform::WriteRequestFile(DataPath(fileName), content.bytes())) return true;
   reportRequestFailure(fileName);
   return false;
 }

@@ -48,15 +48,20 @@ void writeRecord(platform::LineWriter& out, const PersonRecord& person);
 void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines);
 
 // Rewrites a file of the program folder through its "Tmp" copy; the file is
-// replaced whole. False, the file unchanged and the failure reported, when
-// it could not be written.
+// replaced whole. A person file that is a link to a file kept elsewhere is
+// written through the link (the link stays); any other file's link is
+// replaced. False, the file unchanged and the failure reported, when it
+// could not be written (a person file's link that leads to nothing among
+// the causes).
 bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content);
 // Writes a data file of the program folder anew: written beside it and
-// renamed over it. False, the old file kept and the failure reported, when
-// it could not be written whole.
+// renamed over it (a person file's link written through, as above). False,
+// the old file kept and the failure reported, when it could not be written
+// whole.
 bool writeFile(std::string_view fileName, const platform::LineWriter& content);
-// Writes a request or gate file in place (the packs and the help viewer
-// read it; nothing of the user's is in it). One that cannot be written is
+// Writes a request or gate file, a new file of the program's own (the packs
+// and the help viewer read it; nothing of the user's is in it; a link in its
+// place is replaced, never written through). One that cannot be written is
 // told once a run (reportRequestFailure) and skipped: false.
 bool writeRequestFile(std::string_view fileName, const platform::LineWriter& content);
 // Tells the user that a request or gate file could not be written, for the

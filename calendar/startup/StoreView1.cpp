@@ -63,7 +63,7 @@ AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note) 
   bytes += "\r\n";
   // The day's file is replaced only by a copy that was written whole, so a
   // full disk or a read-only folder never leaves half a note behind.
-  if (!platform::WriteAllBytes(tmp, bytes)) {
+  if (!platform::WriteOwnFile(tmp, bytes)) {
     platform::DeleteFile(tmp);
     storedetail::reportSaveFailure(path.filename().string());
     return AgendaSave::Failed;
@@ -83,7 +83,7 @@ void DeleteAgendaNote(int year, int month, int day) {
 
 void EnsureSearchHistory() {
   const auto path = platform::DataPath(files::SearchItemHistory);
-  if (!platform::FileExists(path)) platform::WriteAllBytes(path, "");
+  platform::MakeEmptyFile(path);
 }
 
 std::vector<std::string> ReadSearchHistory() { return trimmedLines(files::SearchItemHistory); }

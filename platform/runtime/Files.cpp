@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -126,6 +127,18 @@ bool writeWhole(int fd, std::string_view bytes) {
   return true;
 }
 
+// The permissions of the new content of a file: those of the file it
+// replaces when that is a user's file reached through a link (as the user
+// set them where he keeps it), else those of any new file (0666 less the
+// umask).
+mode_t newFileMode(const fs::path& replaced, bool keepOld) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat st {};
+  if (keepOld && ::stat(replaced.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return 0666 & ~mask;
+}
+
 // Makes a rename or a new file in `folder` lasting.
 void syncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -205,6 +218,9 @@ bool WriteAllBytes(const fs::path& path, std::string_view bytes) {
 }
 
 bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable) {
+  // A link to a file is appended to through; one that leads to nothing
+  // would make a file at its end.
+  if (FileBehindLinks(path).empty()) return false;
   off_t before = 0;
   const int fd = openPlainFile(path, O_WRONLY | O_CREAT | O_APPEND, before);
   if (fd < 0) return false;
@@ -219,12 +235,52 @@ bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable) {
   return ok;
 }
 
-bool WriteRequestFile(const fs::path& path, std::string_view bytes) {
+bool WriteOwnFile(const fs::path& path, std::string_view bytes) {
   // Only a file or a link is removed: a folder, a pipe or a device stays.
   if (!PlaceTakesAFile(path)) return false;
-  std::error_code ec;
-  fs::remove(path, ec);
-  return WriteAllBytes(path, bytes);
+  // The new file is made where nothing stands, and never at the end of a
+  // link: one put back between the removal and the making is removed again.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return failed(errno);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return failed(errno);
+    bool ok = writeWhole(fd, bytes);
+    if (::close(fd) != 0 && ok) ok = failed(errno);
+    return ok;
+  }
+  return failed(EEXIST);
+}
+
+bool WriteRequestFile(const fs::path& path, std::string_view bytes) { return WriteOwnFile(path, bytes); }
+
+fs::path FileBehindLinks(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* end = ::realpath(path.c_str(), nullptr);
+  if (!end) {
+    // A missing target or a loop of links: a link that leads to nothing.
+    const int error = errno;
+    failed(error == ENOENT || error == ELOOP || error == ENOTDIR ? kDanglingLinkError : error);
+    return {};
+  }
+  fs::path target(end);
+  ::free(end);
+  return target;
+}
+
+bool MakeEmptyFile(const fs::path& path) {
+  const fs::path place = FileBehindLinks(path);
+  if (place.empty()) return false;
+  struct stat st {};
+  if (::stat(place.c_str(), &st) == 0) {
+    const int error = notAFileError(st.st_mode);
+    return error == 0 || failed(error);
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return failed(errno);
+  ::close(fd);
+  return true;
 }
 
 bool FileExists(const fs::path& path) {
@@ -283,7 +339,10 @@ fs::path TmpPathFor(const fs::path& path) {
   return p.parent_path() / (stem + "Tmp" + ext);
 }
 
-bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable) {
+bool ReplaceFileBytes(const fs::path& linkedPath, std::string_view bytes, bool durable, AtLink links) {
+  // Written through a link, the file at its end is the one replaced.
+  const fs::path path = links == AtLink::WriteThrough ? FileBehindLinks(linkedPath) : linkedPath;
+  if (path.empty()) return false;
   // A folder, a pipe or a device in the file's place stays as it stands.
   if (!PlaceTakesAFile(path)) return false;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -291,9 +350,7 @@ bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable
   const int fd = mkstemp(scratch.data());
   if (fd < 0) return failed(errno);
   // The scratch file is made 0600; a produced file reads like any other.
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool ok = writeWhole(fd, bytes) && (fchmod(fd, 0666 & ~mask) == 0 || failed(errno));
+  bool ok = writeWhole(fd, bytes) && (fchmod(fd, newFileMode(path, path != linkedPath)) == 0 || failed(errno));
   if (ok && durable && ::fsync(fd) != 0) ok = failed(errno);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   if (ok && std::rename(scratch.c_str(), path.c_str()) != 0) ok = failed(errno);
@@ -318,14 +375,17 @@ fs::path WriteScratchFile(const fs::path& folder, std::string_view hint, std::st
   return fs::path(scratch);
 }
 
-bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable) {
-  // The Tmp copy is written as before and stays; the file itself is then
-  // replaced whole by a new file renamed over it, so at every moment it
-  // holds either its old or its new content, never a part.
+bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable, AtLink links) {
+  // A link that leads to nothing changes nothing, not even the copy.
+  if (links == AtLink::WriteThrough && FileBehindLinks(path).empty()) return false;
+  // The Tmp copy is written as before and stays, a file of the program's
+  // own; the file itself is then replaced whole by a new file renamed over
+  // it, so at every moment it holds either its old or its new content,
+  // never a part.
   fs::path tmp = TmpPathFor(path);
-  if (!WriteAllBytes(tmp, bytes)) return false;
+  if (!WriteOwnFile(tmp, bytes)) return false;
   if (FileLength(tmp) != (long long)bytes.size()) return failed(0);
-  return ReplaceFileBytes(path, bytes, durable);
+  return ReplaceFileBytes(path, bytes, durable, links);
 }
 
 namespace {
@@ -343,9 +403,10 @@ bool stepAllowed(const std::string& step) {
   return error == 0 || failed(error);
 }
 
-// Writes `bytes` under a new hidden name beside `path`, flushed to disk; the
-// scratch path, or empty (nothing left behind) when it could not be written.
-fs::path writeLastingScratch(const fs::path& path, std::string_view bytes) {
+// Writes `bytes` under a new hidden name beside `path`, flushed to disk, with
+// the permissions `path` has when `keepMode` (newFileMode); the scratch path,
+// or empty (nothing left behind) when it could not be written.
+fs::path writeLastingScratch(const fs::path& path, std::string_view bytes, bool keepMode = false) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(scratch.data());
@@ -353,9 +414,7 @@ fs::path writeLastingScratch(const fs::path& path, std::string_view bytes) {
     failed(errno);
     return {};
   }
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool ok = writeWhole(fd, bytes) && (fchmod(fd, 0666 & ~mask) == 0 || failed(errno));
+  bool ok = writeWhole(fd, bytes) && (fchmod(fd, newFileMode(path, keepMode)) == 0 || failed(errno));
   if (ok && ::fsync(fd) != 0) ok = failed(errno);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   if (!ok) {
@@ -456,30 +515,27 @@ void removeKeptContents(const fs::path& journal) {
       std::remove((folder / n).c_str());
 }
 
-// Keeps the old content of `place` beside it: a second link to the file
-// (free of cost), or a copy flushed to disk where the file system makes no
-// links; an empty marker when there is no file. The path kept, or empty
+// Keeps the old content of the file of `place` (`target`: the file itself,
+// or the one a link in its place leads to) beside the journal, under the
+// place's name: a second link to the file (free of cost), or a copy flushed
+// to disk where the file system makes no links (or the file lies on
+// another); an empty marker when there is no file. The path kept, or empty
 // (nothing left behind) when it could not be made.
-fs::path keepOldContent(const fs::path& journal, const fs::path& place) {
+fs::path keepOldContent(const fs::path& journal, const fs::path& place, const fs::path& target) {
   const std::string name = place.filename().string();
   struct stat st {};
-  if (::lstat(place.c_str(), &st) != 0) {
+  if (::lstat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) {
       failed(errno);
       return {};
     }
     const fs::path marker = keptPath(journal, kKeptAbsent, name);
-    const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      failed(errno);
-      return {};
-    }
-    ::close(fd);
+    if (!WriteOwnFile(marker, "")) return {};
     return marker;
   }
   const fs::path kept = keptPath(journal, kKeptBefore, name);
-  if (::link(place.c_str(), kept.c_str()) == 0) return kept;
-  std::optional<std::string> old = ReadWholeFile(place);
+  if (::link(target.c_str(), kept.c_str()) == 0) return kept;
+  std::optional<std::string> old = ReadWholeFile(target);
   if (!old) {
     failed(EIO);
     return {};
@@ -492,6 +548,33 @@ fs::path keepOldContent(const fs::path& journal, const fs::path& place) {
     return {};
   }
   return kept;
+}
+
+// The scratch name of a file as mkstemp makes it: ".<file name>." and six
+// letters or digits; the file name, or nothing when `n` is no scratch name.
+std::optional<std::string_view> scratchOf(std::string_view n) {
+  if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
+  for (char c : n.substr(n.size() - 6))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+  return n.substr(1, n.size() - 8);
+}
+
+// Where the file of a set's place is replaced: the place itself, or the
+// file a link there leads to; nothing when a link there leads to nothing.
+fs::path setTarget(const fs::path& folder, const std::string& place) {
+  const int kept = lastError;
+  fs::path target = FileBehindLinks(folder / place);
+  lastError = kept;
+  return target;
+}
+
+// Moves `from` over `target` (a kept old content, or a new one written
+// beside its file); where they lie on different file systems, the content
+// is copied over the target whole and `from` removed.
+void moveOver(const fs::path& from, const fs::path& target) {
+  if (std::rename(from.c_str(), target.c_str()) == 0 || errno != EXDEV) return;
+  const std::optional<std::string> bytes = ReadWholeFile(from);
+  if (bytes && ReplaceFileBytes(target, *bytes, true)) std::remove(from.c_str());
 }
 
 // The scratch files ReplaceFileBytes and writeLastingScratch make for
@@ -538,11 +621,17 @@ std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const File
       continue;
     }
     if (!plainName(f.name)) continue;
-    const std::vector<std::string> scratch = scratchNamesOf(names, f.name);
+    // A file kept elsewhere and linked into the folder has its new content
+    // written beside it there.
+    const fs::path target = setTarget(folder, f.name);
+    const bool linked = !target.empty() && target.parent_path() != folder;
+    const std::vector<std::string> scratch =
+        linked ? scratchNamesOf(folderNames(target.parent_path()), target.filename().string())
+               : scratchNamesOf(names, f.name);
     // Its own scratch file is still there until it is moved; with none, the
     // new content is in place. Two or more cannot be told apart.
     f.placed = scratch.empty();
-    if (scratch.size() == 1) f.after = ReadWholeFile(folder / scratch.front());
+    if (scratch.size() == 1) f.after = ReadWholeFile((linked ? target.parent_path() : folder) / scratch.front());
     if (f.placed) f.after = ReadWholeFile(folder / f.name);
     files.push_back(std::move(f));
     keptNames.push_back(n);
@@ -574,6 +663,8 @@ void SetFileSetStepHook(std::function<int(const std::string& step)> hook) { step
 FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, const fs::path& journal) {
   FileSetResult result;
   std::vector<fs::path> written;
+  // The file each replaces: its place, or the file a link there leads to.
+  std::vector<fs::path> targets;
   auto fail = [&](const fs::path& file) {
     for (const fs::path& w : written) std::remove(w.c_str());
     removeKeptContents(journal);
@@ -588,28 +679,36 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   if (!PlaceTakesAFile(journal)) return fail(journal);
   // Old contents an earlier set left behind belong to no set of this one.
   removeKeptContents(journal);
+  // Every place is looked at before anything is written.
   for (const FileReplacement& f : files) {
+    const fs::path target = FileBehindLinks(f.path);
+    if (target.empty() || !PlaceTakesAFile(target)) return fail(f.path);
+    targets.push_back(target);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const FileReplacement& f = files[i];
     const std::string name = f.path.filename().string();
-    if (!PlaceTakesAFile(f.path)) return fail(f.path);
+    const fs::path& target = targets[i];
     if (f.tmpCopy) {
       const fs::path tmp = TmpPathFor(f.path);
       // A folder, a pipe or a device in the copy's place is named itself.
-      if (!stepAllowed(name + " copy") || !WriteAllBytes(tmp, f.bytes))
+      if (!stepAllowed(name + " copy") || !WriteOwnFile(tmp, f.bytes))
         return fail(isPlaceError(lastError) ? tmp : f.path);
       if (FileLength(tmp) != (long long)f.bytes.size()) {
         failed(0);
         return fail(f.path);
       }
     }
-    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(f.path, f.bytes) : fs::path();
+    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(target, f.bytes, target != f.path) : fs::path();
     if (scratch.empty()) return fail(f.path);
     written.push_back(std::move(scratch));
   }
   // The old contents are kept until the set is through: a set whose
   // journal is later found damaged can still be taken back whole.
-  for (const FileReplacement& f : files)
-    if (!stepAllowed(f.path.filename().string() + " kept") || keepOldContent(journal, f.path).empty())
-      return fail(f.path);
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!stepAllowed(files[i].path.filename().string() + " kept") ||
+        keepOldContent(journal, files[i].path, targets[i]).empty())
+      return fail(files[i].path);
 
   // The journal names each written file and its place, and ends with a
   // line that counts them and holds their checksum; once it is on the disk
@@ -625,10 +724,12 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
   for (size_t i = 0; i < files.size(); ++i) {
     const std::string name = files[i].path.filename().string();
     // Past the journal a step that fails is completed at the next start.
-    if (!stepAllowed(name + " replaced") || std::rename(written[i].c_str(), files[i].path.c_str()) != 0)
+    if (!stepAllowed(name + " replaced") || std::rename(written[i].c_str(), targets[i].c_str()) != 0)
       allPlaced = false;
   }
   syncFolder(folder);
+  for (const fs::path& target : targets)
+    if (target.parent_path() != folder) syncFolder(target.parent_path());
   if (allPlaced && stepAllowed("journal removed")) {
     std::remove(journal.c_str());
     syncFolder(folder);
@@ -656,14 +757,26 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
     removeKeptContents(journal);
     return FileSetRecovery::Damaged;
   }
+  std::set<fs::path> touched = {folder};
   for (const auto& [place, source] : moves->entries) {
-    // Only names of this folder: nothing outside it is moved.
+    // Only names of this folder, and what they lead to: nothing else is
+    // moved.
     if (!plainName(place) || !plainName(source)) continue;
-    if (source[0] != '.' && source.rfind(journal.filename().string(), 0) != 0) continue;
-    const fs::path from = folder / source;
-    if (FileExists(from)) std::rename(from.c_str(), (folder / place).c_str());
+    const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
+    if (source[0] != '.' && !keptBefore) continue;
+    // A file kept elsewhere and linked into the folder is replaced at the
+    // link's end, from its new content written beside it there (a scratch
+    // file of its own name) or from its old content kept here.
+    const fs::path target = setTarget(folder, place);
+    if (target.empty()) continue;
+    const bool linked = target.parent_path() != folder;
+    if (linked && !keptBefore && scratchOf(source) != std::string_view(target.filename().string())) continue;
+    const fs::path from = (keptBefore || !linked ? folder : target.parent_path()) / source;
+    if (!FileExists(from)) continue;
+    moveOver(from, target);
+    touched.insert(target.parent_path());
   }
-  syncFolder(folder);
+  for (const fs::path& f : touched) syncFolder(f);
   std::remove(journal.c_str());
   syncFolder(folder);
   removeKeptContents(journal);
@@ -673,15 +786,6 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 }
 
 namespace {
-// The scratch name of a file as mkstemp makes it: ".<file name>." and six
-// letters or digits; the file name, or nothing when `n` is no scratch name.
-std::optional<std::string_view> scratchOf(std::string_view n) {
-  if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
-  for (char c : n.substr(n.size() - 6))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
-  return n.substr(1, n.size() - 8);
-}
-
 // ".<name>.<ext>.XXXXXX" with an extension the programs write.
 bool isScratchName(std::string_view n) {
   const std::optional<std::string_view> file = scratchOf(n);

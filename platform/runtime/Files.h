@@ -2,6 +2,7 @@
 // folder (the folder of the running executable); no path depends on the
 // process's current folder. Texts are kept as bytes (one byte a character).
 #pragma once
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,16 +36,30 @@ std::optional<std::string> ReadWholeFile(const fs::path& path);
 // The file's first `count` bytes (all of a shorter file); empty when it is
 // not a readable file. A file of any length costs no more than `count`.
 std::string ReadFirstBytes(const fs::path& path, std::size_t count);
+// Writes a file the user named in place (a link there is written through).
 bool WriteAllBytes(const fs::path& path, std::string_view bytes);
+// Writes a file the program makes for itself (a scratch file, a Tmp copy, a
+// request or gate file): what stands at its place, a file or a symbolic
+// link, is removed and a new file of its own made there (O_EXCL and
+// O_NOFOLLOW), so a link is never written through and a file nothing of
+// which is the program's is never reached through it. A folder, a pipe or a
+// device in its place stays (PlaceTakesAFile). A new file is not flushed to
+// the disk on close, as a file cut to zero and written again is by file
+// systems that guard replaced contents (ext4): milliseconds such a file has
+// no need of.
+bool WriteOwnFile(const fs::path& path, std::string_view bytes);
 // Writes a short-lived request file another program reads at once (the pack
-// and help requests): the old file (or a link) is removed and a new one
-// written; a folder, a pipe or a device in its place stays. A file
-// cut to zero and written again is flushed to the disk on close by file
-// systems that guard replaced contents (ext4), which costs milliseconds a
-// request has no need of; a new file is not.
+// and help requests): a file of the program's own (WriteOwnFile).
 bool WriteRequestFile(const fs::path& path, std::string_view bytes);
+// Makes an empty file where nothing stands; true when a file (or a link to
+// one) stands there already or one was made. Never made at the end of a
+// link: a link that leads to no file fails with kDanglingLinkError, a
+// folder, a pipe or a device with the error that names it.
+bool MakeEmptyFile(const fs::path& path);
 // Appends whole or not at all: on a failed write (a full disk) the file is
 // cut back to its old length. `durable` flushes it to disk before returning.
+// A link to a file is appended to through; a link that leads to no file is
+// not followed to make one at its end: false with kDanglingLinkError.
 bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable = false);
 bool FileExists(const fs::path& path);
 long long FileLength(const fs::path& path);  // -1 when missing
@@ -57,13 +72,36 @@ bool PlaceTakesAFile(const fs::path& path);
 // over it); false, and `to` unchanged, when `from` cannot be read whole.
 bool CopyFileOver(const fs::path& from, const fs::path& to);
 bool MakeFolder(const fs::path& path);
-// Writes a produced file whole beside its place (a hidden scratch name in the
-// same folder) and renames it over the place: a file or a symbolic link that
-// stood there is replaced, never written through. False, and the place
-// unchanged, when the file could not be written whole or a folder, a pipe or
-// a device stands in its place (PlaceTakesAFile). `durable`
-// flushes the new file to disk before the rename and the folder after it.
-bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable = false);
+// The error a writer gives when a symbolic link that leads to no file (its
+// target missing, or a loop of links) stands where it is to write a file
+// through links: nothing is made at the link's end.
+inline constexpr int kDanglingLinkError = ENOLINK;
+
+// What a writer does with a symbolic link in a file's place: a file of the
+// program's own replaces it (Replace); a user's file kept elsewhere and
+// linked into the folder is written through it, so the link stays and the
+// file it leads to gets the change (WriteThrough).
+enum class AtLink { Replace, WriteThrough };
+
+// The file a write through links reaches: `path` itself where no symbolic
+// link stands, else the file at the end of the link (all links followed).
+// Empty, with kDanglingLinkError kept for LastFileError, when a link there
+// leads to nothing.
+fs::path FileBehindLinks(const fs::path& path);
+
+// Writes a file whole beside its place (a hidden scratch name in the same
+// folder) and renames it over the place, so it holds its old or its new
+// content at every moment. A symbolic link in the place is replaced by the
+// new file (AtLink::Replace) or written through: the new file is written
+// beside the link's end and renamed over it, keeping that file's
+// permissions (AtLink::WriteThrough; a link that leads to nothing fails
+// with kDanglingLinkError and makes nothing).
+// False, and the place unchanged, when the file could not be written whole
+// or a folder, a pipe or a device stands in its place (PlaceTakesAFile).
+// `durable` flushes the new file to disk before the rename and the folder
+// after it.
+bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable = false,
+                      AtLink links = AtLink::Replace);
 
 // Writes `bytes` whole under a new private name in `folder` (a hidden name
 // made from `hint`, unique to the caller); the path, or an empty path when it
@@ -73,17 +111,20 @@ fs::path WriteScratchFile(const fs::path& folder, std::string_view hint, std::st
 // The temporary copy of a rewrite: "Tmp" before the extension
 // (Names.qzv -> NamesTmp.qzv).
 fs::path TmpPathFor(const fs::path& path);
-// Whole-file rewrite through the temporary copy: the copy is written whole and
-// closed and stays; then the file is replaced whole (ReplaceFileBytes), so it
-// holds its old or its new content at every moment. Nothing of the file is
-// changed when either cannot be written.
-bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable = false);
+// Whole-file rewrite through the temporary copy: the copy, a file of the
+// program's own beside `path` (WriteOwnFile), is written whole and closed
+// and stays; then the file is replaced whole (ReplaceFileBytes, with `links`
+// for a link in its place), so it holds its old or its new content at every
+// moment. Nothing of the file is changed when either cannot be written; a
+// link that leads to nothing (AtLink::WriteThrough) gets no copy either.
+bool RewriteThroughTmp(const fs::path& path, std::string_view bytes, bool durable = false,
+                       AtLink links = AtLink::Replace);
 
 // The system's error number of the last write of this thread that failed
 // (a full disk, a read-only folder, ...); 0 when the cause is unknown. A
 // place held by something other than a file gives EISDIR for a folder,
 // ESPIPE for a pipe, ENXIO for a socket, ENODEV for a device and ENOLINK
-// for a broken link (one that leads to nothing).
+// (kDanglingLinkError) for a broken link (one that leads to nothing).
 int LastFileError();
 // What stands in a file's place when it is not a file to read or write, as
 // the error LastFileError gives for it: EISDIR, ESPIPE, ENXIO, ENODEV, or
@@ -98,11 +139,17 @@ bool FolderTakesNewFiles(const fs::path& folder);
 // Several files of one folder replaced together: after a stop at any instant
 // (a kill, a power cut) either all of them hold their new content, at the
 // latest once RecoverFileSet has run at the next start, or none does.
+// A file of the set that is a symbolic link to a file kept elsewhere stays
+// a link: the file it leads to is the one replaced (its new content written
+// beside it, with its permissions, and renamed over it); a link that leads
+// to nothing fails the set with kDanglingLinkError before anything is
+// written.
 // Each new content is first written whole beside its file (and its "Tmp"
-// copy, when asked), and each file's old content is kept beside it (a
-// second link to it, or a copy; an empty marker for a file that does not
-// exist yet); a failure there (a full disk, a folder in a file's or in the
-// journal's place) removes what was written and changes nothing.
+// copy, a file of the program's own, when asked), and each file's old
+// content is kept beside the journal (a second link to it, or a copy; an
+// empty marker for a file that does not exist yet); a failure there (a full
+// disk, a folder in a file's or in the journal's place) removes what was
+// written and changes nothing.
 // Then a small journal naming the written files is made lasting: from that
 // moment the set counts as saved, and the files are renamed over their
 // places one by one, the journal removed and the old contents let go. The
@@ -152,8 +199,12 @@ enum class FileSetRecovery {
 // new ones written beside them; the choice is written as a whole journal
 // before any file moves, so that a stop during the recovery goes on the
 // same way at the start after it. A file that did not exist before the set
-// is left empty when the set is taken back. The written files left over
-// are for RemoveScratchFiles.
+// is left empty when the set is taken back. A file of the set that is a
+// link to a file kept elsewhere is completed or taken back at the link's
+// end, from the new content written beside that file (a scratch file of
+// its name) or the old content kept beside the journal. The written files
+// left over are for RemoveScratchFiles (and, beside a file kept elsewhere,
+// RemoveScratchCopiesOf).
 FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve);
 // Removes the scratch files that a stopped save left in `folder`: the hidden
 // ".<file name>.XXXXXX" files that ReplaceFileBytes and WriteScratchFile

@@ -44,9 +44,12 @@ bool SavePicture(const QImage& picture, std::string_view path) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!rgb.save(&buffer, "BMP")) return false;
-  // Written as every data file is: a pipe or a device in its place is left.
-  return WriteAllBytes(std::filesystem::path(std::string(path)),
-                       std::string_view(bytes.constData(), size_t(bytes.size())));
+  // Written whole beside its place and renamed over it: a link in its place
+  // is replaced, never written through (a picture the program saves is its
+  // own, and the file a link leads to may be the user's original); a pipe
+  // or a device in its place is left.
+  return ReplaceFileBytes(std::filesystem::path(std::string(path)),
+                          std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 }  // namespace platform

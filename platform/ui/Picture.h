@@ -14,8 +14,10 @@ QImage LoadPictureBytes(const QByteArray& bytes);
 // A picture the program carries as a named resource (see Resources.h).
 QImage LoadPictureResource(std::string_view name);
 
-// Saves a picture as a 24-bit Windows bitmap; false when it cannot be
-// written (a folder, a pipe or a device in its place is left as it stands).
+// Saves a picture as a 24-bit Windows bitmap, a new file in place of what
+// stood there (a link is replaced, never written through); false when it
+// cannot be written (a folder, a pipe or a device in its place is left as
+// it stands).
 bool SavePicture(const QImage& picture, std::string_view path);
 
 }  // namespace platform

@@ -193,8 +193,8 @@ TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
 // it (a hang ends the test program in bounded time), none reads or writes
 // it, and it stays as it stood. A writer fails with the error that names
 // what stands there. A link is replaced by the writers that replace a file
-// whole (never written through); those that write in place refuse the
-// device it leads to.
+// whole and in the place of a rewrite's Tmp copy (never written through);
+// those that write in place refuse the device it leads to.
 TEST(FilesSafety, APipeOrADeviceInAFilesPlaceIsNeitherWaitedOnNorWritten) {
   struct Place {
     const char* what;
@@ -272,19 +272,35 @@ TEST(FilesSafety, APipeOrADeviceInAFilesPlaceIsNeitherWaitedOnNorWritten) {
     fs::rename(data, folder.file("DataTmp.qzv"), ec);
     ASSERT_FALSE(ec);
     folder.write("Data.qzv", "old\r\n");
-    EXPECT_FALSE(platform::RewriteThroughTmp(data, "new\r\n"));
-    EXPECT_EQ(platform::LastFileError(), place.error);
-    EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
-    EXPECT_EQ(fs::symlink_status(folder.file("DataTmp.qzv"), ec).type(), place.stands);
-    // In a set of files the Tmp copy's own place is named.
-    const platform::FileSetResult withTmp =
-        platform::ReplaceFilesTogether({{data, "new\r\n", true}}, folder.file(".Set.qzv"));
-    EXPECT_FALSE(withTmp.ok);
-    EXPECT_EQ(withTmp.failed, folder.file("DataTmp.qzv"));
-    EXPECT_EQ(withTmp.error, place.error);
-    EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
+    if (link) {
+      // The Tmp copy is the program's own: a link in its place is replaced,
+      // never followed to the device.
+      EXPECT_TRUE(platform::RewriteThroughTmp(data, "new\r\n"));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("DataTmp.qzv"), ec)));
+      EXPECT_EQ(folder.read("Data.qzv"), "new\r\n");
+      fs::remove(folder.file("DataTmp.qzv"));
+      place.make(folder.file("DataTmp.qzv"));
+      EXPECT_TRUE(platform::ReplaceFilesTogether({{data, "new\r\n", true}}, folder.file(".Set.qzv")).ok);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("DataTmp.qzv"), ec)));
+    } else {
+      EXPECT_FALSE(platform::RewriteThroughTmp(data, "new\r\n"));
+      EXPECT_EQ(platform::LastFileError(), place.error);
+      EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
+      EXPECT_EQ(fs::symlink_status(folder.file("DataTmp.qzv"), ec).type(), place.stands);
+      // In a set of files the Tmp copy's own place is named.
+      const platform::FileSetResult withTmp =
+          platform::ReplaceFilesTogether({{data, "new\r\n", true}}, folder.file(".Set.qzv"));
+      EXPECT_FALSE(withTmp.ok);
+      EXPECT_EQ(withTmp.failed, folder.file("DataTmp.qzv"));
+      EXPECT_EQ(withTmp.error, place.error);
+      EXPECT_EQ(folder.read("Data.qzv"), "old\r\n");
+    }
     fs::remove(data);
     fs::rename(folder.file("DataTmp.qzv"), data, ec);
+    if (link) {
+      fs::remove(data);
+      held = remake();
+    }
 
     // The writers that replace the file whole: a link is replaced, anything
     // else stays.

@@ -494,8 +494,8 @@ TEST(Picture, LoadsBmpGifJpegAndSavesBmp) {
 // A pipe, or a link to a device that never ends (/dev/zero, /dev/urandom),
 // where a picture file goes: the load is a null picture at once, never a
 // wait for the pipe's other end nor a read that fills the memory (bounded
-// here: the memory the process may take, a guard on the time), and a save
-// leaves the place as it stands.
+// here: the memory the process may take, a guard on the time); a save
+// leaves the pipe as it stands and replaces a link by the picture.
 TEST(Picture, APipeOrADeviceWhereAPictureGoesIsNeitherWaitedOnNorRead) {
   QTemporaryDir dir;
   const std::filesystem::path pipe = dir.path().toStdString() + "/SCF-Pipe.bmp";
@@ -531,8 +531,16 @@ TEST(Picture, APipeOrADeviceWhereAPictureGoesIsNeitherWaitedOnNorRead) {
     setrlimit(RLIMIT_AS, &before);
     EXPECT_FALSE(threw) << "the load ran out of memory";
     EXPECT_TRUE(loaded.isNull());
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
+    if (type == std::filesystem::file_type::symlink) {
+      // A picture the program saves is its own: the link is replaced by it,
+      // never followed to the device.
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(std::filesystem::symlink_status(place).type(), std::filesystem::file_type::regular);
+      EXPECT_EQ(LoadPicture(place.string()).size(), QSize(3, 2));
+    } else {
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
+    }
   }
 }
 

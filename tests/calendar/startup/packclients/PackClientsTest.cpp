@@ -23,6 +23,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Dialogs.h"
 #include "support/HangGuard.h"
+#include "support/OutsideFolder.h"
 
 using namespace jyx;
 using packtest::FolderFiles;
@@ -477,6 +478,41 @@ TEST_F(PackClients, ExtractResFileWritesTheOwnResourceWhole) {
   EXPECT_EQ(folder.read("tmp"), "Sun 10.5\r\nMoon 200.25\r\n");
   EXPECT_FALSE(ExtractResFile("No-Such.qzv", folder.file("other")));
   EXPECT_FALSE(platform::FileExists(folder.file("other")));
+}
+
+// The scratch file is the calendar's own: a link in its place, to a file of
+// the user's outside the folder or to none, is replaced by the resource,
+// and the file it leads to is neither written nor made. So are the
+// produced files' places after a request, and the help request's.
+TEST_F(PackClients, OwnFilesReplaceALinkAndNeverWriteWhereItLeads) {
+  testsupport::OutsideFolder out;
+  out.write("notes.txt", "LINKED\r\n");
+  for (const char* place : {"tmp", "ED-Natal-Coded.qzv"}) {
+    for (const bool toAFile : {true, false}) {
+      SCOPED_TRACE(std::string(place) + (toAFile ? " linked to a file" : " linked to no file"));
+      std::filesystem::remove(folder.file(place));
+      std::filesystem::create_symlink(out.file(toAFile ? "notes.txt" : "missing.txt"), folder.file(place));
+      EXPECT_TRUE(ExtractResFile("NATAL-sample.QZV", folder.file(place)));
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.file(place))));
+      EXPECT_EQ(folder.read(place), "Sun 10.5\r\nMoon 200.25\r\n");
+      EXPECT_EQ(out.read("notes.txt"), "LINKED\r\n");
+      EXPECT_EQ(out.names(), std::vector<std::string>{"notes.txt"});
+    }
+  }
+  // The help request and the resource request's answers.
+  packtest::LinkProgramAs(folder, JYX_FIXTURE_JYXRES, "JyxRes");
+  std::filesystem::create_symlink(out.file("notes.txt"), folder.file("Help.qzv"));
+  std::filesystem::create_symlink(out.file("missing.txt"), folder.file("ResSel.qzv"));
+  std::filesystem::create_symlink(out.file("notes.txt"), folder.file("Items.qzv"));
+  ShowHelpPage("Contents.htm");
+  EXPECT_EQ(folder.read("Help.qzv"), "Contents.htm\r\n");
+  RequestPackResources({"Items.qzv"});
+  EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
+  EXPECT_GT(platform::FileLength(folder.file("Items.qzv")), 0);
+  for (const char* place : {"Help.qzv", "ResSel.qzv", "Items.qzv"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.file(place)))) << place;
+  EXPECT_EQ(out.read("notes.txt"), "LINKED\r\n");
+  EXPECT_EQ(out.names(), std::vector<std::string>{"notes.txt"});
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "calendar/startup/frmIntro.h"
 #include "platform/runtime/Files.h"
 #include "support/HangGuard.h"
+#include "support/OutsideFolder.h"
 
 using startuptest::makeProgram;
 using startuptest::ProgramFolder;
@@ -307,5 +308,46 @@ TEST(Restore, APipeWhereAFileOfTheFirstRunGoesIsToldAndTheRestoreGoesOn) {
     EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
     for (const char* restored : {"Names.qzv", "BirthData.qzv", "Pref.qzv", "F1tipRun.qzv"})
       EXPECT_GT(platform::FileLength(folder.file(restored)), 0) << restored;
+  }
+}
+
+// Links where the first run writes: the default files and the Tmp copies
+// are the program's own and replace a link in their place; the handover
+// file NewNames.qzv is the user's: one kept elsewhere is kept as it is, and
+// a link to no file is told with its place and never followed to make a
+// file at its end. Outside the program folder nothing is written or made.
+TEST(Restore, LinksWhereTheFirstRunWritesNeverLeadItOutside) {
+  for (const bool toAFile : {true, false}) {
+    SCOPED_TRACE(toAFile ? "links to files outside" : "links to no file");
+    ProgramFolder folder(false);
+    testsupport::OutsideFolder out;
+    const char* places[] = {"NewNames.qzv", "NamesTmp.qzv", "Countries.qzv", "Nation-Codes.qzv", "F1tipRun.qzv"};
+    for (const char* place : places) {
+      if (toAFile) out.write(place, "LINKED\r\n");
+      std::filesystem::create_symlink(out.file(place), folder.file(place));
+    }
+    std::vector<std::string> told;
+    jyx::SetSaveFailureReporter(
+        [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
+    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+    jyx::SetSaveFailureReporter({});
+    if (toAFile) {
+      EXPECT_TRUE(told.empty()) << told.front();
+      for (const char* place : places) EXPECT_EQ(out.read(place), "LINKED\r\n") << place;
+    } else {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0],
+                "The file NewNames.qzv could not be saved (a link of that name stands in its place and leads to no "
+                "file). It is left as it stands.");
+      EXPECT_TRUE(out.names().empty()) << out.names().front();
+    }
+    // The handover file's link stays; the program's own files are its own.
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(folder.file("NewNames.qzv"))));
+    EXPECT_EQ(folder.read("Countries.qzv"), resourceText("BAS-Countries.qzv"));
+    EXPECT_EQ(folder.read("Nation-Codes.qzv"), resourceText("BAS-Nation-Codes.qzv"));
+    EXPECT_EQ(folder.read("F1tipRun.qzv"), "1000000000\r\n");
+    for (const char* place : {"NamesTmp.qzv", "Countries.qzv", "Nation-Codes.qzv", "F1tipRun.qzv"})
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.file(place)))) << place;
+    EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
   }
 }

@@ -191,16 +191,18 @@ TEST(Startup, FirstRunOpensTheStartViewAndTheExitSavesEverySettingInOrder) {
   emit program->instance->activationRequested();
   EXPECT_EQ(program->view1Window->WindowState(), platform::WindowState::Normal);
 
-  // Exit: the button ends the process after saving, in this order.
+  // Exit: the button ends the process after saving, in this order. The
+  // request and gate files are the program's own: each is made anew where
+  // the old one stood (removed first).
   platform::Label* exitButton = labelCaptioned(program->view1Window.get(), "Exit");
   ASSERT_NE(exitButton, nullptr);
   FolderWatch watch(folder.path());
   EXPECT_EXIT(QTest::mouseClick(exitButton, Qt::LeftButton), testing::ExitedWithCode(0), "");
   EXPECT_EQ(watch.events(),
-            (std::vector<std::string>{"-Items.qzv", "-Eph-Range-Extract.qzv", "EphSel.qzv", "PlanData.qzv",
-                                      "Pref.qzv", "TipCheckCalSmall.qzv", "CmboItemCheck.qzv",
-                                      "Cal1-SearchBarData.qzv", "Help.qzv", "CheckMain.qzv", "RecentNamesSort.qzv",
-                                      "F1tipRun.qzv", "ChartWheel.qzv"}));
+            (std::vector<std::string>{"-Items.qzv", "-Eph-Range-Extract.qzv", "-EphSel.qzv", "EphSel.qzv",
+                                      "PlanData.qzv", "Pref.qzv", "TipCheckCalSmall.qzv", "CmboItemCheck.qzv",
+                                      "Cal1-SearchBarData.qzv", "Help.qzv", "-CheckMain.qzv", "CheckMain.qzv",
+                                      "RecentNamesSort.qzv", "F1tipRun.qzv", "ChartWheel.qzv"}));
   EXPECT_EQ(folder.read("CheckMain.qzv"), "0\r\n");
   EXPECT_EQ(folder.read("EphSel.qzv"), "\r\n");
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");

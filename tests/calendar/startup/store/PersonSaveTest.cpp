@@ -21,12 +21,14 @@
 #include "platform/runtime/Files.h"
 #include "support/FileLimit.h"
 #include "support/HangGuard.h"
+#include "support/OutsideFolder.h"
 #include "support/StoppedSave.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
 using storetest::person;
 using storetest::recordText;
+using testsupport::OutsideFolder;
 using testsupport::TempProgramFolder;
 namespace fs = std::filesystem;
 
@@ -35,6 +37,16 @@ namespace {
 constexpr int kPersons = 40;
 
 std::string nameOf(int i) { return "Person " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
+
+// Where writeFolder puts the four person files: in the program folder, or
+// (while a PersonFilesKeptOutside lives) in a folder outside it, each
+// linked into the program folder under its own name, as a user who keeps
+// them elsewhere leaves them.
+const OutsideFolder* personFilesKeptIn = nullptr;
+struct PersonFilesKeptOutside {
+  explicit PersonFilesKeptOutside(const OutsideFolder& out) { personFilesKeptIn = &out; }
+  ~PersonFilesKeptOutside() { personFilesKeptIn = nullptr; }
+};
 
 // A folder of kPersons persons, the first twelve recently chosen, person 5
 // current.
@@ -45,10 +57,18 @@ void writeFolder(const TempProgramFolder& folder) {
     names += nameOf(i) + "\r\n";
     if (i <= 12) recent += nameOf(i) + "\r\n";
   }
-  folder.write("BirthData.qzv", records);
-  folder.write("Names.qzv", names);
-  folder.write("RecentNames.qzv", recent);
-  folder.write("ActiveData.qzv", recordText(person(nameOf(5), "1945")));
+  auto put = [&](const char* name, const std::string& bytes) {
+    if (!personFilesKeptIn) return folder.write(name, bytes);
+    std::error_code ec;
+    fs::remove(folder.file(name), ec);
+    fs::remove(personFilesKeptIn->file(name), ec);
+    personFilesKeptIn->write(name, bytes);
+    fs::create_symlink(personFilesKeptIn->file(name), folder.file(name));
+  };
+  put("BirthData.qzv", records);
+  put("Names.qzv", names);
+  put("RecentNames.qzv", recent);
+  put("ActiveData.qzv", recordText(person(nameOf(5), "1945")));
 }
 
 // The first listed person with a record made current, as the chooser does
@@ -588,5 +608,229 @@ TEST(PersonSave, AFolderInTheJournalsPlaceIsToldOnceWithItsOwnName) {
     EXPECT_FALSE(RecoverPersonFiles());
     EXPECT_TRUE(fs::is_directory(folder.file(".PersonSave.qzv")));
     fs::remove(folder.file(".PersonSave.qzv"));
+  }
+}
+
+namespace {
+
+constexpr const char* kPersonFileNames[] = {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"};
+
+// The three saves, an edit that keeps the name and the recent names' update
+// of the chooser's OK.
+std::vector<Save> everyPersonSave() {
+  std::vector<Save> all = saves();
+  all.push_back({"edit", [](AppState& app) {
+                   return StoreEnteredPerson(app, person(nameOf(5), "1999", "VA"), nameOf(5)) ==
+                          EnteredPersonSave::Replaced;
+                 }});
+  all.push_back({"recent name", [](AppState& app) { return pushRecentName(app, nameOf(30)); }});
+  return all;
+}
+
+// Each person file still the link it was, to its file outside.
+void expectLinksKept(const TempProgramFolder& folder, const OutsideFolder& out, const std::string& where) {
+  for (const char* f : kPersonFileNames) {
+    std::error_code ec;
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(folder.file(f), ec))) << where << ": " << f << " is no link";
+    EXPECT_EQ(fs::read_symlink(folder.file(f), ec), out.file(f)) << where << ": " << f;
+  }
+  // Outside, the four files and nothing beside them.
+  EXPECT_EQ(out.names(), (std::vector<std::string>{"ActiveData.qzv", "BirthData.qzv", "Names.qzv", "RecentNames.qzv"}))
+      << where;
+}
+
+}  // namespace
+
+// The person files kept in a folder outside the program folder and linked
+// into it: every save (new, edit, edit that renames, delete, a recent name)
+// leaves each link as it was, and the file it leads to holds exactly what
+// the save writes into a plain file; the Tmp copies stay the program's own
+// plain files in the program folder, and nothing is left beside the files
+// outside.
+TEST(PersonSave, PersonFilesKeptElsewhereStayLinksAndGetEverySaveByteForByte) {
+  for (const Save& save : everyPersonSave()) {
+    SCOPED_TRACE(save.name);
+    std::map<std::string, std::string> plain;
+    {
+      TempProgramFolder folder;
+      writeFolder(folder);
+      AppState app;
+      ASSERT_TRUE(save.run(app));
+      plain = filesOf(folder);
+    }
+    TempProgramFolder folder;
+    OutsideFolder out;
+    PersonFilesKeptOutside kept(out);
+    writeFolder(folder);
+    const std::map<std::string, std::string> before = [&] {
+      std::map<std::string, std::string> b;
+      for (const char* f : kPersonFileNames) b[f] = out.read(f);
+      return b;
+    }();
+    AppState app;
+    ASSERT_TRUE(save.run(app));
+    expectLinksKept(folder, out, save.name);
+    int changed = 0;
+    for (const char* f : kPersonFileNames) {
+      EXPECT_EQ(out.read(f), plain.at(f)) << f;
+      changed += out.read(f) != before.at(f);
+    }
+    EXPECT_GT(changed, 0);
+    // The Tmp copies: plain files of the program folder, as in a plain one.
+    for (const auto& [name, bytes] : plain) {
+      if (name.find("Tmp.qzv") == std::string::npos) continue;
+      std::error_code ec;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file(name), ec))) << name;
+      EXPECT_EQ(folder.read(name), bytes) << name;
+    }
+    EXPECT_TRUE(leftovers(folder).empty()) << leftovers(folder).front();
+  }
+}
+
+// Stopped between every two steps of each save (the journal then found
+// whole or cut in half), with the person files kept outside on the program
+// folder's file system or on another: the next start leaves every link as
+// it was and the files it leads to at the old or the new persons, agreeing,
+// with nothing left beside them or in the program folder.
+TEST(PersonSave, AStopAtAnyStepWithPersonFilesKeptElsewhereLeavesTheOldOrTheNewAtTheLinksEnds) {
+  std::vector<fs::path> bases = {fs::temp_directory_path()};
+  struct stat tmpStat {}, shmStat {};
+  if (::stat("/dev/shm", &shmStat) == 0 && ::access("/dev/shm", W_OK) == 0 &&
+      ::stat(fs::temp_directory_path().c_str(), &tmpStat) == 0 && shmStat.st_dev != tmpStat.st_dev)
+    bases.push_back("/dev/shm");
+  for (const fs::path& base : bases) {
+    for (const Save& save : saves()) {
+      TempProgramFolder folder;
+      OutsideFolder out(base);
+      PersonFilesKeptOutside kept(out);
+      const auto [before, after] = beforeAndAfter(folder, save);
+      std::string table;
+      for (const std::string& step : stepsOf(folder, save)) {
+        for (const bool cut : {false, true}) {
+          const std::string where = std::string(save.name) + " kept in " + base.string() + ", stopped before \"" +
+                                    step + "\"" + (cut ? ", journal cut in half" : "");
+          stopBefore(folder, save, step);
+          const bool journal = fs::exists(folder.file(".PersonSave.qzv"));
+          if (cut && !journal) continue;
+          if (cut) {
+            const std::string j = folder.read(".PersonSave.qzv");
+            folder.write(".PersonSave.qzv", j.substr(0, j.size() / 2));
+          }
+          const std::optional<std::string> message = RecoverPersonFiles();  // the next start
+          EXPECT_EQ(message.has_value(), cut) << where;
+          const People now = peopleIn(folder);
+          checkAgreement(now, where);
+          EXPECT_TRUE(now == before || now == after) << where;
+          if (journal && !cut) {
+            EXPECT_EQ(now, after) << where;
+          }
+          expectLinksKept(folder, out, where);
+          EXPECT_TRUE(leftovers(folder).empty()) << where << ": " << leftovers(folder).front();
+          table += std::string(" ") + (now == after ? "new" : "old");
+        }
+      }
+      std::printf("%s, kept in %s:%s\n", save.name, base.c_str(), table.c_str());
+    }
+  }
+}
+
+// A link that leads to no file where a person file goes (its file moved or
+// its drive gone): a save that would change that file is told once, naming
+// the file and the link, and changes nothing; no file is made at the
+// link's end, and the link stays.
+TEST(PersonSave, ALinkToNoFileWhereAPersonFileGoesIsToldWithItsPlaceAndNothingIsMade) {
+  for (const Save& save : everyPersonSave()) {
+    std::map<std::string, std::string> plainBefore, plainAfter;
+    {
+      TempProgramFolder folder;
+      writeFolder(folder);
+      plainBefore = filesOf(folder);
+      AppState app;
+      ASSERT_TRUE(save.run(app));
+      plainAfter = filesOf(folder);
+    }
+    for (const char* dangling : kPersonFileNames) {
+      const std::string where = std::string(save.name) + ", " + dangling + " a link to no file";
+      TempProgramFolder folder;
+      OutsideFolder out;
+      writeFolder(folder);
+      fs::remove(folder.file(dangling));
+      fs::create_symlink(out.file(dangling), folder.file(dangling));
+      const std::map<std::string, std::string> files = filesOf(folder);
+      std::vector<std::string> told;
+      SetSaveFailureReporter([&](const std::vector<std::string>& names) { told.push_back(SaveFailureMessage(names)); });
+      {
+        AppState app;
+        save.run(app);
+      }
+      SetSaveFailureReporter({});
+      EXPECT_TRUE(out.names().empty()) << where << ": " << out.names().front() << " made outside";
+      std::error_code ec;
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file(dangling), ec))) << where;
+      EXPECT_EQ(fs::read_symlink(folder.file(dangling), ec), out.file(dangling)) << where;
+      if (plainAfter.at(dangling) != plainBefore.at(dangling)) {
+        ASSERT_EQ(told.size(), 1u) << where;
+        EXPECT_EQ(told[0], "The file " + std::string(dangling) +
+                               " could not be saved (a broken link of that name stands in its place). "
+                               "It is left as it stands.")
+            << where;
+        // The person files are saved together: none of them changed.
+        for (const char* f : kPersonFileNames) {
+          if (std::string(f) != dangling) {
+            EXPECT_EQ(folder.read(f), files.at(f)) << where << ": " << f;
+          }
+        }
+      }
+      for (const std::string& t : told) EXPECT_NE(t.find(dangling), std::string::npos) << where << ": " << t;
+      EXPECT_TRUE(leftovers(folder).empty()) << where << ": " << leftovers(folder).front();
+    }
+  }
+}
+
+// The Tmp copies of the person files and the save's journal are the
+// program's own: a link in their place (to a user's file outside, or to
+// none) is replaced, and nothing outside is written or made, whatever the
+// save.
+TEST(PersonSave, TheProgramsOwnCopiesBesideThePersonFilesNeverWriteThroughALink) {
+  const char* own[] = {"BirthDataTmp.qzv", "NamesTmp.qzv", "RecentNamesTmp.qzv", ".PersonSave.qzv"};
+  for (const Save& save : everyPersonSave()) {
+    for (const bool toAFile : {true, false}) {
+      const std::string where = std::string(save.name) + (toAFile ? ", links to files outside" : ", links to no file");
+      TempProgramFolder folder;
+      OutsideFolder out;
+      std::map<std::string, std::string> plain;
+      writeFolder(folder);
+      {
+        AppState app;
+        ASSERT_TRUE(save.run(app)) << where;
+        plain = filesOf(folder);
+      }
+      writeFolder(folder);
+      for (const char* f : own) {
+        fs::remove(folder.file(f));
+        if (toAFile) out.write(f, "LINKED\r\n");
+        fs::create_symlink(out.file(f), folder.file(f));
+      }
+      AppState app;
+      EXPECT_TRUE(save.run(app)) << where;
+      for (const char* f : own) {
+        if (toAFile) {
+          EXPECT_EQ(out.read(f), "LINKED\r\n") << where << ": " << f;
+        }
+        std::error_code ec;
+        const fs::file_type now = fs::symlink_status(folder.file(f), ec).type();
+        // A copy the save wrote replaced its link; one it did not write
+        // kept it.
+        if (plain.count(f)) {
+          EXPECT_EQ(now, fs::file_type::regular) << where << ": " << f;
+          EXPECT_EQ(folder.read(f), plain.at(f)) << where << ": " << f;
+        }
+      }
+      std::vector<std::string> expectedOutside;
+      if (toAFile) expectedOutside.assign(std::begin(own), std::end(own));
+      std::sort(expectedOutside.begin(), expectedOutside.end());
+      EXPECT_EQ(out.names(), expectedOutside) << where;
+      for (const char* f : kPersonFileNames) EXPECT_EQ(folder.read(f), plain.at(f)) << where << ": " << f;
+    }
   }
 }
