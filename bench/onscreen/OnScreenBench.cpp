@@ -11,7 +11,9 @@
 // by run interleaved, so that both builds of a before/after comparison see
 // the same machine load. Times are the median, the 90th percentile and the
 // worst of the runs; an action whose own reveal or unroll wait is part of it
-// is reported beside that wait and with the wait taken off.
+// is reported beside that wait and with the wait taken off. The year
+// overview's goal is stated against the same build's month step in the Full
+// size: at most 3.6 times its median.
 //
 // The programs are driven as ScreenDriver.h says; its environment variables
 // (BENCH_ONSCREEN_WINDOWS, _SHOTS, _TRACE) show what a run saw.
@@ -308,6 +310,12 @@ int main(int argc, char** argv) {
   };
   std::stable_sort(actions.begin(), actions.end(),
                    [&](const Action& a, const Action& b) { return group(a) < group(b); });
+  // Goals: an action's median at most `times` the median of action `of`.
+  struct Goal {
+    double times;
+    std::string of;
+  };
+  const std::map<std::string, Goal> goals = {{"year overview open", {3.6, "view 1 month step, Full"}}};
   printLoadAverage("start");
   std::map<std::string, std::vector<Figures>> results;
   for (const Action& a : actions) {
@@ -334,6 +342,14 @@ int main(int argc, char** argv) {
                   f[i].p90(), f[i].worst(), f[i].ms.size());
     if (a.partsWaitMs > 0) std::printf("  [wait of %.0f ms taken off]", a.partsWaitMs);
     std::printf("\n");
+    // A goal stated against another action of the same build: the year
+    // overview rates twelve months, in at most 3.6 times a month step's time.
+    if (auto goal = goals.find(a.name); goal != goals.end() && results.count(goal->second.of))
+      for (size_t i = 0; i < programs.size(); ++i) {
+        const double limit = goal->second.times * results[goal->second.of][i].median();
+        std::printf("  %s: goal %.1f x \"%s\" = %.1f ms: %s\n", programs[i].label.c_str(), goal->second.times,
+                    goal->second.of.c_str(), limit, f[i].median() <= limit ? "met" : "missed");
+      }
     for (Program& p : programs)
     {
       if (p.heldClicks > 0) {

@@ -210,8 +210,11 @@ bool WriteAllBytes(const fs::path& path, std::string_view bytes) {
   off_t size = 0;
   const int fd = openPlainFile(path, O_WRONLY | O_CREAT, size);
   if (fd < 0) return false;
-  // Cut only once it is known to be a file.
-  bool ok = ::ftruncate(fd, 0) == 0 || failed(errno);
+  // Cut only once it is known to be a file, and only when it holds
+  // something: ext4 pushes a file that was cut (even one already empty) to
+  // the disk at its close, which costs milliseconds, and a new file (every
+  // pack request) has nothing to cut.
+  bool ok = size == 0 || ::ftruncate(fd, 0) == 0 || failed(errno);
   ok = ok && writeWhole(fd, bytes);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   return ok;

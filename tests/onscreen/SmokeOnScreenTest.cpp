@@ -3,12 +3,16 @@
 // pixel is read, and the window's own exit control ends the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
+namespace fs = std::filesystem;
 
 TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
   Session s;
@@ -44,6 +48,25 @@ TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
   EXPECT_TRUE(s.waitForWindowGone("Solvane Calendar", 2s));
+}
+
+// The calendar sleeps while a pack it asked runs, and the screen stays still
+// meanwhile: the screen is settled only once the pack has ended, however
+// slowly it gets along (as on a busy machine). Here a script in JyxEph's
+// place that takes its time and marks its end.
+TEST(OnScreenSmoke, TheScreenSettlesOnlyOnceThePackAskedHasEnded) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1 && s.settle());
+  fs::remove(s.file("JyxEph"));
+  s.writeFile("JyxEph", "#!/bin/sh\nsleep 1\necho ended > PackEnded\n");
+  fs::permissions(s.file("JyxEph"), fs::perms::owner_all);
+  s.click(*view1, 216, 116);  // the next month, whose ephemeris is asked for
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.fileExists("PackEnded")) << "settled while the pack still ran";
 }
 
 }  // namespace

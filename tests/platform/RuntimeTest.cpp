@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <unistd.h>
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
@@ -163,6 +169,60 @@ TEST(Files, ARequestFileIsANewFileEachTime) {
   EXPECT_EQ(folder.read("Linked.qzv"), "y\r\n");
   EXPECT_FALSE(std::filesystem::is_symlink(DataPath("Linked.qzv")));
   EXPECT_FALSE(WriteRequestFile("/nonexistent-folder/Request.qzv", "x"));
+}
+
+namespace {
+// Whether the file's data still waits for the system's delayed write-back
+// (the file system has not yet given it a place on the disk); nothing where
+// the file system does not say (no extent map, or data kept in the inode).
+std::optional<bool> WaitsForWriteBack(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  alignas(fiemap) char buffer[sizeof(fiemap) + 4 * sizeof(fiemap_extent)] = {};
+  auto* map = reinterpret_cast<fiemap*>(buffer);
+  map->fm_length = FIEMAP_MAX_OFFSET;
+  map->fm_extent_count = 4;
+  const bool read = ::ioctl(fd, FS_IOC_FIEMAP, map) == 0;
+  ::close(fd);
+  if (!read || map->fm_mapped_extents == 0 || (map->fm_extents[0].fe_flags & FIEMAP_EXTENT_DATA_INLINE))
+    return std::nullopt;
+  return (map->fm_extents[0].fe_flags & FIEMAP_EXTENT_DELALLOC) != 0;
+}
+}  // namespace
+
+// The pack requests are written twice for every month a calendar asks for,
+// twelve months for the year overview: each is left to the system's own
+// write-back, never pushed to the disk at its close, which would cost
+// milliseconds a request has no need of. (ext4 pushes a file at its close
+// once it was cut to nothing, even one that was empty.) The write-back may
+// take a file at any moment, so a few writes are looked at: on the fault
+// none of them waits.
+TEST(Files, ARequestFileIsNotPushedToTheDiskAtItsClose) {
+  testsupport::TempProgramFolder folder;
+  folder.write("Probe.qzv", "x\r\n");
+  if (!WaitsForWriteBack(DataPath("Probe.qzv")))
+    GTEST_SKIP() << "the folder's file system does not tell where a file's data waits";
+  // What writes the file, and the file it writes.
+  struct Row {
+    const char* what;
+    const char* file;
+    std::function<bool()> write;
+  } rows[] = {
+      {"a request over the earlier one", "EphSel.qzv",
+       [] { return WriteRequestFile(DataPath("EphSel.qzv"), "M2007-10.EPC\r\n"); }},
+      {"a request emptied", "EphSel.qzv", [] { return WriteRequestFile(DataPath("EphSel.qzv"), "\r\n"); }},
+      {"a new file", "New.qzv",
+       [] { return DeleteFile(DataPath("New.qzv")) && WriteAllBytes(DataPath("New.qzv"), "M2007-10.EPC\r\n"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    int waiting = 0;
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(row.write());
+      if (WaitsForWriteBack(DataPath(row.file)).value_or(false)) ++waiting;
+    }
+    EXPECT_GT(waiting, 0) << "every write was pushed to the disk at its close";
+  }
 }
 
 TEST(Files, FoldersCopiesAndDeletes) {

@@ -176,6 +176,9 @@ struct Session::Impl {
   // The last look through /proc and when it was taken.
   mutable std::vector<pid_t> lastFound;
   mutable Clock::time_point lastScan;
+  // The processes of the last look that run a pack (JyxRes, JyxEph): each is
+  // a run that its caller waits for.
+  mutable std::unordered_set<pid_t> packRuns;
 
   bool layoutChanged = false;  // keyboardLayout set another layout than "us"
 
@@ -211,8 +214,36 @@ struct Session::Impl {
     return r == 0;
   }
 
-  // Every process whose program lies in the folder (JYX, the packs, the help
-  // viewer), whatever group or session it put itself in.
+  // The program of the folder that process `p` runs, as its path: its own
+  // program, or the script its interpreter runs (a script standing in for a
+  // program of the folder runs as "/bin/sh <folder>/<program>"); empty when
+  // it runs none of the folder's.
+  std::filesystem::path folderProgramOf(pid_t p) const {
+    const std::string proc = "/proc/" + std::to_string(p);
+    std::error_code e;
+    std::string text = std::filesystem::read_symlink(proc + "/exe", e).string();
+    const std::string deleted = " (deleted)";
+    if (text.size() > deleted.size() && text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
+      text.resize(text.size() - deleted.size());
+    const auto inFolder = [&](const std::filesystem::path& program) {
+      return program.parent_path() == ownFolder || program.parent_path() == folder->path();
+    };
+    if (!text.empty() && inFolder(text)) return text;
+    // The interpreter's own options come before the script.
+    const std::string line = ReadSmallFile(proc + "/cmdline");
+    std::size_t at = line.find('\0');
+    for (int arg = 1; arg <= 2 && at != std::string::npos && at + 1 < line.size(); ++arg) {
+      const std::size_t end = line.find('\0', at + 1);
+      const std::filesystem::path script = line.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+      if (inFolder(script)) return script;
+      at = end;
+    }
+    return {};
+  }
+
+  // Every process that runs a program of the folder (JYX, the packs, the
+  // help viewer, or a script standing in for one of them), whatever group
+  // or session it put itself in.
   std::vector<pid_t> folderProcesses() const {
     // The settle loop asks every few milliseconds: a process the folder's
     // programs start is found within a tenth of a second, while its parent
@@ -226,6 +257,7 @@ struct Session::Impl {
     lastScan = Clock::now();
     std::vector<pid_t>& found = lastFound;
     found.clear();
+    packRuns.clear();
     std::error_code ec;
     if (ownFolder.empty()) ownFolder = std::filesystem::weakly_canonical(folder->path(), ec);
     std::unordered_set<pid_t> present;
@@ -235,15 +267,11 @@ struct Session::Impl {
       const pid_t p = pid_t(std::stoi(name));
       present.insert(p);
       if (foreign.count(p)) continue;
-      std::error_code e;
-      const auto exe = std::filesystem::read_symlink(entry.path() / "exe", e);
-      std::string text = e ? std::string() : exe.string();
-      const std::string deleted = " (deleted)";
-      if (text.size() > deleted.size() && text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
-        text.resize(text.size() - deleted.size());
-      if (!text.empty() && std::filesystem::path(text).parent_path() == ownFolder)
+      const std::filesystem::path program = folderProgramOf(p);
+      if (!program.empty()) {
         found.push_back(p);
-      else if (p != pid)
+        if (program.filename() == "JyxRes" || program.filename() == "JyxEph") packRuns.insert(p);
+      } else if (p != pid)
         foreign.insert(p);  // JYX's own process is ours once it runs the program
     }
     std::erase_if(foreign, [&](pid_t p) { return !present.count(p); });
@@ -268,6 +296,14 @@ struct Session::Impl {
       total += user + system;
     }
     return total;
+  }
+
+  // Whether one of the processes runs a pack: the calendar that started it
+  // sleeps until it ends, and the screen stays still meanwhile.
+  bool packRunning(const std::vector<pid_t>& programs) const {
+    for (pid_t p : programs)
+      if (packRuns.count(p)) return true;
+    return false;
   }
 
   // Whether a thread of the folder's programs is running or ready to run.
@@ -1042,6 +1078,10 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
   // processors a computing program gets only a share of one, but it stays
   // ready to run throughout: ready at two looks running is busy (a timer's
   // wake-up is over long before the next look).
+  // A pack's run is busy while it lives: the calendar sleeps until the pack
+  // has ended and only then reads or clears its answer, so the screen and
+  // the calendar stay still however slowly the pack (or a script in its
+  // place, whose own processes wait on the commands it runs) gets along.
   static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
   const auto end = Clock::now() + limit;
   Impl::Look look;
@@ -1059,7 +1099,7 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
     const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
     const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
     const bool ready = impl_->runnable(programs);
-    const bool busy = usedMs > elapsedMs / 3 + 10 || (ready && wasReady);
+    const bool busy = usedMs > elapsedMs / 3 + 10 || (ready && wasReady) || impl_->packRunning(programs);
     wasReady = ready;
     if (changed || busy) {
       since = at;

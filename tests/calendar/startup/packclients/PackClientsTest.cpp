@@ -182,7 +182,13 @@ const BrokenPack kBrokenPacks[] = {
     {"hangs", "exec sleep 30", nullptr, false, platform::RunResult::TimedOut},
     {"dies mid-answer", packtest::kPackDyingMidAnswer, nullptr, false, platform::RunResult::Failed},
 };
+// Lays the broken pack and gives the requests to it their time: half a
+// second to a pack that hangs, so that the test goes on soon; the usual
+// time to every other, whose run must end as it ends however slowly a
+// busy machine lets it (a script's commands take more than half a second
+// there).
 void layBrokenPack(const testsupport::TempProgramFolder& folder, const char* pack, const BrokenPack& b) {
+  SetPackTimeoutMs(b.run == platform::RunResult::TimedOut ? 500 : 15000);
   platform::DeleteFile(folder.file(pack));
   if (b.script) packtest::WriteScriptProgram(folder, pack, b.script);
   if (!b.bytes) return;
@@ -203,7 +209,6 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
   EXPECT_EQ(LastPackRun(Pack::Ephemeris), platform::RunResult::Finished);
   const std::string range = folder.read("Eph-Range.qzv");
   ASSERT_FALSE(range.empty());
-  SetPackTimeoutMs(500);
   for (const BrokenPack& b : kBrokenPacks) {
     folder.write("Eph-Range.qzv", range);
     layBrokenPack(folder, "JyxEph", b);
@@ -224,7 +229,6 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
 // A resource request to a pack that cannot serve says how its run went and
 // leaves no produced file, nor any part of one.
 TEST_F(PackClients, AResourcePackThatCannotServeSaysHowItsRunWent) {
-  SetPackTimeoutMs(500);
   for (const BrokenPack& b : kBrokenPacks) {
     layBrokenPack(folder, "JyxRes", b);
     EXPECT_EQ(RequestPackResources({"Items.qzv", "CRC-Star-001.jpg"}), b.run) << b.what;
@@ -236,7 +240,6 @@ TEST_F(PackClients, AResourcePackThatCannotServeSaysHowItsRunWent) {
 TEST_F(PackClients, EphemerisFailuresLeaveTheMonthWithoutData) {
   EphemerisLoader eph(PackEphemerisFetch());
   eph.range = {1900, 1, 2050, 12};
-  SetPackTimeoutMs(500);
   std::vector<BrokenPack> cases(std::begin(kBrokenPacks), std::end(kBrokenPacks));
   cases.push_back({"hangs after half a file", "printf partial > M2005-03.EPC; exec sleep 30", nullptr, false,
                    platform::RunResult::TimedOut});
@@ -265,7 +268,6 @@ TEST_F(PackClients, APackThatCannotServeIsToldOnceAfterABuild) {
     told.push_back(r);
     return int(platform::vbOK);
   });
-  SetPackTimeoutMs(500);
   const std::map<platform::RunResult, std::string> why = {
       {platform::RunResult::NotFound, "is missing from the program folder"},
       {platform::RunResult::NotStarted,
@@ -282,6 +284,7 @@ TEST_F(PackClients, APackThatCannotServeIsToldOnceAfterABuild) {
           folder.linkProgram(good);
         }
         folder.write("Eph-Range.qzv", "2000\r\n1\r\n2011\r\n7\r\n  ");  // an earlier run's
+        SetPackTimeoutMs(15000);  // the good packs' time, until the broken one is laid
         told.clear();
         PackProblemsTold toldOf;
         EphemerisLoader eph(PackEphemerisFetch());
