@@ -337,8 +337,8 @@ TEST(Restore, LinksWhereTheFirstRunWritesNeverLeadItOutside) {
     } else {
       ASSERT_EQ(told.size(), 1u);
       EXPECT_EQ(told[0],
-                "The file NewNames.qzv could not be saved (a link of that name stands in its place and leads to no "
-                "file). It is left as it stands.");
+                "The file NewNames.qzv could not be saved (a broken link of that name stands in its place). It is left "
+                "as it stands.");
       EXPECT_TRUE(out.names().empty()) << out.names().front();
     }
     // The handover file's link stays; the program's own files are its own.
