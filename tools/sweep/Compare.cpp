@@ -1,6 +1,8 @@
 // Both sides' records of every job compared step by step: the screens
 // (outside what time alone changes) and the program folder's files.
 #include <algorithm>
+#include <cstring>
+#include <future>
 #include <map>
 #include <set>
 #include <sstream>
@@ -69,13 +71,19 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
     if (!b.picture.empty()) d.after = db / b.picture;
     std::string what;
     if (a.note != b.note) what = "before: " + (a.note.empty() ? "-" : a.note) + "; after: " + (b.note.empty() ? "-" : b.note);
-    if (!a.picture.empty() || !b.picture.empty()) {
+    // Two pictures of one place whose files hold the same bytes show the
+    // same: most steps of a sweep are such, and reading them back would
+    // take most of the comparison's time.
+    const bool samePictures = !a.picture.empty() && !b.picture.empty() && a.area == b.area &&
+                              platform::ReadAllBytes(d.before) == platform::ReadAllBytes(d.after);
+    if ((!a.picture.empty() || !b.picture.empty()) && !samePictures) {
       const QImage ia(QString::fromStdString(d.before.string())), ib(QString::fromStdString(d.after.string()));
-      QImage picture;
       std::vector<QRect> masks = a.masks;
       masks.insert(masks.end(), b.masks.begin(), b.masks.end());
-      const QRect changed = ScreenDifference(ia, a.area, ib, b.area, masks, &picture);
+      QRect changed = ScreenDifference(ia, a.area, ib, b.area, masks);
       if (!changed.isEmpty() || a.area != b.area) {
+        QImage picture;
+        changed = ScreenDifference(ia, a.area, ib, b.area, masks, &picture);
         std::ostringstream s;
         s << "screen differs in " << changed.width() << " x " << changed.height() << " at (" << changed.x() << ", "
           << changed.y() << ")";
@@ -114,6 +122,15 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
 
 QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
                        const std::vector<QRect>& masks, QImage* picture) {
+  // The usual case first, row by row: two pictures of one place that hold
+  // the same pixels.
+  if (!picture && areaA == areaB && a.size() == areaA.size() && b.size() == areaB.size() &&
+      a.format() == QImage::Format_RGB32 && b.format() == QImage::Format_RGB32) {
+    const size_t rowBytes = size_t(a.width()) * sizeof(QRgb);
+    int y = 0;
+    while (y < a.height() && std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) == 0) ++y;
+    if (y == a.height()) return {};
+  }
   const QRect all = areaA | areaB;
   QImage out;
   if (picture) out = QImage(all.size(), QImage::Format_RGB32);
@@ -146,15 +163,34 @@ QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, con
   return changed;
 }
 
-std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups) {
-  std::vector<Difference> found;
-  CompareJob(out, "first-start", "start", 0, found);
+std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups, int atOnce) {
+  struct Part {
+    std::string group, phase;
+    int part;
+  };
+  std::vector<Part> parts{{"first-start", "start", 0}};
   for (const std::string& name : groups) {
     const Group* g = FindGroup(name);
     if (!g) continue;
-    for (int p = 0; p < g->hoverParts; ++p) CompareJob(out, name, "hover", p, found);
-    for (int p = 0; p < g->clickParts; ++p) CompareJob(out, name, "click", p, found);
+    for (int p = 0; p < g->hoverParts; ++p) parts.push_back({name, "hover", p});
+    for (int p = 0; p < g->clickParts; ++p) parts.push_back({name, "click", p});
   }
+  // The jobs compared side by side, `atOnce` at a time; what they found is
+  // listed in the order above.
+  std::vector<std::vector<Difference>> each(parts.size());
+  std::vector<std::future<void>> running;
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (int(running.size()) >= std::max(1, atOnce)) {
+      running.front().get();
+      running.erase(running.begin());
+    }
+    running.push_back(std::async(std::launch::async, [&, k] {
+      CompareJob(out, parts[k].group, parts[k].phase, parts[k].part, each[k]);
+    }));
+  }
+  for (auto& r : running) r.get();
+  std::vector<Difference> found;
+  for (auto& e : each) found.insert(found.end(), e.begin(), e.end());
   return found;
 }
 

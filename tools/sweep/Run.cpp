@@ -23,8 +23,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kHintRest = 900ms;
 // Long enough to see a caret blink (it is on and off half a second each).
 constexpr auto kCaretWatch = 550ms;
-// The quiet that tells that the pointer's new place has been taken in, on
-// the way to a read (the read itself waits for the usual 150 ms).
+// The quiet before a read, and the one that tells that the pointer's new
+// place has been taken in on the way to a read.
+constexpr auto kReadQuiet = 150ms;
 constexpr auto kPlaceQuiet = 100ms;
 // Small steps start this far outside the control and move this far each.
 constexpr int kApproach = 18;
@@ -34,6 +35,9 @@ constexpr int kWalkStepPixels = 6;
 // The quiet that tells that the program has taken a step: two looks at
 // least, so that a program still waiting to run at both is seen busy.
 constexpr auto kStepQuiet = 50ms;
+// The pictures are written with light compression: half the time of
+// zlib's usual level, for files a third larger.
+constexpr int kPictureQuality = 80;
 // A caret is one or two pixels wide and a text line high.
 bool CaretSized(const QRect& r) { return r.width() <= 3 && r.height() >= 4 && r.height() <= 40; }
 
@@ -107,10 +111,24 @@ class Run {
  public:
   Run(const Group& group, const Job& job) : group_(group), job_(job) {}
 
-  // Starts from a fresh folder; false when the window never came.
-  bool open() {
+  // How the screen is read (read() below).
+  enum class Read { AtOnce, Watched, Rested };
+
+  // Starts from a fresh folder; false when the window never came. The
+  // screen at home is read as `how` says (watched at least: a caret that
+  // blinks there is masked from then on).
+  bool open(Read how) {
     session_.reset();  // the last run's programs end, its folder goes
     session_ = std::make_unique<Session>(job_.programs);
+    // The job's X server is started anew when it does not answer; one
+    // that could not start (the machine's displays all taken for a moment)
+    // is tried again.
+    for (int attempt = 1; attempt < 3 && !session_->haveDisplay(); ++attempt) {
+      std::fprintf(stderr, "sweep: no X server, trying again\n");
+      session_.reset();
+      Sleep(std::chrono::milliseconds(1000 * attempt));
+      session_ = std::make_unique<Session>(job_.programs);
+    }
     Session& s = *session_;
     if (!s.haveDisplay()) return false;
     CopyTemplate();
@@ -119,16 +137,16 @@ class Run {
     window_ = group_.open ? group_.open(s) : std::nullopt;
     if (!window_) return false;
     carets_.clear();
+    here_.reset();
     goHome();
-    // The state every click is measured against: what the folder holds,
+    // The state every gesture is measured against: what the folder holds,
     // which windows stand where and the screen with the pointer at home.
-    homeShot_ = read(Read::Rested);
+    homeShot_ = read(how);
     startFiles_ = ListFiles(s.folder());
     startWindows_ = windowPlaces();
     return true;
   }
 
-  Session& session() { return *session_; }
   const Shot& homeShot() const { return homeShot_; }
 
   // The folder's file list now, and a copy of each file that is not as the
@@ -165,8 +183,8 @@ class Run {
   void goHome() {
     trail_.clear();
     noteHints();
-    const QPoint h = onScreen(group_.home);
-    session_->moveTo(h.x(), h.y(), 1);
+    if (here_ == group_.home && settledFor_ >= kPlaceQuiet) return;  // there, and nothing came since
+    moveTo(group_.home);
     settle(kPlaceQuiet);
   }
 
@@ -177,19 +195,17 @@ class Run {
   // of which it sees only the last, and what the pointer crossed would
   // depend on the machine's load.
   void arrive(QPoint to, std::optional<QPoint> from, int step = kStepPixels) {
-    Session& s = *session_;
     if (!from) {
-      const QPoint t = onScreen(to);
-      s.moveTo(t.x(), t.y(), 1);
+      moveTo(to);
       return;
     }
-    const QPoint f = onScreen(*from);
-    s.moveTo(f.x(), f.y(), 1);
-    settle(kPlaceQuiet);
+    if (here_ != *from || settledFor_ < kPlaceQuiet) {
+      moveTo(*from);
+      settle(kPlaceQuiet);
+    }
     const int n = std::max(1, std::max(std::abs(to.x() - from->x()), std::abs(to.y() - from->y())) / step);
     for (int i = 1; i <= n; ++i) {
-      const QPoint p = onScreen(*from + (to - *from) * i / n);
-      s.moveTo(p.x(), p.y(), 1);
+      moveTo(*from + (to - *from) * i / n);
       settle(kStepQuiet);
     }
   }
@@ -199,10 +215,10 @@ class Run {
   // long enough to see a caret blink. In both the screen is looked at three
   // times on the way, and a caret that blinked meanwhile is masked from then
   // on.
-  enum class Read { AtOnce, Watched, Rested };
   Shot read(Read how) {
     Session& s = *session_;
-    settle();
+    if (settledFor_ < kReadQuiet) settle();
+    Shot shot;
     if (how != Read::AtOnce) {
       const auto pause = (how == Read::Rested ? std::chrono::milliseconds(kHintRest) : kCaretWatch) / 2;
       const QRect area = programArea();
@@ -218,11 +234,18 @@ class Run {
           if (CaretSized(patch) && std::find(carets_.begin(), carets_.end(), onScreen) == carets_.end())
             carets_.push_back(onScreen);
         }
+      // The last look is the screen as it stands, unless a window came or
+      // went since.
+      if (programArea() == area) {
+        shot.area = area;
+        shot.image = std::move(looks.back());
+      }
     }
     noteHints();
-    Shot shot;
-    shot.area = programArea();
-    shot.image = grabArea(shot.area);
+    if (shot.image.isNull()) {
+      shot.area = programArea();
+      shot.image = grabArea(shot.area);
+    }
     for (const Window& w : s.programWindows())
       if (ShowsRunFolder(w)) shot.masks.push_back(QRect(w.x, w.y, w.width, w.height));
     noteHints();
@@ -240,10 +263,23 @@ class Run {
   // screen settled after it (the program may open a window or compute).
   void click() {
     Session& s = *session_;
+    settledFor_ = 0ms;
     s.press(1);
     Sleep(30ms);
     s.release(1);
-    settle(150ms, 60000ms);
+    settle();
+  }
+
+  // A tap, as a touchpad gives it: the release right after the press, with
+  // no wait of its own between (only the session's pause after each input
+  // step), so that it comes while the program is still at the press's own
+  // work; then the screen settled.
+  void tap() {
+    Session& s = *session_;
+    settledFor_ = 0ms;
+    s.press(1);
+    s.release(1);
+    settle();
   }
 
   // Two shots show the same when their areas match and every pixel outside
@@ -255,10 +291,28 @@ class Run {
     return ScreenDifference(a.image, a.area, b.image, b.area, masks).isEmpty();
   }
 
- private:
-  void settle(std::chrono::milliseconds quiet = 150ms, std::chrono::milliseconds limit = 60000ms) {
-    session_->settle(quiet, limit);
+  // The pointer left where it stands for as long as a hint waits after
+  // the last move, as a user's pointer rests (a control may act on the
+  // rest), and the screen settled: a rest that is not read.
+  void rest() {
+    Sleep(kHintRest);
+    settle();
+  }
+
+  // The screen settled where the pointer stands, the hints that stood
+  // meanwhile noted.
+  void settle(std::chrono::milliseconds quiet = kReadQuiet, std::chrono::milliseconds limit = 60000ms) {
+    settledFor_ = session_->settle(quiet, limit) ? quiet : 0ms;
     noteHints();
+  }
+
+ private:
+  // The pointer brought to `p` (window pixels) in one motion.
+  void moveTo(QPoint p) {
+    const QPoint at = onScreen(p);
+    settledFor_ = 0ms;
+    session_->moveTo(at.x(), at.y(), 1);
+    here_ = p;
   }
 
   // The places of the hints that stand now, added to the trail.
@@ -324,6 +378,11 @@ class Run {
   std::vector<QRect> trail_;  // where hints stood since the arrival began
   Shot homeShot_;
   std::string startFiles_, startWindows_;
+  // Where this run last put the pointer (window pixels), and how long the
+  // screen had been quiet at the last wait for it, when no input came
+  // since (else zero): a wait that follows such a one adds nothing.
+  std::optional<QPoint> here_;
+  std::chrono::milliseconds settledFor_{0};
 };
 
 // The job's steps as they are taken, written out as it goes.
@@ -345,7 +404,7 @@ class Recorder {
     const std::string stem = std::string(number) + "-" + Tidy(control) + "-" + Tidy(gesture);
     if (!shot.image.isNull()) {
       step.picture = stem + ".png";
-      shot.image.save(QString::fromStdString((job_.out / step.picture).string()));
+      shot.image.save(QString::fromStdString((job_.out / step.picture).string()), "PNG", kPictureQuality);
     }
     step.area = shot.area;
     step.masks = shot.masks;
@@ -386,7 +445,7 @@ std::vector<const Control*> PartOf(const Group& group, int part, int parts) {
 // small steps, which also shows what the part's hovers left behind.
 void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
   Run run(group, job);
-  if (!run.open()) {
+  if (!run.open(Run::Read::Rested)) {
     rec.failed(group.name, "the window did not open");
     return;
   }
@@ -432,37 +491,68 @@ void ToCheckBox(Run& run, QPoint from, QPoint check) {
   run.arrive(check, corner);
 }
 
-// The click phase: each control of the part clicked (and its tip balloon
-// ticked), a fresh run after every click that changed what the program
-// holds or shows.
+// The click phase, for each control of the part: the pointer in one
+// motion at its centre, rested, and a click there (and its tip balloon's
+// check box ticked); the rest at its centre, then small steps to its top
+// row and a click there, and the same to its bottom row (what a balloon
+// shown by the rest does to the pointer that comes under it after); and a
+// tap at its centre. Each gesture starts from a fresh run unless the one
+// before it changed nothing the program holds or shows.
 void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
   Run run(group, job);
   bool fresh = false;
   const auto ensure = [&](const Control& c) {
     if (fresh) return true;
-    if (run.open()) return fresh = true;
+    if (run.open(Run::Read::Watched)) return fresh = true;
     rec.failed(c.name, "the window did not open");
     return false;
   };
+  // The screen and files after a click or a tap, and whether the run can
+  // serve the next gesture.
+  const auto afterClick = [&](const Control& c, const std::string& gesture) {
+    Shot shot = run.read(Run::Read::Watched);
+    rec.add(c.name, gesture, shot, run.readFiles(rec.copiesOfNext()));
+    fresh = run.unchanged();
+  };
   for (const Control* c : PartOf(group, job.part, job.parts)) {
+    const QRect& b = c->box;
+    const QPoint centre = Centre(b);
     if (!ensure(*c)) return;
-    const QPoint centre = Centre(c->box);
     run.goHome();
     run.arrive(centre, std::nullopt);
     rec.add(c->name, "before-click", run.read(Run::Read::Rested));
     run.click();
-    Shot afterClick = run.read(Run::Read::Watched);
-    rec.add(c->name, "click", afterClick, run.readFiles(rec.copiesOfNext()));
-    fresh = run.unchanged();
-    if (!c->tipCheck) continue;
+    afterClick(*c, "click");
+    if (c->tipCheck) {
+      if (!ensure(*c)) return;
+      run.goHome();
+      ToCheckBox(run, centre, *c->tipCheck);
+      run.settle();
+      run.click();
+      Shot afterTick = run.read(Run::Read::Watched);
+      rec.add(c->name, "tick", afterTick, run.readFiles(rec.copiesOfNext()));
+      fresh = false;
+    }
+    const struct {
+      const char* gesture;
+      QPoint to;
+    } edges[] = {{"rest-steps-top", QPoint(centre.x(), b.y())}, {"rest-steps-bottom", QPoint(centre.x(), Bottom(b))}};
+    for (const auto& e : edges) {
+      if (!ensure(*c)) return;
+      run.goHome();
+      run.arrive(centre, std::nullopt);
+      run.rest();
+      run.arrive(e.to, centre);
+      rec.add(c->name, e.gesture, run.read(Run::Read::AtOnce));
+      run.click();
+      afterClick(*c, std::string(e.gesture) + "-click");
+    }
     if (!ensure(*c)) return;
     run.goHome();
-    ToCheckBox(run, centre, *c->tipCheck);
-    run.session().settle();
-    run.click();
-    Shot afterTick = run.read(Run::Read::Watched);
-    rec.add(c->name, "tick", afterTick, run.readFiles(rec.copiesOfNext()));
-    fresh = false;
+    run.arrive(centre, std::nullopt);
+    run.settle();
+    run.tap();
+    afterClick(*c, "tap");
   }
 }
 

@@ -140,7 +140,8 @@ QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, con
                        const std::vector<QRect>& masks, QImage* picture = nullptr);
 
 // Compares the records of both sides of every job of the groups under
-// `out`; writes the difference pictures under out/diff.
-std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups);
+// `out`, `atOnce` jobs at a time; writes the difference pictures under
+// out/diff.
+std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups, int atOnce);
 
 }  // namespace sweep

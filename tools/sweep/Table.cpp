@@ -170,7 +170,7 @@ Group View1Main() {
       {"CmdExit", R(272, 370, 61, 22), {}},
       {"CmdMenu", R(332, 370, 60, 22), {}},
   };
-  g.clickParts = 2;
+  g.clickParts = 3;
   return g;
 }
 
@@ -198,7 +198,7 @@ Group View1Menus() {
       {"CmdName", R(41, 397, 63, 23), {}},
   };
   g.hoverParts = 2;
-  g.clickParts = 3;
+  g.clickParts = 5;
   return g;
 }
 
@@ -236,7 +236,7 @@ Group View1Full() {
       {"lblCalMonth", R(50, 105, 343, 22), {}},
   };
   g.hoverParts = 2;
-  g.clickParts = 4;
+  g.clickParts = 6;
   return g;
 }
 
@@ -282,7 +282,7 @@ Group View2Window() {
       {"PicButtonCopy", R(259, 471, 98, 28), {}},
   };
   g.hoverParts = 3;
-  g.clickParts = 4;
+  g.clickParts = 7;
   return g;
 }
 
@@ -300,7 +300,7 @@ Group ChooserWindow() {
       {"CmdEditName", R(480, 61, 140, 26), {}},
       {"CmdNewName", R(480, 36, 140, 26), {}},
   };
-  g.clickParts = 2;
+  g.clickParts = 3;
   return g;
 }
 
@@ -315,6 +315,7 @@ Group BirthDataNameStep() {
       {"CmdCancel", R(480, 61, 140, 26), {}},
       {"CmdHelp", R(480, 36, 140, 26), {}},
   };
+  g.clickParts = 2;
   return g;
 }
 
@@ -331,6 +332,7 @@ Group BirthDataYearStep() {
       {"CmdNext", R(550, 86, 70, 26), {}},
       {"CmdBack", R(480, 86, 71, 26), {}},
   };
+  g.clickParts = 3;
   return g;
 }
 
@@ -342,6 +344,7 @@ Group NamesListWindow() {
       {"LstNamesDBsidebar", R(31, 150, 204, 190), {}},
       {"PicNameList", R(240, 150, 22, 100), {}},
   };
+  g.clickParts = 2;
   return g;
 }
 
@@ -360,7 +363,7 @@ Group ExportView1Window() {
       {"Button[12]", R(510, 404, 130, 22), {}},
       {"Button[11]", R(510, 425, 130, 22), {}},
   };
-  g.clickParts = 2;
+  g.clickParts = 3;
   return g;
 }
 
@@ -382,7 +385,7 @@ Group PrintView1Window() {
       {"ButPrintFileExit", R(523, 476, 130, 22), {}},
       {"ButPrintFileClose", R(523, 497, 130, 22), {}},
   };
-  g.clickParts = 2;
+  g.clickParts = 4;
   return g;
 }
 
@@ -398,6 +401,7 @@ Group ExportView2Window() {
       {"Button[12]", R(643, 454, 130, 22), {}},
       {"Button[11]", R(643, 475, 130, 22), {}},
   };
+  g.clickParts = 2;
   return g;
 }
 
@@ -409,6 +413,7 @@ Group HelpViewerWindow() {
       {"cmdAbout", R(258, 2, 63, 23), {}}, {"cmdClose", R(322, 2, 63, 23), {}},
       {"WebBrowser1", R(1, 27, 450, 390), {}},
   };
+  g.clickParts = 2;
   return g;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <map>
 #include <sched.h>
 #include <spawn.h>
@@ -201,16 +202,17 @@ int Coordinate(int argc, char** argv) {
   }
   const auto weight = [](const Job& j) {
     const Group& g = *FindGroup(j.group);
-    // Seconds, roughly: a hover job reads each of its controls five times
-    // and walks all; a click job clicks its controls, a fresh run after most.
+    // Seconds, roughly: a hover job reads each of its controls six times
+    // and walks all; a click job clicks each of its controls four ways, a
+    // fresh run after most.
     const double all = double(g.controls.size());
-    if (j.phase == "click") return all / g.clickParts * 10.0;
-    return all / g.hoverParts * 5.0 + all * 0.6;
+    if (j.phase == "click") return all / g.clickParts * 45.0;
+    return all / g.hoverParts * 12.0 + all * 1.5;
   };
   std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return weight(a) > weight(b); });
   ok = RunAll(jobs, atOnce, t0) && ok;
 
-  const auto found = CompareJobs(out, groups);
+  const auto found = CompareJobs(out, groups, Cores());
   // Grouped by window, then control, in the table's order.
   std::map<std::pair<std::string, std::string>, std::vector<const Difference*>> byControl;
   std::vector<std::pair<std::string, std::string>> order;
@@ -271,6 +273,12 @@ int Coordinate(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The screen's pictures (a couple of megabytes each, several a second)
+  // are made in memory the process keeps: memory mapped afresh for each and
+  // handed back after costs a page fault for every 4 kB written, which made
+  // the largest share of the sweep's own processor time.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const bool isJob = argc >= 2 && std::strcmp(argv[1], "--job") == 0;
   if (isJob && argc != 10) return 2;
   // Pictures are read and written without a display of our own.

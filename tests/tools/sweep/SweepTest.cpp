@@ -1,9 +1,14 @@
 // The sweep run on the names list window twice at once: the build's own
 // programs on both sides, which must show no difference at all (no blinking
-// caret, hint or temporary folder taken for one), and the build's programs
-// against a folder that brings its own people, one of them renamed, which
-// must show the list's steps with the control's name, the picture pair and
-// a difference picture whose red lies on that person's row alone.
+// caret, hint or temporary folder taken for one, however the taps and the
+// clicks after a rest fall), and the build's programs against a folder that
+// brings its own people, one of them renamed, which must show the list's
+// steps with the control's name, the picture pair and a difference picture
+// whose red lies on that person's row alone, and every click gesture of
+// every control with the files read after it. A row of the list loads its
+// person whether it is clicked at its centre, at its top or bottom row after
+// the rest, or tapped: the sweep's records of those four show one screen and
+// one folder.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -71,8 +77,8 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
 
   std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same"));
   std::unique_ptr<QProcess> other(StartSweep(JYX_PROGRAM_FOLDER, renamed, root / "other"));
-  ASSERT_TRUE(same->waitForFinished(400000));
-  ASSERT_TRUE(other->waitForFinished(400000));
+  ASSERT_TRUE(same->waitForFinished(540000));
+  ASSERT_TRUE(other->waitForFinished(540000));
   const std::string sameReport = same->readAllStandardOutput().toStdString();
   const std::string otherReport = other->readAllStandardOutput().toStdString();
 
@@ -112,6 +118,41 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
       }
   EXPECT_GT(red, 20);
   EXPECT_LE(bottom - top + 1, 15) << "rows " << top << " to " << bottom;
+
+  // Every control's click gestures, each with its pictures and the files
+  // read after it (the renamed person's files differ from the start).
+  for (const char* control :
+       {"LstNamesDBsidebar(row 1)", "LstNamesDBsidebar(row 4)", "LstNamesDBsidebar", "PicNameList"}) {
+    const std::string part = ReportOf("\n" + otherReport, std::string("names  ") + control);
+    for (const char* gesture : {"click", "rest-steps-top", "rest-steps-bottom"}) {
+      EXPECT_TRUE(std::regex_search(part, std::regex(std::string("\n  ") + gesture + ": screen differs[^\n]*\n    before \\S+\n    after  \\S+\n")))
+          << control << " " << gesture << "\n" << part;
+    }
+    for (const char* gesture : {"click", "rest-steps-top-click", "rest-steps-bottom-click", "tap"})
+      EXPECT_TRUE(std::regex_search(
+          part, std::regex(std::string("\n  ") + gesture + ": screen differs[^\n]*; files differ: BirthData.qzv")))
+          << control << " " << gesture << "\n" << part;
+  }
+
+  // One side's records of a row: the four click gestures, one screen and
+  // one folder.
+  for (const char* row : {"LstNamesDBsidebar_row_1_", "LstNamesDBsidebar_row_4_"}) {
+    std::map<std::string, fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "same" / "before" / "names")) {
+      const std::string name = entry.path().filename().string();
+      for (const char* gesture : {"click", "rest-steps-top-click", "rest-steps-bottom-click", "tap"})
+        if (std::regex_match(name, std::regex(std::string("\\d+-") + row + "-" + gesture + "\\.png")))
+          found[gesture] = entry.path();
+    }
+    ASSERT_EQ(found.size(), 4u) << row;
+    const std::string click = platform::ReadAllBytes(found["click"]);
+    const std::string clickFiles = platform::ReadAllBytes(fs::path(found["click"]).replace_extension(".files"));
+    EXPECT_FALSE(click.empty());
+    for (const auto& [gesture, picture] : found) {
+      EXPECT_EQ(platform::ReadAllBytes(picture), click) << row << " " << gesture;
+      EXPECT_EQ(platform::ReadAllBytes(fs::path(picture).replace_extension(".files")), clickFiles) << row << " " << gesture;
+    }
+  }
 }
 
 }  // namespace
