@@ -133,7 +133,9 @@ function(jyx_add_test name)
   # A test's own files are assertions and fixtures: optimised lightly, they
   # compile in about half the time; the code they test keeps its -O2.
   target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O1>")
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # jyx_threads_at_exit: the program ends once the threads its exit routines
+  # ended have left it (tests/support/ThreadsAtExit.cpp).
+  target_link_libraries(${name} PRIVATE ${T_LIBS} jyx_threads_at_exit GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     JYX_PROGRAM_FOLDER="${JYX_PROGRAM_FOLDER}"

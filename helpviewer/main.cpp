@@ -20,7 +20,10 @@ void onTerminate(int) {
 }
 
 // A request to end (the session closing, a kill) closes the windows the way
-// their close boxes do, so the request file is cleared as on every close.
+// their close boxes do, so the request file is cleared as on every close,
+// and ends the viewer there and then: a later copy's request to come to the
+// front that waited beside it (the calendar asked for a page just before)
+// opens no window again.
 void closeWindowsOnTerminate(QApplication& app) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, &app);
@@ -28,7 +31,7 @@ void closeWindowsOnTerminate(QApplication& app) {
     char c;
     [[maybe_unused]] auto n = ::read(gSignalPipe[1], &c, 1);
     app.closeAllWindows();
-    jyx::QuitWhenNoWindowShown();
+    QCoreApplication::exit(0);
   });
   struct sigaction sa = {};
   sa.sa_handler = onTerminate;

@@ -50,6 +50,19 @@ bool WaitUntilRunning(const testsupport::TempProgramFolder& folder) {
   platform::SingleInstance probe("JyxHelp", folder.path());
   return probe.notifyRunning(10000);
 }
+
+// Waits until the process is stopped (a job-control stop): true once it is.
+bool WaitUntilStopped(qint64 pid) {
+  for (int i = 0; i < 1000; ++i) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype afterName = line.lastIndexOf(')');
+    if (afterName >= 0 && line.mid(afterName + 2, 1) == "T") return true;
+    ::usleep(10000);
+  }
+  return false;
+}
 }  // namespace
 
 TEST(HelpProgram, SecondStartEndsAndClosingClearsTheRequest) {
@@ -94,6 +107,33 @@ TEST(HelpProgram, StartsWithoutARequestFileAndLeavesOneEmptyLine) {
   ASSERT_TRUE(WaitUntilRunning(folder));
   EndViewer(viewer);
   EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+}
+
+// The calendar asks for a page and the session ends before the viewer has
+// taken either request (it was busy): both wait for it together, and it
+// ends all the same, the request cleared as on every close, whichever of
+// the two it takes first.
+TEST(HelpProgram, EndsWhenTheEndMeetsAPageAskedJustBefore) {
+  testsupport::TempProgramFolder folder;
+  folder.linkProgram("JyxHelp");
+  folder.write("Help.qzv", "Contents.htm\r\n");
+  QProcess viewer;
+  StartViewer(viewer, folder);
+  ASSERT_TRUE(WaitUntilRunning(folder));
+  // Stopped, the viewer stands for one too busy to take what comes.
+  ASSERT_EQ(::kill(pid_t(viewer.processId()), SIGSTOP), 0);
+  ASSERT_TRUE(WaitUntilStopped(viewer.processId()));
+  folder.write("Help.qzv", "FAQ.htm\r\n");
+  EXPECT_TRUE(WaitUntilRunning(folder));  // taken as waiting for the busy copy
+  ASSERT_EQ(::kill(pid_t(viewer.processId()), SIGTERM), 0);
+  ASSERT_EQ(::kill(pid_t(viewer.processId()), SIGCONT), 0);
+  EXPECT_TRUE(viewer.waitForFinished(30000)) << "the viewer stays after the request to end";
+  EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(folder.read("Help.qzv"), "\r\n");
+  if (viewer.state() != QProcess::NotRunning) {
+    viewer.kill();
+    viewer.waitForFinished(10000);
+  }
 }
 
 TEST(HelpProgram, CopyLeftBehindByACrashDoesNotBlockTheNextStart) {

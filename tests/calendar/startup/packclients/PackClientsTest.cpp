@@ -55,9 +55,19 @@ double angularDistance(double a, double b) {
   return std::min(d, 360.0 - d);
 }
 
+// A pack that hangs is stopped after a short wait; every other run, however
+// busy the machine (a sanitized pack beside other builds takes seconds), ends
+// long before its longer wait is up, so only a hanging pack is ever told as
+// one that did not finish in time.
+constexpr int kHangingPackTimeoutMs = 500;
+constexpr int kServingPackTimeoutMs = 120000;
+
 class PackClients : public ::testing::Test {
  protected:
-  void SetUp() override { packtest::OpenGate(folder); }
+  void SetUp() override {
+    packtest::OpenGate(folder);
+    SetPackTimeoutMs(kServingPackTimeoutMs);
+  }
   void TearDown() override { SetPackTimeoutMs(15000); }
   testsupport::TempProgramFolder folder;
 };
@@ -114,7 +124,7 @@ TEST_F(PackClients, ResourceRequestFailuresLeaveNoProducedFile) {
   EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
   // A pack that hangs after writing half a file: ended, the half file deleted.
   packtest::WriteScriptProgram(folder, "JyxRes", "printf half > Items.qzv; printf enc > CRC-Star-001.jpg; exec sleep 30");
-  SetPackTimeoutMs(500);
+  SetPackTimeoutMs(kHangingPackTimeoutMs);
   EXPECT_EQ(RequestPackResources({"Items.qzv", "CRC-Star-001.jpg"}), platform::RunResult::TimedOut);
   EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv"}));
   EXPECT_EQ(folder.read("ResSel.qzv"), "\r\n");
@@ -182,13 +192,11 @@ const BrokenPack kBrokenPacks[] = {
     {"hangs", "exec sleep 30", nullptr, false, platform::RunResult::TimedOut},
     {"dies mid-answer", packtest::kPackDyingMidAnswer, nullptr, false, platform::RunResult::Failed},
 };
-// Lays the broken pack and gives the requests to it their time: half a
-// second to a pack that hangs, so that the test goes on soon; the usual
-// time to every other, whose run must end as it ends however slowly a
-// busy machine lets it (a script's commands take more than half a second
-// there).
+// The wait for a run of the row's pack: short only where it hangs.
+int packTimeoutMs(const BrokenPack& b) {
+  return b.run == platform::RunResult::TimedOut ? kHangingPackTimeoutMs : kServingPackTimeoutMs;
+}
 void layBrokenPack(const testsupport::TempProgramFolder& folder, const char* pack, const BrokenPack& b) {
-  SetPackTimeoutMs(b.run == platform::RunResult::TimedOut ? 500 : 15000);
   platform::DeleteFile(folder.file(pack));
   if (b.script) packtest::WriteScriptProgram(folder, pack, b.script);
   if (!b.bytes) return;
@@ -212,6 +220,7 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
   for (const BrokenPack& b : kBrokenPacks) {
     folder.write("Eph-Range.qzv", range);
     layBrokenPack(folder, "JyxEph", b);
+    SetPackTimeoutMs(packTimeoutMs(b));
     EXPECT_FALSE(RequestEphemerisRange()) << b.what;
     EXPECT_EQ(LastPackRun(Pack::Ephemeris), b.run) << b.what;
     EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "Eph-Range-Extract.qzv"})) << b.what;
@@ -222,6 +231,7 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
   platform::DeleteFile(folder.file("JyxEph"));
   folder.linkProgram("JyxEph");
   folder.write("CheckMain.qzv", "0\r\n");
+  SetPackTimeoutMs(kServingPackTimeoutMs);
   EXPECT_FALSE(RequestEphemerisRange());
   EXPECT_EQ(LastPackRun(Pack::Ephemeris), platform::RunResult::Finished);
 }
@@ -231,6 +241,7 @@ TEST_F(PackClients, AnEarlierRunsRangeIsNoAnswerOfAPackThatCannotServe) {
 TEST_F(PackClients, AResourcePackThatCannotServeSaysHowItsRunWent) {
   for (const BrokenPack& b : kBrokenPacks) {
     layBrokenPack(folder, "JyxRes", b);
+    SetPackTimeoutMs(packTimeoutMs(b));
     EXPECT_EQ(RequestPackResources({"Items.qzv", "CRC-Star-001.jpg"}), b.run) << b.what;
     EXPECT_EQ(LastPackRun(Pack::Resources), b.run) << b.what;
     EXPECT_EQ(FolderFiles(folder), (Files{"CheckMain.qzv", "ResSel.qzv"})) << b.what;
@@ -248,6 +259,7 @@ TEST_F(PackClients, EphemerisFailuresLeaveTheMonthWithoutData) {
                    platform::RunResult::Finished});
   for (const BrokenPack& c : cases) {
     layBrokenPack(folder, "JyxEph", c);
+    SetPackTimeoutMs(packTimeoutMs(c));
     eph.EphRecords[5] = "stale record of another month";
     EXPECT_EQ(eph.LoadEphMonth(2005, 3), EphLoadResult::NoData) << c.what;
     EXPECT_EQ(LastPackRun(Pack::Ephemeris), c.run) << c.what;
@@ -284,30 +296,44 @@ TEST_F(PackClients, APackThatCannotServeIsToldOnceAfterABuild) {
           folder.linkProgram(good);
         }
         folder.write("Eph-Range.qzv", "2000\r\n1\r\n2011\r\n7\r\n  ");  // an earlier run's
-        SetPackTimeoutMs(15000);  // the good packs' time, until the broken one is laid
         told.clear();
         PackProblemsTold toldOf;
         EphemerisLoader eph(PackEphemerisFetch());
+        // Each run waits as long as its pack needs: the short wait is only
+        // for the row's pack once it hangs, never for the one that serves.
+        bool laid = false;
+        const auto asking = [&](const char* asked) {
+          SetPackTimeoutMs(laid && std::string(asked) == pack ? packTimeoutMs(b) : kServingPackTimeoutMs);
+        };
+        const auto breakPack = [&] {
+          layBrokenPack(folder, pack, b);
+          laid = true;
+        };
         // The start as the initialiser and the first build make it.
         auto start = [&] {
+          asking("JyxEph");
           eph.range = RequestEphemerisRange() ? readEphemerisRangeFile() : EphemerisRange{};
+          asking("JyxRes");
           RequestPackResources({"Items.qzv"});
+          asking("JyxEph");
           eph.LoadEphMonth(2005, 3);
           TellIfPacksCannotRun(toldOf, eph);
         };
         // A month step, and a picture fetched.
         auto later = [&] {
+          asking("JyxEph");
           eph.LoadEphMonth(2005, 4);
+          asking("JyxRes");
           RequestPackResources({"ZC01.gif"});
           TellIfPacksCannotRun(toldOf, eph);
         };
         if (afterStart) {
           start();
           EXPECT_TRUE(told.empty()) << where << ": " << told.front().Prompt;
-          layBrokenPack(folder, pack, b);
+          breakPack();
           later();
         } else {
-          layBrokenPack(folder, pack, b);
+          breakPack();
           start();
         }
         ASSERT_EQ(told.size(), 1u) << where;
