@@ -12,6 +12,7 @@
 #include "calendar/paintkit/HeadingTitle.h"
 #include "calendar/paintkit/PassPainters.h"
 #include "calendar/paintkit/WindowReveal.h"
+#include "calendar/startup/CloseFromOutside.h"
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
@@ -93,8 +94,9 @@ frmEditName::frmEditName(Program& p)
   pack = [](const std::string& name) { RequestPackResources({name}); };
   Load = [this] { Form_Load(); };
   Unload = [this] { Form_Unload(); };
-  // A close from outside is the Cancel button's release.
-  ClosedFromOutside = [this] { lblCancel_MouseUp(); };
+  // A close from outside is the Cancel button's release, kept while a step
+  // is being built.
+  ClosedFromOutside = [this] { CloseFromOutsideWhenFree(*this, app.view, [this] { lblCancel_MouseUp(); }); };
   SetCaption("Solvane Calendar");
   buildControls();
 }

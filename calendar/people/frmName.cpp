@@ -14,6 +14,7 @@
 #include "calendar/people/PanelPainting.h"
 #include "calendar/people/PeopleRules.h"
 #include "calendar/people/PeopleWindows.h"
+#include "calendar/startup/CloseFromOutside.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/BusyPointer.h"
@@ -44,8 +45,11 @@ void rollWait(double seconds) {
 frmName::frmName(Program& program, PeopleWindows& owner)
     : Form(platform::FormBorder::None, false), program_(program), app_(program.app), owner_(owner) {
   SetCaption("Solvane Calendar");
-  // A close from outside is the Cancel button's release.
-  ClosedFromOutside = [this] { lblCancel_MouseUp(1, 0, 0, 0); };
+  // A close from outside is the Cancel button's release, kept while the
+  // chooser is being built.
+  ClosedFromOutside = [this] {
+    CloseFromOutsideWhenFree(*this, app_.view, [this] { lblCancel_MouseUp(1, 0, 0, 0); });
+  };
   Picture1 = new platform::PictureBox(this);
   PicHeading = new platform::PictureBox(Picture1);
   CmboName = new platform::ComboBox(Picture1, platform::ComboStyle::DropDownCombo);

@@ -6,6 +6,7 @@
 
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/Gradients.h"
+#include "calendar/startup/CloseFromOutside.h"
 #include "calendar/startup/Store.h"
 #include "calendar/view1/ItemLists.h"
 #include "calendar/view1/View1ExportSource.h"
@@ -27,10 +28,10 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
       passContext_{program.app, program.app.engine, program.ephemeris} {
   Load = [this] { Form_Load(); };
   Unload = [this] { ExitFromView1(); };
-  // Closed from outside, the window stays until the exit goes through.
-  ClosedFromOutside = [this] {
-    if (app().view.Busy != 1) ExitFromView1();
-  };
+  // Closed from outside, the window ends the program as its Exit does (it
+  // stays until the exit goes through); a close during a build acts once
+  // the build is over.
+  ClosedFromOutside = [this] { CloseFromOutsideWhenFree(*this, app().view, [this] { ExitFromView1(); }); };
   SetCaption(view1::text::WindowCaption);
   // The design's array elements 1 (the load creates the others).
   PicDayBox.Load(1, PicCal1);

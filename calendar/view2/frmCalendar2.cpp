@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <map>
 
+#include "calendar/startup/CloseFromOutside.h"
 #include "calendar/view2/View2ExportSource.h"
 #include "calendar/view2/View2Window.h"
 #include "platform/ui/Waits.h"
@@ -158,9 +159,9 @@ frmCalendar2::frmCalendar2(Program& program)
   wheelBox_.ImgLstZodiacs = &ImgLstZodiacs;
 
   Load = [this] { Form_Load(); };
-  ClosedFromOutside = [this] {
-    if (app().view.Busy != 1) ExitFromView2();
-  };
+  // Closed from outside, the window ends the program as its Exit does; a
+  // close during a build acts once the build is over.
+  ClosedFromOutside = [this] { CloseFromOutsideWhenFree(*this, app().view, [this] { ExitFromView2(); }); };
   wireEvents();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <functional>
 #include <time.h>
 #include <vector>
 
@@ -101,27 +102,53 @@ class PaintPacer : public QObject {
   std::vector<QPointer<QWidget>> held_;
 };
 
-// The closed objects that wait for the main loop to be idle. The main loop
-// is about to wait for input only when no handler runs: a handler's own
-// passes over the events never wait, and a modal box runs a loop of its own
-// (a deeper loop level), inside the handler that showed it.
-class IdleDeleter : public QObject {
+// The work that waits for the main loop to be idle: closed objects to delete
+// and actions that wait for the program to be free. The main loop is about
+// to wait for input only when no handler runs: a handler's own passes over
+// the events never wait, and a modal box runs a loop of its own (a deeper
+// loop level), inside the handler that showed it.
+class IdleQueue : public QObject {
  public:
-  IdleDeleter() {
+  IdleQueue() {
     setParent(QCoreApplication::instance());
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
       QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
         if (QThread::currentThread()->loopLevel() > 1) return;
-        std::vector<QPointer<QObject>> closed;
-        closed.swap(closed_);
-        for (const QPointer<QObject>& o : closed) delete o.data();
+        runDue();
       });
   }
-  void add(QObject* o) { closed_.emplace_back(o); }
+  // `act` runs at the first idle moment at which `ready` holds (unset: the
+  // first), unless `context` has gone by then.
+  void add(QObject* context, std::function<bool()> ready, std::function<void()> act) {
+    entries_.push_back({context, std::move(ready), std::move(act)});
+  }
 
  private:
-  std::vector<QPointer<QObject>> closed_;
+  struct Entry {
+    QPointer<QObject> context;
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  void runDue() {
+    std::vector<Entry> due;
+    due.swap(entries_);
+    for (Entry& e : due) {
+      if (!e.context) continue;
+      if (e.ready && !e.ready())
+        entries_.push_back(std::move(e));  // asked again at the next idle moment
+      else
+        e.act();
+    }
+  }
+  std::vector<Entry> entries_;
 };
+
+IdleQueue* idleQueue() {
+  static QPointer<IdleQueue> queue;
+  if (!QCoreApplication::instance()) return nullptr;
+  if (!queue) queue = new IdleQueue;
+  return queue;
+}
 
 PaintPacer* pacer() {
   static QPointer<PaintPacer> instance;
@@ -174,9 +201,17 @@ void DeleteWhenIdle(QObject* object) {
     object->deleteLater();
     return;
   }
-  static QPointer<IdleDeleter> deleter;
-  if (!deleter) deleter = new IdleDeleter;
-  deleter->add(object);
+  idleQueue()->add(object, {}, [object] { delete object; });
+}
+
+void RunWhenIdle(QObject* context, std::function<bool()> ready, std::function<void()> action) {
+  IdleQueue* queue = idleQueue();
+  if (!context || !queue) return;
+  // Posted, so the action runs as any handler does once the loop has woken,
+  // never inside the wait itself (it may show a box or end the program).
+  queue->add(context, std::move(ready), [context, action = std::move(action)] {
+    QMetaObject::invokeMethod(context, action, Qt::QueuedConnection);
+  });
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 // frame, or for the moment the program goes idle, whichever comes first.
 #pragma once
 
+#include <functional>
+
 class QObject;
 
 namespace platform {
@@ -54,5 +56,13 @@ void WaitUntil(double until);
 // whether it is still the open one. Before the main loop runs (start-up, a
 // test that runs events itself) it goes as deleteLater has it go.
 void DeleteWhenIdle(QObject* object);
+
+// Runs `action` once the program waits for input in its main event loop
+// again (every handler has returned, no modal box is open) at a moment when
+// `ready` holds; until then it waits, `ready` asked again each time the loop
+// is about to wait. The action runs as a posted call right after that wait
+// has begun; nothing runs when `context` has gone first. For a request that
+// comes while the program is busy and must not be lost.
+void RunWhenIdle(QObject* context, std::function<bool()> ready, std::function<void()> action);
 
 }  // namespace platform

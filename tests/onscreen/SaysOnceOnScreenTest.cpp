@@ -530,6 +530,87 @@ TEST(SaysOnceOnScreen, ViewTwoClosedFromOutsideEndsTheProgramAsItsExitDoes) {
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
 }
 
+namespace {
+
+// JyxEph made into a script that holds a month's or year's ephemeris while
+// the file Go is missing: it marks the request (the file Asked) and waits,
+// so the calendar asking it is certainly in the middle of its build; with Go
+// it lets the built pack answer. The wait ends by itself when the folder
+// goes (a test that failed) or after a minute.
+void holdEphemerisUntilGo(Session& s) {
+  fs::rename(s.file("JyxEph"), s.file("JyxEph-built"));
+  packScript(s, "JyxEph",
+             "if [ ! -e Go ] && grep -q EPC EphSel.qzv 2>/dev/null; then\n"
+             "  : > Asked\n"
+             "  n=0\n"
+             "  while [ ! -e Go ] && [ -e CheckMain.qzv ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n"
+             "fi\n"
+             "exec ./JyxEph-built");
+}
+
+}  // namespace
+
+// A calendar window closed from outside (the window manager's close) while
+// it is being built, its month asked of the ephemeris pack: the close is
+// not lost. Once the build is over the program ends as the window's Exit
+// ends it, keeping that view as the start view and the month it built.
+TEST(SaysOnceOnScreen, ACloseFromOutsideDuringABuildEndsTheProgramOnceTheBuildIsOver) {
+  struct Row {
+    const char* what;
+    int view;            // the calendar window the program starts in and is closed
+    bool heldAtTheStart;  // the build of the opening window, else a month step's
+    const char* plan;    // PlanData.qzv after the exit
+  };
+  const Row rows[] = {
+      {"view 2 opening", 2, true, "2007\r\n8\r\n"},
+      {"view 2 stepping a month", 2, false, " 2007\r\n 9\r\n"},
+      {"view 1 stepping a month", 1, false, "2007\r\n 9\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    [&] {
+      Session s;
+      if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+      WriteRestoredFolder(s);
+      if (row.view == 2) {
+        std::string prefs = s.readFile("Pref.qzv");
+        prefs = " 2 \r\n 1 \r\n" + prefs.substr(prefs.find("\r\n", prefs.find("\r\n") + 2) + 2);
+        s.writeFile("Pref.qzv", prefs);
+      }
+      holdEphemerisUntilGo(s);
+      if (!row.heldAtTheStart) s.writeFile("Go", "");
+      ASSERT_TRUE(s.start());
+      const auto calendar = [&](const Window& w) {
+        return w.title == kCaption && (row.view == 2 ? w.width == 800 : w.width == 433 && w.height == 460);
+      };
+      std::optional<Window> window;
+      if (!row.heldAtTheStart) {
+        window = s.waitForWindowWhere(calendar, 90s);
+        ASSERT_TRUE(window) << "the calendar window never appeared";
+        ASSERT_TRUE(s.settle());
+        fs::remove(s.file("Go"));
+        if (row.view == 2) {
+          ByWayOf(s, *window, 722, 337, 722, 470);
+          s.click(*window, 722, 403);  // Next
+        } else {
+          s.click(*window, 216, 116);  // the month step
+        }
+      }
+      ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the month was never asked";
+      if (!window) window = s.waitForWindowWhere(calendar, 30s);
+      ASSERT_TRUE(window) << "the calendar window is not shown while it is built";
+      s.screenshot(*window, std::string("onscreen_says_once_closed_while_building_view") + std::to_string(row.view) +
+                                (row.heldAtTheStart ? "_opening" : "_step"));
+      s.closeFromOutside(*window);
+      s.writeFile("Go", "");
+      ASSERT_TRUE(s.waitForExit(60s)) << "closed from outside during the build, the program did not end";
+      EXPECT_EQ(s.readFile("Pref.qzv").substr(0, 5), " " + std::to_string(row.view) + " \r\n");
+      EXPECT_EQ(s.readFile("PlanData.qzv"), row.plan);
+      EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
+    }();
+  }
+}
+
 // A pipe where a file of the program goes, met at the start or at the exit:
 // the program never waits on it. The start goes on to view 1 and says the
 // place once, with what stands there (the ephemeris's box for a file the

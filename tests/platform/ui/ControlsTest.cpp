@@ -438,6 +438,47 @@ TEST(Waits, AClosedWindowGoesOnlyOnceTheMainLoopIsIdle) {
   EXPECT_TRUE(window.isNull()) << "the closed window never went";
 }
 
+// Work asked for while the program is busy (a close from outside during a
+// build) waits: it does not run within the handler's own passes over the
+// events, nor at an idle moment while its condition fails; it runs once, at
+// the first idle moment at which the condition holds. Work whose object has
+// gone meanwhile never runs.
+TEST(Waits, WorkForAnIdleMomentWaitsUntilItsConditionHolds) {
+  QEventLoop mainLoop;
+  bool busy = true;
+  int ran = 0, ranWithinTheHandler = -1, ranWhileBusy = -1, orphanRan = 0;
+  QObject owner;
+  auto* goneFirst = new QObject;
+  QTimer::singleShot(0, [&] {
+    RunWhenIdle(&owner, [&] { return !busy; }, [&] { ++ran; });
+    RunWhenIdle(goneFirst, {}, [&] { ++orphanRan; });
+    busy = false;
+    DoEvents();
+    DoEvents();
+    ranWithinTheHandler = ran;
+    busy = true;
+    delete goneFirst;
+  });
+  // Idle moments come and go while the condition fails.
+  QTimer::singleShot(60, [&] {
+    ranWhileBusy = ran;
+    busy = false;
+  });
+  // Once it has run, a few more idle moments, then the end.
+  int idleAfter = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (ran > 0 && ++idleAfter == 5) mainLoop.quit();
+  });
+  watch.start(1);
+  QTimer::singleShot(5000, &mainLoop, &QEventLoop::quit);
+  mainLoop.exec();
+  EXPECT_EQ(ranWithinTheHandler, 0);
+  EXPECT_EQ(ranWhileBusy, 0);
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(orphanRan, 0);
+}
+
 TEST(Form, AFixedDialogHasACloseBoxAndNoMinimiseButton) {
   platform::Form dialog(platform::FormBorder::FixedSingle, false);
   const Qt::WindowFlags flags = dialog.windowFlags();
