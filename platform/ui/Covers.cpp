@@ -52,7 +52,8 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
   return deepestAt(top, p, ignoring);
 }
 
-QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others) {
+QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others,
+                 bool sideways) {
   const QRect pixel(pointer, QSize(1, 1));
   if (!place.intersects(control) && !place.contains(pointer)) return place;
   // Inside the panel, or no further outside it than the place itself.
@@ -76,8 +77,9 @@ QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const
   auto movesFor = [&](const QRect& keep) {
     QList<int> dxs{0, room.left() - place.left(), room.right() - place.right()};
     QList<int> dys{0, room.top() - place.top(), room.bottom() - place.bottom()};
+    if (!sideways) dxs = {0};
     auto beside = [&](const QRect& r) {
-      dxs << r.left() - 1 - place.right() << r.right() + 1 - place.left();
+      if (sideways) dxs << r.left() - 1 - place.right() << r.right() + 1 - place.left();
       dys << r.top() - 1 - place.bottom() << r.bottom() + 1 - place.top();
     };
     beside(keep);
@@ -196,7 +198,8 @@ QRect PlaceClearOfPointer(const QWidget* box, QRect place) {
   const bool background = own == parent || own->isAncestorOf(parent);
   const QRect control = background ? pixel : ShownPart(own, parent);
   const QList<QRect> others = OtherControls(parent, background ? parent : own, box);
-  return ClearPlace(place.translated(offset), control, pointer, parent->rect(), others).translated(-offset);
+  return ClearPlace(place.translated(offset), control, pointer, parent->rect(), others, !background)
+      .translated(-offset);
 }
 
 }  // namespace platform

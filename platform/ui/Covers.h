@@ -35,7 +35,10 @@ QWidget* ControlAtPoint(const QWidget* window, QPoint global, const QWidget* ign
 // that does neither (ClearPlace). Where the pointer points at the balloon
 // itself (its check box), the balloon is redrawn where it is: the place as
 // given. Where it points at the parent itself (the box explains the
-// background), only the pointer's own pixel is kept clear. The place as
+// background), only the pointer's own pixel is kept clear, and the box moves
+// only up or down: the pointer crossing the background goes on sideways,
+// towards a control, and a box laid just beside it would stand in its way
+// and take that control's hover and click. The place as
 // given when the box's window is not shown or the pointer is not over it.
 QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 
@@ -50,7 +53,8 @@ QRect PlaceClearOfPointer(const QWidget* box, QRect place);
 // whole control (a control taller than the room), the same clear of the
 // pointer's pixel alone; where none is either, the nearer of just above and
 // just below the pointer. At one distance, down before up and right before
-// left.
-QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {});
+// left. With `sideways` false the place moves only up or down.
+QRect ClearPlace(QRect place, QRect control, QPoint pointer, QRect bounds, const QList<QRect>& others = {},
+                 bool sideways = true);
 
 }  // namespace platform

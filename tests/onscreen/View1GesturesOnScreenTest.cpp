@@ -393,6 +393,24 @@ void TickYearBackBalloon(Session& s, const Window& w) {
   ASSERT_TRUE(s.settle());
 }
 
+// The Full size, tips on: the pointer on the window's border left of the
+// name label until the border's balloon shows, then across to the label in
+// small steps, level with it. The border's balloon makes way up or down,
+// never into the pointer's path, so the label gets the pointer and shows
+// its own balloon.
+void AcrossTheBorderToTheName(Session& s, const Window& w) {
+  s.moveTo(w, kFullBackground.x, kFullBackground.y);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, 23, 70, 1);
+  ASSERT_TRUE(s.waitUntil([&] { return FindCheckBox(s.grab(w)).has_value(); }, 30s))
+      << "the border's balloon never showed";
+  for (int x = 26; x <= 120; x += 3) {
+    s.moveTo(w, x, 70, 1);
+    ASSERT_TRUE(s.settle(50ms));
+  }
+  ASSERT_TRUE(s.settle(800ms));
+}
+
 TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointerOrItsControl) {
   const BalloonCase cases[] = {
       {"the size button's middle row", "view1_gestures_balloon_size_button", Start::FullTips,
@@ -401,6 +419,8 @@ TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointer
        [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {576, 436}, kMainSize},
       {"the note after the previous-year balloon", "view1_gestures_balloon_note", Start::MainTips,
        TickYearBackBalloon, {310, 335}, {}},
+      {"the name label reached across the border", "view1_gestures_balloon_name_across_border", Start::FullTips,
+       AcrossTheBorderToTheName, {330, 122}, {}},
   };
   for (const BalloonCase& c : cases) {
     SCOPED_TRACE(c.name);

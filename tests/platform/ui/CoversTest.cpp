@@ -45,6 +45,7 @@ TEST(ClearPlace, ABalloonLeavesThePointerAndTheControlItPointsAtUncovered) {
     QRect bounds;
     QList<QRect> others;
     QPoint given;
+    bool sideways = true;
   };
   const QRect pastYear(280, 410, 270, 40), previousYear(368, 444, 59, 28), moonAsp(259, 390, 98, 28);
   // View 2's buttons under the grid: the arrows' column, the extras, the
@@ -75,6 +76,11 @@ TEST(ClearPlace, ABalloonLeavesThePointerAndTheControlItPointsAtUncovered) {
        {0, 0, 433, 593}, {{41, 487, 352, 23}, {272, 530, 120, 22}, {87, 558, 160, 20}, {41, 40, 351, 400}},
        {15, 490}},
       {"the background", {5, 25, 340, 74}, {50, 60, 1, 1}, {50, 60}, view1, {{91, 391, 300, 24}}, {5, 61}},
+      // The name label and the heading to the right of the pointer on the
+      // border, the calendar below: beside the pointer would be nearer, but
+      // the pointer goes on to the label.
+      {"the background, up or down only", {5, 25, 340, 74}, {23, 70, 1, 1}, {23, 70}, {0, 0, 800, 599},
+       {{41, 40, 351, 21}, {41, 60, 160, 21}, {201, 60, 191, 21}, {42, 90, 351, 200}}, {5, 71}, false},
       {"no room above", {90, -14, 340, 74}, {387, 9, 16, 17}, {394, 17}, view1, {}, {90, 26}},
       {"control taller than the room", {30, 82, 320, 74}, {42, 10, 329, 440}, {100, 120}, view1, {}, {30, 46}},
       {"beside the pointer, nearer than above or below", {0, 10, 100, 74}, {0, 0, 433, 100}, {50, 40},
@@ -82,7 +88,7 @@ TEST(ClearPlace, ABalloonLeavesThePointerAndTheControlItPointsAtUncovered) {
       {"no room clear of the pointer", {0, 10, 100, 74}, {0, 0, 100, 100}, {50, 40}, {0, 0, 100, 100}, {}, {0, 41}},
   };
   for (const Case& c : cases) {
-    const QRect given = ClearPlace(c.place, c.control, c.pointer, c.bounds, c.others);
+    const QRect given = ClearPlace(c.place, c.control, c.pointer, c.bounds, c.others, c.sideways);
     EXPECT_EQ(given.topLeft(), c.given) << c.name;
     EXPECT_EQ(given.size(), c.place.size()) << c.name;
     EXPECT_FALSE(given.contains(c.pointer)) << c.name;
