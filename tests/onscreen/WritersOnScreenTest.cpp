@@ -101,6 +101,22 @@ void ExpectView1Whole(Session& s, const Window& view1, const std::string& shot) 
   for (const auto& p : shown) EXPECT_GT(ShareShown(picture, OwnPicture(p.resource), p.left, p.top), 0.9) << p.resource;
 }
 
+// JYX started, its view 1 whole (ExpectView1Whole), and view 1's export
+// window opened from its File button; the window once the screen has
+// settled.
+std::optional<Window> StartToExportWindow(Session& s, const std::string& view1Shot) {
+  if (!s.start()) return std::nullopt;
+  const auto view1 = WaitForSize(s, 433, 460);
+  if (!view1 || !s.settle()) return std::nullopt;
+  ExpectView1Whole(s, *view1, view1Shot);
+  s.moveTo(*view1, 132, 407);
+  const auto beforeFile = s.mappedIds();
+  s.click(*view1, 132, 407);  // File
+  const auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, 60s);
+  if (!exportWindow || !s.settle()) return std::nullopt;
+  return exportWindow;
+}
+
 // The Main view 1's panel Exit.
 void ExitFromView1(Session& s) {
   const auto menus = View1WithMenus(s);
@@ -109,14 +125,6 @@ void ExitFromView1(Session& s) {
 }
 
 bool IsLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
-
-// The hidden scratch files left in a folder.
-std::vector<std::string> HiddenIn(const fs::path& folder) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
-  return out;
-}
 
 ino_t InodeOf(const fs::path& p) {
   struct stat st {};
@@ -197,17 +205,8 @@ TEST(WritersOnScreen, PrintSettingsThatCannotBeSavedAreToldWithTheirCause) {
   OutsideFolder out;
   fs::create_symlink(out.file("gone") / "mine.ups", s.file("mine.ups"));
 
-  ASSERT_TRUE(s.start());
-  const auto view1 = WaitForSize(s, 433, 460);
-  ASSERT_TRUE(view1 && s.settle());
-  ExpectView1Whole(s, *view1, "onscreen_writers_print_pipe_view1");
-  const auto menus = View1WithMenus(s);
-  ASSERT_TRUE(menus);
-  s.moveTo(*menus, 132, 407);
-  const auto beforeFile = s.mappedIds();
-  s.click(*menus, 132, 407);  // File
-  auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, 60s);
-  ASSERT_TRUE(exportWindow && s.settle());
+  auto exportWindow = StartToExportWindow(s, "onscreen_writers_print_pipe_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
 
   for (int time = 0; time < 2; ++time) {
     SCOPED_TRACE(time == 0 ? "the first Close" : "the second Close");
@@ -283,17 +282,8 @@ TEST(WritersOnScreen, TheJpegTakesItsPlaceWholeAndNeverByWayOfALink) {
   fs::permissions(out.file("two.jpg"), readOnly);
   fs::create_symlink(out.file("two.jpg"), chosen.file("two.jpg"));
 
-  ASSERT_TRUE(s.start());
-  const auto view1 = WaitForSize(s, 433, 460);
-  ASSERT_TRUE(view1 && s.settle());
-  ExpectView1Whole(s, *view1, "onscreen_writers_jpeg_view1");
-  const auto menus = View1WithMenus(s);
-  ASSERT_TRUE(menus);
-  s.moveTo(*menus, 132, 407);
-  const auto beforeFile = s.mappedIds();
-  s.click(*menus, 132, 407);  // File
-  const auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, 60s);
-  ASSERT_TRUE(exportWindow && s.settle());
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_jpeg_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
 
   for (const char* name : {"three.jpg", "two.jpg"}) {
     SCOPED_TRACE(name);
@@ -330,6 +320,6 @@ TEST(WritersOnScreen, TheJpegTakesItsPlaceWholeAndNeverByWayOfALink) {
   EXPECT_EQ(fs::status(out.file("two.jpg")).permissions(), readOnly);
   EXPECT_EQ(out.names(), std::vector<std::string>{"two.jpg"});
   EXPECT_EQ(chosen.names(), (std::vector<std::string>{"three.jpg", "three.jpg.part", "two.jpg"}));
-  EXPECT_TRUE(HiddenIn(chosen.path()).empty());
+  EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
   ExpectScratchPlaceStands(s, PlaceKind::Socket);
 }

@@ -297,16 +297,6 @@ TEST(CJpeg, SaveFileResults) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("d.jpg")));
 }
 
-namespace {
-// The hidden scratch files left in a folder.
-std::vector<std::string> hiddenIn(const std::filesystem::path& folder) {
-  std::vector<std::string> out;
-  for (const auto& e : std::filesystem::directory_iterator(folder))
-    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
-  return out;
-}
-}  // namespace
-
 // ReplaceFile puts the JPEG in its file's place whole, whatever stands
 // there: nothing, a read-only file (replaced by a new file, which reads like
 // any other), a link to a read-only file the user keeps elsewhere (written
@@ -402,8 +392,8 @@ TEST(CJpeg, ReplaceFileTakesThePlaceWholeOrLeavesIt) {
     if (fs::exists(fs::symlink_status(folder.file("three.jpg.part")))) {
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("three.jpg.part"))));
     }
-    EXPECT_TRUE(hiddenIn(folder.path()).empty());
-    EXPECT_TRUE(hiddenIn(out.path()).empty());
+    EXPECT_TRUE(testsupport::HiddenFilesIn(folder.path()).empty());
+    EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
   }
 
   // SaveFile never writes over a file, nor where a link leads to nothing.

@@ -86,14 +86,6 @@ const std::vector<KeptWrite>& keptWrites() {
 
 bool isLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
 
-// The hidden scratch files left in a folder.
-std::vector<std::string> hiddenIn(const fs::path& folder) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
-  return out;
-}
-
 }  // namespace
 
 // Each file the user keeps, empty where no link stands and empty outside
@@ -130,7 +122,7 @@ TEST(KeptFiles, AUsersFileKeptElsewhereGetsTheSaveThroughItsLink) {
     EXPECT_EQ(out.read("kept.qzv"), plain);
     EXPECT_EQ(fs::status(out.file("kept.qzv")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(out.names(), std::vector<std::string>{"kept.qzv"});
-    EXPECT_TRUE(hiddenIn(folder.path()).empty()) << hiddenIn(folder.path()).front();
+    EXPECT_TRUE(testsupport::HiddenFilesIn(folder.path()).empty()) << testsupport::HiddenFilesIn(folder.path()).front();
   }
 }
 
@@ -158,7 +150,7 @@ TEST(KeptFiles, ALinkToNothingIsToldWithItsPlaceAndMakesNothing) {
     EXPECT_EQ(told, std::vector<std::string>(w.toldEachTime ? 2 : 1, said));
     EXPECT_TRUE(isLink(folder.file(w.file)));
     EXPECT_TRUE(out.names().empty()) << out.names().front();
-    EXPECT_TRUE(hiddenIn(folder.path()).empty()) << hiddenIn(folder.path()).front();
+    EXPECT_TRUE(testsupport::HiddenFilesIn(folder.path()).empty()) << testsupport::HiddenFilesIn(folder.path()).front();
   }
 }
 
