@@ -12,6 +12,7 @@
 #endif
 
 #include "QImagePixels.h"
+#include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
 
@@ -496,10 +497,21 @@ void cJpeg::codeScan(const std::vector<int>& scan, BitWriter& out) const {
 
 int cJpeg::SaveFile(const std::string& FileName) {
   if (FileName.empty()) return EmptyName;
-  const platform::fs::path path(FileName);
-  if (platform::FileExists(path)) return FileExists;
-  if (!sampled_) return NothingSampled;
+  if (platform::FileExists(platform::fs::path(FileName))) return FileExists;
+  return ReplaceFile(FileName);
+}
 
+int cJpeg::ReplaceFile(const std::string& FileName) {
+  if (FileName.empty()) return EmptyName;
+  if (!sampled_) return NothingSampled;
+  // Written whole beside its place and renamed over it: no part of it is
+  // ever left, and a link there is written through as every file the user
+  // names is.
+  const std::string_view bytes = encode();
+  return WriteUserFile(platform::fs::path(FileName), bytes) ? Written : WriteFailed;
+}
+
+std::string_view cJpeg::encode() {
   std::uint64_t estimateBits = 0;
   gatherAndBuildTables(estimateBits);
   const double estimate = std::ceil(double(estimateBits) / 8.0);
@@ -566,14 +578,7 @@ int cJpeg::SaveFile(const std::string& FileName) {
     codeScan(scan, bits);
   }
   putMarker(out, 0xD9);
-
-  const std::string_view bytes(reinterpret_cast<const char*>(out.data()), out.size());
-  if (!platform::WriteAllBytes(path, bytes)) {
-    // Leave no partial file (only a file this call created can be there).
-    if (platform::FileExists(path)) platform::DeleteFile(path);
-    return WriteFailed;
-  }
-  return Written;
+  return std::string_view(reinterpret_cast<const char*>(out.data()), out.size());
 }
 
 }  // namespace jyx

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "JpegCoding.h"
@@ -16,7 +17,7 @@ namespace jyx {
 
 class cJpeg {
  public:
-  // Results of SaveFile.
+  // Results of SaveFile and ReplaceFile.
   enum SaveResult : int {
     Written = 0,
     EmptyName = 1,
@@ -46,6 +47,12 @@ class cJpeg {
   const std::string& Comment() const { return comment_; }
   // Codes the sampled picture and writes it to a new file (never over one).
   int SaveFile(const std::string& FileName);
+  // Codes the sampled picture and writes it as the file of that name,
+  // replacing what the file held, whole (WriteUserFile: a link there to a
+  // file is written through). EmptyName, NothingSampled, Written, or
+  // WriteFailed with the place as it was and the cause kept for
+  // platform::LastFileError.
+  int ReplaceFile(const std::string& FileName);
 
   // What the encoder holds, for inspection.
   struct Component {
@@ -73,6 +80,8 @@ class cJpeg {
   void forEachBlock(const std::vector<int>& scan, F&& f) const;
   void gatherAndBuildTables(std::uint64_t& estimateBits);
   void codeScan(const std::vector<int>& scan, BitWriter& out) const;
+  // The whole file of the sampled picture, held in output_ until the next.
+  std::string_view encode();
 
   std::array<std::array<std::uint16_t, 64>, 4> quant_{};
   std::array<std::array<float, 64>, 4> multipliers_{};

@@ -3,17 +3,14 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "calendar/export/ExportLayout.h"
-#include "calendar/export/mCommon.h"
+#include "calendar/startup/Store.h"
+#include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Modal.h"
 
 namespace jyx {
-
-namespace fs = std::filesystem;
 
 namespace {
 // Controls in twips (15 a pixel): left, top, width, height.
@@ -153,23 +150,9 @@ void fSaveJPG::encodeAndWrite() {
     fail("The picture could not be encoded; no file was written:");
     return;
   }
-  // Write beside the target, then put the new file in its place at once.
-  const fs::path target{fileName_};
-  const fs::path part = fs::path(fileName_ + ".part");
-  KillFileIfExists(part.string());
-  if (jpeg_->SaveFile(part.string()) != cJpeg::Written) {
-    KillFileIfExists(part.string());
-    fail("The JPEG file could not be written:");
-    return;
-  }
-  std::error_code ec;
-  if (FileExists(fileName_))
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-  fs::rename(part, target, ec);
-  if (ec) {
-    KillFileIfExists(part.string());
-    fail("The JPEG file could not be written:");
-  }
+  // The new file takes the old one's place whole, or the old one stays.
+  if (jpeg_->ReplaceFile(fileName_) != cJpeg::Written)
+    fail("The JPEG file could not be written (" + UserFileCauseText(platform::LastFileError()) + "):");
 }
 
 }  // namespace jyx

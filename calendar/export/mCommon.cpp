@@ -1,14 +1,10 @@
 #include "calendar/export/mCommon.h"
 
 #include <QWidget>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/ui/Dialogs.h"
 
 namespace jyx {
-
-namespace fs = std::filesystem;
 
 std::string ApplicationTitle() {
   const std::string& t = platform::ApplicationTitle();
@@ -41,21 +37,6 @@ std::string ShowFileDialog(QWidget* owner, bool save, std::string_view title, st
   const platform::FileDialogResult r = platform::ShowFileDialog(req, owner);
   if (owner) owner->setEnabled(true);
   return r.Ok ? r.FileName : std::string();
-}
-
-bool FileExists(std::string_view name) {
-  if (name.empty()) return false;
-  std::error_code ec;
-  const fs::file_status st = fs::status(fs::path(std::string(name)), ec);
-  return !ec && fs::is_regular_file(st);
-}
-
-void KillFileIfExists(std::string_view name) {
-  if (!FileExists(name)) return;
-  const fs::path p{std::string(name)};
-  std::error_code ec;
-  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-  fs::remove(p, ec);
 }
 
 }  // namespace jyx

@@ -1,5 +1,6 @@
-// The file routines of the export windows: the file-name dialog and the
-// existence check and removal of a target file.
+// The file routines of the export windows: the file-name dialog. (The JPEG
+// takes its file's place whole, cJpeg::ReplaceFile: no file is removed
+// before it is written.)
 #pragma once
 #include <string>
 #include <string_view>
@@ -17,12 +18,6 @@ namespace jyx {
 std::string ShowFileDialog(QWidget* owner, bool save, std::string_view title, std::string_view filter,
                            std::string_view initialName, std::string_view defaultExt,
                            std::string_view initialFolder);
-
-// True when the name is not empty and names an existing file (read-only and
-// hidden files included).
-bool FileExists(std::string_view name);
-// Deletes the file when it exists, read-only or not.
-void KillFileIfExists(std::string_view name);
 
 // The calendar program's title that message boxes carry: the platform's
 // application title, "Solvane Calendar" while none is set.

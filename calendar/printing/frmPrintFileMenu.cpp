@@ -128,12 +128,14 @@ void frmPrintFile::ButSettingsSave_MouseUp() {
   if (chosen.Ok) {
     printing::TakeRecordPicture(app_.printing);
     printing::TakeRecordAdded(app_.printing, addedBox_);
-    // A user file that cannot be written (a read-only folder, a full disk)
-    // is said; the last settings are kept all the same.
+    // A user file that cannot be written (a read-only folder, a full disk,
+    // a pipe in its place) is said with its cause; the last settings are
+    // kept all the same.
     if (!WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName())))
-      platform::MsgBox("The print settings could not be saved to " + chosen.FileName + ".", platform::vbOKOnly);
-    WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
-                             printing::RecordToWrite(app_.printing, LastSettingsName()));
+      platform::MsgBox("The print settings could not be saved to " + chosen.FileName + " (" +
+                           UserFileCauseText(platform::LastFileError()) + ").",
+                       platform::vbOKOnly);
+    SaveLastPrintSettings(LastSettingsName(), printing::RecordToWrite(app_.printing, LastSettingsName()));
   }
   buttons_.EndAction(26);
 }
@@ -242,15 +244,12 @@ void frmPrintFile::backToExportWindow() {
 
 void frmPrintFile::writeLastSettingsTakingPage() {
   printing::TakeRecordPicture(app_.printing);
-  printing::TakeRecordAdded(app_.printing, addedBox_);
-  WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
-                           printing::RecordToWrite(app_.printing, LastSettingsName()));
+  writeLastSettingsTakingAdded();
 }
 
 void frmPrintFile::writeLastSettingsTakingAdded() {
   printing::TakeRecordAdded(app_.printing, addedBox_);
-  WritePrintSettingsRecord(platform::DataPath(LastSettingsName()),
-                           printing::RecordToWrite(app_.printing, LastSettingsName()));
+  SaveLastPrintSettings(LastSettingsName(), printing::RecordToWrite(app_.printing, LastSettingsName()));
 }
 
 std::string frmPrintFile::userSettingsPath() const {

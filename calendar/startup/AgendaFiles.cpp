@@ -13,6 +13,14 @@ std::filesystem::path AgendaNotePath(int year, int month, int day) {
   return platform::DataPath(name);
 }
 
+bool IsAgendaNoteName(std::string_view fileName) {
+  const std::string name = platform::LowerCase(fileName);
+  const auto endsWith = [&](std::string_view end) {
+    return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+  };
+  return name.rfind("agenda-", 0) == 0 && endsWith(".qzv") && !endsWith("tmp.qzv");
+}
+
 bool AgendaNoteHasText(int year, int month, int day) {
   const std::string text = platform::ReadAllBytes(AgendaNotePath(year, month, day));
   return !platform::Trim(text).empty();

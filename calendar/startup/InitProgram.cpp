@@ -43,9 +43,10 @@ NatalTableLoad loadNatalData(NatalCoefficients& table) {
   // A link that leads nowhere writable is named as what it is.
   const int placeError = written ? 0 : platform::PlaceError(scratch);
   const int error = placeError ? placeError : platform::LastFileError();
-  const std::optional<std::string> bytes = written ? platform::ReadWholeFile(scratch) : std::nullopt;
-  platform::DeleteFile(scratch);
   if (!written) return {Step::NotWritten, error};
+  // Only the file the program made is removed.
+  const std::optional<std::string> bytes = platform::ReadWholeFile(scratch);
+  platform::DeleteFile(scratch);
   if (!bytes) return {Step::NotRead};
   const CoefficientLoad loaded = LoadNatalDataLines(*bytes, table);
   return {loaded == CoefficientLoad::Ok ? Step::Loaded : Step::Refused, 0, loaded};

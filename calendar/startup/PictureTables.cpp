@@ -68,11 +68,11 @@ int planetGlyphSize(const PictureTables& p, int style) {
 
 QImage loadOwnPicture(std::string_view resourceName) {
   const auto scratch = platform::DataPath("tmp");
-  if (!ExtractResFile(resourceName, scratch)) {
-    platform::DeleteFile(scratch);
-    return {};
-  }
-  return takeFile(scratch);
+  if (ExtractResFile(resourceName, scratch)) return takeFile(scratch);
+  // The scratch file could not be made (a folder, a pipe or a socket in its
+  // place, a read-only folder): what stands there is not the program's and
+  // stays, and the picture is read from the bytes the program carries.
+  return platform::LoadPictureResource(resourceName);
 }
 
 QImage takePackPicture(std::string_view requestedName) { return takeFile(PackFileName(requestedName)); }

@@ -83,7 +83,10 @@ int planetGlyphSize(const PictureTables& pictures, int style);
 
 // One of the calendar's own picture resources, written to the scratch file
 // "tmp" of the program folder, loaded from it, and the scratch file deleted.
-// A null picture when the resource is missing or holds no picture.
+// Where the scratch file cannot be made (a folder, a pipe or a socket in its
+// place), that is left as it stands and the picture is read from the
+// resource's bytes. A null picture when the resource is missing or holds no
+// picture.
 QImage loadOwnPicture(std::string_view resourceName);
 
 // The produced file of a requested pack name (see PackFileName) loaded as a

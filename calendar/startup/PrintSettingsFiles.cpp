@@ -113,7 +113,8 @@ bool ReadLastPrintSettings(const std::filesystem::path& path, PrintSettingsRecor
   return ReadPrintSettingsRecord(path, record);
 }
 
-bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSettingsRecord& record) {
+namespace {
+platform::LineWriter recordLines(const PrintSettingsRecord& record) {
   platform::LineWriter out;
   out.text(record.SettingsName)
       .number(record.PaperIndex)
@@ -128,7 +129,16 @@ bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSett
       .numberSingle(record.AddedPictureLeft)
       .numberSingle(record.AddedPictureWidth)
       .numberSingle(record.AddedPictureHeight);
-  return platform::ReplaceFileBytes(path, out.bytes());
+  return out;
+}
+}  // namespace
+
+bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSettingsRecord& record) {
+  return WriteUserFile(path, recordLines(record).bytes());
+}
+
+bool SaveLastPrintSettings(std::string_view fileName, const PrintSettingsRecord& record) {
+  return storedetail::writeFile(fileName, recordLines(record));
 }
 
 }  // namespace jyx

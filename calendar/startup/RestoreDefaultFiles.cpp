@@ -13,17 +13,21 @@ using namespace storedetail;
 using platform::DataPath;
 
 namespace {
-constexpr std::string_view kInstallCheck = "InstallCheck.qzv";
 constexpr std::string_view kNewNames = "NewNames.qzv";
 constexpr std::string_view kNewBirthData = "NewBirthData.qzv";
 constexpr std::string_view kNameImages = "NameImages";
 constexpr int kRecordLines = 16;
 
-// Writes the bytes of a default-file resource as its target file.
+// Writes the bytes of a default-file resource as its target file (a user's
+// file kept elsewhere written through its link); one that cannot be
+// written is told.
 void writeDefault(std::string_view resourceName) {
-  if (auto bytes = platform::ResourceBytes(resourceName))
-    platform::ReplaceFileBytes(DataPath(restoreTargetOf(resourceName)),
-                               std::string_view(bytes->constData(), size_t(bytes->size())));
+  if (auto bytes = platform::ResourceBytes(resourceName)) {
+    const std::string target = restoreTargetOf(resourceName);
+    if (!platform::ReplaceFileBytes(DataPath(target), std::string_view(bytes->constData(), size_t(bytes->size())),
+                                    false, linksOf(target)))
+      reportWriteFailure(target, platform::LastFileError());
+  }
 }
 }  // namespace
 
@@ -145,7 +149,7 @@ void RestoreDefaultFiles(Program& program) {
 }
 
 bool firstRunPending() {
-  platform::LineReader in = platform::LineReader::FromFile(DataPath(kInstallCheck));
+  platform::LineReader in = platform::LineReader::FromFile(DataPath(files::InstallCheck));
   std::string first;
   if (!in.readItem(first)) return true;
   return platform::Val(first) == 0;
@@ -159,11 +163,14 @@ bool runFirstRunRestore(Program& program) {
   // is reported, with its cause, once.
   platform::LineWriter pending;
   pending.text("0");
-  if (!writeFile(kInstallCheck, pending)) return false;
-  RestoreDefaultFiles(program);
+  if (!writeFile(files::InstallCheck, pending)) return false;
+  {
+    SaveFailureBatch failures;  // the files the restore could not write, told together
+    RestoreDefaultFiles(program);
+  }
   platform::LineWriter done;
   done.number(1);
-  writeFile(kInstallCheck, done);
+  writeFile(files::InstallCheck, done);
   return true;
 }
 

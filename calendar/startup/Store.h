@@ -81,6 +81,24 @@ std::string WhatHoldsThePlace(int systemError);
 // file: "a pipe of that name stands in its place", "the disk is full", ...
 std::string SaveCauseText(int systemError);
 
+// ---- Files the user names ------------------------------------------------
+
+// Writes a file the user named in a file dialog, in any folder (a JPEG, a
+// print settings file): written whole beside it and renamed over it, so it
+// holds its old or its new content at every moment and no part of it is
+// ever left. A link in its place that leads to a file is written through,
+// as the links of the user's files in the program folder are: the link
+// stays, and the file it leads to gets the new content and keeps its
+// permissions. False, the place as it was and the cause kept for
+// platform::LastFileError, when it could not be written (a link that leads
+// to nothing, a folder, a pipe, a socket or a device in its place, a
+// read-only folder, a full disk).
+bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes);
+// Why a file the user named could not be written, for the cause its write
+// gave: "a broken link of that name stands in its place", "the folder or
+// the file is read-only", "its folder is not there", ...
+std::string UserFileCauseText(int systemError);
+
 // The program's own request and gate files (the packs' and the help
 // viewer's) hold nothing of the user's. A write of one that fails (a
 // folder, a pipe or a device in its place) is told once a run: by a pack's
@@ -169,6 +187,7 @@ inline constexpr std::string_view EphRangeExtract = "Eph-Range-Extract.qzv";
 inline constexpr std::string_view EphSel = "EphSel.qzv";
 inline constexpr std::string_view Help = "Help.qzv";
 inline constexpr std::string_view CheckMain = "CheckMain.qzv";
+inline constexpr std::string_view InstallCheck = "InstallCheck.qzv";
 }  // namespace files
 
 // ---- Person record store ------------------------------------------------
@@ -398,7 +417,15 @@ bool ReadPrintSettingsRecord(const std::filesystem::path& path, PrintSettingsRec
 // leaves behind empty when it is missing.
 bool ReadLastPrintSettings(const std::filesystem::path& path, PrintSettingsRecord& record);
 // Writes the thirteen items, CR LF after each (whole numbers " 4 ", reals
-// " 283.7333 ", " .5 ", "-12.5 "). False when the file could not be written.
+// " 283.7333 ", " .5 ", "-12.5 "), to a file the user named
+// (WriteUserFile). False when the file could not be written, the cause
+// kept for UserFileCauseText.
 bool WritePrintSettingsRecord(const std::filesystem::path& path, const PrintSettingsRecord& record);
+// The same to a print dialog's last-settings file of the program folder
+// (files::LastPrintSettings1 or 2), a file the user keeps: a link there to
+// a file kept elsewhere is written through. False, and the failure told,
+// when it could not be written; something other than a file in its place
+// is told the first time only, as it stands at every write of the run.
+bool SaveLastPrintSettings(std::string_view fileName, const PrintSettingsRecord& record);
 
 }  // namespace jyx

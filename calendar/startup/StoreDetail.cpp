@@ -8,7 +8,9 @@
 #include <set>
 #include <tuple>
 
+#include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/StoreView1.h"
 #include "platform/runtime/Numbers.h"
 
 namespace jyx::storedetail {
@@ -127,22 +129,83 @@ std::vector<std::string>*& batchStorage() {
   return batch;
 }
 
+// The files the user keeps: the person files, and the settings and
+// selection files, the search history, the names list and the print
+// dialogs' last settings, which the program writes on its own (at the exit,
+// at a choice, at a move on the print page), and the first-run marker. The
+// agenda's day notes are the user's too (IsAgendaNoteName).
+enum class Kept {
+  Person,    // saved as the user asks, flushed to disk, each failure told
+  OnItsOwn,  // written on the program's own, again and again: a place that refuses it told once a run
+  Marker,    // the first-run marker, written once a start
+};
+struct KeptFile {
+  std::string_view name;
+  Kept kind;
+};
+constexpr KeptFile kKeptFiles[] = {
+    {files::BirthData, Kept::Person},
+    {files::Names, Kept::Person},
+    {files::ActiveData, Kept::Person},
+    {files::RecentNames, Kept::Person},
+    {files::NamesImagesList, Kept::Person},
+    {"NewNames.qzv", Kept::Person},
+    {"NewBirthData.qzv", Kept::Person},
+    {files::Pref, Kept::OnItsOwn},
+    {files::TipCheckCalSmall, Kept::OnItsOwn},
+    {files::PlanData, Kept::OnItsOwn},
+    {files::ActiveCategoryEvent, Kept::OnItsOwn},
+    {files::ActiveSpecificEvent, Kept::OnItsOwn},
+    {files::ActiveSelectItem, Kept::OnItsOwn},
+    {files::ActiveEventNumber, Kept::OnItsOwn},
+    {files::RecentItems, Kept::OnItsOwn},
+    {files::RecentNamesSort, Kept::OnItsOwn},
+    {files::CmboItemCheck, Kept::OnItsOwn},
+    {files::SearchBarData, Kept::OnItsOwn},
+    {files::F1tipRun, Kept::OnItsOwn},
+    {files::ChartWheel, Kept::OnItsOwn},
+    {files::SearchItemHistory, Kept::OnItsOwn},
+    {files::ListNames, Kept::OnItsOwn},
+    {files::LastPrintSettings1, Kept::OnItsOwn},
+    {files::LastPrintSettings2, Kept::OnItsOwn},
+    {files::InstallCheck, Kept::Marker},
+};
+
+const KeptFile* keptFile(std::string_view fileName) {
+  for (const KeptFile& f : kKeptFiles)
+    if (platform::EqualsIgnoreCase(f.name, fileName)) return &f;
+  return nullptr;
+}
+
 // The person files are flushed to disk before they replace the old ones: a
 // power cut never leaves one of them empty.
 bool isPersonFile(std::string_view fileName) {
-  for (std::string_view f : {files::BirthData, files::Names, files::ActiveData, files::RecentNames,
-                             files::NamesImagesList, std::string_view("NewNames.qzv"),
-                             std::string_view("NewBirthData.qzv")})
-    if (platform::EqualsIgnoreCase(f, fileName)) return true;
-  return false;
+  const KeptFile* f = keptFile(fileName);
+  return f && f->kind == Kept::Person;
 }
 
-// The person files are the user's: one kept elsewhere and linked into the
-// program folder is written through the link, which stays. Every other file
-// the store writes replaces a link in its place.
-platform::AtLink linksOf(std::string_view fileName) {
-  return isPersonFile(fileName) ? platform::AtLink::WriteThrough : platform::AtLink::Replace;
+// A file the program writes on its own for the user (a settings file, the
+// last print settings): when something other than a file holds its place,
+// that is told once a run, not at every write.
+bool writtenOnItsOwn(std::string_view fileName) {
+  const KeptFile* f = keptFile(fileName);
+  return f && f->kind == Kept::OnItsOwn;
 }
+
+}  // namespace
+
+platform::AtLink linksOf(std::string_view fileName) {
+  return keptFile(fileName) || IsAgendaNoteName(fileName) ? platform::AtLink::WriteThrough
+                                                          : platform::AtLink::Replace;
+}
+
+std::vector<std::string_view> keptFileNames() {
+  std::vector<std::string_view> names;
+  for (const KeptFile& f : kKeptFiles) names.push_back(f.name);
+  return names;
+}
+
+namespace {
 
 bool& readOnlyToldStorage() {
   static bool told = false;
@@ -324,9 +387,9 @@ std::optional<std::string> RecoverPersonFiles() {
   const platform::FileSetRecovery journal =
       platform::RecoverFileSet(platform::DataPath(kPersonSaveJournal), resolveStoppedPersonSave);
   platform::RemoveScratchFiles(platform::ProgramFolder());
-  // A person file kept elsewhere and linked into the folder gets its new
-  // content written beside it there: what a stopped save left goes too.
-  for (std::string_view f : kPersonFiles) {
+  // A file of the user's kept elsewhere and linked into the folder gets its
+  // new content written beside it there: what a stopped save left goes too.
+  for (std::string_view f : keptFileNames()) {
     const platform::fs::path target = platform::FileBehindLinks(platform::DataPath(f));
     if (!target.empty() && target != platform::DataPath(f)) platform::RemoveScratchCopiesOf(target);
   }
@@ -402,19 +465,31 @@ std::string WhatHoldsThePlace(int error) {
 }
 
 namespace {
-// Why one file or several could not be written, for a cause they share.
-std::string causeText(SaveCause cause, bool one) {
+// Why one file or several could not be written, for a cause they share;
+// files of the program folder, or a file of any folder.
+std::string causeText(SaveCause cause, bool one, bool programFolder = true) {
   if (const std::string holder = holderNoun(cause); !holder.empty())
     return one ? "a " + holder + " of that name stands in its place" : holder + "s of those names stand in their place";
   switch (cause) {
     case SaveCause::DiskFull: return "the disk is full";
-    case SaveCause::ReadOnly: return "the program folder or the file is read-only";
+    case SaveCause::ReadOnly:
+      return programFolder ? "the program folder or the file is read-only" : "the folder or the file is read-only";
     default: return "the disk may be full or the file may be in use";
   }
 }
 }  // namespace
 
 std::string SaveCauseText(int error) { return causeText(SaveCauseOf(error), true); }
+
+std::string UserFileCauseText(int error) {
+  // A folder the user chose may be gone since it was chosen.
+  if (error == ENOENT || error == ENOTDIR) return "its folder is not there";
+  return causeText(SaveCauseOf(error), true, false);
+}
+
+bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes) {
+  return platform::ReplaceFileBytes(path, bytes, false, platform::AtLink::WriteThrough);
+}
 
 void NoteRequestPlaceTold(std::string_view fileName) {
   storedetail::toldRequestPlaces().insert(platform::DataPath(fileName).string());
@@ -464,6 +539,12 @@ void reportSaveFailure(std::string_view fileName, int error) {
 
 bool placeToldThisRun(std::string_view fileName) { return toldSavePlaces().count(DataPath(fileName).string()) != 0; }
 
+void reportWriteFailure(std::string_view fileName, int error) {
+  // Such a place stays so for the run: every later write would say the same.
+  if (writtenOnItsOwn(fileName) && !WhatHoldsThePlace(error).empty() && placeToldThisRun(fileName)) return;
+  reportSaveFailure(fileName, error);
+}
+
 const std::string* heldPersonFile(std::string_view fileName) {
   PersonFilesSave* save = personSaveStorage();
   return save ? save->held(fileName) : nullptr;
@@ -482,8 +563,8 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
   const int error = platform::LastFileError();
   const platform::fs::path file = platform::FileBehindLinks(DataPath(fileName));
   const bool tmpPlace = !WhatHoldsThePlace(error).empty() && !file.empty() && platform::PlaceTakesAFile(file);
-  reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
-                    error);
+  reportWriteFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
+                     error);
   return false;
 }
 
@@ -494,7 +575,7 @@ bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
   }
   const bool ok =
       platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName), linksOf(fileName));
-  if (!ok) reportSaveFailure(fileName);
+  if (!ok) reportWriteFailure(fileName, platform::LastFileError());
   return ok;
 }
 
@@ -530,7 +611,7 @@ bool appendToFile(std::string_view fileName, const std::string& old, const platf
     return true;
   }
   const bool ok = platform::AppendBytes(path, bytes, isPersonFile(fileName));
-  if (!ok) reportSaveFailure(fileName);
+  if (!ok) reportWriteFailure(fileName, platform::LastFileError());
   return ok;
 }
 

@@ -47,17 +47,31 @@ void writeRecord(platform::LineWriter& out, const PersonRecord& person);
 // Writes a record's fifteen fields as stored and the separator line.
 void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines);
 
+// What the store's writers do with a symbolic link in a file's place. A
+// file the user keeps (a person file, a settings or selection file, the
+// search history, the names list, the last print settings, a day note of
+// the agenda) that is a link to a file kept elsewhere is written through
+// it: the link stays and the file it leads to gets the save, whole; a link
+// that leads to nothing makes the save fail with the error that names it.
+// Every other file the store writes (the Tmp copies, the sorted copy of
+// the search history, the shipped tables) is the program's own and
+// replaces a link in its place.
+platform::AtLink linksOf(std::string_view fileName);
+// The names of the files the user keeps in the program folder (the day
+// notes of the agenda aside).
+std::vector<std::string_view> keptFileNames();
+
 // Rewrites a file of the program folder through its "Tmp" copy; the file is
-// replaced whole. A person file that is a link to a file kept elsewhere is
-// written through the link (the link stays); any other file's link is
-// replaced. False, the file unchanged and the failure reported, when it
-// could not be written (a person file's link that leads to nothing among
-// the causes).
+// replaced whole, a link in its place as linksOf says. False, the file
+// unchanged and the failure reported, when it could not be written (a
+// user's file's link that leads to nothing among the causes).
 bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& content);
 // Writes a data file of the program folder anew: written beside it and
-// renamed over it (a person file's link written through, as above). False,
-// the old file kept and the failure reported, when it could not be written
-// whole.
+// renamed over it (a link in its place as linksOf says). False, the old
+// file kept and the failure reported, when it could not be written whole.
+// A file the program writes on its own for the user (a settings file, the
+// last print settings) whose place holds something other than a file is
+// told the first time only.
 bool writeFile(std::string_view fileName, const platform::LineWriter& content);
 // Writes a request or gate file, a new file of the program's own (the packs
 // and the help viewer read it; nothing of the user's is in it; a link in its
@@ -84,6 +98,11 @@ void reportSaveFailure(std::string_view fileName, int systemError);
 // Whether a failed save of this run has named what stands in that file's
 // place (a folder, a pipe, ...).
 bool placeToldThisRun(std::string_view fileName);
+// Tells a failed write of a file of the store, for the cause given: a file
+// the program writes on its own for the user (a settings file, the last
+// print settings) whose place holds something other than a file is told
+// the first time only (placeToldThisRun); any other failure each time.
+void reportWriteFailure(std::string_view fileName, int systemError);
 // What the person save under way holds for a file (nullptr: read the disk).
 const std::string* heldPersonFile(std::string_view fileName);
 // A reader of a data file of the program folder (an empty one where the

@@ -68,7 +68,7 @@ AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note) 
     storedetail::reportSaveFailure(path.filename().string());
     return AgendaSave::Failed;
   }
-  const bool copied = platform::CopyFileOver(tmp, path);
+  const bool copied = platform::CopyFileOver(tmp, path, linksOf(path.filename().string()));
   platform::DeleteFile(tmp);
   if (!copied) storedetail::reportSaveFailure(path.filename().string());
   return copied ? AgendaSave::Written : AgendaSave::Failed;
@@ -95,8 +95,11 @@ bool AddSearchHistoryTerm(std::string_view term) {
   LineWriter out;
   out.text(wanted);
   for (size_t i = 0; i < old.size() && int(i) < kSearchHistoryMax - 1; ++i) out.text(old[i]);
-  writeFile(files::SearchItemHistoryTmp, out);
-  platform::CopyFileOver(platform::DataPath(files::SearchItemHistoryTmp), platform::DataPath(files::SearchItemHistory));
+  // The history is replaced by its copy only once the copy was written.
+  if (writeFile(files::SearchItemHistoryTmp, out) &&
+      !platform::CopyFileOver(platform::DataPath(files::SearchItemHistoryTmp),
+                              platform::DataPath(files::SearchItemHistory), linksOf(files::SearchItemHistory)))
+    reportWriteFailure(files::SearchItemHistory, platform::LastFileError());
   return true;
 }
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "calendar/startup/PackClients.h"
+#include "calendar/startup/PictureTables.h"
 #include "calendar/startup/frmMain.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Files.h"
@@ -82,9 +82,7 @@ void frmIntro::Form_Load() {
   SetPicture(background);
 
   // The logo goes through the scratch file, which is deleted at once.
-  const auto scratch = platform::DataPath("tmp");
-  if (ExtractResFile(kLogo, scratch)) PicLogoIntro->SetPicture(platform::LoadPicture(scratch.string()));
-  platform::DeleteFile(scratch);
+  if (const QImage logo = loadOwnPicture(kLogo); !logo.isNull()) PicLogoIntro->SetPicture(logo);
   PicLogoIntro->Move(67, 22, 330, 46);
 
   printAt(146, 80, {"Verdana", 20}, platform::RGB(160, 100, 190), "solvane calendar");

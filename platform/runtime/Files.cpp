@@ -298,8 +298,10 @@ long long FileLength(const fs::path& path) {
 }
 
 bool DeleteFile(const fs::path& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
+  // Only a file or a link goes: what else stands there was never the
+  // program's file.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(path.c_str());
   return !FileExists(path);
 }
 
@@ -321,12 +323,12 @@ bool PlaceTakesAFile(const fs::path& path) {
   return error == 0 || failed(error);
 }
 
-bool CopyFileOver(const fs::path& from, const fs::path& to) {
+bool CopyFileOver(const fs::path& from, const fs::path& to, AtLink links) {
   // Only a copy read whole is written, and it replaces the target whole:
   // the target is never truncated before the new bytes are in place.
   std::optional<std::string> bytes = ReadWholeFile(from);
   if (!bytes) return false;
-  return ReplaceFileBytes(to, *bytes);
+  return ReplaceFileBytes(to, *bytes, false, links);
 }
 
 bool MakeFolder(const fs::path& path) {

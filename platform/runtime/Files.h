@@ -22,6 +22,12 @@ void SetProgramFolder(const fs::path& folder);
 // A file of the program folder by name.
 fs::path DataPath(std::string_view fileName);
 
+// What a writer does with a symbolic link in a file's place: a file of the
+// program's own replaces it (Replace); a user's file kept elsewhere and
+// linked into the folder is written through it, so the link stays and the
+// file it leads to gets the change (WriteThrough).
+enum class AtLink { Replace, WriteThrough };
+
 // Whole-file access. Anything that is not a readable file (missing, a folder,
 // a pipe, a device, a link loop, no read permission) reads as empty; nothing
 // throws. Writers return false when the file could not be written whole.
@@ -63,25 +69,24 @@ bool MakeEmptyFile(const fs::path& path);
 bool AppendBytes(const fs::path& path, std::string_view bytes, bool durable = false);
 bool FileExists(const fs::path& path);
 long long FileLength(const fs::path& path);  // -1 when missing
-bool DeleteFile(const fs::path& path);       // true when gone afterwards
+// Removes a file, or a symbolic link (the link itself, never what it leads
+// to); true when no file stands there afterwards. A folder, a pipe, a
+// socket or a device in its place is not the program's to remove: it is
+// left as it stands.
+bool DeleteFile(const fs::path& path);
 // True when a file can be put in that place: nothing, a file or a link
 // stands there. A folder, a pipe or a device cannot be replaced by a file:
 // false then, with the error that names it kept for LastFileError.
 bool PlaceTakesAFile(const fs::path& path);
 // Replaces `to` by a copy of `from` read whole (written beside it and renamed
-// over it); false, and `to` unchanged, when `from` cannot be read whole.
-bool CopyFileOver(const fs::path& from, const fs::path& to);
+// over it, a link in its place replaced or written through as ReplaceFileBytes
+// does); false, and `to` unchanged, when `from` cannot be read whole.
+bool CopyFileOver(const fs::path& from, const fs::path& to, AtLink links = AtLink::Replace);
 bool MakeFolder(const fs::path& path);
 // The error a writer gives when a symbolic link that leads to no file (its
 // target missing, or a loop of links) stands where it is to write a file
 // through links: nothing is made at the link's end.
 inline constexpr int kDanglingLinkError = ENOLINK;
-
-// What a writer does with a symbolic link in a file's place: a file of the
-// program's own replaces it (Replace); a user's file kept elsewhere and
-// linked into the folder is written through it, so the link stays and the
-// file it leads to gets the change (WriteThrough).
-enum class AtLink { Replace, WriteThrough };
 
 // The file a write through links reaches: `path` itself where no symbolic
 // link stands, else the file at the end of the link (all links followed).

@@ -61,14 +61,6 @@ bool isPlainFile(const fs::path& p) {
   return fs::is_regular_file(fs::symlink_status(p, ec));
 }
 
-// The hidden scratch files left in a folder.
-std::vector<std::string> scratchIn(const fs::path& folder) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
-  return out;
-}
-
 // Outside, the file a link led to holds what it held, and nothing was made
 // where a link led to no file.
 void expectOutsideUntouched(const OutsideFolder& out, const LinkKind& kind, const std::string& where) {
@@ -76,7 +68,7 @@ void expectOutsideUntouched(const OutsideFolder& out, const LinkKind& kind, cons
     EXPECT_EQ(out.read("notes.txt"), kLinked) << where;
   }
   EXPECT_FALSE(fs::exists(out.file("missing.txt"))) << where;
-  EXPECT_TRUE(scratchIn(out.path()).empty()) << where;
+  EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty()) << where;
 }
 
 }  // namespace
@@ -133,7 +125,7 @@ TEST(FilesLinks, TheProgramsOwnFilesReplaceALinkAndNeverReachItsEnd) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file(w.place)))) << where;
       }
       expectOutsideUntouched(out, kind, where);
-      EXPECT_TRUE(scratchIn(folder.path()).empty()) << where << ": " << scratchIn(folder.path()).front();
+      EXPECT_TRUE(testsupport::HiddenFilesIn(folder.path()).empty()) << where << ": " << testsupport::HiddenFilesIn(folder.path()).front();
     }
   }
 }
@@ -241,8 +233,8 @@ TEST(FilesLinks, AUsersFileKeptElsewhereIsWrittenThroughItsLinkAndNoneIsMadeWher
           EXPECT_EQ(folder.read("Other.qzv"), "other\r\n") << where;
         }
       }
-      EXPECT_TRUE(scratchIn(out.path()).empty()) << where << ": " << scratchIn(out.path()).front();
-      EXPECT_TRUE(scratchIn(folder.path()).empty()) << where << ": " << scratchIn(folder.path()).front();
+      EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty()) << where << ": " << testsupport::HiddenFilesIn(out.path()).front();
+      EXPECT_TRUE(testsupport::HiddenFilesIn(folder.path()).empty()) << where << ": " << testsupport::HiddenFilesIn(folder.path()).front();
     }
   }
 }

@@ -106,6 +106,41 @@ TEST(FilesSafety, PlaceErrorNamesWhatStandsWhereAFileGoes) {
   EXPECT_FALSE(fs::exists(folder.file("Gone.qzv")));
 }
 
+// Removing a file of the folder removes a file, or a link (never what it
+// leads to); a pipe, a socket or a folder in its place was never the
+// program's file and stays. Either way no file stands there afterwards.
+TEST(FilesSafety, ADeleteRemovesAFileOrALinkAndLeavesWhatElseStands) {
+  using testsupport::PlaceKind;
+  TempProgramFolder folder;
+  folder.write("Kept.qzv", "kept\r\n");
+  fs::create_directory(folder.file("Kept"));
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path&)> make;
+    bool removed;
+  } rows[] = {
+      {"File.qzv", [&](const fs::path& p) { return platform::WriteAllBytes(p, "x\r\n"); }, true},
+      {"LinkToFile.qzv", [&](const fs::path& p) { return fs::create_symlink(folder.file("Kept.qzv"), p), true; }, true},
+      {"LinkToFolder.qzv", [&](const fs::path& p) { return fs::create_symlink(folder.file("Kept"), p), true; }, true},
+      {"Broken.qzv", [](const fs::path& p) { return testsupport::MakePlace(PlaceKind::BrokenLink, p); }, true},
+      {"Pipe.qzv", [](const fs::path& p) { return testsupport::MakePlace(PlaceKind::Pipe, p); }, false},
+      {"Socket.qzv", [](const fs::path& p) { return testsupport::MakePlace(PlaceKind::Socket, p); }, false},
+      {"Folder.qzv", [](const fs::path& p) { return testsupport::MakePlace(PlaceKind::Folder, p); }, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path place = folder.file(row.name);
+    ASSERT_TRUE(row.make(place));
+    const fs::file_type before = fs::symlink_status(place).type();
+    EXPECT_TRUE(platform::DeleteFile(place));
+    EXPECT_EQ(fs::symlink_status(place).type(), row.removed ? fs::file_type::not_found : before);
+  }
+  EXPECT_TRUE(fs::is_directory(folder.file("Folder.qzv") / "kept"));
+  EXPECT_EQ(folder.read("Kept.qzv"), "kept\r\n");
+  EXPECT_TRUE(fs::is_directory(folder.file("Kept")));
+  EXPECT_TRUE(platform::DeleteFile(folder.file("Missing.qzv")));
+}
+
 TEST(FilesSafety, AnAppendIsWholeOrNotAtAll) {
   TempProgramFolder folder;
   const std::string old = "line one\r\nline two\r\n";

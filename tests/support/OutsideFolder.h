@@ -45,4 +45,13 @@ class OutsideFolder {
   std::filesystem::path path_;
 };
 
+// The hidden files of a folder (a writer's scratch files, ".<name>.XXXXXX"),
+// by name.
+inline std::vector<std::string> HiddenFilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename().string()[0] == '.') out.push_back(e.path().filename().string());
+  return out;
+}
+
 }  // namespace testsupport

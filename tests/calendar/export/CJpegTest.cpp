@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -12,6 +14,8 @@
 
 #include "calendar/export/cImage.h"
 #include "support/LibjpegReference.h"
+#include "support/OutsideFolder.h"
+#include "support/PlacesInTheWay.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -291,6 +295,117 @@ TEST(CJpeg, SaveFileResults) {
   EXPECT_EQ(j.SampleHDC(picture, 70000, 10, 0, 0), 1);
   EXPECT_EQ(j.SaveFile(folder.file("d.jpg").string()), cJpeg::NothingSampled);
   EXPECT_FALSE(std::filesystem::exists(folder.file("d.jpg")));
+}
+
+// ReplaceFile puts the JPEG in its file's place whole, whatever stands
+// there: nothing, a read-only file (replaced by a new file, which reads like
+// any other), a link to a read-only file the user keeps elsewhere (written
+// through: the link stays, the file keeps its permissions), a link beside
+// it at the name plus ".part" (never used). What no JPEG can replace stays
+// as it stands with the error that names it: a link to nothing (nothing is
+// made where it leads), a pipe, a socket, a folder. No scratch file is left
+// on either side.
+TEST(CJpeg, ReplaceFileTakesThePlaceWholeOrLeavesIt) {
+  namespace fs = std::filesystem;
+  using testsupport::PlaceKind;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const fs::perms fresh = fs::perms(0666 & ~mask);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  cJpeg j;
+  const QImage picture = smoothPicture(24, 16);
+  ASSERT_EQ(j.SampleHDC(picture, 24, 16, 0, 0), 0);
+  std::string coded;
+  {
+    TempProgramFolder f;
+    ASSERT_EQ(j.SaveFile(f.file("coded.jpg").string()), cJpeg::Written);
+    coded = f.read("coded.jpg");
+  }
+  ASSERT_EQ(coded.substr(0, 2), "\xFF\xD8");
+
+  struct Row {
+    const char* what;
+    std::function<void(const fs::path& place, const testsupport::OutsideFolder& out)> lay;
+    int error;  // 0: written
+  };
+  const Row rows[] = {
+      {"nothing", [](const fs::path&, const testsupport::OutsideFolder&) {}, 0},
+      {"a read-only file",
+       [&](const fs::path& place, const testsupport::OutsideFolder&) {
+         platform::WriteAllBytes(place, "OLD");
+         fs::permissions(place, readOnly);
+       },
+       0},
+      {"a link to a read-only file outside",
+       [&](const fs::path& place, const testsupport::OutsideFolder& out) {
+         out.write("kept.jpg", "OLD");
+         fs::permissions(out.file("kept.jpg"), readOnly);
+         fs::create_symlink(out.file("kept.jpg"), place);
+       },
+       0},
+      {"a link to nothing outside at the name plus .part",
+       [](const fs::path& place, const testsupport::OutsideFolder& out) {
+         fs::create_symlink(out.file("part.jpg"), place.string() + ".part");
+       },
+       0},
+      {"a link to nothing outside",
+       [](const fs::path& place, const testsupport::OutsideFolder& out) {
+         fs::create_symlink(out.file("made.jpg"), place);
+       },
+       platform::kDanglingLinkError},
+      {"a pipe", [](const fs::path& place, const testsupport::OutsideFolder&) { testsupport::MakePlace(PlaceKind::Pipe, place); },
+       ESPIPE},
+      {"a socket",
+       [](const fs::path& place, const testsupport::OutsideFolder&) { testsupport::MakePlace(PlaceKind::Socket, place); },
+       ENXIO},
+      {"a folder",
+       [](const fs::path& place, const testsupport::OutsideFolder&) { testsupport::MakePlace(PlaceKind::Folder, place); },
+       EISDIR},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempProgramFolder folder;
+    testsupport::OutsideFolder out;
+    const fs::path place = folder.file("three.jpg");
+    row.lay(place, out);
+    const fs::file_type before = fs::symlink_status(place).type();
+    const std::vector<std::string> outside = out.names();
+    if (row.error) {
+      EXPECT_EQ(j.ReplaceFile(place.string()), cJpeg::WriteFailed);
+      EXPECT_EQ(platform::LastFileError(), row.error);
+      EXPECT_EQ(fs::symlink_status(place).type(), before);
+    } else {
+      ASSERT_EQ(j.ReplaceFile(place.string()), cJpeg::Written);
+      EXPECT_EQ(platform::ReadAllBytes(place), coded);
+      if (before == fs::file_type::symlink) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(place)));
+        EXPECT_EQ(out.read("kept.jpg"), coded);
+        EXPECT_EQ(fs::status(out.file("kept.jpg")).permissions(), readOnly);
+      } else {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place)));
+        EXPECT_EQ(fs::status(place).permissions(), fresh);
+      }
+    }
+    // Outside, nothing was made, and the file a link leads to is the only
+    // one written.
+    EXPECT_EQ(out.names(), outside);
+    if (fs::exists(fs::symlink_status(folder.file("three.jpg.part")))) {
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("three.jpg.part"))));
+    }
+    EXPECT_TRUE(testsupport::HiddenFilesIn(folder.path()).empty());
+    EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
+  }
+
+  // SaveFile never writes over a file, nor where a link leads to nothing.
+  TempProgramFolder folder;
+  testsupport::OutsideFolder out;
+  fs::create_symlink(out.file("made.jpg"), folder.file("link.jpg"));
+  EXPECT_EQ(j.SaveFile(folder.file("link.jpg").string()), cJpeg::WriteFailed);
+  EXPECT_TRUE(out.names().empty());
+  EXPECT_EQ(j.ReplaceFile(""), cJpeg::EmptyName);
+  j.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+  EXPECT_EQ(j.ReplaceFile(folder.file("none.jpg").string()), cJpeg::NothingSampled);
+  EXPECT_FALSE(fs::exists(folder.file("none.jpg")));
 }
 
 TEST(CJpeg, SettingsValidation) {

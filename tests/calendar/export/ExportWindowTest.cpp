@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ExportFixture.h"
+#include "support/FileLimit.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/frmIntro.h"
 #include "platform/ui/Picture.h"
@@ -329,26 +330,31 @@ TEST_F(View1Export, JpegSettingsChooseQualityAndSampling) {
   EXPECT_EQ(jpegDialogs, before);
 }
 
-// A write that fails leaves the old JPEG as it was and says so; an existing
-// read-only JPEG is replaced; a bitmap that cannot be written (a folder in
-// its place) ends the Save after one box that says it could not be saved
-// and names what stands there, which is left as it stands.
+// A write that fails leaves the old JPEG as it was, and no part of the new
+// one, and says so with its cause; an existing read-only JPEG is replaced; a
+// bitmap that cannot be written (a folder in its place) ends the Save after
+// one box that says it could not be saved and names what stands there,
+// which is left as it stands.
 TEST_F(View1Export, FailedWritesKeepTheOldFileAndSaySo) {
   View1StandIn view;
   jyx::frmFile& w = openView1(view, 0);
   const std::string jpeg = folder.path().string() + "/old.jpg";
   { std::ofstream(jpeg, std::ios::binary) << "OLD"; }
-  // The file beside the target cannot be made: a folder with a file in it.
-  fs::create_directories(jpeg + ".part");
-  { std::ofstream(jpeg + ".part/x") << "x"; }
+  // The disk fills up while the JPEG is written.
+  jpegPerson = [](jyx::fSaveJPG& d) {
+    testsupport::FileSizeLimit full(64);
+    ClickOn(&d.cmdFinish(1), {10, 10});
+  };
   fileAnswer = jpeg;
   ClickOn(w.Button[7]);
   EXPECT_EQ(ReadBytes(jpeg), "OLD");
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path() << " left";
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].Title, "Solvane Calendar");
-  EXPECT_NE(messages[0].Prompt.find(jpeg), std::string::npos);
+  EXPECT_EQ(messages[0].Prompt, "The JPEG file could not be written (the disk is full):\r\n\"" + jpeg + "\"");
 
-  fs::remove_all(jpeg + ".part");
+  jpegPerson = nullptr;
   fs::permissions(jpeg, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ClickOn(w.Button[7]);
   EXPECT_EQ(ReadBytes(jpeg).substr(0, 2), "\xFF\xD8");

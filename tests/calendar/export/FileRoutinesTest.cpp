@@ -1,15 +1,12 @@
-// The file routines of the export windows: the file-name dialog's request,
-// its refusal of an over-long name, and the existence check and removal.
+// The file routines of the export windows: the file-name dialog's request
+// and its refusal of an over-long name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "calendar/export/mCommon.h"
 #include "platform/ui/Dialogs.h"
-#include "support/TempProgramFolder.h"
-
-namespace fs = std::filesystem;
 
 TEST(FileRoutines, FileDialogRequestAndTheOverlongName) {
   std::vector<platform::FileDialogRequest> asked;
@@ -43,19 +40,4 @@ TEST(FileRoutines, FileDialogRequestAndTheOverlongName) {
   EXPECT_EQ(jyx::ShowFileDialog(nullptr, true, "Save As ...", "A|*.a", "", "", ""), "");
   platform::SetFileDialogAnswerer(nullptr);
   platform::SetMessageBoxAnswerer(nullptr);
-}
-
-TEST(FileRoutines, ExistsAndKillReadOnlyFiles) {
-  testsupport::TempProgramFolder folder;
-  const std::string file = (folder.path() / "ro.jpg").string();
-  EXPECT_FALSE(jyx::FileExists(""));
-  EXPECT_FALSE(jyx::FileExists(file));
-  EXPECT_FALSE(jyx::FileExists(folder.path().string()));  // a folder is no file
-  { std::ofstream(file) << "x"; }
-  fs::permissions(file, fs::perms::owner_read);
-  EXPECT_TRUE(jyx::FileExists(file));
-  jyx::KillFileIfExists(file);
-  EXPECT_FALSE(fs::exists(file));
-  jyx::KillFileIfExists(file);  // nothing there: nothing happens
-  EXPECT_FALSE(fs::exists(file));
 }

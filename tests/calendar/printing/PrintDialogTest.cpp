@@ -189,8 +189,8 @@ TEST_F(PrintDialogTest, SaveWritesAUserFileAndTheLastSettings) {
   EXPECT_EQ(user.substr(user.find("\r\n")), last.substr(last.find("\r\n")));
 }
 
-// A user file that cannot be written is said, not passed over; the last
-// settings are written all the same.
+// A user file that cannot be written is said with its cause, not passed
+// over; the last settings are written all the same.
 TEST_F(PrintDialogTest, SaveToAFolderThatIsGoneSaysSo) {
   const auto ups = folder.file("no-such-folder") / "mine.ups";
   platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
@@ -205,7 +205,8 @@ TEST_F(PrintDialogTest, SaveToAFolderThatIsGoneSaysSo) {
   release(d.ButSettingsSave);
   platform::SetFileDialogAnswerer({});
   platform::SetMessageBoxAnswerer({});
-  EXPECT_EQ(messages, std::vector<std::string>{"The print settings could not be saved to " + ups.string() + "."});
+  EXPECT_EQ(messages, std::vector<std::string>{"The print settings could not be saved to " + ups.string() +
+                                               " (its folder is not there)."});
   EXPECT_FALSE(std::filesystem::exists(ups));
   EXPECT_TRUE(platform::FileExists(folder.file("Last-Print-Settings.qzv")));
 }

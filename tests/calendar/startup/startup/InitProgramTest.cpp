@@ -158,6 +158,37 @@ TEST(Fetchers, PicturesOfTheChosenStylesAndNothingForStylesSwitchedOff) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("ResSel.qzv")));
 }
 
+// Something other than a file where the scratch file of the calendar's own
+// pictures goes (a pipe, a socket, a folder with a file of the user's in
+// it): every own picture is loaded all the same, as where the scratch file
+// can be made, from the bytes the calendar carries, and what stands there
+// is left as it stands.
+TEST(InitProgram, TheOwnPicturesLoadWhateverStandsWhereTheirScratchFileGoes) {
+  using testsupport::PlaceKind;
+  constexpr QImage jyx::PictureTables::*kOwn[] = {
+      &jyx::PictureTables::View1Picture6, &jyx::PictureTables::View1Picture5, &jyx::PictureTables::View2Picture2,
+      &jyx::PictureTables::View1Picture4, &jyx::PictureTables::View2Picture1, &jyx::PictureTables::View1Picture2,
+      &jyx::PictureTables::View1Picture3, &jyx::PictureTables::AgendaIconPicture, &jyx::PictureTables::View2Picture3,
+      &jyx::PictureTables::HeadingPicture2, &jyx::PictureTables::HeadingPicture3};
+  std::vector<QImage> plain;
+  {
+    ProgramFolder folder(false);
+    auto program = makeProgram();
+    jyx::InitProgram(*program);
+    for (auto holder : kOwn) plain.push_back(program->pictures.*holder);
+  }
+  for (const QImage& picture : plain) ASSERT_FALSE(picture.isNull());
+  for (const PlaceKind kind : {PlaceKind::Pipe, PlaceKind::Socket, PlaceKind::Folder}) {
+    SCOPED_TRACE(testsupport::PlaceWords(kind));
+    ProgramFolder folder(false);
+    ASSERT_TRUE(testsupport::MakePlace(kind, folder.file("tmp")));
+    auto program = makeProgram();
+    jyx::InitProgram(*program);
+    for (size_t i = 0; i < std::size(kOwn); ++i) EXPECT_TRUE(program->pictures.*kOwn[i] == plain[i]) << i;
+    EXPECT_TRUE(testsupport::PlaceStands(kind, folder.file("tmp")));
+  }
+}
+
 // Something other than a file where the natal data table's scratch copy
 // goes (a pipe, a socket, a folder): the table is not loaded, so no chart
 // is computed for anyone (never one of planets at 0 degrees) and nothing is

@@ -311,19 +311,28 @@ TEST(Restore, APipeWhereAFileOfTheFirstRunGoesIsToldAndTheRestoreGoesOn) {
   }
 }
 
-// Links where the first run writes: the default files and the Tmp copies
+// Links where the first run writes: the shipped tables and the Tmp copies
 // are the program's own and replace a link in their place; the handover
-// file NewNames.qzv is the user's: one kept elsewhere is kept as it is, and
-// a link to no file is told with its place and never followed to make a
-// file at its end. Outside the program folder nothing is written or made.
+// file NewNames.qzv and the settings files are the user's: one kept
+// elsewhere stays a link and gets the restore's content there (a settings
+// file that is empty gets its default, F1tipRun.qzv its switch), and links
+// to no file are told together, with their places, and never followed to
+// make a file at their end. Outside the program folder nothing else is
+// written or made.
 TEST(Restore, LinksWhereTheFirstRunWritesNeverLeadItOutside) {
+  const char* own[] = {"NamesTmp.qzv", "Countries.qzv", "Nation-Codes.qzv"};
+  const char* users[] = {"NewNames.qzv", "PlanData.qzv", "F1tipRun.qzv"};
   for (const bool toAFile : {true, false}) {
     SCOPED_TRACE(toAFile ? "links to files outside" : "links to no file");
     ProgramFolder folder(false);
     testsupport::OutsideFolder out;
-    const char* places[] = {"NewNames.qzv", "NamesTmp.qzv", "Countries.qzv", "Nation-Codes.qzv", "F1tipRun.qzv"};
-    for (const char* place : places) {
+    for (const char* place : own) {
       if (toAFile) out.write(place, "LINKED\r\n");
+      std::filesystem::create_symlink(out.file(place), folder.file(place));
+    }
+    for (const char* place : users) {
+      // The settings file kept elsewhere is empty: the restore fills it.
+      if (toAFile) out.write(place, std::string(place) == "PlanData.qzv" ? "" : "LINKED\r\n");
       std::filesystem::create_symlink(out.file(place), folder.file(place));
     }
     std::vector<std::string> told;
@@ -333,20 +342,24 @@ TEST(Restore, LinksWhereTheFirstRunWritesNeverLeadItOutside) {
     jyx::SetSaveFailureReporter({});
     if (toAFile) {
       EXPECT_TRUE(told.empty()) << told.front();
-      for (const char* place : places) EXPECT_EQ(out.read(place), "LINKED\r\n") << place;
+      for (const char* place : own) EXPECT_EQ(out.read(place), "LINKED\r\n") << place;
+      EXPECT_EQ(out.read("NewNames.qzv"), "LINKED\r\n");
+      EXPECT_EQ(out.read("PlanData.qzv"), resourceText("BAS-PlanData.qzv"));
+      EXPECT_EQ(out.read("F1tipRun.qzv"), "1000000000\r\n");
+      EXPECT_EQ(out.names().size(), std::size(own) + std::size(users));
     } else {
       ASSERT_EQ(told.size(), 1u);
       EXPECT_EQ(told[0],
-                "The file NewNames.qzv could not be saved (a broken link of that name stands in its place). It is left "
-                "as it stands.");
+                "The files PlanData.qzv, NewNames.qzv, F1tipRun.qzv could not be saved (broken links of those names "
+                "stand in their place). They are left as they stand.");
       EXPECT_TRUE(out.names().empty()) << out.names().front();
     }
-    // The handover file's link stays; the program's own files are its own.
-    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(folder.file("NewNames.qzv"))));
+    // The user's links stay; the program's own files are its own.
+    for (const char* place : users)
+      EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(folder.file(place)))) << place;
     EXPECT_EQ(folder.read("Countries.qzv"), resourceText("BAS-Countries.qzv"));
     EXPECT_EQ(folder.read("Nation-Codes.qzv"), resourceText("BAS-Nation-Codes.qzv"));
-    EXPECT_EQ(folder.read("F1tipRun.qzv"), "1000000000\r\n");
-    for (const char* place : {"NamesTmp.qzv", "Countries.qzv", "Nation-Codes.qzv", "F1tipRun.qzv"})
+    for (const char* place : own)
       EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.file(place)))) << place;
     EXPECT_EQ(folder.read("InstallCheck.qzv"), " 1 \r\n");
   }

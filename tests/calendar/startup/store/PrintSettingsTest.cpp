@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 #include "StoreTestUtil.h"
 #include "calendar/startup/Store.h"
 #include "platform/runtime/Files.h"
+#include "support/OutsideFolder.h"
 #include "support/TempProgramFolder.h"
 
 using namespace jyx;
@@ -167,4 +171,57 @@ TEST(PrintSettings, AMissingLastSettingsFileIsLeftEmpty) {
   const auto user = folder.file("Mine.ups");
   EXPECT_FALSE(ReadPrintSettingsRecord(user, r));
   EXPECT_FALSE(platform::FileExists(user));
+}
+
+// The last-settings file is written by the store as the user's file it is:
+// the same thirteen lines as any record file, through a link to a file kept
+// elsewhere. Where something other than a file stands (a pipe), every save
+// fails, the first one says so with the place and what stands there, the
+// later ones of the run say nothing more, and the pipe stands.
+TEST(PrintSettings, TheLastSettingsAreSavedByTheStoreAndAPlaceThatRefusesThemIsToldOnce) {
+  TempProgramFolder folder;
+  ASSERT_TRUE(WritePrintSettingsRecord(folder.file("Mine.ups"), sample()));
+  ASSERT_TRUE(SaveLastPrintSettings(files::LastPrintSettings1, sample()));
+  EXPECT_EQ(folder.read("Last-Print-Settings.qzv"), folder.read("Mine.ups"));
+
+  const auto place = platform::DataPath(files::LastPrintSettings2);
+  ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+  std::vector<std::string> told;
+  SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
+  for (int time = 0; time < 3; ++time) EXPECT_FALSE(SaveLastPrintSettings(files::LastPrintSettings2, sample()));
+  SetSaveFailureReporter({});
+  EXPECT_EQ(told, std::vector<std::string>{"The file Last-Print-Settings2.qzv could not be saved (a pipe of that name "
+                                           "stands in its place). It is left as it stands."});
+  EXPECT_EQ(std::filesystem::symlink_status(place).type(), std::filesystem::file_type::fifo);
+}
+
+// A user's settings file (any name, any folder) that is a link to a file
+// kept elsewhere is written through it; one that cannot be written gives
+// the cause its Save tells, in words for a folder of the user's.
+TEST(PrintSettings, AUsersFileIsWrittenThroughItsLinkAndAFailureHasItsCause) {
+  TempProgramFolder folder;
+  testsupport::OutsideFolder out;
+  out.write("kept.ups", "old\r\n");
+  std::filesystem::create_symlink(out.file("kept.ups"), folder.file("Mine.ups"));
+  ASSERT_TRUE(WritePrintSettingsRecord(folder.file("Mine.ups"), sample()));
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(folder.file("Mine.ups"))));
+  EXPECT_EQ(out.read("kept.ups").substr(0, 25), "Last-Print-Settings.qzv\r\n");
+
+  std::filesystem::create_symlink(out.file("gone") / "x.ups", folder.file("Gone.ups"));
+  ASSERT_EQ(mkfifo(folder.file("Pipe.ups").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* cause;
+  } places[] = {{"Gone.ups", "a broken link of that name stands in its place"},
+                {"Pipe.ups", "a pipe of that name stands in its place"}};
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.name);
+    EXPECT_FALSE(WritePrintSettingsRecord(folder.file(p.name), sample()));
+    EXPECT_EQ(UserFileCauseText(platform::LastFileError()), p.cause);
+  }
+  EXPECT_EQ(out.names(), std::vector<std::string>{"kept.ups"});
+  EXPECT_EQ(UserFileCauseText(EACCES), "the folder or the file is read-only");
+  EXPECT_EQ(UserFileCauseText(ENOSPC), "the disk is full");
+  EXPECT_FALSE(WritePrintSettingsRecord(folder.file("No folder") / "x.ups", sample()));
+  EXPECT_EQ(UserFileCauseText(platform::LastFileError()), "its folder is not there");
 }

@@ -1,0 +1,325 @@
+// Every file the calendar writes by one rule, worked as a user works it:
+// settings files kept in a folder outside and linked back stay links and
+// get the exit's save (a link to nothing is told with its place); a pipe
+// where the print dialog keeps its last settings is told once with its
+// cause, as is a pipe where the user saves a settings file; the JPEG takes
+// its file's place whole, never by way of a link beside it, and a link to a
+// read-only file the user keeps elsewhere gets it through the link. Each
+// run starts with something other than a file where the calendar's own
+// pictures pass through their scratch file `tmp` (a folder with a file of
+// the user's in it, a pipe, a socket): view 1 is whole all the same, and
+// that place is left as it stands.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/LibjpegReference.h"
+#include "support/OnScreen.h"
+#include "support/OutsideFolder.h"
+#include "support/PlacesInTheWay.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+namespace fs = std::filesystem;
+using testsupport::OutsideFolder;
+using testsupport::PlaceKind;
+
+// What a user leaves at `tmp`: the kinds of PlacesInTheWay, a folder with
+// a note of the user's in it.
+void MakeScratchPlace(const Session& s, PlaceKind kind) {
+  if (kind == PlaceKind::Folder) {
+    ASSERT_TRUE(fs::create_directory(s.file("tmp")));
+    ASSERT_TRUE(platform::WriteAllBytes(s.file("tmp") / "notes.txt", "mine\n"));
+    return;
+  }
+  ASSERT_TRUE(testsupport::MakePlace(kind, s.file("tmp")));
+}
+
+void ExpectScratchPlaceStands(const Session& s, PlaceKind kind) {
+  EXPECT_EQ(fs::symlink_status(s.file("tmp")).type(), testsupport::PlaceType(kind)) << "tmp is gone";
+  if (kind == PlaceKind::Folder) {
+    EXPECT_EQ(platform::ReadAllBytes(s.file("tmp") / "notes.txt"), "mine\n");
+  }
+}
+
+// One of the calendar's own pictures as its resource holds it.
+QImage OwnPicture(const char* name) {
+  return QImage(QString::fromStdString((fs::path(JYX_SOURCE_DIR) / "resources/JYX" / name).string()))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the pixels of `picture` inside its one-pixel frame that the
+// grab shows at (left, top), each channel within `tolerance`; the best of
+// the places a pixel or two off, as a frame or a border may shift it.
+double ShareShown(const QImage& shot, const QImage& picture, int left, int top, int tolerance = 24) {
+  double best = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      int same = 0, all = 0;
+      for (int y = 1; y + 1 < picture.height(); ++y)
+        for (int x = 1; x + 1 < picture.width(); ++x) {
+          const QRgb want = picture.pixel(x, y);
+          const Rgb got = PixelOf(shot, left + dx + x, top + dy + y);
+          ++all;
+          same += std::abs(got.r - qRed(want)) <= tolerance && std::abs(got.g - qGreen(want)) <= tolerance &&
+                  std::abs(got.b - qBlue(want)) <= tolerance;
+        }
+      if (all) best = std::max(best, double(same) / all);
+    }
+  return best;
+}
+
+// Places in view 1's Main size (window pixels): the heading strip's top
+// left, and the date bar's (the menu panels shown).
+constexpr int kHeadingLeft = 41, kHeadingTop = 40;
+constexpr int kDateBarLeft = 41, kDateBarTop = 369;
+
+// View 1 (Main) whole: its heading strip and the three icons of its date
+// bar (today's date, the vertical calendar, the agenda) show the pictures
+// the calendar carries, the menu panels brought and the pointer beside the
+// window.
+void ExpectView1Whole(Session& s, const Window& view1, const std::string& shot) {
+  BringMenus(s, view1);
+  s.moveTo(view1.x + view1.width + 40, view1.y + 10);
+  ASSERT_TRUE(s.settle());
+  const QImage picture = s.screenshot(view1, shot);
+  const struct {
+    const char* resource;
+    int left, top;
+  } shown[] = {{"FormSmallHeading05.jpg", kHeadingLeft, kHeadingTop},
+               {"calendar3.gif", kDateBarLeft + 163 + 7, kDateBarTop + 4},
+               {"calvert.gif", kDateBarLeft + 205 + 7, kDateBarTop + 4},
+               {"Agenda-Icon.gif", kDateBarLeft + 247 + 7, kDateBarTop + 4}};
+  for (const auto& p : shown) EXPECT_GT(ShareShown(picture, OwnPicture(p.resource), p.left, p.top), 0.9) << p.resource;
+}
+
+// JYX started, its view 1 whole (ExpectView1Whole), and view 1's export
+// window opened from its File button; the window once the screen has
+// settled.
+std::optional<Window> StartToExportWindow(Session& s, const std::string& view1Shot) {
+  if (!s.start()) return std::nullopt;
+  const auto view1 = WaitForSize(s, 433, 460);
+  if (!view1 || !s.settle()) return std::nullopt;
+  ExpectView1Whole(s, *view1, view1Shot);
+  s.moveTo(*view1, 132, 407);
+  const auto beforeFile = s.mappedIds();
+  s.click(*view1, 132, 407);  // File
+  const auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, 60s);
+  if (!exportWindow || !s.settle()) return std::nullopt;
+  return exportWindow;
+}
+
+// The Main view 1's panel Exit.
+void ExitFromView1(Session& s) {
+  const auto menus = View1WithMenus(s);
+  ASSERT_TRUE(menus);
+  s.click(*menus, 366, 408);  // Exit
+}
+
+bool IsLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
+
+ino_t InodeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+// The settings files moved to a folder outside and linked back, the month
+// shown (PlanData.qzv) set to March 2010 there, and Cal1-SearchBarData.qzv a
+// link to a folder that is gone; `tmp` a folder with the user's note in it.
+// The start reads them through the links (view 1 whole); the month
+// caption's click steps to April; Exit says once that
+// Cal1-SearchBarData.qzv is a broken link, and every other settings file
+// is still a link whose file outside got the exit's save (April 2010 in
+// PlanData.qzv); nothing else is made outside, and the folder at `tmp`
+// stands with the note.
+TEST(WritersOnScreen, SettingsKeptElsewhereGetTheExitsSaveThroughTheirLinks) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("RecentNamesSort.qzv", " 0 \r\n");
+  s.writeFile("PlanData.qzv", "2010\r\n 3\r\n");
+  MakeScratchPlace(s, PlaceKind::Folder);
+  OutsideFolder out;
+  const char* linked[] = {"Pref.qzv",     "PlanData.qzv", "TipCheckCalSmall.qzv", "CmboItemCheck.qzv",
+                          "ChartWheel.qzv", "F1tipRun.qzv", "RecentNamesSort.qzv"};
+  std::vector<ino_t> before;
+  for (const char* f : linked) {
+    out.write(f, s.readFile(f));
+    fs::remove(s.file(f));
+    fs::create_symlink(out.file(f), s.file(f));
+    before.push_back(InodeOf(out.file(f)));
+  }
+  fs::remove(s.file("Cal1-SearchBarData.qzv"));
+  fs::create_symlink(out.file("gone") / "Cal1-SearchBarData.qzv", s.file("Cal1-SearchBarData.qzv"));
+
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1 && s.settle());
+  ExpectView1Whole(s, *view1, "onscreen_writers_settings_links_view1");
+  s.click(*view1, 100, 113);  // the month caption: the next month
+  ASSERT_TRUE(s.settle());
+  ExitFromView1(s);
+  std::string words;
+  ASSERT_TRUE(AnswerBox(s, "Save Problem:", "onscreen_writers_settings_links_exit_box", &words)) << "no box at the exit";
+  const auto status = s.waitForExit(60s);
+  ASSERT_TRUE(status) << "JYX did not end";
+  EXPECT_EQ(*status, 0);
+  EXPECT_NE(words.find("The file Cal1-SearchBarData.qzv could not be saved (a broken link of that name stands in its "
+                       "place). It is left as it stands."),
+            std::string::npos)
+      << words;
+
+  for (size_t i = 0; i < std::size(linked); ++i) {
+    EXPECT_TRUE(IsLink(s.file(linked[i]))) << linked[i] << " is no longer a link";
+    EXPECT_NE(InodeOf(out.file(linked[i])), before[i]) << linked[i] << " outside got no save";
+  }
+  EXPECT_EQ(out.read("PlanData.qzv"), "2010\r\n 4\r\n");
+  EXPECT_TRUE(IsLink(s.file("Cal1-SearchBarData.qzv")));
+  std::vector<std::string> names(std::begin(linked), std::end(linked));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(out.names(), names);
+  ExpectScratchPlaceStands(s, PlaceKind::Folder);
+}
+
+// A pipe where the print dialog of view 1 keeps its last settings, and one
+// at `tmp`. File, Print Output, Close: one box says the settings file could
+// not be saved and that a pipe stands in its place; a second Print Output
+// and Close say nothing more. Settings, Save, a name that is a broken link:
+// its box gives that cause too. View 1 is whole, and both pipes stand.
+TEST(WritersOnScreen, PrintSettingsThatCannotBeSavedAreToldWithTheirCause) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  MakeScratchPlace(s, PlaceKind::Pipe);
+  ASSERT_TRUE(testsupport::MakePlace(PlaceKind::Pipe, s.file("Last-Print-Settings.qzv")));
+  OutsideFolder out;
+  fs::create_symlink(out.file("gone") / "mine.ups", s.file("mine.ups"));
+
+  auto exportWindow = StartToExportWindow(s, "onscreen_writers_print_pipe_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time == 0 ? "the first Close" : "the second Close");
+    const auto beforePrint = s.mappedIds();
+    s.click(*exportWindow, 580, 352);  // Print Output
+    const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
+    ASSERT_TRUE(printWindow && s.settle());
+    if (time == 1) {
+      // Settings, Save, and a name that leads nowhere.
+      s.moveTo(*printWindow, 588, 347);
+      ASSERT_TRUE(s.settle());
+      s.click(*printWindow, 588, 347);  // Settings
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*printWindow, 588, 368);
+      ASSERT_TRUE(s.settle());
+      const auto beforeSave = s.mappedIds();
+      s.click(*printWindow, 588, 368);  // Save
+      const auto dialog =
+          s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save Print Settings"; }, 60s);
+      ASSERT_TRUE(dialog && s.settle());
+      s.typeText(s.file("mine.ups").string());
+      const auto beforeReturn = s.mappedIds();
+      s.key("Return");
+      const auto box = s.waitForNewWindow(beforeReturn, [](const Window& w) { return w.title == kCaption; }, 60s);
+      ASSERT_TRUE(box) << "the Save said nothing";
+      s.screenshot(*box, "onscreen_writers_user_settings_box");
+      const std::string said = s.copyBoxText(30s);
+      EXPECT_NE(said.find("The print settings could not be saved to " + s.file("mine.ups").string() +
+                          " (a broken link of that name stands in its place)."),
+                std::string::npos)
+          << said;
+      s.key("Return");
+      ASSERT_TRUE(s.waitForWindowGone(*box, 60s));
+      ASSERT_TRUE(s.settle());
+    }
+    const auto beforeClose = s.mappedIds();
+    s.moveTo(*printWindow, 588, 508);
+    s.click(*printWindow, 588, 508);  // Close
+    if (time == 0) {
+      std::string words;
+      ASSERT_TRUE(AnswerBox(s, "Save Problem:", "onscreen_writers_print_pipe_box", &words)) << "Close said nothing";
+      EXPECT_NE(words.find("The file Last-Print-Settings.qzv could not be saved (a pipe of that name stands in its "
+                           "place). It is left as it stands."),
+                std::string::npos)
+          << words;
+    }
+    exportWindow = s.waitForNewWindow(beforeClose, 667, 533, 60s);
+    ASSERT_TRUE(exportWindow && s.settle()) << "no export window after Close";
+    EXPECT_TRUE(s.windowsTitled("Save Problem:").empty()) << "said again";
+  }
+  EXPECT_EQ(fs::symlink_status(s.file("Last-Print-Settings.qzv")).type(), fs::file_type::fifo);
+  EXPECT_TRUE(IsLink(s.file("mine.ups")));
+  EXPECT_TRUE(out.names().empty());
+  ExpectScratchPlaceStands(s, PlaceKind::Pipe);
+}
+
+// A folder D the user chose, with a link at three.jpg.part to a place
+// outside where nothing is, and two.jpg a link to a read-only JPEG the user
+// keeps outside; `tmp` a socket. Save as D/three.jpg: a plain JPEG file
+// there, the .part link as it stood, nothing made outside. Save as
+// D/two.jpg, Yes to replace it: two.jpg is still the link, and the file it
+// leads to holds the new JPEG, still read-only. No scratch file is left on
+// either side; view 1 is whole, and the socket stands.
+TEST(WritersOnScreen, TheJpegTakesItsPlaceWholeAndNeverByWayOfALink) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  MakeScratchPlace(s, PlaceKind::Socket);
+  OutsideFolder chosen, out;
+  fs::create_symlink(out.file("three-part.jpg"), chosen.file("three.jpg.part"));
+  out.write("two.jpg", "OLD");
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(out.file("two.jpg"), readOnly);
+  fs::create_symlink(out.file("two.jpg"), chosen.file("two.jpg"));
+
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_jpeg_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+
+  for (const char* name : {"three.jpg", "two.jpg"}) {
+    SCOPED_TRACE(name);
+    const auto beforeSave = s.mappedIds();
+    s.click(*exportWindow, 575, 331);  // Save
+    const auto fileDialog =
+        s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save As ..."; }, 60s);
+    ASSERT_TRUE(fileDialog && s.settle());
+    s.typeText(chosen.file(name).string());
+    const auto beforeReturn = s.mappedIds();
+    s.key("Return");
+    if (std::string(name) == "two.jpg") {
+      // The file dialog asks before the file the link leads to is replaced.
+      const auto ask = s.waitForNewWindow(
+          beforeReturn, [&](const Window& w) { return w.title == "Save As ..." && w.id != fileDialog->id; }, 60s);
+      ASSERT_TRUE(ask && s.settle()) << "no question before the replace";
+      s.screenshot(*ask, "onscreen_writers_jpeg_replace_question");
+      s.key("y");
+    }
+    const auto jpegDialog = s.waitForNewWindow(
+        beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 60s);
+    ASSERT_TRUE(jpegDialog && s.settle());
+    s.click(*jpegDialog, 191, 126);  // OK
+    ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 60s));
+    ASSERT_TRUE(s.settle());
+  }
+
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chosen.file("three.jpg"))));
+  const auto three = testsupport::DecodeJpeg(chosen.read("three.jpg"));
+  EXPECT_TRUE(three.ok) << three.error;
+  EXPECT_TRUE(IsLink(chosen.file("three.jpg.part")));
+  EXPECT_TRUE(IsLink(chosen.file("two.jpg")));
+  EXPECT_TRUE(out.read("two.jpg") == chosen.read("three.jpg")) << "the file two.jpg leads to holds no new JPEG";
+  EXPECT_EQ(fs::status(out.file("two.jpg")).permissions(), readOnly);
+  EXPECT_EQ(out.names(), std::vector<std::string>{"two.jpg"});
+  EXPECT_EQ(chosen.names(), (std::vector<std::string>{"three.jpg", "three.jpg.part", "two.jpg"}));
+  EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
+  ExpectScratchPlaceStands(s, PlaceKind::Socket);
+}
