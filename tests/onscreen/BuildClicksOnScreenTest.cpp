@@ -177,7 +177,9 @@ class HeldRows {
     if (!landed) {
       std::string shown;
       OnlyWindow(s, calendar, &shown);
-      ADD_FAILURE() << "no " << row.lands.name << " came; shown:" << shown;
+      // A box in its place (a pack that failed) says why.
+      const bool box = Shown(s).size() > 1;
+      ADD_FAILURE() << "no " << row.lands.name << " came; shown:" << shown << (box ? " " + s.copyBoxText(10s) : "");
       return false;
     }
     const bool left = s.waitForWindowGone(calendar, 60s);
@@ -259,6 +261,14 @@ class HeldRows {
   std::map<std::string, Files> written_;
 };
 
+// Runs the rows of a view in order; false when there is no X server to work.
+bool RunHeldRows(int view, const std::vector<Row>& rows) {
+  HeldRows held(view);
+  if (!held.start()) return false;
+  for (const Row& row : rows) held.run(row);
+  return true;
+}
+
 }  // namespace
 
 // View 2 as the start view, a month step held: Name and Main, each alone,
@@ -266,7 +276,7 @@ class HeldRows {
 // between the two. The first wins; the rest was aimed at view 2, which it
 // left.
 TEST(BuildClicksOnScreen, View2LeavesOnceForTheFirstClick) {
-  const Row rows[] = {
+  const bool ran = RunHeldRows(2, {
       {"name", {kName2}, kChooser},
       {"name_then_main", {kName2, kMain2}, kChooser},
       {"name_twice", {kName2, kName2}, kChooser},
@@ -274,10 +284,8 @@ TEST(BuildClicksOnScreen, View2LeavesOnceForTheFirstClick) {
       {"main", {kMain2}, kView1},
       {"main_then_name", {kMain2, kName2}, kView1},
       {"main_then_exit", {kMain2, kExit2}, kView1},
-  };
-  HeldRows held(2);
-  if (!held.start()) GTEST_SKIP() << "no X server with XTest";
-  for (const Row& row : rows) held.run(row);
+  });
+  if (!ran) GTEST_SKIP() << "no X server with XTest";
 }
 
 // View 1, its menu panel shown, a month step held: Name, File and Basic,
@@ -286,7 +294,7 @@ TEST(BuildClicksOnScreen, View2LeavesOnceForTheFirstClick) {
 // view 1, which it left (hidden for the chooser or the export window,
 // closed for view 2).
 TEST(BuildClicksOnScreen, View1LeavesOnceForTheFirstClick) {
-  const Row rows[] = {
+  const bool ran = RunHeldRows(1, {
       {"name", {kName1}, kChooser},
       {"name_twice", {kName1, kName1}, kChooser},
       {"name_then_basic", {kName1, kBasic1}, kChooser},
@@ -300,8 +308,6 @@ TEST(BuildClicksOnScreen, View1LeavesOnceForTheFirstClick) {
       {"basic_twice", {kBasic1, kBasic1}, kView2},
       {"basic_then_name", {kBasic1, kName1}, kView2},
       {"basic_then_exit", {kBasic1, kExit1}, kView2},
-  };
-  HeldRows held(1);
-  if (!held.start()) GTEST_SKIP() << "no X server with XTest";
-  for (const Row& row : rows) held.run(row);
+  });
+  if (!ran) GTEST_SKIP() << "no X server with XTest";
 }
