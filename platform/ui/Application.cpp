@@ -115,8 +115,15 @@ class UiApplication::ClickKeeper : public QObject {
   // reached its window, go on.
   bool dropsAtOnce(QWindow* window, const QMouseEvent* mouse) {
     if (mouse->type() == QEvent::MouseButtonRelease) return dropsReleaseOfDropped(mouse->button());
-    if (Stands(window)) return false;
-    dropped_ |= mouse->button();
+    return dropsPressUnless(Stands(window), mouse->button());
+  }
+
+  // A press is dropped unless it `goes`; a press of the button comes after
+  // the release of the one before it, so an earlier drop is over either way.
+  bool dropsPressUnless(bool goes, Qt::MouseButton button) {
+    dropped_ &= ~button;
+    if (goes) return false;
+    dropped_ |= button;
     return true;
   }
 
@@ -165,9 +172,7 @@ class UiApplication::ClickKeeper : public QObject {
       return h.window && !blocked(h.window);
     }
     const bool left = std::find(left_.begin(), left_.end(), h.window) != left_.end();
-    if (h.window && !blocked(h.window) && !left && Stands(h.window)) return true;
-    dropped_ |= h.button;
-    return false;
+    return !dropsPressUnless(h.window && !blocked(h.window) && !left && Stands(h.window), h.button);
   }
 
   // A window blocked by a modal box takes no click.
