@@ -8,6 +8,10 @@
 namespace jyx {
 
 void CloseFromOutsideWhenFree(platform::Form& window, const ViewState& view, std::function<void()> close) {
+  // A close that reaches a window no longer shown was asked while it stood,
+  // behind a click that the program took first and that left the window:
+  // there is nothing left to close.
+  if (!window.isVisible()) return;
   if (view.Busy != 1) {
     close();
     return;
@@ -18,7 +22,7 @@ void CloseFromOutsideWhenFree(platform::Form& window, const ViewState& view, std
       [shown, &view, close = std::move(close)] {
         // A handler that ran first may have started other work meanwhile:
         // asked again, the close then waits for that too.
-        if (shown && shown->isVisible()) CloseFromOutsideWhenFree(*shown, view, close);
+        if (shown) CloseFromOutsideWhenFree(*shown, view, close);
       });
 }
 

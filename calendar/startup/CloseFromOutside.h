@@ -12,9 +12,9 @@
 namespace jyx {
 
 // Runs `close` at once while `view` is not busy. Else it runs as soon as
-// the work is over and the program waits for input again, if `window` is
-// still shown then (a window that the work closed or hid has nothing left
-// to close).
+// the work is over and the program waits for input again. Either way only
+// while `window` is still shown: a window that the work, or a click taken
+// before the close, closed or hid has nothing left to close.
 void CloseFromOutsideWhenFree(platform::Form& window, const ViewState& view, std::function<void()> close);
 
 }  // namespace jyx

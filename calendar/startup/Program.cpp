@@ -17,4 +17,8 @@ Program::~Program() {
   splash.reset();
 }
 
+bool IsOpenCalendarWindow(const Program& program, const platform::Form& window) {
+  return program.frontWindow == &window && window.isVisible();
+}
+
 }  // namespace jyx

@@ -86,4 +86,12 @@ struct Program {
   std::unique_ptr<platform::Form> view1Window;
 };
 
+// Whether `window` is the program's open calendar window: the one it opened
+// last (frontWindow), shown. One calendar window is open at a time, and only
+// that one takes its menu's commands: input that reaches a calendar window
+// after a click before it left that window (a release whose press came
+// first, input the program was too busy to take at once) opens no second
+// window and ends nothing.
+bool IsOpenCalendarWindow(const Program& program, const platform::Form& window);
+
 }  // namespace jyx

@@ -279,6 +279,9 @@ void frmCalendarSmall::SearchButtonReleased(int number) {
 // Name, File, Basic, Help, Options and Exit of menu panel 2.
 void frmCalendarSmall::PanelButtonReleased(int number) {
   AppState& a = app();
+  // A window already left (hidden for the chooser, the export window or
+  // view 2) takes no command.
+  if (!IsOpenCalendarWindow(program_, *this)) return;
   const GroupButton b = GroupOf(*this, 2)[size_t(number - 1)];
   Menu2Hover[size_t(number)] = 1;
   PaintMenuFace(b.face, b.label, b.captionTop, 1, 0);
@@ -502,6 +505,7 @@ void frmCalendarSmall::PicMenuBase_MouseMove() {
 // Compact menu bar: Exit and Menu.
 void frmCalendarSmall::lblCmdExit_MouseUp(int, int, float, float) {
   AppState& a = app();
+  if (!IsOpenCalendarWindow(program_, *this)) return;
   a.view.WindowOpenFlags[1] = 1;
   a.view.ReturnView = 1;
   a.prefs.StartView = 1;

@@ -181,6 +181,9 @@ void frmCalendar2::lightMenuButton(MenuButton b) {
 
 void frmCalendar2::MenuLabelReleased(MenuButton b, int Button) {
   AppState& a = app();
+  // A window already left (closed for another window, hidden for the export
+  // window) takes no command.
+  if (!IsOpenCalendarWindow(program_, *this)) return;
   switch (b) {
     case MenuButton::Back:
     case MenuButton::Next:

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/XcbConnection.h"
@@ -38,7 +39,8 @@ void InitUi() {
 
 // Counts the user inputs being handled (nested when a handler lets events
 // run) and keeps the button events that would reach a disabled control
-// meanwhile; see UiApplication.
+// meanwhile; answers them once their window can take them, as long as it
+// still stands; see UiApplication.
 class UiApplication::ClickKeeper : public QObject {
  public:
   // Called around the delivery of every input event to a window.
@@ -65,21 +67,10 @@ class UiApplication::ClickKeeper : public QObject {
       pressed_ = ControlAt(window, mouse->position());
       pressedButton_ = mouse->button();
     }
-    if (held_.empty()) {
-      // Only while another input is still being handled (this one's own
-      // delivery counts one).
-      if (handling_ < 2) return false;
-      if (type == QEvent::MouseButtonRelease) {
-        // The release of a press a control took, come while that press is
-        // still handled (a tap) and its work has disabled the control (a
-        // calendar being built): kept until the control can take it, as it
-        // takes the release of a slower click, so the press ends there.
-        if (!pressed_ || pressed_->isEnabled() || mouse->button() != pressedButton_) return false;
-      } else {
-        // A press aimed at a disabled control.
-        QWidget* target = ControlAt(window, mouse->position());
-        if (!target || target->isEnabled()) return false;
-      }
+    if (held_.empty() && !keeps(window, mouse)) {
+      if (!dropsAtOnce(window, mouse)) return false;
+      if (type != QEvent::MouseButtonRelease) pressed_ = nullptr;
+      return true;
     }
     const bool endsPress = type == QEvent::MouseButtonRelease && mouse->button() == pressedButton_;
     QPointer<QWidget> pressedControl = endsPress ? pressed_ : nullptr;
@@ -99,6 +90,59 @@ class UiApplication::ClickKeeper : public QObject {
     QPointer<QWidget> pressed;  // a release: the control its press was aimed at
   };
 
+  // Whether a button event that comes while nothing is kept is kept: only
+  // while another input is still being handled (this one's own delivery
+  // counts one).
+  bool keeps(QWindow* window, const QMouseEvent* mouse) const {
+    if (handling_ < 2) return false;
+    if (mouse->type() == QEvent::MouseButtonRelease) {
+      // The release of a press a control took, come while that press is
+      // still handled (a tap) and its work has disabled the control (a
+      // calendar being built): kept until the control can take it, as it
+      // takes the release of a slower click, so the press ends there.
+      return pressed_ && !pressed_->isEnabled() && mouse->button() == pressedButton_;
+    }
+    // A press aimed at a disabled control.
+    QWidget* target = ControlAt(window, mouse->position());
+    return target && !target->isEnabled();
+  }
+
+  // A press that reaches a window which no longer stands (closed, hidden or
+  // minimised since) was made while it stood, and the program, busy, takes
+  // it only now: a build that let no input run, a click before it that left
+  // for another window. It is dropped, and with it the release that ends
+  // it. A press of a window that stands, and the release of any press that
+  // reached its window, go on.
+  bool dropsAtOnce(QWindow* window, const QMouseEvent* mouse) {
+    if (mouse->type() == QEvent::MouseButtonRelease) return dropsReleaseOfDropped(mouse->button());
+    return dropsPressUnless(Stands(window), mouse->button());
+  }
+
+  // A press is dropped unless it `goes`; a press of the button comes after
+  // the release of the one before it, so an earlier drop is over either way.
+  bool dropsPressUnless(bool goes, Qt::MouseButton button) {
+    dropped_ &= ~button;
+    if (goes) return false;
+    dropped_ |= button;
+    return true;
+  }
+
+  // The release of a press that was dropped is dropped too.
+  bool dropsReleaseOfDropped(Qt::MouseButton button) {
+    if (!(dropped_ & button)) return false;
+    dropped_ &= ~button;
+    return true;
+  }
+
+  // A window of the program stands while it is shown and not minimised.
+  // Hints and popups are left to Qt.
+  static bool Stands(QWindow* window) {
+    if (!window) return false;
+    if (window->type() == Qt::ToolTip || window->type() == Qt::Popup) return true;
+    QWidget* top = QWidget::find(window->winId());
+    return !top || (top->isVisible() && !top->isMinimized());
+  }
+
   // The first kept event is the release of a press whose control is still
   // disabled, while an input is still being handled: it waits for that
   // handling to end. Not while a modal box is up: the control's window
@@ -116,29 +160,52 @@ class UiApplication::ClickKeeper : public QObject {
     return target ? target : top;
   }
 
+  // Whether a kept event is handed to its window now. A press only while
+  // its window still stands in front: open, shown, not minimised, not
+  // blocked by a modal box opened since, and not left for another window by
+  // an event handed on before it. A release when its window is still open
+  // and not blocked, unless its press was dropped: it ends a press that
+  // reached its control, even one that left the window.
+  bool handsOn(const Held& h) {
+    if (h.type == QEvent::MouseButtonRelease) {
+      if (dropsReleaseOfDropped(h.button)) return false;
+      return h.window && !blocked(h.window);
+    }
+    const bool left = std::find(left_.begin(), left_.end(), h.window) != left_.end();
+    return !dropsPressUnless(h.window && !blocked(h.window) && !left && Stands(h.window), h.button);
+  }
+
+  // A window blocked by a modal box takes no click.
+  static bool blocked(QWindow* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    QWidget* top = QWidget::find(window->winId());
+    return !top || top->window() != modal->window();
+  }
+
   // Hands the kept events to their windows in order; those that come while
   // one of them is handled join the end of the queue. A release whose
   // control is still disabled while its press is handled waits, with all
-  // after it, for that handling to end.
+  // after it, for that handling to end. An event whose handling takes the
+  // user away from its window (closes, hides or minimises it, for another
+  // window) leaves that window: the presses kept for it after that event
+  // are dropped.
   void answerHeld() {
     answering_ = true;
     while (!held_.empty()) {
       const Held h = held_.front();
       if (frontWaits()) break;
       held_.pop_front();
-      if (!h.window) continue;
-      // A window blocked by a modal box opened since takes no click.
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        QWidget* top = QWidget::find(h.window->winId());
-        if (!top || top->window() != modal->window()) continue;
-      }
+      if (!handsOn(h)) continue;
       const QPointF local = h.window->mapFromGlobal(h.global);
       QMouseEvent e(h.type, local, local, h.global, h.button, h.buttons, h.modifiers);
       const QEvent* before = handingOn_;
       handingOn_ = &e;
       QCoreApplication::sendEvent(h.window, &e);
       handingOn_ = before;
+      if (!Stands(h.window)) left_.push_back(h.window);
     }
+    if (held_.empty()) left_.clear();
     answering_ = false;
   }
 
@@ -149,6 +216,10 @@ class UiApplication::ClickKeeper : public QObject {
   Qt::MouseButton pressedButton_ = Qt::NoButton;
   const QEvent* handingOn_ = nullptr;
   std::deque<Held> held_;
+  // The windows that events handed on from the queue have left.
+  std::vector<QPointer<QWindow>> left_;
+  // The buttons whose press was dropped and whose release is still to come.
+  Qt::MouseButtons dropped_;
 };
 
 UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv), keeper_(new ClickKeeper) {

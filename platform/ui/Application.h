@@ -31,7 +31,14 @@ struct PreparedUi {
 // handed to its window again once that handling is over, or as soon as the
 // program waits for input again (a modal window opened by that handling).
 // It is then answered on whatever is under it (a control still disabled
-// ignores it).
+// ignores it), but only while the window it was aimed at still stands in
+// front: open, shown, not minimised, not blocked by a modal box. Once a kept
+// event has taken the user to another window (its handling closed, hid or
+// minimised its own), the presses kept after it for the window it left are
+// dropped, with their releases. So is a press that reaches a window no
+// longer shown however it was held back (a build that let no input run): it
+// was made while the window stood. The release of a press that reached its
+// window still goes there, so that press ends.
 //
 // A press ends with its release at the control that took it, however fast
 // the release comes: a release that comes while the press is still handled

@@ -333,4 +333,23 @@ inline void EmptyNamesBox(Session& s, const Window& chooser) {
   ASSERT_TRUE(s.settle());
 }
 
+// JyxEph made into a script that holds a month's or year's ephemeris while
+// the file Go is missing: it marks the request (the file Asked) and waits,
+// so the calendar asking it is certainly in the middle of its build; with Go
+// it lets the built pack answer. The wait ends by itself when the folder
+// goes (a test that failed) or after a minute.
+inline void HoldEphemerisUntilGo(Session& s) {
+  namespace fs = std::filesystem;
+  fs::rename(s.file("JyxEph"), s.file("JyxEph-built"));
+  s.writeFile("JyxEph",
+              "#!/bin/sh\n"
+              "if [ ! -e Go ] && grep -q EPC EphSel.qzv 2>/dev/null; then\n"
+              "  : > Asked\n"
+              "  n=0\n"
+              "  while [ ! -e Go ] && [ -e CheckMain.qzv ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n"
+              "fi\n"
+              "exec ./JyxEph-built\n");
+  fs::permissions(s.file("JyxEph"), fs::perms::owner_all);
+}
+
 }  // namespace testsupport::onscreen

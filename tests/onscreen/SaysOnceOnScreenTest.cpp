@@ -530,26 +530,6 @@ TEST(SaysOnceOnScreen, ViewTwoClosedFromOutsideEndsTheProgramAsItsExitDoes) {
   EXPECT_EQ(s.readFile("CheckMain.qzv").substr(0, 1), "0");
 }
 
-namespace {
-
-// JyxEph made into a script that holds a month's or year's ephemeris while
-// the file Go is missing: it marks the request (the file Asked) and waits,
-// so the calendar asking it is certainly in the middle of its build; with Go
-// it lets the built pack answer. The wait ends by itself when the folder
-// goes (a test that failed) or after a minute.
-void holdEphemerisUntilGo(Session& s) {
-  fs::rename(s.file("JyxEph"), s.file("JyxEph-built"));
-  packScript(s, "JyxEph",
-             "if [ ! -e Go ] && grep -q EPC EphSel.qzv 2>/dev/null; then\n"
-             "  : > Asked\n"
-             "  n=0\n"
-             "  while [ ! -e Go ] && [ -e CheckMain.qzv ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n"
-             "fi\n"
-             "exec ./JyxEph-built");
-}
-
-}  // namespace
-
 // A calendar window closed from outside (the window manager's close) while
 // it is being built, its month asked of the ephemeris pack: the close is
 // not lost. Once the build is over the program ends as the window's Exit
@@ -577,7 +557,7 @@ TEST(SaysOnceOnScreen, ACloseFromOutsideDuringABuildEndsTheProgramOnceTheBuildIs
         prefs = " 2 \r\n 1 \r\n" + prefs.substr(prefs.find("\r\n", prefs.find("\r\n") + 2) + 2);
         s.writeFile("Pref.qzv", prefs);
       }
-      holdEphemerisUntilGo(s);
+      HoldEphemerisUntilGo(s);
       if (!row.heldAtTheStart) s.writeFile("Go", "");
       ASSERT_TRUE(s.start());
       const auto calendar = [&](const Window& w) {

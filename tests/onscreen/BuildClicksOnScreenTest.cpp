@@ -1,0 +1,313 @@
+// Clicks made while a calendar window builds a month, on the real JYX: the
+// month held at the ephemeris pack (a script in its place waits for the file
+// Go), the clicks made on the window meanwhile, then the pack let go. A click
+// made during a build is answered after it, but only while the window it was
+// aimed at still stands: the first click that leaves for another window wins,
+// and the clicks after it for the window it left are dropped. Each row ends
+// with one window of the program, the one that first click brings, and the
+// files that click writes, byte for byte as that click alone writes them;
+// the way back from that window brings one calendar window again.
+//
+// The rows of a view share one run of the program while each ends where it
+// began: the way back leads to the calendar window, and a month step not held
+// (Go in place) puts it back on the month the rows start from. A row that
+// leaves anything else behind ends that run; the next row starts a fresh one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "onscreen/OnScreenSteps.h"
+#include "support/OnScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport::onscreen;
+
+// A window of the program, known by its size.
+struct Kind {
+  const char* name;
+  int width, height;
+};
+constexpr Kind kView1{"view 1", 433, 460};
+constexpr Kind kView2{"view 2", 800, 539};
+constexpr Kind kChooser{"the person chooser", 654, 442};
+constexpr Kind kExport{"the export window", 667, 533};
+
+bool IsA(const Window& w, const Kind& k) { return w.width == k.width && w.height == k.height; }
+
+// What the user does while the month is held: a click at a place of the
+// calendar window, or the window closed from outside.
+struct Act {
+  const char* what;
+  int x = -1, y = -1;  // -1: closed from outside
+};
+const Act kClosed{"closed from outside"};
+
+// View 2's menu buttons, in pixels of its window.
+const Act kName2{"Name", 722, 430}, kMain2{"Main", 722, 457}, kExit2{"Exit", 722, 488};
+// View 1's menu panel (brought at the start of the run; once chosen it
+// stays).
+const Act kName1{"Name", 72, 407}, kFile1{"File", 132, 407}, kBasic1{"Basic", 192, 407}, kExit1{"Exit", 366, 408};
+
+// Every file a leaving click writes, those the exit writes, and the gate
+// the exit closes: a click answered that should not have been shows here.
+const char* const kFiles[] = {"ActiveData.qzv",  "PlanData.qzv",       "Pref.qzv",         "TipCheckCalSmall.qzv",
+                              "CmboItemCheck.qzv", "Cal1-SearchBarData.qzv", "RecentNamesSort.qzv", "F1tipRun.qzv",
+                              "ChartWheel.qzv",  "Help.qzv",           "CheckMain.qzv"};
+using Files = std::map<std::string, std::string>;
+
+// The files above marked as written long ago (those there); then the files
+// written since, with their bytes, and those that went, with none.
+const std::filesystem::file_time_type kLongAgo = std::filesystem::file_time_type::clock::now() - 24h * 400;
+std::vector<std::string> MarkFilesOld(const Session& s) {
+  std::vector<std::string> there;
+  for (const char* f : kFiles)
+    if (s.fileExists(f)) {
+      std::filesystem::last_write_time(s.file(f), kLongAgo);
+      there.push_back(f);
+    }
+  return there;
+}
+Files WrittenSince(const Session& s, const std::vector<std::string>& there) {
+  Files out;
+  for (const std::string& f : there)
+    if (!s.fileExists(f) || std::filesystem::last_write_time(s.file(f)) != kLongAgo) out[f] = s.readFile(f);
+  for (const char* f : kFiles)
+    if (s.fileExists(f) && std::find(there.begin(), there.end(), f) == there.end()) out[f] = s.readFile(f);
+  return out;
+}
+
+// The windows of JYX (hints aside).
+std::vector<Window> Shown(const Session& s) {
+  std::vector<Window> out;
+  for (const Window& w : s.programWindows())
+    if (w.pid == s.pid() && !w.hint) out.push_back(w);
+  return out;
+}
+
+// Whether `w` is the only window of JYX, by its id; else what stands, by
+// size, for the failure's message.
+bool OnlyWindow(const Session& s, const Window& w, std::string* what) {
+  const std::vector<Window> shown = Shown(s);
+  for (const Window& o : shown) *what += " " + std::to_string(o.width) + "x" + std::to_string(o.height);
+  if (shown.empty()) *what = " none";
+  return shown.size() == 1 && shown.front().id == w.id;
+}
+
+struct Row {
+  const char* what;
+  std::vector<Act> acts;  // the first alone: the reference its row is held to
+  Kind lands;             // the one window the row ends with
+};
+
+// The rows of one calendar window, on as few runs of JYX as they allow.
+class HeldRows {
+ public:
+  // view: the calendar window the runs start in (1 or 2).
+  explicit HeldRows(int view) : view_(view), calendarKind_(view == 2 ? kView2 : kView1) {}
+
+  // False when there is no X server to work.
+  bool start() {
+    run_ = std::make_unique<Session>();
+    if (!run_->haveDisplay()) return false;
+    Session& s = *run_;
+    WriteRestoredFolder(s);
+    if (view_ == 2) s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+    HoldEphemerisUntilGo(s);
+    s.writeFile("Go", "");
+    EXPECT_TRUE(s.start());
+    calendar_ = WaitForSize(s, calendarKind_.width, calendarKind_.height);
+    EXPECT_TRUE(calendar_ && s.settle()) << "no " << calendarKind_.name << " at the start";
+    if (calendar_ && view_ == 1) BringMenus(s, *calendar_);
+    return true;
+  }
+
+  // Runs a row; a row that does not end where it began (its calendar window
+  // alone, on the first month) ends the run, and the next starts a fresh one.
+  void run(const Row& row) {
+    SCOPED_TRACE(row.what);
+    if (!calendar_ && !start()) return;
+    bool clean = false;
+    [&] {
+      ASSERT_TRUE(calendar_) << "no " << calendarKind_.name << " to start from";
+      clean = held(row) && wayBack(row.lands);
+    }();
+    if (!clean) calendar_.reset();
+  }
+
+ private:
+  // The month step held, the row's acts, the pack let go: the window the row
+  // lands in, alone, and the files. False when the run cannot go on.
+  bool held(const Row& row) {
+    Session& s = *run_;
+    const Window calendar = *calendar_;
+    const auto there = MarkFilesOld(s);
+    std::filesystem::remove(s.file("Go"));
+    if (view_ == 2) {
+      ByWayOf(s, calendar, 722, 337, 722, 470);
+      s.click(calendar, 722, 403);  // Next
+    } else {
+      s.click(calendar, 216, 116);  // the caption bar: the next month
+    }
+    if (!s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) {
+      ADD_FAILURE() << "the month was never asked";
+      return false;
+    }
+    // The pointer comes to view 1's menu panel from outside the window, as
+    // a user brings it there, so that it crosses no day of the month.
+    if (view_ == 1) s.moveTo(calendar.x - 40, calendar.y + 407, 1);
+    for (const Act& a : row.acts) {
+      if (a.x < 0)
+        s.closeFromOutside(calendar);
+      else
+        s.click(calendar, a.x, a.y);
+    }
+    const auto mapped = s.mappedIds();
+    std::filesystem::remove(s.file("Asked"));
+    s.writeFile("Go", "");
+
+    const auto landed = s.waitForNewWindow(mapped, [&](const Window& w) { return IsA(w, row.lands); }, 90s);
+    if (!landed) {
+      std::string shown;
+      OnlyWindow(s, calendar, &shown);
+      // A box in its place (a pack that failed) says why.
+      const bool box = Shown(s).size() > 1;
+      ADD_FAILURE() << "no " << row.lands.name << " came; shown:" << shown << (box ? " " + s.copyBoxText(10s) : "");
+      return false;
+    }
+    const bool left = s.waitForWindowGone(calendar, 60s);
+    EXPECT_TRUE(left) << "the " << calendarKind_.name << " stayed";
+    EXPECT_TRUE(s.settle());
+    s.screenshot(*landed, std::string("build_clicks_view") + std::to_string(view_) + "_" + row.what);
+    std::string shown;
+    const bool alone = OnlyWindow(s, *landed, &shown);
+    EXPECT_TRUE(alone) << row.lands.name << " is not alone; shown:" << shown;
+
+    // The files: those the first click alone writes, as it writes them.
+    const Files written = WrittenSince(s, there);
+    const std::string reference = row.acts.front().what;
+    if (row.acts.size() == 1) {
+      written_[reference] = written;
+    } else if (const auto r = written_.find(reference); r != written_.end()) {
+      const Files& alone = r->second;
+      for (const char* f : kFiles) {
+        EXPECT_EQ(written.count(f), alone.count(f)) << f << (written.count(f) ? " written" : " not written");
+        if (written.count(f) && alone.count(f)) {
+          EXPECT_EQ(written.at(f), alone.at(f)) << f;
+        }
+      }
+    } else {
+      ADD_FAILURE() << "no reference run of " << reference << " alone";
+    }
+    return left && alone;
+  }
+
+  // From the window a row landed in back to the calendar window, alone, and
+  // back on the month the rows start from (a month step not held). False
+  // when it did not come so.
+  bool wayBack(const Kind& from) {
+    Session& s = *run_;
+    const auto there = s.waitForWindowWhere([&](const Window& w) { return IsA(w, from); }, 10s);
+    if (!there) return false;
+    const auto mapped = s.mappedIds();
+    if (IsA(*there, kChooser)) {
+      s.click(*there, 550, 149);  // Cancel
+    } else if (IsA(*there, kExport)) {
+      s.closeFromOutside(*there);
+    } else if (IsA(*there, kView1)) {
+      BringMenus(s, *there);
+      s.click(*there, kBasic1.x, kBasic1.y);
+    } else {
+      ByWayOf(s, *there, 722, 337, 722, 470);
+      s.click(*there, kMain2.x, kMain2.y);
+    }
+    calendar_ = WaitForSize(s, mapped, calendarKind_.width, calendarKind_.height);
+    if (!calendar_ || !s.waitForWindowGone(*there, 60s) || !s.settle()) {
+      std::string shown;
+      OnlyWindow(s, *there, &shown);
+      ADD_FAILURE() << "no way back to " << calendarKind_.name << "; shown:" << shown;
+      return false;
+    }
+    std::string shown;
+    if (!OnlyWindow(s, *calendar_, &shown)) {
+      ADD_FAILURE() << "on the way back " << calendarKind_.name << " is not alone; shown:" << shown;
+      return false;
+    }
+    // The month before the held step again.
+    if (view_ == 2) {
+      ByWayOf(s, *calendar_, 722, 337, 636, 470);
+      s.click(*calendar_, 636, 403);  // Back
+    } else {
+      BringMenus(s, *calendar_);
+      s.click(*calendar_, 216, 116, 3);  // the caption bar, right: the month before
+    }
+    if (!s.settle()) return false;
+    if (view_ == 1) BringMenus(s, *calendar_);
+    return true;
+  }
+
+  int view_;
+  Kind calendarKind_;
+  std::unique_ptr<Session> run_;
+  std::optional<Window> calendar_;
+  // What each click alone wrote: the files it changed, with their bytes.
+  std::map<std::string, Files> written_;
+};
+
+// Runs the rows of a view in order; false when there is no X server to work.
+bool RunHeldRows(int view, const std::vector<Row>& rows) {
+  HeldRows held(view);
+  if (!held.start()) return false;
+  for (const Row& row : rows) held.run(row);
+  return true;
+}
+
+}  // namespace
+
+// View 2 as the start view, a month step held: Name and Main, each alone,
+// then with another click after it, or the window closed from outside
+// between the two. The first wins; the rest was aimed at view 2, which it
+// left.
+TEST(BuildClicksOnScreen, View2LeavesOnceForTheFirstClick) {
+  const bool ran = RunHeldRows(2, {
+      {"name", {kName2}, kChooser},
+      {"name_then_main", {kName2, kMain2}, kChooser},
+      {"name_twice", {kName2, kName2}, kChooser},
+      {"name_closed_main", {kName2, kClosed, kMain2}, kChooser},
+      {"main", {kMain2}, kView1},
+      {"main_then_name", {kMain2, kName2}, kView1},
+      {"main_then_exit", {kMain2, kExit2}, kView1},
+  });
+  if (!ran) GTEST_SKIP() << "no X server with XTest";
+}
+
+// View 1, its menu panel shown, a month step held: Name, File and Basic,
+// each alone, twice, in pairs, with Exit after them, or with the window
+// closed from outside between two. The first wins; the rest was aimed at
+// view 1, which it left (hidden for the chooser or the export window,
+// closed for view 2).
+TEST(BuildClicksOnScreen, View1LeavesOnceForTheFirstClick) {
+  const bool ran = RunHeldRows(1, {
+      {"name", {kName1}, kChooser},
+      {"name_twice", {kName1, kName1}, kChooser},
+      {"name_then_basic", {kName1, kBasic1}, kChooser},
+      {"name_then_file", {kName1, kFile1}, kChooser},
+      {"name_then_exit", {kName1, kExit1}, kChooser},
+      {"name_closed_basic", {kName1, kClosed, kBasic1}, kChooser},
+      {"file", {kFile1}, kExport},
+      {"file_twice", {kFile1, kFile1}, kExport},
+      {"file_then_basic", {kFile1, kBasic1}, kExport},
+      {"basic", {kBasic1}, kView2},
+      {"basic_twice", {kBasic1, kBasic1}, kView2},
+      {"basic_then_name", {kBasic1, kName1}, kView2},
+      {"basic_then_exit", {kBasic1, kExit1}, kView2},
+  });
+  if (!ran) GTEST_SKIP() << "no X server with XTest";
+}
