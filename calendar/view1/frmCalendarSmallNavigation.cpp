@@ -11,6 +11,7 @@
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/textscreens/DayList.h"
+#include "calendar/view1/textscreens/TextScreenWords.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 
@@ -68,7 +69,12 @@ void frmCalendarSmall::Redisplay(View1Rebuild redo) {
 }
 
 void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
-  CentrePanelState& c = app().centre;
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  // The caption names the new month from the start of the build; the
+  // screen writes it again in the same words.
+  lblCalVertMonth->SetCaption(view1::DayListCaption(a.words, a.date.DisplayedYear, a.date.DisplayedMonth));
+  lblCalVertMonth->SetVisible(true);
   Create_Calendar1(redo);
   // The list shown alone is in the state of a list just opened. A text or
   // the agenda that a pick in the names list window finds open over the
@@ -81,8 +87,6 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   }
   c.VertListOn = 1;
   ResetDayListScroll();
-  // The screen writes the list's caption, the month in capitals and the
-  // year.
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
   UpdateHeadingEnabled();
