@@ -8,8 +8,9 @@
 // the list, a popup opened by the pointer come to rest on its own top row,
 // the search bar's item combo bared by its face's hover and dropped by a
 // click however the pointer came, from the window or from outside it (with
-// the list's name and the combo's balloon), and the recent-names popup over
-// the day list however the pointer comes up to the label from the list.
+// the list's name and the combo's balloon), one closed combo seen under its
+// face at rest, and the recent-names popup over the day list however the
+// pointer comes up to the label from the list, after every way back to it.
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -193,10 +194,11 @@ std::string agendaNotes(const Session& s) {
 // window that the popup's button opens), and another picked there while
 // the agenda of a day of the list is open with a note typed (the agenda
 // stays, and its close keeps the note and shows the list); a person picked
-// in the names database; a month step, a year step, today and a month of the month
-// strip from the date bar; and, in the Full size, a comparison begun over
-// the list and closed, after which the list shows the first person's days
-// as it did before the comparison. Each time the popup opens over the list.
+// in the names database; a month step, a year step, today and a month of
+// the month strip from the date bar; and, in the Full size, a comparison
+// begun over the list and closed, after which the list shows the first
+// person's days as it did before the comparison. Each time the popup opens
+// over the list.
 TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComesUpFromIt) {
   constexpr int kListX = 115, kListY = 230;    // a line of the list, below the popup's place
   constexpr int kLabelX = 115, kLabelY = 71;   // the person label, straight above it
