@@ -76,19 +76,22 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   lblCalVertMonth->SetCaption(view1::DayListCaption(a.words, a.date.DisplayedYear, a.date.DisplayedMonth));
   lblCalVertMonth->SetVisible(true);
   Create_Calendar1(redo);
-  // The list shown alone is in the state of a list just opened. A text or
-  // the agenda that a pick in the names list window finds open over the
-  // list stays open, with its marks and the agenda's note; its close shows
-  // the list drawn here.
-  if (!view1::TextOrAgendaShown(c)) {
-    c.TextPanelOpen = 0;
+  // A text or the agenda that a pick in the names list window finds open
+  // over the list stays open, with its marks and the agenda's note; its
+  // close shows the list drawn here. Under no such screen the redrawn list
+  // is marked as the day's text panel: with the list on, that mark covers
+  // nothing and leaves the heading taking the pointer.
+  const bool screenOver = view1::TextOrAgendaShown(c);
+  if (!screenOver) {
     c.AgendaMode = 0;
     c.AgendaOpen = 0;
+    c.TextPanelOpen = 0;
   }
   c.VertListOn = 1;
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
+  if (!screenOver) c.TextPanelOpen = 1;
   UpdateHeadingEnabled();
 }
 
