@@ -253,11 +253,7 @@ void RegisterView1Windows(Program& program) {
     // adds to it.
     for (int i = 1; i <= a.recent.RecentNamesCount; ++i) w->LstEditRecentNames->AddItem(" " + a.recent.RecentNames[i]);
     // The day list, when shown, is drawn again from the month's first day.
-    if (a.centre.VertListOn == 1) {
-      w->RedrawDayList();
-    } else {
-      w->Create_Calendar1();
-    }
+    w->Redisplay();
     w->PicEmptyBox4->SetVisible(false);
     w->PicLTBak->Refresh();
     w->PicLTBase->Refresh();

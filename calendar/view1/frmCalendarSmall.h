@@ -126,8 +126,15 @@ class frmCalendarSmall : public platform::Form {
   // once.
   void Create_Calendar1(View1Rebuild redo = {});
   void CalSetup();
-  // The redisplay after a date change (the day list is redrawn when shown).
-  void RedisplayAfterDateChange(View1Rebuild redo = {});
+  // View 1 shown anew for the displayed month and the current person and
+  // item: the month rebuilt, and the day list, when shown, drawn again from
+  // its first day. After a date step, a choice of person or item, a pick in
+  // the names list window and the comparison's end.
+  void Redisplay(View1Rebuild redo = {});
+  // Whether the heading panel (the name and item labels) takes the pointer,
+  // derived from the centre panel's state: not while a text or the agenda
+  // covers the calendar. Called wherever that state changes.
+  void UpdateHeadingEnabled();
   // The quad and year overviews.
   void DrawCalQuad();
   void DrawCalYear();
@@ -272,7 +279,6 @@ class frmCalendarSmall : public platform::Form {
   void PicCalVertIcon_MouseUp(int Button, int Shift, float X, float Y);
   void PicButCalVert_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollVertBar_MouseDown(int Button, int Shift, float X, float Y);
-  void RedrawDayList(View1Rebuild redo = {});
   void PicCalVert2_MouseUp(int Button, int Shift, float X, float Y);
   void PicScrollUp_MouseDown(int Button, int Shift, float X, float Y);
   void PicScrollDown_MouseDown(int Button, int Shift, float X, float Y);
@@ -285,6 +291,9 @@ class frmCalendarSmall : public platform::Form {
   // The list picture follows the thumb; a held arrow steps on its schedule.
   void ApplyThumbPosition();
   void ResetDayListScroll();
+  // Redisplay's day list: the month rebuilt and the list drawn from its
+  // first day, under a text or the agenda that stays open over it.
+  void RedrawDayList(View1Rebuild redo);
   void ScrollArrowPress(int direction);
   void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);

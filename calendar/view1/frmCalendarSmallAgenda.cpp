@@ -113,7 +113,6 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
   a.date.SelectedCategory = a.items.CurrentCategory;
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
-  Picture2->SetEnabled(false);
   c.TextPanelOpen = 0;
   c.AgendaMode = 1;
   c.AgendaOpen = 1;
@@ -203,7 +202,6 @@ void frmCalendarSmall::PicCalDayRange_MouseDown(int Button, int, float X, float)
   if (Button == 2) DeleteAgendaNote(a.date.DisplayedYear, a.date.DisplayedMonth, day);
   c.TextPanelOpen = 0;
   c.AgendaMode = 1;
-  Picture2->SetEnabled(false);
   c.AgendaOpen = 1;
   LoadShownAgendaNote();
   if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);

@@ -732,7 +732,6 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
     PicEmptyBox1->SetVisible(true);
     return;
   }
-  Picture2->SetEnabled(true);
   PicEmptyBox1->SetVisible(full);
   if (c.CentrePanelOpen == 0 && a.prefs.ViewMode == 1)
     for (PB* b : {PicSearchBar, PicMenu4, PicMenuDate}) b->SetVisible(false);

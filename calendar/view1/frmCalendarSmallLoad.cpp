@@ -338,15 +338,17 @@ void frmCalendarSmall::LoadSearchBar() {
   PicCmboItemCat->SetPicture(program_.pictures.View1Picture4);
   PicCmboItemCat->SetVisible(true);
   IntroProgressStep(program_);
-  CmboItem->Move(56, 10, 165, CmboItem->Height());
+  // The combos stand at the height their font gives, the height of the
+  // face drawn for them: at rest the face covers the whole combo.
+  CmboItem->SetFont({"Arial", 8, true});
+  CmboItem->Move(56, 10, 165, CmboItem->FontHeight());
   CmboItem->SetBackColor(RGB(245, 245, 247));
   CmboItem->SetForeColor(RGB(245, 245, 247));
-  CmboItem->SetFont({"Arial", 8, true});
   CmboItem->SetVisible(true);
-  CmboCategory->Move(56, 10, 165, CmboCategory->Height());
+  CmboCategory->SetFont({"Arial", 8, true});
+  CmboCategory->Move(56, 10, 165, CmboCategory->FontHeight());
   CmboCategory->SetBackColor(RGB(245, 245, 247));
   CmboCategory->SetForeColor(RGB(50, 50, 50));
-  CmboCategory->SetFont({"Arial", 8, true});
   CmboCategory->SetVisible(false);
   // The face lies over the combos it stands for until the pointer comes
   // onto it.

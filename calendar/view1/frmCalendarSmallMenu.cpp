@@ -624,7 +624,6 @@ bool frmCalendarSmall::BackgroundPanelsOff(float Y) {
   a.tips.F1TipContext = 0;
   m.MouseHeld = 0;
   HidePopups();
-  Picture2->SetEnabled(true);
   ShowButtons();
   PicEmptyBox1->SetVisible(false);
   PicFormControl->SetVisible(view1::FormControlZone(Y));

@@ -10,6 +10,8 @@
 #include "calendar/view1/View1Logic.h"
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
+#include "calendar/view1/textscreens/DayList.h"
+#include "calendar/view1/textscreens/TextScreenWords.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 
@@ -55,13 +57,11 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   m.HoverButton = 0;
   Menu3ButtonsOff();
   if (delta < 0 && a.centre.VertListOn == 1) a.date.SelectedDay = platform::DaysInMonth(r.year, r.month);
-  RedisplayAfterDateChange(redo);
+  Redisplay(redo);
 }
 
-void frmCalendarSmall::RedisplayAfterDateChange(View1Rebuild redo) {
-  AppState& a = app();
-  CentrePanelState& c = a.centre;
-  if (c.VertListOn != 1) {
+void frmCalendarSmall::Redisplay(View1Rebuild redo) {
+  if (app().centre.VertListOn != 1) {
     Create_Calendar1(redo);
     return;
   }
@@ -71,27 +71,36 @@ void frmCalendarSmall::RedisplayAfterDateChange(View1Rebuild redo) {
 void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   AppState& a = app();
   CentrePanelState& c = a.centre;
-  const int month = a.date.DisplayedMonth >= 1 && a.date.DisplayedMonth <= 12 ? a.date.DisplayedMonth : 1;
-  lblCalVertMonth->SetCaption(view1::GridCaption(a.words.MonthNames[size_t(month)], a.date.DisplayedYear));
+  // The caption names the new month from the start of the build; the
+  // screen writes it again in the same words.
+  lblCalVertMonth->SetCaption(view1::DayListCaption(a.words, a.date.DisplayedYear, a.date.DisplayedMonth));
   lblCalVertMonth->SetVisible(true);
   Create_Calendar1(redo);
-  c.AgendaMode = 0;
-  c.TextPanelOpen = 0;
+  // A text or the agenda that a pick in the names list window finds open
+  // over the list stays open, with its marks and the agenda's note; its
+  // close shows the list drawn here. Under no such screen the redrawn list
+  // is marked as the day's text panel: with the list on, that mark covers
+  // nothing and leaves the heading taking the pointer.
+  const bool screenOver = view1::TextOrAgendaShown(c);
+  if (!screenOver) {
+    c.AgendaMode = 0;
+    c.AgendaOpen = 0;
+    c.TextPanelOpen = 0;
+  }
   c.VertListOn = 1;
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
-  c.TextPanelOpen = 1;
-  Picture2->SetEnabled(false);
+  if (!screenOver) c.TextPanelOpen = 1;
+  UpdateHeadingEnabled();
 }
+
+void frmCalendarSmall::UpdateHeadingEnabled() { Picture2->SetEnabled(!view1::TextOrAgendaShown(app().centre)); }
 
 // The list from its first day: the thumb at the top of its track.
 void frmCalendarSmall::ResetDayListScroll() {
-  CentrePanelState& c = app().centre;
-  PicScrollBut->SetTop(22);
-  c.ScrollOffset = -1;
-  PicCalVert2->SetTop(-1);
-  c.VertListTop = -1;
+  auto c = dayListControls();
+  view1::ResetDayListScroll(app().centre, c, PicScrollBut);
 }
 
 // Opens the day list from its icon (left button), from the month's first day.
@@ -169,7 +178,6 @@ void frmCalendarSmall::PicCalVert2_MouseUp(int Button, int, float, float Y) {
     PicCalAgenda->SetVisible(false);
     PicTextItem->SetVisible(false);
     c.AgendaMode = 0;
-    Picture2->SetEnabled(false);
     c.TextPanelOpen = 1;
     c.TextScreenNumber = 1;
     OpenTextPanel(true);
@@ -250,7 +258,7 @@ void frmCalendarSmall::StepYear(int delta) {
   }
   lblYearSelect->SetCaption(std::to_string(a.date.DisplayedYear));
   lblYearSelect->Refresh();
-  RedisplayAfterDateChange();
+  Redisplay();
 }
 
 void frmCalendarSmall::PicYearBack_MouseDown(int, int, float, float) { StepYear(-1); }
@@ -298,7 +306,7 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   // The frame goes on today's box only when the month shown is today's.
   m.TodayDay = t.frameDay;
   a.date.TodayShown = t.frameDay > 0 ? 1 : 0;
-  RedisplayAfterDateChange({.keepLongTermBars = !newBars});
+  Redisplay({.keepLongTermBars = !newBars});
   if (fromImage) {
     CurrentButtonHover = 0;
     PaintCurrentButton(RGB(215, 210, 255));
@@ -335,7 +343,7 @@ void frmCalendarSmall::PicMonthRange_MouseUp(int Index, int Button, int, float, 
   if (!SaveShownAgendaNote()) return;
   a.date.ShowMonth(Index);
   SetMonthCaption();
-  RedisplayAfterDateChange();
+  Redisplay();
   PaintMonthCell(Index, RGB(195, 245, 235));
 }
 
@@ -472,7 +480,6 @@ void frmCalendarSmall::PicDayBox_MouseMove(int Index, int, int, float, float) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
-  Picture2->SetEnabled(true);
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
   m.MouseHeld = 0;
@@ -526,7 +533,6 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
   c.LTPMonthPicked = 0;
   lblName->SetForeColor(RGB(120, 120, 120));
   lblSpecific->SetForeColor(RGB(120, 120, 120));
-  Picture2->SetEnabled(false);
   PicTextItem->SetVisible(false);
   if (a.prefs.ViewMode == 2) {
     ListItems->SetEnabled(false);
@@ -559,6 +565,7 @@ void frmCalendarSmall::PicDayBox_MouseUp(int Index, int Button, int, float, floa
 
 // The agenda over the month grid, showing the day SelectedDay.
 void frmCalendarSmall::OpenAgendaPanel() {
+  UpdateHeadingEnabled();
   PicCalAgenda->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
   PicCalAgenda->SetVisible(true);
   PicCalAgenda->raise();
@@ -569,6 +576,7 @@ void frmCalendarSmall::OpenAgendaPanel() {
 // The text screen over the month grid, cleared, with its exit and (for a
 // day's text) the day-step buttons.
 void frmCalendarSmall::OpenTextPanel(bool daySteps) {
+  UpdateHeadingEnabled();
   PicCalText->Cls();
   PicCalText->Move(10, 10, PicCalCenter->Width() - 21, PicCalCenter->Height() - 20);
   PicCalText->SetBackColor(RGB(250, 250, 250));
@@ -623,10 +631,9 @@ void frmCalendarSmall::TextOrAgendaExit() {
   c.CentrePanelLevel = std::max(0, c.CentrePanelLevel - 1);
   c.CentrePanelOpen = 0;
   // The heading takes the pointer again, as over a list just opened: the
-  // text's opening (or a day picked in the agenda's strip) disabled it, and
-  // the person label's popup must open however the pointer comes up to it
-  // from the list, not only after it crossed the window's background.
-  Picture2->SetEnabled(true);
+  // person label's popup opens however the pointer comes up to it from the
+  // list, not only after it crossed the window's background.
+  UpdateHeadingEnabled();
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(120, 120, 120));
   PicCalVertScreen->SetVisible(true);
@@ -656,7 +663,7 @@ void frmCalendarSmall::CentrePanelExit() {
   c.AgendaDay = kept.AgendaDay;
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
-  Picture2->SetEnabled(true);
+  UpdateHeadingEnabled();
   ListItems->SetEnabled(true);
   PicCatSelBase->SetEnabled(true);
   picItemBase->SetEnabled(true);
@@ -751,7 +758,6 @@ void frmCalendarSmall::LTmonthReleased(bool transits, int Index, int Button, int
   a.date.SelectedCategory = a.items.CurrentCategory;
   c.LTTTextShown = transits ? 1 : 0;
   c.LTPTextShown = transits ? 0 : 1;
-  Picture2->SetEnabled(false);
   c.CentrePanelOpen = 1;
   c.TextPanelOpen = 1;
   c.TextScreenNumber = 1;
@@ -794,7 +800,6 @@ void frmCalendarSmall::ShowSteppedDayText() {
   c.TextPanelOpen = 1;
   c.AgendaMode = 0;
   c.TextScreenNumber = 1;
-  Picture2->SetEnabled(false);
   if (hooks.ShowCalTextDay) hooks.ShowCalTextDay(*this);
 }
 void frmCalendarSmall::PicTextBack_MouseDown(int, int, float, float) { TextArrowPress(TextArrowButton::PicTextBack); }

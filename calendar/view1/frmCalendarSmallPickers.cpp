@@ -16,7 +16,6 @@
 #include "calendar/view1/View1Texts.h"
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/pickers/PickerPainters.h"
-#include "calendar/view1/textscreens/DayList.h"
 #include "calendar/view1/textscreens/View1Texts.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
@@ -53,10 +52,7 @@ void clearLabelListMarks(AppState& a) {
 }
 
 // A day or month text or the agenda is shown: the name label stays quiet.
-bool nameLabelQuiet(const CentrePanelState& c) {
-  return (c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1 ||
-         c.AgendaMode == 1;
-}
+bool nameLabelQuiet(const CentrePanelState& c) { return view1::TextOrAgendaShown(c); }
 
 // The F1 topic of a picker's control under the pointer.
 void f1Topic(frmCalendarSmall& f, int topic, int area) {
@@ -160,20 +156,11 @@ void catSelHeadLine(frmCalendarSmall& f) {
 
 // ---- Shared steps of the pickers ----
 
-// The rebuild after a choice, and the day list drawn again from its top
-// when it is shown.
+// The rebuild after a choice (with new long-term bars when asked), and the
+// day list drawn again from its top when it is shown.
 void frmCalendarSmall::RebuildAfterChoice(bool longTerm, View1Rebuild redo) {
-  AppState& a = app();
-  if (longTerm) a.view1.LongTermRedraw = 1;
-  Create_Calendar1(redo);
-  if (a.centre.VertListOn == 1) {
-    a.centre.AgendaOpen = 0;
-    a.centre.TextPanelOpen = 0;
-    auto c = dayListControls();
-    view1::ResetDayListScroll(a.centre, c, PicScrollBut);
-    view1::DrawCalVertList(a, a.centre, c);
-    view1::ShowCalVertScreen(a, a.centre, c);
-  }
+  if (longTerm) app().view1.LongTermRedraw = 1;
+  Redisplay(redo);
 }
 
 // The item label's caption and category dot.
@@ -886,7 +873,7 @@ void frmCalendarSmall::lblName_MouseUp(int Button, int, float, float) {
   if (Button == 2) releaseLabelTip(*this);
   if (a.view.Busy == 1) return;
   const CentrePanelState& c = a.centre;
-  if ((c.TextPanelOpen == 1 && c.VertListOn == 0) || c.TextScreenNumber == 1 || c.AgendaOpen == 1) return;
+  if (nameLabelQuiet(c)) return;
   if (Button == 1) {
     a.view2Cursor.NamesDBListOpen = 1;
     a.view2Cursor.RecentNamesEditOpen = 0;
@@ -1064,8 +1051,9 @@ void frmCalendarSmall::EndCompare() {
   PicEmptyBox4->SetVisible(false);
   for (PB* p : {Picture2, PicCalBak, PicLTBase, PicCalQuad, PicCalYear}) p->SetLeft(31);
   lblName->SetCaption(a.people.CurrentPerson.Name);
-  if (a.prefs.ViewMode > 0) a.view1.LongTermRedraw = 1;
-  Create_Calendar1({.nextBackground = returned});
+  // The first person's calendar, and the day list when shown (it showed
+  // the second person's days).
+  RebuildAfterChoice(a.prefs.ViewMode > 0, {.nextBackground = returned});
   lblName->SetForeColor(RGB(90, 90, 90));
   lblSpecific->SetForeColor(RGB(90, 90, 90));
   ListItems->SetVisible(true);

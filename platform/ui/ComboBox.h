@@ -56,6 +56,10 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   // Entries kept in order ignoring letter case.
   void SetSorted(bool s) { sorted_ = s; }
 
+  // The height the box's font gives it (a drop-down stands as high as its
+  // font needs): the height to place it at once its font is set.
+  int FontHeight() const { return sizeHint().height(); }
+
   // Opens the drop-down list from code.
   void OpenList() { showPopup(); }
 

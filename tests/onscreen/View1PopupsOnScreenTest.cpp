@@ -8,14 +8,20 @@
 // the list, a popup opened by the pointer come to rest on its own top row,
 // the search bar's item combo bared by its face's hover and dropped by a
 // click however the pointer came, from the window or from outside it (with
-// the list's name and the combo's balloon), and the recent-names popup over
-// the day list however the pointer comes up to the label from the list.
+// the list's name and the combo's balloon), one closed combo seen under its
+// face at rest, and the recent-names popup over the day list however the
+// pointer comes up to the label from the list, after every way back to it.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QRect>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
@@ -37,6 +43,19 @@ constexpr int kDayListIconX = 267, kDayListIconY = 380;  // the day list's icon 
 constexpr int kDayOneX = 142, kDayOneY = 129;            // the first line of day 1 in the day list
 constexpr int kThumbX = 41 + 329 + 11, kThumbY = 102 + 21 + 22 + 10;  // a pixel of the list's thumb at its top
 constexpr int kExitX = 41 + 340, kExitY = 102 + 237;    // the close button of a day text and of the agenda
+constexpr int kListExitX = 41 + 340, kListExitY = 102 + 236;  // the day list's close button
+constexpr int kAgendaNoteX = 200, kAgendaNoteY = 200;          // the agenda's note box
+constexpr int kNamesListRowY = 40;  // the names list window's first row (rows of 15 pixels)
+// Buttons of a panel opened from the list, clicked before its close: the
+// text's next day and the agenda's next month.
+constexpr QPoint kTextNextDay{41 + 32, 102 + 237}, kAgendaNextMonth{41 + 340, 102 + 216};
+// The date bar in the Main size: its row, and its buttons' middles.
+constexpr int kDateBarY = 380;
+constexpr int kNextYearX = 114, kMonthCaptionX = 144, kNextMonthX = 194, kTodayX = 225;
+constexpr int kStripCellX = 134, kStripExitX = 379;  // the month strip's first cell and its close
+// The Full size: the date bar's row, Compare, and the comparison's Close.
+constexpr int kFullDateBarY = 470;
+constexpr int kCompareX = 333, kCompareY = 539, kCompareCloseX = 344, kCompareCloseY = 534;
 constexpr Rgb kThumb{220, 220, 220};
 constexpr Rgb kPopupBack{245, 245, 245};
 // The top of a popup's first row: above the hint balloon that the hovered
@@ -71,14 +90,20 @@ void openDayList(Session& s, const Window& view1) {
 
 // Over the open day list, day 1's text (left button) or its agenda (right
 // button) opened, a day picked in the agenda's strip when `stripDay` is
-// above 0, and the panel closed by its close button: the list is back.
-void openAndCloseAPanelFromTheList(Session& s, const Window& view1, int button, int stripDay = 0) {
+// above 0, a button of the panel clicked (`andThen`), and the panel closed
+// by its close button: the list is back.
+void openAndCloseAPanelFromTheList(Session& s, const Window& view1, int button, int stripDay = 0,
+                                   std::optional<QPoint> andThen = std::nullopt) {
   ByWayOf(s, view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
   s.click(view1, kDayOneX, kDayOneY, button);
   ASSERT_TRUE(s.settle());
   ASSERT_NE(s.pixel(view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
   if (stripDay > 0) {
     s.click(view1, 41 + 10 * stripDay - 5, 102 + 187 + 15);  // the agenda's strip
+    ASSERT_TRUE(s.settle());
+  }
+  if (andThen) {
+    s.click(view1, andThen->x(), andThen->y());
     ASSERT_TRUE(s.settle());
   }
   s.click(view1, kExitX, kExitY);
@@ -112,45 +137,204 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListAfterATextOrAgendaFrom
   }
 }
 
+// The day list shown again by a button of the date bar, which stays up
+// while the pointer keeps to it after the list opens: the list closed by
+// its close button and opened again from its icon (its first day at the
+// top), then the button clicked.
+void dateBarStepOverTheList(Session& s, const Window& view1, int x) {
+  s.click(view1, kListExitX, kListExitY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_NO_FATAL_FAILURE(openDayList(s, view1));
+  s.moveTo(view1, x, kDateBarY, 2);
+  ASSERT_TRUE(s.settle());
+  s.click(view1, x, kDateBarY);
+  ASSERT_TRUE(s.settle());
+}
+
+// Another person made current over the day list, which is drawn for her:
+// `pick` does it, and the wait names the change of ActiveData.qzv.
+void anotherPersonOverTheList(Session& s, const std::function<void()>& pick) {
+  const std::string active = s.readFile("ActiveData.qzv");
+  pick();
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != active; }, 60s)) << "no person was made current";
+  ASSERT_TRUE(s.settle());
+}
+
+// An entry (from 0) of the names database picked: the person label (at
+// `labelX`) reached from the background above the heading and clicked, the
+// pointer brought onto the entry in one motion, and the entry clicked.
+void pickFromNamesDatabase(Session& s, const Window& view1, int labelX, int entry) {
+  ByWayOf(s, view1, labelX, 26, labelX, kNameLabelY);
+  s.click(view1, labelX, kNameLabelY);
+  ASSERT_TRUE(s.settle());
+  const int entryY = kPopupTop + 10 + 16 * entry;
+  s.moveTo(view1, labelX, entryY, 1);
+  ASSERT_TRUE(s.settle());
+  s.click(view1, labelX, entryY);
+}
+
+// The agenda notes of the program folder, each file's name with its bytes.
+std::string agendaNotes(const Session& s) {
+  std::string notes;
+  for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("Agenda-", 0) == 0) notes += name + ": " + s.readFile(name);
+  }
+  return notes;
+}
+
 // The person label reached straight up from the day list, as a user goes
 // to it: in one motion, and in small moves up over the list and the heading,
-// neither crossing the window's background. Over the list just opened, after
-// a day's text opened from the list was closed, and after the agenda of a
-// day of the list, with another day picked in its strip, was closed: each
-// time the popup opens over the list.
+// neither crossing the window's background. After every way that shows the
+// list again: the list just opened; a day's text opened from the list and
+// closed, and one paged to the next day first; the agenda of a day of the
+// list closed after another day was picked in its strip, and after a step
+// to the next month; a person picked in the names list window (the side
+// window that the popup's button opens), and another picked there while
+// the agenda of a day of the list is open with a note typed (the agenda
+// stays, and its close keeps the note and shows the list); a person picked
+// in the names database; a month step, a year step, today and a month of
+// the month strip from the date bar; and, in the Full size, a comparison
+// begun over the list and closed, after which the list shows the first
+// person's days as it did before the comparison. Each time the popup opens
+// over the list.
 TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComesUpFromIt) {
-  constexpr int kListX = 110, kListY = 200;    // a line of the list, below the popup's place
-  constexpr int kLabelX = 110, kLabelY = 75;   // the person label, straight above it
+  constexpr int kListX = 115, kListY = 230;    // a line of the list, below the popup's place
+  constexpr int kLabelX = 115, kLabelY = 71;   // the person label, straight above it
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
   auto view1 = StartMainView1(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
-  const struct Panel {
-    const char* name;
-    int button;    // that opens the panel over the list (0: none)
-    int stripDay;  // the day picked in the agenda's strip (0: none)
-  } panels[] = {{"list_opened", 0, 0}, {"after_text", 1, 0}, {"after_agenda_strip", 3, 5}};
+  std::optional<Window> namesList;  // the names list window, once opened
   const struct Way {
     const char* name;
+    std::function<void()> back;  // shows the list again (nothing: just opened)
+  } ways[] = {
+      {"list_opened", [] {}},
+      {"after_text", [&] { openAndCloseAPanelFromTheList(s, *view1, 1); }},
+      {"after_agenda_strip", [&] { openAndCloseAPanelFromTheList(s, *view1, 3, 5); }},
+      {"after_text_next_day", [&] { openAndCloseAPanelFromTheList(s, *view1, 1, 0, kTextNextDay); }},
+      {"after_agenda_next_month", [&] { openAndCloseAPanelFromTheList(s, *view1, 3, 0, kAgendaNextMonth); }},
+      // The user's steps: the popup from the list, its side-window button,
+      // a person in the names list window, and back into view 1.
+      {"names_list_window",
+       [&] {
+         s.moveTo(*view1, 115, 200);
+         ASSERT_TRUE(s.settle());
+         s.moveTo(*view1, 115, 71);
+         ASSERT_TRUE(s.settle());
+         ASSERT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
+         s.moveTo(*view1, 71, 51);
+         ASSERT_TRUE(s.settle());
+         const auto before = s.mappedIds();
+         s.click(*view1, 71, 51);
+         namesList = s.waitForNewWindow(
+             before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+         ASSERT_TRUE(namesList) << "no names list window";
+         ASSERT_TRUE(s.settle());
+         anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kNamesListRowY); });  // its first row
+         s.moveTo(*view1, 200, 250, 1);
+         ASSERT_TRUE(s.settle());
+       }},
+      {"names_list_window_over_agenda",
+       [&] {
+         ASSERT_TRUE(namesList) << "no names list window";
+         ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
+         s.click(*view1, kDayOneX, kDayOneY, 3);
+         ASSERT_TRUE(s.settle());
+         s.click(*view1, kAgendaNoteX, kAgendaNoteY);
+         ASSERT_TRUE(s.settle());
+         s.typeText("Kept over a pick");
+         ASSERT_TRUE(s.settle());
+         ASSERT_NO_FATAL_FAILURE(
+             anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kNamesListRowY + 15); }));  // its second row
+         s.screenshot(*view1, "view1_onscreen_agenda_over_list_after_names_list_pick");
+         ASSERT_NE(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the agenda went at the pick";
+         s.click(*view1, kExitX, kExitY);
+         ASSERT_TRUE(s.settle());
+         ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+         EXPECT_NE(agendaNotes(s).find("Kept over a pick\r\n"), std::string::npos)
+             << "the agenda's note was lost: " << agendaNotes(s);
+       }},
+      {"names_database",
+       [&] { anotherPersonOverTheList(s, [&] { pickFromNamesDatabase(s, *view1, kNameLabelX, 2); }); }},
+      {"month_step", [&] { dateBarStepOverTheList(s, *view1, kNextMonthX); }},
+      {"year_step", [&] { dateBarStepOverTheList(s, *view1, kNextYearX); }},
+      {"today", [&] { dateBarStepOverTheList(s, *view1, kTodayX); }},
+      // The month caption opens the strip; March picked, the strip closed.
+      {"month_strip",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(dateBarStepOverTheList(s, *view1, kMonthCaptionX));
+         for (const int x : {kStripCellX + 20 * 2, kStripExitX}) {
+           s.moveTo(*view1, x, kDateBarY, 2);
+           ASSERT_TRUE(s.settle());
+           s.click(*view1, x, kDateBarY);
+           ASSERT_TRUE(s.settle());
+         }
+       }},
+  };
+  const struct Up {
+    const char* name;
     int steps;
-  } ways[] = {{"one_motion", 1}, {"small_moves", 8}};
-  for (const Panel& p : panels) {
-    SCOPED_TRACE(p.name);
-    if (p.button != 0) {
-      ASSERT_NO_FATAL_FAILURE(openAndCloseAPanelFromTheList(s, *view1, p.button, p.stripDay));
-    }
-    for (const Way& way : ways) {
-      SCOPED_TRACE(way.name);
-      s.moveTo(*view1, kListX, kListY);
+  } ups[] = {{"one_motion", 1}, {"small_moves", 8}};
+  // The pointer onto the list in one motion, which crosses nothing on the
+  // way (the window's background lets the heading take the pointer), then
+  // up to the label.
+  auto popupOverTheList = [&](const std::string& way) {
+    for (const Up& up : ups) {
+      SCOPED_TRACE(up.name);
+      s.moveTo(*view1, kListX, kListY, 1);
       ASSERT_TRUE(s.settle());
       ASSERT_FALSE(namesPopupShown(s, *view1)) << "the popup stayed over the list";
-      s.moveTo(*view1, kLabelX, kLabelY, way.steps);
+      s.moveTo(*view1, kLabelX, kLabelY, up.steps);
       ASSERT_TRUE(s.settle());
-      s.screenshot(*view1, std::string("view1_onscreen_recent_names_from_list_") + p.name + "_" + way.name);
+      s.screenshot(*view1, "view1_onscreen_recent_names_from_list_" + way + "_" + up.name);
       EXPECT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
     }
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ASSERT_NO_FATAL_FAILURE(way.back());
+    ASSERT_NO_FATAL_FAILURE(popupOverTheList(way.name));
   }
+
+  // The Full size: the list opened from its icon, then Compare reached in
+  // one motion before the menus go; another person picked in the live
+  // calendar's names database (the right half), and the comparison closed.
+  SCOPED_TRACE("comparison_ended");
+  s.click(*view1, kListExitX, kListExitY);
+  ASSERT_TRUE(s.settle());
+  const auto full = ToFullSize(s, *view1);
+  ASSERT_TRUE(full) << "no Full size";
+  view1 = full;
+  s.moveTo(*view1, kDayListIconX, kFullDateBarY);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kDayListIconX, kFullDateBarY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not open";
+  const QRect days(42, 124, 280, 200);  // the list's first lines
+  const QImage first = s.grab(*view1).copy(days);
+  s.moveTo(*view1, kCompareX, kCompareY, 1);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kCompareX, kCompareY);
+  ASSERT_TRUE(s.settle());
+  ASSERT_NO_FATAL_FAILURE(
+      anotherPersonOverTheList(s, [&] { pickFromNamesDatabase(s, *view1, kNameLabelX + 372, 6); }));
+  s.screenshot(*view1, "view1_onscreen_recent_names_from_list_comparison");
+  const std::string second = s.readFile("ActiveData.qzv");
+  ByWayOf(s, *view1, 600, 400, kCompareCloseX, kCompareCloseY);
+  s.click(*view1, kCompareCloseX, kCompareCloseY);
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveData.qzv") != second; }, 60s))
+      << "the first person did not come back";
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  const QImage back = s.screenshot(*view1, "view1_onscreen_recent_names_from_list_comparison_closed");
+  EXPECT_TRUE(back.copy(days) == first) << "the list does not show the first person's days";
+  popupOverTheList("comparison_ended");
 }
 
 // A person chosen in the recent-names popup (row 3 of the shipped recent
@@ -523,6 +707,40 @@ TEST(View1PopupsOnScreen, TheItemComboDropsItsListHoweverThePointerCameToItsFace
       }
       ASSERT_NO_FATAL_FAILURE(clickDropsTheComboList(s, *view1, shot));
     }
+  }
+}
+
+// The search bar in the Main size, shown by the pointer come from the
+// calendar to the window's background: the item combo stands at the height
+// its font gives, the height of the face that lies over it. At rest one
+// closed combo is seen, with the bar's own colour under it down to the
+// bar's inner border; so too with the combo bared by the pointer on the
+// face, and with the face laid back by the bar's margin.
+TEST(View1PopupsOnScreen, TheSearchBarShowsOneClosedComboAtRest) {
+  constexpr Rgb kBar{220, 220, 220};
+  constexpr int kComboX = 150, kComboTop = 370, kComboBottom = 391, kBarInside = 399;
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view1 = startInViewSize(s, {"main", 0, 460, 0, false, 345, 0});
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  s.moveTo(*view1, 200, 250);
+  ASSERT_TRUE(s.settle());
+  const struct Step {
+    const char* name;
+    int x, y;
+  } steps[] = {{"rest", 16, 380}, {"bared", kComboX, 381}, {"laid_back", 36, 398}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    s.moveTo(*view1, step.x, step.y, 1);
+    ASSERT_TRUE(s.settle());
+    const QImage shot = s.screenshot(*view1, std::string("view1_onscreen_search_bar_combo_") + step.name);
+    ASSERT_EQ(PixelOf(shot, kComboX, kComboTop - 1), kBar) << "no search bar";
+    EXPECT_NE(PixelOf(shot, kComboX, kComboTop + 11), kBar) << "no combo";
+    EXPECT_NE(PixelOf(shot, kComboX, kComboBottom), kBar) << "the combo's lower edge is not at its place";
+    std::vector<int> boxed;  // rows under the combo that are not the bar's
+    for (int y = kComboBottom + 1; y < kBarInside; ++y)
+      if (PixelOf(shot, kComboX, y) != kBar) boxed.push_back(y);
+    EXPECT_TRUE(boxed.empty()) << "a second box under the combo, rows " << boxed.front() << " to " << boxed.back();
   }
 }
 

@@ -17,6 +17,13 @@ namespace jyx::view1 {
 // (the shared centre-panel state that view 1 and the names list window set).
 using CentrePanelState = jyx::CentrePanelState;
 
+// A day or month text or the agenda covers the calendar panel, over the
+// month grid or over the day list (the list shown alone covers nothing).
+inline bool TextOrAgendaShown(const CentrePanelState& s) {
+  return (s.TextPanelOpen == 1 && s.VertListOn == 0) || s.TextScreenNumber > 0 || s.AgendaOpen == 1 ||
+         s.AgendaMode == 1;
+}
+
 // The dark grey of the screens' frames, rules and words.
 inline constexpr platform::Color kDark = platform::RGB(50, 50, 50);
 // Black: the legends' and pickers' lines and words.

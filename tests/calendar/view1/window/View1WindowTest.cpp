@@ -616,7 +616,7 @@ TEST_F(View1Test, DayListOpensFromItsIconAndIsRedrawnByMonthSteps) {
   EXPECT_FALSE(w.ListItems->isEnabled());
   w.PicMonthNext_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(draws, 2);
-  EXPECT_EQ(w.lblCalVertMonth->Caption(), "SEPTEMBER  2007    ");
+  EXPECT_EQ(w.lblCalVertMonth->Caption(), "SEPTEMBER  2007");
   EXPECT_EQ(app().centre.VertListTop, -1);
   // Above the first block: nothing; a day's block opens its text.
   w.PicCalVert2_MouseUp(1, 0, 0, 1);
