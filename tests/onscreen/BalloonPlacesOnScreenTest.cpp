@@ -21,14 +21,16 @@
 //
 // Then the paths a user takes that a balloon moved elsewhere broke: a
 // balloon's check box reached from its control (a rest at the centre, then
-// twelve straight steps, or up to the top row and along it) ticks it; a
-// click, a tap and a wheel on a balloon over another control act on that
-// control, its pressed face showing while the button is held; a left drag
-// that starts on a balloon over the background moves the balloon.
+// twelve straight steps, or up to the top row and along it) ticks it,
+// wherever the way stays on the control and its balloon; a click, a tap
+// and a wheel on a balloon over another control act on that control, its
+// pressed face showing while the button is held; a left drag that starts
+// on a balloon over the background moves the balloon.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,10 +63,17 @@ struct Tip {
   QPoint checkOnScreen() const { return place + check + QPoint(0, 1); }
 };
 
-// The window brought up as `start` says, tips on and none ticked, the F1
-// box off, settled; nothing when it never came.
-std::optional<Window> StartWindow(Session& s, Start start) {
+// The window brought up as `start` says, tips on and none ticked (but the
+// note, where asked), the F1 box off, settled; nothing when it never came.
+std::optional<Window> StartWindow(Session& s, Start start, bool noNote = false) {
   WriteRestoredFolderWithTipsOn(s);
+  // The note ticked away (flag 40): a tick then brings no note over the
+  // controls after it.
+  if (noNote) {
+    std::string tips = " 1 \r\n";
+    for (int n = 1; n <= 50; ++n) tips += n == 40 ? " 1 \r\n" : " 0 \r\n";
+    s.writeFile("TipCheckCalSmall.qzv", tips);
+  }
   s.writeFile("F1tipRun.qzv", "0000000000");
   const bool view2 = start == Start::View2Basic || start == Start::View2Astro;
   if (start == Start::View1Enhanced) s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 1}}));
@@ -121,6 +130,9 @@ void StepsTo(Session& s, const Window& w, QPoint from, QPoint to, int step = 3) 
   s.settle();
 }
 
+// The ways from a control to its balloon's check box (TickEach).
+constexpr unsigned kStraight = 1, kAlong = 2;
+
 // A control of a table.
 struct Row {
   const char* name;
@@ -139,6 +151,9 @@ struct Row {
   // A point on the way from the background, the screen settled there (the
   // compact bar's margin: its balloons show once an arrival from it).
   std::optional<QPoint> via;
+  // The ways from the control to its check box that stay on the balloon or
+  // the control (kStraight, kAlong; see TickEach).
+  unsigned ticks = kStraight | kAlong;
 };
 
 struct Table {
@@ -227,6 +242,69 @@ void RunTable(const Table& t) {
   }
 }
 
+// --- Check boxes reached from the control -------------------------------------
+
+// The way from a control's centre to its balloon's check box: twelve
+// straight steps, the screen settled 30 ms after each, or up to the
+// control's top row, along it and on to the check box in small steps.
+enum class Way { Straight, AlongTheTopRow };
+
+// Each control of the table whose balloon the way reaches (Row::ticks):
+// its balloon shown by a rest at its centre, the way to its check box, a
+// press and a release there tick it: its flag's line of
+// TipCheckCalSmall.qzv reads " 1 " at once. The note is ticked away before
+// (a tick brings no note over the controls after it).
+
+void TickEach(const Table& t, Way way) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto started = StartWindow(s, t.start, /*noNote=*/true);
+  ASSERT_TRUE(started) << t.name << ": the window never came";
+  const Window w = *started;
+  std::vector<const Tip*> ticked;  // a tip ticked stays away (the long-term months share theirs)
+  for (const Row& r : t.rows) {
+    if (!(r.ticks & (way == Way::Straight ? kStraight : kAlong))) continue;
+    if (std::find(ticked.begin(), ticked.end(), r.tip) != ticked.end()) continue;
+    ticked.push_back(r.tip);
+    SCOPED_TRACE(std::string(t.name) + ", " + r.name);
+    const QPoint centre = r.control.center();
+    FromHome(s, w, t, r, centre);
+    if (ShownTip(s.grab(w), {r.tip}) != r.tip) {
+      s.screenshot(w, std::string("balloons_tick_") + t.name + "_" + r.name + "_none");
+      ADD_FAILURE() << r.name << ": its balloon did not show";
+      continue;
+    }
+    const QPoint check = r.tip->checkOnScreen() + QPoint(6, 6);
+    if (way == Way::Straight) {
+      for (int i = 1; i <= 12; ++i) {
+        const QPoint p = centre + (check - centre) * i / 12;
+        s.moveTo(w, p.x(), p.y(), 1);
+        s.settle(30ms);
+      }
+    } else {
+      const QPoint top(centre.x(), r.control.top());
+      StepsTo(s, w, centre, top);
+      StepsTo(s, w, top, {check.x(), top.y()});
+      StepsTo(s, w, {check.x(), top.y()}, check);
+    }
+    ASSERT_TRUE(s.settle());
+    const std::string shot = std::string("balloons_tick_") + t.name + "_" + r.name + (way == Way::Straight ? "" : "_along");
+    SCOPED_TRACE(shot);
+    std::optional<QPoint> seen;
+    // Another balloon in its place (a hover on the way) would take the
+    // click to whatever lies beneath: not clicked, the rows after stay sound.
+    if (ShownTip(s.screenshot(w, shot), {r.tip}, &seen) != r.tip) {
+      ADD_FAILURE() << r.name << ": at the check box a balloon stands at " << Where(seen);
+      continue;
+    }
+    s.press();
+    s.release();
+    const bool ticked = s.waitUntil([&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), r.tip->number + 1) == " 1 "; }, 5s);
+    EXPECT_TRUE(ticked) << "the click at " << check.x() << "," << check.y() << " did not tick " << r.tip->name;
+    ASSERT_TRUE(s.settle(600ms));
+  }
+}
+
 // --- View 1 ------------------------------------------------------------------
 
 // The date bar's balloons; the Main size's tops first, then the Enhanced
@@ -271,15 +349,24 @@ std::vector<Row> DateBar(int top, int mode) {
   const int m = mode == 0 ? 0 : 1;
   const int mid = top + 11, below = top + 40, above = top - 12;
   auto bar = [&](int x, int w) { return QRect(x, top, w, 22); };
+  // The straight way from most buttons to their check box crosses a
+  // neighbour's rows that the balloon leaves free (whose hover shows its
+  // own balloon), and in the Full size the month selector's balloon stands
+  // above the long-term panel; the agenda's crosses the size button's first
+  // column below its balloon in the larger sizes.
+  const unsigned agenda = mode == 0 ? kStraight | kAlong : kAlong, monthSel = mode == 2 ? 0u : kAlong;
   return {
-      {"PicYearBack", bar(82, 22), &kYearBack[m], {{60, mid}, {114, mid}, {93, below}}, kView1Heading},
+      {"PicYearBack", bar(82, 22), &kYearBack[m], {{60, mid}, {114, mid}, {93, below}}, kView1Heading, -1, false, {},
+       kAlong},
       {"PicYearNext", bar(103, 22), &kYearNext[m], {{93, mid}, {143, mid}, {114, above}}, kView1Heading},
-      {"MonthSel", bar(124, 39), &kMonthSel[mode], {{114, mid}, {173, mid}}, {}},
-      {"PicMonthBack", bar(162, 22), &kMonthBack[m], {{143, mid}, {194, mid}, {173, below}}, kView1Heading},
-      {"PicMonthNext", bar(183, 22), &kMonthNext[m], {{173, mid}, {225, mid}, {194, above}}, kView1Heading},
-      {"PicCalendar", bar(204, 43), &kCalendar[m], {{194, mid}, {267, mid}}, {}, -1, true},
-      {"PicCalVert", bar(246, 43), &kCalVert[m], {{225, mid}, {309, mid}}, {}},
-      {"PicAgenda", bar(288, 43), &kAgenda[m], {{267, mid}, {348, mid}}, {}},
+      {"MonthSel", bar(124, 39), &kMonthSel[mode], {{114, mid}, {173, mid}}, {}, -1, false, {}, monthSel},
+      {"PicMonthBack", bar(162, 22), &kMonthBack[m], {{143, mid}, {194, mid}, {173, below}}, kView1Heading, -1, false,
+       {}, kAlong},
+      {"PicMonthNext", bar(183, 22), &kMonthNext[m], {{173, mid}, {225, mid}, {194, above}}, kView1Heading, -1, false,
+       {}, kAlong},
+      {"PicCalendar", bar(204, 43), &kCalendar[m], {{194, mid}, {267, mid}}, {}, -1, true, {}, kAlong},
+      {"PicCalVert", bar(246, 43), &kCalVert[m], {{225, mid}, {309, mid}}, {}, -1, false, {}, kAlong},
+      {"PicAgenda", bar(288, 43), &kAgenda[m], {{267, mid}, {348, mid}}, {}, -1, false, {}, agenda},
       {"PicM2", bar(330, 36), &kM2[m], {{309, mid}, {378, mid}}, {}},
       {"PicDateExit", bar(365, 27), &kDateExit[m], {{348, mid}, {398, mid}, {378, above}}, {}},
   };
@@ -287,8 +374,9 @@ std::vector<Row> DateBar(int top, int mode) {
 
 std::vector<Row> Labels() {
   return {
-      {"lblName", {41, 60, 155, 21}, &kRecentName, {{23, 70}, {250, 70}}, {}},
-      {"lblSpecific", {196, 60, 196, 21}, &kRecentItem, {{120, 70}, {398, 70}}, {}},
+      // Their balloons stand below them: the way along the top row leads away.
+      {"lblName", {41, 60, 155, 21}, &kRecentName, {{23, 70}, {250, 70}}, {}, -1, false, {}, kStraight},
+      {"lblSpecific", {196, 60, 196, 21}, &kRecentItem, {{120, 70}, {398, 70}}, {}, -1, false, {}, kStraight},
   };
 }
 
@@ -318,20 +406,14 @@ std::vector<Row> Joined(Parts... parts) {
   return all;
 }
 
-TEST(BalloonPlacesOnScreen, View1Main) {
-  RunTable({"view1_main", Start::View1Main, {15, 250}, Joined(DateBar(369, 0), Labels()), true});
+Table View1Main() { return {"view1_main", Start::View1Main, {15, 250}, Joined(DateBar(369, 0), Labels()), true}; }
+Table View1MainCompact() { return {"view1_main_compact", Start::View1MainCompact, {15, 250}, CompactBar(370, 0), true}; }
+Table View1Enhanced() {
+  return {"view1_enhanced", Start::View1Enhanced, {15, 300}, Joined(DateBar(459, 1), LongTerm(), CompactBar(530, 1)),
+          true};
 }
-
-TEST(BalloonPlacesOnScreen, View1MainCompactBar) {
-  RunTable({"view1_main_compact", Start::View1MainCompact, {15, 250}, CompactBar(370, 0), true});
-}
-
-TEST(BalloonPlacesOnScreen, View1Enhanced) {
-  RunTable({"view1_enhanced", Start::View1Enhanced, {15, 300}, Joined(DateBar(459, 1), LongTerm(), CompactBar(530, 1)), true});
-}
-
-TEST(BalloonPlacesOnScreen, View1Full) {
-  RunTable({"view1_full", Start::View1Full, {15, 300}, Joined(DateBar(459, 2), LongTerm(), Labels()), true});
+Table View1Full() {
+  return {"view1_full", Start::View1Full, {15, 300}, Joined(DateBar(459, 2), LongTerm(), Labels()), true};
 }
 
 // --- View 2 ------------------------------------------------------------------
@@ -352,30 +434,192 @@ constexpr QRect kView2Heading(130, 70, 170, 20), kView2Grid(305, 135, 435, 160);
 // The buttons under the grid, alike in both views.
 std::vector<Row> View2Buttons() {
   return {
-      {"PicYearNext", {368, 390, 59, 27}, &kAwYearNext, {{397, 430}, {340, 403}, {455, 403}, {397, 370}}, kView2Heading},
+      // The straight way from an arrow, or from 2+ Aspects, to its check box
+      // crosses the month selector's or Moon Asp's free rows.
+      {"PicYearNext", {368, 390, 59, 27}, &kAwYearNext, {{397, 430}, {340, 403}, {455, 403}, {397, 370}}, kView2Heading,
+       -1, false, {}, kAlong},
       {"PicYearBack", {368, 445, 59, 26}, &kAwYearBack, {{397, 520}, {455, 404}, {397, 430}, {308, 458}},
-       kView2Heading},
+       kView2Heading, -1, false, {}, kAlong},
       {"PicMonthSelect", {427, 390, 171, 108}, &kAwMonthSelect, {{397, 403}, {640, 430}, {512, 370}}, kView2Heading,
        570},
       {"Pic2MoonAsp", {259, 390, 98, 27}, &kAwMoonAsp, {{308, 430}, {397, 403}, {308, 370}}, kView2Grid},
-      {"Pic2PlusAsp", {259, 418, 98, 26}, &kAwPlusAsp, {{308, 403}, {308, 458}, {397, 430}}, kView2Grid},
+      {"Pic2PlusAsp", {259, 418, 98, 26}, &kAwPlusAsp, {{308, 403}, {308, 458}, {397, 430}}, kView2Grid, -1, false, {},
+       kAlong},
   };
 }
 
-TEST(BalloonPlacesOnScreen, View2Basic) {
+Table View2Basic() {
   const std::vector<Row> grid = {
-      {"PictureMulti2", {305, 192, 435, 21}, &kAwMulti2, {{200, 202}, {500, 240}}, {}},
-      {"lblMultiCategory", {124, 192, 182, 21}, &kAwCategory, {{80, 202}, {200, 240}}, {}},
-      {"PlanetBox", {40, 192, 85, 21}, &kAwPlanet, {{30, 202}, {200, 202}}, {}},
+      {"PictureMulti2", {305, 192, 435, 21}, &kAwMulti2, {{200, 202}, {500, 240}}, {}, -1, false, {}, kStraight},
+      // Their check boxes stand far right of them, over the grid's heading
+      // rows, whose hover hides the balloon: no way from them reaches one.
+      {"lblMultiCategory", {124, 192, 182, 21}, &kAwCategory, {{80, 202}, {200, 240}}, {}, -1, false, {}, 0},
+      {"PlanetBox", {40, 192, 85, 21}, &kAwPlanet, {{30, 202}, {200, 202}}, {}, -1, false, {}, 0},
   };
-  RunTable({"view2_basic", Start::View2Basic, {10, 300}, Joined(View2Buttons(), grid)});
+  return {"view2_basic", Start::View2Basic, {10, 300}, Joined(View2Buttons(), grid)};
 }
 
-TEST(BalloonPlacesOnScreen, View2Astro) {
+Table View2Astro() {
   const std::vector<Row> grid = {
-      {"PictureMulti2", {305, 192, 435, 21}, &kAwMulti2, {{500, 240}}, {}},
+      {"PictureMulti2", {305, 192, 435, 21}, &kAwMulti2, {{500, 240}}, {}, -1, false, {}, kStraight},
   };
-  RunTable({"view2_astro", Start::View2Astro, {10, 300}, Joined(View2Buttons(), grid)});
+  return {"view2_astro", Start::View2Astro, {10, 300}, Joined(View2Buttons(), grid)};
+}
+
+TEST(BalloonPlacesOnScreen, View1Main) { RunTable(View1Main()); }
+TEST(BalloonPlacesOnScreen, View1MainCompactBar) { RunTable(View1MainCompact()); }
+TEST(BalloonPlacesOnScreen, View1Enhanced) { RunTable(View1Enhanced()); }
+TEST(BalloonPlacesOnScreen, View1Full) { RunTable(View1Full()); }
+TEST(BalloonPlacesOnScreen, View2Basic) { RunTable(View2Basic()); }
+TEST(BalloonPlacesOnScreen, View2Astro) { RunTable(View2Astro()); }
+
+
+TEST(BalloonTicksOnScreen, View1Main) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View1Main(), way);
+}
+TEST(BalloonTicksOnScreen, View1Full) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View1Full(), way);
+}
+TEST(BalloonTicksOnScreen, View2Basic) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Basic(), way);
+}
+TEST(BalloonTicksOnScreen, View2Astro) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Astro(), way);
+}
+
+// --- A balloon over another control ------------------------------------------
+
+// A balloon shown by a way a user takes, then a click, a tap or a wheel on
+// another control where the balloon may stand over it: {the window, the
+// way to the balloon (each point in one motion, or in small steps), the
+// balloon and where it stands, the point acted on (reached in small steps),
+// what it does, and where that shows}.
+enum class Gesture { Click, Tap, Wheel };
+struct Over {
+  const char* name;
+  Start start;
+  std::vector<QPoint> way;
+  int wayStep;  // pixels a step along the way; 0: each point in one motion
+  const Tip* tip;
+  QPoint at;
+  bool jump;  // onto `at` in one motion, else in small steps
+  Gesture gesture;
+  QRect shows;
+  // A face pixel of the control pressed that no balloon covers, read while
+  // a click's button is held: its pressed face.
+  std::optional<QPoint> pressedFace;
+};
+
+void RunOver(const Over& o) {
+  SCOPED_TRACE(o.name);
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto started = StartWindow(s, o.start);
+  ASSERT_TRUE(started) << "the window never came";
+  const Window w = *started;
+  QPoint last = o.way.front();
+  s.moveTo(w, last.x(), last.y(), 1);
+  ASSERT_TRUE(s.settle());
+  for (const QPoint& p : o.way) {
+    if (o.wayStep > 0) {
+      StepsTo(s, w, last, p, o.wayStep);
+    } else {
+      s.moveTo(w, p.x(), p.y(), 1);
+      ASSERT_TRUE(s.settle());
+    }
+    last = p;
+  }
+  std::optional<QPoint> seen;
+  EXPECT_EQ(ShownTip(s.screenshot(w, std::string("balloons_over_") + o.name), {o.tip}, &seen), o.tip)
+      << "the balloon stands at " << Where(seen);
+  if (o.jump) {
+    s.moveTo(w, o.at.x(), o.at.y(), 1);
+    ASSERT_TRUE(s.settle());
+  } else {
+    StepsTo(s, w, last, o.at);
+  }
+  const QImage before = s.grab(w).copy(o.shows);
+  switch (o.gesture) {
+    case Gesture::Click: {
+      s.press();
+      // Held as a user holds a click: the screen settled with the button down.
+      ASSERT_TRUE(s.settle(150ms));
+      if (o.pressedFace) {
+        const Rgb face = s.pixel(w, o.pressedFace->x(), o.pressedFace->y());
+        EXPECT_TRUE(face == Rgb({85, 250, 195}) || face == Rgb({40, 240, 190}))
+            << "no pressed face while held: " << face.r << "," << face.g << "," << face.b;
+      }
+      s.release();
+      break;
+    }
+    case Gesture::Tap:
+      s.tap();
+      break;
+    case Gesture::Wheel:
+      for (int n = 0; n < 3; ++n) s.tap(5);
+      break;
+  }
+  ASSERT_TRUE(s.settle(300ms));
+  EXPECT_NE(s.grab(w).copy(o.shows), before) << "it did not act";
+}
+
+// The view-size button's balloon in the Full size over the item list's
+// scroll bar; the list's columns.
+constexpr QRect kItemList(430, 105, 320, 300);
+
+TEST(BalloonOverAControlOnScreen, TheControlBeneathActs) {
+  const Over overs[] = {
+      // The Astro View: the past-year balloon at its place however the
+      // pointer comes onto the previous-year arrow (up from below, from
+      // January onto its top rows, from the year box); the next-year
+      // arrow's rows it leaves free take their click.
+      {"astro_up_from_below", Start::View2Astro, {{397, 520}, {397, 458}}, 3, &kAwYearBack, {397, 407}, false,
+       Gesture::Click, kView2Heading, QPoint(420, 400)},
+      {"astro_from_january", Start::View2Astro, {{455, 404}, {424, 446}}, 6, &kAwYearBack, {397, 405}, false,
+       Gesture::Tap, kView2Heading},
+      {"astro_from_the_year_box", Start::View2Astro, {{397, 430}, {397, 458}}, 3, &kAwYearBack, {397, 409}, false,
+       Gesture::Click, kView2Heading},
+      // The Basic view: after a rest on the previous-year arrow, 2+ Aspects
+      // in one motion (left of the past-year balloon, and on it), and 2+
+      // Aspects' balloon over Moon Asp's rows.
+      {"basic_past_year_to_2plus", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {275, 431}, true,
+       Gesture::Click, kView2Grid, QPoint(270, 440)},
+      {"basic_past_year_over_2plus", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {320, 435}, true,
+       Gesture::Click, kView2Grid},
+      {"basic_past_year_over_2plus_tap", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {320, 435},
+       true, Gesture::Tap, kView2Grid},
+      {"basic_2plus_over_moon_asp", Start::View2Basic, {{10, 300}, {308, 431}}, 0, &kAwPlusAsp, {308, 404}, false,
+       Gesture::Click, kView2Grid},
+      // The Full size: the view-size button's balloon over the item list's
+      // scroll bar takes no wheel.
+      {"full_size_button_over_the_list", Start::View1Full, {{15, 300}, {348, 470}}, 0, &kM2[1], {418, 433}, false,
+       Gesture::Wheel, kItemList},
+  };
+  for (const Over& o : overs) RunOver(o);
+}
+
+// A left drag that starts on a balloon where only the background lies
+// beneath moves the balloon: view 2's month balloon, above the month
+// selector, dragged by (24, -12).
+TEST(BalloonOverAControlOnScreen, ADragFromOverTheBackgroundMovesTheBalloon) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto started = StartWindow(s, Start::View2Basic);
+  ASSERT_TRUE(started) << "view 2 never came";
+  const Window w = *started;
+  s.moveTo(w, 10, 300, 1);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, 512, 430, 1);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(ShownTip(s.grab(w), {&kAwMonthSelect}), &kAwMonthSelect) << "the month balloon did not show";
+  StepsTo(s, w, {512, 430}, {480, 372});
+  s.press();
+  StepsTo(s, w, {480, 372}, {504, 360});
+  s.release();
+  ASSERT_TRUE(s.settle());
+  const auto check = FindCheckBox(s.screenshot(w, "balloons_dragged"));
+  ASSERT_TRUE(check) << "the balloon went";
+  EXPECT_EQ(*check, kAwMonthSelect.checkOnScreen() + QPoint(24, -12)) << "the balloon did not move with the drag";
 }
 
 }  // namespace
