@@ -16,6 +16,8 @@ constexpr const char* kBalloonOwnPart = "platformBalloonOwnPart";
 // press went to the control beneath, and so do its moves and its release.
 QPointer<QWidget> gPassing;
 
+bool IsBalloon(const QWidget* widget) { return widget && widget->property(kBalloon).toBool(); }
+
 void TakePointerAgain() {
   if (gPassing) gPassing->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   gPassing = nullptr;
@@ -56,8 +58,6 @@ void MakeBalloon(QWidget* balloon, QWidget* ownPart) {
   balloon->setProperty(kBalloon, true);
   if (ownPart) ownPart->setProperty(kBalloonOwnPart, true);
 }
-
-bool IsBalloon(const QWidget* widget) { return widget && widget->property(kBalloon).toBool(); }
 
 ClicksThroughBalloons::ClicksThroughBalloons(QObject* receiver, QEvent* event) {
   if (!receiver->isWindowType()) return;

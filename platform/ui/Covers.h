@@ -28,13 +28,13 @@ namespace platform {
 // Marks `balloon` as a balloon whose own part is `ownPart` (a control
 // inside it, or nullptr): see above. The mark stays for the balloon's life.
 void MakeBalloon(QWidget* balloon, QWidget* ownPart);
-bool IsBalloon(const QWidget* widget);
 
 // The application's side of the rule, around the delivery of each input
 // event to a window (UiApplication::notify): made before the event is
 // handed to Qt's window and to the application's filters, ended after.
 // A press on a balloon that is not the balloon's (an initial press, the
-// first button down, or a double click) makes the balloon transparent to
+// first button down, or a double click, outside its own part and not a left
+// press with only the background beneath) makes the balloon transparent to
 // the mouse until the last button is released, so that Qt picks the
 // control beneath as the receiver of the press and keeps the moves and the
 // release there; a wheel on a balloon makes it transparent for that event
@@ -48,7 +48,7 @@ class ClicksThroughBalloons {
   ClicksThroughBalloons& operator=(const ClicksThroughBalloons&) = delete;
 
  private:
-  bool endsPress_ = false;            // the release of the last button held
+  bool endsPress_ = false;       // the release of the last button held
   QPointer<QWidget> wheelOnly_;  // the balloon passed for this wheel event
 };
 
