@@ -11,12 +11,13 @@
 //   stays there while the pointer goes in small steps to the control's top
 //   row and to its bottom row;
 // - from each neighbour in small steps onto the centre: the balloon shown
-//   is the control's or the neighbour's (the pointer over the neighbour's
-//   balloon keeps it), at its place;
+//   is the control's or the neighbour's (view 1's background's too: the
+//   pointer over a balloon keeps it), at its place;
 // - its balloon shown, a click and then a tap at the control's top row,
 //   centre and bottom row (reached in small steps): each acts on the
-//   control, whatever balloon stands there (the heading, the grid or the
-//   list it steps, toggles or scrolls shows it).
+//   control, whatever balloon stands there (the heading or the grid it
+//   steps or toggles shows it). The controls whose click opens another
+//   panel or size have no click rows here.
 // The balloons' places are their own whatever lies beneath; no other.
 //
 // Then the paths a user takes that a balloon moved elsewhere broke: a
