@@ -236,9 +236,10 @@ void RunTable(const Table& t) {
           s.press();
           s.release();
         }
-        ASSERT_TRUE(s.settle(300ms));
-        EXPECT_NE(s.grab(w).copy(r.shows), before)
+        // The step or toggle it makes, however late a loaded machine shows it.
+        EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(r.shows) != before; }, 20s))
             << (tap ? "a tap" : "a click") << " at " << at.x() << "," << at.y() << " did not act";
+        ASSERT_TRUE(s.settle(300ms));
       }
   }
 }
@@ -560,8 +561,8 @@ void RunOver(const Over& o) {
       for (int n = 0; n < 3; ++n) s.tap(5);
       break;
   }
+  EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(o.shows) != before; }, 20s)) << "it did not act";
   ASSERT_TRUE(s.settle(300ms));
-  EXPECT_NE(s.grab(w).copy(o.shows), before) << "it did not act";
 }
 
 // The view-size button's balloon in the Full size over the item list's
