@@ -263,11 +263,11 @@ void TickEach(const Table& t, Way way) {
   const auto started = StartWindow(s, t.start, /*noNote=*/true);
   ASSERT_TRUE(started) << t.name << ": the window never came";
   const Window w = *started;
-  std::vector<const Tip*> ticked;  // a tip ticked stays away (the long-term months share theirs)
+  std::vector<int> ticked;  // a tip ticked stays away (the long-term months, the days share theirs)
   for (const Row& r : t.rows) {
     if (!(r.ticks & (way == Way::Straight ? kStraight : kAlong))) continue;
-    if (std::find(ticked.begin(), ticked.end(), r.tip) != ticked.end()) continue;
-    ticked.push_back(r.tip);
+    if (std::find(ticked.begin(), ticked.end(), r.tip->number) != ticked.end()) continue;
+    ticked.push_back(r.tip->number);
     SCOPED_TRACE(std::string(t.name) + ", " + r.name);
     const QPoint centre = r.control.center();
     FromHome(s, w, t, r, centre);
@@ -374,6 +374,18 @@ std::vector<Row> DateBar(int top, int mode) {
   };
 }
 
+// A day box's balloon stands 31 pixels below the box's top in the
+// calendar's panel (the panel's top 101 in the window), at left 48: over
+// the day's top rows and the week above.
+const Tip kDay1{"PicDayBox", {48, 74}, {338, 74}, {290, 39}, 1};
+const Tip kDay31{"PicDayBox", {48, 210}, {338, 74}, {290, 39}, 1};
+std::vector<Row> DayBoxes() {
+  return {
+      {"PicDayBox(1)", {192, 145, 48, 32}, &kDay1, {{150, 160}, {265, 160}}, {}, -1, false, {}, kStraight},
+      {"PicDayBox(31)", {292, 281, 48, 32}, &kDay31, {{265, 297}, {315, 262}}, {}, -1, false, {}, kStraight},
+  };
+}
+
 std::vector<Row> Labels() {
   return {
       // Their balloons stand below them: the way along the top row leads away.
@@ -408,7 +420,9 @@ std::vector<Row> Joined(Parts... parts) {
   return all;
 }
 
-Table View1Main() { return {"view1_main", Start::View1Main, {15, 250}, Joined(DateBar(369, 0), Labels()), true}; }
+Table View1Main() {
+  return {"view1_main", Start::View1Main, {15, 250}, Joined(DateBar(369, 0), Labels(), DayBoxes()), true};
+}
 Table View1MainCompact() { return {"view1_main_compact", Start::View1MainCompact, {15, 250}, CompactBar(370, 0), true}; }
 Table View1Enhanced() {
   return {"view1_enhanced", Start::View1Enhanced, {15, 300}, Joined(DateBar(459, 1), LongTerm(), CompactBar(530, 1)),
