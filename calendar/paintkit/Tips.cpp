@@ -72,6 +72,9 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window) {
   w.PicToolTip->MouseMove = [&app, &tips, &w](int Button, int, float, float) {
     PicToolTip_MouseMove(app, tips, w, Button);
   };
+  // The box takes only its check box's clicks and a drag from over the
+  // background: every other click on it goes to the control beneath.
+  platform::MakeBalloon(w.PicToolTip, w.PicTipCheck);
 }
 
 void ShowTipBox(AppState& app, TipBoxControls& window, int top, int left) {
@@ -142,12 +145,6 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   t.TipBoxWidth = entry->width;
   t.TipCheckTop = entry->checkTop;
   t.TipCheckLeft = entry->checkLeft;
-  // A balloon never stands over the pointer as it is shown: it would take
-  // the click meant for the control the pointer points at.
-  const QRect clear = platform::PlaceClearOfPointer(
-      w.PicToolTip, QRect(t.TipBoxLeft, t.TipBoxTop, t.TipBoxWidth, t.TipBoxHeight));
-  t.TipBoxTop = clear.top();
-  t.TipBoxLeft = clear.left();
   ShowTipBox(app, w, t.TipBoxTop, t.TipBoxLeft);
   const auto lines = TipLines(*entry, mode);
   const auto places = TipTextPlaces(*entry);

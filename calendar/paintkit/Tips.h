@@ -29,18 +29,21 @@ struct TipWindows {
 };
 
 // Gives a window's tip box and check box their design (hidden, 104 x 28 and
-// 14 x 14 pixels, the check box's hint) and binds their mouse handlers.
+// 14 x 14 pixels, the check box's hint) and binds their mouse handlers; the
+// tip box is made a balloon (platform::MakeBalloon) whose own part is the
+// check box: it keeps the check box's press and release, a left drag that
+// starts over the window's background and the hover over it, and lets every
+// other click, tap or wheel through to the control beneath.
 // `window` 1 is view 1, 2 view 2.
 void SetupTipBox(AppState& app, TipWindows& tips, int window);
 
 // Places, paints and shows the tip of that name in its window's tip box
 // (see the tip table); "TipNote" waits NoteDelay first and stands where the
-// previous tip left its place. A balloon whose place would stand over the
-// pointer or the control it points at stands clear of both instead
-// (platform::PlaceClearOfPointer), so it never takes that control's click;
-// the note replacing a ticked tip is that box redrawn under the pointer
-// that ticked it, and keeps its place. Does not look at TipsOn or
-// TipChecked: the requester does.
+// previous tip left its place. The place is the table's, whatever lies
+// beneath it (the pointer, the control the tip explains, its neighbours):
+// the tip box takes no click meant for a control (platform::MakeBalloon,
+// bound by SetupTipBox). Does not look at TipsOn or TipChecked: the
+// requester does.
 void ShowTip(AppState& app, TipWindows& tips, std::string_view name);
 
 // The font a tip's lines are printed in: Verdana 9 bold, or where a line

@@ -17,6 +17,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/ui/Covers.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/XcbConnection.h"
 
@@ -338,6 +339,9 @@ bool UiApplication::notify(QObject* receiver, QEvent* event) {
     ClickKeeper* k;
     ~End() { k->end(); }
   } end{keeper_};
+  // Made before the keeper and Qt's window look for the control under the
+  // pointer, ended before the keeper hands on what it kept.
+  const ClicksThroughBalloons balloons(receiver, event);
   MoveAfterHover hover(receiver, event);
   const bool handled = QApplication::notify(receiver, event);
   hover.follow();

@@ -50,6 +50,11 @@ struct PreparedUi {
 // A hint never takes the pointer: a move onto the place where one stands
 // goes to the control under it.
 //
+// A balloon (Covers.h) takes no click meant for a control: a press, tap,
+// double click or wheel on it outside its own part goes to the control
+// beneath it, the press's moves and release with it, and so does the
+// keeping of such a press or release above.
+//
 // A move whose handling brings another control under the resting pointer
 // (shows it, or hides the one over it) is followed by a move at the same
 // place, as the pointer now stands over that control: its hover runs (a

@@ -58,11 +58,6 @@ QPoint ClientOffsetOf(const QWidget* container);
 // screen pixels (the start of a window drag).
 QPointF LastMouseGlobal();
 void NoteMouseGlobal(const QPointF& p);
-// The control the last press or move went to: the control the user points
-// at. A panel its handler shows under the pointer does not change it; the
-// next move that reaches that panel does. nullptr once it is gone.
-QWidget* LastMouseControl();
-void NoteMouseGlobal(const QPointF& p, QWidget* control);
 // Where the left button was last pressed on a control, in screen pixels: the
 // point of a window that a drag keeps under the pointer.
 QPointF LastPressGlobal();
@@ -227,7 +222,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
 
   void mousePressEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);
-    NoteMouseGlobal(e->globalPosition(), this);
+    NoteMouseGlobal(e->globalPosition());
     int b = ButtonsOf(e->button());
     if (b == LeftButton) {
       leftPressed_ = true;
@@ -247,7 +242,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);
-    NoteMouseGlobal(e->globalPosition(), this);
+    NoteMouseGlobal(e->globalPosition());
     QPointF p = eventPos(e->position());
     if (baseMovesFirst_ && passEventsToBase_) {
       Base::mouseMoveEvent(e);

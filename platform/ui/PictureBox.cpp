@@ -8,7 +8,6 @@ namespace platform {
 
 namespace {
 QPointF gLastMouseGlobal;
-QPointer<QWidget> gLastMouseControl;
 QPointF gLastPressGlobal;
 }
 
@@ -19,11 +18,6 @@ QPoint ClientOffsetOf(const QWidget* container) {
 
 QPointF LastMouseGlobal() { return gLastMouseGlobal; }
 void NoteMouseGlobal(const QPointF& p) { gLastMouseGlobal = p; }
-QWidget* LastMouseControl() { return gLastMouseControl; }
-void NoteMouseGlobal(const QPointF& p, QWidget* control) {
-  gLastMouseGlobal = p;
-  gLastMouseControl = control;
-}
 QPointF LastPressGlobal() { return gLastPressGlobal; }
 void NotePressGlobal(const QPointF& p) { gLastPressGlobal = p; }
 

@@ -1,40 +1,43 @@
-// Where the tip balloons of both calendar windows stand, and that none takes
-// a click meant for the control that showed it or for a row of another
-// control that its own place leaves free.
+// The tip balloons of both calendar windows stand at their own places and
+// take no click meant for a control.
 //
-// One table of balloons {the window as it starts, the control (window
-// pixels, the part of it a user sees), the balloon's size and its check
-// box's corner inside it, where it stands}: the pointer comes from the
-// window's background onto the control's centre in one motion and rests
-// until the balloon shows. The balloon is read from its check box: it
-// stands where the table says, over neither the pointer nor any pixel of
-// the control, and stays so while the pointer goes in 3-pixel steps to the
-// control's top row and to its bottom row. (A control's rows are its own:
-// of view 2's buttons stacked one on another's last row, the row of the
-// one on top.) Where the place a balloon's
-// window gives it covers the control (the date bars' and view 2's buttons'
-// top rows, a day box's), it stands at the nearest place beside that one
-// (within its own height up or down, its own width sideways) that leaves
-// the control and the rows of the other controls that place leaves free
-// alone: the past-year balloon left of the arrows, the Full size's size and
-// return buttons' right of theirs, the long-term progressions' beside
-// theirs, the item class label's to its right; where there is none, at the
-// nearest place clear of the control: the date bars' and view 2's buttons'
-// just above them, the day boxes' just above the day.
+// One table a window (view 1's Main, Enhanced and Full sizes, view 2's
+// Basic Items View and its Astro View; tips on, no F1 box), one program run
+// each: for every control with a balloon {the control (window pixels, the
+// rows that are its own), its balloon (its place, size and check box), the
+// points of its neighbours, and where a click shows that it acted}:
+// - from the window's background onto the control's centre in one motion,
+//   a rest: its balloon stands at its place (read from its check box), and
+//   stays there while the pointer goes in small steps to the control's top
+//   row and to its bottom row;
+// - from each neighbour in small steps onto the centre: the balloon shown
+//   is the control's or the neighbour's (view 1's background's too: the
+//   pointer over a balloon keeps it), at its place;
+// - its balloon shown, a click and then a tap at the control's top row,
+//   centre and bottom row (reached in small steps): each acts on the
+//   control, whatever balloon stands there (the heading or the grid it
+//   steps or toggles shows it). The controls whose click opens another
+//   panel or size have no click rows here.
+// The balloons' places are their own whatever lies beneath; no other.
 //
-// Then the clicks of view 2 that a balloon over its own control took: on
-// Moon Asp's and 2+ Aspects' top rows and on the previous-year arrow's, and
-// on the rows of the next-year arrow that the past-year balloon's place
-// leaves free, the balloon up: each acts, as the files that Exit writes
-// show.
+// Then the paths a user takes that a balloon moved elsewhere broke: a
+// balloon's check box reached from its control (a rest at the centre, then
+// twelve straight steps, or up to the top row and along it) ticks it,
+// wherever the way stays on the control and its balloon; a click, a tap
+// and a wheel on a balloon over another control act on that control, its
+// pressed face showing while the button is held; a left drag that starts
+// on a balloon over the background moves the balloon.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
@@ -43,203 +46,596 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
-// How the window starts: view 1's Main size with its menu panels (the date
-// bar) or with the compact bar, its Full size, or view 2; tips on, no F1
-// box.
-enum class Start { View1Menus, View1Compact, View1Full, View2 };
+// View 1's Main size with its menu panels (the date bar) or with the
+// compact bar it shows first, its Enhanced and Full sizes, view 2's two
+// views.
+enum class Start { View1Main, View1MainCompact, View1Enhanced, View1Full, View2Basic, View2Astro };
 
-struct Balloon {
+// A balloon at its own place: window pixels (the windows' background panel
+// starts at the window's corner), its size and its check box's corner
+// inside it.
+struct Tip {
   const char* name;
-  QRect control;
+  QPoint place;
   QSize size;
-  QPoint check;  // the check box's corner inside the balloon
-  QPoint at;     // where the balloon stands (window pixels)
+  QPoint check;
+  int number;  // its flag's line in TipCheckCalSmall.qzv is number + 1
+  // Where the check box's outline shows on the screen.
+  QPoint checkOnScreen() const { return place + check + QPoint(0, 1); }
 };
 
-// The window brought up as `start` says, settled; nothing when it never
-// came.
-std::optional<Window> StartWindow(Session& s, Start start) {
+// The window brought up as `start` says, tips on and none ticked (but the
+// note, where asked), the F1 box off, settled; nothing when it never came.
+std::optional<Window> StartWindow(Session& s, Start start, bool noNote = false) {
   WriteRestoredFolderWithTipsOn(s);
-  s.writeFile("F1tipRun.qzv", "0\r\n");
+  // The note ticked away (flag 40): a tick then brings no note over the
+  // controls after it.
+  if (noNote) {
+    std::string tips = " 1 \r\n";
+    for (int n = 1; n <= 50; ++n) tips += n == 40 ? " 1 \r\n" : " 0 \r\n";
+    s.writeFile("TipCheckCalSmall.qzv", tips);
+  }
+  s.writeFile("F1tipRun.qzv", "0000000000");
+  const bool view2 = start == Start::View2Basic || start == Start::View2Astro;
+  if (start == Start::View1Enhanced) s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 1}}));
   if (start == Start::View1Full) s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
-  if (start == Start::View2) s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+  if (view2) s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+  s.writeFile("ChartWheel.qzv", start == Start::View2Astro ? " 1 \r\n" : " 0 \r\n");
   if (!s.start()) return std::nullopt;
   std::optional<Window> w;
-  if (start == Start::View2)
+  if (view2)
     w = s.waitForSettledWindow([](const Window& x) { return x.title == kCaption && x.width == 800; }, 90s);
+  else if (start == Start::View1Full)
+    w = WaitForSize(s, 800, 599);
   else
-    w = start == Start::View1Full ? WaitForSize(s, 800, 599) : WaitForSize(s, 433, 460);
+    w = start == Start::View1Enhanced ? WaitForSize(s, 433, 593) : WaitForSize(s, 433, 460);
   if (!w || !s.settle(400ms)) return std::nullopt;
-  if (start == Start::View1Menus) BringMenus(s, *w);
+  if (start == Start::View1Main) BringMenus(s, *w);
   return s.refresh(*w);
 }
 
-// The balloon's rectangle as the screen shows it, read from its check box.
-std::optional<QRect> BalloonOn(const Session& s, const Window& w, const Balloon& b) {
-  const auto check = FindCheckBox(s.grab(w));
-  if (!check) return std::nullopt;
-  return QRect(*check - b.check, b.size);
+// View 1's balloon that explains the background: it stands above the
+// pointer (by its own height, or at top 25 near the window's top) at left
+// 5, 48 or 90 by the pointer's side, its check box at 39, 310.
+const Tip kBackground{"Background", {}, {340, 74}, {310, 39}, 2};
+bool IsBackgroundCheck(QPoint check) {
+  for (const int left : {5, 48, 90})
+    if (check.x() == left + kBackground.check.x()) return true;
+  return false;
 }
 
-// The pointer at (x, y) of `w` is outside `balloon`, and the balloon covers
-// no pixel of the control.
-void ExpectClear(const QRect& balloon, const Balloon& b, int x, int y, const char* where) {
-  EXPECT_FALSE(balloon.intersects(b.control)) << b.name << ": the balloon covers its control, " << where;
-  EXPECT_FALSE(balloon.contains(x, y)) << b.name << ": the balloon is under the pointer, " << where;
+// The tip whose check box shows in the grab, nullptr where none shows or
+// it stands at no tip's place of `tips` (kBackground: at any of its).
+const Tip* ShownTip(const QImage& shot, const std::vector<const Tip*>& tips, std::optional<QPoint>* seen = nullptr) {
+  const auto check = FindCheckBox(shot);
+  if (seen) *seen = check;
+  if (!check) return nullptr;
+  for (const Tip* t : tips)
+    if (t == &kBackground ? IsBackgroundCheck(*check) : t->checkOnScreen() == *check) return t;
+  return nullptr;
 }
 
-void RunTable(Start start, QPoint home, const std::vector<Balloon>& balloons, const char* shot) {
+std::string Where(const std::optional<QPoint>& p) {
+  return p ? std::to_string(p->x()) + "," + std::to_string(p->y()) : std::string("nowhere");
+}
+
+// Steps of at most `step` pixels from where the pointer is to (x, y), the
+// screen settled after each: the program sees every one.
+void StepsTo(Session& s, const Window& w, QPoint from, QPoint to, int step = 3) {
+  const QPoint d = to - from;
+  const int n = std::max(1, std::max(std::abs(d.x()), std::abs(d.y())) / step);
+  for (int i = 1; i <= n; ++i) {
+    s.moveTo(w, from.x() + d.x() * i / n, from.y() + d.y() * i / n, 1);
+    s.settle(20ms);
+  }
+  s.settle();
+}
+
+// The ways from a control to its balloon's check box (TickEach).
+constexpr unsigned kStraight = 1, kAlong = 2;
+
+// A control of a table.
+struct Row {
+  const char* name;
+  QRect control;  // the rows that are its own
+  const Tip* tip;
+  std::vector<QPoint> neighbours;
+  // Where a click shows that it acted (it changes there); empty: the click
+  // rows are left out (a click opens another panel or size).
+  QRect shows;
+  int tapX = -1;  // the taps' column where a tap at the clicks' would change nothing (a month picked again)
+  // Come in small steps, no balloon may show: its frame's hover hides the
+  // balloon at every move and asks for it once an arrival (the today's
+  // button), or it asks again only when another of its boxes is entered
+  // (the long-term months; the rest was on this one).
+  bool mayShowNone = false;
+  // A point on the way from the background, the screen settled there (the
+  // compact bar's margin: its balloons show once an arrival from it).
+  std::optional<QPoint> via;
+  // The ways from the control to its check box that stay on the balloon or
+  // the control (kStraight, kAlong; see TickEach).
+  unsigned ticks = kStraight | kAlong;
+};
+
+struct Table {
+  const char* name;
+  Start start;
+  QPoint home;  // the window's background
+  std::vector<Row> rows;
+  bool backgroundTip = false;  // the background shows its balloon (view 1)
+};
+
+// The pointer on the background (and the row's way point), then onto `at`
+// in one motion, the screen settled: the control's hover has run.
+void FromHome(Session& s, const Window& w, const Table& t, const Row& r, QPoint at) {
+  s.moveTo(w, t.home.x(), t.home.y(), 1);
+  s.settle();
+  if (r.via) {
+    s.moveTo(w, r.via->x(), r.via->y(), 1);
+    s.settle();
+  }
+  s.moveTo(w, at.x(), at.y(), 1);
+  s.settle();
+}
+
+// The row that holds `p`, nullptr for none.
+const Row* RowAt(const Table& t, QPoint p) {
+  for (const Row& r : t.rows)
+    if (r.control.contains(p)) return &r;
+  return nullptr;
+}
+
+void RunTable(const Table& t) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  const auto w = StartWindow(s, start);
-  ASSERT_TRUE(w) << "the window never came";
-  for (const Balloon& b : balloons) {
-    SCOPED_TRACE(b.name);
-    s.moveTo(*w, home.x(), home.y(), 1);
-    ASSERT_TRUE(s.settle());
-    const QPoint centre = b.control.center();
-    s.moveTo(*w, centre.x(), centre.y(), 1);
-    ASSERT_TRUE(s.settle(1500ms));
-    const auto shown = BalloonOn(s, *w, b);
-    ASSERT_TRUE(shown) << b.name << ": no balloon";
-    s.screenshot(*w, std::string(shot) + "_" + b.name);
-    EXPECT_EQ(shown->topLeft(), b.at) << b.name << ": the balloon stands elsewhere, at " << shown->x() << ","
-                                      << shown->y();
-    ExpectClear(*shown, b, centre.x(), centre.y(), "at rest");
-    for (const int row : {b.control.top(), b.control.bottom()}) {
-      const int steps = std::max(1, std::abs(row - centre.y()) / 3);
-      s.moveTo(*w, centre.x(), row, steps);
-      ASSERT_TRUE(s.settle());
-      // A balloon still up (a hover over the control's edge may hide it)
-      // is where it was, or placed anew as clear.
-      if (const auto now = BalloonOn(s, *w, b))
-        ExpectClear(*now, b, centre.x(), row, row == b.control.top() ? "top row" : "bottom row");
-      s.moveTo(*w, centre.x(), centre.y(), steps);
+  const auto started = StartWindow(s, t.start);
+  ASSERT_TRUE(started) << t.name << ": the window never came";
+  const Window w = *started;
+  for (const Row& r : t.rows) {
+    SCOPED_TRACE(std::string(t.name) + ", " + r.name);
+    const QPoint centre = r.control.center();
+    // One motion and a rest: its own balloon at its place.
+    FromHome(s, w, t, r, centre);
+    std::optional<QPoint> seen;
+    const QImage rest = s.screenshot(w, std::string("balloons_") + t.name + "_" + r.name);
+    EXPECT_EQ(ShownTip(rest, {r.tip}, &seen), r.tip) << "the balloon stands at " << Where(seen);
+    for (const int row : {r.control.top(), r.control.bottom()}) {
+      StepsTo(s, w, centre, {centre.x(), row});
+      const Tip* shown = ShownTip(s.grab(w), {r.tip}, &seen);
+      EXPECT_TRUE(!seen || shown) << "at row " << row << " a balloon stands at " << Where(seen);
+      StepsTo(s, w, {centre.x(), row}, centre);
     }
+    // From each neighbour in small steps.
+    for (const QPoint& n : r.neighbours) {
+      FromHome(s, w, t, r, n);
+      std::vector<const Tip*> allowed{r.tip};
+      if (const Row* other = RowAt(t, n)) allowed.push_back(other->tip);
+      if (t.backgroundTip) allowed.push_back(&kBackground);
+      StepsTo(s, w, n, centre);
+      const QImage shot = s.grab(w);
+      const Tip* shown = ShownTip(shot, allowed, &seen);
+      const bool ok = seen ? shown != nullptr : r.mayShowNone;
+      EXPECT_TRUE(ok) << "from " << n.x() << "," << n.y() << " the balloon stands at " << Where(seen);
+      if (!ok)
+        s.screenshot(w, std::string("balloons_") + t.name + "_" + r.name + "_from_" + std::to_string(n.x()) + "_" +
+                            std::to_string(n.y()));
+    }
+    if (r.shows.isEmpty()) continue;
+    // A click and a tap at each of its rows, its balloon shown first.
+    for (const bool tap : {false, true})
+      for (const int row : {r.control.top(), centre.y(), r.control.bottom()}) {
+        const QPoint at(tap && r.tapX >= 0 ? r.tapX : centre.x(), row);
+        FromHome(s, w, t, r, centre);
+        StepsTo(s, w, centre, at);
+        const QImage before = s.grab(w).copy(r.shows);
+        s.screenshot(w, std::string("balloons_") + t.name + "_" + r.name + (tap ? "_tap_" : "_click_") +
+                            std::to_string(row));
+        if (tap) {
+          s.tap();
+        } else {
+          s.press();
+          s.release();
+        }
+        // The step or toggle it makes, however late a loaded machine shows it.
+        EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(r.shows) != before; }, 20s))
+            << (tap ? "a tap" : "a click") << " at " << at.x() << "," << at.y() << " did not act";
+        ASSERT_TRUE(s.settle(300ms));
+      }
   }
 }
 
-// The size of the date bars' two-line balloons (the arrows').
-constexpr QSize kTwoLines305{305, 74};
+// --- Check boxes reached from the control -------------------------------------
 
-TEST(BalloonPlacesOnScreen, View1DateBarAndCalendar) {
-  RunTable(Start::View1Menus, {15, 250},
-           {
-               {"PicYearBack", {82, 369, 22, 22}, kTwoLines305, {270, 40}, {20, 295}},
-               {"PicYearNext", {103, 369, 22, 22}, kTwoLines305, {270, 40}, {30, 295}},
-               {"MonthSel", {124, 369, 39, 22}, {275, 40}, {240, 14}, {40, 329}},
-               {"PicMonthBack", {162, 369, 22, 22}, kTwoLines305, {270, 40}, {40, 295}},
-               {"PicMonthNext", {183, 369, 22, 22}, kTwoLines305, {270, 40}, {50, 295}},
-               {"PicCalendar", {204, 369, 43, 22}, {320, 40}, {285, 14}, {70, 329}},
-               {"PicCalVert", {246, 369, 43, 22}, {340, 40}, {305, 14}, {90, 329}},
-               {"PicAgenda", {288, 369, 43, 22}, {260, 40}, {220, 14}, {165, 329}},
-               {"PicM2", {330, 369, 36, 22}, {250, 40}, {210, 14}, {175, 329}},
-               {"PicDateExit", {365, 369, 27, 22}, {310, 40}, {280, 14}, {120, 329}},
-               {"PicRecentName", {41, 60, 160, 21}, {372, 74}, {325, 38}, {5, 84}},
-               {"PicRecentItem", {195, 60, 197, 21}, {342, 74}, {310, 40}, {90, 84}},
-               {"PicDayBox(1)", {191, 144, 50, 34}, {338, 74}, {290, 40}, {48, 70}},
-               {"PicDayBox(31)", {291, 280, 50, 34}, {338, 74}, {290, 40}, {48, 206}},
-           },
-           "balloons_view1_main");
-}
+// The way from a control's centre to its balloon's check box: twelve
+// straight steps, the screen settled 30 ms after each, or up to the
+// control's top row, along it and on to the check box in small steps.
+enum class Way { Straight, AlongTheTopRow };
 
-TEST(BalloonPlacesOnScreen, View1CompactBar) {
-  RunTable(Start::View1Compact, {15, 250},
-           {
-               {"PicComboCat", {40, 370, 39, 22}, {350, 40}, {310, 14}, {79, 334}},
-           },
-           "balloons_view1_compact");
-}
+// Each control of the table whose balloon the way reaches (Row::ticks):
+// its balloon shown by a rest at its centre, the way to its check box, a
+// press and a release there tick it: its flag's line of
+// TipCheckCalSmall.qzv reads " 1 " at once. The note is ticked away before
+// (a tick brings no note over the controls after it).
 
-TEST(BalloonPlacesOnScreen, View1Full) {
-  RunTable(Start::View1Full, {15, 300},
-           {
-               {"PicYearBack", {82, 459, 22, 22}, kTwoLines305, {270, 40}, {20, 385}},
-               {"PicYearNext", {103, 459, 22, 22}, kTwoLines305, {270, 40}, {30, 385}},
-               {"MonthSel", {124, 459, 39, 22}, {275, 40}, {240, 14}, {40, 334}},
-               {"PicCalendar", {204, 459, 43, 22}, {320, 40}, {285, 14}, {70, 419}},
-               {"PicM2", {330, 459, 36, 22}, {250, 40}, {210, 14}, {366, 422}},
-               {"PicDateExit", {365, 459, 27, 22}, {310, 40}, {280, 14}, {392, 422}},
-               {"PicLTTmonth(1)", {91, 391, 25, 24}, {338, 74}, {290, 40}, {73, 317}},
-               {"PicLTPmonth(1)", {91, 415, 25, 24}, {353, 74}, {310, 40}, {116, 345}},
-               {"PicLTPmonth(12)", {366, 415, 25, 24}, {353, 74}, {310, 40}, {13, 345}},
-               {"PicRecentName", {41, 60, 160, 21}, {372, 74}, {325, 38}, {5, 84}},
-           },
-           "balloons_view1_full");
-}
-
-TEST(BalloonPlacesOnScreen, View2) {
-  RunTable(Start::View2, {10, 300},
-           {
-               {"AW-Pic2MoonAsp", {259, 390, 98, 27}, {352, 94}, {305, 58}, {190, 296}},
-               {"AW-Pic2PlusAsp", {259, 418, 98, 26}, {390, 94}, {350, 58}, {190, 323}},
-               {"AW-PicYearBack", {368, 445, 59, 26}, {270, 40}, {230, 14}, {98, 410}},
-               {"AW-PicYearNext", {368, 390, 59, 27}, {270, 40}, {230, 14}, {280, 350}},
-               {"AW-PicMonthSelect", {427, 390, 171, 109}, {260, 40}, {220, 14}, {350, 350}},
-               {"AW-PictureMulti2", {305, 192, 435, 21}, {400, 94}, {350, 58}, {335, 40}},
-               {"AW-lblMultiCategory", {124, 192, 182, 21}, {400, 94}, {350, 58}, {110, 41}},
-           },
-           "balloons_view2");
-}
-
-// The clicks a balloon over its own control took, and one on each free row
-// of the next-year arrow, the past-year balloon up (the pointer came onto
-// the previous-year arrow from January, in 6-pixel steps onto its top
-// rows). Exit then writes Moon Asp off (Pref.qzv line 5), 2+ Aspects on
-// (line 6), and the year: 2007, one back, then forward once a row.
-TEST(BalloonPlacesOnScreen, View2ClicksReachTheControls) {
+void TickEach(const Table& t, Way way) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  const auto v = StartWindow(s, Start::View2);
-  ASSERT_TRUE(v) << "view 2 never came";
-  const Balloon past{"AW-PicYearBack", {368, 444, 59, 28}, {270, 40}, {230, 14}, {98, 410}};
-  // Rest on a control until its balloon shows, then up in 3-pixel steps to
-  // `row`, a click there; the screen settled after the work it starts.
-  auto clickAfterBalloon = [&](QPoint centre, int row) {
-    s.click(*v, 10, 300);
+  const auto started = StartWindow(s, t.start, /*noNote=*/true);
+  ASSERT_TRUE(started) << t.name << ": the window never came";
+  const Window w = *started;
+  std::vector<int> ticked;  // a tip ticked stays away (the long-term months, the days share theirs)
+  for (const Row& r : t.rows) {
+    if (!(r.ticks & (way == Way::Straight ? kStraight : kAlong))) continue;
+    if (std::find(ticked.begin(), ticked.end(), r.tip->number) != ticked.end()) continue;
+    ticked.push_back(r.tip->number);
+    SCOPED_TRACE(std::string(t.name) + ", " + r.name);
+    const QPoint centre = r.control.center();
+    FromHome(s, w, t, r, centre);
+    if (ShownTip(s.grab(w), {r.tip}) != r.tip) {
+      s.screenshot(w, std::string("balloons_tick_") + t.name + "_" + r.name + "_none");
+      ADD_FAILURE() << r.name << ": its balloon did not show";
+      continue;
+    }
+    const QPoint check = r.tip->checkOnScreen() + QPoint(6, 6);
+    if (way == Way::Straight) {
+      for (int i = 1; i <= 12; ++i) {
+        const QPoint p = centre + (check - centre) * i / 12;
+        s.moveTo(w, p.x(), p.y(), 1);
+        s.settle(30ms);
+      }
+    } else {
+      const QPoint top(centre.x(), r.control.top());
+      StepsTo(s, w, centre, top);
+      StepsTo(s, w, top, {check.x(), top.y()});
+      StepsTo(s, w, {check.x(), top.y()}, check);
+    }
     ASSERT_TRUE(s.settle());
-    s.moveTo(*v, centre.x(), centre.y(), 1);
-    ASSERT_TRUE(s.settle(1600ms));
-    ASSERT_TRUE(FindCheckBox(s.grab(*v))) << "no balloon";
-    s.moveTo(*v, centre.x(), row, std::max(1, (centre.y() - row) / 3));
-    ASSERT_TRUE(s.settle());
+    const std::string shot = std::string("balloons_tick_") + t.name + "_" + r.name + (way == Way::Straight ? "" : "_along");
+    SCOPED_TRACE(shot);
+    std::optional<QPoint> seen;
+    // Another balloon in its place (a hover on the way) would take the
+    // click to whatever lies beneath: not clicked, the rows after stay sound.
+    if (ShownTip(s.screenshot(w, shot), {r.tip}, &seen) != r.tip) {
+      ADD_FAILURE() << r.name << ": at the check box a balloon stands at " << Where(seen);
+      continue;
+    }
     s.press();
     s.release();
-    ASSERT_TRUE(s.settle(400ms));
-  };
-  clickAfterBalloon({308, 404}, 392);  // Moon Asp
-  if (testing::Test::HasFatalFailure()) return;
-  clickAfterBalloon({308, 431}, 419);  // 2+ Aspects
-  if (testing::Test::HasFatalFailure()) return;
-  clickAfterBalloon({397, 458}, 445);  // the previous-year arrow
-  if (testing::Test::HasFatalFailure()) return;
-  const int freeRows[] = {390, 400, 409};
-  for (const int row : freeRows) {
-    SCOPED_TRACE(row);
-    s.moveTo(*v, 10, 300, 1);
-    ASSERT_TRUE(s.settle());
-    s.moveTo(*v, 455, 404, 1);
-    ASSERT_TRUE(s.settle());
-    s.moveTo(*v, 424, 446, 7);
-    ASSERT_TRUE(s.settle(1600ms));
-    const auto shown = BalloonOn(s, *v, past);
-    ASSERT_TRUE(shown) << "no past-year balloon";
-    EXPECT_EQ(shown->topLeft(), past.at) << "the past-year balloon stands elsewhere";
-    s.moveTo(*v, 397, row, 12);
-    ASSERT_TRUE(s.settle());
-    s.press();
-    s.release();
-    ASSERT_TRUE(s.settle(400ms));
+    const bool ticked = s.waitUntil([&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), r.tip->number + 1) == " 1 "; }, 5s);
+    EXPECT_TRUE(ticked) << "the click at " << check.x() << "," << check.y() << " did not tick " << r.tip->name;
+    ASSERT_TRUE(s.settle(600ms));
   }
-  s.screenshot(*v, "balloons_view2_after_the_clicks");
-  s.moveTo(*v, 735, 520, 1);
+}
+
+// --- View 1 ------------------------------------------------------------------
+
+// The date bar's balloons; the Main size's tops first, then the Enhanced
+// and Full sizes' (the month selector's stays at 334 in the Full size).
+constexpr QSize kArrowTip{305, 74};
+const Tip kYearBack[2] = {{"PicYearBack", {20, 302}, kArrowTip, {270, 39}, 18},
+                          {"PicYearBack", {20, 390}, kArrowTip, {270, 39}, 18}};
+const Tip kYearNext[2] = {{"PicYearNext", {30, 302}, kArrowTip, {270, 39}, 17},
+                          {"PicYearNext", {30, 390}, kArrowTip, {270, 39}, 17}};
+const Tip kMonthBack[2] = {{"PicMonthBack", {40, 302}, kArrowTip, {270, 39}, 14},
+                           {"PicMonthBack", {40, 390}, kArrowTip, {270, 39}, 14}};
+const Tip kMonthNext[2] = {{"PicMonthNext", {50, 302}, kArrowTip, {270, 39}, 13},
+                           {"PicMonthNext", {50, 390}, kArrowTip, {270, 39}, 13}};
+const Tip kMonthSel[3] = {{"MonthSel", {40, 334}, {275, 40}, {240, 13}, 15},
+                          {"MonthSel", {40, 422}, {275, 40}, {240, 13}, 15},
+                          {"MonthSel", {40, 334}, {275, 40}, {240, 13}, 15}};
+const Tip kCalendar[2] = {{"PicCalendar", {70, 334}, {320, 40}, {285, 13}, 12},
+                          {"PicCalendar", {70, 422}, {320, 40}, {285, 13}, 12}};
+const Tip kCalVert[2] = {{"PicCalVert", {90, 334}, {340, 40}, {305, 13}, 11},
+                         {"PicCalVert", {90, 422}, {340, 40}, {305, 13}, 11}};
+const Tip kAgenda[2] = {{"PicAgenda", {165, 334}, {260, 40}, {220, 13}, 19},
+                        {"PicAgenda", {165, 422}, {260, 40}, {220, 13}, 19}};
+const Tip kM2[2] = {{"PicM2", {175, 334}, {250, 40}, {210, 13}, 32}, {"PicM2", {175, 422}, {250, 40}, {210, 13}, 32}};
+const Tip kDateExit[2] = {{"PicDateExit", {120, 334}, {310, 40}, {280, 13}, 10},
+                          {"PicDateExit", {120, 422}, {310, 40}, {280, 13}, 10}};
+const Tip kRecentName{"PicRecentName", {5, 84}, {372, 74}, {325, 37}, 6};
+const Tip kRecentItem{"PicRecentItem", {90, 84}, {342, 74}, {310, 39}, 5};
+const Tip kLTT{"PicLTTmonth", {73, 320}, {338, 74}, {290, 39}, 33};
+const Tip kLTP{"PicLTPmonth", {63, 345}, {353, 74}, {310, 39}, 34};
+const Tip kComboItem[2] = {{"PicComboItem", {15, 334}, {290, 40}, {250, 13}, 3},
+                           {"PicComboItem", {15, 494}, {290, 40}, {250, 13}, 3}};
+const Tip kComboCat[2] = {{"PicComboCat", {5, 334}, {350, 40}, {310, 13}, 4},
+                          {"PicComboCat", {5, 494}, {350, 40}, {310, 13}, 4}};
+
+// The heading of view 1's calendar ("AUGUST 2007"): a step of the date
+// bar's arrows changes it.
+constexpr QRect kView1Heading(60, 104, 310, 20);
+
+// The date bar of a size: its buttons' rows from `top`, their balloons by
+// the size (`mode` 0 Main, 1 Enhanced, 2 Full).
+std::vector<Row> DateBar(int top, int mode) {
+  const int m = mode == 0 ? 0 : 1;
+  const int mid = top + 11, below = top + 40, above = top - 12;
+  auto bar = [&](int x, int w) { return QRect(x, top, w, 22); };
+  // The straight way from most buttons to their check box crosses a
+  // neighbour's rows that the balloon leaves free (whose hover shows its
+  // own balloon), and in the Full size the month selector's balloon stands
+  // above the long-term panel; the agenda's crosses the size button's first
+  // column below its balloon in the larger sizes.
+  const unsigned agenda = mode == 0 ? kStraight | kAlong : kAlong, monthSel = mode == 2 ? 0u : kAlong;
+  return {
+      {"PicYearBack", bar(82, 22), &kYearBack[m], {{60, mid}, {114, mid}, {93, below}}, kView1Heading, -1, false, {},
+       kAlong},
+      {"PicYearNext", bar(103, 22), &kYearNext[m], {{93, mid}, {143, mid}, {114, above}}, kView1Heading},
+      {"MonthSel", bar(124, 39), &kMonthSel[mode], {{114, mid}, {173, mid}}, {}, -1, false, {}, monthSel},
+      {"PicMonthBack", bar(162, 22), &kMonthBack[m], {{143, mid}, {194, mid}, {173, below}}, kView1Heading, -1, false,
+       {}, kAlong},
+      {"PicMonthNext", bar(183, 22), &kMonthNext[m], {{173, mid}, {225, mid}, {194, above}}, kView1Heading, -1, false,
+       {}, kAlong},
+      {"PicCalendar", bar(204, 43), &kCalendar[m], {{194, mid}, {267, mid}}, {}, -1, true, {}, kAlong},
+      {"PicCalVert", bar(246, 43), &kCalVert[m], {{225, mid}, {309, mid}}, {}, -1, false, {}, kAlong},
+      {"PicAgenda", bar(288, 43), &kAgenda[m], {{267, mid}, {348, mid}}, {}, -1, false, {}, agenda},
+      {"PicM2", bar(330, 36), &kM2[m], {{309, mid}, {378, mid}}, {}},
+      {"PicDateExit", bar(365, 27), &kDateExit[m], {{348, mid}, {398, mid}, {378, above}}, {}},
+  };
+}
+
+// A day box's balloon stands 31 pixels below the box's top in the
+// calendar's panel (the panel's top 101 in the window), at left 48: over
+// the day's top rows and the week above.
+const Tip kDay1{"PicDayBox", {48, 74}, {338, 74}, {290, 39}, 1};
+const Tip kDay31{"PicDayBox", {48, 210}, {338, 74}, {290, 39}, 1};
+std::vector<Row> DayBoxes() {
+  return {
+      {"PicDayBox(1)", {192, 145, 48, 32}, &kDay1, {{150, 160}, {265, 160}}, {}, -1, false, {}, kStraight},
+      {"PicDayBox(31)", {292, 281, 48, 32}, &kDay31, {{265, 297}, {315, 262}}, {}, -1, false, {}, kStraight},
+  };
+}
+
+std::vector<Row> Labels() {
+  return {
+      // Their balloons stand below them: the way along the top row leads away.
+      {"lblName", {41, 60, 155, 21}, &kRecentName, {{23, 70}, {250, 70}}, {}, -1, false, {}, kStraight},
+      {"lblSpecific", {196, 60, 196, 21}, &kRecentItem, {{120, 70}, {398, 70}}, {}, -1, false, {}, kStraight},
+  };
+}
+
+std::vector<Row> LongTerm() {
+  return {
+      {"PicLTTmonth(1)", {91, 391, 25, 24}, &kLTT, {{60, 402}, {128, 402}, {103, 427}}, {}, -1, true},
+      {"PicLTTmonth(12)", {366, 391, 25, 24}, &kLTT, {{353, 402}, {398, 402}}, {}, -1, true},
+      {"PicLTPmonth(1)", {91, 415, 25, 24}, &kLTP, {{60, 427}, {128, 427}, {103, 402}}, {}, -1, true},
+      {"PicLTPmonth(12)", {366, 415, 25, 24}, &kLTP, {{353, 427}, {378, 402}}, {}, -1, true},
+  };
+}
+
+// The compact bar: the item class button and the item combo.
+std::vector<Row> CompactBar(int top, int mode) {
+  const int m = mode == 0 ? 0 : 1, mid = top + 11;
+  const QPoint margin(84, mid);
+  return {
+      {"lblItemCat", {41, top, 39, 22}, &kComboCat[m], {{20, mid}}, {}, -1, false, margin},
+      {"PicCmboItemCat", {88, top, 160, 22}, &kComboItem[m], {margin}, {}, -1, false, margin},
+  };
+}
+
+template <class... Parts>
+std::vector<Row> Joined(Parts... parts) {
+  std::vector<Row> all;
+  (all.insert(all.end(), parts.begin(), parts.end()), ...);
+  return all;
+}
+
+Table View1Main() {
+  return {"view1_main", Start::View1Main, {15, 250}, Joined(DateBar(369, 0), Labels(), DayBoxes()), true};
+}
+Table View1MainCompact() { return {"view1_main_compact", Start::View1MainCompact, {15, 250}, CompactBar(370, 0), true}; }
+Table View1Enhanced() {
+  return {"view1_enhanced", Start::View1Enhanced, {15, 300}, Joined(DateBar(459, 1), LongTerm(), CompactBar(530, 1)),
+          true};
+}
+Table View1Full() {
+  return {"view1_full", Start::View1Full, {15, 300}, Joined(DateBar(459, 2), LongTerm(), Labels()), true};
+}
+
+// --- View 2 ------------------------------------------------------------------
+
+const Tip kAwMonthSelect{"AW-PicMonthSelect", {350, 354}, {260, 40}, {220, 13}, 41};
+const Tip kAwYearNext{"AW-PicYearNext", {280, 354}, {270, 40}, {230, 13}, 42};
+const Tip kAwYearBack{"AW-PicYearBack", {280, 410}, {270, 40}, {230, 13}, 43};
+const Tip kAwMoonAsp{"AW-Pic2MoonAsp", {190, 300}, {352, 94}, {305, 57}, 45};
+const Tip kAwPlusAsp{"AW-Pic2PlusAsp", {190, 326}, {390, 94}, {350, 57}, 46};
+const Tip kAwMulti2{"AW-PictureMulti2", {335, 40}, {400, 94}, {350, 57}, 47};
+const Tip kAwCategory{"AW-lblMultiCategory", {110, 41}, {400, 94}, {350, 57}, 48};
+const Tip kAwPlanet{"AW-PlanetBox", {20, 41}, {400, 94}, {350, 57}, 49};
+
+// View 2's heading ("August 2007"): a year or month step changes it; and
+// the grid's upper rows, which the two toggles colour anew.
+constexpr QRect kView2Heading(130, 70, 170, 20), kView2Grid(305, 135, 435, 160);
+
+// The buttons under the grid, alike in both views.
+std::vector<Row> View2Buttons() {
+  return {
+      // The straight way from an arrow, or from 2+ Aspects, to its check box
+      // crosses the month selector's or Moon Asp's free rows.
+      {"PicYearNext", {368, 390, 59, 27}, &kAwYearNext, {{397, 430}, {340, 403}, {455, 403}, {397, 370}}, kView2Heading,
+       -1, false, {}, kAlong},
+      {"PicYearBack", {368, 445, 59, 26}, &kAwYearBack, {{397, 520}, {455, 404}, {397, 430}, {308, 458}},
+       kView2Heading, -1, false, {}, kAlong},
+      {"PicMonthSelect", {427, 390, 171, 108}, &kAwMonthSelect, {{397, 403}, {640, 430}, {512, 370}}, kView2Heading,
+       570},
+      {"Pic2MoonAsp", {259, 390, 98, 27}, &kAwMoonAsp, {{308, 430}, {397, 403}, {308, 370}}, kView2Grid},
+      {"Pic2PlusAsp", {259, 418, 98, 26}, &kAwPlusAsp, {{308, 403}, {308, 458}, {397, 430}}, kView2Grid, -1, false, {},
+       kAlong},
+  };
+}
+
+Table View2Basic() {
+  const std::vector<Row> grid = {
+      {"PictureMulti2", {305, 192, 435, 21}, &kAwMulti2, {{200, 202}, {500, 240}}, {}, -1, false, {}, kStraight},
+      // Their check boxes stand far right of them, over the grid's heading
+      // rows, whose hover hides the balloon: no way from them reaches one.
+      {"lblMultiCategory", {124, 192, 182, 21}, &kAwCategory, {{80, 202}, {200, 240}}, {}, -1, false, {}, 0},
+      {"PlanetBox", {40, 192, 85, 21}, &kAwPlanet, {{30, 202}, {200, 202}}, {}, -1, false, {}, 0},
+  };
+  return {"view2_basic", Start::View2Basic, {10, 300}, Joined(View2Buttons(), grid)};
+}
+
+Table View2Astro() {
+  const std::vector<Row> grid = {
+      {"PictureMulti2", {305, 192, 435, 21}, &kAwMulti2, {{500, 240}}, {}, -1, false, {}, kStraight},
+  };
+  return {"view2_astro", Start::View2Astro, {10, 300}, Joined(View2Buttons(), grid)};
+}
+
+TEST(BalloonPlacesOnScreen, View1Main) { RunTable(View1Main()); }
+TEST(BalloonPlacesOnScreen, View1MainCompactBar) { RunTable(View1MainCompact()); }
+TEST(BalloonPlacesOnScreen, View1Enhanced) { RunTable(View1Enhanced()); }
+TEST(BalloonPlacesOnScreen, View1Full) { RunTable(View1Full()); }
+TEST(BalloonPlacesOnScreen, View2Basic) { RunTable(View2Basic()); }
+TEST(BalloonPlacesOnScreen, View2Astro) { RunTable(View2Astro()); }
+
+
+TEST(BalloonTicksOnScreen, View1Main) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View1Main(), way);
+}
+TEST(BalloonTicksOnScreen, View1Full) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View1Full(), way);
+}
+TEST(BalloonTicksOnScreen, View2Basic) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Basic(), way);
+}
+TEST(BalloonTicksOnScreen, View2Astro) {
+  for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Astro(), way);
+}
+
+// --- A balloon over another control ------------------------------------------
+
+// A balloon shown by a way a user takes, then a click, a tap or a wheel on
+// another control where the balloon may stand over it: {the window, the
+// way to the balloon (each point in one motion, or in small steps), the
+// balloon and where it stands, the point acted on (reached in small steps),
+// what it does, and where that shows}.
+enum class Gesture { Click, Tap, Wheel };
+struct Over {
+  const char* name;
+  Start start;
+  std::vector<QPoint> way;
+  int wayStep;  // pixels a step along the way; 0: each point in one motion
+  const Tip* tip;
+  QPoint at;
+  bool jump;  // onto `at` in one motion, else in small steps
+  Gesture gesture;
+  QRect shows;
+  // A face pixel of the control pressed that no balloon covers, read while
+  // a click's button is held: its pressed face.
+  std::optional<QPoint> pressedFace;
+};
+
+void RunOver(const Over& o) {
+  SCOPED_TRACE(o.name);
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto started = StartWindow(s, o.start);
+  ASSERT_TRUE(started) << "the window never came";
+  const Window w = *started;
+  QPoint last = o.way.front();
+  s.moveTo(w, last.x(), last.y(), 1);
   ASSERT_TRUE(s.settle());
-  s.click(*v, 735, 485);  // Exit
-  ASSERT_TRUE(s.waitForExit(60s)) << "the program did not end";
-  const std::string prefs = s.readFile("Pref.qzv");
-  EXPECT_EQ(LineOf(prefs, 5), " 0 ") << "the click on Moon Asp's top rows did not act";
-  EXPECT_EQ(LineOf(prefs, 6), " 1 ") << "the click on 2+ Aspects' top rows did not act";
-  EXPECT_EQ(LineOf(s.readFile("PlanData.qzv"), 1), "2009") << "a click on a year arrow did not act";
+  for (const QPoint& p : o.way) {
+    if (o.wayStep > 0) {
+      StepsTo(s, w, last, p, o.wayStep);
+    } else {
+      s.moveTo(w, p.x(), p.y(), 1);
+      ASSERT_TRUE(s.settle());
+    }
+    last = p;
+  }
+  std::optional<QPoint> seen;
+  EXPECT_EQ(ShownTip(s.screenshot(w, std::string("balloons_over_") + o.name), {o.tip}, &seen), o.tip)
+      << "the balloon stands at " << Where(seen);
+  if (o.jump) {
+    s.moveTo(w, o.at.x(), o.at.y(), 1);
+    ASSERT_TRUE(s.settle());
+  } else {
+    StepsTo(s, w, last, o.at);
+  }
+  const QImage before = s.grab(w).copy(o.shows);
+  switch (o.gesture) {
+    case Gesture::Click: {
+      s.press();
+      // Held as a user holds a click: the screen settled with the button down.
+      ASSERT_TRUE(s.settle(150ms));
+      if (o.pressedFace) {
+        const Rgb face = s.pixel(w, o.pressedFace->x(), o.pressedFace->y());
+        EXPECT_TRUE(face == Rgb({85, 250, 195}) || face == Rgb({40, 240, 190}))
+            << "no pressed face while held: " << face.r << "," << face.g << "," << face.b;
+      }
+      s.release();
+      break;
+    }
+    case Gesture::Tap:
+      s.tap();
+      break;
+    case Gesture::Wheel:
+      for (int n = 0; n < 3; ++n) s.tap(5);
+      break;
+  }
+  EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(o.shows) != before; }, 20s)) << "it did not act";
+  ASSERT_TRUE(s.settle(300ms));
+}
+
+// The view-size button's balloon in the Full size over the item list's
+// scroll bar; the list's columns.
+constexpr QRect kItemList(430, 105, 320, 300);
+
+TEST(BalloonOverAControlOnScreen, TheControlBeneathActs) {
+  const Over overs[] = {
+      // The Astro View: the past-year balloon at its place however the
+      // pointer comes onto the previous-year arrow (up from below, from
+      // January onto its top rows, from the year box); the next-year
+      // arrow's rows it leaves free take their click.
+      {"astro_up_from_below", Start::View2Astro, {{397, 520}, {397, 458}}, 3, &kAwYearBack, {397, 407}, false,
+       Gesture::Click, kView2Heading, QPoint(420, 400)},
+      {"astro_from_january", Start::View2Astro, {{455, 404}, {424, 446}}, 6, &kAwYearBack, {397, 405}, false,
+       Gesture::Tap, kView2Heading},
+      {"astro_from_the_year_box", Start::View2Astro, {{397, 430}, {397, 458}}, 3, &kAwYearBack, {397, 409}, false,
+       Gesture::Click, kView2Heading},
+      // The Basic view: after a rest on the previous-year arrow, 2+ Aspects
+      // in one motion (left of the past-year balloon, and on it), and 2+
+      // Aspects' balloon over Moon Asp's rows.
+      {"basic_past_year_to_2plus", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {275, 431}, true,
+       Gesture::Click, kView2Grid, QPoint(270, 440)},
+      {"basic_past_year_over_2plus", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {320, 435}, true,
+       Gesture::Click, kView2Grid},
+      {"basic_past_year_over_2plus_tap", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {320, 435},
+       true, Gesture::Tap, kView2Grid},
+      {"basic_2plus_over_moon_asp", Start::View2Basic, {{10, 300}, {308, 431}}, 0, &kAwPlusAsp, {308, 404}, false,
+       Gesture::Click, kView2Grid},
+      // The Full size: the view-size button's balloon over the item list's
+      // scroll bar takes no wheel.
+      {"full_size_button_over_the_list", Start::View1Full, {{15, 300}, {348, 470}}, 0, &kM2[1], {418, 433}, false,
+       Gesture::Wheel, kItemList},
+  };
+  for (const Over& o : overs) RunOver(o);
+}
+
+// A left drag that starts on a balloon where only the background lies
+// beneath moves the balloon: view 2's month balloon, above the month
+// selector, dragged by (24, -12).
+TEST(BalloonOverAControlOnScreen, ADragFromOverTheBackgroundMovesTheBalloon) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto started = StartWindow(s, Start::View2Basic);
+  ASSERT_TRUE(started) << "view 2 never came";
+  const Window w = *started;
+  s.moveTo(w, 10, 300, 1);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(w, 512, 430, 1);
+  ASSERT_TRUE(s.settle());
+  ASSERT_EQ(ShownTip(s.grab(w), {&kAwMonthSelect}), &kAwMonthSelect) << "the month balloon did not show";
+  StepsTo(s, w, {512, 430}, {480, 372});
+  s.press();
+  StepsTo(s, w, {480, 372}, {504, 360});
+  s.release();
+  ASSERT_TRUE(s.settle());
+  const auto check = FindCheckBox(s.screenshot(w, "balloons_dragged"));
+  ASSERT_TRUE(check) << "the balloon went";
+  EXPECT_EQ(*check, kAwMonthSelect.checkOnScreen() + QPoint(24, -12)) << "the balloon did not move with the drag";
 }
 
 }  // namespace

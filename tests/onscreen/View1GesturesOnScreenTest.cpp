@@ -36,7 +36,7 @@ struct Point {
 // strip, the menu bar's Exit and a pixel of its face off the caption. The
 // Full size: menu panel 2's Exit and its face pixel, the month selector of
 // the date bar.
-constexpr Point kMargin{15, 250}, kOnBackgroundTip{60, 235}, kHeading{200, 49};
+constexpr Point kMargin{15, 250}, kOnBackgroundTip{25, 235}, kHeading{200, 49};
 constexpr Point kMainExit{300, 386}, kMainExitFace{329, 373};
 constexpr Point kFullExit{366, 498}, kFullExitFace{387, 491};
 constexpr Point kMonthSel{144, 470}, kOnMonthSelTip{200, 362};
@@ -88,9 +88,9 @@ void DragBy(Session& s, const Window& w, Point from, Point step, int motions) {
 }
 
 // The background's tip balloon: the pointer in from the left onto the left
-// margin, where the balloon comes beside it (above the pointer, or under
-// it the first time one is shown), then in one motion onto the balloon, at a
-// point it covers either way.
+// margin, where the balloon comes above it, then in one motion onto the
+// balloon where only the margin lies beneath it (a drag of the balloon
+// starts only over the window's background).
 void ShowBackgroundTip(Session& s, const Window& w) {
   s.moveTo(w.x - 30, w.y + kMargin.y, 1);
   s.moveTo(w, kMargin.x, kMargin.y, 4);
@@ -100,8 +100,8 @@ void ShowBackgroundTip(Session& s, const Window& w) {
 }
 
 // The month selector's tip balloon, then the pointer in one motion onto the
-// balloon (on the way it would cross the long-term panel, whose hover asks
-// for its own tip).
+// balloon where the calendar's panel lies beneath it (on the way it would
+// cross the long-term panel, whose hover asks for its own tip).
 void ShowMonthSelTip(Session& s, const Window& w) {
   s.moveTo(w, kMonthSel.x, kMonthSel.y);
   ASSERT_TRUE(s.settle());
@@ -157,9 +157,11 @@ const std::vector<Row> kRows = {
     {Start::MainTips, "drag of the background's tip balloon", ShowBackgroundTip,
      [](Session& s, const Window& w) { DragBy(s, w, kOnBackgroundTip, {10, 7}, 3); }, {0, 0}, QRect(25, 224, 280, 22),
      {30, 21}},
-    {Start::FullTips, "drag of the month selector's tip balloon", ShowMonthSelTip,
-     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0},
-     QRect(55, 343, 200, 16), {30, 21}},
+    // Over a panel the press, its moves and its release are the panel's
+    // (whose hover hides the balloon): neither the balloon nor the window
+    // moves with them.
+    {Start::FullTips, "drag on the month selector's tip balloon over the calendar's panel", ShowMonthSelTip,
+     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0}, {}, {}},
     {Start::Full, "a control its own hover covers, come to in one motion", {},
      [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 1); }, {}, {}, {}, kMainSize},
     {Start::Full, "a control its own hover covers, come to by small moves", {},
@@ -341,23 +343,20 @@ TEST(View1GesturesOnScreen, TheHeadingsCoverStandsInFrontOfTheMenuAreaAfterTheSi
   }
 }
 
-// A tip balloon stands at its own place unless it would stand over the
-// pointer or the control that showed it; then it stands at the nearest
-// place clear of both that covers no row of another control its own place
-// leaves free. Its place is read from its check box (window pixels) with
-// the pointer where it came to rest. One table {how view 1 starts, the way
-// to the balloon, the check box's corner, the size a click where the
-// pointer rests switches to}:
+// A tip balloon stands at its own place, whatever lies beneath it, and a
+// click on it outside its check box goes to the control beneath. Its place
+// is read from its check box (window pixels) with the pointer where it came
+// to rest. One table {how view 1 starts, the way to the balloon, the check
+// box's corner, the size a click where the pointer rests switches to}:
 // - the Full size's size button come to in one motion on its middle row or
-//   on its top row: its own place (top 422) covers the button's top rows,
-//   and just above the button it would cover rows of the long-term panel
-//   that the place leaves free: it stands beside its place, clear of the
-//   button to the right (left 366), over the rows of the item list that
-//   its place covers too. The click switches the size either way;
+//   on its top row: its place (top 422, left 175) covers the button's top
+//   rows; the click switches the size either way, on the balloon too;
 // - the Main size's previous-year arrow, its balloon ticked with its check
-//   box: the balloon stands just above the arrow (top 295), for its own
-//   place covers the arrow's top rows; the note comes in the balloon's
-//   place (the same box redrawn under the pointer that ticked it).
+//   box: the balloon stands at its place (top 302) over the arrow's top
+//   rows; the note comes in the balloon's place;
+// - the border left of the name label: the border's balloon stands above
+//   the pointer (top 25 so near the window's top, over the label), and the
+//   pointer going on over it to the label keeps it.
 struct BalloonCase {
   const char* name;
   const char* shot;
@@ -368,10 +367,10 @@ struct BalloonCase {
 };
 
 // The previous-year arrow in the date bar of the Main size (the menu panels
-// up), its balloon's check box (the balloon at top 295, left 20: just
-// above the arrow, for its own place covers the arrow's top rows) and a
-// point of the balloon straight above the arrow.
-constexpr Point kYearBack{93, 380}, kYearBackTipCheck{290, 335}, kOnYearBackTip{93, 360};
+// up), its balloon's check box (the balloon at its place, top 302, left 20,
+// over the arrow's top rows) and a point of the balloon straight above the
+// arrow.
+constexpr Point kYearBack{93, 380}, kYearBackTipCheck{290, 342}, kOnYearBackTip{93, 360};
 
 // The previous-year balloon ticked: the pointer onto the balloon straight
 // up from the arrow, along it onto the check box, a press and a release
@@ -395,9 +394,8 @@ void TickYearBackBalloon(Session& s, const Window& w) {
 
 // The Full size, tips on: the pointer on the window's border left of the
 // name label until the border's balloon shows, then across to the label in
-// small steps, level with it. The border's balloon makes way up or down,
-// never into the pointer's path, so the label gets the pointer and shows
-// its own balloon.
+// small steps, level with it. The border's balloon stands above the pointer
+// at top 25, over the label, and keeps the pointer's moves over it.
 void AcrossTheBorderToTheName(Session& s, const Window& w) {
   s.moveTo(w, kFullBackground.x, kFullBackground.y);
   ASSERT_TRUE(s.settle());
@@ -411,16 +409,16 @@ void AcrossTheBorderToTheName(Session& s, const Window& w) {
   ASSERT_TRUE(s.settle(800ms));
 }
 
-TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceUnlessItWouldCoverThePointerOrItsControl) {
+TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceAndLetsTheClickThrough) {
   const BalloonCase cases[] = {
       {"the size button's middle row", "view1_gestures_balloon_size_button", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {576, 436}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {385, 436}, kMainSize},
       {"the size button's top row", "view1_gestures_balloon_size_button_top", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {576, 436}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {385, 436}, kMainSize},
       {"the note after the previous-year balloon", "view1_gestures_balloon_note", Start::MainTips,
-       TickYearBackBalloon, {310, 335}, {}},
-      {"the name label reached across the border", "view1_gestures_balloon_name_across_border", Start::FullTips,
-       AcrossTheBorderToTheName, {330, 122}, {}},
+       TickYearBackBalloon, {310, 342}, {}},
+      {"the name label reached across the border's balloon", "view1_gestures_balloon_name_across_border",
+       Start::FullTips, AcrossTheBorderToTheName, {315, 65}, {}},
   };
   for (const BalloonCase& c : cases) {
     SCOPED_TRACE(c.name);

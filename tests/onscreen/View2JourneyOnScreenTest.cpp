@@ -227,27 +227,22 @@ TEST(View2JourneyOnScreen, LongTermHoverLeavesTheCornerAlone) {
 }
 
 // With the tips on, the pointer comes onto the previous-year arrow in small
-// steps and rests: the past-year balloon shows. Then the pointer goes on up
-// in small steps, across the balloon's place, onto the next-year arrow: the
-// arrow lights, and a click there steps to 2008, the year Main saves. (A
-// balloon moved up clear of the pointer alone stood over the next-year
-// arrow's rows that its place leaves free, its middle row too, and took the
-// click; one at its place stood over the previous-year arrow's top rows.)
+// steps and rests: the past-year balloon shows at its place. Then the
+// pointer goes on up in small steps, across the balloon (whose hover keeps
+// it), onto the next-year arrow's rows that the balloon leaves free: the
+// arrow lights, and a click there steps to 2008, the year Main saves.
 TEST(View2JourneyOnScreen, TheNextYearArrowTakesItsClickAfterThePastYearBalloon) {
   // The arrows' column (x 368..426): the next-year arrow at 390..417, the
-  // previous-year arrow at 444..471; the past-year balloon (40 rows high,
-  // its place's top at 410) has its check box at (230, 13), one pixel
-  // lower. Its place covers the previous-year arrow's top rows; just above
-  // the arrow it would cover the next-year arrow's free rows, just below it
-  // the today's button, right of it the menu buttons: wherever the pointer
-  // came onto the arrow, it stands left of the arrows' column (left 98),
-  // over the rows of the extras that its place covers too.
+  // previous-year arrow at 444..471; the past-year balloon (40 rows high)
+  // stands at its place, top 410 and left 280, over the previous-year
+  // arrow's top rows, wherever the pointer came onto the arrow; its check
+  // box at (230, 13), one pixel lower.
   struct Way {
     const char* name;
     int fromX, fromY, toX, toY, steps, balloonTop, nextYearRow;
     const char* shot;
   };
-  constexpr int kColumn = 397, kPastYearCheckX = 98 + 230;
+  constexpr int kColumn = 397, kPastYearCheckX = 280 + 230;
   const Way ways[] = {
       {"up the column", kColumn, 520, kColumn, 458, 21, 410, 407, "onscreen_view2_past_year_balloon"},
       {"from January onto the arrow's top rows", 455, 404, 424, 446, 7, 410, 404,
