@@ -179,15 +179,15 @@ class Run {
 
   QPoint onScreen(QPoint p) const { return QPoint(window_->x + p.x(), window_->y + p.y()); }
 
-  // The tip balloon with a check box that `shot` shows and the screen at
-  // home did not (one left from home is not the one the pointer's control
-  // showed: a balloon shown anew is drawn in the next colours), the nearest
-  // to `near`; in window pixels.
-  std::optional<FoundBalloon> shownBalloon(const Shot& shot, QPoint near) const {
+  // The tip balloon with a check box that `shot` shows, the nearest to
+  // `near`, in window pixels; unless `homeCounts`, one that the screen at
+  // home showed the same is left out: it is not the one the pointer's
+  // control showed (a balloon shown anew is drawn in the next colours).
+  std::optional<FoundBalloon> shownBalloon(const Shot& shot, QPoint near, bool homeCounts) const {
     std::optional<FoundBalloon> best;
     int bestDistance = 0;
     for (FoundBalloon b : FindBalloons(shot.image)) {
-      if (StoodAtHome(shot, b.balloon)) continue;
+      if (!homeCounts && StoodAtHome(shot, b.balloon)) continue;
       b.check.translate(toWindow(shot.area.topLeft()));
       b.balloon.translate(toWindow(shot.area.topLeft()));
       const QPoint d = near - QPoint(std::clamp(near.x(), b.balloon.left(), b.balloon.right()),
@@ -537,13 +537,14 @@ void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
 // pointer, the screen and files read (`tick`). Where no balloon with a check
 // box shows, or the check box has gone from under the pointer when it
 // comes, the step says so and nothing is clicked. Returns whether it
-// clicked.
-bool Tick(Run& run, Recorder& rec, const Control& c) {
+// clicked. The balloon of the control that holds home (the window's
+// background) may be the one home showed.
+bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c) {
   const QPoint centre = Centre(c.box);
   run.goHome();
   run.arrive(centre, std::nullopt);
   const Shot shown = run.read(Run::Read::AtOnce);
-  const auto balloon = run.shownBalloon(shown, centre);
+  const auto balloon = run.shownBalloon(shown, centre, c.box.contains(group.home));
   if (!balloon) {
     rec.add(c.name, "tick", shown, {}, "no balloon with a check box shows");
     return false;
@@ -603,7 +604,7 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
     afterClick(*c, "click");
     if (c->balloon) {
       if (!ensure(*c)) return;
-      fresh = !Tick(run, rec, *c) && run.unchanged();
+      fresh = !Tick(group, run, rec, *c) && run.unchanged();
     }
     const struct {
       const char* gesture;

@@ -226,6 +226,7 @@ Group View1Search() {
   // of the header's labels and of the day boxes at the Main size's places.
   Group g{"view1-search", "view1", {kNoF1Box, kTipsOn}, MainView1, {15, 250}, {}};
   g.controls = {
+      {"Picture1", R(10, 100, 20, 250), kBalloon},  // the background left of the calendar, home in it
       {"lblName", R(41, 60, 160, 21), kBalloon},
       {"lblSpecific", R(195, 60, 197, 21), kBalloon},
       {"PicDayBox(1)", R(191, 144, 50, 34), kBalloon},
@@ -314,6 +315,7 @@ Group View1Full() {
   // date bar and the menu rows at the left, the item panels at the right.
   Group g{"view1-full", "view1", {kNoF1Box, kTipsOn, kFullSize}, FullView1, {15, 300}, {}};
   g.controls = {
+      {"Picture1", R(10, 100, 20, 300), kBalloon},  // the background left of the calendar, home in it
       {"PicHeading", R(41, 40, 351, 21)},
       {"lblName", R(41, 60, 160, 21), kBalloon},
       {"lblSpecific", R(195, 60, 197, 21), kBalloon},
