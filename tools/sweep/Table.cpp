@@ -222,8 +222,9 @@ Group View1Menus() {
 }
 
 Group View1Search() {
-  // Main size with the search bar, tips on: the balloons of the search bar,
-  // of the header's labels and of the day boxes at the Main size's places.
+  // Main size with the search bar, tips on: the balloons of the background,
+  // of the search bar, of the header's labels and of the day boxes at the
+  // Main size's places.
   Group g{"view1-search", "view1", {kNoF1Box, kTipsOn}, MainView1, {15, 250}, {}};
   g.controls = {
       {"Picture1", R(10, 100, 20, 250), kBalloon},  // the background left of the calendar, home in it
@@ -588,10 +589,11 @@ Group HelpViewerWindow() {
   return g;
 }
 
-const std::vector<Group> kGroups = {View1Main(), View1Search(), View1Menus(), View1DayText(), View1DayList(), View1Agenda(), View1MonthStrip(), View1Full(),
-                                    View2Window(),       View2AstroWindow(), ChooserWindow(),    BirthDataNameStep(),
-                                    BirthDataYearStep(), NamesListWindow(),  ExportView1Window(),
-                                    PrintView1Window(),  ExportView2Window(), HelpViewerWindow()};
+const std::vector<Group> kGroups = {
+    View1Main(),        View1Search(),      View1Menus(),        View1DayText(),    View1DayList(),
+    View1Agenda(),      View1MonthStrip(),  View1Full(),         View2Window(),     View2AstroWindow(),
+    ChooserWindow(),    BirthDataNameStep(), BirthDataYearStep(), NamesListWindow(), ExportView1Window(),
+    PrintView1Window(), ExportView2Window(), HelpViewerWindow()};
 
 }  // namespace
 

@@ -76,10 +76,14 @@ std::vector<std::string> Split(const std::string& list) {
   return out;
 }
 
+// The job runs this very program: the file this process was started from,
+// even when a build has replaced or removed it meanwhile (a job of a newer
+// sweep would read another table; a removed one could not start at all).
+constexpr const char* kThisProgram = "/proc/self/exe";
+
 pid_t Spawn(const Job& job) {
   fs::create_directories(job.out);
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {self,
+  std::vector<std::string> args = {"sweep",
                                    "--job",
                                    job.side,
                                    job.group,
@@ -99,7 +103,7 @@ pid_t Spawn(const Job& job) {
   posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&fa, 1, 2);
   pid_t pid = 0;
-  const int r = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv.data(), environ);
+  const int r = posix_spawn(&pid, kThisProgram, &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   return r == 0 ? pid : 0;
 }

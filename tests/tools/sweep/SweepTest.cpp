@@ -1,7 +1,8 @@
 // The sweep run on the names list window twice at once: the build's own
 // programs on both sides, which must show no difference at all (no blinking
 // caret, hint or temporary folder taken for one, however the taps and the
-// clicks after a rest fall), and the build's programs against a folder that
+// clicks after a rest fall; its jobs start though the sweep's file has gone
+// since it started), and the build's programs against a folder that
 // brings its own people, one of them renamed, which must show the list's
 // steps with the control's name, the picture pair and a difference picture
 // whose red lies on that person's row alone, and every click gesture of
@@ -55,11 +56,12 @@ void MakeRenamedFolder(const fs::path& folder) {
 }
 
 QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::path& out,
-                     const QString& only = "names") {
+                     const QString& only = "names", const fs::path& sweepProgram = SWEEP_PATH) {
   auto* sweep = new QProcess;
   sweep->setProcessChannelMode(QProcess::SeparateChannels);
-  sweep->start(SWEEP_PATH, {QString::fromStdString(before.string()), QString::fromStdString(after.string()), "--out",
-                            QString::fromStdString(out.string()), "--only", only});
+  sweep->start(QString::fromStdString(sweepProgram.string()),
+               {QString::fromStdString(before.string()), QString::fromStdString(after.string()), "--out",
+                QString::fromStdString(out.string()), "--only", only});
   return sweep;
 }
 
@@ -83,7 +85,14 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
   fs::create_directories(renamed);
   MakeRenamedFolder(renamed);
 
-  std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same"));
+  // The same programs' sweep is started from a copy of the sweep that goes
+  // as soon as it runs, as a build replaces the sweep while one runs: its
+  // jobs, each the sweep again, still start.
+  const fs::path copy = root / "sweep";
+  fs::copy_file(SWEEP_PATH, copy);
+  std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same", "names", copy));
+  ASSERT_TRUE(same->waitForStarted());
+  fs::remove(copy);
   std::unique_ptr<QProcess> other(StartSweep(JYX_PROGRAM_FOLDER, renamed, root / "other"));
   ASSERT_TRUE(same->waitForFinished(540000));
   ASSERT_TRUE(other->waitForFinished(540000));
@@ -172,7 +181,8 @@ std::map<std::string, std::vector<std::string>> StepsOf(const fs::path& job) {
   while (std::getline(in, line)) {
     std::vector<std::string> fields;
     size_t at = 0;
-    for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1) fields.push_back(line.substr(at, tab - at));
+    for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+      fields.push_back(line.substr(at, tab - at));
     fields.push_back(line.substr(at));
     fields.resize(9);
     steps[fields[0]] = fields;
@@ -198,8 +208,8 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
     ASSERT_TRUE(steps.count("PicYearBack/tick-reach")) << side;
     const std::string& where = steps.at("PicYearBack/tick-reach")[7];
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(where, m, std::regex("the check box at (\\d+),(\\d+) of the balloon at (\\d+),(\\d+) (\\d+)x(\\d+)")))
-        << side << ": " << where;
+    const std::regex place("the check box at (\\d+),(\\d+) of the balloon at (\\d+),(\\d+) (\\d+)x(\\d+)");
+    ASSERT_TRUE(std::regex_match(where, m, place)) << side << ": " << where;
     const QRect balloon(std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]));
     EXPECT_TRUE(balloon.contains(std::stoi(m[1]), std::stoi(m[2]))) << side << ": " << where;
     // The picture at the check box: its outline ring around the pointer,
