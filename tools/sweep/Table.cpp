@@ -193,29 +193,52 @@ Group View1Main() {
   return g;
 }
 
+// The blocks of rows one after another.
+std::vector<Control> Rows(std::initializer_list<std::vector<Control>> blocks) {
+  std::vector<Control> rows;
+  for (const auto& block : blocks) rows.insert(rows.end(), block.begin(), block.end());
+  return rows;
+}
+
+// View 1's date bar from left to right, its top at `top`: the year's box
+// and arrows, the month's, today's button, the vertical list's, the
+// agenda's, the size button and the exit, all but the year's box with
+// balloons.
+std::vector<Control> DateBar(int top) {
+  return {
+      {"PicYearSelect", R(41, top, 42, 22)},
+      {"PicYearBack", R(82, top, 22, 22), kBalloon},
+      {"PicYearNext", R(103, top, 22, 22), kBalloon},
+      {"PicMonthSel", R(124, top, 39, 22), kBalloon},
+      {"PicMonthBack", R(162, top, 22, 22), kBalloon},
+      {"PicMonthNext", R(183, top, 22, 22), kBalloon},
+      {"PicCurrent", R(204, top, 43, 22), kBalloon},
+      {"PicButCalVert", R(246, top, 43, 22), kBalloon},
+      {"PicAgendaBut", R(288, top, 43, 22), kBalloon},
+      {"PicM2", R(330, top, 36, 22), kBalloon},
+      {"PicDateExit", R(365, top, 27, 22), kBalloon},
+  };
+}
+
+// View 1's menu row from left to right, its top at `top`.
+std::vector<Control> MenuRow(int top) {
+  return {
+      {"CmdName", R(41, top, 63, 23)},    {"CmdFile", R(103, top, 60, 23)},
+      {"CmdBasic", R(162, top, 60, 23)},  {"CmdHelp", R(221, top, 53, 23)},
+      {"CmdOptions", R(273, top, 68, 23)}, {"CmdExit2", R(340, top, 52, 23)},
+  };
+}
+
+std::vector<Control> Reversed(std::vector<Control> rows) {
+  std::reverse(rows.begin(), rows.end());
+  return rows;
+}
+
 Group View1Menus() {
   // Main size with the menu panels chosen (the date bar and the menu row),
   // tips on.
   Group g{"view1-menus", "view1", {kNoF1Box, kTipsOn}, View1WithMenuPanels, {15, 250}, {}};
-  g.controls = {
-      {"PicYearSelect", R(41, 369, 42, 22)},
-      {"PicYearBack", R(82, 369, 22, 22), kBalloon},
-      {"PicYearNext", R(103, 369, 22, 22), kBalloon},
-      {"PicMonthSel", R(124, 369, 39, 22), kBalloon},
-      {"PicMonthBack", R(162, 369, 22, 22), kBalloon},
-      {"PicMonthNext", R(183, 369, 22, 22), kBalloon},
-      {"PicCurrent", R(204, 369, 43, 22), kBalloon},
-      {"PicButCalVert", R(246, 369, 43, 22), kBalloon},
-      {"PicAgendaBut", R(288, 369, 43, 22), kBalloon},
-      {"PicM2", R(330, 369, 36, 22), kBalloon},
-      {"PicDateExit", R(365, 369, 27, 22), kBalloon},
-      {"CmdExit2", R(340, 397, 52, 23)},
-      {"CmdOptions", R(273, 397, 68, 23)},
-      {"CmdHelp", R(221, 397, 53, 23)},
-      {"CmdBasic", R(162, 397, 60, 23)},
-      {"CmdFile", R(103, 397, 60, 23)},
-      {"CmdName", R(41, 397, 63, 23)},
-  };
+  g.controls = Rows({DateBar(369), Reversed(MenuRow(397))});
   g.hoverParts = 2;
   g.clickParts = 5;
   return g;
@@ -242,220 +265,198 @@ Group View1Search() {
 }
 
 // The screens that open over the Main size's month grid, each from its
-// button with the menu panels up, tips on. The screen stands at (42, 102),
-// 351 x 248; its buttons are 22 pixels square.
+// button (a click at `button`) with the menu panels up, tips on. The screen
+// stands at (42, 102), 351 x 248; its buttons are 22 pixels square.
+Group View1Screen(std::string name, QPoint button, std::vector<Control> controls, int clickParts) {
+  Group g{std::move(name), "view1", {kNoF1Box, kTipsOn},
+          [button](Session& s) { return View1MenusAndClick(s, button.x(), button.y()); }, {15, 250},
+          std::move(controls)};
+  g.clickParts = clickParts;
+  return g;
+}
 
 Group View1DayText() {
   // A day with influences (11 August), so that the text's paging arrows
   // show. The heading's right end shows the influences' bars, whose hover
   // asks for a balloon; its left part takes the balloon away.
-  Group g{"view1-daytext", "view1", {kNoF1Box, kTipsOn},
-          [](Session& s) { return View1MenusAndClick(s, 366, 195); }, {15, 250}, {}};
-  g.controls = {
-      {"PicCalText(bars)", R(358, 103, 35, 47), kBalloon},
-      {"PicCalText(heading)", R(42, 103, 316, 47)},
-      {"PicCalText(text)", R(42, 153, 351, 173)},
-      {"PicTextExit", R(371, 328, 22, 22)},
-      {"PicTextNext", R(350, 328, 22, 22), kBalloon},
-      {"PicTextBack", R(329, 328, 22, 22), kBalloon},
-      {"PicTextNextDay", R(63, 328, 22, 22), kBalloon},
-      {"PicTextBackDay", R(42, 328, 22, 22), kBalloon},
-  };
-  g.clickParts = 2;
-  return g;
+  return View1Screen("view1-daytext", {366, 195},
+                     {
+                         {"PicCalText(bars)", R(358, 103, 35, 47), kBalloon},
+                         {"PicCalText(heading)", R(42, 103, 316, 47)},
+                         {"PicCalText(text)", R(42, 153, 351, 173)},
+                         {"PicTextExit", R(371, 328, 22, 22)},
+                         {"PicTextNext", R(350, 328, 22, 22), kBalloon},
+                         {"PicTextBack", R(329, 328, 22, 22), kBalloon},
+                         {"PicTextNextDay", R(63, 328, 22, 22), kBalloon},
+                         {"PicTextBackDay", R(42, 328, 22, 22), kBalloon},
+                     },
+                     2);
 }
 
 Group View1DayList() {
   // The vertical day list: its rows ask for one balloon left of the
   // strength bars (from 40 pixels in) and another over them; the month
   // arrows of the list are never shown.
-  Group g{"view1-daylist", "view1", {kNoF1Box, kTipsOn},
-          [](Session& s) { return View1MenusAndClick(s, 267, 380); }, {15, 250}, {}};
-  g.controls = {
-      {"PicCalVert2(days)", R(43, 124, 40, 203)},
-      {"PicCalVert2(influences)", R(84, 124, 239, 203), kBalloon},
-      {"PicCalVert2(strength)", R(323, 124, 48, 203), kBalloon},
-      {"PicScrollUp", R(371, 123, 22, 22)},
-      {"PicScrollDown", R(371, 306, 22, 22)},
-      {"PicCalVertExit", R(371, 327, 22, 22)},
-  };
-  g.clickParts = 2;
-  return g;
+  return View1Screen("view1-daylist", {267, 380},
+                     {
+                         {"PicCalVert2(days)", R(43, 124, 40, 203)},
+                         {"PicCalVert2(influences)", R(84, 124, 239, 203), kBalloon},
+                         {"PicCalVert2(strength)", R(323, 124, 48, 203), kBalloon},
+                         {"PicScrollUp", R(371, 123, 22, 22)},
+                         {"PicScrollDown", R(371, 306, 22, 22)},
+                         {"PicCalVertExit", R(371, 327, 22, 22)},
+                     },
+                     2);
 }
 
 Group View1Agenda() {
-  Group g{"view1-agenda", "view1", {kNoF1Box, kTipsOn},
-          [](Session& s) { return View1MenusAndClick(s, 309, 380); }, {15, 250}, {}};
-  g.controls = {
-      {"TxtAgenda", R(42, 181, 348, 93), kBalloon},
-      {"PicAgendaBack", R(371, 286, 22, 22)},
-      {"PicAgendaNext", R(371, 307, 22, 22)},
-      {"PicAgendaExit", R(371, 328, 22, 22)},
-      {"PicCalDayRange", R(42, 289, 330, 62), kBalloon},
-      {"PicAgendaMoon", R(42, 274, 300, 15)},
-  };
-  g.clickParts = 2;
-  return g;
+  return View1Screen("view1-agenda", {309, 380},
+                     {
+                         {"TxtAgenda", R(42, 181, 348, 93), kBalloon},
+                         {"PicAgendaBack", R(371, 286, 22, 22)},
+                         {"PicAgendaNext", R(371, 307, 22, 22)},
+                         {"PicAgendaExit", R(371, 328, 22, 22)},
+                         {"PicCalDayRange", R(42, 289, 330, 62), kBalloon},
+                         {"PicAgendaMoon", R(42, 274, 300, 15)},
+                     },
+                     2);
 }
 
 Group View1MonthStrip() {
   // The 12-month strip that the month button brings in the date bar.
-  Group g{"view1-months", "view1", {kNoF1Box, kTipsOn},
-          [](Session& s) { return View1MenusAndClick(s, 143, 380); }, {15, 250}, {}};
-  g.controls = {
-      {"PicMonthRange(1)", R(124, 369, 20, 22)},
-      {"PicMonthRange(6)", R(224, 369, 20, 22)},
-      {"PicMonthRange(12)", R(344, 369, 20, 22)},
-      {"PicRangeExit", R(365, 369, 28, 22), kBalloon},
-  };
-  return g;
+  return View1Screen("view1-months", {143, 380},
+                     {
+                         {"PicMonthRange(1)", R(124, 369, 20, 22)},
+                         {"PicMonthRange(6)", R(224, 369, 20, 22)},
+                         {"PicMonthRange(12)", R(344, 369, 20, 22)},
+                         {"PicRangeExit", R(365, 369, 28, 22), kBalloon},
+                     },
+                     1);
 }
 
 Group View1Full() {
   // The Full size, tips on: the centre panel, the long-term panel, the
   // date bar and the menu rows at the left, the item panels at the right.
   Group g{"view1-full", "view1", {kNoF1Box, kTipsOn, kFullSize}, FullView1, {15, 300}, {}};
-  g.controls = {
-      {"Picture1", R(10, 100, 20, 300), kBalloon},  // the background left of the calendar, home in it
-      {"PicHeading", R(41, 40, 351, 21)},
-      {"lblName", R(41, 60, 160, 21), kBalloon},
-      {"lblSpecific", R(195, 60, 197, 21), kBalloon},
-      {"PicItemHead", R(413, 40, 345, 41)},
-      {"ListItems", R(413, 102, 345, 338)},
-      {"lblCatSelHead", R(414, 461, 343, 18)},
-      {"PicCatSel(1)", R(413, 478, 116, 19)},
-      {"PicCatSel(6)", R(528, 496, 116, 19)},
-      {"PicCatSel(12)", R(643, 532, 116, 19)},
-      {"CmdCompare", R(273, 529, 119, 22)},
-      {"CmdSearch", R(162, 529, 112, 22)},
-      {"CmdYear", R(103, 529, 60, 22)},
-      {"CmdQuad", R(41, 529, 63, 22)},
-      {"CmdName", R(41, 487, 63, 23)},
-      {"CmdFile", R(103, 487, 60, 23)},
-      {"CmdBasic", R(162, 487, 60, 23)},
-      {"CmdHelp", R(221, 487, 53, 23)},
-      {"CmdOptions", R(273, 487, 68, 23)},
-      {"CmdExit2", R(340, 487, 52, 23)},
-      {"PicDateExit", R(365, 459, 27, 22), kBalloon},
-      {"PicM2", R(330, 459, 36, 22), kBalloon},
-      {"PicAgendaBut", R(288, 459, 43, 22), kBalloon},
-      {"PicButCalVert", R(246, 459, 43, 22), kBalloon},
-      {"PicCurrent", R(204, 459, 43, 22), kBalloon},
-      {"PicMonthNext", R(183, 459, 22, 22), kBalloon},
-      {"PicMonthBack", R(162, 459, 22, 22), kBalloon},
-      {"PicMonthSel", R(124, 459, 39, 22), kBalloon},
-      {"PicYearNext", R(103, 459, 22, 22), kBalloon},
-      {"PicYearBack", R(82, 459, 22, 22), kBalloon},
-      {"PicYearSelect", R(41, 459, 42, 22)},
-      {"PicLTPmonth(1)", R(91, 415, 25, 24), kBalloon},
-      {"PicLTTmonth(1)", R(91, 391, 25, 24), kBalloon},
-      {"PicLTTmonth(12)", R(366, 391, 25, 24), kBalloon},
-      {"PicLTPmonth(12)", R(366, 415, 25, 24), kBalloon},
-      {"PicDayBox(31)", R(291, 280, 50, 34), kBalloon},
-      {"PicDayBox(1)", R(191, 144, 50, 34), kBalloon},
-      {"lblCalMonth", R(50, 105, 343, 22)},
-  };
+  g.controls = Rows({
+      {
+          {"Picture1", R(10, 100, 20, 300), kBalloon},  // the background left of the calendar, home in it
+          {"PicHeading", R(41, 40, 351, 21)},
+          {"lblName", R(41, 60, 160, 21), kBalloon},
+          {"lblSpecific", R(195, 60, 197, 21), kBalloon},
+          {"PicItemHead", R(413, 40, 345, 41)},
+          {"ListItems", R(413, 102, 345, 338)},
+          {"lblCatSelHead", R(414, 461, 343, 18)},
+          {"PicCatSel(1)", R(413, 478, 116, 19)},
+          {"PicCatSel(6)", R(528, 496, 116, 19)},
+          {"PicCatSel(12)", R(643, 532, 116, 19)},
+          {"CmdCompare", R(273, 529, 119, 22)},
+          {"CmdSearch", R(162, 529, 112, 22)},
+          {"CmdYear", R(103, 529, 60, 22)},
+          {"CmdQuad", R(41, 529, 63, 22)},
+      },
+      MenuRow(487),
+      Reversed(DateBar(459)),
+      {
+          {"PicLTPmonth(1)", R(91, 415, 25, 24), kBalloon},
+          {"PicLTTmonth(1)", R(91, 391, 25, 24), kBalloon},
+          {"PicLTTmonth(12)", R(366, 391, 25, 24), kBalloon},
+          {"PicLTPmonth(12)", R(366, 415, 25, 24), kBalloon},
+          {"PicDayBox(31)", R(291, 280, 50, 34), kBalloon},
+          {"PicDayBox(1)", R(191, 144, 50, 34), kBalloon},
+          {"lblCalMonth", R(50, 105, 343, 22)},
+      },
+  });
   g.hoverParts = 2;
   g.clickParts = 6;
   return g;
 }
 
-Group View2Window() {
-  Group g{"view2", "view2", kStartInView2WithTips, View2, {100, 450}, {}};
-  g.controls = {
-      {"PicTitle", R(20, 39, 286, 21)},
-      {"lblName", R(306, 40, 238, 19)},
-      {"lblSpecific", R(544, 40, 232, 19)},
-      {"PicDayNumber", R(305, 68, 435, 23)},
-      {"PicDayLetter", R(305, 90, 435, 24)},
-      {"PicMoonphase", R(305, 113, 435, 20)},
-      {"PicMoonHead", R(124, 113, 182, 20)},
-      {"PicCategoryHead", R(124, 90, 182, 24)},
-      {"CalMonth2", R(131, 71, 172, 20)},
-      {"ImgMiniWheel", R(20, 68, 105, 63)},
-      {"PlanetBox(1)", R(40, 132, 85, 21), kBalloon},
-      {"PictureMulti(1)", R(124, 132, 182, 21), kBalloon},
-      {"PictureMulti2(1)", R(305, 132, 435, 21), kBalloon},
-      {"PictureMulti2(5)", R(305, 212, 435, 21), kBalloon},
-      {"PictureMulti2(10)", R(305, 312, 435, 21), kBalloon},
-      {"PictureMulti(10)", R(124, 312, 182, 21), kBalloon},
-      {"PlanetBox(10)", R(40, 312, 85, 21), kBalloon},
-      {"PicLTTmonth(1)", R(749, 132, 15, 21), kBalloon},
-      {"PicLTPmonth(10)", R(763, 312, 15, 21), kBalloon},
-      {"CmdBack", R(609, 390, 85, 28)},
-      {"CmdNext", R(693, 390, 85, 28)},
-      {"CmdName", R(693, 417, 85, 28)},
-      {"CmdFile", R(609, 417, 85, 28)},
-      {"CmdHelp", R(609, 444, 85, 28)},
-      {"CmdMain", R(693, 444, 85, 28)},
-      {"CmdQuit", R(693, 471, 85, 28)},
-      {"CmdAstro", R(609, 471, 85, 28)},
-      {"PicMonthSelect(Dec)", R(541, 472, 56, 26), kBalloon},
-      {"PicMonthSelect(Jan)", R(427, 391, 56, 26), kBalloon},
-      {"PicCurrent", R(368, 471, 59, 28)},
-      {"PicYearBack", R(368, 444, 59, 28), kBalloon},
-      {"PicYear", R(368, 417, 59, 28)},
-      {"PicYearNext", R(368, 390, 59, 28), kBalloon},
-      {"Pic2MoonAsp", R(259, 390, 98, 28), kBalloon},
-      {"Pic2PlusAsp", R(259, 417, 98, 28), kBalloon},
-      {"PicLTTbutton", R(259, 444, 98, 28)},
-      {"PicButtonCopy", R(259, 471, 98, 28)},
-  };
+// View 2's controls that both its views show at the same places: the
+// heading, the grid's rows (from the bottom one up, then the long-term
+// months at the right) and the toolbar right of the wheel's options.
+const std::vector<Control> kView2Heading = {
+    {"PicTitle", R(20, 39, 286, 21)},         {"lblName", R(306, 40, 238, 19)},
+    {"lblSpecific", R(544, 40, 232, 19)},     {"PicDayNumber", R(305, 68, 435, 23)},
+    {"PicDayLetter", R(305, 90, 435, 24)},    {"PicMoonphase", R(305, 113, 435, 20)},
+};
+const std::vector<Control> kView2Grid = {
+    {"PictureMulti2(10)", R(305, 312, 435, 21), kBalloon},
+    {"PictureMulti2(5)", R(305, 212, 435, 21), kBalloon},
+    {"PictureMulti2(1)", R(305, 132, 435, 21), kBalloon},
+    {"PicLTTmonth(1)", R(749, 132, 15, 21), kBalloon},
+    {"PicLTPmonth(10)", R(763, 312, 15, 21), kBalloon},
+};
+const std::vector<Control> kView2Toolbar = {
+    {"CmdBack", R(609, 390, 85, 28)},
+    {"CmdNext", R(693, 390, 85, 28)},
+    {"CmdName", R(693, 417, 85, 28)},
+    {"CmdFile", R(609, 417, 85, 28)},
+    {"CmdHelp", R(609, 444, 85, 28)},
+    {"CmdMain", R(693, 444, 85, 28)},
+    {"CmdQuit", R(693, 471, 85, 28)},
+    {"CmdAstro", R(609, 471, 85, 28)},
+    {"PicMonthSelect(Dec)", R(541, 472, 56, 26), kBalloon},
+    {"PicMonthSelect(Jan)", R(427, 391, 56, 26), kBalloon},
+    {"PicCurrent", R(368, 471, 59, 28)},
+    {"PicYearBack", R(368, 444, 59, 28), kBalloon},
+    {"PicYear", R(368, 417, 59, 28)},
+    {"PicYearNext", R(368, 390, 59, 28), kBalloon},
+    {"Pic2MoonAsp", R(259, 390, 98, 28), kBalloon},
+    {"Pic2PlusAsp", R(259, 417, 98, 28), kBalloon},
+    {"PicLTTbutton", R(259, 444, 98, 28)},
+};
+
+// A view of view 2 started from `edits`: its heading, the controls it shows
+// left of the grid (`beside`), the grid, the toolbar and the toolbar's
+// other controls (`foot`).
+Group View2Group(std::string name, std::vector<FileEdit> edits, const std::vector<Control>& beside,
+                 const std::vector<Control>& foot) {
+  Group g{std::move(name), "view2", std::move(edits), View2, {100, 450}, {}};
+  g.controls = Rows({kView2Heading, beside, kView2Grid, kView2Toolbar, foot});
   g.hoverParts = 3;
   g.clickParts = 7;
   return g;
 }
 
+Group View2Window() {
+  // View 2's Basic Items view, tips on: the planet and item columns left
+  // of the grid, the Copy button at the toolbar's foot.
+  return View2Group("view2", kStartInView2WithTips,
+                    {
+                        {"PicMoonHead", R(124, 113, 182, 20)},
+                        {"PicCategoryHead", R(124, 90, 182, 24)},
+                        {"CalMonth2", R(131, 71, 172, 20)},
+                        {"ImgMiniWheel", R(20, 68, 105, 63)},
+                        {"PlanetBox(1)", R(40, 132, 85, 21), kBalloon},
+                        {"PictureMulti(1)", R(124, 132, 182, 21), kBalloon},
+                        {"PictureMulti(10)", R(124, 312, 182, 21), kBalloon},
+                        {"PlanetBox(10)", R(40, 312, 85, 21), kBalloon},
+                    },
+                    {{"PicButtonCopy", R(259, 471, 98, 28)}});
+}
+
 Group View2AstroWindow() {
   // View 2 in its Astro View, tips on: the chart wheel and the planet strip
   // where the Basic view shows its planet and item columns (their balloons
-  // with them), the wheel's options left of the toolbar and the Wheel
-  // button in the Copy button's place.
-  Group g{"view2-astro", "view2", kStartInAstroViewWithTips, View2, {100, 450}, {}};
-  g.controls = {
-      {"PicTitle", R(20, 39, 286, 21)},
-      {"lblName", R(306, 40, 238, 19)},
-      {"lblSpecific", R(544, 40, 232, 19)},
-      {"PicDayNumber", R(305, 68, 435, 23)},
-      {"PicDayLetter", R(305, 90, 435, 24)},
-      {"PicMoonphase", R(305, 113, 435, 20)},
-      {"CalMonth2", R(131, 71, 172, 20)},
-      {"ImgMiniWheel", R(20, 68, 105, 22)},
-      {"PicWheelAV1", R(20, 90, 245, 243)},
-      {"PicVerticalPlanets", R(264, 132, 21, 201)},
-      {"SymbolPic2(1)", R(285, 132, 21, 20)},
-      {"SymbolPic2(10)", R(285, 312, 21, 20)},
-      {"PictureMulti2(1)", R(305, 132, 435, 21), kBalloon},
-      {"PictureMulti2(5)", R(305, 212, 435, 21), kBalloon},
-      {"PictureMulti2(10)", R(305, 312, 435, 21), kBalloon},
-      {"PicLTTmonth(1)", R(749, 132, 15, 21), kBalloon},
-      {"PicLTPmonth(10)", R(763, 312, 15, 21), kBalloon},
-      {"CmdBack", R(609, 390, 85, 28)},
-      {"CmdNext", R(693, 390, 85, 28)},
-      {"CmdName", R(693, 417, 85, 28)},
-      {"CmdFile", R(609, 417, 85, 28)},
-      {"CmdHelp", R(609, 444, 85, 28)},
-      {"CmdMain", R(693, 444, 85, 28)},
-      {"CmdQuit", R(693, 471, 85, 28)},
-      {"CmdAstro", R(609, 471, 85, 28)},
-      {"PicMonthSelect(Dec)", R(541, 472, 56, 26), kBalloon},
-      {"PicMonthSelect(Jan)", R(427, 391, 56, 26), kBalloon},
-      {"PicCurrent", R(368, 471, 59, 28)},
-      {"PicYearBack", R(368, 444, 59, 28), kBalloon},
-      {"PicYear", R(368, 417, 59, 28)},
-      {"PicYearNext", R(368, 390, 59, 28), kBalloon},
-      {"Pic2MoonAsp", R(259, 390, 98, 28), kBalloon},
-      {"Pic2PlusAsp", R(259, 417, 98, 28), kBalloon},
-      {"PicLTTbutton", R(259, 444, 98, 28)},
-      {"PicButtonWheel", R(259, 471, 98, 28)},
-      {"PicActive", R(152, 471, 108, 28)},
-      {"PicAspectStyle", R(152, 444, 108, 28)},
-      {"PicPlanetStyle", R(152, 417, 108, 28)},
-      {"PicZodiacStyle", R(152, 390, 108, 28)},
-  };
-  g.hoverParts = 3;
-  g.clickParts = 7;
-  return g;
+  // with them), the Wheel button in the Copy button's place and the wheel's
+  // options left of the toolbar.
+  return View2Group("view2-astro", kStartInAstroViewWithTips,
+                    {
+                        {"CalMonth2", R(131, 71, 172, 20)},
+                        {"ImgMiniWheel", R(20, 68, 105, 22)},
+                        {"PicWheelAV1", R(20, 90, 245, 243)},
+                        {"PicVerticalPlanets", R(264, 132, 21, 201)},
+                        {"SymbolPic2(1)", R(285, 132, 21, 20)},
+                        {"SymbolPic2(10)", R(285, 312, 21, 20)},
+                    },
+                    {
+                        {"PicButtonWheel", R(259, 471, 98, 28)},
+                        {"PicActive", R(152, 471, 108, 28)},
+                        {"PicAspectStyle", R(152, 444, 108, 28)},
+                        {"PicPlanetStyle", R(152, 417, 108, 28)},
+                        {"PicZodiacStyle", R(152, 390, 108, 28)},
+                    });
 }
 
 Group ChooserWindow() {
