@@ -264,8 +264,9 @@ Group View1Search() {
   return g;
 }
 
-// The screens that open over the Main size's month grid, each from its
-// button (a click at `button`) with the menu panels up, tips on. The screen
+// The screens that open over the Main size's month grid, each from a click
+// at `button` (a day box, a button of the date bar) with the menu panels
+// up, tips on. The screen
 // stands at (42, 102), 351 x 248; its buttons are 22 pixels square.
 Group View1Screen(std::string name, QPoint button, std::vector<Control> controls, int clickParts) {
   Group g{std::move(name), "view1", {kNoF1Box, kTipsOn},
