@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/runtime/Files.h"
+#include "tools/sweep/Balloon.h"
 #include "tools/sweep/Sweep.h"
 
 namespace sweep {
@@ -178,6 +179,35 @@ class Run {
 
   QPoint onScreen(QPoint p) const { return QPoint(window_->x + p.x(), window_->y + p.y()); }
 
+  // The tip balloon with a check box that `shot` shows, the nearest to
+  // `near`, in window pixels; unless `homeCounts`, one that the screen at
+  // home showed the same is left out: it is not the one the pointer's
+  // control showed (a balloon shown anew is drawn in the next colours).
+  std::optional<FoundBalloon> shownBalloon(const Shot& shot, QPoint near, bool homeCounts) const {
+    std::optional<FoundBalloon> best;
+    int bestDistance = 0;
+    for (FoundBalloon b : FindBalloons(shot.image)) {
+      if (!homeCounts && StoodAtHome(shot, b.balloon)) continue;
+      b.check.translate(toWindow(shot.area.topLeft()));
+      b.balloon.translate(toWindow(shot.area.topLeft()));
+      const QPoint d = near - QPoint(std::clamp(near.x(), b.balloon.left(), b.balloon.right()),
+                                     std::clamp(near.y(), b.balloon.top(), b.balloon.bottom()));
+      if (!best || d.manhattanLength() < bestDistance) {
+        best = b;
+        bestDistance = d.manhattanLength();
+      }
+    }
+    return best;
+  }
+
+  // Whether `shot` shows a check box under window point `p`.
+  bool checkBoxAt(const Shot& shot, QPoint p) const {
+    const auto boxes = FindCheckBoxes(shot.image);
+    return std::any_of(boxes.begin(), boxes.end(), [&](const QRect& box) {
+      return box.translated(toWindow(shot.area.topLeft())).contains(p);
+    });
+  }
+
   // The pointer at home in one motion, the screen settled: an arrival
   // begins here.
   void goHome() {
@@ -307,6 +337,21 @@ class Run {
   }
 
  private:
+  // A screen point in window pixels.
+  QPoint toWindow(QPoint screen) const { return screen - QPoint(window_->x, window_->y); }
+
+  // Whether the screen at home showed the same pixels in `r` (pixels of
+  // `shot`).
+  bool StoodAtHome(const Shot& shot, const QRect& r) const {
+    const QRect screen = r.translated(shot.area.topLeft());
+    if (!homeShot_.area.contains(screen)) return false;
+    const QPoint home = screen.topLeft() - homeShot_.area.topLeft();
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x)
+        if (shot.image.pixel(r.x() + x, r.y() + y) != homeShot_.image.pixel(home.x() + x, home.y() + y)) return false;
+    return true;
+  }
+
   // The pointer brought to `p` (window pixels) in one motion.
   void moveTo(QPoint p) {
     const QPoint at = onScreen(p);
@@ -432,11 +477,13 @@ class Recorder {
 QPoint Centre(const QRect& r) { return QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2); }
 int Bottom(const QRect& r) { return r.y() + r.height() - 1; }
 
-// The controls of this part of the group: every parts-th from `part` on.
-std::vector<const Control*> PartOf(const Group& group, int part, int parts) {
+// The controls of the job's part of the group: of the controls it sweeps,
+// every parts-th from `part` on.
+std::vector<const Control*> PartOf(const Group& group, const Job& job) {
+  const auto all = ControlsOf(group, job.controls);
   std::vector<const Control*> out;
-  for (size_t k = 0; k < group.controls.size(); ++k)
-    if (int(k) % std::max(1, parts) == part) out.push_back(&group.controls[k]);
+  for (size_t k = 0; k < all.size(); ++k)
+    if (int(k) % std::max(1, job.parts) == job.part) out.push_back(all[k]);
   return out;
 }
 
@@ -450,7 +497,7 @@ void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
     return;
   }
   if (job.part == 0) rec.add(group.name, "open", run.homeShot());
-  for (const Control* c : PartOf(group, job.part, job.parts)) {
+  for (const Control* c : PartOf(group, job)) {
     const QRect& b = c->box;
     const QPoint centre = Centre(b), top(centre.x(), b.y()), bottom(centre.x(), Bottom(b));
     const struct {
@@ -474,21 +521,53 @@ void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
   }
   run.goHome();
   std::optional<QPoint> from;
-  for (const Control& c : group.controls) {
-    const QPoint centre = Centre(c.box);
+  for (const Control* c : ControlsOf(group, job.controls)) {
+    const QPoint centre = Centre(c->box);
     run.arrive(centre, from, kWalkStepPixels);
-    rec.add(c.name, "walk", run.read(Run::Read::AtOnce));
+    rec.add(c->name, "walk", run.read(Run::Read::AtOnce));
     from = centre;
   }
 }
 
-// The way from a control's centre to its tip balloon's check box: straight
-// up or down to the check box's row, then along it, in small steps, so that
-// the pointer crosses no other control on the way.
-void ToCheckBox(Run& run, QPoint from, QPoint check) {
-  const QPoint corner(from.x(), check.y());
-  run.arrive(corner, from);
-  run.arrive(check, corner);
+// The tick of a control's tip balloon, where the balloon stands: the
+// pointer in one motion at the control's centre, the balloon it shows and
+// its check box found on the screen, a rest there, then small steps onto
+// the balloon and across it to the check box (WayToCheckBox), the screen
+// read (`tick-reach`); a click on the check box once it is seen under the
+// pointer, the screen and files read (`tick`). Where no balloon with a check
+// box shows, or the check box has gone from under the pointer when it
+// comes, the step says so and nothing is clicked. Returns whether it
+// clicked. The balloon of the control that holds home (the window's
+// background) may be the one home showed.
+bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c) {
+  const QPoint centre = Centre(c.box);
+  run.goHome();
+  run.arrive(centre, std::nullopt);
+  const Shot shown = run.read(Run::Read::AtOnce);
+  const auto balloon = run.shownBalloon(shown, centre, c.box.contains(group.home));
+  if (!balloon) {
+    rec.add(c.name, "tick", shown, {}, "no balloon with a check box shows");
+    return false;
+  }
+  run.rest();
+  QPoint at = centre;
+  for (const QPoint& next : WayToCheckBox(centre, *balloon)) {
+    run.arrive(next, at);
+    at = next;
+  }
+  const Shot reached = run.read(Run::Read::AtOnce);
+  const QRect& b = balloon->balloon;
+  const std::string where = "the check box at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+                            " of the balloon at " + std::to_string(b.x()) + "," + std::to_string(b.y()) + " " +
+                            std::to_string(b.width()) + "x" + std::to_string(b.height());
+  rec.add(c.name, "tick-reach", reached, {}, where);
+  if (!run.checkBoxAt(reached, at)) {
+    rec.add(c.name, "tick", reached, {}, "no check box under the pointer when it came: the balloon went on the way");
+    return false;
+  }
+  run.click();
+  rec.add(c.name, "tick", run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
+  return true;
 }
 
 // The click phase, for each control of the part: the pointer in one
@@ -514,7 +593,7 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
     rec.add(c.name, gesture, shot, run.readFiles(rec.copiesOfNext()));
     fresh = run.unchanged();
   };
-  for (const Control* c : PartOf(group, job.part, job.parts)) {
+  for (const Control* c : PartOf(group, job)) {
     const QRect& b = c->box;
     const QPoint centre = Centre(b);
     if (!ensure(*c)) return;
@@ -523,15 +602,9 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
     rec.add(c->name, "before-click", run.read(Run::Read::Rested));
     run.click();
     afterClick(*c, "click");
-    if (c->tipCheck) {
+    if (c->balloon) {
       if (!ensure(*c)) return;
-      run.goHome();
-      ToCheckBox(run, centre, *c->tipCheck);
-      run.settle();
-      run.click();
-      Shot afterTick = run.read(Run::Read::Watched);
-      rec.add(c->name, "tick", afterTick, run.readFiles(rec.copiesOfNext()));
-      fresh = false;
+      fresh = !Tick(group, run, rec, *c) && run.unchanged();
     }
     const struct {
       const char* gesture;

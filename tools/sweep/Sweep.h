@@ -40,13 +40,13 @@ void CopyFolder(const fs::path& from, const fs::path& to,
                 const std::function<bool(const fs::path& rel, bool folder)>& keep);
 
 // A control of a window: its name as the code names it, its rectangle in
-// window pixels and, for a control whose hover shows a tip balloon with a
-// check box, the check box's centre (window pixels) as the balloon stands
-// for a pointer resting on the control's centre.
+// window pixels and whether its hover shows a tip balloon with a check box
+// (with tips on): its balloon is then ticked too (Run.cpp), wherever it
+// stands.
 struct Control {
   std::string name;
   QRect box;
-  std::optional<QPoint> tipCheck;
+  bool balloon = false;
 };
 
 // A change made to a file of the program folder before the first start of
@@ -76,6 +76,10 @@ struct Group {
 const std::vector<Group>& Groups();
 const Group* FindGroup(const std::string& name);
 
+// The group's controls that `only` names (every one when it is empty), in
+// the table's order.
+std::vector<const Control*> ControlsOf(const Group& group, const std::vector<std::string>& only);
+
 // --- Records ----------------------------------------------------------------
 
 // One step of a job as its record file holds it.
@@ -104,6 +108,7 @@ struct Job {
   fs::path programs;  // the folder of the four programs
   fs::path templ;     // the folder files a run starts from (empty: none)
   fs::path out;       // the job's own output folder
+  std::vector<std::string> controls;  // the group's controls it sweeps (empty: all)
 };
 
 // The job's folder under the sweep's output folder.

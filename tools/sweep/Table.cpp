@@ -9,6 +9,7 @@
 // The order of a window's controls is the order of its walk (Run.cpp): each
 // control's neighbour follows it, so that the walk goes from one to the next
 // as a user's pointer does.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -53,6 +54,17 @@ std::optional<Window> View1WithMenuPanels(Session& s) {
   Rest(s, *view1, 15, 250);
   Rest(s, *view1, 16, 250);
   Press(s, *view1, 362, 380);  // Menu
+  if (!s.settle()) return std::nullopt;
+  return view1;
+}
+
+// View 1 with its menu panels, one of its controls clicked: the screen the
+// click opens (a day's text, the vertical day list, the agenda, the month
+// strip), settled.
+std::optional<Window> View1MenusAndClick(Session& s, int x, int y) {
+  auto view1 = View1WithMenuPanels(s);
+  if (!view1) return std::nullopt;
+  Press(s, *view1, x, y);
   if (!s.settle()) return std::nullopt;
   return view1;
 }
@@ -145,8 +157,15 @@ const FileEdit kTipsOn{"TipCheckCalSmall.qzv", 1, " 1 "};
 const FileEdit kFullSize{"Pref.qzv", 3, " 2 "};
 const std::vector<FileEdit> kStartInView2{{"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}};
 const std::vector<FileEdit> kStartInView2WithTips{{"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, kTipsOn};
+// View 2 in its Astro View, the view the Wheel button keeps: ChartWheel.qzv
+// holds the switch, and the start reads it after Pref.qzv.
+const std::vector<FileEdit> kStartInAstroViewWithTips{
+    {"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, kTipsOn, {"ChartWheel.qzv", 0, " 1 \r\n"}};
 
 QRect R(int x, int y, int w, int h) { return QRect(x, y, w, h); }
+
+// A control whose hover shows a tip balloon with a check box (tips on).
+constexpr bool kBalloon = true;
 
 // --- The windows ----------------------------------------------------------------
 
@@ -155,150 +174,305 @@ Group View1Main() {
   // background: the search bar stands in the bottom strip.
   Group g{"view1-main", "view1", {kNoF1Box}, MainView1, {15, 250}, {}};
   g.controls = {
-      {"PicHeading", R(41, 40, 351, 21), {}},
-      {"PicFormControlBut(1)", R(370, 9, 17, 17), {}},
-      {"PicFormControlBut(2)", R(386, 9, 17, 17), {}},
-      {"lblSpecific", R(195, 60, 197, 21), {}},
-      {"lblName", R(41, 60, 160, 21), {}},
-      {"lblCalMonth", R(50, 105, 343, 22), {}},
-      {"PicDayBox(1)", R(191, 144, 50, 34), {}},
-      {"PicDayBox(15)", R(191, 212, 50, 34), {}},
-      {"PicDayBox(31)", R(291, 280, 50, 34), {}},
-      {"PicCalCenter", R(40, 318, 353, 40), {}},
-      {"PicItemCat", R(40, 370, 39, 22), {}},
-      {"PicCmboItemCat", R(87, 370, 165, 22), {}},
-      {"CmdExit", R(272, 370, 61, 22), {}},
-      {"CmdMenu", R(332, 370, 60, 22), {}},
+      {"PicHeading", R(41, 40, 351, 21)},
+      {"PicFormControlBut(1)", R(370, 9, 17, 17)},
+      {"PicFormControlBut(2)", R(386, 9, 17, 17)},
+      {"lblSpecific", R(195, 60, 197, 21)},
+      {"lblName", R(41, 60, 160, 21)},
+      {"lblCalMonth", R(50, 105, 343, 22)},
+      {"PicDayBox(1)", R(191, 144, 50, 34)},
+      {"PicDayBox(15)", R(191, 212, 50, 34)},
+      {"PicDayBox(31)", R(291, 280, 50, 34)},
+      {"PicCalCenter", R(40, 318, 353, 40)},
+      {"PicItemCat", R(40, 370, 39, 22)},
+      {"PicCmboItemCat", R(87, 370, 165, 22)},
+      {"CmdExit", R(272, 370, 61, 22)},
+      {"CmdMenu", R(332, 370, 60, 22)},
   };
   g.clickParts = 3;
   return g;
+}
+
+// The blocks of rows one after another.
+std::vector<Control> Rows(std::initializer_list<std::vector<Control>> blocks) {
+  std::vector<Control> rows;
+  for (const auto& block : blocks) rows.insert(rows.end(), block.begin(), block.end());
+  return rows;
+}
+
+// View 1's date bar from left to right, its top at `top`: the year's box
+// and arrows, the month's, today's button, the vertical list's, the
+// agenda's, the size button and the exit, all but the year's box with
+// balloons.
+std::vector<Control> DateBar(int top) {
+  return {
+      {"PicYearSelect", R(41, top, 42, 22)},
+      {"PicYearBack", R(82, top, 22, 22), kBalloon},
+      {"PicYearNext", R(103, top, 22, 22), kBalloon},
+      {"PicMonthSel", R(124, top, 39, 22), kBalloon},
+      {"PicMonthBack", R(162, top, 22, 22), kBalloon},
+      {"PicMonthNext", R(183, top, 22, 22), kBalloon},
+      {"PicCurrent", R(204, top, 43, 22), kBalloon},
+      {"PicButCalVert", R(246, top, 43, 22), kBalloon},
+      {"PicAgendaBut", R(288, top, 43, 22), kBalloon},
+      {"PicM2", R(330, top, 36, 22), kBalloon},
+      {"PicDateExit", R(365, top, 27, 22), kBalloon},
+  };
+}
+
+// View 1's menu row from left to right, its top at `top`.
+std::vector<Control> MenuRow(int top) {
+  return {
+      {"CmdName", R(41, top, 63, 23)},    {"CmdFile", R(103, top, 60, 23)},
+      {"CmdBasic", R(162, top, 60, 23)},  {"CmdHelp", R(221, top, 53, 23)},
+      {"CmdOptions", R(273, top, 68, 23)}, {"CmdExit2", R(340, top, 52, 23)},
+  };
+}
+
+std::vector<Control> Reversed(std::vector<Control> rows) {
+  std::reverse(rows.begin(), rows.end());
+  return rows;
 }
 
 Group View1Menus() {
   // Main size with the menu panels chosen (the date bar and the menu row),
   // tips on.
   Group g{"view1-menus", "view1", {kNoF1Box, kTipsOn}, View1WithMenuPanels, {15, 250}, {}};
-  g.controls = {
-      {"PicYearSelect", R(41, 369, 42, 22), {}},
-      {"PicYearBack", R(82, 369, 22, 22), {}},
-      {"PicYearNext", R(103, 369, 22, 22), {}},
-      {"PicMonthSel", R(124, 369, 39, 22), {}},
-      {"PicMonthBack", R(162, 369, 22, 22), {}},
-      {"PicMonthNext", R(183, 369, 22, 22), {}},
-      {"PicCurrent", R(204, 369, 43, 22), QPoint(361, 354)},
-      {"PicButCalVert", R(246, 369, 43, 22), {}},
-      {"PicAgendaBut", R(288, 369, 43, 22), {}},
-      {"PicM2", R(330, 369, 36, 22), {}},
-      {"PicDateExit", R(365, 369, 27, 22), {}},
-      {"CmdExit2", R(340, 397, 52, 23), {}},
-      {"CmdOptions", R(273, 397, 68, 23), {}},
-      {"CmdHelp", R(221, 397, 53, 23), {}},
-      {"CmdBasic", R(162, 397, 60, 23), {}},
-      {"CmdFile", R(103, 397, 60, 23), {}},
-      {"CmdName", R(41, 397, 63, 23), {}},
-  };
+  g.controls = Rows({DateBar(369), Reversed(MenuRow(397))});
   g.hoverParts = 2;
   g.clickParts = 5;
   return g;
 }
 
-Group View1Full() {
-  Group g{"view1-full", "view1", {kNoF1Box, kTipsOn, kFullSize}, FullView1, {15, 300}, {}};
+Group View1Search() {
+  // Main size with the search bar, tips on: the balloons of the background,
+  // of the search bar, of the header's labels and of the day boxes at the
+  // Main size's places.
+  Group g{"view1-search", "view1", {kNoF1Box, kTipsOn}, MainView1, {15, 250}, {}};
   g.controls = {
-      {"PicHeading", R(41, 40, 351, 21), {}},
-      {"lblName", R(41, 60, 160, 21), {}},
-      {"lblSpecific", R(195, 60, 197, 21), {}},
-      {"PicItemHead", R(413, 40, 345, 41), {}},
-      {"ListItems", R(413, 102, 345, 338), {}},
-      {"lblCatSelHead", R(414, 461, 343, 18), {}},
-      {"PicCatSel(1)", R(413, 478, 116, 19), {}},
-      {"PicCatSel(6)", R(528, 496, 116, 19), {}},
-      {"PicCatSel(12)", R(643, 532, 116, 19), {}},
-      {"CmdCompare", R(273, 529, 119, 22), {}},
-      {"CmdSearch", R(162, 529, 112, 22), {}},
-      {"CmdYear", R(103, 529, 60, 22), {}},
-      {"CmdQuad", R(41, 529, 63, 22), {}},
-      {"CmdName", R(41, 487, 63, 23), {}},
-      {"CmdOptions", R(273, 487, 68, 23), {}},
-      {"CmdExit2", R(340, 487, 52, 23), {}},
-      {"PicDateExit", R(365, 459, 27, 22), {}},
-      {"PicM2", R(330, 459, 36, 22), QPoint(391, 442)},
-      {"PicCurrent", R(204, 459, 43, 22), {}},
-      {"PicMonthSel", R(124, 459, 39, 22), {}},
-      {"PicYearNext", R(103, 459, 22, 22), {}},
-      {"PicYearBack", R(82, 459, 22, 22), {}},
-      {"PicLTPmonth(1)", R(91, 415, 25, 24), {}},
-      {"PicLTTmonth(1)", R(91, 391, 25, 24), {}},
-      {"PicLTTmonth(12)", R(366, 391, 25, 24), {}},
-      {"PicLTPmonth(12)", R(366, 415, 25, 24), {}},
-      {"PicDayBox(31)", R(291, 280, 50, 34), {}},
-      {"PicDayBox(1)", R(191, 144, 50, 34), {}},
-      {"lblCalMonth", R(50, 105, 343, 22), {}},
+      {"Picture1", R(10, 100, 20, 250), kBalloon},  // the background left of the calendar, home in it
+      {"lblName", R(41, 60, 160, 21), kBalloon},
+      {"lblSpecific", R(195, 60, 197, 21), kBalloon},
+      {"PicDayBox(1)", R(191, 144, 50, 34), kBalloon},
+      {"PicDayBox(31)", R(291, 280, 50, 34), kBalloon},
+      {"CmdMenu", R(332, 370, 60, 22)},
+      {"CmdExit", R(272, 370, 61, 22)},
+      {"PicCmboItemCat", R(87, 370, 165, 22), kBalloon},
+      {"PicItemCat", R(40, 370, 39, 22), kBalloon},
   };
+  g.clickParts = 3;
+  return g;
+}
+
+// The screens that open over the Main size's month grid, each from a click
+// at `button` (a day box, a button of the date bar) with the menu panels
+// up, tips on. The screen
+// stands at (42, 102), 351 x 248; its buttons are 22 pixels square.
+Group View1Screen(std::string name, QPoint button, std::vector<Control> controls, int clickParts) {
+  Group g{std::move(name), "view1", {kNoF1Box, kTipsOn},
+          [button](Session& s) { return View1MenusAndClick(s, button.x(), button.y()); }, {15, 250},
+          std::move(controls)};
+  g.clickParts = clickParts;
+  return g;
+}
+
+Group View1DayText() {
+  // A day with influences (11 August), so that the text's paging arrows
+  // show. The heading's right end shows the influences' bars, whose hover
+  // asks for a balloon; its left part takes the balloon away.
+  return View1Screen("view1-daytext", {366, 195},
+                     {
+                         {"PicCalText(bars)", R(358, 103, 35, 47), kBalloon},
+                         {"PicCalText(heading)", R(42, 103, 316, 47)},
+                         {"PicCalText(text)", R(42, 153, 351, 173)},
+                         {"PicTextExit", R(371, 328, 22, 22)},
+                         {"PicTextNext", R(350, 328, 22, 22), kBalloon},
+                         {"PicTextBack", R(329, 328, 22, 22), kBalloon},
+                         {"PicTextNextDay", R(63, 328, 22, 22), kBalloon},
+                         {"PicTextBackDay", R(42, 328, 22, 22), kBalloon},
+                     },
+                     2);
+}
+
+Group View1DayList() {
+  // The vertical day list: its rows ask for one balloon left of the
+  // strength bars (from 40 pixels in) and another over them; the month
+  // arrows of the list are never shown.
+  return View1Screen("view1-daylist", {267, 380},
+                     {
+                         {"PicCalVert2(days)", R(43, 124, 40, 203)},
+                         {"PicCalVert2(influences)", R(84, 124, 239, 203), kBalloon},
+                         {"PicCalVert2(strength)", R(323, 124, 48, 203), kBalloon},
+                         {"PicScrollUp", R(371, 123, 22, 22)},
+                         {"PicScrollDown", R(371, 306, 22, 22)},
+                         {"PicCalVertExit", R(371, 327, 22, 22)},
+                     },
+                     2);
+}
+
+Group View1Agenda() {
+  return View1Screen("view1-agenda", {309, 380},
+                     {
+                         {"TxtAgenda", R(42, 181, 348, 93), kBalloon},
+                         {"PicAgendaBack", R(371, 286, 22, 22)},
+                         {"PicAgendaNext", R(371, 307, 22, 22)},
+                         {"PicAgendaExit", R(371, 328, 22, 22)},
+                         {"PicCalDayRange", R(42, 289, 330, 62), kBalloon},
+                         {"PicAgendaMoon", R(42, 274, 300, 15)},
+                     },
+                     2);
+}
+
+Group View1MonthStrip() {
+  // The 12-month strip that the month button brings in the date bar.
+  return View1Screen("view1-months", {143, 380},
+                     {
+                         {"PicMonthRange(1)", R(124, 369, 20, 22)},
+                         {"PicMonthRange(6)", R(224, 369, 20, 22)},
+                         {"PicMonthRange(12)", R(344, 369, 20, 22)},
+                         {"PicRangeExit", R(365, 369, 28, 22), kBalloon},
+                     },
+                     1);
+}
+
+Group View1Full() {
+  // The Full size, tips on: the centre panel, the long-term panel, the
+  // date bar and the menu rows at the left, the item panels at the right.
+  Group g{"view1-full", "view1", {kNoF1Box, kTipsOn, kFullSize}, FullView1, {15, 300}, {}};
+  g.controls = Rows({
+      {
+          {"Picture1", R(10, 100, 20, 300), kBalloon},  // the background left of the calendar, home in it
+          {"PicHeading", R(41, 40, 351, 21)},
+          {"lblName", R(41, 60, 160, 21), kBalloon},
+          {"lblSpecific", R(195, 60, 197, 21), kBalloon},
+          {"PicItemHead", R(413, 40, 345, 41)},
+          {"ListItems", R(413, 102, 345, 338)},
+          {"lblCatSelHead", R(414, 461, 343, 18)},
+          {"PicCatSel(1)", R(413, 478, 116, 19)},
+          {"PicCatSel(6)", R(528, 496, 116, 19)},
+          {"PicCatSel(12)", R(643, 532, 116, 19)},
+          {"CmdCompare", R(273, 529, 119, 22)},
+          {"CmdSearch", R(162, 529, 112, 22)},
+          {"CmdYear", R(103, 529, 60, 22)},
+          {"CmdQuad", R(41, 529, 63, 22)},
+      },
+      MenuRow(487),
+      Reversed(DateBar(459)),
+      {
+          {"PicLTPmonth(1)", R(91, 415, 25, 24), kBalloon},
+          {"PicLTTmonth(1)", R(91, 391, 25, 24), kBalloon},
+          {"PicLTTmonth(12)", R(366, 391, 25, 24), kBalloon},
+          {"PicLTPmonth(12)", R(366, 415, 25, 24), kBalloon},
+          {"PicDayBox(31)", R(291, 280, 50, 34), kBalloon},
+          {"PicDayBox(1)", R(191, 144, 50, 34), kBalloon},
+          {"lblCalMonth", R(50, 105, 343, 22)},
+      },
+  });
   g.hoverParts = 2;
   g.clickParts = 6;
   return g;
 }
 
-Group View2Window() {
-  Group g{"view2", "view2", kStartInView2WithTips, View2, {100, 450}, {}};
-  g.controls = {
-      {"PicTitle", R(20, 39, 286, 21), {}},
-      {"lblName", R(306, 40, 238, 19), {}},
-      {"lblSpecific", R(544, 40, 232, 19), {}},
-      {"PicDayNumber", R(305, 68, 435, 23), {}},
-      {"PicDayLetter", R(305, 90, 435, 24), {}},
-      {"PicMoonphase", R(305, 113, 435, 20), {}},
-      {"PicMoonHead", R(124, 113, 182, 20), {}},
-      {"PicCategoryHead", R(124, 90, 182, 24), {}},
-      {"CalMonth2", R(131, 71, 172, 20), {}},
-      {"ImgMiniWheel", R(20, 68, 105, 63), {}},
-      {"PlanetBox(1)", R(40, 132, 85, 21), {}},
-      {"PictureMulti(1)", R(124, 132, 182, 21), {}},
-      {"PictureMulti2(1)", R(305, 132, 435, 21), {}},
-      {"PictureMulti2(5)", R(305, 212, 435, 21), {}},
-      {"PictureMulti2(10)", R(305, 312, 435, 21), {}},
-      {"PictureMulti(10)", R(124, 312, 182, 21), {}},
-      {"PlanetBox(10)", R(40, 312, 85, 21), {}},
-      {"PicLTTmonth(1)", R(749, 132, 15, 21), {}},
-      {"PicLTPmonth(10)", R(763, 312, 15, 21), {}},
-      {"CmdBack", R(609, 390, 85, 28), {}},
-      {"CmdNext", R(693, 390, 85, 28), {}},
-      {"CmdName", R(693, 417, 85, 28), {}},
-      {"CmdFile", R(609, 417, 85, 28), {}},
-      {"CmdHelp", R(609, 444, 85, 28), {}},
-      {"CmdMain", R(693, 444, 85, 28), {}},
-      {"CmdQuit", R(693, 471, 85, 28), {}},
-      {"CmdAstro", R(609, 471, 85, 28), {}},
-      {"PicMonthSelect(Dec)", R(541, 472, 56, 26), {}},
-      {"PicMonthSelect(Jan)", R(427, 391, 56, 26), {}},
-      {"PicCurrent", R(368, 471, 59, 28), {}},
-      {"PicYearBack", R(368, 444, 59, 28), QPoint(516, 430)},
-      {"PicYear", R(368, 417, 59, 28), {}},
-      {"PicYearNext", R(368, 390, 59, 28), {}},
-      {"Pic2MoonAsp", R(259, 390, 98, 28), {}},
-      {"Pic2PlusAsp", R(259, 417, 98, 28), {}},
-      {"PicLTTbutton", R(259, 444, 98, 28), {}},
-      {"PicButtonCopy", R(259, 471, 98, 28), {}},
-  };
+// View 2's controls that both its views show at the same places: the
+// heading, the grid's rows (from the bottom one up, then the long-term
+// months at the right) and the toolbar right of the wheel's options.
+const std::vector<Control> kView2Heading = {
+    {"PicTitle", R(20, 39, 286, 21)},         {"lblName", R(306, 40, 238, 19)},
+    {"lblSpecific", R(544, 40, 232, 19)},     {"PicDayNumber", R(305, 68, 435, 23)},
+    {"PicDayLetter", R(305, 90, 435, 24)},    {"PicMoonphase", R(305, 113, 435, 20)},
+};
+const std::vector<Control> kView2Grid = {
+    {"PictureMulti2(10)", R(305, 312, 435, 21), kBalloon},
+    {"PictureMulti2(5)", R(305, 212, 435, 21), kBalloon},
+    {"PictureMulti2(1)", R(305, 132, 435, 21), kBalloon},
+    {"PicLTTmonth(1)", R(749, 132, 15, 21), kBalloon},
+    {"PicLTPmonth(10)", R(763, 312, 15, 21), kBalloon},
+};
+const std::vector<Control> kView2Toolbar = {
+    {"CmdBack", R(609, 390, 85, 28)},
+    {"CmdNext", R(693, 390, 85, 28)},
+    {"CmdName", R(693, 417, 85, 28)},
+    {"CmdFile", R(609, 417, 85, 28)},
+    {"CmdHelp", R(609, 444, 85, 28)},
+    {"CmdMain", R(693, 444, 85, 28)},
+    {"CmdQuit", R(693, 471, 85, 28)},
+    {"CmdAstro", R(609, 471, 85, 28)},
+    {"PicMonthSelect(Dec)", R(541, 472, 56, 26), kBalloon},
+    {"PicMonthSelect(Jan)", R(427, 391, 56, 26), kBalloon},
+    {"PicCurrent", R(368, 471, 59, 28)},
+    {"PicYearBack", R(368, 444, 59, 28), kBalloon},
+    {"PicYear", R(368, 417, 59, 28)},
+    {"PicYearNext", R(368, 390, 59, 28), kBalloon},
+    {"Pic2MoonAsp", R(259, 390, 98, 28), kBalloon},
+    {"Pic2PlusAsp", R(259, 417, 98, 28), kBalloon},
+    {"PicLTTbutton", R(259, 444, 98, 28)},
+};
+
+// A view of view 2 started from `edits`: its heading, the controls it shows
+// left of the grid (`beside`), the grid, the toolbar and the toolbar's
+// other controls (`foot`).
+Group View2Group(std::string name, std::vector<FileEdit> edits, const std::vector<Control>& beside,
+                 const std::vector<Control>& foot) {
+  Group g{std::move(name), "view2", std::move(edits), View2, {100, 450}, {}};
+  g.controls = Rows({kView2Heading, beside, kView2Grid, kView2Toolbar, foot});
   g.hoverParts = 3;
   g.clickParts = 7;
   return g;
 }
 
+Group View2Window() {
+  // View 2's Basic Items view, tips on: the planet and item columns left
+  // of the grid, the Copy button at the toolbar's foot.
+  return View2Group("view2", kStartInView2WithTips,
+                    {
+                        {"PicMoonHead", R(124, 113, 182, 20)},
+                        {"PicCategoryHead", R(124, 90, 182, 24)},
+                        {"CalMonth2", R(131, 71, 172, 20)},
+                        {"ImgMiniWheel", R(20, 68, 105, 63)},
+                        {"PlanetBox(1)", R(40, 132, 85, 21), kBalloon},
+                        {"PictureMulti(1)", R(124, 132, 182, 21), kBalloon},
+                        {"PictureMulti(10)", R(124, 312, 182, 21), kBalloon},
+                        {"PlanetBox(10)", R(40, 312, 85, 21), kBalloon},
+                    },
+                    {{"PicButtonCopy", R(259, 471, 98, 28)}});
+}
+
+Group View2AstroWindow() {
+  // View 2 in its Astro View, tips on: the chart wheel and the planet strip
+  // where the Basic view shows its planet and item columns (their balloons
+  // with them), the Wheel button in the Copy button's place and the wheel's
+  // options left of the toolbar.
+  return View2Group("view2-astro", kStartInAstroViewWithTips,
+                    {
+                        {"CalMonth2", R(131, 71, 172, 20)},
+                        {"ImgMiniWheel", R(20, 68, 105, 22)},
+                        {"PicWheelAV1", R(20, 90, 245, 243)},
+                        {"PicVerticalPlanets", R(264, 132, 21, 201)},
+                        {"SymbolPic2(1)", R(285, 132, 21, 20)},
+                        {"SymbolPic2(10)", R(285, 312, 21, 20)},
+                    },
+                    {
+                        {"PicButtonWheel", R(259, 471, 98, 28)},
+                        {"PicActive", R(152, 471, 108, 28)},
+                        {"PicAspectStyle", R(152, 444, 108, 28)},
+                        {"PicPlanetStyle", R(152, 417, 108, 28)},
+                        {"PicZodiacStyle", R(152, 390, 108, 28)},
+                    });
+}
+
 Group ChooserWindow() {
   Group g{"chooser", "chooser", {kNoF1Box}, Chooser, {420, 225}, {}};
   g.controls = {
-      {"PicHeading", R(36, 36, 324, 80), {}},
-      {"CmboName", R(36, 132, 324, 22), {}},
-      {"PicBirth1", R(36, 163, 324, 25), {}},
-      {"PicBirth2", R(36, 187, 324, 25), {}},
-      {"CmdOk", R(480, 161, 140, 26), {}},
-      {"CmdCancel", R(480, 136, 140, 26), {}},
-      {"CmdAstroData", R(480, 111, 140, 26), {}},
-      {"CmdDeleteName", R(480, 86, 140, 26), {}},
-      {"CmdEditName", R(480, 61, 140, 26), {}},
-      {"CmdNewName", R(480, 36, 140, 26), {}},
+      {"PicHeading", R(36, 36, 324, 80)},
+      {"CmboName", R(36, 132, 324, 22)},
+      {"PicBirth1", R(36, 163, 324, 25)},
+      {"PicBirth2", R(36, 187, 324, 25)},
+      {"CmdOk", R(480, 161, 140, 26)},
+      {"CmdCancel", R(480, 136, 140, 26)},
+      {"CmdAstroData", R(480, 111, 140, 26)},
+      {"CmdDeleteName", R(480, 86, 140, 26)},
+      {"CmdEditName", R(480, 61, 140, 26)},
+      {"CmdNewName", R(480, 36, 140, 26)},
   };
   g.clickParts = 3;
   return g;
@@ -307,13 +481,13 @@ Group ChooserWindow() {
 Group BirthDataNameStep() {
   Group g{"birthdata-name", "birthdata", {kNoF1Box}, BirthDataName, {420, 175}, {}};
   g.controls = {
-      {"PicHeading", R(36, 36, 324, 80), {}},
-      {"PicNameHead", R(36, 130, 57, 25), {}},
-      {"TxtName", R(100, 130, 261, 25), {}},
-      {"CmdNext", R(550, 86, 70, 26), {}},
-      {"CmdBack", R(480, 86, 71, 26), {}},
-      {"CmdCancel", R(480, 61, 140, 26), {}},
-      {"CmdHelp", R(480, 36, 140, 26), {}},
+      {"PicHeading", R(36, 36, 324, 80)},
+      {"PicNameHead", R(36, 130, 57, 25)},
+      {"TxtName", R(100, 130, 261, 25)},
+      {"CmdNext", R(550, 86, 70, 26)},
+      {"CmdBack", R(480, 86, 71, 26)},
+      {"CmdCancel", R(480, 61, 140, 26)},
+      {"CmdHelp", R(480, 36, 140, 26)},
   };
   g.clickParts = 2;
   return g;
@@ -322,15 +496,15 @@ Group BirthDataNameStep() {
 Group BirthDataYearStep() {
   Group g{"birthdata-year", "birthdata", {kNoF1Box}, BirthDataYear, {420, 175}, {}};
   g.controls = {
-      {"PicBirthYearHead", R(36, 162, 90, 24), {}},
-      {"PicBirthYearData", R(132, 162, 45, 24), {}},
-      {"PicYears(1950)", R(37, 194, 54, 29), {}},
-      {"PicYears(1977)", R(422, 254, 54, 29), {}},
-      {"PicYears(1999)", R(532, 314, 54, 29), {}},
-      {"PicYearNext", R(593, 313, 25, 31), {}},
-      {"PicYearBack", R(593, 283, 25, 31), {}},
-      {"CmdNext", R(550, 86, 70, 26), {}},
-      {"CmdBack", R(480, 86, 71, 26), {}},
+      {"PicBirthYearHead", R(36, 162, 90, 24)},
+      {"PicBirthYearData", R(132, 162, 45, 24)},
+      {"PicYears(1950)", R(37, 194, 54, 29)},
+      {"PicYears(1977)", R(422, 254, 54, 29)},
+      {"PicYears(1999)", R(532, 314, 54, 29)},
+      {"PicYearNext", R(593, 313, 25, 31)},
+      {"PicYearBack", R(593, 283, 25, 31)},
+      {"CmdNext", R(550, 86, 70, 26)},
+      {"CmdBack", R(480, 86, 71, 26)},
   };
   g.clickParts = 3;
   return g;
@@ -339,10 +513,10 @@ Group BirthDataYearStep() {
 Group NamesListWindow() {
   Group g{"names", "names", {kNoF1Box}, NamesList, {15, 200}, {}};
   g.controls = {
-      {"LstNamesDBsidebar(row 1)", R(31, 31, 204, 15), {}},
-      {"LstNamesDBsidebar(row 4)", R(31, 76, 204, 15), {}},
-      {"LstNamesDBsidebar", R(31, 150, 204, 190), {}},
-      {"PicNameList", R(240, 150, 22, 100), {}},
+      {"LstNamesDBsidebar(row 1)", R(31, 31, 204, 15)},
+      {"LstNamesDBsidebar(row 4)", R(31, 76, 204, 15)},
+      {"LstNamesDBsidebar", R(31, 150, 204, 190)},
+      {"PicNameList", R(240, 150, 22, 100)},
   };
   g.clickParts = 2;
   return g;
@@ -351,17 +525,17 @@ Group NamesListWindow() {
 Group ExportView1Window() {
   Group g{"export-view1", "export", {kNoF1Box}, ExportView1, {460, 240}, {}};
   g.controls = {
-      {"PicFileStyle(1)", R(59, 50, 353, 257), {}},
-      {"PicFileStyleHead", R(470, 50, 140, 22), {}},
-      {"Button[1]", R(510, 110, 130, 22), {}},
-      {"Button[2]", R(510, 131, 130, 22), {}},
-      {"Button[3]", R(510, 152, 130, 22), {}},
-      {"Button[7]", R(510, 320, 130, 22), {}},
-      {"Button[8]", R(510, 341, 130, 22), {}},
-      {"Button[9]", R(510, 362, 130, 22), {}},
-      {"Button[10]", R(510, 383, 130, 22), {}},
-      {"Button[12]", R(510, 404, 130, 22), {}},
-      {"Button[11]", R(510, 425, 130, 22), {}},
+      {"PicFileStyle(1)", R(59, 50, 353, 257)},
+      {"PicFileStyleHead", R(470, 50, 140, 22)},
+      {"Button[1]", R(510, 110, 130, 22)},
+      {"Button[2]", R(510, 131, 130, 22)},
+      {"Button[3]", R(510, 152, 130, 22)},
+      {"Button[7]", R(510, 320, 130, 22)},
+      {"Button[8]", R(510, 341, 130, 22)},
+      {"Button[9]", R(510, 362, 130, 22)},
+      {"Button[10]", R(510, 383, 130, 22)},
+      {"Button[12]", R(510, 404, 130, 22)},
+      {"Button[11]", R(510, 425, 130, 22)},
   };
   g.clickParts = 3;
   return g;
@@ -370,20 +544,20 @@ Group ExportView1Window() {
 Group PrintView1Window() {
   Group g{"print-view1", "print", {kNoF1Box}, PrintView1, {470, 300}, {}};
   g.controls = {
-      {"PicPrintFile", R(99, 84, 284, 205), {}},
-      {"PicPreviewPage", R(40, 300, 402, 220), {}},
-      {"ButView100", R(523, 83, 66, 22), {}},
-      {"ButUnits", R(523, 104, 66, 22), {}},
-      {"ButPaperSize", R(523, 140, 130, 22), {}},
-      {"ButPosition", R(523, 217, 130, 22), {}},
-      {"ButSettings", R(523, 336, 130, 22), {}},
-      {"ButQuality", R(523, 357, 66, 22), {}},
-      {"ButPrintOptions", R(523, 378, 130, 22), {}},
-      {"ButPrintFile", R(523, 413, 130, 22), {}},
-      {"ButPrintFileHelp", R(523, 434, 130, 22), {}},
-      {"ButPrintFileCancel", R(523, 455, 130, 22), {}},
-      {"ButPrintFileExit", R(523, 476, 130, 22), {}},
-      {"ButPrintFileClose", R(523, 497, 130, 22), {}},
+      {"PicPrintFile", R(99, 84, 284, 205)},
+      {"PicPreviewPage", R(40, 300, 402, 220)},
+      {"ButView100", R(523, 83, 66, 22)},
+      {"ButUnits", R(523, 104, 66, 22)},
+      {"ButPaperSize", R(523, 140, 130, 22)},
+      {"ButPosition", R(523, 217, 130, 22)},
+      {"ButSettings", R(523, 336, 130, 22)},
+      {"ButQuality", R(523, 357, 66, 22)},
+      {"ButPrintOptions", R(523, 378, 130, 22)},
+      {"ButPrintFile", R(523, 413, 130, 22)},
+      {"ButPrintFileHelp", R(523, 434, 130, 22)},
+      {"ButPrintFileCancel", R(523, 455, 130, 22)},
+      {"ButPrintFileExit", R(523, 476, 130, 22)},
+      {"ButPrintFileClose", R(523, 497, 130, 22)},
   };
   g.clickParts = 4;
   return g;
@@ -392,14 +566,14 @@ Group PrintView1Window() {
 Group ExportView2Window() {
   Group g{"export-view2", "export", kStartInView2, ExportView2, {200, 450}, {}};
   g.controls = {
-      {"PicFileStyle(1)", R(8, 8, 758, 304), {}},
-      {"PicFileStyleHead", R(413, 370, 170, 22), {}},
-      {"Button[7]", R(643, 370, 130, 22), {}},
-      {"Button[8]", R(643, 391, 130, 22), {}},
-      {"Button[9]", R(643, 412, 130, 22), {}},
-      {"Button[10]", R(643, 433, 130, 22), {}},
-      {"Button[12]", R(643, 454, 130, 22), {}},
-      {"Button[11]", R(643, 475, 130, 22), {}},
+      {"PicFileStyle(1)", R(8, 8, 758, 304)},
+      {"PicFileStyleHead", R(413, 370, 170, 22)},
+      {"Button[7]", R(643, 370, 130, 22)},
+      {"Button[8]", R(643, 391, 130, 22)},
+      {"Button[9]", R(643, 412, 130, 22)},
+      {"Button[10]", R(643, 433, 130, 22)},
+      {"Button[12]", R(643, 454, 130, 22)},
+      {"Button[11]", R(643, 475, 130, 22)},
   };
   g.clickParts = 2;
   return g;
@@ -408,19 +582,20 @@ Group ExportView2Window() {
 Group HelpViewerWindow() {
   Group g{"help", "help", {kNoF1Box}, HelpViewer, {430, 14}, {}};
   g.controls = {
-      {"cmdBack", R(1, 2, 63, 23), {}},  {"cmdNext", R(66, 2, 63, 23), {}},
-      {"cmdHome", R(130, 2, 63, 23), {}}, {"cmdIndex", R(194, 2, 63, 23), {}},
-      {"cmdAbout", R(258, 2, 63, 23), {}}, {"cmdClose", R(322, 2, 63, 23), {}},
-      {"WebBrowser1", R(1, 27, 450, 390), {}},
+      {"cmdBack", R(1, 2, 63, 23)},  {"cmdNext", R(66, 2, 63, 23)},
+      {"cmdHome", R(130, 2, 63, 23)}, {"cmdIndex", R(194, 2, 63, 23)},
+      {"cmdAbout", R(258, 2, 63, 23)}, {"cmdClose", R(322, 2, 63, 23)},
+      {"WebBrowser1", R(1, 27, 450, 390)},
   };
   g.clickParts = 2;
   return g;
 }
 
-const std::vector<Group> kGroups = {View1Main(),         View1Menus(),       View1Full(),
-                                    View2Window(),       ChooserWindow(),    BirthDataNameStep(),
-                                    BirthDataYearStep(), NamesListWindow(),  ExportView1Window(),
-                                    PrintView1Window(),  ExportView2Window(), HelpViewerWindow()};
+const std::vector<Group> kGroups = {
+    View1Main(),        View1Search(),      View1Menus(),        View1DayText(),    View1DayList(),
+    View1Agenda(),      View1MonthStrip(),  View1Full(),         View2Window(),     View2AstroWindow(),
+    ChooserWindow(),    BirthDataNameStep(), BirthDataYearStep(), NamesListWindow(), ExportView1Window(),
+    PrintView1Window(), ExportView2Window(), HelpViewerWindow()};
 
 }  // namespace
 
@@ -430,6 +605,13 @@ const Group* FindGroup(const std::string& name) {
   for (const Group& g : kGroups)
     if (g.name == name) return &g;
   return nullptr;
+}
+
+std::vector<const Control*> ControlsOf(const Group& group, const std::vector<std::string>& only) {
+  std::vector<const Control*> out;
+  for (const Control& c : group.controls)
+    if (only.empty() || std::find(only.begin(), only.end(), c.name) != only.end()) out.push_back(&c);
+  return out;
 }
 
 }  // namespace sweep

@@ -1,5 +1,8 @@
 // sweep BEFORE AFTER [--out DIR] [--only WINDOW[,WINDOW...]] [--jobs N]
 //
+// A WINDOW is a window of the table ("view1"), one of its groups
+// ("view2-astro") or one control of a group ("view2-astro/PicYearBack").
+//
 // Drives the programs of two folders through the same fixed gestures on
 // private X servers, side by side, and prints every step whose screen or
 // files differ, with the control and the picture pair (README.md).
@@ -31,11 +34,13 @@ using Clock = std::chrono::steady_clock;
 int Usage() {
   std::fprintf(stderr,
                "usage: sweep BEFORE_FOLDER AFTER_FOLDER [--out DIR] [--only WINDOW[,WINDOW...]] [--jobs N]\n"
-               "windows:");
+               "a WINDOW is a window, a group or GROUP/CONTROL; windows:");
   std::vector<std::string> windows;
   for (const Group& g : Groups())
     if (std::find(windows.begin(), windows.end(), g.window) == windows.end()) windows.push_back(g.window);
   for (const std::string& w : windows) std::fprintf(stderr, " %s", w.c_str());
+  std::fprintf(stderr, "\ngroups:");
+  for (const Group& g : Groups()) std::fprintf(stderr, " %s", g.name.c_str());
   std::fprintf(stderr, "\n");
   return 2;
 }
@@ -54,16 +59,38 @@ struct Running {
   Clock::time_point started;
 };
 
+// The controls a job sweeps as its command line gives them: by commas,
+// "-" for all.
+std::string Joined(const std::vector<std::string>& controls) {
+  std::string out;
+  for (const std::string& c : controls) out += (out.empty() ? "" : ",") + c;
+  return out.empty() ? "-" : out;
+}
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    if (comma > at) out.push_back(list.substr(at, comma - at));
+    at = comma + 1;
+  }
+  return out;
+}
+
+// The job runs this very program: the file this process was started from,
+// even when a build has replaced or removed it meanwhile (a job of a newer
+// sweep would read another table; a removed one could not start at all).
+constexpr const char* kThisProgram = "/proc/self/exe";
+
 pid_t Spawn(const Job& job) {
   fs::create_directories(job.out);
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {self,
+  std::vector<std::string> args = {"sweep",
                                    "--job",
                                    job.side,
                                    job.group,
                                    job.phase,
                                    std::to_string(job.part),
                                    std::to_string(job.parts),
+                                   Joined(job.controls),
                                    job.programs.string(),
                                    job.templ.empty() ? "-" : job.templ.string(),
                                    job.out.string()};
@@ -76,7 +103,7 @@ pid_t Spawn(const Job& job) {
   posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&fa, 1, 2);
   pid_t pid = 0;
-  const int r = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv.data(), environ);
+  const int r = posix_spawn(&pid, kThisProgram, &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   return r == 0 ? pid : 0;
 }
@@ -137,12 +164,7 @@ int Coordinate(int argc, char** argv) {
     if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else if (a == "--only" && i + 1 < argc) {
-      std::string list = argv[++i];
-      for (size_t at = 0; at <= list.size();) {
-        const size_t comma = std::min(list.find(',', at), list.size());
-        if (comma > at) only.push_back(list.substr(at, comma - at));
-        at = comma + 1;
-      }
+      for (const std::string& w : Split(argv[++i])) only.push_back(w);
     } else if (a == "--jobs" && i + 1 < argc) {
       atOnce = std::max(1, std::atoi(argv[++i]));
     } else if (!a.empty() && a[0] == '-') {
@@ -158,12 +180,30 @@ int Coordinate(int argc, char** argv) {
       std::fprintf(stderr, "sweep: %s does not hold JYX, JyxRes, JyxEph and JyxHelp\n", f.c_str());
       return 2;
     }
+  // The groups to sweep, each with the controls named (none named: all).
   std::vector<std::string> groups;
-  for (const Group& g : Groups())
-    if (only.empty() || std::find(only.begin(), only.end(), g.window) != only.end() ||
-        std::find(only.begin(), only.end(), g.name) != only.end())
-      groups.push_back(g.name);
-  if (groups.empty()) return Usage();
+  std::map<std::string, std::vector<std::string>> controlsOf;
+  for (const std::string& w : only) {
+    const size_t slash = w.find('/');
+    if (slash == std::string::npos) {
+      if (std::none_of(Groups().begin(), Groups().end(),
+                       [&](const Group& g) { return g.window == w || g.name == w; }))
+        return Usage();
+      continue;
+    }
+    const Group* g = FindGroup(w.substr(0, slash));
+    if (!g || ControlsOf(*g, {w.substr(slash + 1)}).empty()) {
+      std::fprintf(stderr, "sweep: no control %s\n", w.c_str());
+      return Usage();
+    }
+    controlsOf[g->name].push_back(w.substr(slash + 1));
+  }
+  for (const Group& g : Groups()) {
+    const bool whole = only.empty() || std::find(only.begin(), only.end(), g.window) != only.end() ||
+                       std::find(only.begin(), only.end(), g.name) != only.end();
+    if (whole) controlsOf.erase(g.name);
+    if (whole || controlsOf.count(g.name)) groups.push_back(g.name);
+  }
 
   out = fs::absolute(out);
   std::error_code ec;
@@ -187,27 +227,32 @@ int Coordinate(int argc, char** argv) {
   }
   std::vector<Job> starts;
   for (const auto& [side, programs] : sides)
-    starts.push_back({side, "first-start", "start", 0, 1, programs, {}, JobFolder(out, side, "first-start", "start", 0)});
+    starts.push_back(
+        {side, "first-start", "start", 0, 1, programs, {}, JobFolder(out, side, "first-start", "start", 0), {}});
   bool ok = RunAll(starts, atOnce, t0);
 
   // The longest jobs first, each beside its other side.
   std::vector<Job> jobs;
   for (const std::string& name : groups) {
     const Group& g = *FindGroup(name);
-    for (const auto& [phase, parts] : {std::pair{"click", g.clickParts}, std::pair{"hover", g.hoverParts}})
+    const std::vector<std::string> controls = controlsOf.count(name) ? controlsOf[name] : std::vector<std::string>{};
+    const int count = int(ControlsOf(g, controls).size());
+    for (const auto& [phase, groupParts] : {std::pair{"click", g.clickParts}, std::pair{"hover", g.hoverParts}}) {
+      const int parts = std::min(groupParts, count);
       for (int p = 0; p < parts; ++p)
         for (const char* side : {"before", "after"})
           jobs.push_back({side, name, phase, p, parts, sides.at(side),
-                          JobFolder(out, side, "first-start", "start", 0) / "template", JobFolder(out, side, name, phase, p)});
+                          JobFolder(out, side, "first-start", "start", 0) / "template",
+                          JobFolder(out, side, name, phase, p), controls});
+    }
   }
   const auto weight = [](const Job& j) {
-    const Group& g = *FindGroup(j.group);
     // Seconds, roughly: a hover job reads each of its controls six times
     // and walks all; a click job clicks each of its controls four ways, a
     // fresh run after most.
-    const double all = double(g.controls.size());
-    if (j.phase == "click") return all / g.clickParts * 45.0;
-    return all / g.hoverParts * 12.0 + all * 1.5;
+    const double all = double(ControlsOf(*FindGroup(j.group), j.controls).size());
+    if (j.phase == "click") return all / j.parts * 45.0;
+    return all / j.parts * 12.0 + all * 1.5;
   };
   std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return weight(a) > weight(b); });
   ok = RunAll(jobs, atOnce, t0) && ok;
@@ -280,7 +325,7 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const bool isJob = argc >= 2 && std::strcmp(argv[1], "--job") == 0;
-  if (isJob && argc != 10) return 2;
+  if (isJob && argc != 11) return 2;
   // Pictures are read and written without a display of our own.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
@@ -291,9 +336,10 @@ int main(int argc, char** argv) {
     job.phase = argv[4];
     job.part = std::atoi(argv[5]);
     job.parts = std::atoi(argv[6]);
-    job.programs = argv[7];
-    if (std::string(argv[8]) != "-") job.templ = argv[8];
-    job.out = argv[9];
+    if (std::string(argv[7]) != "-") job.controls = Split(argv[7]);
+    job.programs = argv[8];
+    if (std::string(argv[9]) != "-") job.templ = argv[9];
+    job.out = argv[10];
     return RunJob(job);
   }
   return Coordinate(argc, argv);

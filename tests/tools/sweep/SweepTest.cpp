@@ -1,7 +1,8 @@
 // The sweep run on the names list window twice at once: the build's own
 // programs on both sides, which must show no difference at all (no blinking
 // caret, hint or temporary folder taken for one, however the taps and the
-// clicks after a rest fall), and the build's programs against a folder that
+// clicks after a rest fall; its jobs start though the sweep's file has gone
+// since it started), and the build's programs against a folder that
 // brings its own people, one of them renamed, which must show the list's
 // steps with the control's name, the picture pair and a difference picture
 // whose red lies on that person's row alone, and every click gesture of
@@ -9,16 +10,23 @@
 // person whether it is clicked at its centre, at its top or bottom row after
 // the rest, or tapped: the sweep's records of those four show one screen and
 // one folder.
+//
+// And the sweep's tick step on one control of view 2's Astro View, named on
+// the command line (GROUP/CONTROL): the check box found on the screen where
+// the balloon stands, reached and ticked, which sets that tip's flag alone.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Files.h"
 
@@ -47,11 +55,13 @@ void MakeRenamedFolder(const fs::path& folder) {
                                                     "Nalini Varadan", "Nalini Varadana"));
 }
 
-QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::path& out) {
+QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::path& out,
+                     const QString& only = "names", const fs::path& sweepProgram = SWEEP_PATH) {
   auto* sweep = new QProcess;
   sweep->setProcessChannelMode(QProcess::SeparateChannels);
-  sweep->start(SWEEP_PATH, {QString::fromStdString(before.string()), QString::fromStdString(after.string()), "--out",
-                            QString::fromStdString(out.string()), "--only", "names"});
+  sweep->start(QString::fromStdString(sweepProgram.string()),
+               {QString::fromStdString(before.string()), QString::fromStdString(after.string()), "--out",
+                QString::fromStdString(out.string()), "--only", only});
   return sweep;
 }
 
@@ -75,7 +85,14 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
   fs::create_directories(renamed);
   MakeRenamedFolder(renamed);
 
-  std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same"));
+  // The same programs' sweep is started from a copy of the sweep that goes
+  // as soon as it runs, as a build replaces the sweep while one runs: its
+  // jobs, each the sweep again, still start.
+  const fs::path copy = root / "sweep";
+  fs::copy_file(SWEEP_PATH, copy);
+  std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same", "names", copy));
+  ASSERT_TRUE(same->waitForStarted());
+  fs::remove(copy);
   std::unique_ptr<QProcess> other(StartSweep(JYX_PROGRAM_FOLDER, renamed, root / "other"));
   ASSERT_TRUE(same->waitForFinished(540000));
   ASSERT_TRUE(other->waitForFinished(540000));
@@ -152,6 +169,65 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
       EXPECT_EQ(platform::ReadAllBytes(picture), click) << row << " " << gesture;
       EXPECT_EQ(platform::ReadAllBytes(fs::path(picture).replace_extension(".files")), clickFiles) << row << " " << gesture;
     }
+  }
+}
+
+// A job's steps as its record file holds them: each step's id to its
+// fields (id, control, gesture, picture, area, masks, files, note, changed).
+std::map<std::string, std::vector<std::string>> StepsOf(const fs::path& job) {
+  std::map<std::string, std::vector<std::string>> steps;
+  std::istringstream in(platform::ReadAllBytes(job / "steps.tsv"));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+      fields.push_back(line.substr(at, tab - at));
+    fields.push_back(line.substr(at));
+    fields.resize(9);
+    steps[fields[0]] = fields;
+  }
+  return steps;
+}
+
+TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path out = fs::path(dir.path().toStdString()) / "tick";
+  std::unique_ptr<QProcess> sweep(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, out, "view2-astro/PicYearBack"));
+  ASSERT_TRUE(sweep->waitForFinished(540000));
+  const std::string report = sweep->readAllStandardOutput().toStdString();
+  EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
+  EXPECT_EQ(report.rfind("0 differing steps at 0 controls;", 0), 0u) << report;
+
+  for (const char* side : {"before", "after"}) {
+    const fs::path job = out / side / "view2-astro" / "click-0";
+    const auto steps = StepsOf(job);
+    // Where the balloon stood and the check box in it.
+    ASSERT_TRUE(steps.count("PicYearBack/tick-reach")) << side;
+    const std::string& where = steps.at("PicYearBack/tick-reach")[7];
+    std::smatch m;
+    const std::regex place("the check box at (\\d+),(\\d+) of the balloon at (\\d+),(\\d+) (\\d+)x(\\d+)");
+    ASSERT_TRUE(std::regex_match(where, m, place)) << side << ": " << where;
+    const QRect balloon(std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]));
+    EXPECT_TRUE(balloon.contains(std::stoi(m[1]), std::stoi(m[2]))) << side << ": " << where;
+    // The picture at the check box: its outline ring around the pointer,
+    // the window standing alone in the picture.
+    const QImage reached(QString::fromStdString((job / steps.at("PicYearBack/tick-reach")[3]).string()));
+    ASSERT_FALSE(reached.isNull()) << side;
+    for (const auto& [dx, dy] : {std::pair{-6, -6}, std::pair{6, -6}, std::pair{-6, 6}, std::pair{6, 6}})
+      EXPECT_EQ(reached.pixel(std::stoi(m[1]) + dx, std::stoi(m[2]) + dy) & 0xffffffu, 0x503c28u) << side;
+    // The click on it ticked tip 43 (line 44): tips stay on, no other
+    // flag is set.
+    ASSERT_TRUE(steps.count("PicYearBack/tick")) << side;
+    const auto& tick = steps.at("PicYearBack/tick");
+    EXPECT_EQ(tick[7], "") << side;
+    ASSERT_FALSE(tick[8].empty()) << side << ": the tick changed no file";
+    const std::string flags = platform::ReadAllBytes(job / tick[8] / "TipCheckCalSmall.qzv");
+    std::string expected = " 1 \r\n";
+    for (int n = 1; n <= 50; ++n) expected += n == 43 ? " 1 \r\n" : " 0 \r\n";
+    EXPECT_EQ(flags, expected) << side;
   }
 }
 
