@@ -120,7 +120,9 @@ class HeldRows {
     Session& s = *run_;
     WriteRestoredFolder(s);
     if (view_ == 2) s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
-    HoldEphemerisUntilGo(s);
+    // Each row steps from the month the folder opens on to the next one, and
+    // that month's request is the one held.
+    HoldEphemerisUntilGo(s, MonthRequest(s, 1));
     s.writeFile("Go", "");
     EXPECT_TRUE(s.start());
     calendar_ = WaitForSize(s, calendarKind_.width, calendarKind_.height);
