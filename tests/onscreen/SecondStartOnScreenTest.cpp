@@ -28,6 +28,8 @@ using Way = std::function<std::optional<Window>(Session&)>;
 // View 1's menu buttons, in pixels of its window.
 constexpr int kMenuY = 407, kName1X = 72, kFile1X = 132;
 
+// The window of that size that a click at (x, y) of `w` brings, the screen
+// settled; nothing when none came.
 std::optional<Window> Click(Session& s, const Window& w, int x, int y, int width, int height) {
   s.moveTo(w, x, y);
   s.settle();
@@ -38,12 +40,16 @@ std::optional<Window> Click(Session& s, const Window& w, int x, int y, int width
   return brought;
 }
 
-std::optional<Window> View1Chooser(Session& s) {
+// JYX started, and the window of that size that view 1's menu button at x
+// brings.
+std::optional<Window> FromView1Menu(Session& s, int x, int width, int height) {
   if (!s.start()) return std::nullopt;
   const auto view1 = View1WithMenus(s);
   if (!view1) return std::nullopt;
-  return Click(s, *view1, kName1X, kMenuY, 654, 442);
+  return Click(s, *view1, x, kMenuY, width, height);
 }
+
+std::optional<Window> View1Chooser(Session& s) { return FromView1Menu(s, kName1X, 654, 442); }
 
 std::optional<Window> View2Chooser(Session& s) {
   s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
@@ -60,12 +66,7 @@ std::optional<Window> BirthData(Session& s) {
   return Click(s, *chooser, 550, 49, 654, 442);  // New Name
 }
 
-std::optional<Window> View1Export(Session& s) {
-  if (!s.start()) return std::nullopt;
-  const auto view1 = View1WithMenus(s);
-  if (!view1) return std::nullopt;
-  return Click(s, *view1, kFile1X, kMenuY, 667, 533);
-}
+std::optional<Window> View1Export(Session& s) { return FromView1Menu(s, kFile1X, 667, 533); }
 
 std::optional<Window> View1Print(Session& s) {
   const auto exportWindow = View1Export(s);
