@@ -69,8 +69,9 @@ struct Program {
   StartViewOpener openStartView;
   // How one window opens another (stand-ins until a window registers).
   ProgramWindows windows;
-  // The window a second start of the program brings to the front: the
-  // splash while it shows, then the open calendar window.
+  // The splash while it shows, then the open calendar window (the one
+  // opened last; it may be hidden meanwhile for a window that stands in its
+  // place: the person chooser, an export window).
   platform::Form* frontWindow = nullptr;
   // The single-instance check: one running copy of this name per program
   // folder.
@@ -93,5 +94,13 @@ struct Program {
 // first, input the program was too busy to take at once) opens no second
 // window and ends nothing.
 bool IsOpenCalendarWindow(const Program& program, const platform::Form& window);
+
+// A second start of the program: the windows the user has in front come
+// forward. The open calendar window while it is shown; else the windows
+// shown in its place (the person chooser, the birth-data window, an export
+// or print window). A window the program has hidden is never shown again
+// here: the window that hid it brings it back when it closes. A modal box
+// stays in front with the focus.
+void BringProgramForward(Program& program);
 
 }  // namespace jyx

@@ -56,9 +56,7 @@ void frmIntro::ActivatePrevInstance() {
   program_.instance->setProgramTitle(platform::ApplicationTitle());
   if (!program_.instance->claimOrNotify()) std::quick_exit(0);
   QObject::connect(program_.instance.get(), &platform::SingleInstance::activationRequested, program_.instance.get(),
-                   [this] {
-                     if (program_.frontWindow) program_.frontWindow->BringToFront();
-                   });
+                   [this] { BringProgramForward(program_); });
   program_.instance->listen();
 }
 

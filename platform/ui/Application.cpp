@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Covers.h"
@@ -56,6 +57,18 @@ class UiApplication::ClickKeeper : public QObject {
       QMetaObject::invokeMethod(this, [this] { if (!answering_) answerHeld(); }, Qt::QueuedConnection);
   }
 
+  // A close from outside that comes while an input is handled or kept
+  // waits its turn among the kept input; see KeepCloseInTurn. Not while a
+  // kept event is being handed on: a window that event opened (a box)
+  // closes at once.
+  bool keepClose(QWidget* widget, std::function<void()> close) {
+    if (answering_ || (handling_ == 0 && held_.empty())) return false;
+    QWindow* window = widget->window()->windowHandle();
+    if (!window) return false;
+    held_.push_back({QEvent::Close, window, {}, Qt::NoButton, {}, {}, nullptr, std::move(close)});
+    return true;
+  }
+
   bool eventFilter(QObject* receiver, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
@@ -75,8 +88,8 @@ class UiApplication::ClickKeeper : public QObject {
     }
     const bool endsPress = type == QEvent::MouseButtonRelease && mouse->button() == pressedButton_;
     QPointer<QWidget> pressedControl = endsPress ? pressed_ : nullptr;
-    held_.push_back(
-        {type, window, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(), pressedControl});
+    held_.push_back({type, window, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                     pressedControl, {}});
     return true;
   }
 
@@ -89,6 +102,7 @@ class UiApplication::ClickKeeper : public QObject {
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
     QPointer<QWidget> pressed;  // a release: the control its press was aimed at
+    std::function<void()> close;  // a close from outside (type Close): what it does
   };
 
   // Whether a button event that comes while nothing is kept is kept: only
@@ -161,19 +175,26 @@ class UiApplication::ClickKeeper : public QObject {
     return target ? target : top;
   }
 
-  // Whether a kept event is handed to its window now. A press only while
-  // its window still stands in front: open, shown, not minimised, not
-  // blocked by a modal box opened since, and not left for another window by
-  // an event handed on before it. A release when its window is still open
-  // and not blocked, unless its press was dropped: it ends a press that
-  // reached its control, even one that left the window.
+  // Whether a kept event is handed to its window now. A press, or a close
+  // from outside, only while its window still stands in front: open, shown,
+  // not minimised, not blocked by a modal box opened since, and not left for
+  // another window by an event handed on before it. A release when its
+  // window is still open and not blocked, unless its press was dropped: it
+  // ends a press that reached its control, even one that left the window.
   bool handsOn(const Held& h) {
+    if (h.type == QEvent::Close) return inFront(h.window);
     if (h.type == QEvent::MouseButtonRelease) {
       if (dropsReleaseOfDropped(h.button)) return false;
       return h.window && !blocked(h.window);
     }
-    const bool left = std::find(left_.begin(), left_.end(), h.window) != left_.end();
-    return !dropsPressUnless(h.window && !blocked(h.window) && !left && Stands(h.window), h.button);
+    return !dropsPressUnless(inFront(h.window), h.button);
+  }
+
+  // Whether a window still stands in front for a kept press or close: not
+  // blocked by a modal box, not left by an event handed on before, shown.
+  bool inFront(QWindow* window) const {
+    const bool left = std::find(left_.begin(), left_.end(), window) != left_.end();
+    return window && !blocked(window) && !left && Stands(window);
   }
 
   // A window blocked by a modal box takes no click.
@@ -190,13 +211,19 @@ class UiApplication::ClickKeeper : public QObject {
   // after it, for that handling to end. An event whose handling takes the
   // user away from its window (closes, hides or minimises it, for another
   // window) leaves that window: the presses kept for it after that event
-  // are dropped.
+  // are dropped. So does a close from outside, however its window takes it
+  // (it may wait for work under way): the user has left the window.
   void answerHeld() {
     answering_ = true;
     while (!held_.empty()) {
       const Held h = held_.front();
       if (frontWaits()) break;
       held_.pop_front();
+      if (h.type == QEvent::Close) {
+        if (handsOn(h)) h.close();
+        if (h.window) left_.push_back(h.window);
+        continue;
+      }
       if (!handsOn(h)) continue;
       const QPointF local = h.window->mapFromGlobal(h.global);
       QMouseEvent e(h.type, local, local, h.global, h.button, h.buttons, h.modifiers);
@@ -233,6 +260,11 @@ UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv),
 }
 
 UiApplication::~UiApplication() { removeEventFilter(keeper_); }
+
+bool KeepCloseInTurn(QWidget* window, std::function<void()> close) {
+  auto* app = dynamic_cast<UiApplication*>(QCoreApplication::instance());
+  return app && window && app->keeper_->keepClose(window, std::move(close));
+}
 
 namespace {
 // A hint (Qt's tool tip, a window of its own below the pointer) never takes

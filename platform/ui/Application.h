@@ -2,6 +2,7 @@
 #pragma once
 #include <QApplication>
 #include <QImage>
+#include <functional>
 
 namespace platform {
 
@@ -40,6 +41,12 @@ struct PreparedUi {
 // was made while the window stood. The release of a press that reached its
 // window still goes there, so that press ends.
 //
+// A window closed from outside (the window manager's close) while an input
+// is still being handled, or while input is kept, takes its turn among the
+// kept input in the order the user gave them (KeepCloseInTurn): a click made
+// after the close, aimed at the window the user closed, is dropped, and one
+// made before it is answered first.
+//
 // A press ends with its release at the control that took it, however fast
 // the release comes: a release that comes while the press is still handled
 // (a touchpad's tap) and finds that control disabled by the press's own
@@ -68,7 +75,16 @@ class UiApplication : private detail::PreparedUi, public QApplication {
  private:
   class ClickKeeper;
   ClickKeeper* keeper_;
+  friend bool KeepCloseInTurn(QWidget* window, std::function<void()> close);
 };
+
+// A close from outside of `window` that comes while an input is still being
+// handled or kept: kept in turn after the input kept before it, and `close`
+// run when its turn comes, if the window still stands then (shown, not
+// under a modal box, not left by an event handed on before it); the presses
+// kept after it for that window are dropped. False when nothing is handled
+// or kept (or the program is no UiApplication): the caller closes now.
+bool KeepCloseInTurn(QWidget* window, std::function<void()> close);
 
 // Asks the window manager to show the desktop (the freedesktop
 // _NET_SHOWING_DESKTOP request): the other windows make way for the splash.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Gesture.h"
 #include "platform/ui/Region.h"
 #include "platform/ui/XcbConnection.h"
@@ -159,6 +160,13 @@ void Form::closeEvent(QCloseEvent* e) {
   // The close box unloads the form; the form object itself stays.
   e->ignore();
   if (e->spontaneous() && ClosedFromOutside) {
+    // Made while input is still handled or kept, the close waits its turn
+    // among that input, as the user gave them.
+    QPointer<Form> self(this);
+    if (KeepCloseInTurn(this, [self] {
+          if (self && self->ClosedFromOutside) self->ClosedFromOutside();
+        }))
+      return;
     ClosedFromOutside();
     return;
   }

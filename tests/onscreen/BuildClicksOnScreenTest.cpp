@@ -8,10 +8,16 @@
 // files that click writes, byte for byte as that click alone writes them;
 // the way back from that window brings one calendar window again.
 //
+// A window closed from outside during the build is a click of its own in the
+// same order: closed first, the program ends (as the close ends it) and the
+// clicks after the close are dropped with the window.
+//
 // The rows of a view share one run of the program while each ends where it
 // began: the way back leads to the calendar window, and a month step not held
 // (Go in place) puts it back on the month the rows start from. A row that
 // leaves anything else behind ends that run; the next row starts a fresh one.
+// The rows that end the program come first, each on a fresh run, so that
+// they write their files from the same start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,8 +45,11 @@ constexpr Kind kView1{"view 1", 433, 460};
 constexpr Kind kView2{"view 2", 800, 539};
 constexpr Kind kChooser{"the person chooser", 654, 442};
 constexpr Kind kExport{"the export window", 667, 533};
+// No window: the program has ended (the calendar window closed from outside).
+constexpr Kind kEnded{"the end of the program", 0, 0};
 
 bool IsA(const Window& w, const Kind& k) { return w.width == k.width && w.height == k.height; }
+bool Ends(const Kind& k) { return k.width == kEnded.width && k.height == kEnded.height; }
 
 // What the user does while the month is held: a click at a place of the
 // calendar window, or the window closed from outside.
@@ -120,7 +129,9 @@ class HeldRows {
     Session& s = *run_;
     WriteRestoredFolder(s);
     if (view_ == 2) s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
-    HoldEphemerisUntilGo(s);
+    // Each row steps from the month the folder opens on to the next one, and
+    // that month's request is the one held.
+    HoldEphemerisUntilGo(s, MonthRequest(s, 1));
     s.writeFile("Go", "");
     EXPECT_TRUE(s.start());
     calendar_ = WaitForSize(s, calendarKind_.width, calendarKind_.height);
@@ -160,6 +171,7 @@ class HeldRows {
       ADD_FAILURE() << "the month was never asked";
       return false;
     }
+
     // The pointer comes to view 1's menu panel from outside the window, as
     // a user brings it there, so that it crosses no day of the month.
     if (view_ == 1) s.moveTo(calendar.x - 40, calendar.y + 407, 1);
@@ -173,6 +185,10 @@ class HeldRows {
     std::filesystem::remove(s.file("Asked"));
     s.writeFile("Go", "");
 
+    if (Ends(row.lands)) {
+      ended(row, calendar, mapped, there);
+      return false;
+    }
     const auto landed = s.waitForNewWindow(mapped, [&](const Window& w) { return IsA(w, row.lands); }, 90s);
     if (!landed) {
       std::string shown;
@@ -190,7 +206,32 @@ class HeldRows {
     const bool alone = OnlyWindow(s, *landed, &shown);
     EXPECT_TRUE(alone) << row.lands.name << " is not alone; shown:" << shown;
 
-    // The files: those the first click alone writes, as it writes them.
+    expectFilesOfTheFirstAct(row, there);
+    return left && alone;
+  }
+
+  // A row whose first act ends the program: it ends, with no window brought
+  // meanwhile by the acts after it, and the files its first act writes.
+  void ended(const Row& row, const Window& calendar, const std::vector<unsigned long>& mapped,
+             const std::vector<std::string>& there) {
+    Session& s = *run_;
+    const auto brought = [&] {
+      for (const Window& w : Shown(s))
+        if (std::find(mapped.begin(), mapped.end(), w.id) == mapped.end()) return true;
+      return false;
+    };
+    const bool over = s.waitUntil([&] { return !s.running() || brought(); }, 90s);
+    std::string shown;
+    OnlyWindow(s, calendar, &shown);
+    EXPECT_TRUE(over && !s.running()) << "the program did not end; shown:" << shown;
+    if (s.running()) return;
+    EXPECT_EQ(s.waitForExit(60s), 0);
+    expectFilesOfTheFirstAct(row, there);
+  }
+
+  // The files: those the first act alone writes, as it writes them.
+  void expectFilesOfTheFirstAct(const Row& row, const std::vector<std::string>& there) {
+    const Session& s = *run_;
     const Files written = WrittenSince(s, there);
     const std::string reference = row.acts.front().what;
     if (row.acts.size() == 1) {
@@ -206,7 +247,6 @@ class HeldRows {
     } else {
       ADD_FAILURE() << "no reference run of " << reference << " alone";
     }
-    return left && alone;
   }
 
   // From the window a row landed in back to the calendar window, alone, and
@@ -273,10 +313,14 @@ bool RunHeldRows(int view, const std::vector<Row>& rows) {
 
 // View 2 as the start view, a month step held: Name and Main, each alone,
 // then with another click after it, or the window closed from outside
-// between the two. The first wins; the rest was aimed at view 2, which it
-// left.
+// between the two; or the window closed from outside first, alone or with a
+// click after it. The first wins; the rest was aimed at view 2, which it
+// left (a close ends the program, as the user asked first).
 TEST(BuildClicksOnScreen, View2LeavesOnceForTheFirstClick) {
   const bool ran = RunHeldRows(2, {
+      {"closed", {kClosed}, kEnded},
+      {"closed_then_name", {kClosed, kName2}, kEnded},
+      {"closed_then_main", {kClosed, kMain2}, kEnded},
       {"name", {kName2}, kChooser},
       {"name_then_main", {kName2, kMain2}, kChooser},
       {"name_twice", {kName2, kName2}, kChooser},
@@ -290,11 +334,13 @@ TEST(BuildClicksOnScreen, View2LeavesOnceForTheFirstClick) {
 
 // View 1, its menu panel shown, a month step held: Name, File and Basic,
 // each alone, twice, in pairs, with Exit after them, or with the window
-// closed from outside between two. The first wins; the rest was aimed at
-// view 1, which it left (hidden for the chooser or the export window,
-// closed for view 2).
+// closed from outside between two, or the window closed first. The first
+// wins; the rest was aimed at view 1, which it left (hidden for the chooser
+// or the export window, closed for view 2, or the program ended).
 TEST(BuildClicksOnScreen, View1LeavesOnceForTheFirstClick) {
   const bool ran = RunHeldRows(1, {
+      {"closed", {kClosed}, kEnded},
+      {"closed_then_name", {kClosed, kName1}, kEnded},
       {"name", {kName1}, kChooser},
       {"name_twice", {kName1, kName1}, kChooser},
       {"name_then_basic", {kName1, kBasic1}, kChooser},

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -333,17 +334,32 @@ inline void EmptyNamesBox(Session& s, const Window& chooser) {
   ASSERT_TRUE(s.settle());
 }
 
-// JyxEph made into a script that holds a month's or year's ephemeris while
-// the file Go is missing: it marks the request (the file Asked) and waits,
-// so the calendar asking it is certainly in the middle of its build; with Go
-// it lets the built pack answer. The wait ends by itself when the folder
-// goes (a test that failed) or after a minute.
-inline void HoldEphemerisUntilGo(Session& s) {
+// The ephemeris's name of a month (its pack's request, "M2007-09.EPC"):
+// the month the program folder's PlanData.qzv opens the calendar on, or
+// `step` months after it.
+inline std::string MonthRequest(const Session& s, int step = 0) {
+  const std::string plan = s.readFile("PlanData.qzv");
+  const int at = std::stoi(LineOf(plan, 1)) * 12 + std::stoi(LineOf(plan, 2)) - 1 + step;
+  char name[32];
+  std::snprintf(name, sizeof name, "M%04d-%02d.EPC", at / 12, at % 12 + 1);
+  return name;
+}
+
+// JyxEph made into a script that holds the request of one month's (or
+// year's) ephemeris, `request`, while the file Go is missing: it marks the
+// request (the file Asked) and waits, so the calendar asking it is certainly
+// in the middle of the build that asks that month; with Go it lets the
+// built pack answer. Every other request is answered at once: a build that
+// an earlier step started, still under way on a busy machine when the test
+// takes Go away, never waits for the test, which waits for it in turn. The
+// wait ends by itself when the folder goes (a test that failed) or after a
+// minute.
+inline void HoldEphemerisUntilGo(Session& s, const std::string& request) {
   namespace fs = std::filesystem;
   fs::rename(s.file("JyxEph"), s.file("JyxEph-built"));
   s.writeFile("JyxEph",
               "#!/bin/sh\n"
-              "if [ ! -e Go ] && grep -q EPC EphSel.qzv 2>/dev/null; then\n"
+              "if [ ! -e Go ] && [ \"$(head -n 1 EphSel.qzv 2>/dev/null | tr -d '\\r')\" = '" + request + "' ]; then\n"
               "  : > Asked\n"
               "  n=0\n"
               "  while [ ! -e Go ] && [ -e CheckMain.qzv ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n"

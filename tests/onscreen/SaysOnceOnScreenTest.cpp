@@ -557,7 +557,8 @@ TEST(SaysOnceOnScreen, ACloseFromOutsideDuringABuildEndsTheProgramOnceTheBuildIs
         prefs = " 2 \r\n 1 \r\n" + prefs.substr(prefs.find("\r\n", prefs.find("\r\n") + 2) + 2);
         s.writeFile("Pref.qzv", prefs);
       }
-      HoldEphemerisUntilGo(s);
+      // The month the window opens on, or the one its month step asks.
+      HoldEphemerisUntilGo(s, MonthRequest(s, row.heldAtTheStart ? 0 : 1));
       if (!row.heldAtTheStart) s.writeFile("Go", "");
       ASSERT_TRUE(s.start());
       const auto calendar = [&](const Window& w) {

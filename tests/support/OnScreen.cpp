@@ -643,16 +643,15 @@ bool Session::fileExists(std::string_view name) const {
 
 bool Session::start() { return start("JYX"); }
 
-bool Session::start(std::string_view programName) {
-  // Once the last JYX has ended (its status reaped), it may start again.
-  if (!impl_->display || impl_->alive()) return false;
-  // The program's environment: this one with the private server, and the
-  // real window system, whatever platform the test itself was given. The
-  // program folder is its home too, so Qt's printer dialog offers to print
-  // to a file there (print.pdf in the current folder, when that lies in the
-  // home folder) and no journey types a path through its file box, whose
-  // completer lists every folder on the way. Settings, caches and data stay
-  // where the user's home keeps them.
+namespace {
+// The programs' environment: the test's with the private server, and the
+// real window system, whatever platform the test itself was given. The
+// program folder is their home too, so Qt's printer dialog offers to print
+// to a file there (print.pdf in the current folder, when that lies in the
+// home folder) and no journey types a path through its file box, whose
+// completer lists every folder on the way. Settings, caches and data stay
+// where the user's home keeps them.
+std::vector<std::string> ProgramEnvironment(const std::filesystem::path& folder, const std::string& displayName) {
   std::vector<std::string> env;
   const char* home = std::getenv("HOME");
   const std::string userHome = home && *home ? home : "/root";
@@ -667,12 +666,25 @@ bool Session::start(std::string_view programName) {
                              std::pair{"XDG_DATA_HOME", "/.local/share"}}) {
     if (!std::getenv(name)) env.push_back(std::string(name) + "=" + userHome + under);
   }
-  env.push_back("HOME=" + folder().string());
-  env.push_back("DISPLAY=" + impl_->displayName);
+  env.push_back("HOME=" + folder.string());
+  env.push_back("DISPLAY=" + displayName);
   env.push_back("QT_QPA_PLATFORM=xcb");
+  return env;
+}
+
+std::vector<char*> EnvironmentPointers(std::vector<std::string>& env) {
   std::vector<char*> envp;
   for (auto& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
+  return envp;
+}
+}  // namespace
+
+bool Session::start(std::string_view programName) {
+  // Once the last JYX has ended (its status reaped), it may start again.
+  if (!impl_->display || impl_->alive()) return false;
+  std::vector<std::string> env = ProgramEnvironment(folder(), impl_->displayName);
+  std::vector<char*> envp = EnvironmentPointers(env);
   const std::string program = file(programName).string();
   const std::string cwd = folder().string();
   const std::string errorFile = impl_->errorFile;
@@ -700,6 +712,40 @@ bool Session::start(std::string_view programName) {
   impl_->lastScan = {};  // the next look through /proc finds it
   impl_->reaped = false;
   return true;
+}
+
+std::optional<int> Session::startAgain(std::string_view programName, milliseconds timeout) {
+  if (!impl_->display) return std::nullopt;
+  std::vector<std::string> env = ProgramEnvironment(folder(), impl_->displayName);
+  std::vector<char*> envp = EnvironmentPointers(env);
+  const std::string program = file(programName).string();
+  const std::string cwd = folder().string();
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(126);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    execve(program.c_str(), argv, envp.data());
+    _exit(127);
+  }
+  const auto end = Clock::now() + timeout;
+  int st = 0;
+  for (;;) {
+    const pid_t r = waitpid(pid, &st, WNOHANG);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) return std::nullopt;
+    if (Clock::now() >= end) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return std::nullopt;
+    }
+    Pause(milliseconds(10));
+  }
+  if (WIFEXITED(st)) return WEXITSTATUS(st);
+  return 128 + WTERMSIG(st);
 }
 
 int Session::pid() const { return impl_->pid; }
@@ -1026,6 +1072,20 @@ void Session::lower(const Window& w) {
   if (!impl_->dpy) return;
   XLowerWindow(impl_->dpy, w.id);
   XFlush(impl_->dpy);
+}
+
+Window Session::layWindowOver(const Window& w) {
+  Window cover = w;
+  cover.pid = 0;
+  cover.title.clear();
+  cover.netTitle.clear();
+  if (!impl_->dpy) return cover;
+  cover.id = XCreateSimpleWindow(impl_->dpy, DefaultRootWindow(impl_->dpy), w.x, w.y, unsigned(w.width),
+                                 unsigned(w.height), 0, 0, 0x808080);
+  XMapRaised(impl_->dpy, cover.id);
+  XSync(impl_->dpy, False);
+  cover.mapped = true;
+  return cover;
 }
 
 bool Session::isAbove(const Window& a, const Window& b) const {

@@ -73,6 +73,12 @@ class Session {
   // itself ("JyxHelp"); it then stands where JYX does above and below
   // (pid(), running(), waitForExit(), its windows and error output).
   bool start(std::string_view program);
+  // A user's second start of a program of the folder while the first runs
+  // (JYX by default): the copy started as start() starts it, and waited for
+  // until it has ended (a copy that finds the program running hands it the
+  // start and ends); its exit status, or nullopt when it did not end within
+  // the timeout (it is then ended).
+  std::optional<int> startAgain(std::string_view program, std::chrono::milliseconds timeout);
   int pid() const;  // JYX's process, 0 before start()
   bool running() const;
   // What JYX writes to its standard error goes to a file of its own from
@@ -184,6 +190,10 @@ class Session {
   // Sends the window to the back, below every other window, as a window
   // manager does when the user lowers it.
   void lower(const Window& w);
+  // A plain window of another program laid over `w`, on top of every
+  // window, as a user brings another program to the front over JYX's
+  // window; it stays until the session ends.
+  Window layWindowOver(const Window& w);
   // True when window `a` stands above window `b` in the server's stacking
   // order (both mapped).
   bool isAbove(const Window& a, const Window& b) const;
