@@ -146,4 +146,31 @@ TEST(View1OnScreen, AfterTheDateBarsExitFromTheFullSizeTheWindowControlStripEnds
   EXPECT_EQ(LineOf(s.readFile("Pref.qzv"), 3), " 0 ");
 }
 
+// Where no window manager takes a minimised window off the screen (this X
+// server has none; some desktops ignore the request), the window stays where
+// it stood and a click on it acts as on any window on the screen: here the
+// strip's exit after its minimise ends the program.
+TEST(View1OnScreen, AWindowLeftOnTheScreenByItsMinimiseTakesTheNextClick) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto main = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(main) << "view 1 never appeared";
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*main, kTopEdgeX, kTopEdgeY);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*main, kStripLeft + 8, kStripTop + 8);
+  ASSERT_TRUE(s.settle());
+  s.click(*main, kStripLeft + 8, kStripTop + 8);
+  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(s.refresh(*main)) << "the window left the screen: a window manager took it";
+  s.moveTo(*main, kTopEdgeX, kTopEdgeY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*main, "view1_onscreen_window_control_strip_after_minimise");
+  ASSERT_EQ(s.pixel(*main, kStripLeft + 16 + 2, kStripTop + 2), (Rgb{235, 235, 235}))
+      << "no window-control strip at the top edge";
+  s.click(*main, kStripLeft + 16 + 8, kStripTop + 8);
+  EXPECT_TRUE(s.waitForExit(60s)) << "the click after the minimise was not taken";
+}
+
 }  // namespace
