@@ -90,16 +90,18 @@ case "$mode" in
       trap - EXIT
       cat "$checked_log"
       [ "$status" -eq 0 ] || exit "$status"
-      # Under the sanitizers the tests compute more than they wait: about
-      # as many at a time as there are processors. The plain run's times
-      # (ctest keeps them) start the longest first.
+      # Under the sanitizers the tests compute more than they wait: the
+      # unit tests about as many at a time as there are processors, the
+      # on-screen journeys, which still wait a third of their time, twice
+      # as many. The plain run's times (ctest keeps them) start the longest
+      # first.
       costs="Testing/Temporary/CTestCostData.txt"
       if [ ! -e "$checked/$costs" ] && [ -e "$build/$costs" ]; then
         mkdir -p "$(dirname "$checked/$costs")"
         cp "$build/$costs" "$checked/$costs"
       fi
       ctest --test-dir "$checked" --output-on-failure -j $((jobs + 1)) -LE onscreen
-      ctest --test-dir "$checked" --output-on-failure -j $((jobs + 1)) -L onscreen
+      ctest --test-dir "$checked" --output-on-failure -j $((2 * jobs)) -L onscreen
     fi
     ;;
   run)
