@@ -49,6 +49,29 @@ if [ "$mode" = test ]; then
 fi
 
 jobs=$(nproc)
+if [ "$mode" = test ]; then
+  # The whole suite again under AddressSanitizer and
+  # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
+  # conversions): every unit, window and screenshot test, each fuzz target
+  # for a short fixed number of inputs, then the on-screen journeys with the
+  # sanitized programs. Its build runs beside the plain build and its
+  # tests, below them in priority: it takes the processor time they leave
+  # (the plain build's links and steps that wait for others, the tests'
+  # waits for the programs they drive).
+  checked=""
+  if command -v clang++ >/dev/null; then
+    checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
+    CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
+    # (ninja itself, which ends what it started when it is ended)
+    checked_log="$checked/build.log"
+    nice -n 10 ninja -C "$checked" -j "$jobs" >"$checked_log" 2>&1 &
+    checked_build=$!
+    trap 'kill "$checked_build" 2>/dev/null || true' EXIT
+  else
+    echo "No clang: the sanitized build and the fuzz targets are skipped"
+  fi
+fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
 
@@ -56,25 +79,32 @@ case "$mode" in
   test)
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own. The on-screen journeys (each the real programs on a
-    # private Xvfb) run after the rest, a few at a time; each of their waits
-    # names the window or the settled screen it waits for, so they run once,
-    # busy machine or idle: a journey that fails is a fault to mend.
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE onscreen
-    ctest --test-dir "$build" --output-on-failure -j 3 -L onscreen
-    # The whole suite again under AddressSanitizer and
-    # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
-    # conversions): every unit, window and screenshot test, each fuzz target
-    # for a short fixed number of inputs, then the on-screen journeys with the
-    # sanitized programs, as above.
-    if command -v clang++ >/dev/null; then
-      checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
-      CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
-      cmake --build "$checked" -j "$jobs"
-      ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen
-      ctest --test-dir "$checked" --output-on-failure -j 3 -L onscreen
-    else
-      echo "No clang: the sanitized build and the fuzz targets are skipped"
+    # private Xvfb) run after the rest. Most of a test's time is spent
+    # waiting for the programs it drives, so more run at a time than there
+    # are processors; each wait names the window or the settled screen it
+    # waits for, so they run once, busy machine or idle: a journey that fails
+    # is a fault to mend.
+    ctest --test-dir "$build" --output-on-failure -j $((2 * jobs)) -LE onscreen
+    ctest --test-dir "$build" --output-on-failure -j $((3 * jobs)) -L onscreen
+    if [ -n "$checked" ]; then
+      echo "The sanitized build, made meanwhile:"
+      status=0
+      wait "$checked_build" || status=$?
+      trap - EXIT
+      cat "$checked_log"
+      [ "$status" -eq 0 ] || exit "$status"
+      # Under the sanitizers the tests compute more than they wait: the
+      # unit tests about as many at a time as there are processors, the
+      # on-screen journeys, which still wait a third of their time, twice
+      # as many. The plain run's times (ctest keeps them) start the longest
+      # first.
+      costs="Testing/Temporary/CTestCostData.txt"
+      if [ ! -e "$checked/$costs" ] && [ -e "$build/$costs" ]; then
+        mkdir -p "$(dirname "$checked/$costs")"
+        cp "$build/$costs" "$checked/$costs"
+      fi
+      ctest --test-dir "$checked" --output-on-failure -j $((jobs + 1)) -LE onscreen
+      ctest --test-dir "$checked" --output-on-failure -j $((2 * jobs)) -L onscreen
     fi
     ;;
   run)

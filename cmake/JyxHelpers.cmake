@@ -72,6 +72,58 @@ function(jyx_test_pch target)
   endif()
 endfunction()
 
+# Moc only for the programs below FOLDER whose files declare a class of
+# their own that needs it. AUTOMOC otherwise scans each program's files at
+# every build and compiles an empty file of generated code for it, about a
+# second and a half of a build's processor time a program with some ninety
+# test programs; few of them declare such a class. What moc reads is looked
+# for as it looks: Q_OBJECT, Q_GADGET or Q_NAMESPACE in a program's sources or
+# in the header of the same name beside one, or a source that includes its
+# own .moc file. The files are read when cmake runs: a test that comes to
+# declare such a class in a file it already had needs cmake run again (any
+# change to a CMakeLists.txt does it).
+function(jyx_automoc_where_declared folder)
+  get_property(_targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS _targets)
+    get_target_property(_automoc ${t} AUTOMOC)
+    get_target_property(_type ${t} TYPE)
+    if(NOT _automoc OR _type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(_dir ${t} SOURCE_DIR)
+    get_target_property(_sources ${t} SOURCES)
+    set(_needs OFF)
+    foreach(f IN LISTS _sources)
+      if(NOT f MATCHES "\\.(cpp|cxx|cc|h|hpp)$")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${_dir})
+      set(_files ${f})
+      if(f MATCHES "\\.(cpp|cxx|cc)$")
+        string(REGEX REPLACE "\\.[a-z]+$" ".h" _header ${f})
+        list(APPEND _files ${_header})
+      endif()
+      foreach(g IN LISTS _files)
+        if(EXISTS ${g})
+          file(STRINGS ${g} _found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include +\"[^\"]*\\.moc\"" LIMIT_COUNT 1)
+          if(_found)
+            set(_needs ON)
+            break()
+          endif()
+        endif()
+      endforeach()
+      if(_needs)
+        break()
+      endif()
+    endforeach()
+    set_target_properties(${t} PROPERTIES AUTOMOC ${_needs})
+  endforeach()
+  get_property(_subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS _subfolders)
+    jyx_automoc_where_declared(${d})
+  endforeach()
+endfunction()
+
 # Compiles every file below FOLDER into TARGET as a named resource, reachable
 # as ":/res/<file name>" (see platform/resources). Files are listed at configure
 # time; re-run cmake after adding one. Large folders go in as an object file.
@@ -127,8 +179,17 @@ endfunction()
 
 # A GoogleTest executable registered with CTest. Qt tests run offscreen and
 # get a temporary home so nothing of the developer's own settings leaks in.
+# EACH_TEST registers every test of the program as a CTest test of its own,
+# named <program>.<suite>.<test> and found by asking the built program for
+# its list when ctest starts: for the on-screen journeys, whose programs run
+# a minute or more and wait most of it, so that ctest can run more of them
+# side by side and no long program is left to run alone at the end. LABELS
+# go on every test the program makes.
 function(jyx_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
   add_executable(${name} ${T_SOURCES})
   # A test's own files are assertions and fixtures: optimised lightly, they
   # compile in about half the time; the code they test keeps its -O2.
@@ -142,10 +203,27 @@ function(jyx_add_test name)
     JYX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # (Through EVAL: a deferred call's arguments are read when it runs.)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL jyx_test_pch [[${name}]])")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${JYX_SANITIZER_ENVIRONMENT}"
-    TIMEOUT 600)
+  set(_environment "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${JYX_SANITIZER_ENVIRONMENT}")
+  if(T_EACH_TEST)
+    include(GoogleTest)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." TEST_LIST ${name}_TESTS
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+    # The environment, a list, is set by a file of our own read after the
+    # one that registers the tests: gtest_discover_tests would split it.
+    set(_set_environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${_set_environment}
+      "foreach(_test IN LISTS ${name}_TESTS)\n"
+      "  set_tests_properties(\"\${_test}\" PROPERTIES ENVIRONMENT [==[${_environment}]==])\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_set_environment})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_environment}" TIMEOUT ${T_TIMEOUT})
+    if(T_LABELS)
+      set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+  endif()
 endfunction()
 
 # What a sanitized test or fuzz target runs with: stop at the first report,

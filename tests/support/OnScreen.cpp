@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/prctl.h>
 #include <sys/shm.h>
@@ -181,6 +182,88 @@ struct Session::Impl {
   mutable std::unordered_set<pid_t> packRuns;
 
   bool layoutChanged = false;  // keyboardLayout set another layout than "us"
+
+  // Keys go where the keyboard's focus is, and a program gives a window it
+  // maps the focus only once it has taken the server's notice of the map: on
+  // a busy machine that may be long after the window stands on the screen,
+  // and a key sent before would reach the window behind it. A connection of
+  // its own hears every top-level window mapped; before the next key, the
+  // program of each is asked for the _NET_WM_PING answer, which its event
+  // loop sends once it has come to the question, so after the map.
+  ::Display* maps = nullptr;
+  Atom wmProtocols = None, netWmPing = None;
+  mutable std::vector<::Window> mappedSinceKey;
+  mutable long lastPing = 0;
+  bool held = false;  // whileProgramHeld: the program takes nothing meanwhile
+
+  void watchMaps() {
+    maps = XOpenDisplay(displayName.c_str());
+    if (!maps) return;
+    wmProtocols = XInternAtom(maps, "WM_PROTOCOLS", False);
+    netWmPing = XInternAtom(maps, "_NET_WM_PING", False);
+    // Substructure: the maps; structure: the answers, which a program sends
+    // to the root window for the window manager (there is none here).
+    XSelectInput(maps, DefaultRootWindow(maps), SubstructureNotifyMask | StructureNotifyMask);
+    XSync(maps, False);
+  }
+
+  // Reads what the connection has heard; true when it is the answer `ping`.
+  bool takeHeard(long ping) const {
+    bool answered = false;
+    while (XPending(maps) > 0) {
+      XEvent e;
+      XNextEvent(maps, &e);
+      if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(maps))
+        mappedSinceKey.push_back(e.xmap.window);
+      else if (e.type == ClientMessage && e.xclient.message_type == wmProtocols &&
+               Atom(e.xclient.data.l[0]) == netWmPing && e.xclient.data.l[1] == ping)
+        answered = true;
+    }
+    return answered;
+  }
+
+  // Whether the window is mapped and takes _NET_WM_PING.
+  bool answersPing(::Window w) const {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(maps, w, &a) || a.map_state != IsViewable) return false;
+    Atom* protocols = nullptr;
+    int n = 0;
+    bool yes = false;
+    if (XGetWMProtocols(maps, w, &protocols, &n) && protocols) {
+      for (int i = 0; i < n; ++i) yes = yes || protocols[i] == netWmPing;
+      XFree(protocols);
+    }
+    return yes;
+  }
+
+  // Waits until the program of every window mapped since the last key has
+  // answered a ping sent now, or the window has gone (bounded, as settle is,
+  // by a minute for a program that takes nothing).
+  void catchUpWithMaps() const {
+    if (!maps || held) return;
+    takeHeard(0);
+    const auto end = Clock::now() + milliseconds(60000);
+    while (!mappedSinceKey.empty()) {
+      const ::Window w = mappedSinceKey.front();
+      mappedSinceKey.erase(mappedSinceKey.begin());
+      if (!answersPing(w)) continue;
+      XEvent e{};
+      e.xclient.type = ClientMessage;
+      e.xclient.window = w;
+      e.xclient.message_type = wmProtocols;
+      e.xclient.format = 32;
+      e.xclient.data.l[0] = long(netWmPing);
+      e.xclient.data.l[1] = ++lastPing;  // the answer carries it back
+      e.xclient.data.l[2] = long(w);
+      XSendEvent(maps, w, False, NoEventMask, &e);
+      XFlush(maps);
+      while (!takeHeard(lastPing) && Clock::now() < end) {
+        if (!answersPing(w)) break;  // gone meanwhile: nothing to wait for
+        pollfd heard{ConnectionNumber(maps), POLLIN, 0};
+        poll(&heard, 1, 20);
+      }
+    }
+  }
 
   // Sets the server's keyboard layout with setxkbmap, then brings this
   // client's copy of the keyboard map up to date (the programs' own copies
@@ -406,6 +489,7 @@ struct Session::Impl {
     }
     if (code == 0) return;
     if (down) keysDown[sym] = code;
+    catchUpWithMaps();
     XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
     sync();
     Pause(kStepPause);
@@ -583,6 +667,7 @@ Session::Session(const std::filesystem::path& programs) : impl_(new Impl) {
   impl_->netWmPid = XInternAtom(impl_->dpy, "_NET_WM_PID", False);
   impl_->netWmName = XInternAtom(impl_->dpy, "_NET_WM_NAME", False);
   impl_->utf8 = XInternAtom(impl_->dpy, "UTF8_STRING", False);
+  impl_->watchMaps();
   impl_->display = true;
 }
 
@@ -624,6 +709,7 @@ Session::~Session() {
     impl_->releaseShm();
     XCloseDisplay(impl_->dpy);
   }
+  if (impl_->maps) XCloseDisplay(impl_->maps);
   delete impl_;
 }
 
@@ -774,7 +860,9 @@ bool Session::whileProgramHeld(const std::function<void()>& meanwhile) {
   };
   const auto end = Clock::now() + milliseconds(10000);
   while (!stopped() && Clock::now() < end) Pause(milliseconds(1));
+  impl_->held = true;
   meanwhile();
+  impl_->held = false;
   if (impl_->dpy) XSync(impl_->dpy, False);
   kill(impl_->pid, SIGCONT);
   return true;
@@ -1021,6 +1109,10 @@ bool Session::keyboardLayout(std::string_view layout) {
 std::string Session::copyBoxText(milliseconds timeout) {
   if (!impl_->dpy) return {};
   ::Display* dpy = impl_->dpy;
+  // A box just mapped may not have been given the keyboard yet when a busy
+  // machine gives its program little time: the copy waits for the settled
+  // screen, or the keys would go to the window behind it.
+  settle();
   const Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
   const Atom into = XInternAtom(dpy, "JYX_TEST_COPIED", False);
   // Whatever the clipboard held is no answer: only the copy of this box.
