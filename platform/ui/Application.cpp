@@ -149,16 +149,18 @@ class UiApplication::ClickKeeper : public QObject {
     return true;
   }
 
-  // A window of the program stands while it is shown and on the screen.
-  // A minimised window is taken off the screen by the window manager, which
+  // A window of the program stands while it is shown and not minimised. A
+  // minimised window is taken off the screen by the window manager, which
   // unmaps it; where none does (no window manager, or one that ignores the
-  // request) the window stays on the screen and takes clicks as before,
-  // though its state says minimised. Hints and popups are left to Qt.
+  // request) the window stays on the screen, exposed, and takes clicks as
+  // before, though its state says minimised. (A window just shown may not
+  // be exposed yet: it stands all the same.) Hints and popups are left to
+  // Qt.
   static bool Stands(QWindow* window) {
     if (!window) return false;
     if (window->type() == Qt::ToolTip || window->type() == Qt::Popup) return true;
     QWidget* top = QWidget::find(window->winId());
-    return !top || (top->isVisible() && window->isExposed());
+    return !top || (top->isVisible() && (!top->isMinimized() || window->isExposed()));
   }
 
   // The first kept event is the release of a press whose control is still
