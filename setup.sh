@@ -49,34 +49,31 @@ if [ "$mode" = test ]; then
 fi
 
 jobs=$(nproc)
-if [ "$mode" = test ]; then
-  # The whole suite again under AddressSanitizer and
-  # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
-  # conversions): every unit, window and screenshot test, each fuzz target
-  # for a short fixed number of inputs, then the on-screen journeys with the
-  # sanitized programs. Its build runs beside the plain build and its
-  # tests, below them in priority: it takes the processor time they leave
-  # (the plain build's links and steps that wait for others, the tests'
-  # waits for the programs they drive).
-  checked=""
-  if command -v clang++ >/dev/null; then
-    checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
-    CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
-    # (ninja itself, which ends what it started when it is ended)
-    checked_log="$checked/build.log"
-    nice -n 10 ninja -C "$checked" -j "$jobs" >"$checked_log" 2>&1 &
-    checked_build=$!
-    trap 'kill "$checked_build" 2>/dev/null || true' EXIT
-  else
-    echo "No clang: the sanitized build and the fuzz targets are skipped"
-  fi
-fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
   test)
+    # The whole suite again under AddressSanitizer and
+    # UndefinedBehaviorSanitizer (clang's, which also checks float-to-int
+    # conversions): every unit, window and screenshot test, each fuzz target
+    # for a short fixed number of inputs, then the on-screen journeys with the
+    # sanitized programs. Its build runs while the plain build's tests do,
+    # below them in priority: those tests mostly wait for the programs they
+    # drive, and the build takes the processor time they leave.
+    checked=""
+    if command -v clang++ >/dev/null; then
+      checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
+      CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
+      # (ninja itself, which ends what it started when it is ended)
+      checked_log="$checked/build.log"
+      nice -n 10 ninja -C "$checked" -j "$jobs" >"$checked_log" 2>&1 &
+      checked_build=$!
+      trap 'kill "$checked_build" 2>/dev/null || true' EXIT
+    else
+      echo "No clang: the sanitized build and the fuzz targets are skipped"
+    fi
     # Window tests run offscreen; the few that take screenshots start an Xvfb
     # of their own. The on-screen journeys (each the real programs on a
     # private Xvfb) run after the rest. Most of a test's time is spent
