@@ -78,7 +78,7 @@ class UiApplication::ClickKeeper : public QObject {
     auto* window = static_cast<QWindow*>(receiver);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->buttons() == mouse->button()) {
-      pressed_ = ControlAt(window, mouse->position());
+      pressed_ = ReceiverAt(window, mouse->position());
       pressedButton_ = mouse->button();
     }
     if (held_.empty() && !keeps(window, mouse)) {
@@ -118,7 +118,7 @@ class UiApplication::ClickKeeper : public QObject {
       return pressed_ && !pressed_->isEnabled() && mouse->button() == pressedButton_;
     }
     // A press aimed at a disabled control.
-    QWidget* target = ControlAt(window, mouse->position());
+    QWidget* target = ReceiverAt(window, mouse->position());
     return target && !target->isEnabled();
   }
 
@@ -172,13 +172,6 @@ class UiApplication::ClickKeeper : public QObject {
     return handling_ > 0 && h.pressed && !h.pressed->isEnabled() && !QApplication::activeModalWidget();
   }
 
-  // The control a button event in `window` at `local` is aimed at.
-  static QWidget* ControlAt(QWindow* window, const QPointF& local) {
-    QWidget* top = QWidget::find(window->winId());
-    if (!top) return nullptr;
-    QWidget* target = top->childAt(local.toPoint());
-    return target ? target : top;
-  }
 
   // Whether a kept event is handed to its window now. A press, or a close
   // from outside, only while its window still stands in front: open, shown,

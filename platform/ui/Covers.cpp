@@ -23,16 +23,6 @@ void TakePointerAgain() {
   gPassing = nullptr;
 }
 
-// The widget Qt hands a mouse event for `window` at `local` to (the
-// window's own surface where no child is there); nullptr for a window that
-// is not one of this program's widgets.
-QWidget* ReceiverAt(QWindow* window, const QPointF& local) {
-  QWidget* top = QWidget::find(window->winId());
-  if (!top || !top->isVisible()) return nullptr;
-  QWidget* child = top->childAt(local.toPoint());
-  return child ? child : top;
-}
-
 // The balloon that `hit` is or lies in, nullptr where it lies in none; `own`
 // tells whether it is in the balloon's own part.
 QWidget* BalloonOf(QWidget* hit, bool* own) {
@@ -52,6 +42,13 @@ bool BackgroundBeneath(QWindow* window, QWidget* balloon, const QPointF& local) 
 }
 
 }  // namespace
+
+QWidget* ReceiverAt(QWindow* window, const QPointF& local) {
+  QWidget* top = QWidget::find(window->winId());
+  if (!top) return nullptr;
+  QWidget* child = top->childAt(local.toPoint());
+  return child ? child : top;
+}
 
 void MakeBalloon(QWidget* balloon, QWidget* ownPart) {
   if (!balloon) return;

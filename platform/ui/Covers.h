@@ -23,7 +23,15 @@
 #include <QPointer>
 #include <QWidget>
 
+class QWindow;
+
 namespace platform {
+
+// The widget Qt hands a mouse event for `window` at `local` (its pixels) to:
+// the deepest child there, or the window's own surface where no child is;
+// nullptr for a window that is not one of this program's widgets. What the
+// balloons' rule and the click keeper both ask of a button event.
+QWidget* ReceiverAt(QWindow* window, const QPointF& local);
 
 // Marks `balloon` as a balloon whose own part is `ownPart` (a control
 // inside it, or nullptr): see above. The mark stays for the balloon's life.
