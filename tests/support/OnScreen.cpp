@@ -144,6 +144,14 @@ std::string ReadSmallFile(const std::string& path) {
   return text;
 }
 
+// The parent of process `p` (field 4 of its stat), or 0 when it has gone.
+pid_t ParentOf(pid_t p) {
+  const std::string stat = ReadSmallFile("/proc/" + std::to_string(p) + "/stat");
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos || close + 4 >= stat.size()) return 0;
+  return pid_t(std::strtol(stat.c_str() + close + 4, nullptr, 10));
+}
+
 // Windows come and go while they are read: an error about a window that has
 // just gone is no failure of the test (Xlib's own handler would end it).
 int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
@@ -180,6 +188,9 @@ struct Session::Impl {
   // The processes of the last look that run a pack (JyxRes, JyxEph): each is
   // a run that its caller waits for.
   mutable std::unordered_set<pid_t> packRuns;
+  // Whether the last look caught a program of the folder starting another.
+  mutable std::vector<pid_t> starting;
+  mutable bool startingPack = false;
 
   bool layoutChanged = false;  // keyboardLayout set another layout than "us"
 
@@ -300,8 +311,8 @@ struct Session::Impl {
   // The program of the folder that process `p` runs, as its path: its own
   // program, or the script its interpreter runs (a script standing in for a
   // program of the folder runs as "/bin/sh <folder>/<program>"); empty when
-  // it runs none of the folder's.
-  std::filesystem::path folderProgramOf(pid_t p) const {
+  // it runs none of the folder's; nullopt while that cannot be told yet.
+  std::optional<std::filesystem::path> folderProgramOf(pid_t p) const {
     const std::string proc = "/proc/" + std::to_string(p);
     std::error_code e;
     std::string text = std::filesystem::read_symlink(proc + "/exe", e).string();
@@ -314,6 +325,9 @@ struct Session::Impl {
     if (!text.empty() && inFolder(text)) return text;
     // The interpreter's own options come before the script.
     const std::string line = ReadSmallFile(proc + "/cmdline");
+    // A process in the middle of starting a program already names the new
+    // program but not yet its arguments: the script it will run is unknown.
+    if (!text.empty() && line.empty()) return std::nullopt;
     std::size_t at = line.find('\0');
     for (int arg = 1; arg <= 2 && at != std::string::npos && at + 1 < line.size(); ++arg) {
       const std::size_t end = line.find('\0', at + 1);
@@ -350,14 +364,24 @@ struct Session::Impl {
       const pid_t p = pid_t(std::stoi(name));
       present.insert(p);
       if (foreign.count(p)) continue;
-      const std::filesystem::path program = folderProgramOf(p);
-      if (!program.empty()) {
+      const std::optional<std::filesystem::path> program = folderProgramOf(p);
+      if (!program) {
+        starting.push_back(p);  // looked at again at the next look
+      } else if (!program->empty()) {
         found.push_back(p);
-        if (program.filename() == "JyxRes" || program.filename() == "JyxEph") packRuns.insert(p);
+        if (program->filename() == "JyxRes" || program->filename() == "JyxEph") packRuns.insert(p);
       } else if (p != pid)
         foreign.insert(p);  // JYX's own process is ours once it runs the program
     }
     std::erase_if(foreign, [&](pid_t p) { return !present.count(p); });
+    // A process that one of the folder's programs is starting, caught before
+    // its arguments tell which program it runs, may be a pack: busy until a
+    // look tells. It is none of the folder's programs yet, and not ended
+    // with them.
+    startingPack = false;
+    for (pid_t p : starting)
+      startingPack = startingPack || std::find(found.begin(), found.end(), ParentOf(p)) != found.end();
+    starting.clear();
     return found;
   }
 
@@ -384,6 +408,7 @@ struct Session::Impl {
   // Whether one of the processes runs a pack: the calendar that started it
   // sleeps until it ends, and the screen stays still meanwhile.
   bool packRunning(const std::vector<pid_t>& programs) const {
+    if (startingPack) return true;
     for (pid_t p : programs)
       if (packRuns.count(p)) return true;
     return false;
@@ -1256,7 +1281,12 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
     if (changed || busy) {
       since = at;
     } else if (at - since >= quiet) {
-      return true;
+      // The looks between two scans of /proc see only the processes the
+      // last scan found: a pack started since then would be missed, and
+      // its run is still, so the last look before settling scans afresh.
+      impl_->lastScan = {};
+      if (!impl_->packRunning(impl_->folderProcesses())) return true;
+      since = at;
     }
     ticks = nowTicks;
     last = at;
