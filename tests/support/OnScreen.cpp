@@ -335,7 +335,7 @@ struct Session::Impl {
       if (inFolder(script)) return script;
       at = end;
     }
-    return {};
+    return std::filesystem::path();
   }
 
   // Every process that runs a program of the folder (JYX, the packs, the
