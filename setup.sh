@@ -90,18 +90,30 @@ case "$mode" in
       trap - EXIT
       cat "$checked_log"
       [ "$status" -eq 0 ] || exit "$status"
-      # Under the sanitizers the tests compute more than they wait: the
-      # unit tests about as many at a time as there are processors, the
-      # on-screen journeys, which still wait a third of their time, twice
-      # as many. The plain run's times (ctest keeps them) start the longest
-      # first.
+      # Under the sanitizers the unit tests compute throughout, while the
+      # on-screen journeys still wait for the programs about a third of
+      # their time: the two runs go side by side, the units as many at a
+      # time as there are processors, taking the time the journeys leave.
+      # The units' report follows the journeys'. The plain run's times
+      # (ctest keeps them) start the longest first.
       costs="Testing/Temporary/CTestCostData.txt"
       if [ ! -e "$checked/$costs" ] && [ -e "$build/$costs" ]; then
         mkdir -p "$(dirname "$checked/$costs")"
         cp "$build/$costs" "$checked/$costs"
       fi
-      ctest --test-dir "$checked" --output-on-failure -j $((jobs + 1)) -LE onscreen
-      ctest --test-dir "$checked" --output-on-failure -j $((2 * jobs)) -L onscreen
+      units_log="$checked/units.log"
+      ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen >"$units_log" 2>&1 &
+      units=$!
+      trap 'kill "$units" 2>/dev/null || true' EXIT
+      journeys_status=0
+      ctest --test-dir "$checked" --output-on-failure -j $((3 * jobs)) -L onscreen || journeys_status=$?
+      units_status=0
+      wait "$units" || units_status=$?
+      trap - EXIT
+      echo "The sanitized unit and window tests, run beside the journeys:"
+      cat "$units_log"
+      [ "$journeys_status" -eq 0 ] || exit "$journeys_status"
+      [ "$units_status" -eq 0 ] || exit "$units_status"
     fi
     ;;
   run)
