@@ -65,7 +65,7 @@ case "$mode" in
     if command -v clang++ >/dev/null; then
       checked=${JYX_ASAN_BUILD_DIR:-$here/build-asan}
       CC=clang CXX=clang++ cmake -S "$here" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF >/dev/null
+        -DJYX_SANITIZE=ON -DJYX_BUILD_BENCH=OFF -DJYX_BUILD_ONSCREEN_TESTS=OFF >/dev/null
       # (ninja itself, which ends what it started when it is ended)
       checked_log="$checked/build.log"
       nice -n 10 ninja -C "$checked" -j "$jobs" >"$checked_log" 2>&1 &
@@ -90,30 +90,25 @@ case "$mode" in
       trap - EXIT
       cat "$checked_log"
       [ "$status" -eq 0 ] || exit "$status"
-      # Under the sanitizers the unit tests compute throughout, while the
-      # on-screen journeys still wait for the programs about a third of
-      # their time: the two runs go side by side, the units as many at a
-      # time as there are processors, taking the time the journeys leave.
-      # The units' report follows the journeys'. The plain run's times
+      # Under the sanitizers the unit tests compute throughout: about as
+      # many at a time as there are processors. The plain run's times
       # (ctest keeps them) start the longest first.
       costs="Testing/Temporary/CTestCostData.txt"
       if [ ! -e "$checked/$costs" ] && [ -e "$build/$costs" ]; then
         mkdir -p "$(dirname "$checked/$costs")"
         cp "$build/$costs" "$checked/$costs"
       fi
-      units_log="$checked/units.log"
-      ctest --test-dir "$checked" --output-on-failure -j "$jobs" -LE onscreen >"$units_log" 2>&1 &
-      units=$!
-      trap 'kill "$units" 2>/dev/null || true' EXIT
-      journeys_status=0
-      ctest --test-dir "$checked" --output-on-failure -j $((3 * jobs)) -L onscreen || journeys_status=$?
-      units_status=0
-      wait "$units" || units_status=$?
-      trap - EXIT
-      echo "The sanitized unit and window tests, run beside the journeys:"
-      cat "$units_log"
-      [ "$journeys_status" -eq 0 ] || exit "$journeys_status"
-      [ "$units_status" -eq 0 ] || exit "$units_status"
+      ctest --test-dir "$checked" --output-on-failure -j $((jobs + 1)) -LE onscreen
+      # The on-screen journeys again, driving the sanitized programs: the
+      # plain build's journeys, whose own polling of the screen then costs
+      # no sanitizer's time, with the sanitized build's settings for its
+      # programs.
+      echo "The on-screen journeys with the sanitized programs:"
+      (
+        . "$checked/sanitizer-environment.sh"
+        export JYX_TEST_PROGRAMS="$checked/bin"
+        ctest --test-dir "$build" --output-on-failure -j $((3 * jobs)) -L onscreen
+      )
     fi
     ;;
   run)

@@ -233,6 +233,13 @@ if(JYX_SANITIZE)
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/fuzz/lsan.supp:print_suppressions=0")
+  # The same for journeys of another build that drive this build's programs
+  # (setup.sh sources it).
+  set(_lines "")
+  foreach(_setting IN LISTS JYX_SANITIZER_ENVIRONMENT)
+    string(APPEND _lines "export \"${_setting}\"\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/sanitizer-environment.sh "${_lines}")
 else()
   set(JYX_SANITIZER_ENVIRONMENT "")
 endif()

@@ -11,7 +11,10 @@
 
 namespace testsupport {
 
-std::filesystem::path BuiltProgramFolder() { return JYX_PROGRAM_FOLDER; }
+std::filesystem::path BuiltProgramFolder() {
+  const char* given = std::getenv("JYX_TEST_PROGRAMS");
+  return given && given[0] ? std::filesystem::path(given) : std::filesystem::path(JYX_PROGRAM_FOLDER);
+}
 
 TempProgramFolder::TempProgramFolder() {
   std::string templ = (std::filesystem::temp_directory_path() / "jyx-test-XXXXXX").string();

@@ -42,7 +42,9 @@ class TempProgramFolder {
 // own files go with the folder.
 void RemoveMeetingFiles(const std::filesystem::path& programFolder);
 
-// The folder where the build puts the programs.
+// The folder of the programs the on-screen journeys drive: where the build
+// puts them, or the folder JYX_TEST_PROGRAMS names (the CI's journeys drive
+// the sanitized build's programs so).
 std::filesystem::path BuiltProgramFolder();
 
 }  // namespace testsupport

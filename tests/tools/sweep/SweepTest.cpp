@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/runtime/Files.h"
+#include "support/TempProgramFolder.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 void MakeRenamedFolder(const fs::path& folder) {
   for (const char* program : {"JYX", "JyxRes", "JyxEph", "JyxHelp"}) {
     std::error_code ec;
-    fs::create_hard_link(fs::path(JYX_PROGRAM_FOLDER) / program, folder / program, ec);
-    if (ec) fs::copy_file(fs::path(JYX_PROGRAM_FOLDER) / program, folder / program);
+    fs::create_hard_link(testsupport::BuiltProgramFolder() / program, folder / program, ec);
+    if (ec) fs::copy_file(testsupport::BuiltProgramFolder() / program, folder / program);
   }
   const fs::path shipped = fs::path(JYX_SOURCE_DIR) / "resources/JYX";
   for (const char* file : {"Names.qzv", "BirthData.qzv"})
@@ -90,10 +91,10 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
   // jobs, each the sweep again, still start.
   const fs::path copy = root / "sweep";
   fs::copy_file(SWEEP_PATH, copy);
-  std::unique_ptr<QProcess> same(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, root / "same", "names", copy));
+  std::unique_ptr<QProcess> same(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), root / "same", "names", copy));
   ASSERT_TRUE(same->waitForStarted());
   fs::remove(copy);
-  std::unique_ptr<QProcess> other(StartSweep(JYX_PROGRAM_FOLDER, renamed, root / "other"));
+  std::unique_ptr<QProcess> other(StartSweep(testsupport::BuiltProgramFolder(), renamed, root / "other"));
   ASSERT_TRUE(same->waitForFinished(540000));
   ASSERT_TRUE(other->waitForFinished(540000));
   const std::string sameReport = same->readAllStandardOutput().toStdString();
@@ -195,7 +196,7 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path out = fs::path(dir.path().toStdString()) / "tick";
-  std::unique_ptr<QProcess> sweep(StartSweep(JYX_PROGRAM_FOLDER, JYX_PROGRAM_FOLDER, out, "view2-astro/PicYearBack"));
+  std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out, "view2-astro/PicYearBack"));
   ASSERT_TRUE(sweep->waitForFinished(540000));
   const std::string report = sweep->readAllStandardOutput().toStdString();
   EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
