@@ -193,6 +193,9 @@ struct Session::Impl {
   mutable bool startingPack = false;
 
   bool layoutChanged = false;  // keyboardLayout set another layout than "us"
+  // The X server of the display: the programs' drawing waits in it for its
+  // turn, so a server that waits for a processor keeps the screen unsettled.
+  pid_t server = 0;
 
   // Keys go where the keyboard's focus is, and a program gives a window it
   // maps the focus only once it has taken the server's notice of the map: on
@@ -693,6 +696,7 @@ Session::Session(const std::filesystem::path& programs) : impl_(new Impl) {
   impl_->netWmName = XInternAtom(impl_->dpy, "_NET_WM_NAME", False);
   impl_->utf8 = XInternAtom(impl_->dpy, "UTF8_STRING", False);
   impl_->watchMaps();
+  impl_->server = XDisplayServerProcess(impl_->displayName.c_str());
   impl_->display = true;
 }
 
@@ -1254,7 +1258,9 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
   // computation uses a whole one). On a machine busier than it has
   // processors a computing program gets only a share of one, but it stays
   // ready to run throughout: ready at two looks running is busy (a timer's
-  // wake-up is over long before the next look).
+  // wake-up is over long before the next look). The X server counts as
+  // ready likewise: a program that has drawn waits no more, but what it
+  // drew shows only once the server has had its turn.
   // A pack's run is busy while it lives: the calendar sleeps until the pack
   // has ended and only then reads or clears its answer, so the screen and
   // the calendar stay still however slowly the pack (or a script in its
@@ -1275,7 +1281,9 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
     const auto at = Clock::now();
     const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
     const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
-    const bool ready = impl_->runnable(programs);
+    std::vector<pid_t> drawing = programs;
+    if (impl_->server > 0) drawing.push_back(impl_->server);
+    const bool ready = impl_->runnable(drawing);
     const bool busy = usedMs > elapsedMs / 3 + 10 || (ready && wasReady) || impl_->packRunning(programs);
     wasReady = ready;
     if (changed || busy) {
