@@ -172,7 +172,6 @@ class UiApplication::ClickKeeper : public QObject {
     return handling_ > 0 && h.pressed && !h.pressed->isEnabled() && !QApplication::activeModalWidget();
   }
 
-
   // Whether a kept event is handed to its window now. A press, or a close
   // from outside, only while its window still stands in front: open, shown,
   // not minimised, not blocked by a modal box opened since, and not left for

@@ -189,7 +189,6 @@ struct Session::Impl {
   // a run that its caller waits for.
   mutable std::unordered_set<pid_t> packRuns;
   // Whether the last look caught a program of the folder starting another.
-  mutable std::vector<pid_t> starting;
   mutable bool startingPack = false;
 
   bool layoutChanged = false;  // keyboardLayout set another layout than "us"
@@ -361,6 +360,7 @@ struct Session::Impl {
     std::error_code ec;
     if (ownFolder.empty()) ownFolder = std::filesystem::weakly_canonical(folder->path(), ec);
     std::unordered_set<pid_t> present;
+    std::vector<pid_t> starting;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
       const std::string name = entry.path().filename().string();
       if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -384,7 +384,6 @@ struct Session::Impl {
     startingPack = false;
     for (pid_t p : starting)
       startingPack = startingPack || std::find(found.begin(), found.end(), ParentOf(p)) != found.end();
-    starting.clear();
     return found;
   }
 
