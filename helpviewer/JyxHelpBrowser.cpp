@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QPalette>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -25,6 +26,24 @@ constexpr int ButtonWidth = 950, ButtonHeight = 350, ButtonTop = 30;
 // Title bar and borders of a classic desktop window, in pixels: the window's
 // size above is its outer size, so the inside is this much smaller.
 constexpr int FrameWidthPx = 8, FrameHeightPx = 30;
+
+// A button of the bar above the page. A press held on it stays a press when
+// the focus leaves the window meanwhile: the About box takes the focus once
+// the viewer learns it is mapped, which a busy viewer learns late, after a
+// press on Close made just then. The release over the button clicks it.
+class BarButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    if (isDown() && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+      QWidget::focusOutEvent(e);
+      return;
+    }
+    QPushButton::focusOutEvent(e);
+  }
+};
 
 int buttonLeft(int n) {  // n-th button, Back = 1
   if (n == 1) return 15;
@@ -111,7 +130,7 @@ JyxHelpBrowser::JyxHelpBrowser() : Form(platform::FormBorder::Sizable, true) {
   connect(WebBrowser1, &QTextBrowser::anchorClicked, this, &JyxHelpBrowser::onAnchorClicked);
 
   auto makeButton = [this](const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto* b = new BarButton(QString::fromLatin1(caption), this);
     b->setAutoDefault(false);
     return b;
   };

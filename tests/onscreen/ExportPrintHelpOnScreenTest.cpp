@@ -375,4 +375,41 @@ TEST(ExportPrintHelpOnScreen, HelpWithOnlyTheAboutBoxOpenShowsThePage) {
   EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help->pid}; }, 60s));
 }
 
+// A press on the viewer's Close outlasts the About box taking the focus: a
+// busy viewer learns late that the box it opened is mapped and gives it the
+// focus then, while the button is already held. The release closes the
+// viewer; the box stays.
+TEST(ExportPrintHelpOnScreen, ThePressOnCloseOutlastsTheAboutBoxTakingTheFocus) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  const auto help = ClickHelp(s, *view1);
+  ASSERT_TRUE(help);
+  const auto beforeAbout = s.mappedIds(help->pid);
+  s.click(help->window, 289, 13);  // About
+  const auto about = s.waitForNewWindow(
+      beforeAbout, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help->pid);
+  ASSERT_TRUE(about) << "no About box";
+  ASSERT_TRUE(s.settle());
+
+  const QRect close(321, 2, 63, 23);
+  s.moveTo(help->window, 353, 13);
+  ASSERT_TRUE(s.settle());
+  const QImage normal = s.grab(help->window).copy(close);  // lit by the pointer, not pressed
+  s.press();
+  EXPECT_TRUE(s.waitUntil([&] { return s.grab(help->window).copy(close) != normal; }, 60s))
+      << "Close shows no press";
+  s.giveFocus(*about);
+  ASSERT_TRUE(s.waitUntil([&] { return s.hasFocus(*about); }, 60s));
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.grab(help->window).copy(close) != normal) << "Close let go of the press with the focus";
+  s.release();
+  EXPECT_TRUE(s.waitForWindowGone(help->window, 60s)) << "the release on Close did not close the viewer";
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.refresh(*about) && s.refresh(*about)->mapped) << "the About box went with the viewer";
+  EXPECT_EQ(s.readFile("Help.qzv"), "\r\n");
+}
+
 }  // namespace

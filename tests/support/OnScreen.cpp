@@ -1194,6 +1194,20 @@ void Session::lower(const Window& w) {
   XFlush(impl_->dpy);
 }
 
+void Session::giveFocus(const Window& w) {
+  if (!impl_->dpy) return;
+  XSetInputFocus(impl_->dpy, w.id, RevertToParent, CurrentTime);
+  XSync(impl_->dpy, False);
+}
+
+bool Session::hasFocus(const Window& w) const {
+  if (!impl_->dpy) return false;
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(impl_->dpy, &focus, &revert);
+  return focus == w.id;
+}
+
 Window Session::layWindowOver(const Window& w) {
   Window cover = w;
   cover.pid = 0;

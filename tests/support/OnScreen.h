@@ -190,6 +190,11 @@ class Session {
   // Sends the window to the back, below every other window, as a window
   // manager does when the user lowers it.
   void lower(const Window& w);
+  // Gives the window the keyboard focus, as a program does when it
+  // activates one of its windows with no window manager about; hasFocus
+  // says whether the server's input focus is that window.
+  void giveFocus(const Window& w);
+  bool hasFocus(const Window& w) const;
   // A plain window of another program laid over `w`, on top of every
   // window, as a user brings another program to the front over JYX's
   // window; it stays until the session ends.
