@@ -73,9 +73,13 @@ constexpr Point kTextNext{360, 339}, kTextExit{381, 339}, kTextLine{100, 166};
 constexpr Point kScrollUp{381, 134}, kScrollDown{381, 316}, kDayListCaption{220, 113}, kDayListExit{381, 338};
 constexpr Point kViewportEdge{41, 250};
 // Main size with its short menu bar: the background's left margin, the
-// heading strip, below the window, the bar's Exit and a pixel of its face
-// off the caption.
-constexpr Point kMargin{15, 250}, kHeading{200, 49}, kBelowWindow{300, 490};
+// margin beside the heading strip, the heading strip, below the window, the
+// bar's Exit and a pixel of its face off the caption. The way to the heading
+// goes up the margin and along the strip: across the month grid it would
+// light a day, whose panel takes the bar's place until a hover of the
+// grid's background brings the bar back, and a busy program merges the
+// motions of a way.
+constexpr Point kMargin{15, 250}, kMarginByHeading{15, 49}, kHeading{200, 49}, kBelowWindow{300, 490};
 constexpr Point kExit{300, 386}, kExitFace{329, 373};
 // The calendar panel under the month grid, where the menu panels go: once
 // the day's legend has gone from under the pointer, the background's hover
@@ -98,7 +102,8 @@ const std::vector<Row> kRows = {
     {State::FullYear, "ShpCalYearMonth_then_PicCalYear", {}, kYearJanuary, {43, 146}, kRowFrame, kYearHeading,
      kMonthCell},
     {State::MainBar, "lblCmdExit_after_a_click_on_PicHeading_then_Picture1",
-     {{kMargin}, {kHeading, How::Click}, {kBelowWindow, How::Jump}}, kExit, kExitFace, kLit, kMargin, kMenuFace,
+     {{kMargin}, {kMarginByHeading}, {kHeading, How::Click}, {kBelowWindow, How::Jump}}, kExit, kExitFace, kLit,
+     kMargin, kMenuFace,
      false, true},
     {State::Main, "PicTextItem_then_itself", {{kBelowGrid}}, kDay, {60, 388}, kLegendFace, kLegendMargin, kYearBox},
     {State::MainDayText, "PicTextNext_then_lblCalText", {}, kTextNext, {351, 330}, kLit, kTextLine, kArrowFace},
