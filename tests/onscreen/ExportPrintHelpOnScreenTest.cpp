@@ -206,6 +206,15 @@ std::optional<HelpViewer> ClickHelp(Session& s, const Window& view1) {
   return HelpViewer{help, *viewer};
 }
 
+// The viewer's About clicked: the About box, once mapped (no wait for its
+// drawing or its focus).
+std::optional<Window> ClickAbout(Session& s, const HelpViewer& help) {
+  const auto before = s.mappedIds(help.pid);
+  s.click(help.window, 289, 13);  // About
+  return s.waitForNewWindow(
+      before, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help.pid);
+}
+
 // The page heading in the page colour under the viewer's buttons.
 int HeadingPixels(const QImage& shot) {
   int heading = 0;
@@ -348,10 +357,7 @@ TEST(ExportPrintHelpOnScreen, HelpWithOnlyTheAboutBoxOpenShowsThePage) {
   ASSERT_TRUE(view1);
   const auto help = ClickHelp(s, *view1);
   ASSERT_TRUE(help);
-  const auto beforeAbout = s.mappedIds(help->pid);
-  s.click(help->window, 289, 13);  // About
-  const auto about = s.waitForNewWindow(
-      beforeAbout, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help->pid);
+  const auto about = ClickAbout(s, *help);
   ASSERT_TRUE(about) << "no About box";
   s.click(help->window, 353, 13);  // Close
   ASSERT_TRUE(s.waitForWindowGone(help->window, 60s));
@@ -387,10 +393,7 @@ TEST(ExportPrintHelpOnScreen, ThePressOnCloseOutlastsTheAboutBoxTakingTheFocus) 
   ASSERT_TRUE(view1);
   const auto help = ClickHelp(s, *view1);
   ASSERT_TRUE(help);
-  const auto beforeAbout = s.mappedIds(help->pid);
-  s.click(help->window, 289, 13);  // About
-  const auto about = s.waitForNewWindow(
-      beforeAbout, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help->pid);
+  const auto about = ClickAbout(s, *help);
   ASSERT_TRUE(about) << "no About box";
   ASSERT_TRUE(s.settle());
 
