@@ -185,8 +185,10 @@ endfunction()
 # a minute or more and wait most of it, so that ctest can run more of them
 # side by side and no long program is left to run alone at the end. LABELS
 # go on every test the program makes.
+# SCANS_PACK_LEAKS: the packs this test starts end with the sanitized
+# build's leak scan (the packs' own tests); see JYX_SANITIZER_ENVIRONMENT.
 function(jyx_add_test name)
-  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "EACH_TEST;SCANS_PACK_LEAKS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
@@ -203,7 +205,12 @@ function(jyx_add_test name)
     JYX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # (Through EVAL: a deferred call's arguments are read when it runs.)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL jyx_test_pch [[${name}]])")
-  set(_environment "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${JYX_SANITIZER_ENVIRONMENT}")
+  if(T_SCANS_PACK_LEAKS)
+    set(_sanitizers "${JYX_SANITIZER_ENVIRONMENT_PACKS_SCANNED}")
+  else()
+    set(_sanitizers "${JYX_SANITIZER_ENVIRONMENT}")
+  endif()
+  set(_environment "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype;${_sanitizers}")
   if(T_EACH_TEST)
     include(GoogleTest)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." TEST_LIST ${name}_TESTS
@@ -228,11 +235,26 @@ endfunction()
 
 # What a sanitized test or fuzz target runs with: stop at the first report,
 # and leave aside the leaks of the system's font and bus libraries.
+# The packs a test starts as the calendar's helpers end without the leak
+# scan: the calendar starts one for every resource it asks for, hundreds of
+# runs in a window test or a journey, and the scan at a sanitized process's
+# end reads the sanitizers' own tables (about 10 MB), some 30 ms of a
+# processor each time: a third of a journey's processor time went to it.
+# The sanitizers read options for the program they run in from the file of
+# its name in sanitizer-options/, where it exists. The packs' own tests
+# (SCANS_PACK_LEAKS) end every pack run with the scan, for each kind of
+# request; the other checks stay on in every run.
 if(JYX_SANITIZE)
-  set(JYX_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+  set(_per_program ${CMAKE_BINARY_DIR}/sanitizer-options)
+  foreach(_pack JyxRes JyxEph)
+    file(WRITE ${_per_program}/${_pack} "detect_leaks=0\n")
+  endforeach()
+  set(_asan "detect_leaks=1:abort_on_error=0:halt_on_error=1")
+  set(_others
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/fuzz/lsan.supp:print_suppressions=0")
+  set(JYX_SANITIZER_ENVIRONMENT "ASAN_OPTIONS=${_asan}:include_if_exists=${_per_program}/%b" ${_others})
+  set(JYX_SANITIZER_ENVIRONMENT_PACKS_SCANNED "ASAN_OPTIONS=${_asan}" ${_others})
   # The same for journeys of another build that drive this build's programs
   # (setup.sh sources it).
   set(_lines "")
@@ -242,6 +264,7 @@ if(JYX_SANITIZE)
   file(WRITE ${CMAKE_BINARY_DIR}/sanitizer-environment.sh "${_lines}")
 else()
   set(JYX_SANITIZER_ENVIRONMENT "")
+  set(JYX_SANITIZER_ENVIRONMENT_PACKS_SCANNED "")
 endif()
 
 # The library of one calendar folder: every .cpp below the folder goes into
