@@ -206,13 +206,26 @@ std::optional<HelpViewer> ClickHelp(Session& s, const Window& view1) {
   return HelpViewer{help, *viewer};
 }
 
-// The viewer's About clicked: the About box, once mapped (no wait for its
-// drawing or its focus).
-std::optional<Window> ClickAbout(Session& s, const HelpViewer& help) {
-  const auto before = s.mappedIds(help.pid);
-  s.click(help.window, 289, 13);  // About
-  return s.waitForNewWindow(
-      before, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help.pid);
+// The calendar started, view 1's Help clicked, then the viewer's About: the
+// About box once mapped (no wait for its drawing or its focus). Nothing when
+// one of them never came.
+struct AboutOpen {
+  Window view1;
+  HelpViewer help;
+  Window about;
+};
+std::optional<AboutOpen> OpenAbout(Session& s) {
+  if (!s.start()) return std::nullopt;
+  const auto view1 = View1WithMenus(s);
+  if (!view1) return std::nullopt;
+  const auto help = ClickHelp(s, *view1);
+  if (!help) return std::nullopt;
+  const auto before = s.mappedIds(help->pid);
+  s.click(help->window, 289, 13);  // About
+  const auto about = s.waitForNewWindow(
+      before, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help->pid);
+  if (!about) return std::nullopt;
+  return AboutOpen{*view1, *help, *about};
 }
 
 // The page heading in the page colour under the viewer's buttons.
@@ -352,33 +365,31 @@ TEST(ExportPrintHelpOnScreen, TheViewerAndTheCalendarTakeTheirSocketsAwayWhenThe
 TEST(ExportPrintHelpOnScreen, HelpWithOnlyTheAboutBoxOpenShowsThePage) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  ASSERT_TRUE(s.start());
-  const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
-  const auto help = ClickHelp(s, *view1);
-  ASSERT_TRUE(help);
-  const auto about = ClickAbout(s, *help);
-  ASSERT_TRUE(about) << "no About box";
-  s.click(help->window, 353, 13);  // Close
-  ASSERT_TRUE(s.waitForWindowGone(help->window, 60s));
+  const auto open = OpenAbout(s);
+  ASSERT_TRUE(open) << "no view 1, viewer or About box";
+  const Window& view1 = open->view1;
+  const HelpViewer& help = open->help;
+  const Window& about = open->about;
+  s.click(help.window, 353, 13);  // Close
+  ASSERT_TRUE(s.waitForWindowGone(help.window, 60s));
   ASSERT_TRUE(s.settle());
-  ASSERT_TRUE(s.refresh(*about) && s.refresh(*about)->mapped) << "the About box went with the viewer";
+  ASSERT_TRUE(s.refresh(about) && s.refresh(about)->mapped) << "the About box went with the viewer";
   EXPECT_EQ(s.readFile("Help.qzv"), "\r\n");
 
   // Back from the viewer's Close to view 1's menus through the bottom
   // strip, not over the month grid, whose day panel would take the strip.
-  const auto beforeHelp = s.mappedIds(help->pid);
-  IntoBottomStrip(s, *view1);
-  s.moveTo(*view1, 247, 407);
-  s.click(*view1, 247, 407);  // Help
+  const auto beforeHelp = s.mappedIds(help.pid);
+  IntoBottomStrip(s, view1);
+  s.moveTo(view1, 247, 407);
+  s.click(view1, 247, 407);  // Help
   const auto reopened = s.waitForNewWindow(
-      beforeHelp, [](const Window& w) { return w.title == "Solvane Calendar Help"; }, 60s, help->pid);
+      beforeHelp, [](const Window& w) { return w.title == "Solvane Calendar Help"; }, 60s, help.pid);
   ASSERT_TRUE(reopened) << "Help showed no page";
   ASSERT_TRUE(s.settle());
   const QImage shot = s.screenshot(*reopened, "onscreen_help_viewer_after_about");
   EXPECT_EQ(s.readFile("Help.qzv"), "Contents.htm\r\n");
   EXPECT_GT(HeadingPixels(shot), 50);
-  EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help->pid}; }, 60s));
+  EXPECT_TRUE(s.waitUntil([&] { return s.processesOf("JyxHelp") == std::vector<int>{help.pid}; }, 60s));
 }
 
 // A press on the viewer's Close outlasts the About box taking the focus: a
@@ -388,30 +399,26 @@ TEST(ExportPrintHelpOnScreen, HelpWithOnlyTheAboutBoxOpenShowsThePage) {
 TEST(ExportPrintHelpOnScreen, ThePressOnCloseOutlastsTheAboutBoxTakingTheFocus) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  ASSERT_TRUE(s.start());
-  const auto view1 = View1WithMenus(s);
-  ASSERT_TRUE(view1);
-  const auto help = ClickHelp(s, *view1);
-  ASSERT_TRUE(help);
-  const auto about = ClickAbout(s, *help);
-  ASSERT_TRUE(about) << "no About box";
+  const auto open = OpenAbout(s);
+  ASSERT_TRUE(open) << "no view 1, viewer or About box";
   ASSERT_TRUE(s.settle());
+  const Window& viewer = open->help.window;
 
   const QRect close(321, 2, 63, 23);
-  s.moveTo(help->window, 353, 13);
+  s.moveTo(viewer, 353, 13);
   ASSERT_TRUE(s.settle());
-  const QImage normal = s.grab(help->window).copy(close);  // lit by the pointer, not pressed
+  const QImage normal = s.grab(viewer).copy(close);  // lit by the pointer, not pressed
   s.press();
-  EXPECT_TRUE(s.waitUntil([&] { return s.grab(help->window).copy(close) != normal; }, 60s))
+  EXPECT_TRUE(s.waitUntil([&] { return s.grab(viewer).copy(close) != normal; }, 60s))
       << "Close shows no press";
-  s.giveFocus(*about);
-  ASSERT_TRUE(s.waitUntil([&] { return s.hasFocus(*about); }, 60s));
+  s.giveFocus(open->about);
+  ASSERT_TRUE(s.waitUntil([&] { return s.hasFocus(open->about); }, 60s));
   ASSERT_TRUE(s.settle());
-  EXPECT_TRUE(s.grab(help->window).copy(close) != normal) << "Close let go of the press with the focus";
+  EXPECT_TRUE(s.grab(viewer).copy(close) != normal) << "Close let go of the press with the focus";
   s.release();
-  EXPECT_TRUE(s.waitForWindowGone(help->window, 60s)) << "the release on Close did not close the viewer";
+  EXPECT_TRUE(s.waitForWindowGone(viewer, 60s)) << "the release on Close did not close the viewer";
   ASSERT_TRUE(s.settle());
-  EXPECT_TRUE(s.refresh(*about) && s.refresh(*about)->mapped) << "the About box went with the viewer";
+  EXPECT_TRUE(s.refresh(open->about) && s.refresh(open->about)->mapped) << "the About box went with the viewer";
   EXPECT_EQ(s.readFile("Help.qzv"), "\r\n");
 }
 
