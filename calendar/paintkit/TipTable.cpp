@@ -122,4 +122,10 @@ std::optional<TipPlace> BackgroundTipPlace(float& anchorTop, float pointerX, int
   return place;
 }
 
+TipPlace TipPlaceInside(TipPlace place, int width, int height, int windowWidth, int windowHeight) {
+  place.left = std::min(place.left, std::max(0, windowWidth - width));
+  place.top = std::min(place.top, std::max(0, windowHeight - height));
+  return place;
+}
+
 }  // namespace jyx

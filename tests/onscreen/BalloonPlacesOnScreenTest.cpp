@@ -26,7 +26,9 @@
 // wherever the way stays on the control and its balloon; a click, a tap
 // and a wheel on a balloon over another control act on that control, its
 // pressed face showing while the button is held; a left drag that starts
-// on a balloon over the background moves the balloon.
+// on a balloon over the background moves the balloon; the note a tick
+// brings, where the ticked balloon's place would take it past the window's
+// right edge, stands whole inside the window and ticks.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -496,6 +498,67 @@ TEST(BalloonTicksOnScreen, View1Main) {
 TEST(BalloonTicksOnScreen, View1Full) {
   for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View1Full(), way);
 }
+// The note a tick brings stands at the ticked balloon's place, but where
+// that would take it past the window's right edge: the agenda's and the
+// size button's balloons of the Main and Enhanced sizes (433 pixels wide),
+// whose note (338 wide) then stands at left 95, the window's edge its own.
+// Each balloon shown by a rest on its button and ticked by the way along the
+// button's top row; its note then stands whole inside the window, and a
+// click on its check box ticks the note (flag 40).
+TEST(BalloonTicksOnScreen, TheNoteOfATickStandsWholeInsideTheWindow) {
+  const Tip kNote{"TipNote", {}, {338, 74}, {290, 39}, 40};
+  struct Case {
+    const char* name;
+    Start start;
+    QPoint home;
+    QRect control;
+    const Tip* tip;
+  };
+  const Case cases[] = {
+      {"main_agenda", Start::View1Main, {15, 250}, {288, 369, 43, 22}, &kAgenda[0]},
+      {"main_size", Start::View1Main, {15, 250}, {330, 369, 36, 22}, &kM2[0]},
+      {"enhanced_agenda", Start::View1Enhanced, {15, 300}, {288, 459, 43, 22}, &kAgenda[1]},
+      {"enhanced_size", Start::View1Enhanced, {15, 300}, {330, 459, 36, 22}, &kM2[1]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto started = StartWindow(s, c.start);
+    ASSERT_TRUE(started) << "the window never came";
+    const Window w = *started;
+    const QPoint centre = c.control.center();
+    s.moveTo(w, c.home.x(), c.home.y(), 1);
+    s.settle();
+    s.moveTo(w, centre.x(), centre.y(), 1);
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(ShownTip(s.grab(w), {c.tip}), c.tip) << "its balloon did not show";
+    const QPoint check = c.tip->checkOnScreen() + QPoint(6, 6);
+    const QPoint top(centre.x(), c.control.top());
+    StepsTo(s, w, centre, top);
+    StepsTo(s, w, top, {check.x(), top.y()});
+    StepsTo(s, w, {check.x(), top.y()}, check);
+    ASSERT_EQ(ShownTip(s.grab(w), {c.tip}), c.tip) << "its balloon went on the way to its check box";
+    s.press();
+    s.release();
+    ASSERT_TRUE(s.waitUntil([&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), c.tip->number + 1) == " 1 "; }, 5s))
+        << "the balloon was not ticked";
+    // The note, in the ticked balloon's box, at its top and moved left.
+    const Tip note{"TipNote", {w.width - kNote.size.width(), c.tip->place.y()}, kNote.size, kNote.check, 40};
+    std::optional<QPoint> seen;
+    const bool shown = s.waitUntil([&] { return ShownTip(s.grab(w), {&note}, &seen) == &note; }, 10s);
+    s.screenshot(w, std::string("balloons_note_") + c.name);
+    ASSERT_TRUE(shown) << "the note's check box stands at " << Where(seen);
+    EXPECT_EQ(note.place.x() + note.size.width(), w.width) << "the note does not end at the window's edge";
+    const QPoint noteCheck = note.checkOnScreen() + QPoint(6, 6);
+    StepsTo(s, w, check, noteCheck);
+    s.press();
+    s.release();
+    EXPECT_TRUE(s.waitUntil([&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), 41) == " 1 "; }, 5s))
+        << "the note's check box did not tick it";
+  }
+}
+
 TEST(BalloonTicksOnScreen, View2Basic) {
   for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Basic(), way);
 }
