@@ -292,8 +292,10 @@ class frmCalendarSmall : public platform::Form {
   void ApplyThumbPosition();
   void ResetDayListScroll();
   // Redisplay's day list: the month rebuilt and the list drawn from its
-  // first day, under a text or the agenda that stays open over it.
+  // first day, under a text or the agenda that stays open over it, drawn
+  // again for what is now current.
   void RedrawDayList(View1Rebuild redo);
+  void RedrawScreenOverDayList();
   void ScrollArrowPress(int direction);
   void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);

@@ -76,13 +76,9 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   lblCalVertMonth->SetCaption(view1::DayListCaption(a.words, a.date.DisplayedYear, a.date.DisplayedMonth));
   lblCalVertMonth->SetVisible(true);
   Create_Calendar1(redo);
-  // A text or the agenda that a pick in the names list window finds open
-  // over the list stays open, with its marks and the agenda's note; its
-  // close shows the list drawn here. Under no such screen the redrawn list
-  // is marked as the day's text panel: with the list on, that mark covers
-  // nothing and leaves the heading taking the pointer.
-  const bool screenOver = view1::TextOrAgendaShown(c);
-  if (!screenOver) {
+  // TextPanelOpen tells only whether a day's text is shown; the list's own
+  // state is VertListOn.
+  if (!view1::TextOrAgendaShown(c)) {
     c.AgendaMode = 0;
     c.AgendaOpen = 0;
     c.TextPanelOpen = 0;
@@ -91,8 +87,28 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
-  if (!screenOver) c.TextPanelOpen = 1;
+  RedrawScreenOverDayList();
   UpdateHeadingEnabled();
+}
+
+// A day's text or the agenda that the redraw finds open over the list (a
+// pick in the names list window) stays open and shows what is now current:
+// the text from its first screen, the agenda with its rows and strip anew
+// and the note as typed, which its close keeps. Its close shows the list
+// drawn here.
+void frmCalendarSmall::RedrawScreenOverDayList() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (!view1::TextOrAgendaShown(c)) return;
+  a.date.SelectedCategory = a.items.CurrentCategory;
+  if (c.AgendaMode == 1) {
+    const std::string typed = TxtAgenda->Text();
+    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+    TxtAgenda->SetText(typed);
+    return;
+  }
+  OpenTextPanel(true);
+  ShowSteppedDayText();
 }
 
 void frmCalendarSmall::UpdateHeadingEnabled() { Picture2->SetEnabled(!view1::TextOrAgendaShown(app().centre)); }
@@ -793,8 +809,8 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
 }
 }  // namespace
 
-// A day step shows screen 1 of the new day, whichever screen of the old
-// day was shown.
+// Screen 1 of the day's text: after a day step, whichever screen of the
+// old day was shown, and over a redrawn day list.
 void frmCalendarSmall::ShowSteppedDayText() {
   CentrePanelState& c = app().centre;
   c.TextPanelOpen = 1;

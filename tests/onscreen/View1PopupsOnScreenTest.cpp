@@ -10,7 +10,10 @@
 // click however the pointer came, from the window or from outside it (with
 // the list's name and the combo's balloon), one closed combo seen under its
 // face at rest, and the recent-names popup over the day list however the
-// pointer comes up to the label from the list, after every way back to it.
+// pointer comes up to the label from the list, after every way back to it;
+// a day's text or agenda left open over the list showing the person picked
+// in the names list window, and a recent item that cannot be made current
+// told once.
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -161,6 +164,26 @@ void anotherPersonOverTheList(Session& s, const std::function<void()>& pick) {
   ASSERT_TRUE(s.settle());
 }
 
+// The names list window opened over the day list as a user opens it: the
+// recent-names popup from the list, its side-window button, and the window
+// that comes beside view 1.
+std::optional<Window> openNamesListWindow(Session& s, const Window& view1) {
+  s.moveTo(view1, 115, 200);
+  EXPECT_TRUE(s.settle());
+  s.moveTo(view1, 115, 71);
+  EXPECT_TRUE(s.settle());
+  EXPECT_TRUE(namesPopupShown(s, view1)) << "no recent names over the day list";
+  s.moveTo(view1, 71, 51);
+  EXPECT_TRUE(s.settle());
+  const auto before = s.mappedIds();
+  s.click(view1, 71, 51);
+  auto namesList = s.waitForNewWindow(
+      before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+  EXPECT_TRUE(namesList) << "no names list window";
+  EXPECT_TRUE(s.settle());
+  return namesList;
+}
+
 // An entry (from 0) of the names database picked: the person label (at
 // `labelX`) reached from the background above the heading and clicked, the
 // pointer brought onto the entry in one motion, and the entry clicked.
@@ -223,19 +246,8 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
       // a person in the names list window, and back into view 1.
       {"names_list_window",
        [&] {
-         s.moveTo(*view1, 115, 200);
-         ASSERT_TRUE(s.settle());
-         s.moveTo(*view1, 115, 71);
-         ASSERT_TRUE(s.settle());
-         ASSERT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
-         s.moveTo(*view1, 71, 51);
-         ASSERT_TRUE(s.settle());
-         const auto before = s.mappedIds();
-         s.click(*view1, 71, 51);
-         namesList = s.waitForNewWindow(
-             before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+         namesList = openNamesListWindow(s, *view1);
          ASSERT_TRUE(namesList) << "no names list window";
-         ASSERT_TRUE(s.settle());
          anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kNamesListRowY); });  // its first row
          s.moveTo(*view1, 200, 250, 1);
          ASSERT_TRUE(s.settle());
@@ -335,6 +347,67 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
   const QImage back = s.screenshot(*view1, "view1_onscreen_recent_names_from_list_comparison_closed");
   EXPECT_TRUE(back.copy(days) == first) << "the list does not show the first person's days";
   popupOverTheList("comparison_ended");
+}
+
+// A day's text (left button) or its agenda (right button) opened from the
+// day list and left open while another person is picked in the names list
+// window: the panel shows the new person's day as the same panel opened
+// afresh for her shows it: the text's heading band, sentence and bars; the
+// agenda's heading band, rows and day strip (not its note box, whose caret
+// blinks). Marianne Holloway, the first start's person, has a green
+// 1 August 2007, Sofia Marenko (the sixth row of the names list window in
+// either name order) a neutral one.
+TEST(View1PopupsOnScreen, APanelLeftOpenOverTheDayListShowsThePersonPickedInTheNamesListWindow) {
+  constexpr int kSofiaRowY = kNamesListRowY + 15 * 5;
+  const struct Case {
+    const char* panel;
+    int button;
+    std::vector<QRect> compared;
+  } cases[] = {
+      {"text", 1, {QRect(41, 102, 351, 248)}},
+      {"agenda", 3, {QRect(41, 102, 351, 38), QRect(41, 102 + 172, 351, 77)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+    auto view1 = StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
+    const std::optional<Window> namesList = openNamesListWindow(s, *view1);
+    ASSERT_TRUE(namesList) << "no names list window";
+    auto openPanel = [&] {
+      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
+      s.click(*view1, kDayOneX, kDayOneY, c.button);
+      ASSERT_TRUE(s.settle());
+      ParkPointer(s);
+      ASSERT_TRUE(s.settle());
+      ASSERT_NE(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
+    };
+    auto panel = [&](const QImage& shot) {
+      std::vector<QImage> parts;
+      for (const QRect& r : c.compared) parts.push_back(shot.copy(r));
+      return parts;
+    };
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+    const auto marianne = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_over_list_marianne"));
+    ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kSofiaRowY); }));
+    ASSERT_EQ(LineOf(s.readFile("ActiveData.qzv"), 1), "Sofia Marenko");
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const auto afterPick =
+        panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_over_list_after_names_list_pick"));
+    // The panel closed and opened again for her.
+    s.click(*view1, kExitX, kExitY);
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+    const auto sofia = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_over_list_sofia"));
+    ASSERT_TRUE(marianne != sofia) << "the two persons' days look alike: the case proves nothing";
+    EXPECT_TRUE(afterPick == sofia) << "the " << c.panel << " over the list shows another person's day";
+  }
 }
 
 // A person chosen in the recent-names popup (row 3 of the shipped recent
