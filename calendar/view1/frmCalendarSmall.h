@@ -872,12 +872,17 @@ class frmCalendarSmall : public platform::Form {
   void MenuRowPress(MenuRowButton button);
   void MenuRowReleased(MenuRowButton button);
   void SearchButtonReleased(int number);
+  void SearchButtonsAfterBox();
   void PanelButtonReleased(int number);
   void CloseButtonReleased(PB* box);
   void DrawAgendaDayRange();
   // The pickers' steps.
   void RebuildAfterChoice(bool longTerm, View1Rebuild redo = {});
-  void ShowSpecific();
+  // The current item shown wherever view 1 names it: the item label's
+  // caption and category dot, and the Full size's item-class panel.
+  void ShowCurrentItem();
+  // The item-class panel from the current item: its band in the category's
+  // colour and its caption (kept current in every size, shown in the Full).
   void PaintItemClassPanel();
   void ApplyItem(const std::string& text, int position, int category, view1::ItemSource source);
   void OpenRecentItemsPopup();

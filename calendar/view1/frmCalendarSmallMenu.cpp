@@ -16,6 +16,7 @@
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/pickers/PickerPainters.h"
 #include "calendar/view1/textscreens/Agenda.h"
+#include "platform/ui/PointerPlace.h"
 #include "platform/ui/Waits.h"
 
 namespace jyx {
@@ -260,6 +261,25 @@ void frmCalendarSmall::lblCmdSearch_MouseUp(int, int, float, float) {
 void frmCalendarSmall::lblCmdCompare_MouseUp(int, int, float, float) {
   app().buttons.ButtonPressed = 0;
   if (hooks.StartCompare) hooks.StartCompare(*this);
+}
+
+// The search box closed: the Search buttons that open it (CmdSearch of the
+// Full size's mode buttons, PicSearch1 of the larger menu panel) lay under
+// it, and the pointer may rest on one with no move to tell it. Each shows
+// the pointer's place: lit under it, else normal.
+void frmCalendarSmall::SearchButtonsAfterBox() {
+  AppState& a = app();
+  struct Opener {
+    int group, number;
+    std::array<int, 8>& hover;
+  };
+  for (const Opener o : {Opener{3, 3, Menu3Hover}, Opener{4, 1, Menu4Hover}}) {
+    const GroupButton b = GroupOf(*this, o.group)[size_t(o.number - 1)];
+    const int lit = platform::PointerOver(b.face) ? 1 : 0;
+    o.hover[size_t(o.number)] = lit;
+    if (lit == 1) a.view1.HoverButton = o.number;
+    PaintMenuFace(b.face, b.label, b.captionTop, lit, 0);
+  }
 }
 
 // Search (PicSearch1) opens the search box; the box's Sort, Cancel and OK

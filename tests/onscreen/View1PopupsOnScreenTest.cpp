@@ -987,4 +987,45 @@ TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
   }
 }
 
+// A recent item whose stored line names a category out of 01..10, chosen
+// in the recent-items popup (its first row): one box says why, Return closes
+// it, the popup has gone with the row's pressed face, and the current item
+// stays (ActiveSelectItem.qzv byte for byte as it was).
+TEST(View1PopupsOnScreen, ARecentItemThatCannotBeMadeCurrentIsToldOnce) {
+  constexpr Rgb kPressedRow{90, 250, 200};
+  for (const std::string line : {"99 Weird thing", "00 Odd thing"}) {
+    SCOPED_TRACE(line);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
+    s.writeFile("RecentItems.qzv", line + "\r\n" + s.readFile("RecentItems.qzv"));
+    auto view1 = StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    const std::string current = s.readFile("ActiveSelectItem.qzv");
+    ByWayOf(s, *view1, kItemLabelX, 26, kItemLabelX, kItemLabelY);
+    const int rowX = kItemsPopupLeft + 60, rowY = kPopupTop + 8;
+    s.moveTo(*view1, rowX, rowY, 2);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_popup_") + line.substr(0, 2));
+    s.click(*view1, rowX, rowY);
+    const auto told = s.waitForWindow("Note:", 20s);
+    ASSERT_TRUE(told) << "no box told the choice refused";
+    s.screenshot(*told, std::string("view1_onscreen_recent_item_refused_box_") + line.substr(0, 2));
+    size_t most = 0;
+    for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
+    EXPECT_EQ(most, 1u);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+    const QImage after = s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_") + line.substr(0, 2));
+    for (const int x : {rowX, kItemsPopupLeft + 150})
+      EXPECT_NE(PixelOf(after, x, rowY), kPressedRow) << "the refused row stays pressed at x " << x;
+    EXPECT_NE(PixelOf(after, kItemsPopupLeft + 150, rowY), kPopupBack) << "the popup stayed open";
+    EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), current);
+  }
+}
+
 }  // namespace
