@@ -424,6 +424,13 @@ class frmCalendarSmall : public platform::Form {
   void PicCalBak_MouseMove();
   void PicCalBak_Click();
   void PicCalCenter_MouseMove();
+  // In the Full size, while a text or the agenda is open in the centre
+  // panel, the blank panel covers the menu panels' place below the
+  // long-term panel.
+  void CoverMenusWhileCentrePanelOpen();
+  // The menu panels off: the date bar's base and the menu and search panels
+  // of the larger sizes; with the Main size's menu bar as well.
+  void MenuPanelsOff();
   void CalendarPanelMenusOff();
   // The heading strip's hovers: popups closed, menu panels by size.
   void Picture2_MouseMove();

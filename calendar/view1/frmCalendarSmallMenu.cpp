@@ -200,7 +200,7 @@ void frmCalendarSmall::MenuRowPress(MenuRowButton button) {
   const int number = NumberOfButton(button);
   AppState& a = app();
   if (a.view.Busy == 1 || FileRefused(a, group, number)) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   const GroupButton b = GroupOf(*this, group)[size_t(number - 1)];
   a.buttons.ButtonPressed = 1;
   PaintMenuFace(b.face, b.label, b.captionTop, 0, 1);
@@ -498,7 +498,7 @@ void frmCalendarSmall::PicMenuBase_MouseMove() {
                      static_cast<QWidget*>(lblHeading2b), static_cast<QWidget*>(PicHeading2)})
     w->hide();
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
     return;
   }
@@ -648,7 +648,7 @@ bool frmCalendarSmall::BackgroundPanelsOff(float Y) {
   PicEmptyBox1->SetVisible(false);
   PicFormControl->SetVisible(view1::FormControlZone(Y));
   if (c.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
     return false;
   }
@@ -677,7 +677,8 @@ bool frmCalendarSmall::BackgroundMenusBySize() {
       PicMenuDate->SetVisible(true);
     }
   } else {
-    for (PB* b : {PicEmptyBox1, PicMenuBar, PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+    PicEmptyBox1->SetVisible(false);
+    CalendarPanelMenusOff();
   }
   m.HoverButton = 0;
   Menu3ButtonsOff();

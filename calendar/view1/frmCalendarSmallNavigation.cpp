@@ -31,7 +31,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1 || m.YearViewOn == 1 || m.QuadViewOn == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   m.OutOfRange = 0;
   const view1::StepResult r =
@@ -233,7 +233,7 @@ void frmCalendarSmall::StepYear(int delta) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   PB* arrow = delta > 0 ? PicYearNext : PicYearBack;
   YearArrowDown = 1;

@@ -327,7 +327,7 @@ void frmCalendarSmall::PicRecentItems_MouseMove(int, int, float, float Y) {
   if (!lit) return;
   AppState& a = app();
   if (a.prefs.ViewMode == 1)
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
   if (a.prefs.ViewMode == 2) {
     if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) showFullSizeMenus(*this);
     PicEmptyBox1->SetVisible(false);
@@ -757,7 +757,7 @@ void frmCalendarSmall::OpenRecentNamesPopup() {
   PicImageListShow->SetVisible(true);
   PicImageListShow->raise();
   if (a.prefs.ViewMode == 1)
-    for (PB* b : {PicMenuBar, PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    CalendarPanelMenusOff();
   if (a.prefs.ViewMode == 2 && c.CentrePanelOpen == 0 && c.VertListOn == 0) showFullSizeMenus(*this);
   if (c.VertListOn == 1) PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
   if (c.CentrePanelOpen > 0 && c.VertListOn == 0) {
