@@ -922,6 +922,23 @@ TEST(View1PopupsOnScreen, TheCombosNoteNeverTakesTheClickOfTheButtonUnderIt) {
   EXPECT_TRUE(s.waitForNewWindow(before, 800, 539, 60s)) << "the click on Basic opened no view 2";
 }
 
+// A refusal told once: one box titled "Note:" comes (shot as `shot`), no
+// second beside it, Return closes it, and none follows with the pointer
+// parked.
+void toldOnce(Session& s, const std::string& shot) {
+  const auto told = s.waitForWindow("Note:", 60s);
+  ASSERT_TRUE(told) << "no box told the refusal";
+  s.screenshot(*told, shot);
+  size_t most = 0;
+  for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
+  EXPECT_EQ(most, 1u);
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+}
+
 // A recent name that cannot be made current, clicked in the popup: a name
 // no record bears, and one whose record was edited by hand into birth data
 // no chart can be computed from; and a name without a record that the name
@@ -970,17 +987,7 @@ TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
       ASSERT_TRUE(s.settle());
       s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8);
     }
-    const auto told = s.waitForWindow("Note:", 60s);
-    ASSERT_TRUE(told) << "no box told the pick refused";
-    s.screenshot(*told, std::string("view1_onscreen_recent_name_refused_box_") + c.what);
-    size_t most = 0;
-    for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
-    EXPECT_EQ(most, 1u);
-    s.key("Return");
-    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
-    ParkPointer(s);
-    ASSERT_TRUE(s.settle());
-    EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+    ASSERT_NO_FATAL_FAILURE(toldOnce(s, std::string("view1_onscreen_recent_name_refused_box_") + c.what));
     s.screenshot(*view1, std::string("view1_onscreen_recent_name_refused_") + c.what);
     EXPECT_TRUE(s.grab(*view1).copy(45, 63, 140, 14) == label) << "the person label changed";
     EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
@@ -1009,17 +1016,7 @@ TEST(View1PopupsOnScreen, ARecentItemThatCannotBeMadeCurrentIsToldOnce) {
     ASSERT_TRUE(s.settle());
     s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_popup_") + line.substr(0, 2));
     s.click(*view1, rowX, rowY);
-    const auto told = s.waitForWindow("Note:", 20s);
-    ASSERT_TRUE(told) << "no box told the choice refused";
-    s.screenshot(*told, std::string("view1_onscreen_recent_item_refused_box_") + line.substr(0, 2));
-    size_t most = 0;
-    for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
-    EXPECT_EQ(most, 1u);
-    s.key("Return");
-    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
-    ParkPointer(s);
-    ASSERT_TRUE(s.settle());
-    EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+    ASSERT_NO_FATAL_FAILURE(toldOnce(s, "view1_onscreen_recent_item_refused_box_" + line.substr(0, 2)));
     const QImage after = s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_") + line.substr(0, 2));
     for (const int x : {rowX, kItemsPopupLeft + 150})
       EXPECT_NE(PixelOf(after, x, rowY), kPressedRow) << "the refused row stays pressed at x " << x;
