@@ -63,6 +63,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
 void frmCalendarSmall::Redisplay(View1Rebuild redo) {
   if (app().centre.VertListOn != 1) {
     Create_Calendar1(redo);
+    RedrawOpenScreen();
     return;
   }
   RedrawDayList(redo);
@@ -87,24 +88,40 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
-  RedrawScreenOverDayList();
+  RedrawOpenScreen();
   UpdateHeadingEnabled();
 }
 
-// A day's text or the agenda that the redraw finds open over the list (a
-// pick in the names list window) stays open and shows what is now current:
-// the text from its first screen, the agenda with its rows and strip anew
-// and the note as typed, which its close keeps. Its close shows the list
-// drawn here.
-void frmCalendarSmall::RedrawScreenOverDayList() {
+// A text or the agenda that a redisplay finds open (over the month grid or
+// over the day list: a pick in the names list window, a choice of item, a
+// step of the shown month) stays open and shows what is now current, drawn
+// by the calls that draw it first: a day's text from its first screen, a
+// long-term month's text from its first screen, the agenda with its rows
+// and strip anew. The agenda keeps the note as typed while it shows the
+// same day (its close keeps it), and loads the note of another day. The day
+// is cut to the shown month's length.
+void frmCalendarSmall::RedrawOpenScreen() {
   AppState& a = app();
   CentrePanelState& c = a.centre;
   if (!view1::TextOrAgendaShown(c)) return;
-  a.date.SelectedCategory = a.items.CurrentCategory;
+  CalendarDate& d = a.date;
+  d.SelectedCategory = a.items.CurrentCategory;
+  d.SelectedDay = std::clamp(d.SelectedDay, 1, platform::DaysInMonth(d.DisplayedYear, d.DisplayedMonth));
   if (c.AgendaMode == 1) {
+    const bool sameDay = AgendaLoadedDay == std::array<int, 3>{d.DisplayedYear, d.DisplayedMonth, d.SelectedDay};
     const std::string typed = TxtAgenda->Text();
+    if (!sameDay) LoadShownAgendaNote();
     if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
-    TxtAgenda->SetText(typed);
+    if (sameDay) TxtAgenda->SetText(typed);
+    return;
+  }
+  c.TextScreenNumber = 1;
+  if (c.LTTTextShown == 1 || c.LTPTextShown == 1) {
+    const bool transits = c.LTTTextShown == 1;
+    d.SelectedDay = transits ? c.LTTMonthPicked : c.LTPMonthPicked;
+    OpenTextPanel(false);
+    auto& show = transits ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTPMonth;
+    if (show) show(*this);
     return;
   }
   OpenTextPanel(true);
@@ -810,7 +827,7 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
 }  // namespace
 
 // Screen 1 of the day's text: after a day step, whichever screen of the
-// old day was shown, and over a redrawn day list.
+// old day was shown, and after a redisplay.
 void frmCalendarSmall::ShowSteppedDayText() {
   CentrePanelState& c = app().centre;
   c.TextPanelOpen = 1;

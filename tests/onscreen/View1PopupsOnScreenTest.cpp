@@ -11,9 +11,9 @@
 // the list's name and the combo's balloon), one closed combo seen under its
 // face at rest, and the recent-names popup over the day list however the
 // pointer comes up to the label from the list, after every way back to it;
-// a day's text or agenda left open over the list showing the person picked
-// in the names list window, and a recent item that cannot be made current
-// told once.
+// a day's text or agenda left open over the list or the grid showing the
+// person picked in the names list window, and a recent item that cannot be
+// made current told once.
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -349,23 +349,30 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
   popupOverTheList("comparison_ended");
 }
 
-// A day's text (left button) or its agenda (right button) opened from the
-// day list and left open while another person is picked in the names list
-// window: the panel shows the new person's day as the same panel opened
-// afresh for her shows it: the text's heading band, sentence and bars; the
-// agenda's heading band, rows and day strip (not its note box, whose caret
-// blinks). Marianne Holloway, the first start's person, has a green
-// 1 August 2007, Sofia Marenko (the sixth row of the names list window in
-// either name order) a neutral one.
-TEST(View1PopupsOnScreen, APanelLeftOpenOverTheDayListShowsThePersonPickedInTheNamesListWindow) {
+// A day's text (left button) or its agenda (right button), opened from the
+// day list or from the month grid, left open while another person is
+// picked in the names list window: the panel shows the new person's day as
+// the same panel opened afresh for her shows it: the text's heading band,
+// sentence and bars; the agenda's heading band, rows and day strip (not its
+// note box, whose caret blinks). Marianne Holloway, the first start's
+// person, has a green 1 August 2007, Sofia Marenko (the sixth row of the
+// names list window in either name order) a neutral one.
+TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow) {
   constexpr int kSofiaRowY = kNamesListRowY + 15 * 5;
+  constexpr QPoint kGridDayOne{216, 149};  // 1 August 2007 in the month grid
+  const QRect kCentre(41, 102, 351, 248);   // the text and agenda panels
+  const std::vector<QRect> kText{kCentre};
+  const std::vector<QRect> kAgenda{QRect(41, 102, 351, 38), QRect(41, 102 + 172, 351, 77)};
   const struct Case {
     const char* panel;
     int button;
-    std::vector<QRect> compared;
+    bool fromList;  // opened from the day list, else from the month grid
+    const std::vector<QRect>& compared;
   } cases[] = {
-      {"text", 1, {QRect(41, 102, 351, 248)}},
-      {"agenda", 3, {QRect(41, 102, 351, 38), QRect(41, 102 + 172, 351, 77)}},
+      {"text_over_list", 1, true, kText},
+      {"agenda_over_list", 3, true, kAgenda},
+      {"text_over_grid", 1, false, kText},
+      {"agenda_over_grid", 3, false, kAgenda},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
@@ -375,16 +382,18 @@ TEST(View1PopupsOnScreen, APanelLeftOpenOverTheDayListShowsThePersonPickedInTheN
     s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
     auto view1 = StartMainView1(s);
     ASSERT_TRUE(view1) << "view 1 never appeared";
-    ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
+    if (c.fromList) ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
     const std::optional<Window> namesList = openNamesListWindow(s, *view1);
     ASSERT_TRUE(namesList) << "no names list window";
+    const QPoint day = c.fromList ? QPoint(kDayOneX, kDayOneY) : kGridDayOne;
     auto openPanel = [&] {
-      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, kDayOneX, kDayOneY);
-      s.click(*view1, kDayOneX, kDayOneY, c.button);
+      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, day.x(), day.y());
+      const QImage under = s.grab(*view1).copy(kCentre);
+      s.click(*view1, day.x(), day.y(), c.button);
       ASSERT_TRUE(s.settle());
       ParkPointer(s);
       ASSERT_TRUE(s.settle());
-      ASSERT_NE(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the panel did not open over the list";
+      ASSERT_FALSE(s.grab(*view1).copy(kCentre) == under) << "the panel did not open";
     };
     auto panel = [&](const QImage& shot) {
       std::vector<QImage> parts;
@@ -392,27 +401,24 @@ TEST(View1PopupsOnScreen, APanelLeftOpenOverTheDayListShowsThePersonPickedInTheN
       return parts;
     };
     ASSERT_NO_FATAL_FAILURE(openPanel());
-    const auto marianne = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_over_list_marianne"));
+    const auto marianne = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_marianne"));
     ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kSofiaRowY); }));
     ASSERT_EQ(LineOf(s.readFile("ActiveData.qzv"), 1), "Sofia Marenko");
     ParkPointer(s);
     ASSERT_TRUE(s.settle());
     const auto afterPick =
-        panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_over_list_after_names_list_pick"));
+        panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_after_names_list_pick"));
     // The panel closed and opened again for her.
     s.click(*view1, kExitX, kExitY);
     ASSERT_TRUE(s.settle());
-    ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+    if (c.fromList) ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
     ASSERT_NO_FATAL_FAILURE(openPanel());
-    const auto sofia = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_over_list_sofia"));
+    const auto sofia = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_sofia"));
     ASSERT_TRUE(marianne != sofia) << "the two persons' days look alike: the case proves nothing";
-    EXPECT_TRUE(afterPick == sofia) << "the " << c.panel << " over the list shows another person's day";
+    EXPECT_TRUE(afterPick == sofia) << "the " << c.panel << " shows another person's day";
   }
 }
 
-// A person chosen in the recent-names popup (row 3 of the shipped recent
-// names) as a user comes to it from the day grid: the popup closes with the
-// side-window button above the name box, and with the pointer parked off
 // the window the heading shows again where the button stood.
 TEST(View1PopupsOnScreen, APopupChoiceTakesTheSideWindowButtonAway) {
   Session s;
