@@ -82,6 +82,15 @@ bool namesPopupShown(const Session& s, const Window& view1) {
          s.pixel(view1, kNamesPopupLeft + 160, kClearOfHintY) == kPopupBack;
 }
 
+// JYX started from the first start's files with the F1 box off (and
+// whatever `more` writes over them): its Main view 1.
+std::optional<Window> StartWithoutF1Box(Session& s, const std::function<void()>& more = {}) {
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");
+  if (more) more();
+  return StartMainView1(s);
+}
+
 // The day list opened from its icon in the date bar, the menu panels
 // brought first: its thumb shows at the top of its track.
 void openDayList(Session& s, const Window& view1) {
@@ -227,9 +236,7 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
   constexpr int kLabelX = 115, kLabelY = 71;   // the person label, straight above it
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolder(s);
-  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
-  auto view1 = StartMainView1(s);
+  auto view1 = StartWithoutF1Box(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
   std::optional<Window> namesList;  // the names list window, once opened
@@ -378,9 +385,7 @@ TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow
     SCOPED_TRACE(c.panel);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    WriteRestoredFolder(s);
-    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
-    auto view1 = StartMainView1(s);
+    auto view1 = StartWithoutF1Box(s);
     ASSERT_TRUE(view1) << "view 1 never appeared";
     if (c.fromList) ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
     const std::optional<Window> namesList = openNamesListWindow(s, *view1);
@@ -1010,10 +1015,8 @@ TEST(View1PopupsOnScreen, ARecentItemThatCannotBeMadeCurrentIsToldOnce) {
     SCOPED_TRACE(line);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    WriteRestoredFolder(s);
-    s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
-    s.writeFile("RecentItems.qzv", line + "\r\n" + s.readFile("RecentItems.qzv"));
-    auto view1 = StartMainView1(s);
+    auto view1 = StartWithoutF1Box(
+        s, [&] { s.writeFile("RecentItems.qzv", line + "\r\n" + s.readFile("RecentItems.qzv")); });
     ASSERT_TRUE(view1) << "view 1 never appeared";
     const std::string current = s.readFile("ActiveSelectItem.qzv");
     ByWayOf(s, *view1, kItemLabelX, 26, kItemLabelX, kItemLabelY);
