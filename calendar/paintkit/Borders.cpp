@@ -17,11 +17,6 @@ void Border3Dup(platform::Canvas& target) {
   DrawBorderRing(target, 1, platform::Grey(160), platform::Grey(235), platform::Grey(160));
 }
 
-void Border3Ddn(platform::Canvas& target) {
-  DrawBorderRing(target, 0, platform::Grey(70), platform::Grey(70), platform::Grey(255));
-  DrawBorderRing(target, 1, platform::Grey(230), platform::Grey(150), platform::Grey(230));
-}
-
 void Scroll3Dup(platform::Canvas& target) {
   const int W = target.ScaleWidth(), H = target.ScaleHeight();
   target.Line(1, 0, W, 0, platform::Grey(190));

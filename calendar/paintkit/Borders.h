@@ -1,4 +1,4 @@
-// Frames and backgrounds: raised and sunken 3-D borders, the scroll thumb's
+// Frames and backgrounds: raised 3-D borders, the scroll thumb's
 // face, rounded rectangles, tiled pictures and view 1's textured background
 // with its nested rounded frames.
 #pragma once
@@ -15,8 +15,6 @@ namespace jyx {
 // Raised two-line border around the whole box (light top and left, dark
 // bottom and right). Sets the box's DrawWidth to 1.
 void Border3Dup(platform::Canvas& target);
-// Sunken two-line border (dark top and left, light bottom and right).
-void Border3Ddn(platform::Canvas& target);
 // Raised face of a scroll thumb (rows 1 and the inside keep the back colour).
 void Scroll3Dup(platform::Canvas& target);
 

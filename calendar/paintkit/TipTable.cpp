@@ -14,8 +14,8 @@ namespace {
 constexpr TipSpec kTips[] = {
     {1, "PicDayBox", TipWindow::View1, {0, 0, 0}, 0, 338, 74, 39, 290, {"TIP:  Click on a calendar day for detailed", "interpretation or right-click for agenda."}, 2, false, {0, 0, 0}, 0},
     {2, "Background", TipWindow::View1, {0, 0, 0}, 0, 340, 74, 39, 310, {"TIP:  Hold down left button on border area", "and drag calendar.  Right-click for options."}, 2, false, {0, 0, 0}, 0},
-    {3, "PicComboItem", TipWindow::View1, {334, 494, 494}, 15, 290, 40, 13, 250, {"TIP:  Click here to select an item."}, 1, true, {300, 460, 460}, 15},
-    {4, "PicComboCat", TipWindow::View1, {334, 494, 494}, 5, 350, 40, 13, 310, {"TIP:  Click here to select category mode."}, 1, true, {300, 460, 460}, 5},
+    {3, "PicComboItem", TipWindow::View1, {334, 494, 494}, 15, 290, 40, 13, 250, {"TIP:  Click here to select an item."}, 1, false, {0, 0, 0}, 0},
+    {4, "PicComboCat", TipWindow::View1, {334, 494, 494}, 5, 350, 40, 13, 310, {"TIP:  Click here to select category mode."}, 1, false, {0, 0, 0}, 0},
     {5, "PicRecentItem", TipWindow::View1, {84, 84, 84}, 90, 342, 74, 39, 310, {"TIP:  The list below contains recent items.", "Click item to select or right-click to delete."}, 2, false, {0, 0, 0}, 0},
     {6, "PicRecentName", TipWindow::View1, {84, 84, 84}, 5, 372, 74, 37, 325, {"TIP:  The list below contains recent names.", "Click name to select, or right-click to delete."}, 2, false, {0, 0, 0}, 0},
     {10, "PicDateExit", TipWindow::View1, {334, 422, 422}, 120, 310, 40, 13, 280, {"TIP:  Click arrow to return to start."}, 1, true, {300, 300, 300}, 90},
@@ -119,6 +119,12 @@ std::optional<TipPlace> BackgroundTipPlace(float& anchorTop, float pointerX, int
     place.left = 5;
   else if (pointerX > half)
     place.left = 90;
+  return place;
+}
+
+TipPlace TipPlaceInside(TipPlace place, int width, int height, int windowWidth, int windowHeight) {
+  place.left = std::min(place.left, std::max(0, windowWidth - width));
+  place.top = std::min(place.top, std::max(0, windowHeight - height));
   return place;
 }
 

@@ -81,4 +81,10 @@ struct TipPlace {
 std::optional<TipPlace> BackgroundTipPlace(float& anchorTop, float pointerX, int boxHeight, int boxWidth,
                                            int picture1Height);
 
+// A balloon `width` x `height` at `place` stands whole inside its window
+// (`windowWidth` x `windowHeight`, the window's background panel): where it
+// would reach past the right or the bottom edge it moves left or up just
+// enough, its check box then in reach; elsewhere it keeps its place.
+TipPlace TipPlaceInside(TipPlace place, int width, int height, int windowWidth, int windowHeight);
+
 }  // namespace jyx

@@ -145,6 +145,12 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   t.TipBoxWidth = entry->width;
   t.TipCheckTop = entry->checkTop;
   t.TipCheckLeft = entry->checkLeft;
+  if (w.Picture1) {
+    const TipPlace inside = TipPlaceInside({t.TipBoxTop, t.TipBoxLeft}, t.TipBoxWidth, t.TipBoxHeight,
+                                           w.Picture1->Width(), w.Picture1->Height());
+    t.TipBoxTop = inside.top;
+    t.TipBoxLeft = inside.left;
+  }
   ShowTipBox(app, w, t.TipBoxTop, t.TipBoxLeft);
   const auto lines = TipLines(*entry, mode);
   const auto places = TipTextPlaces(*entry);
@@ -193,8 +199,8 @@ void RequestTip(AppState& app, TipWindows& tips, int window, std::string_view na
 void SaveTipCheck(AppState& app, std::string_view name) {
   const int n = TipNumber(name);
   if (n > 0) app.tips.TipChecked[size_t(n)] = 1;
-  // The store reports nothing: a folder that cannot be written keeps the
-  // flag in memory only, and the program goes on.
+  // A file that cannot be written is told by the store; the flag stays set
+  // in memory for the rest of the run all the same.
   saveTipCheckFile(app);
 }
 

@@ -42,8 +42,9 @@ void SetupTipBox(AppState& app, TipWindows& tips, int window);
 // previous tip left its place. The place is the table's, whatever lies
 // beneath it (the pointer, the control the tip explains, its neighbours):
 // the tip box takes no click meant for a control (platform::MakeBalloon,
-// bound by SetupTipBox). Does not look at TipsOn or TipChecked: the
-// requester does.
+// bound by SetupTipBox). A place that would take the box past the right or
+// bottom edge of its window moves left or up just enough (TipPlaceInside).
+// Does not look at TipsOn or TipChecked: the requester does.
 void ShowTip(AppState& app, TipWindows& tips, std::string_view name);
 
 // The font a tip's lines are printed in: Verdana 9 bold, or where a line

@@ -11,6 +11,7 @@
 // screens and the legends (textscreens/) are called through `hooks`, which
 // the window fills with its own screens and a test may replace.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,8 +129,9 @@ class frmCalendarSmall : public platform::Form {
   void CalSetup();
   // View 1 shown anew for the displayed month and the current person and
   // item: the month rebuilt, and the day list, when shown, drawn again from
-  // its first day. After a date step, a choice of person or item, a pick in
-  // the names list window and the comparison's end.
+  // its first day; a text or the agenda left open is drawn again for what
+  // is now current. After a date step, a choice of person or item, a pick
+  // in the names list window and the comparison's end.
   void Redisplay(View1Rebuild redo = {});
   // Whether the heading panel (the name and item labels) takes the pointer,
   // derived from the centre panel's state: not while a text or the agenda
@@ -294,6 +296,9 @@ class frmCalendarSmall : public platform::Form {
   // Redisplay's day list: the month rebuilt and the list drawn from its
   // first day, under a text or the agenda that stays open over it.
   void RedrawDayList(View1Rebuild redo);
+  // A text or the agenda left open over a redisplay drawn again for the
+  // person, item and day now current.
+  void RedrawOpenScreen();
   void ScrollArrowPress(int direction);
   void PicTextBackDay_MouseDown(int Button, int Shift, float X, float Y);
   void PicTextNextDay_MouseDown(int Button, int Shift, float X, float Y);
@@ -328,8 +333,10 @@ class frmCalendarSmall : public platform::Form {
   bool SaveShownAgendaNote();
   // Puts the shown day's note into TxtAgenda (at most what the box holds).
   void LoadShownAgendaNote();
-  // The box's text as the last load left it.
+  // The box's text as the last load left it, and the day (year, month,
+  // day) whose note it loaded.
   std::string AgendaLoadedText;
+  std::array<int, 3> AgendaLoadedDay{};
   // CmboItem and ListItems loaded with the current item list.
   void FillItemLists();
   // The person picture window shown or hidden, placed beside view 1 the
@@ -422,6 +429,13 @@ class frmCalendarSmall : public platform::Form {
   void PicCalBak_MouseMove();
   void PicCalBak_Click();
   void PicCalCenter_MouseMove();
+  // In the Full size, while a text or the agenda is open in the centre
+  // panel, the blank panel covers the menu panels' place below the
+  // long-term panel.
+  void CoverMenusWhileCentrePanelOpen();
+  // The menu panels off: the date bar's base and the menu and search panels
+  // of the larger sizes; with the Main size's menu bar as well.
+  void MenuPanelsOff();
   void CalendarPanelMenusOff();
   // The heading strip's hovers: popups closed, menu panels by size.
   void Picture2_MouseMove();
@@ -870,12 +884,17 @@ class frmCalendarSmall : public platform::Form {
   void MenuRowPress(MenuRowButton button);
   void MenuRowReleased(MenuRowButton button);
   void SearchButtonReleased(int number);
+  void SearchButtonsAfterBox();
   void PanelButtonReleased(int number);
   void CloseButtonReleased(PB* box);
   void DrawAgendaDayRange();
   // The pickers' steps.
   void RebuildAfterChoice(bool longTerm, View1Rebuild redo = {});
-  void ShowSpecific();
+  // The current item shown wherever view 1 names it: the item label's
+  // caption and category dot, and the Full size's item-class panel.
+  void ShowCurrentItem();
+  // The item-class panel from the current item: its band in the category's
+  // colour and its caption (kept current in every size, shown in the Full).
   void PaintItemClassPanel();
   void ApplyItem(const std::string& text, int position, int category, view1::ItemSource source);
   void OpenRecentItemsPopup();

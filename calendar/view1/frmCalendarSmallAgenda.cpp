@@ -77,6 +77,7 @@ void frmCalendarSmall::LoadShownAgendaNote() {
   }
   TxtAgenda->SetText(text);
   AgendaLoadedText = TxtAgenda->Text();
+  AgendaLoadedDay = {a.date.DisplayedYear, a.date.DisplayedMonth, day};
 }
 
 void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {

@@ -438,8 +438,7 @@ void frmCalendarSmall::FullItemList2() {
   a.items.ItemListPosition = 0;
   saveSearchBarData(a);
   ListItems->SetVisible(true);
-  lblItemBaseHead2->SetCaption(std::string(view1::text::CurrentItemClass) + a.items.CurrentItemCategory);
-  lblItemBaseHead2->SetVisible(true);
+  PaintItemClassPanel();
 }
 
 // Eleven steps of a growing rounded region, 0.025 s apart, taking no input.

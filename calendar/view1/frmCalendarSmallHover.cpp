@@ -128,7 +128,7 @@ void frmCalendarSmall::PicMonthSel_MouseDown(int, int, float, float) { MonthSelP
 void frmCalendarSmall::MonthSelPress(bool label) {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
-  if (label && a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  if (label) CoverMenusWhileCentrePanelOpen();
   PaintMonthSel(kPressed);
 }
 
@@ -142,7 +142,7 @@ void frmCalendarSmall::MonthSelHover(bool label) {
   PaintMonthSel(label ? platform::Color(a.colors.HoverColor) : kCellLit);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
   if (!label) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   ArrowsOff(PicYearBack, PicYearNext, true);
   a.view1.HoverButton = 0;
   Menu3ButtonsOff();
@@ -205,7 +205,7 @@ void frmCalendarSmall::PicRangeExit_MouseMove() {
 void frmCalendarSmall::PicDateExit_MouseDown() {
   AppState& a = app();
   if (a.view.Busy == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   DateExitDown = 1;
   RangeExitDn(*PicDateExit);
 }
@@ -213,7 +213,7 @@ void frmCalendarSmall::PicDateExit_MouseDown() {
 void frmCalendarSmall::PicDateExit_MouseMove() {
   AppState& a = app();
   if (DateExitDown == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   if (DateExitHover == 1) return;
   PicBackgdMenu->SetVisible(false);
   if (ViewSizeButtonHover == 1) {
@@ -245,7 +245,7 @@ void frmCalendarSmall::AgendaButHover(bool icon) {
   AppState& a = app();
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1 || AgendaButtonDown == 1) return;
   if (icon && AgendaButtonHover == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   if (AgendaButtonHover == 1) return;
   AgendaButtonHover = 1;
   PaintFlatButton(PicAgendaBut, platform::Color(a.colors.HoverColor));
@@ -265,7 +265,7 @@ void frmCalendarSmall::AgendaButHover(bool icon) {
 void frmCalendarSmall::PicButCalVert_MouseDown() {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
-  if (a.centre.CentrePanelOpen > 0 && a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   CalendarIconDown = 1;
   VertButtonHover = 0;
   PaintFlatButton(PicButCalVert, kPressed);
@@ -278,10 +278,10 @@ void frmCalendarSmall::CalVertButtonHover(bool icon) {
   AppState& a = app();
   if (CalendarIconDown == 1 || VertButtonHover == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     if (!icon) return;
   }
-  if (a.centre.CentrePanelOpen > 0 && a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   VertButtonHover = 1;
   PaintFlatButton(PicButCalVert, platform::Color(a.colors.HoverColor));
   if (CurrentButtonHover == 1) {
@@ -380,7 +380,7 @@ void frmCalendarSmall::PicTextExit_MouseMove() {
   PaintCloseButton(PicTextExit);
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
-  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  MenuPanelsOff();
 }
 
 void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
@@ -397,7 +397,7 @@ void frmCalendarSmall::PicCalText_MouseMove(int, int, float X, float Y) {
     TextExitHover = 0;
     PaintCloseButton(PicTextExit);
   }
-  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  MenuPanelsOff();
   if (a.tips.TipsOn != 1) return;
   switch (view1::TextPanelTipZoneAt(X, Y)) {
     case view1::TextPanelTipZone::Bars:
@@ -548,7 +548,7 @@ void frmCalendarSmall::PicCalVert2_MouseMove(int, int, float X, float) {
 void frmCalendarSmall::PicCalVertExit_MouseMove() {
   AppState& a = app();
   if (TextExitDown == 1) return;
-  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  MenuPanelsOff();
   TextExitHover = 1;
   a.view1.HoverButton = 11;
   PaintCloseButton(PicCalVertExit);
@@ -560,7 +560,7 @@ void frmCalendarSmall::PicCalVertExit_MouseMove() {
 // screen left without its list.
 void frmCalendarSmall::PicCalVertScreen_MouseMove() {
   AppState& a = app();
-  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  MenuPanelsOff();
   program_.windows.hideFormTip(program_);
   if (a.centre.VertListOn == 1) {
     PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
@@ -579,7 +579,7 @@ void frmCalendarSmall::PicCalVert_MouseMove() {
   AppState& a = app();
   a.tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  MenuPanelsOff();
   if (ScrollHover == 1) ScrollArrowsNormal();
   TextExitHover = 0;
   PaintCloseButton(PicCalVertExit);
@@ -610,7 +610,7 @@ void frmCalendarSmall::PicScrollDown_MouseMove(int, int, float, float) { ScrollA
 void frmCalendarSmall::ScrollArrowHover(int direction) {
   AppState& a = app();
   if (ScrollButtonDown == 1) return;
-  for (PB* b : {PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+  MenuPanelsOff();
   ScrollHover = 1;
   PaintScrollArrow(direction > 0 ? PicScrollDown : PicScrollUp, direction > 0 ? 1 : 0);
   if (direction > 0) {
@@ -623,8 +623,18 @@ void frmCalendarSmall::ScrollArrowHover(int direction) {
 
 // ---- The calendar panels ----
 
+void frmCalendarSmall::CoverMenusWhileCentrePanelOpen() {
+  const AppState& a = app();
+  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+}
+
+void frmCalendarSmall::MenuPanelsOff() {
+  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+}
+
 void frmCalendarSmall::CalendarPanelMenusOff() {
-  for (PB* b : {PicMenuBar, PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  PicMenuBar->SetVisible(false);
+  MenuPanelsOff();
 }
 
 void frmCalendarSmall::lblCalMonth_MouseMove() {
@@ -655,7 +665,7 @@ void frmCalendarSmall::PicCal1_MouseMove() {
   a.view1.LegendBoxIndex = 0;
   const bool full = a.prefs.ViewMode == 2;
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     PicEmptyBox1->SetVisible(full);
     return;
   }
@@ -722,7 +732,7 @@ void frmCalendarSmall::PicCalCenter_MouseMove() {
   a.tips.F1TipContext = 0;
   HidePopups();
   if (c.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     PicEmptyBox1->SetVisible(full);
     return;
   }
@@ -796,7 +806,7 @@ void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
   }
   PicTextItem->SetVisible(false);
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
     return;
   }
@@ -835,7 +845,7 @@ void frmCalendarSmall::lblLTYear_MouseMove() {
     return;
   }
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     return;
   }
   if (a.centre.CentrePanelOpen == 0) ShowButtons();
@@ -864,11 +874,11 @@ void frmCalendarSmall::PicLTBase_MouseMove() {
   LstEditRecentItems->SetVisible(false);
   lblHeading2b->SetVisible(false);
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     return;
   }
   if (a.prefs.ViewMode > 0)
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
   a.view1.LegendBoxIndex = 0;
   PicToolTip->SetVisible(false);
   PicBackgdMenu->SetVisible(false);
@@ -941,8 +951,7 @@ void frmCalendarSmall::Picture2_MouseMove() {
   if (a.centre.TextPanelOpen == 1) return;
   PicImageListShow->SetVisible(false);
   if (mode < 2) {
-    PicMenuBar->SetVisible(false);
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    CalendarPanelMenusOff();
   } else if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) {
     PicMenuBase->SetVisible(true);
     PicSearchBar->SetVisible(false);
@@ -969,7 +978,7 @@ void frmCalendarSmall::Picture2_MouseMove() {
     if (mode == 2) PicEmptyBox1->SetVisible(true);
   }
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     if (mode == 2) PicEmptyBox1->SetVisible(true);
   }
 }
@@ -1018,8 +1027,7 @@ void frmCalendarSmall::PicName_MouseMove() {
   if (c.TextPanelOpen == 1 || c.TextScreenNumber > 0 || c.AgendaMode == 1 || c.AgendaOpen == 1) return;
   HeadingPopupSweep();
   PicHeading2->SetVisible(false);
-  PicMenuBar->SetVisible(false);
-  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  CalendarPanelMenusOff();
   PicRecentNames1->SetVisible(false);
   PicTextItem->SetVisible(false);
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
@@ -1039,8 +1047,7 @@ void frmCalendarSmall::PicSpecific_MouseMove() {
   PicRecentNames1->SetVisible(false);
   a.tips.HoverArea = 0;
   a.tips.F1TipContext = 0;
-  PicMenuBar->SetVisible(false);
-  for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+  CalendarPanelMenusOff();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
 }
 

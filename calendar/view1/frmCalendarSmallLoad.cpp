@@ -752,18 +752,15 @@ void frmCalendarSmall::LoadItemList() {
 
   Place(PicItemHead, 10, 10, 345, 41, Grey(245));
   SideHeadingGradients(*PicItemHead, 19);
-  PicItemHead->Line(0, 21, 344, 40, platform::Color(a.colors.CategoryColors2[a.items.ActiveEventNumber]),
-                    LineMode::BoxFill);
-  PicItemHead->Line(0, 0, 344, 40, 0, LineMode::Box);
-  PicItemHead->Line(0, 20, 344, 20, 0);
   PicItemHead->SetVisible(true);
   SetLabel(lblItemBaseHead, 1, 3, 343, 20, {"Verdana", 8, true}, Grey(90), a.items.CurrentItemList);
   lblItemBaseHead->SetAlignment(platform::Alignment::Center);
   lblItemBaseHead->SetToolTipText(view1::text::TipItemBaseHead);
-  SetLabel(lblItemBaseHead2, 1, 23, 343, 20, {"Verdana", 8, true}, Grey(90),
-          std::string(view1::text::CurrentItemClass) + a.items.CurrentItemCategory);
+  // Its caption with the band, from the current item.
+  SetLabel(lblItemBaseHead2, 1, 23, 343, 20, {"Verdana", 8, true}, Grey(90), "");
   lblItemBaseHead2->SetAlignment(platform::Alignment::Center);
   lblItemBaseHead2->SetToolTipText(view1::text::TipItemBaseHead2);
+  PaintItemClassPanel();
 }
 
 // Phase 21: completion, the first build and the side windows.

@@ -16,6 +16,7 @@
 #include "calendar/view1/frmCalendarSmall.h"
 #include "calendar/view1/pickers/PickerPainters.h"
 #include "calendar/view1/textscreens/Agenda.h"
+#include "platform/ui/PointerPlace.h"
 #include "platform/ui/Waits.h"
 
 namespace jyx {
@@ -199,7 +200,7 @@ void frmCalendarSmall::MenuRowPress(MenuRowButton button) {
   const int number = NumberOfButton(button);
   AppState& a = app();
   if (a.view.Busy == 1 || FileRefused(a, group, number)) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   const GroupButton b = GroupOf(*this, group)[size_t(number - 1)];
   a.buttons.ButtonPressed = 1;
   PaintMenuFace(b.face, b.label, b.captionTop, 0, 1);
@@ -260,6 +261,25 @@ void frmCalendarSmall::lblCmdSearch_MouseUp(int, int, float, float) {
 void frmCalendarSmall::lblCmdCompare_MouseUp(int, int, float, float) {
   app().buttons.ButtonPressed = 0;
   if (hooks.StartCompare) hooks.StartCompare(*this);
+}
+
+// The search box closed: the Search buttons that open it (CmdSearch of the
+// Full size's mode buttons, PicSearch1 of the larger menu panel) lay under
+// it, and the pointer may rest on one with no move to tell it. Each shows
+// the pointer's place: lit under it, else normal.
+void frmCalendarSmall::SearchButtonsAfterBox() {
+  AppState& a = app();
+  struct Opener {
+    int group, number;
+    std::array<int, 8>& hover;
+  };
+  for (const Opener o : {Opener{3, 3, Menu3Hover}, Opener{4, 1, Menu4Hover}}) {
+    const GroupButton b = GroupOf(*this, o.group)[size_t(o.number - 1)];
+    const int lit = platform::PointerOver(b.face) ? 1 : 0;
+    o.hover[size_t(o.number)] = lit;
+    if (lit == 1) a.view1.HoverButton = o.number;
+    PaintMenuFace(b.face, b.label, b.captionTop, lit, 0);
+  }
 }
 
 // Search (PicSearch1) opens the search box; the box's Sort, Cancel and OK
@@ -478,7 +498,7 @@ void frmCalendarSmall::PicMenuBase_MouseMove() {
                      static_cast<QWidget*>(lblHeading2b), static_cast<QWidget*>(PicHeading2)})
     w->hide();
   if (a.centre.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
     return;
   }
@@ -628,7 +648,7 @@ bool frmCalendarSmall::BackgroundPanelsOff(float Y) {
   PicEmptyBox1->SetVisible(false);
   PicFormControl->SetVisible(view1::FormControlZone(Y));
   if (c.VertListOn == 1) {
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
     PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
     return false;
   }
@@ -657,7 +677,8 @@ bool frmCalendarSmall::BackgroundMenusBySize() {
       PicMenuDate->SetVisible(true);
     }
   } else {
-    for (PB* b : {PicEmptyBox1, PicMenuBar, PicMenuBase, PicSearchBar, PicMenu4, PicMenu5}) b->SetVisible(false);
+    PicEmptyBox1->SetVisible(false);
+    CalendarPanelMenusOff();
   }
   m.HoverButton = 0;
   Menu3ButtonsOff();

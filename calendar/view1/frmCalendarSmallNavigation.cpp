@@ -31,7 +31,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1 || m.YearViewOn == 1 || m.QuadViewOn == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 0;
   m.OutOfRange = 0;
   const view1::StepResult r =
@@ -63,6 +63,7 @@ void frmCalendarSmall::StepMonth(int delta, int /*button*/) {
 void frmCalendarSmall::Redisplay(View1Rebuild redo) {
   if (app().centre.VertListOn != 1) {
     Create_Calendar1(redo);
+    RedrawOpenScreen();
     return;
   }
   RedrawDayList(redo);
@@ -76,13 +77,9 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   lblCalVertMonth->SetCaption(view1::DayListCaption(a.words, a.date.DisplayedYear, a.date.DisplayedMonth));
   lblCalVertMonth->SetVisible(true);
   Create_Calendar1(redo);
-  // A text or the agenda that a pick in the names list window finds open
-  // over the list stays open, with its marks and the agenda's note; its
-  // close shows the list drawn here. Under no such screen the redrawn list
-  // is marked as the day's text panel: with the list on, that mark covers
-  // nothing and leaves the heading taking the pointer.
-  const bool screenOver = view1::TextOrAgendaShown(c);
-  if (!screenOver) {
+  // TextPanelOpen tells only whether a day's text is shown; the list's own
+  // state is VertListOn.
+  if (!view1::TextOrAgendaShown(c)) {
     c.AgendaMode = 0;
     c.AgendaOpen = 0;
     c.TextPanelOpen = 0;
@@ -91,8 +88,44 @@ void frmCalendarSmall::RedrawDayList(View1Rebuild redo) {
   ResetDayListScroll();
   if (hooks.DrawCalVertList) hooks.DrawCalVertList(*this);
   if (hooks.ShowCalVertScreen) hooks.ShowCalVertScreen(*this);
-  if (!screenOver) c.TextPanelOpen = 1;
+  RedrawOpenScreen();
   UpdateHeadingEnabled();
+}
+
+// A text or the agenda that a redisplay finds open (over the month grid or
+// over the day list: a pick in the names list window, a choice of item, a
+// step of the shown month) stays open and shows what is now current, drawn
+// by the calls that draw it first: a day's text from its first screen, a
+// long-term month's text from its first screen, the agenda with its rows
+// and strip anew. The agenda keeps the note as typed while it shows the
+// same day (its close keeps it), and loads the note of another day. The day
+// is cut to the shown month's length.
+void frmCalendarSmall::RedrawOpenScreen() {
+  AppState& a = app();
+  CentrePanelState& c = a.centre;
+  if (!view1::TextOrAgendaShown(c)) return;
+  CalendarDate& d = a.date;
+  d.SelectedCategory = a.items.CurrentCategory;
+  d.SelectedDay = std::clamp(d.SelectedDay, 1, platform::DaysInMonth(d.DisplayedYear, d.DisplayedMonth));
+  if (c.AgendaMode == 1) {
+    const bool sameDay = AgendaLoadedDay == std::array<int, 3>{d.DisplayedYear, d.DisplayedMonth, d.SelectedDay};
+    const std::string typed = TxtAgenda->Text();
+    if (!sameDay) LoadShownAgendaNote();
+    if (hooks.ShowCalAgenda) hooks.ShowCalAgenda(*this);
+    if (sameDay) TxtAgenda->SetText(typed);
+    return;
+  }
+  c.TextScreenNumber = 1;
+  if (c.LTTTextShown == 1 || c.LTPTextShown == 1) {
+    const bool transits = c.LTTTextShown == 1;
+    d.SelectedDay = transits ? c.LTTMonthPicked : c.LTPMonthPicked;
+    OpenTextPanel(false);
+    auto& show = transits ? hooks.ShowCalTextLTTMonth : hooks.ShowCalTextLTPMonth;
+    if (show) show(*this);
+    return;
+  }
+  OpenTextPanel(true);
+  ShowSteppedDayText();
 }
 
 void frmCalendarSmall::UpdateHeadingEnabled() { Picture2->SetEnabled(!view1::TextOrAgendaShown(app().centre)); }
@@ -217,7 +250,7 @@ void frmCalendarSmall::StepYear(int delta) {
   AppState& a = app();
   View1Mode& m = a.view1;
   if (a.view.Busy == 1) return;
-  if (a.prefs.ViewMode == 2 && a.centre.CentrePanelOpen > 0) PicEmptyBox1->SetVisible(true);
+  CoverMenusWhileCentrePanelOpen();
   if (a.prefs.ViewMode > 0) m.LongTermRedraw = 1;
   PB* arrow = delta > 0 ? PicYearNext : PicYearBack;
   YearArrowDown = 1;
@@ -793,8 +826,8 @@ bool StepDay(frmCalendarSmall& w, AppState& a, const EphemerisRange& range, int 
 }
 }  // namespace
 
-// A day step shows screen 1 of the new day, whichever screen of the old
-// day was shown.
+// Screen 1 of the day's text: after a day step, whichever screen of the
+// old day was shown, and after a redisplay.
 void frmCalendarSmall::ShowSteppedDayText() {
   CentrePanelState& c = app().centre;
   c.TextPanelOpen = 1;

@@ -163,8 +163,7 @@ void frmCalendarSmall::RebuildAfterChoice(bool longTerm, View1Rebuild redo) {
   Redisplay(redo);
 }
 
-// The item label's caption and category dot.
-void frmCalendarSmall::ShowSpecific() {
+void frmCalendarSmall::ShowCurrentItem() {
   AppState& a = app();
   lblSpecific->SetCaption(a.items.CurrentItemName);
   PB& p = *PicSpecific;
@@ -173,13 +172,13 @@ void frmCalendarSmall::ShowSpecific() {
   p.SetFillColor(c >= 1 && c <= 10 ? a.colors.CategoryColors[c] : RGB(0, 0, 0));
   p.Circle(p.ScaleWidth() - 12, 10, 5, RGB(0, 0, 0));
   p.SetForeColor(RGB(90, 90, 90));
+  PaintItemClassPanel();
 }
 
-// The Full size's item-class panel after a choice: the class strip in the
-// item's category colour under the list's name, and its caption.
+// The class strip in the item's category colour under the list's name, and
+// its caption.
 void frmCalendarSmall::PaintItemClassPanel() {
   AppState& a = app();
-  if (a.prefs.ViewMode != 2) return;
   PB& p = *PicItemHead;
   const int c = a.items.CurrentCategory, W = p.ScaleWidth(), H = p.ScaleHeight();
   p.Line(0, 21, W - 1, H - 1, c >= 1 && c <= 10 ? a.colors.CategoryColors2[c] : RGB(245, 245, 245),
@@ -193,7 +192,7 @@ void frmCalendarSmall::PaintItemClassPanel() {
 void frmCalendarSmall::ApplyItem(const std::string& text, int position, int category, view1::ItemSource source) {
   if (platform::Trim(text).empty() || category < 1 || category > 10) return;
   const view1::ItemChoiceEffects e = view1::ApplyItemChoice(app(), text, position, category, source);
-  ShowSpecific();
+  ShowCurrentItem();
   if (e.rebuild) RebuildAfterChoice(e.longTermRedraw);
 }
 
@@ -227,11 +226,18 @@ void frmCalendarSmall::ChooseRecentItem(int row) {
   AppState& a = app();
   // Rows outside the entries (the bottom margin) choose nothing.
   if (row < 1 || row > int(pickers.recentItems.size())) return;
-  if (!view1::ApplyRecentItemChoice(a, pickers.recentItems[size_t(row - 1)].stored)) return;
+  const std::string& stored = pickers.recentItems[size_t(row - 1)].stored;
+  // A row that cannot be made current closes the popup (its pressed face
+  // with it), and the user is told why; the current item stays.
+  if (const auto refusal = view1::RecentItemRefusal(stored)) {
+    for (PB* b : {PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
+    platform::MsgBox(*refusal, platform::vbOKOnly, a.words.MessageTitles[1]);
+    return;
+  }
+  view1::ApplyRecentItemChoice(a, stored);
   a.items.ItemComboFlag = 0;
   CmboItem->SetForeColor(RGB(245, 245, 247));  // its shown entry no longer reads
-  ShowSpecific();
-  PaintItemClassPanel();
+  ShowCurrentItem();
   ListItems->SetListIndex(-1);
   PicRecentItems->SetVisible(false);
   PicPlanets->SetVisible(false);
@@ -321,7 +327,7 @@ void frmCalendarSmall::PicRecentItems_MouseMove(int, int, float, float Y) {
   if (!lit) return;
   AppState& a = app();
   if (a.prefs.ViewMode == 1)
-    for (PB* b : {PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    MenuPanelsOff();
   if (a.prefs.ViewMode == 2) {
     if (a.centre.CentrePanelOpen == 0 && a.centre.VertListOn == 0) showFullSizeMenus(*this);
     PicEmptyBox1->SetVisible(false);
@@ -380,7 +386,7 @@ void frmCalendarSmall::LstEditRecentItems_MouseUp(int Button, int, float, float)
   if (!view1::RecentItemsEditorRelease(app(), *LstEditRecentItems, pickers.editorDrag, Button,
                                        pickers.itemsEditorOpened))
     return;
-  ShowSpecific();
+  ShowCurrentItem();
   RebuildAfterChoice(app().prefs.ViewMode > 0);
 }
 
@@ -429,7 +435,6 @@ void frmCalendarSmall::ListItems_MouseUp(int Button, int, float X, float Y) {
   if (i + 1 >= int(ListItemsCodes.size())) return;
   PicTip(1).SetVisible(false);
   ApplyItem(ListItems->List(i), i, ListItemsCodes[size_t(i + 1)], view1::ItemSource::ListItems);
-  PaintItemClassPanel();
 }
 
 void frmCalendarSmall::CmboItem_Click() {
@@ -664,16 +669,18 @@ void frmCalendarSmall::SearchItemOK() {
   const view1::SearchOkResult r = view1::SearchItemOk(a, pickers.search, CmboSearchItem->Text());
   if (!r.applied) return;
   PicSearchBox->SetVisible(false);
+  SearchButtonsAfterBox();
   // The item controls hold the current list again, as the search left it.
   lblItemBaseHead->SetCaption(a.items.CurrentItemList);
   FillItemLists();
-  ShowSpecific();
+  ShowCurrentItem();
   RebuildAfterChoice(r.effects.longTermRedraw);
 }
 
 void frmCalendarSmall::SearchItemCancel() {
   view1::SearchItemCancel(app(), pickers.search);
   PicSearchBox->SetVisible(false);
+  SearchButtonsAfterBox();
 }
 
 void frmCalendarSmall::SearchHistorySort() {
@@ -750,7 +757,7 @@ void frmCalendarSmall::OpenRecentNamesPopup() {
   PicImageListShow->SetVisible(true);
   PicImageListShow->raise();
   if (a.prefs.ViewMode == 1)
-    for (PB* b : {PicMenuBar, PicMenuBase, PicMenu4, PicMenu5, PicSearchBar}) b->SetVisible(false);
+    CalendarPanelMenusOff();
   if (a.prefs.ViewMode == 2 && c.CentrePanelOpen == 0 && c.VertListOn == 0) showFullSizeMenus(*this);
   if (c.VertListOn == 1) PicEmptyBox1->SetVisible(a.prefs.ViewMode == 2);
   if (c.CentrePanelOpen > 0 && c.VertListOn == 0) {

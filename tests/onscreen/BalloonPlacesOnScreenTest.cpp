@@ -26,7 +26,9 @@
 // wherever the way stays on the control and its balloon; a click, a tap
 // and a wheel on a balloon over another control act on that control, its
 // pressed face showing while the button is held; a left drag that starts
-// on a balloon over the background moves the balloon.
+// on a balloon over the background moves the balloon; the note a tick
+// brings, where the ticked balloon's place would take it past the window's
+// right edge, stands whole inside the window and ticks.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -257,6 +259,25 @@ enum class Way { Straight, AlongTheTopRow };
 // TipCheckCalSmall.qzv reads " 1 " at once. The note is ticked away before
 // (a tick brings no note over the controls after it).
 
+// The way from the row's control's centre to a point inside its balloon's
+// check box.
+void ToCheckBox(Session& s, const Window& w, const Row& r, Way way) {
+  const QPoint centre = r.control.center();
+  const QPoint check = r.tip->checkOnScreen() + QPoint(6, 6);
+  if (way == Way::Straight) {
+    for (int i = 1; i <= 12; ++i) {
+      const QPoint p = centre + (check - centre) * i / 12;
+      s.moveTo(w, p.x(), p.y(), 1);
+      s.settle(30ms);
+    }
+  } else {
+    const QPoint top(centre.x(), r.control.top());
+    StepsTo(s, w, centre, top);
+    StepsTo(s, w, top, {check.x(), top.y()});
+    StepsTo(s, w, {check.x(), top.y()}, check);
+  }
+}
+
 void TickEach(const Table& t, Way way) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
@@ -276,19 +297,7 @@ void TickEach(const Table& t, Way way) {
       ADD_FAILURE() << r.name << ": its balloon did not show";
       continue;
     }
-    const QPoint check = r.tip->checkOnScreen() + QPoint(6, 6);
-    if (way == Way::Straight) {
-      for (int i = 1; i <= 12; ++i) {
-        const QPoint p = centre + (check - centre) * i / 12;
-        s.moveTo(w, p.x(), p.y(), 1);
-        s.settle(30ms);
-      }
-    } else {
-      const QPoint top(centre.x(), r.control.top());
-      StepsTo(s, w, centre, top);
-      StepsTo(s, w, top, {check.x(), top.y()});
-      StepsTo(s, w, {check.x(), top.y()}, check);
-    }
+    ToCheckBox(s, w, r, way);
     ASSERT_TRUE(s.settle());
     const std::string shot = std::string("balloons_tick_") + t.name + "_" + r.name + (way == Way::Straight ? "" : "_along");
     SCOPED_TRACE(shot);
@@ -302,6 +311,7 @@ void TickEach(const Table& t, Way way) {
     s.press();
     s.release();
     const bool ticked = s.waitUntil([&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), r.tip->number + 1) == " 1 "; }, 5s);
+    const QPoint check = r.tip->checkOnScreen() + QPoint(6, 6);
     EXPECT_TRUE(ticked) << "the click at " << check.x() << "," << check.y() << " did not tick " << r.tip->name;
     ASSERT_TRUE(s.settle(600ms));
   }
@@ -496,6 +506,49 @@ TEST(BalloonTicksOnScreen, View1Main) {
 TEST(BalloonTicksOnScreen, View1Full) {
   for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View1Full(), way);
 }
+// The note a tick brings stands at the ticked balloon's place, but where
+// that would take it past the window's right edge: the agenda's and the
+// size button's balloons of the Main and Enhanced sizes (433 pixels wide),
+// whose note (338 wide) then stands at left 95, the window's edge its own.
+// Each balloon shown by a rest on its button and ticked by the way along the
+// button's top row; its note then stands whole inside the window, and a
+// click on its check box ticks the note (flag 40).
+TEST(BalloonTicksOnScreen, TheNoteOfATickStandsWholeInsideTheWindow) {
+  const Tip kNote{"TipNote", {}, {338, 74}, {290, 39}, 40};
+  for (const Table& t : {View1Main(), View1Enhanced()})
+    for (const char* control : {"PicAgenda", "PicM2"}) {
+      const auto r = std::find_if(t.rows.begin(), t.rows.end(), [&](const Row& x) { return x.name == std::string(control); });
+      ASSERT_NE(r, t.rows.end());
+      SCOPED_TRACE(std::string(t.name) + ", " + control);
+      Session s;
+      if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+      const auto started = StartWindow(s, t.start);
+      ASSERT_TRUE(started) << "the window never came";
+      const Window w = *started;
+      FromHome(s, w, t, *r, r->control.center());
+      ASSERT_EQ(ShownTip(s.grab(w), {r->tip}), r->tip) << "its balloon did not show";
+      ToCheckBox(s, w, *r, Way::AlongTheTopRow);
+      ASSERT_TRUE(s.settle());
+      ASSERT_EQ(ShownTip(s.grab(w), {r->tip}), r->tip) << "its balloon went on the way to its check box";
+      s.press();
+      s.release();
+      ASSERT_TRUE(s.waitUntil(
+          [&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), r->tip->number + 1) == " 1 "; }, 5s))
+          << "the balloon was not ticked";
+      // The note, in the ticked balloon's box, at its top and moved left.
+      const Tip note{"TipNote", {w.width - kNote.size.width(), r->tip->place.y()}, kNote.size, kNote.check, 40};
+      std::optional<QPoint> seen;
+      const bool shown = s.waitUntil([&] { return ShownTip(s.grab(w), {&note}, &seen) == &note; }, 10s);
+      s.screenshot(w, std::string("balloons_note_") + t.name + "_" + control);
+      ASSERT_TRUE(shown) << "the note's check box stands at " << Where(seen);
+      StepsTo(s, w, r->tip->checkOnScreen() + QPoint(6, 6), note.checkOnScreen() + QPoint(6, 6));
+      s.press();
+      s.release();
+      EXPECT_TRUE(s.waitUntil([&] { return LineOf(s.readFile("TipCheckCalSmall.qzv"), 41) == " 1 "; }, 5s))
+          << "the note's check box did not tick it";
+    }
+}
+
 TEST(BalloonTicksOnScreen, View2Basic) {
   for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Basic(), way);
 }

@@ -2,12 +2,16 @@
 // item read back after a restart, the item list and the search box of the
 // Full size, and the agenda with a damaged note, a note that cannot be
 // saved, a note typed and pasted past its limit and the day its month
-// arrows come back to.
+// arrows come back to; the Full size's item-class panel after each way an
+// item becomes current.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 
@@ -84,6 +88,17 @@ size_t mostBoxesDuring(const Session& s, const Window& view1, std::chrono::milli
     std::this_thread::sleep_for(20ms);
   }
   return most;
+}
+
+// Row `row` (from 1) of the recent-items popup chosen: the item label
+// hovered, the pointer brought onto the row, and the row clicked.
+void chooseRecentItem(Session& s, const Window& view1, int row) {
+  s.moveTo(view1, kItemLabelX, kItemLabelY);
+  s.settle();
+  const int rowY = kRecentItemsTop + 16 * (row - 1) + 8;
+  s.moveTo(view1, kRecentItemsLeft + 60, rowY, 4);
+  s.settle();
+  s.click(view1, kRecentItemsLeft + 60, rowY);
 }
 
 // JYX started and brought to the Full size.
@@ -322,6 +337,83 @@ TEST(View1ChoicesOnScreen, SearchOkReloadsTheItemListAndKeepsItsTerm) {
   s.click(*view1, kSearchOkX, kSearchOkY);
   ASSERT_TRUE(s.settle(300ms, 60s));
   EXPECT_EQ(s.readFile("ActiveSelectItem.qzv").substr(2), " Abstract\r\n");
+}
+
+// The Full size's item-class panel (its band in the colour of the current
+// item's category under the list's name, and " Current Item Class:  " with
+// the category's name) after each way an item becomes current: Return in
+// the search box, a choice in the Items Database list (the item label
+// clicked), and a choice in the Main size before the size is changed to the
+// Full one. Each time it is the panel that the choice of an item of that
+// category in the recent-items popup paints.
+TEST(View1ChoicesOnScreen, TheItemClassPanelShowsTheCurrentItemsClass) {
+  const QRect kItemClassPanel(413, 40, 345, 41);
+  constexpr int kItemsDbSecondRowY = kRecentItemsTop + 16 + 8;  // "Business" (07) of Popular Items
+  const struct Case {
+    const char* way;
+    bool full;  // started in the Full size, else in the Main size
+    // Makes another item current; returns view 1 as it then stands.
+    std::function<std::optional<Window>(Session&, const Window&)> choose;
+  } cases[] = {
+      {"search_return", true,
+       [](Session& s, const Window& view1) -> std::optional<Window> {
+         ClickSearch(s, view1);
+         s.settle();
+         s.typeText("ab");
+         s.key("Return");
+         return view1;
+       }},
+      {"items_database", true,
+       [](Session& s, const Window& view1) -> std::optional<Window> {
+         ByWayOf(s, view1, kItemLabelX, 26, kItemLabelX, kItemLabelY);
+         s.click(view1, kItemLabelX, kItemLabelY);
+         s.settle();
+         s.moveTo(view1, kRecentItemsLeft + 60, kItemsDbSecondRowY, 2);
+         s.settle();
+         s.click(view1, kRecentItemsLeft + 60, kItemsDbSecondRowY);
+         return view1;
+       }},
+      {"size_change", false,
+       [](Session& s, const Window& view1) -> std::optional<Window> {
+         BringMenus(s, view1);
+         const std::string item = s.readFile("ActiveSelectItem.qzv");
+         chooseRecentItem(s, view1, 7);  // "07 Work"
+         if (!s.waitUntil([&] { return s.readFile("ActiveSelectItem.qzv") != item; }, 60s)) return std::nullopt;
+         s.settle();
+         return ToFullSize(s, view1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    auto view1 = c.full ? startFullSize(s) : StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    const std::string item = s.readFile("ActiveSelectItem.qzv");
+    view1 = c.choose(s, *view1);
+    ASSERT_TRUE(view1) << "the choice did not come through";
+    ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveSelectItem.qzv") != item; }, 60s)) << "no item was chosen";
+    ASSERT_TRUE(s.settle(300ms, 60s));
+    const int category = std::stoi(LineOf(s.readFile("ActiveEventNumber.qzv"), 1));
+    ASSERT_NE(category, 3) << "the item chosen is of the first item's category: the case proves nothing";
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage shown = s.screenshot(*view1, std::string("view1_onscreen_item_class_after_") + c.way);
+
+    // The recent-items popup's first row of that category chosen.
+    const std::string recent = s.readFile("RecentItems.qzv");
+    int row = 0;
+    for (int n = 1; row == 0 && !LineOf(recent, n).empty(); ++n)
+      if (std::stoi(LineOf(recent, n).substr(0, 2)) == category) row = n;
+    ASSERT_GT(row, 0) << "no recent item of category " << category;
+    chooseRecentItem(s, *view1, row);
+    ASSERT_TRUE(s.settle(300ms, 60s));
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage painted = s.screenshot(*view1, std::string("view1_onscreen_item_class_recent_") + c.way);
+    EXPECT_TRUE(shown.copy(kItemClassPanel) == painted.copy(kItemClassPanel))
+        << "the item-class panel does not show category " << category;
+  }
 }
 
 }  // namespace

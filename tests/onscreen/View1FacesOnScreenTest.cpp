@@ -2,10 +2,13 @@
 // that presses, releases and hovers leave (File in the overviews, the text
 // panel's and the agenda's arrows, the quad navigator's arrows), the agenda
 // day strip's bottom bar, the tip balloons over the popups their hover
-// opens, and the one F1 box of the person picture window.
+// opens, the one F1 box of the person picture window, and Search after the
+// search box it opened closed by Return.
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "onscreen/OnScreenSteps.h"
@@ -79,6 +82,47 @@ TEST(View1FacesOnScreen, FileNeitherLightsNorPressesInTheOverviews) {
     const auto exportWindow =
         s.waitForWindowWhere([&](const Window& w) { return w.id != view1Id && w.width > 600; }, 60s);
     EXPECT_TRUE(exportWindow) << "File's release opened no export window";
+  }
+}
+
+// Search of the Full size's mode buttons opens the search box over it;
+// "ab" typed and Return close the box with "Abstract" chosen. Search then
+// shows the pointer's place: lit with the pointer left on it, normal (as
+// Quad beside it) with the pointer moved into the box, between its lists,
+// before Return.
+TEST(View1FacesOnScreen, SearchShowsThePointersPlaceAfterItsBoxClosesByReturn) {
+  // A pixel of Search's face below its caption, and the same pixel of Quad's
+  // (the mode buttons stand at x 41 and 162, 22 high from y 529).
+  constexpr int kSearchX = 217, kSearchFaceX = 166, kQuadFaceX = 45, kFaceY = 548;
+  struct Case {
+    const char* pointer;
+    std::optional<QPoint> movedTo;  // where the pointer goes before Return
+    bool lit;
+  };
+  for (const Case c : {Case{"on_search", std::nullopt, true}, Case{"in_the_box", QPoint(216, 460), false}}) {
+    SCOPED_TRACE(c.pointer);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view1 = View1FullAt(s, kSearchX, kFullModeY);
+    ASSERT_TRUE(view1);
+    const std::string item = s.readFile("ActiveSelectItem.qzv");
+    s.click(*view1, kSearchX, kFullModeY);
+    ASSERT_TRUE(s.settle());
+    if (c.movedTo) {
+      s.moveTo(*view1, c.movedTo->x(), c.movedTo->y(), 4);
+      ASSERT_TRUE(s.settle());
+    }
+    s.typeText("ab");
+    s.key("Return");
+    ASSERT_TRUE(s.waitUntil([&] { return s.readFile("ActiveSelectItem.qzv") != item; }, 60s)) << "nothing was chosen";
+    ASSERT_TRUE(s.settle(300ms, 60s));
+    const QImage shot = s.screenshot(*view1, std::string("view1_faces_search_after_return_") + c.pointer);
+    const Rgb face = PixelOf(shot, kSearchFaceX, kFaceY);
+    EXPECT_NE(face, kPressed) << "Search keeps its pressed face";
+    if (c.lit)
+      EXPECT_EQ(face, kLit);
+    else
+      EXPECT_EQ(face, PixelOf(shot, kQuadFaceX, kFaceY)) << "Search is not in its normal face";
   }
 }
 

@@ -10,7 +10,10 @@
 // click however the pointer came, from the window or from outside it (with
 // the list's name and the combo's balloon), one closed combo seen under its
 // face at rest, and the recent-names popup over the day list however the
-// pointer comes up to the label from the list, after every way back to it.
+// pointer comes up to the label from the list, after every way back to it;
+// a day's text or agenda left open over the list or the grid showing the
+// person picked in the names list window, and a recent item that cannot be
+// made current told once.
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -77,6 +80,15 @@ void hoverNameLabel(Session& s, const Window& view1) {
 bool namesPopupShown(const Session& s, const Window& view1) {
   return s.pixel(view1, kNamesPopupLeft, kPopupTop + 8) == kBlack &&
          s.pixel(view1, kNamesPopupLeft + 160, kClearOfHintY) == kPopupBack;
+}
+
+// JYX started from the first start's files with the F1 box off (and
+// whatever `more` writes over them): its Main view 1.
+std::optional<Window> StartWithoutF1Box(Session& s, const std::function<void()>& more = {}) {
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0\r\n");
+  if (more) more();
+  return StartMainView1(s);
 }
 
 // The day list opened from its icon in the date bar, the menu panels
@@ -161,6 +173,26 @@ void anotherPersonOverTheList(Session& s, const std::function<void()>& pick) {
   ASSERT_TRUE(s.settle());
 }
 
+// The names list window opened over the day list as a user opens it: the
+// recent-names popup from the list, its side-window button, and the window
+// that comes beside view 1.
+std::optional<Window> openNamesListWindow(Session& s, const Window& view1) {
+  s.moveTo(view1, 115, 200);
+  EXPECT_TRUE(s.settle());
+  s.moveTo(view1, 115, 71);
+  EXPECT_TRUE(s.settle());
+  EXPECT_TRUE(namesPopupShown(s, view1)) << "no recent names over the day list";
+  s.moveTo(view1, 71, 51);
+  EXPECT_TRUE(s.settle());
+  const auto before = s.mappedIds();
+  s.click(view1, 71, 51);
+  auto namesList = s.waitForNewWindow(
+      before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+  EXPECT_TRUE(namesList) << "no names list window";
+  EXPECT_TRUE(s.settle());
+  return namesList;
+}
+
 // An entry (from 0) of the names database picked: the person label (at
 // `labelX`) reached from the background above the heading and clicked, the
 // pointer brought onto the entry in one motion, and the entry clicked.
@@ -204,9 +236,7 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
   constexpr int kLabelX = 115, kLabelY = 71;   // the person label, straight above it
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolder(s);
-  s.writeFile("F1tipRun.qzv", "0\r\n");  // the F1 box off
-  auto view1 = StartMainView1(s);
+  auto view1 = StartWithoutF1Box(s);
   ASSERT_TRUE(view1) << "view 1 never appeared";
   ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
   std::optional<Window> namesList;  // the names list window, once opened
@@ -223,19 +253,8 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
       // a person in the names list window, and back into view 1.
       {"names_list_window",
        [&] {
-         s.moveTo(*view1, 115, 200);
-         ASSERT_TRUE(s.settle());
-         s.moveTo(*view1, 115, 71);
-         ASSERT_TRUE(s.settle());
-         ASSERT_TRUE(namesPopupShown(s, *view1)) << "no recent names over the day list";
-         s.moveTo(*view1, 71, 51);
-         ASSERT_TRUE(s.settle());
-         const auto before = s.mappedIds();
-         s.click(*view1, 71, 51);
-         namesList = s.waitForNewWindow(
-             before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+         namesList = openNamesListWindow(s, *view1);
          ASSERT_TRUE(namesList) << "no names list window";
-         ASSERT_TRUE(s.settle());
          anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kNamesListRowY); });  // its first row
          s.moveTo(*view1, 200, 250, 1);
          ASSERT_TRUE(s.settle());
@@ -337,9 +356,74 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
   popupOverTheList("comparison_ended");
 }
 
-// A person chosen in the recent-names popup (row 3 of the shipped recent
-// names) as a user comes to it from the day grid: the popup closes with the
-// side-window button above the name box, and with the pointer parked off
+// A day's text (left button) or its agenda (right button), opened from the
+// day list or from the month grid, left open while another person is
+// picked in the names list window: the panel shows the new person's day as
+// the same panel opened afresh for her shows it: the text's heading band,
+// sentence and bars; the agenda's heading band, rows and day strip (not its
+// note box, whose caret blinks). Marianne Holloway, the first start's
+// person, has a green 1 August 2007, Sofia Marenko (the sixth row of the
+// names list window in either name order) a neutral one.
+TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow) {
+  constexpr int kSofiaRowY = kNamesListRowY + 15 * 5;
+  constexpr QPoint kGridDayOne{216, 149};  // 1 August 2007 in the month grid
+  const QRect kCentre(41, 102, 351, 248);   // the text and agenda panels
+  const std::vector<QRect> kText{kCentre};
+  const std::vector<QRect> kAgenda{QRect(41, 102, 351, 38), QRect(41, 102 + 172, 351, 77)};
+  const struct Case {
+    const char* panel;
+    int button;
+    bool fromList;  // opened from the day list, else from the month grid
+    const std::vector<QRect>& compared;
+  } cases[] = {
+      {"text_over_list", 1, true, kText},
+      {"agenda_over_list", 3, true, kAgenda},
+      {"text_over_grid", 1, false, kText},
+      {"agenda_over_grid", 3, false, kAgenda},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    auto view1 = StartWithoutF1Box(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    if (c.fromList) ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
+    const std::optional<Window> namesList = openNamesListWindow(s, *view1);
+    ASSERT_TRUE(namesList) << "no names list window";
+    const QPoint day = c.fromList ? QPoint(kDayOneX, kDayOneY) : kGridDayOne;
+    auto openPanel = [&] {
+      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, day.x(), day.y());
+      const QImage under = s.grab(*view1).copy(kCentre);
+      s.click(*view1, day.x(), day.y(), c.button);
+      ASSERT_TRUE(s.settle());
+      ParkPointer(s);
+      ASSERT_TRUE(s.settle());
+      ASSERT_FALSE(s.grab(*view1).copy(kCentre) == under) << "the panel did not open";
+    };
+    auto panel = [&](const QImage& shot) {
+      std::vector<QImage> parts;
+      for (const QRect& r : c.compared) parts.push_back(shot.copy(r));
+      return parts;
+    };
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+    const auto marianne = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_marianne"));
+    ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kSofiaRowY); }));
+    ASSERT_EQ(LineOf(s.readFile("ActiveData.qzv"), 1), "Sofia Marenko");
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const auto afterPick =
+        panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_after_names_list_pick"));
+    // The panel closed and opened again for her.
+    s.click(*view1, kExitX, kExitY);
+    ASSERT_TRUE(s.settle());
+    if (c.fromList) ASSERT_EQ(s.pixel(*view1, kThumbX, kThumbY), kThumb) << "the day list did not come back";
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+    const auto sofia = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_sofia"));
+    ASSERT_TRUE(marianne != sofia) << "the two persons' days look alike: the case proves nothing";
+    EXPECT_TRUE(afterPick == sofia) << "the " << c.panel << " shows another person's day";
+  }
+}
+
 // the window the heading shows again where the button stood.
 TEST(View1PopupsOnScreen, APopupChoiceTakesTheSideWindowButtonAway) {
   Session s;
@@ -849,6 +933,23 @@ TEST(View1PopupsOnScreen, TheCombosNoteNeverTakesTheClickOfTheButtonUnderIt) {
   EXPECT_TRUE(s.waitForNewWindow(before, 800, 539, 60s)) << "the click on Basic opened no view 2";
 }
 
+// A refusal told once: one box titled "Note:" comes (shot as `shot`), no
+// second beside it, Return closes it, and none follows with the pointer
+// parked.
+void toldOnce(Session& s, const std::string& shot) {
+  const auto told = s.waitForWindow("Note:", 60s);
+  ASSERT_TRUE(told) << "no box told the refusal";
+  s.screenshot(*told, shot);
+  size_t most = 0;
+  for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
+  EXPECT_EQ(most, 1u);
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
+  ParkPointer(s);
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+}
+
 // A recent name that cannot be made current, clicked in the popup: a name
 // no record bears, and one whose record was edited by hand into birth data
 // no chart can be computed from; and a name without a record that the name
@@ -897,20 +998,39 @@ TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
       ASSERT_TRUE(s.settle());
       s.click(*view1, kNamesPopupLeft + 60, kPopupTop + 8);
     }
-    const auto told = s.waitForWindow("Note:", 60s);
-    ASSERT_TRUE(told) << "no box told the pick refused";
-    s.screenshot(*told, std::string("view1_onscreen_recent_name_refused_box_") + c.what);
-    size_t most = 0;
-    for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
-    EXPECT_EQ(most, 1u);
-    s.key("Return");
-    ASSERT_TRUE(s.waitForWindowGone("Note:", 60s)) << "the box did not take Return";
-    ParkPointer(s);
-    ASSERT_TRUE(s.settle());
-    EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a second box followed the first";
+    ASSERT_NO_FATAL_FAILURE(toldOnce(s, std::string("view1_onscreen_recent_name_refused_box_") + c.what));
     s.screenshot(*view1, std::string("view1_onscreen_recent_name_refused_") + c.what);
     EXPECT_TRUE(s.grab(*view1).copy(45, 63, 140, 14) == label) << "the person label changed";
     EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  }
+}
+
+// A recent item whose stored line names a category out of 01..10, chosen
+// in the recent-items popup (its first row): one box says why, Return closes
+// it, the popup has gone with the row's pressed face, and the current item
+// stays (ActiveSelectItem.qzv byte for byte as it was).
+TEST(View1PopupsOnScreen, ARecentItemThatCannotBeMadeCurrentIsToldOnce) {
+  constexpr Rgb kPressedRow{90, 250, 200};
+  for (const std::string line : {"99 Weird thing", "00 Odd thing"}) {
+    SCOPED_TRACE(line);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    auto view1 = StartWithoutF1Box(
+        s, [&] { s.writeFile("RecentItems.qzv", line + "\r\n" + s.readFile("RecentItems.qzv")); });
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    const std::string current = s.readFile("ActiveSelectItem.qzv");
+    ByWayOf(s, *view1, kItemLabelX, 26, kItemLabelX, kItemLabelY);
+    const int rowX = kItemsPopupLeft + 60, rowY = kPopupTop + 8;
+    s.moveTo(*view1, rowX, rowY, 2);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_popup_") + line.substr(0, 2));
+    s.click(*view1, rowX, rowY);
+    ASSERT_NO_FATAL_FAILURE(toldOnce(s, "view1_onscreen_recent_item_refused_box_" + line.substr(0, 2)));
+    const QImage after = s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_") + line.substr(0, 2));
+    for (const int x : {rowX, kItemsPopupLeft + 150})
+      EXPECT_NE(PixelOf(after, x, rowY), kPressedRow) << "the refused row stays pressed at x " << x;
+    EXPECT_NE(PixelOf(after, kItemsPopupLeft + 150, rowY), kPopupBack) << "the popup stayed open";
+    EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), current);
   }
 }
 

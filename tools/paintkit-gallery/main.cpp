@@ -385,13 +385,10 @@ void buttons(AppState& app, const QString& out) {
     thumb.SetBackColor(RgbColor(220, 220, 220));
     Scroll3Dup(thumb);
     sheet.add("Scroll3Dup", thumb.Image());
-    platform::Canvas up(60, 30), dn(60, 30);
+    platform::Canvas up(60, 30);
     up.SetBackColor(RgbColor(220, 220, 220));
-    dn.SetBackColor(RgbColor(220, 220, 220));
     Border3Dup(up);
-    Border3Ddn(dn);
     sheet.add("Border3Dup", up.Image());
-    sheet.add("Border3Ddn", dn.Image());
   }
   save(sheet.render(), path(out, "buttons.png"));
 }

@@ -101,11 +101,22 @@ ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int posi
   return e;
 }
 
-bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine) {
+std::optional<std::string> RecentItemRefusal(std::string_view storedLine) {
   const std::string line = Trim(storedLine);
-  if (ItemNameOfLine(line).empty()) return false;
+  const std::string stays = "\r\nThe current item stays selected.";
+  const std::string name = ItemNameOfLine(line);
+  if (name.empty()) return "The recent item \"" + line + "\" names no item." + stays;
   const int category = ItemCategoryOfLine(line);
-  if (category < 1 || category > 10) return false;
+  if (category < 1 || category > 10)
+    return "The recent item " + name + " cannot be chosen: its category \"" + line.substr(0, 2) +
+           "\" is not one of 01 to 10." + stays;
+  return std::nullopt;
+}
+
+bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine) {
+  if (RecentItemRefusal(storedLine)) return false;
+  const std::string line = Trim(storedLine);
+  const int category = ItemCategoryOfLine(line);
   ItemSelection& it = app.items;
   it.CurrentItemLine = line;
   it.CurrentItemName = ItemNameOfLine(line);

@@ -3,6 +3,7 @@
 // from its handlers and does the repainting and the rebuild they ask for.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,14 @@ struct ItemChoiceEffects {
 // ItemComboText as it was and always rebuilds.
 ItemChoiceEffects ApplyItemChoice(AppState& app, std::string_view text, int position, int category, ItemSource source);
 
+// Why the recent item stored as `storedLine` cannot be made current: its
+// line names no item, or its category (columns 1-2) is not one of 01 to 10.
+// No value: it can.
+std::optional<std::string> RecentItemRefusal(std::string_view storedLine);
 // The recent-items popup's choice of a row standing for `storedLine`: the
 // row's own line becomes the current item (no recent-items change, no
-// search-bar file). A blank line chooses nothing (false).
+// search-bar file). A line RecentItemRefusal refuses chooses nothing
+// (false).
 bool ApplyRecentItemChoice(AppState& app, std::string_view storedLine);
 
 // The recent-items editor's rewrite of RecentItems.qzv from its rows (after

@@ -47,19 +47,6 @@ TEST(Borders, RaisedBorderCorners) {
   EXPECT_EQ(px(c, 10, 10), px(grey(255)));  // the inside keeps the back colour (white)
 }
 
-TEST(Borders, SunkenBorderCorners) {
-  platform::Canvas c(30, 12);
-  Border3Ddn(c);
-  EXPECT_EQ(px(c, 0, 0), px(grey(70)));
-  EXPECT_EQ(px(c, 29, 0), px(grey(255)));
-  EXPECT_EQ(px(c, 29, 11), px(grey(255)));
-  EXPECT_EQ(px(c, 0, 11), px(grey(70)));
-  EXPECT_EQ(px(c, 1, 1), px(grey(150)));
-  EXPECT_EQ(px(c, 28, 1), px(grey(230)));
-  EXPECT_EQ(px(c, 28, 10), px(grey(230)));
-  EXPECT_EQ(px(c, 1, 10), px(grey(150)));
-}
-
 TEST(Borders, ScrollThumbFace) {
   platform::Canvas c(20, 20);
   c.SetBackColor(grey(220));

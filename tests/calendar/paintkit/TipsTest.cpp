@@ -100,6 +100,28 @@ TEST(TipTable, BackgroundPlaceRules) {
   EXPECT_FALSE(BackgroundTipPlace(anchor, 10, 74, 340, 500).has_value());
 }
 
+// A balloon stands whole inside its window: past the right or the bottom
+// edge it moves left or up just enough; elsewhere, a place partly above or
+// left of the window included, it keeps its place.
+TEST(TipTable, APlaceInsideTheWindow) {
+  struct Case {
+    TipPlace place;
+    int width, height;
+    TipPlace inside;
+  };
+  for (const Case c : {Case{{334, 165}, 338, 74, {334, 95}},  // the agenda's note in the Main size
+                       Case{{422, 175}, 338, 74, {422, 95}},  // the size button's in the Enhanced size
+                       Case{{53, 100}, 338, 74, {53, 95}},    // the day list's bars' note
+                       Case{{334, 95}, 338, 74, {334, 95}},   // just inside: unchanged
+                       Case{{560, 20}, 305, 74, {519, 20}},   // past the bottom: up
+                       Case{{-65, 5}, 340, 74, {-65, 5}},     // above the window: as it was
+                       Case{{10, 500}, 600, 40, {10, 0}}}) {  // wider than the window: at its left
+    const TipPlace got = TipPlaceInside(c.place, c.width, c.height, 433, 593);  // the Enhanced size
+    EXPECT_EQ(got.top, c.inside.top) << c.place.top << "," << c.place.left;
+    EXPECT_EQ(got.left, c.inside.left) << c.place.top << "," << c.place.left;
+  }
+}
+
 TEST(TipTable, SchemesRotateYellowTealBlueLilac) {
   EXPECT_EQ(NextTipScheme(0), 1);
   EXPECT_EQ(NextTipScheme(3), 4);
@@ -164,6 +186,22 @@ TEST(Tips, ShowTipPaintsPlacesAndRotatesAcrossWindows) {
   EXPECT_EQ(f.tips.View2.PicToolTip->Top(), 41);
   EXPECT_EQ(f.tips.View2.PicToolTip->Left(), 20);
   EXPECT_EQ(f.tips.View2.PicToolTip->Height(), 74);
+}
+
+// The note after the agenda's balloon of a window 433 pixels wide stands
+// at the balloon's top and ends at the window's right edge.
+TEST(Tips, ANoteStandsWholeInsideItsWindow) {
+  AppState app = makeApp();
+  TipFixture f(app);
+  f.tips.View1.Picture1->Move(0, 0, 433, 460);
+  app.prefs.ViewMode = 0;
+  ShowTip(app, f.tips, "PicAgenda");
+  platform::PictureBox& box = *f.tips.View1.PicToolTip;
+  EXPECT_EQ(box.Left(), 165);  // the balloon fits at its own place
+  ShowTip(app, f.tips, "TipNote");
+  EXPECT_EQ(box.Top(), 334);
+  EXPECT_EQ(box.Left(), 433 - 338);
+  EXPECT_EQ(box.Width(), 338);
 }
 
 // Every tip of the table at the stand-in font: each line keeps clear of the

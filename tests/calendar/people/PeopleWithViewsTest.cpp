@@ -298,7 +298,8 @@ TEST_F(PeopleWithViews, ThePickRedrawsView1sDayListFromItsFirstDay) {
   pickRow(" Theo Brandvold");
   EXPECT_EQ(v.lblName->Caption(), "Theo Brandvold");
   EXPECT_EQ(app->centre.VertListOn, 1);
-  EXPECT_EQ(app->centre.TextPanelOpen, 1);
+  // The list alone: no day's text is shown.
+  EXPECT_EQ(app->centre.TextPanelOpen, 0);
   EXPECT_EQ(app->centre.AgendaMode, 0);
   EXPECT_EQ(v.PicScrollBut->Top(), 22);
   EXPECT_EQ(v.PicCalVert2->Top(), -1);

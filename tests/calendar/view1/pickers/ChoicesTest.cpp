@@ -108,6 +108,35 @@ TEST(ItemChoice, RecentItemRowAppliesItsStoredLine) {
   EXPECT_EQ(f.app.items.CurrentItemName, "Real Estate");
 }
 
+// A stored line that names no item, or a category out of 01..10, is
+// refused with the reason, and chooses nothing; a sound one is not.
+TEST(ItemChoice, ARecentItemOutsideTheCategoriesIsRefusedWithItsReason) {
+  Fixture f;
+  const struct Case {
+    const char* line;
+    const char* reason;  // empty: taken
+  } cases[] = {
+      {"99 Weird thing", "The recent item Weird thing cannot be chosen: its category \"99\" is not one of 01 to 10."},
+      {"00 Odd thing", "The recent item Odd thing cannot be chosen: its category \"00\" is not one of 01 to 10."},
+      {"05", "The recent item \"05\" names no item."},
+      {"10 Research", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto refusal = RecentItemRefusal(c.line);
+    if (std::string(c.reason).empty()) {
+      EXPECT_FALSE(refusal);
+      EXPECT_TRUE(ApplyRecentItemChoice(f.app, c.line));
+      continue;
+    }
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, std::string(c.reason) + "\r\nThe current item stays selected.");
+    const std::string before = f.app.items.CurrentItemLine;
+    EXPECT_FALSE(ApplyRecentItemChoice(f.app, c.line));
+    EXPECT_EQ(f.app.items.CurrentItemLine, before);
+  }
+}
+
 TEST(ItemSearch, OkAppliesAnExactEntryAndKeepsTheListState) {
   Fixture f;
   f.app.items.ItemListPosition = 7;
