@@ -150,9 +150,11 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   ASSERT_NE(at, std::string::npos);
   const size_t end = records.find("---------------------\r\n", at) + 23;
   const std::string namesLess = std::string(names).replace(names.find("Theo Brandvold\r\n"), 16, "");
-  s.writeFile(".BirthData.qzv.Ab12Cd", std::string(records).erase(at, end - at));
-  s.writeFile(".Names.qzv.Ef34Gh", namesLess);
-  s.writeFile(".PersonSave.qzv", "BirthData.qzv\t.BirthData.qzv.Ab12Cd\r\n");  // "Names.qzv ..." and the end cut off
+  const std::string birthScratch = platform::ScratchStemOf("BirthData.qzv") + "Ab12Cd",
+                    namesScratch = platform::ScratchStemOf("Names.qzv") + "Ef34Gh";
+  s.writeFile(birthScratch, std::string(records).erase(at, end - at));
+  s.writeFile(namesScratch, namesLess);
+  s.writeFile(".PersonSave.qzv", "BirthData.qzv\t" + birthScratch + "\r\n");  // "Names.qzv ..." and the end cut off
   // Laid by hand, without the old contents a save keeps beside its files:
   // which way the save went cannot be told.
   std::string words;
@@ -164,7 +166,7 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
       << words;
   EXPECT_EQ(s.readFile("BirthData.qzv"), records);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
-  for (const char* gone : {".PersonSave.qzv", ".BirthData.qzv.Ab12Cd", ".Names.qzv.Ef34Gh"})
+  for (const std::string& gone : {std::string(".PersonSave.qzv"), birthScratch, namesScratch})
     EXPECT_FALSE(s.fileExists(gone)) << gone;
   s.screenshot(*view1, "onscreen_says_once_view1_after_cut_journal");
 }
