@@ -502,7 +502,8 @@ std::string causeText(SaveCause cause, bool one, const platform::fs::path& place
   switch (cause) {
     case SaveCause::DiskFull: return "the disk is full";
     case SaveCause::NameTooLong:
-      return one ? "its name is too long for the file system" : "their names are too long for the file system";
+      return one ? "its path holds a name too long for the file system"
+                 : "their paths hold a name too long for the file system";
     case SaveCause::ReadOnly:
       if (userFolder) return "the folder or the file is read-only";
       if (place.empty() || place == platform::ProgramFolder()) return "the program folder or the file is read-only";

@@ -323,3 +323,80 @@ TEST(WritersOnScreen, TheJpegTakesItsPlaceWholeAndNeverByWayOfALink) {
   EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
   ExpectScratchPlaceStands(s, PlaceKind::Socket);
 }
+
+// The JPEG saved where the user names it, by the name's own bytes: a name
+// with accents typed in the file dialog (é on the keyboard) is the file's
+// name on disk in UTF-8, as the file dialog and every other program show
+// it; a folder with accents in its name (made in UTF-8) takes the JPEG; a
+// name of 250 bytes is written; a path with a name longer than the file
+// system takes (a folder's: the file dialog refuses a file's own) is said
+// as such in a box that shows the whole path, broken over its lines, and
+// nothing is written. No scratch file is left in the folder.
+TEST(WritersOnScreen, TheJpegGoesWhereTheNamesBytesSayAndEveryNameAFolderTakes) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder chosen;
+  const std::string summerUtf8 = "\xC3\xA9t\xC3\xA9", summerTyped = "\xE9t\xE9";  // été
+  ASSERT_TRUE(fs::create_directory(chosen.file("Photos-" + summerUtf8)));
+  const std::string longName = std::string(246, 'a') + ".jpg", tooLong = std::string(256, 'b') + "/cal.jpg";
+  const struct {
+    const char* what;
+    std::string typed;  // after the chosen folder, as the keys type it (Windows-1252)
+    std::string onDisk;  // the file's path below the chosen folder, empty: none is written
+  } rows[] = {
+      {"an accented file name", "ete-" + summerTyped + ".jpg", "ete-" + summerUtf8 + ".jpg"},
+      {"a folder with accents", "Photos-" + summerTyped + "/cal.jpg", "Photos-" + summerUtf8 + "/cal.jpg"},
+      {"a name of 250 bytes", longName, longName},
+      {"a name too long for the file system", tooLong, ""},
+  };
+
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_jpeg_names_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto beforeSave = s.mappedIds();
+    s.click(*exportWindow, 575, 331);  // Save
+    const auto fileDialog =
+        s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save As ..."; }, 60s);
+    ASSERT_TRUE(fileDialog && s.settle());
+    s.typeText(chosen.path().string() + "/" + row.typed);
+    const auto beforeReturn = s.mappedIds();
+    s.key("Return");
+    const auto jpegDialog = s.waitForNewWindow(
+        beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 60s);
+    ASSERT_TRUE(jpegDialog && s.settle());
+    const auto beforeOk = s.mappedIds();
+    s.click(*jpegDialog, 191, 126);  // OK
+    if (row.onDisk.empty()) {
+      const auto box = s.waitForNewWindow(beforeOk, [](const Window& w) { return w.title == kCaption; }, 60s);
+      ASSERT_TRUE(box && s.settle()) << "nothing said";
+      const QImage shot = s.screenshot(*box, "onscreen_writers_jpeg_name_too_long_box");
+      const std::string said = s.copyBoxText(30s);
+      const std::string path = chosen.path().string() + "/" + tooLong;
+      EXPECT_NE(said.find("The JPEG file could not be written (its path holds a name too long for the file "
+                          "system):\n\"" + path + "\""),
+                std::string::npos)
+          << said;
+      // The whole path is shown, broken over lines: a box grows up to the
+      // width the screen lets it have (1000 pixels at most) and a path
+      // that does not fit runs on past its edge, cut; one that fits leaves
+      // the box below that width.
+      const int widest = std::min(s.grabScreen().width() - 480, 1000);
+      EXPECT_LT(box->width, widest) << "the box stands at its widest: the path runs past its edge";
+      EXPECT_LE(box->x + box->width, s.grabScreen().width());
+      s.key("Return");
+      ASSERT_TRUE(s.waitForWindowGone(*box, 60s));
+    }
+    ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 60s));
+    ASSERT_TRUE(s.settle());
+    if (!row.onDisk.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chosen.file(row.onDisk)))) << "no file " << row.onDisk;
+      const auto jpeg = testsupport::DecodeJpeg(chosen.read(row.onDisk));
+      EXPECT_TRUE(jpeg.ok) << jpeg.error;
+    }
+  }
+  EXPECT_EQ(chosen.names(), (std::vector<std::string>{"Photos-" + summerUtf8, longName, "ete-" + summerUtf8 + ".jpg"}));
+  EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
+  EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.file("Photos-" + summerUtf8)).empty());
+}
