@@ -400,3 +400,67 @@ TEST(WritersOnScreen, TheJpegGoesWhereTheNamesBytesSayAndEveryNameAFolderTakes) 
   EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
   EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.file("Photos-" + summerUtf8)).empty());
 }
+
+// The print settings saved to a folder whose name has accents (UTF-8), the
+// path typed in the dialog with é on the keyboard: the file is there, the
+// record whole. Changed there (quality Draft, the picture 100 pixels down)
+// and opened again from the same path, then Close: the last settings hold
+// what was opened.
+TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder chosen;
+  const std::string folderUtf8 = "R\xC3\xA9glages-\xC3\xA9t\xC3\xA9", folderTyped = "R\xE9glages-\xE9t\xE9";
+  ASSERT_TRUE(fs::create_directory(chosen.file(folderUtf8)));
+  const fs::path saved = chosen.file(folderUtf8) / "print.ups";
+  const std::string typed = chosen.path().string() + "/" + folderTyped + "/print.ups";
+
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_settings_accents_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  const auto beforePrint = s.mappedIds();
+  s.click(*exportWindow, 580, 352);  // Print Output
+  const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
+  ASSERT_TRUE(printWindow && s.settle());
+
+  // Settings, then Save (y 368) or Open (y 389), the path typed, Return.
+  const auto throughSettings = [&](int y, const char* title) {
+    s.moveTo(*printWindow, 588, 347);
+    ASSERT_TRUE(s.settle());
+    s.click(*printWindow, 588, 347);  // Settings
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*printWindow, 588, y);
+    ASSERT_TRUE(s.settle());
+    const auto before = s.mappedIds();
+    s.click(*printWindow, 588, y);
+    const auto dialog = s.waitForNewWindow(before, [&](const Window& w) { return w.title == title; }, 60s);
+    ASSERT_TRUE(dialog && s.settle()) << title;
+    s.typeText(typed);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone(title, 60s));
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(s.windowsTitled(kCaption).empty()) << title << ": a box";
+  };
+  throughSettings(368, "Save Print Settings");
+  const std::vector<std::string> record = platform::LineReader(platform::ReadAllBytes(saved)).readAllLines();
+  ASSERT_EQ(record.size(), 13u) << "no settings saved in " << saved;
+  EXPECT_EQ(record[0], "Print-Settings-01.ups");
+
+  std::vector<std::string> changed = record;
+  changed[3] = " 100 ";  // the picture's top
+  changed[7] = " 1 ";    // Draft
+  platform::LineWriter out;
+  for (const std::string& line : changed) out.text(line);
+  ASSERT_TRUE(platform::WriteAllBytes(saved, out.bytes()));
+  throughSettings(389, "Open Print Settings");
+  s.screenshot(*printWindow, "onscreen_writers_settings_opened_from_accents");
+
+  const auto beforeClose = s.mappedIds();
+  s.moveTo(*printWindow, 588, 508);
+  s.click(*printWindow, 588, 508);  // Close
+  ASSERT_TRUE(s.waitForNewWindow(beforeClose, 667, 533, 60s)) << "no export window after Close";
+  const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
+  ASSERT_EQ(last.size(), 13u);
+  EXPECT_EQ(last[3], " 100 ");
+  EXPECT_EQ(last[7], " 1 ");
+}
