@@ -464,3 +464,108 @@ TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
   EXPECT_EQ(last[3], " 100 ");
   EXPECT_EQ(last[7], " 1 ");
 }
+
+namespace {
+// A print settings record of view 1 as a user's old file holds it (its
+// first line a name of its own), quality Low.
+std::string OldPrintRecord() {
+  return "my settings\r\n 1 \r\n 1 \r\n 44 \r\n 59 \r\n 284 \r\n 220 \r\n 2 \r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+}
+
+// Print Output from the export window, then Close: the export window again.
+// What Close said (the box's words) in `words`, empty when it said nothing.
+void PrintOutputAndClose(Session& s, std::optional<Window>& exportWindow, std::string* words) {
+  const auto beforePrint = s.mappedIds();
+  s.click(*exportWindow, 580, 352);  // Print Output
+  const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
+  ASSERT_TRUE(printWindow && s.settle());
+  const auto beforeClose = s.mappedIds();
+  s.moveTo(*printWindow, 588, 508);
+  s.click(*printWindow, 588, 508);  // Close
+  // The box, if one comes, before the export window shows again.
+  const auto next = s.waitForNewWindow(
+      beforeClose, [](const Window& w) { return w.title == "Save Problem:" || (w.width == 667 && w.height == 533); },
+      60s);
+  ASSERT_TRUE(next) << "nothing after Close";
+  words->clear();
+  if (next->title == "Save Problem:") {
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*next, "onscreen_writers_close_box");
+    *words = s.copyBoxText(30s);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone(*next, 60s));
+    exportWindow = s.waitForNewWindow(beforeClose, 667, 533, 60s);
+  } else {
+    exportWindow = next;
+  }
+  ASSERT_TRUE(exportWindow && s.settle()) << "no export window after Close";
+}
+}  // namespace
+
+// Last-Print-Settings.qzv made read-only by the user, in the program folder
+// and kept outside behind a link: one outcome for both. Print Output, Close:
+// nothing is said, the file holds the record Close wrote, and it is still
+// read-only (the link still a link).
+TEST(WritersOnScreen, AReadOnlyLastSettingsFileIsWrittenAndStaysReadOnlyInPlaceOrThroughALink) {
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "through a link" : "in place");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    OutsideFolder out;
+    const fs::path kept = linked ? out.file("Last-Print-Settings.qzv") : s.file("Last-Print-Settings.qzv");
+    ASSERT_TRUE(platform::WriteAllBytes(kept, OldPrintRecord()));
+    fs::permissions(kept, readOnly);
+    if (linked) fs::create_symlink(kept, s.file("Last-Print-Settings.qzv"));
+
+    auto exportWindow = StartToExportWindow(s, "onscreen_writers_read_only_settings_view1");
+    ASSERT_TRUE(exportWindow) << "no export window";
+    std::string words;
+    PrintOutputAndClose(s, exportWindow, &words);
+    EXPECT_EQ(words, "") << "Close said something";
+    EXPECT_EQ(platform::LineReader(platform::ReadAllBytes(kept)).readAllLines().front(), "Last-Print-Settings.qzv")
+        << "Close wrote no record";
+    EXPECT_EQ(fs::status(kept).permissions(), readOnly);
+    EXPECT_EQ(IsLink(s.file("Last-Print-Settings.qzv")), linked);
+    EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
+  }
+}
+
+// Last-Print-Settings.qzv kept in a folder outside that is read-only
+// (immutable, so that it holds for root too), behind a link. Print Output,
+// Close: one box names that folder, not the program folder, and the file
+// keeps what it held; a second Print Output and Close say nothing more.
+TEST(WritersOnScreen, ALinkIntoAReadOnlyFolderIsToldOnceWithThatFolder) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder out;
+  out.write("Last-Print-Settings.qzv", OldPrintRecord());
+  fs::create_symlink(out.file("Last-Print-Settings.qzv"), s.file("Last-Print-Settings.qzv"));
+  const std::string folder = out.path().string();
+  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "the folder's file system cannot make it immutable";
+  struct Writable {
+    std::string folder;
+    ~Writable() { [[maybe_unused]] int r = std::system(("chattr -i '" + folder + "'").c_str()); }
+  } writableAgain{folder};
+
+  auto exportWindow = StartToExportWindow(s, "onscreen_writers_read_only_folder_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time == 0 ? "the first Close" : "the second Close");
+    std::string words;
+    PrintOutputAndClose(s, exportWindow, &words);
+    if (time == 0) {
+      EXPECT_NE(words.find("The file Last-Print-Settings.qzv could not be saved (the folder " + folder +
+                           " or the file is read-only). It keeps what it held before."),
+                std::string::npos)
+          << words;
+    } else {
+      EXPECT_EQ(words, "") << "said again";
+    }
+  }
+  EXPECT_EQ(out.read("Last-Print-Settings.qzv"), OldPrintRecord());
+  EXPECT_TRUE(IsLink(s.file("Last-Print-Settings.qzv")));
+}
