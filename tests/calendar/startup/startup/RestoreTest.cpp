@@ -285,6 +285,34 @@ TEST(FirstRunMarker, AFolderInTheMarkersPlaceIsToldOnceAndTheRestoreDoesNotRun) 
   jyx::SetSaveFailureReporter({});
 }
 
+// A marker that is a link to nothing holds no marker, as no file does: the
+// restore runs (the shipped files are written), and the link, never
+// written through, is told once with what it is and left as it stands.
+// The next start finds no marker again and restores again.
+TEST(FirstRunMarker, AMarkerThatIsABrokenLinkCountsAsNoneAndTheRestoreRuns) {
+  ProgramFolder folder(false);
+  testsupport::OutsideFolder out;
+  std::filesystem::create_symlink(out.file("gone") / "InstallCheck.qzv", folder.file("InstallCheck.qzv"));
+  std::vector<std::string> told;
+  jyx::SetSaveFailureReporter(
+      [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    told.clear();
+    EXPECT_TRUE(jyx::firstRunPending());
+    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+    EXPECT_FALSE(folder.read("Names.qzv").empty());
+    EXPECT_EQ(folder.read("F1tipRun.qzv"), "1000000000\r\n");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              "The file InstallCheck.qzv could not be saved (a broken link of that name stands in its place). It is "
+              "left as it stands.");
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(folder.file("InstallCheck.qzv"))));
+    EXPECT_TRUE(out.names().empty());
+  }
+  jyx::SetSaveFailureReporter({});
+}
+
 // A pipe where a file of the first run goes (the handover file it makes
 // empty, the Tmp copy of a tidied person list): the restore never waits on
 // it, tells once which place a pipe holds, leaves the pipe and goes on to
