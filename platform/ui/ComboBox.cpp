@@ -97,8 +97,10 @@ void ComboBox::SetText(std::string_view text) {
   if (isEditable()) {
     // The list follows the text: the entry it names (exactly) becomes the
     // current row, none when it names none, so the arrow keys step from
-    // the name the field shows. No Click: nothing was chosen.
-    const int row = findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    // the name the field shows. No Click: nothing was chosen. A current
+    // row that shows the text already stays (two entries may show alike).
+    const bool rowShowsIt = currentIndex() >= 0 && itemText(currentIndex()) == t;
+    const int row = rowShowsIt ? currentIndex() : findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     const bool changed = lineEdit()->text() != t;
     if (row != currentIndex()) {
       quiet_ = true;

@@ -20,6 +20,7 @@
 #include "packs/PackFixtures.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
+#include "support/ImmutableFolder.h"
 #include "support/StoppedSave.h"
 
 namespace {
@@ -499,13 +500,8 @@ TEST(SaysOnceOnScreen, AReadOnlyProgramFolderIsSaidOnceAtTheStart) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   WriteRestoredFolder(s);
-  const std::string folder = s.folder().string();
-  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "the folder's file system cannot make it immutable";
-  struct Writable {
-    std::string folder;
-    ~Writable() { [[maybe_unused]] int r = std::system(("chattr -i '" + folder + "'").c_str()); }
-  } writableAgain{folder};
+  const testsupport::ImmutableFolder readOnly(s.folder());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
   const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_says_once_read_only_folder");
   ASSERT_TRUE(view1);
   EXPECT_TRUE(s.windowsTitled("Ephemeris Problem:").empty()) << "the packs' failure, said again";

@@ -20,6 +20,7 @@
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/LibjpegReference.h"
+#include "support/ImmutableFolder.h"
 #include "support/OnScreen.h"
 #include "support/OutsideFolder.h"
 #include "support/PlacesInTheWay.h"
@@ -544,12 +545,8 @@ TEST(WritersOnScreen, ALinkIntoAReadOnlyFolderIsToldOnceWithThatFolder) {
   out.write("Last-Print-Settings.qzv", OldPrintRecord());
   fs::create_symlink(out.file("Last-Print-Settings.qzv"), s.file("Last-Print-Settings.qzv"));
   const std::string folder = out.path().string();
-  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "the folder's file system cannot make it immutable";
-  struct Writable {
-    std::string folder;
-    ~Writable() { [[maybe_unused]] int r = std::system(("chattr -i '" + folder + "'").c_str()); }
-  } writableAgain{folder};
+  const testsupport::ImmutableFolder readOnly(out.path());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
 
   auto exportWindow = StartToExportWindow(s, "onscreen_writers_read_only_folder_view1");
   ASSERT_TRUE(exportWindow) << "no export window";

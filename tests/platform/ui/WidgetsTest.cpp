@@ -109,6 +109,11 @@ TEST(ComboBox, TheListFollowsTheTextSetAndTheArrowsStepFromIt) {
     EXPECT_EQ(combo->Text(), r.stepped);
     EXPECT_EQ(clicks, std::vector<std::string>{r.stepped});
   }
+  // Of two entries shown alike, the current one stays current.
+  combo->AddItem("Theo");
+  combo->SetListIndex(5);
+  combo->SetText("Theo");
+  EXPECT_EQ(combo->ListIndex(), 5);
   combo->SetText("Sof");
   EXPECT_EQ(combo->ListIndex(), -1);
   EXPECT_EQ(combo->Text(), "Sof");

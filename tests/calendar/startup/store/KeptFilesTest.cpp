@@ -6,7 +6,6 @@
 // copies replace a link in their place and never reach the file outside.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreView1.h"
+#include "support/ImmutableFolder.h"
 #include "platform/runtime/Files.h"
 #include "support/OutsideFolder.h"
 #include "support/TempProgramFolder.h"
@@ -88,6 +88,15 @@ const std::vector<KeptWrite>& keptWrites() {
 
 bool isLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
 
+// What the saves told the user, box by box.
+std::vector<std::string> toldDuring(const std::function<void()>& saves) {
+  std::vector<std::string> told;
+  SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
+  saves();
+  SetSaveFailureReporter({});
+  return told;
+}
+
 }  // namespace
 
 // Each file the user keeps, empty where no link stands and empty outside
@@ -113,11 +122,8 @@ TEST(KeptFiles, AUsersFileKeptElsewhereGetsTheSaveThroughItsLink) {
     out.write("kept.qzv", "");
     fs::permissions(out.file("kept.qzv"), fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(out.file("kept.qzv"), folder.file(w.file));
-    std::vector<std::string> told;
-    SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
     AppState app = sampleState();
-    w.write(app);
-    SetSaveFailureReporter({});
+    const std::vector<std::string> told = toldDuring([&] { w.write(app); });
     EXPECT_TRUE(told.empty()) << told.front();
     EXPECT_TRUE(isLink(folder.file(w.file)));
     EXPECT_EQ(fs::read_symlink(folder.file(w.file)), out.file("kept.qzv"));
@@ -192,11 +198,8 @@ TEST(KeptFiles, AFileTheUserMadeReadOnlyIsSavedAndStaysReadOnlyInPlaceOrThroughA
       ASSERT_TRUE(platform::WriteAllBytes(kept, ""));
       fs::permissions(kept, readOnly);
       if (linked) fs::create_symlink(kept, folder.file(w.file));
-      std::vector<std::string> told;
-      SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
       AppState app = sampleState();
-      w.write(app);
-      SetSaveFailureReporter({});
+      const std::vector<std::string> told = toldDuring([&] { w.write(app); });
       EXPECT_TRUE(told.empty()) << told.front();
       EXPECT_FALSE(platform::ReadAllBytes(kept).empty()) << "not saved";
       EXPECT_EQ(fs::status(kept).permissions(), readOnly);
@@ -217,20 +220,15 @@ TEST(KeptFiles, AReadOnlyFolderALinkLeadsToIsToldOnceByItsName) {
     fs::create_symlink(out.file(w.file), folder.file(w.file));
   }
   const std::string place = out.path().string();
-  if (std::system(("chattr +i '" + place + "' 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "the folder's file system cannot make it immutable";
-  struct Writable {
-    std::string folder;
-    ~Writable() { [[maybe_unused]] int r = std::system(("chattr -i '" + folder + "'").c_str()); }
-  } writableAgain{place};
-  std::vector<std::string> told;
-  SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
-  for (int time = 0; time < 2; ++time)
-    for (const KeptWrite& w : keptWrites()) {
-      AppState app = sampleState();
-      w.write(app);
-    }
-  SetSaveFailureReporter({});
+  const testsupport::ImmutableFolder readOnly(out.path());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
+  const std::vector<std::string> told = toldDuring([] {
+    for (int time = 0; time < 2; ++time)
+      for (const KeptWrite& w : keptWrites()) {
+        AppState app = sampleState();
+        w.write(app);
+      }
+  });
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told.front(), "The file " + std::string(keptWrites().front().file) + " could not be saved (the folder " +
                               place + " or the file is read-only). It keeps what it held before.");
