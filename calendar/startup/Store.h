@@ -95,8 +95,9 @@ std::string SaveCauseText(int systemError);
 // holds its old or its new content at every moment and no part of it is
 // ever left. A link in its place that leads to a file is written through,
 // as the links of the user's files in the program folder are: the link
-// stays, and the file it leads to gets the new content and keeps its
-// permissions. False, the place as it was and the cause kept for
+// stays, and the file it leads to gets the new content. The file keeps its
+// permissions, in place or behind a link: one the user made read-only
+// stays read-only. False, the place as it was and the cause kept for
 // platform::LastFileError, when it could not be written (a link that leads
 // to nothing, a folder, a pipe, a socket or a device in its place, a
 // read-only folder, a full disk).

@@ -53,9 +53,11 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines);
 // the agenda) that is a link to a file kept elsewhere is written through
 // it: the link stays and the file it leads to gets the save, whole; a link
 // that leads to nothing makes the save fail with the error that names it.
-// Every other file the store writes (the Tmp copies, the sorted copy of
-// the search history, the shipped tables) is the program's own and
-// replaces a link in its place.
+// Such a file keeps its mode at every save, in place or behind a link
+// alike, and a delete follows the same rule (deleteFile). Every other file
+// the store writes (the Tmp copies, the sorted copy of the search history,
+// the shipped tables) is the program's own and replaces a link in its
+// place. The one table of the files the user keeps decides both.
 platform::AtLink linksOf(std::string_view fileName);
 // The names of the files the user keeps in the program folder (the day
 // notes of the agenda aside).
