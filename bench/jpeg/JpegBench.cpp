@@ -128,7 +128,7 @@ int main() {
     const double a = threadMs();
     jpeg.SampleHDC(image.hDC(), image.Width(), image.Height(), 0, 0);
     const double b = threadMs();
-    jpeg.SaveFile(file.string());
+    jpeg.ReplaceFile(file.string());
     saveMs = threadMs() - b;
     sampleMs = b - a;
   });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/runtime/Files.h"
+
 namespace jyx {
 
 namespace {
@@ -185,7 +187,7 @@ SamplingFactors FactorsOfEntry(std::string_view entry) {
 std::string QualityCaption(int value) { return "Quality: " + std::to_string(value); }
 
 std::string FileLoadErrorText(std::string_view path) {
-  return "Can not load picture file\r\n\"" + std::string(path) + "\"";
+  return "Can not load picture file\r\n\"" + platform::PathShown(std::string(path)) + "\"";
 }
 
 }  // namespace jyx

@@ -132,7 +132,8 @@ inline constexpr std::string_view kJpegFilter = "JPEG Files [*.jpg; *.jpeg]|*.jp
 inline constexpr std::string_view kJpegDefaultExt = "*.jpg";
 inline constexpr std::string_view kFileOutputHeading = "          File Output";
 inline constexpr std::string_view kPrintOutputTip = "  Print Output Menu    ";
-// "Can not load picture file", a line break, the path in double quotes.
+// "Can not load picture file", a line break, the path in double quotes, in
+// the screen's code (the path by the file system's bytes).
 std::string FileLoadErrorText(std::string_view path);
 
 }  // namespace jyx

@@ -22,8 +22,8 @@ std::string SaveOutputPicture(AppState& app, platform::Form& owner, platform::Pi
   }
   const QImage readBack = platform::LoadPicture(bitmapPath);
   if (readBack.isNull()) {
-    platform::MsgBox(FileLoadErrorText(bitmapPath), platform::vbOKOnly + platform::vbExclamation,
-                     "File Load Error");
+    platform::MsgBoxShown(FileLoadErrorText(bitmapPath), platform::vbOKOnly + platform::vbExclamation,
+                          "File Load Error");
     return bitmapPath;
   }
   auto copy = std::make_unique<cImage>();

@@ -205,7 +205,7 @@ int cJpeg::SampleHDC(const PixelView& lHDC, int lWidth, int lHeight, int lSrcLef
     } catch (const std::bad_alloc&) {
     }
   }
-  // A failed sampling keeps no picture, so a later SaveFile writes nothing
+  // A failed sampling keeps no picture, so a later ReplaceFile writes nothing
   // rather than an older picture under the new size.
   for (Component& c : components_) c.coefficients.clear();
   sampled_ = false;
@@ -493,12 +493,6 @@ void cJpeg::codeScan(const std::vector<int>& scan, BitWriter& out) const {
     if (last != 63) out.code(ac, 0x00);
   });
   out.finish();
-}
-
-int cJpeg::SaveFile(const std::string& FileName) {
-  if (FileName.empty()) return EmptyName;
-  if (platform::FileExists(platform::fs::path(FileName))) return FileExists;
-  return ReplaceFile(FileName);
 }
 
 int cJpeg::ReplaceFile(const std::string& FileName) {

@@ -1,6 +1,7 @@
 // cJpeg: baseline JPEG encoder (JFIF 1.01, 8-bit samples, sequential DCT,
 // Huffman tables optimised for each picture). SampleHDC reads a picture and
-// keeps its quantised coefficients; SaveFile codes them and writes the file.
+// keeps its quantised coefficients; ReplaceFile codes them and writes the
+// file.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -17,11 +18,10 @@ namespace jyx {
 
 class cJpeg {
  public:
-  // Results of SaveFile and ReplaceFile.
+  // Results of ReplaceFile.
   enum SaveResult : int {
     Written = 0,
     EmptyName = 1,
-    FileExists = 2,
     NothingSampled = 3,  // no picture has been sampled; nothing written
     WriteFailed = 4,     // the file could not be written; no file is left
   };
@@ -45,8 +45,6 @@ class cJpeg {
   // Comment Length" for a text that does not fit a segment.
   void Comment(const std::string& Value);
   const std::string& Comment() const { return comment_; }
-  // Codes the sampled picture and writes it to a new file (never over one).
-  int SaveFile(const std::string& FileName);
   // Codes the sampled picture and writes it as the file of that name,
   // replacing what the file held, whole (WriteUserFile: a link there to a
   // file is written through). EmptyName, NothingSampled, Written, or
@@ -80,7 +78,9 @@ class cJpeg {
   void forEachBlock(const std::vector<int>& scan, F&& f) const;
   void gatherAndBuildTables(std::uint64_t& estimateBits);
   void codeScan(const std::vector<int>& scan, BitWriter& out) const;
-  // The whole file of the sampled picture, held in output_ until the next.
+  // The whole file of the sampled picture. The view is of output_: it
+  // lives until the next encode() or the encoder's end, whichever comes
+  // first, so a caller writes it out before either.
   std::string_view encode();
 
   std::array<std::array<std::uint16_t, 64>, 4> quant_{};

@@ -140,8 +140,10 @@ void fSaveJPG::cmdFinish_Click(int Index) {
 
 void fSaveJPG::encodeAndWrite() {
   if (!jpeg_) return;
+  // The path is named by its own bytes, whole.
   const auto fail = [&](std::string_view what) {
-    platform::MsgBox(std::string(what) + "\r\n\"" + fileName_ + "\"", platform::vbOKOnly + platform::vbExclamation);
+    platform::MsgBoxShown(std::string(what) + "\r\n\"" + platform::PathShown(fileName_) + "\"",
+                          platform::vbOKOnly + platform::vbExclamation);
   };
   // Sample first: the old file stays when there is nothing to write.
   const bool sampled = image_ && image_->hDC() &&

@@ -70,9 +70,6 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   PicAstroDatahead = new platform::PictureBox(Picture1);
   PicListNatAstro = new platform::PictureBox(Picture1);
   PicWheelName1 = new platform::PictureBox(Picture1);
-  LstSearchItems = new platform::ListBox(Picture1);
-  LstSearchItems->SetSorted(true);
-  LstSearchItems->SetVisible(false);
 
   // Design places and colours of the natal controls (shown by Show Astro Data).
   PicAstroDatahead->Move(36, 225, 324, 22);
@@ -279,13 +276,9 @@ void frmName::reveal() {
 
 void frmName::ShowBirthLines() {
   const BirthLines b = MakeBirthLines(app_.people.CurrentPerson, app_.words);
-  PersonDateLine = b.DateLine;
-  PersonTimeLine = b.TimeLine;
   lblBirth1->SetCaption(b.Line1);
   app_.engine.BirthDataKnown = b.BirthDataKnown;
   if (b.BirthDataKnown == 1) {
-    PersonPlaceLine = b.PlaceLine;
-    PersonZoneLine = b.ZoneLine;
     lblBirth2->SetCaption(b.Line2);
     PicBirth2->SetVisible(true);
   } else {

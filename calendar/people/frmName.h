@@ -47,10 +47,6 @@ class frmName : public platform::Form {
   platform::PictureBox* PicAstroDatahead;
   platform::PictureBox* PicListNatAstro;
   platform::PictureBox* PicWheelName1;
-  platform::ListBox* LstSearchItems;
-
-  // The four texts of the birth-data lines last shown.
-  std::string PersonDateLine, PersonTimeLine, PersonPlaceLine, PersonZoneLine;
 
   // Height of the window's rounded region (the part shown).
   int RegionHeight() const { return regionHeight_; }

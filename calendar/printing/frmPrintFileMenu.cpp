@@ -132,9 +132,9 @@ void frmPrintFile::ButSettingsSave_MouseUp() {
     // a pipe in its place) is said with its cause; the last settings are
     // kept all the same.
     if (!WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName())))
-      platform::MsgBox("The print settings could not be saved to " + chosen.FileName + " (" +
-                           UserFileCauseText(platform::LastFileError()) + ").",
-                       platform::vbOKOnly);
+      platform::MsgBoxShown("The print settings could not be saved to " + platform::PathShown(chosen.FileName) +
+                                " (" + UserFileCauseText(platform::LastFileError()) + ").",
+                            platform::vbOKOnly);
     SaveLastPrintSettings(LastSettingsName(), printing::RecordToWrite(app_.printing, LastSettingsName()));
   }
   buttons_.EndAction(26);

@@ -26,7 +26,7 @@ void writeDefault(std::string_view resourceName) {
     const std::string target = restoreTargetOf(resourceName);
     if (!platform::ReplaceFileBytes(DataPath(target), std::string_view(bytes->constData(), size_t(bytes->size())),
                                     false, linksOf(target)))
-      reportWriteFailure(target, platform::LastFileError());
+      reportSaveFailure(target, platform::LastFileError());
   }
 }
 }  // namespace
@@ -160,17 +160,22 @@ bool runFirstRunRestore(Program& program) {
   // The restore runs only where it can record that it ran: a marker that
   // cannot be written (a folder in its place, a read-only folder) would have
   // it run again at every start, over the user's settings. The failed write
-  // is reported, with its cause, once.
+  // is reported, with its cause, once. A link that leads to nothing holds
+  // no marker, as no file does: the restore runs, and the link, which is
+  // not written through, is told (the restore then runs at each start until
+  // the link leads to a file or goes).
+  const bool brokenLink = platform::PlaceError(DataPath(files::InstallCheck)) == platform::kDanglingLinkError;
   platform::LineWriter pending;
   pending.text("0");
-  if (!writeFile(files::InstallCheck, pending)) return false;
+  const bool recorded = writeFile(files::InstallCheck, pending);
+  if (!recorded && !brokenLink) return false;
   {
     SaveFailureBatch failures;  // the files the restore could not write, told together
     RestoreDefaultFiles(program);
   }
   platform::LineWriter done;
   done.number(1);
-  writeFile(files::InstallCheck, done);
+  if (recorded) writeFile(files::InstallCheck, done);
   return true;
 }
 

@@ -43,11 +43,14 @@ void SetSaveFailureReporter(SaveFailureReporter reporter);
 // cause of the last failed write (platform::LastFileError).
 void ReportSaveFailure(std::string_view fileName);
 // While alive, failures are gathered and reported once, together, when it
-// ends (the exit routine saves many files).
+// ends (the start and the exit routine save many files).
 class SaveFailureBatch {
  public:
   SaveFailureBatch();
   ~SaveFailureBatch();
+  // The files gathered so far, for a caller that tells them itself (with
+  // other words, in one box); they are not reported again.
+  std::vector<std::string> Take();
   SaveFailureBatch(const SaveFailureBatch&) = delete;
   SaveFailureBatch& operator=(const SaveFailureBatch&) = delete;
 
@@ -57,9 +60,12 @@ class SaveFailureBatch {
 };
 // The message that tells the user which files were not saved and why (the
 // cause last reported for them: a full disk, a folder, a pipe, a socket, a
-// device or a broken link in the file's place, a read-only folder or file).
-// A file whose place something else holds is left as it stands; any other
-// keeps what it held before.
+// device or a broken link in the file's place, a name too long, a
+// read-only folder or file, the folder named where a link leads out of the
+// program folder), one sentence for the files of each cause, in the
+// screen's code (UTF-8: a folder keeps its bytes). A file whose place
+// something else holds is left as it stands; any other keeps what it held
+// before.
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
 enum class SaveCause {
   Unknown,
@@ -69,6 +75,7 @@ enum class SaveCause {
   SocketInPlace,
   DeviceInPlace,
   BrokenLinkInPlace,
+  NameTooLong,
   ReadOnly
 };
 SaveCause SaveCauseOf(int systemError);
@@ -88,8 +95,9 @@ std::string SaveCauseText(int systemError);
 // holds its old or its new content at every moment and no part of it is
 // ever left. A link in its place that leads to a file is written through,
 // as the links of the user's files in the program folder are: the link
-// stays, and the file it leads to gets the new content and keeps its
-// permissions. False, the place as it was and the cause kept for
+// stays, and the file it leads to gets the new content. The file keeps its
+// permissions, in place or behind a link: one the user made read-only
+// stays read-only. False, the place as it was and the cause kept for
 // platform::LastFileError, when it could not be written (a link that leads
 // to nothing, a folder, a pipe, a socket or a device in its place, a
 // read-only folder, a full disk).
@@ -107,9 +115,9 @@ std::string UserFileCauseText(int systemError);
 void NoteRequestPlaceTold(std::string_view fileName);
 
 // At start: when no file can be made in the program folder because it is
-// read-only, the message that says so (else nothing). From then on the
-// saves that fail for that cause are not reported again: the user has been
-// told once.
+// read-only, the message that says so, in the screen's code (else
+// nothing). From then on the saves that fail for that cause are not
+// reported again: the user has been told once.
 std::optional<std::string> ProgramFolderReadOnlyMessage();
 // True once the user has been told that the program folder is read-only.
 bool ProgramFolderReadOnlyTold();

@@ -111,10 +111,14 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines) {
 
 namespace {
 
-// The cause of the last failure reported for each file (a system error
-// number; 0 when unknown).
-std::map<std::string, int, std::less<>>& causeStorage() {
-  static std::map<std::string, int, std::less<>> causes;
+// The last failure reported for each file: its cause (a system error
+// number; 0 when unknown) and the folder that refused it.
+struct Failure {
+  int error = 0;
+  platform::fs::path place;
+};
+std::map<std::string, Failure, std::less<>>& causeStorage() {
+  static std::map<std::string, Failure, std::less<>> causes;
   return causes;
 }
 
@@ -207,9 +211,23 @@ std::vector<std::string_view> keptFileNames() {
 
 namespace {
 
-bool& readOnlyToldStorage() {
-  static bool told = false;
+// The folders the user has been told this run that they are read-only:
+// the program folder (at the start, or at the first save it refused) and
+// the folders that links of the user's files lead to.
+std::set<platform::fs::path>& toldReadOnlyPlaces() {
+  static std::set<platform::fs::path> told;
   return told;
+}
+
+// The folder that takes a file of the program folder when it is written:
+// the one a link in its place leads to, else the program folder.
+platform::fs::path folderTaking(std::string_view fileName) {
+  const platform::fs::path path = DataPath(fileName);
+  const platform::fs::path target = platform::FileBehindLinks(path);
+  if (target.empty() || target == path) return platform::ProgramFolder();
+  std::error_code ec;
+  if (platform::fs::equivalent(target.parent_path(), platform::ProgramFolder(), ec)) return platform::ProgramFolder();
+  return target.parent_path();
 }
 
 // The request and gate files whose failed place the user has been told of
@@ -288,13 +306,13 @@ void PersonFilesSave::hold(std::string_view fileName, std::string bytes, bool tm
 std::optional<std::string> ProgramFolderReadOnlyMessage() {
   if (platform::FolderTakesNewFiles(platform::ProgramFolder())) return std::nullopt;
   if (SaveCauseOf(platform::LastFileError()) != SaveCause::ReadOnly) return std::nullopt;
-  storedetail::readOnlyToldStorage() = true;
-  return "The program folder " + platform::ProgramFolder().string() +
+  storedetail::toldReadOnlyPlaces().insert(platform::ProgramFolder());
+  return "The program folder " + platform::PathShown(platform::ProgramFolder()) +
          " is read-only: nothing can be saved in it, and the calendar cannot fetch its ratings, pictures and moon "
          "phases. Please allow changes to the folder.";
 }
 
-bool ProgramFolderReadOnlyTold() { return storedetail::readOnlyToldStorage(); }
+bool ProgramFolderReadOnlyTold() { return storedetail::toldReadOnlyPlaces().count(platform::ProgramFolder()) != 0; }
 
 // ---- The start's recovery of a stopped person save -----------------------
 // A whole journal is completed; one found cut short or damaged is taken
@@ -421,9 +439,16 @@ SaveFailureBatch::~SaveFailureBatch() {
   if (failed_.empty()) return;
   if (outer_) {
     for (const std::string& f : failed_) outer_->push_back(f);
-  } else if (storedetail::reporterStorage()) {
-    storedetail::reporterStorage()(failed_);
+  } else {
+    storedetail::tell(failed_);
   }
+}
+
+std::vector<std::string> SaveFailureBatch::Take() {
+  std::vector<std::string> failed;
+  failed.swap(failed_);
+  storedetail::markTold(failed);
+  return failed;
 }
 
 
@@ -437,6 +462,7 @@ SaveCause SaveCauseOf(int error) {
     case ENXIO: return SaveCause::SocketInPlace;
     case ENODEV: return SaveCause::DeviceInPlace;
     case ENOLINK: return SaveCause::BrokenLinkInPlace;
+    case ENAMETOOLONG: return SaveCause::NameTooLong;
     case EACCES:
     case EPERM:
     case EROFS: return SaveCause::ReadOnly;
@@ -465,15 +491,23 @@ std::string WhatHoldsThePlace(int error) {
 }
 
 namespace {
-// Why one file or several could not be written, for a cause they share;
-// files of the program folder, or a file of any folder.
-std::string causeText(SaveCause cause, bool one, bool programFolder = true) {
+// Why one file or several could not be written, for a cause they share, in
+// the screen's code (a folder named by its path): files of the program
+// folder (`place` empty or the program folder), of the folder a link
+// leads to, or a file of a folder the user chose (`userFolder`: "the
+// folder").
+std::string causeText(SaveCause cause, bool one, const platform::fs::path& place = {}, bool userFolder = false) {
   if (const std::string holder = holderNoun(cause); !holder.empty())
     return one ? "a " + holder + " of that name stands in its place" : holder + "s of those names stand in their place";
   switch (cause) {
     case SaveCause::DiskFull: return "the disk is full";
+    case SaveCause::NameTooLong:
+      return one ? "its path holds a name too long for the file system"
+                 : "their paths hold a name too long for the file system";
     case SaveCause::ReadOnly:
-      return programFolder ? "the program folder or the file is read-only" : "the folder or the file is read-only";
+      if (userFolder) return "the folder or the file is read-only";
+      if (place.empty() || place == platform::ProgramFolder()) return "the program folder or the file is read-only";
+      return "the folder " + platform::PathShown(place) + " or the file is read-only";
     default: return "the disk may be full or the file may be in use";
   }
 }
@@ -484,7 +518,7 @@ std::string SaveCauseText(int error) { return causeText(SaveCauseOf(error), true
 std::string UserFileCauseText(int error) {
   // A folder the user chose may be gone since it was chosen.
   if (error == ENOENT || error == ENOTDIR) return "its folder is not there";
-  return causeText(SaveCauseOf(error), true, false);
+  return causeText(SaveCauseOf(error), true, {}, true);
 }
 
 bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -496,27 +530,44 @@ void NoteRequestPlaceTold(std::string_view fileName) {
 }
 
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
-  // One cause shared by every file is named; else the message stays general.
-  std::optional<SaveCause> shared;
+  // The files are told in groups, one a cause (and, for a read-only folder,
+  // one a folder), in the order they failed: each with its true words.
+  struct Group {
+    SaveCause cause;
+    platform::fs::path place;
+    std::vector<std::string> files;
+  };
+  std::vector<Group> groups;
   for (const std::string& f : fileNames) {
     const auto at = storedetail::causeStorage().find(f);
-    const SaveCause c = at == storedetail::causeStorage().end() ? SaveCause::Unknown : SaveCauseOf(at->second);
-    shared = (!shared || *shared == c) ? c : SaveCause::Unknown;
+    const bool known = at != storedetail::causeStorage().end();
+    const SaveCause cause = known ? SaveCauseOf(at->second.error) : SaveCause::Unknown;
+    const platform::fs::path place = known && cause == SaveCause::ReadOnly ? at->second.place : platform::fs::path();
+    auto g = std::find_if(groups.begin(), groups.end(),
+                          [&](const Group& x) { return x.cause == cause && x.place == place; });
+    if (g == groups.end()) g = groups.insert(groups.end(), Group{cause, place, {}});
+    g->files.push_back(f);
   }
-  const bool one = fileNames.size() == 1;
-  const SaveCause sharedCause = shared.value_or(SaveCause::Unknown);
-  const std::string cause = causeText(sharedCause, one);
-  std::string list;
-  for (const std::string& f : fileNames) list += (list.empty() ? "" : ", ") + f;
-  const std::string failed =
-      std::string(one ? "The file " : "The files ") + list + " could not be saved (" + cause + "). ";
-  // The journal holds nothing of the user's: what stays is the people.
-  if (one && fileNames.front() == kPersonSaveJournal) return failed + "The people stay as they were.";
-  // Something other than a file in the place held nothing of the file: it
-  // is left as it stands.
-  if (!holderNoun(sharedCause).empty())
-    return failed + (one ? "It is left as it stands." : "They are left as they stand.");
-  return failed + (one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
+  std::string message;
+  for (const Group& g : groups) {
+    const bool one = g.files.size() == 1;
+    std::string list;
+    for (const std::string& f : g.files) list += (list.empty() ? "" : ", ") + f;
+    std::string said = std::string(one ? "The file " : "The files ") + list + " could not be saved (" +
+                       causeText(g.cause, one, g.place) + "). ";
+    if (one && g.files.front() == kPersonSaveJournal) {
+      // The journal holds nothing of the user's: what stays is the people.
+      said += "The people stay as they were.";
+    } else if (!holderNoun(g.cause).empty()) {
+      // Something other than a file in the place held nothing of the
+      // file: it is left as it stands.
+      said += one ? "It is left as it stands." : "They are left as they stand.";
+    } else {
+      said += std::string(one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
+    }
+    message += (message.empty() ? "" : "\r\n") + said;
+  }
+  return message;
 }
 
 }  // namespace jyx
@@ -526,24 +577,37 @@ namespace jyx::storedetail {
 void reportSaveFailure(std::string_view fileName) { reportSaveFailure(fileName, platform::LastFileError()); }
 
 void reportSaveFailure(std::string_view fileName, int error) {
-  causeStorage()[std::string(fileName)] = error;
-  // The read-only program folder has been named at start, once.
-  if (readOnlyToldStorage() && SaveCauseOf(error) == SaveCause::ReadOnly) return;
-  if (!WhatHoldsThePlace(error).empty()) toldSavePlaces().insert(DataPath(fileName).string());
+  const platform::fs::path place = folderTaking(fileName);
+  causeStorage()[std::string(fileName)] = {error, place};
+  // A read-only folder is told once a run: the program folder at the
+  // start, a folder a link leads to with the first files it refused.
+  if (SaveCauseOf(error) == SaveCause::ReadOnly && toldReadOnlyPlaces().count(place)) return;
+  if (!WhatHoldsThePlace(error).empty()) {
+    // Such a place stays so for the run: a file the program writes on its
+    // own would say the same at every write.
+    if (writtenOnItsOwn(fileName) && placeToldThisRun(fileName)) return;
+    toldSavePlaces().insert(DataPath(fileName).string());
+  }
   if (std::vector<std::string>* batch = batchStorage()) {
     if (std::find(batch->begin(), batch->end(), fileName) == batch->end()) batch->emplace_back(fileName);
     return;
   }
-  if (reporterStorage()) reporterStorage()({std::string(fileName)});
+  tell({std::string(fileName)});
+}
+
+void markTold(const std::vector<std::string>& fileNames) {
+  for (const std::string& f : fileNames)
+    if (const auto at = causeStorage().find(f);
+        at != causeStorage().end() && SaveCauseOf(at->second.error) == SaveCause::ReadOnly)
+      toldReadOnlyPlaces().insert(at->second.place);
+}
+
+void tell(const std::vector<std::string>& fileNames) {
+  markTold(fileNames);
+  if (reporterStorage()) reporterStorage()(fileNames);
 }
 
 bool placeToldThisRun(std::string_view fileName) { return toldSavePlaces().count(DataPath(fileName).string()) != 0; }
-
-void reportWriteFailure(std::string_view fileName, int error) {
-  // Such a place stays so for the run: every later write would say the same.
-  if (writtenOnItsOwn(fileName) && !WhatHoldsThePlace(error).empty() && placeToldThisRun(fileName)) return;
-  reportSaveFailure(fileName, error);
-}
 
 const std::string* heldPersonFile(std::string_view fileName) {
   PersonFilesSave* save = personSaveStorage();
@@ -563,7 +627,7 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
   const int error = platform::LastFileError();
   const platform::fs::path file = platform::FileBehindLinks(DataPath(fileName));
   const bool tmpPlace = !WhatHoldsThePlace(error).empty() && !file.empty() && platform::PlaceTakesAFile(file);
-  reportWriteFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
+  reportSaveFailure(tmpPlace ? platform::TmpPathFor(DataPath(fileName)).filename().string() : std::string(fileName),
                      error);
   return false;
 }
@@ -575,8 +639,23 @@ bool writeFile(std::string_view fileName, const platform::LineWriter& content) {
   }
   const bool ok =
       platform::ReplaceFileBytes(DataPath(fileName), content.bytes(), isPersonFile(fileName), linksOf(fileName));
-  if (!ok) reportWriteFailure(fileName, platform::LastFileError());
+  if (!ok) reportSaveFailure(fileName, platform::LastFileError());
   return ok;
+}
+
+bool deleteFile(std::string_view fileName) {
+  const platform::fs::path path = DataPath(fileName);
+  if (linksOf(fileName) == platform::AtLink::WriteThrough) {
+    const platform::fs::path target = platform::FileBehindLinks(path);
+    // A link that leads to nothing holds nothing to delete.
+    if (target.empty()) return true;
+    if (target != path) {
+      if (platform::ReplaceFileBytes(path, "", false, platform::AtLink::WriteThrough)) return true;
+      reportSaveFailure(fileName, platform::LastFileError());
+      return false;
+    }
+  }
+  return platform::DeleteFile(path);
 }
 
 void reportRequestFailure(std::string_view fileName) {
@@ -611,7 +690,7 @@ bool appendToFile(std::string_view fileName, const std::string& old, const platf
     return true;
   }
   const bool ok = platform::AppendBytes(path, bytes, isPersonFile(fileName));
-  if (!ok) reportWriteFailure(fileName, platform::LastFileError());
+  if (!ok) reportSaveFailure(fileName, platform::LastFileError());
   return ok;
 }
 

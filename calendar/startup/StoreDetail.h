@@ -53,9 +53,11 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines);
 // the agenda) that is a link to a file kept elsewhere is written through
 // it: the link stays and the file it leads to gets the save, whole; a link
 // that leads to nothing makes the save fail with the error that names it.
-// Every other file the store writes (the Tmp copies, the sorted copy of
-// the search history, the shipped tables) is the program's own and
-// replaces a link in its place.
+// Such a file keeps its mode at every save, in place or behind a link
+// alike, and a delete follows the same rule (deleteFile). Every other file
+// the store writes (the Tmp copies, the sorted copy of the search history,
+// the shipped tables) is the program's own and replaces a link in its
+// place. The one table of the files the user keeps decides both.
 platform::AtLink linksOf(std::string_view fileName);
 // The names of the files the user keeps in the program folder (the day
 // notes of the agenda aside).
@@ -73,6 +75,15 @@ bool rewriteThroughTmp(std::string_view fileName, const platform::LineWriter& co
 // last print settings) whose place holds something other than a file is
 // told the first time only.
 bool writeFile(std::string_view fileName, const platform::LineWriter& content);
+// Deletes a file of the program folder by the rule that writes it
+// (linksOf): a file in the folder goes, as does a link of the program's
+// own; a user's file kept elsewhere behind a link is emptied where it is
+// kept (the link stays, so the next save reaches it again, and an empty
+// file holds nothing, as no file does), keeping its mode. A link that leads
+// to nothing, or something other than a file, is left as it stands. False,
+// and the failure reported, when the file kept elsewhere could not be
+// emptied.
+bool deleteFile(std::string_view fileName);
 // Writes a request or gate file, a new file of the program's own (the packs
 // and the help viewer read it; nothing of the user's is in it; a link in its
 // place is replaced, never written through). One that cannot be written is
@@ -91,18 +102,23 @@ bool appendToFile(std::string_view fileName, const std::string& stored, const pl
 // A file of the program folder as the store reads it: what the person save
 // under way holds for it, else its bytes on disk ("" when missing).
 std::string storedBytes(std::string_view fileName);
-// Tells the user (through the program's reporter) that a file was not saved,
-// for the cause the last failed write gave or for the one given.
+// The one way a failed write of a file of the program folder is told:
+// through the program's reporter (or gathered while a SaveFailureBatch is
+// open), for the cause the last failed write gave or for the one given.
+// A read-only folder (the program folder, or the folder a link of the
+// user's leads to) is told once a run; something other than a file in the
+// place of a file the program writes on its own for the user (a settings
+// file, the last print settings) the first time only (placeToldThisRun);
+// any other failure each time.
 void reportSaveFailure(std::string_view fileName);
 void reportSaveFailure(std::string_view fileName, int systemError);
 // Whether a failed save of this run has named what stands in that file's
 // place (a folder, a pipe, ...).
 bool placeToldThisRun(std::string_view fileName);
-// Tells a failed write of a file of the store, for the cause given: a file
-// the program writes on its own for the user (a settings file, the last
-// print settings) whose place holds something other than a file is told
-// the first time only (placeToldThisRun); any other failure each time.
-void reportWriteFailure(std::string_view fileName, int systemError);
+// Tells the files through the reporter, now; their read-only folders count
+// as told (markTold alone: told by the caller).
+void tell(const std::vector<std::string>& fileNames);
+void markTold(const std::vector<std::string>& fileNames);
 // What the person save under way holds for a file (nullptr: read the disk).
 const std::string* heldPersonFile(std::string_view fileName);
 // A reader of a data file of the program folder (an empty one where the

@@ -76,7 +76,8 @@ AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note) 
 
 void DeleteAgendaNote(int year, int month, int day) {
   const std::filesystem::path path = AgendaNotePath(year, month, day);
-  platform::DeleteFile(path);
+  // A note the user keeps elsewhere behind a link is emptied there.
+  deleteFile(path.filename().string());
   // A copy left by an interrupted save would keep the deleted note's text.
   platform::DeleteFile(platform::TmpPathFor(path));
 }
@@ -99,7 +100,7 @@ bool AddSearchHistoryTerm(std::string_view term) {
   if (writeFile(files::SearchItemHistoryTmp, out) &&
       !platform::CopyFileOver(platform::DataPath(files::SearchItemHistoryTmp),
                               platform::DataPath(files::SearchItemHistory), linksOf(files::SearchItemHistory)))
-    reportWriteFailure(files::SearchItemHistory, platform::LastFileError());
+    reportSaveFailure(files::SearchItemHistory, platform::LastFileError());
   return true;
 }
 

@@ -51,7 +51,8 @@ enum class AgendaSave {
 // the day's file only when that succeeded.
 AgendaSave WriteAgendaNote(int year, int month, int day, std::string_view note);
 // Removes the day's note file and any temporary copy of it; a missing file
-// is no error.
+// is no error. A note kept elsewhere behind a link is emptied where it is
+// kept (the link stays): no day shows it any more.
 void DeleteAgendaNote(int year, int month, int day);
 
 // ---- Item search history ---------------------------------------------------

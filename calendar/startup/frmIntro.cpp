@@ -112,7 +112,8 @@ void frmIntro::Form_Load() {
 
 void TellSaveFailures() {
   SetSaveFailureReporter([](const std::vector<std::string>& fileNames) {
-    platform::MsgBox(SaveFailureMessage(fileNames), platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
+    platform::MsgBoxShown(SaveFailureMessage(fileNames), platform::vbOKOnly + platform::vbExclamation,
+                          "Save Problem:");
   });
 }
 

@@ -26,14 +26,17 @@ void frmMain::Form_Load() {
 
 void LoadStartupState(Program& program) {
   AppState& app = program.app;
+  // What the start meets of the files (a save it could not complete, a
+  // folder or a place it cannot write, a person file it cannot read) is
+  // told in one box at its end, as the exit tells its files.
+  std::vector<std::string> saveProblems;
+  SaveFailureBatch failures;
 
   // A person save that a stop cut short is completed (or leaves no trace)
   // before any person file is read; a damaged journal of one is said.
-  if (const auto damaged = RecoverPersonFiles())
-    platform::MsgBox(*damaged, platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
+  if (const auto damaged = RecoverPersonFiles()) saveProblems.push_back(*damaged);
   // A read-only program folder is said once, here, not file by file.
-  if (const auto readOnly = ProgramFolderReadOnlyMessage())
-    platform::MsgBox(*readOnly, platform::vbOKOnly + platform::vbExclamation, "Save Problem:");
+  if (const auto readOnly = ProgramFolderReadOnlyMessage()) saveProblems.push_back(*readOnly);
 
   // From now on the packs serve requests. A place the gate cannot go (a
   // folder, a pipe or a device there) is left as it stands: every request
@@ -57,8 +60,7 @@ void LoadStartupState(Program& program) {
   // A person file whose place holds something else (a pipe, a folder, a
   // broken link) reads as nothing: the start names it once, with what
   // stands there.
-  if (const auto places = PersonFilePlacesMessage())
-    platform::MsgBox(*places, platform::vbOKOnly + platform::vbExclamation, "Birth Data Problem:");
+  const std::optional<std::string> places = PersonFilePlacesMessage();
   LoadActiveData(app);
   // Nobody is current for that cause: said, so not said again as nobody
   // current.
@@ -76,6 +78,16 @@ void LoadStartupState(Program& program) {
   LoadActiveSpecificEvent(app);
   LoadPlanData(app);
   LoadRecentNamesSort(app);
+
+  if (const std::vector<std::string> files = failures.Take(); !files.empty())
+    saveProblems.push_back(SaveFailureMessage(files));
+  std::string said;
+  for (const std::string& s : saveProblems) said += (said.empty() ? "" : "\r\n\r\n") + s;
+  if (places) said += (said.empty() ? "" : "\r\n\r\n") + *places;
+  // A box of the person files alone says what the calendar goes without.
+  if (!said.empty())
+    platform::MsgBoxShown(said, platform::vbOKOnly + platform::vbExclamation,
+                          saveProblems.empty() ? "Birth Data Problem:" : "Save Problem:");
 }
 
 }  // namespace jyx

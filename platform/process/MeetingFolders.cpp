@@ -58,10 +58,8 @@ std::string userName(uid_t uid) {
   return "user " + std::to_string(uid);
 }
 
-// A path as the message shows it (the system's names are taken as UTF-8).
-std::string shown(const std::filesystem::path& path) {
-  return Utf8ToCp1252(QFile::decodeName(QByteArray::fromStdString(path.string())).toStdString());
-}
+// A path as the message shows it: by its own bytes.
+std::string shown(const std::filesystem::path& path) { return PathShown(path); }
 
 std::string describe(const std::filesystem::path& path, MeetingFolder::Kind kind) {
   return kind == MeetingFolder::Kind::ProgramFolder ? "the program folder " + shown(path) : shown(path);

@@ -43,12 +43,13 @@ struct HeldMeetingFolder {
 std::vector<HeldMeetingFolder> MeetingFoldersHeldByOthers(const std::filesystem::path& programFolder);
 
 // What a copy that found no folder of the user's own to meet in tells the
-// user (Windows-1252 text, CR LF between lines): that `program` cannot
-// start and why, each lock folder another user holds with its holder (the
-// only folders it offers for removal), that the program folder (or the
-// session's folder) belongs to another user when it does, and the ways out
-// (a copy of the program folder where that is one). Without a held folder,
-// the folders tried are named instead.
+// user (in the screen's code, UTF-8, a folder by its own bytes; CR LF
+// between lines): that `program` cannot start and why, each lock folder
+// another user holds with its holder (the only folders it offers for
+// removal), that the program folder (or the session's folder) belongs to
+// another user when it does, and the ways out (a copy of the program
+// folder where that is one). Without a held folder, the folders tried are
+// named instead.
 std::string NoMeetingFolderMessage(std::string_view program, const std::vector<MeetingFolder>& tried,
                                    const std::vector<HeldMeetingFolder>& held);
 

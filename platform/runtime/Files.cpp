@@ -128,9 +128,9 @@ bool writeWhole(int fd, std::string_view bytes) {
 }
 
 // The permissions of the new content of a file: those of the file it
-// replaces when that is a user's file reached through a link (as the user
-// set them where he keeps it), else those of any new file (0666 less the
-// umask).
+// replaces when that is a user's file (as the user set them, read-only
+// included, wherever he keeps it), else those of any new file (0666 less
+// the umask).
 mode_t newFileMode(const fs::path& replaced, bool keepOld) {
   const mode_t mask = umask(0);
   umask(mask);
@@ -145,6 +145,51 @@ void syncFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The CRC-32 of the bytes (the polynomial of zip and PNG).
+std::uint32_t crc32Of(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// Scratch names. A writer puts a file's new content under a hidden name
+// beside it: ".jyx", the CRC-32 of the file's name in eight hex digits, a
+// point and six letters or digits that make it unique. The name is as long
+// whatever the file's name (19 bytes), so every name a folder takes can be
+// written; the CRC ties what a stopped save left to its file.
+constexpr std::string_view kScratchMark = ".jyx";
+constexpr std::size_t kScratchStemLength = 13;  // the mark, eight hex digits and the point
+constexpr std::size_t kScratchLength = kScratchStemLength + 6;
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool isAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// True for a name a writer gives a file's new content.
+bool isScratchName(std::string_view n) {
+  if (n.size() != kScratchLength || n.substr(0, kScratchMark.size()) != kScratchMark) return false;
+  const std::string_view hex = n.substr(kScratchMark.size(), 8), unique = n.substr(kScratchStemLength);
+  return std::all_of(hex.begin(), hex.end(), isHexDigit) && n[kScratchStemLength - 1] == '.' &&
+         std::all_of(unique.begin(), unique.end(), isAlnum);
+}
+
+// True for a scratch name of the new content of the file named `fileName`.
+bool isScratchOf(std::string_view n, std::string_view fileName) {
+  return isScratchName(n) && n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
+}
+
+// Makes a new, private (0600) scratch file beside `path` for its new
+// content; the open file, its name in `scratch`, or -1 with the error kept.
+int makeScratch(const fs::path& path, std::string& scratch) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  scratch = (folder / (ScratchStemOf(path.filename().string()) + "XXXXXX")).string();
+  const int fd = mkstemp(scratch.data());
+  if (fd < 0) failed(errno);
+  return fd;
 }
 
 }  // namespace
@@ -197,10 +242,16 @@ std::string ReadAllBytes(const fs::path& path) {
 
 int LastFileError() { return lastError; }
 
+std::string ScratchStemOf(std::string_view fileName) {
+  char stem[kScratchStemLength + 1];
+  std::snprintf(stem, sizeof stem, ".jyx%08x.", crc32Of(fileName));
+  return stem;
+}
+
 bool FolderTakesNewFiles(const fs::path& folder) {
-  std::string probe = (folder / ".Probe.qzv.XXXXXX").string();
-  const int fd = mkstemp(probe.data());
-  if (fd < 0) return failed(errno);
+  std::string probe;
+  const int fd = makeScratch(folder / "Probe", probe);
+  if (fd < 0) return false;
   ::close(fd);
   std::remove(probe.c_str());
   return true;
@@ -351,11 +402,13 @@ bool ReplaceFileBytes(const fs::path& linkedPath, std::string_view bytes, bool d
   // A folder, a pipe or a device in the file's place stays as it stands.
   if (!PlaceTakesAFile(path)) return false;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(scratch.data());
-  if (fd < 0) return failed(errno);
-  // The scratch file is made 0600; a produced file reads like any other.
-  bool ok = writeWhole(fd, bytes) && (fchmod(fd, newFileMode(path, path != linkedPath)) == 0 || failed(errno));
+  std::string scratch;
+  const int fd = makeScratch(path, scratch);
+  if (fd < 0) return false;
+  // The scratch file is made 0600; a produced file reads like any other,
+  // and a user's file keeps the mode he gave it, in place or through a link.
+  bool ok = writeWhole(fd, bytes) &&
+            (fchmod(fd, newFileMode(path, links == AtLink::WriteThrough)) == 0 || failed(errno));
   if (ok && durable && ::fsync(fd) != 0) ok = failed(errno);
   if (::close(fd) != 0 && ok) ok = failed(errno);
   if (ok && std::rename(scratch.c_str(), path.c_str()) != 0) ok = failed(errno);
@@ -368,8 +421,8 @@ bool ReplaceFileBytes(const fs::path& linkedPath, std::string_view bytes, bool d
 }
 
 fs::path WriteScratchFile(const fs::path& folder, std::string_view hint, std::string_view bytes) {
-  std::string scratch = (folder / ("." + std::string(hint) + ".XXXXXX")).string();
-  const int fd = mkstemp(scratch.data());
+  std::string scratch;
+  const int fd = makeScratch(folder / std::string(hint), scratch);
   if (fd < 0) return {};
   bool ok = writeWhole(fd, bytes);
   if (::close(fd) != 0) ok = false;
@@ -412,13 +465,9 @@ bool stepAllowed(const std::string& step) {
 // the permissions `path` has when `keepMode` (newFileMode); the scratch path,
 // or empty (nothing left behind) when it could not be written.
 fs::path writeLastingScratch(const fs::path& path, std::string_view bytes, bool keepMode = false) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string scratch = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(scratch.data());
-  if (fd < 0) {
-    failed(errno);
-    return {};
-  }
+  std::string scratch;
+  const int fd = makeScratch(path, scratch);
+  if (fd < 0) return {};
   bool ok = writeWhole(fd, bytes) && (fchmod(fd, newFileMode(path, keepMode)) == 0 || failed(errno));
   if (ok && ::fsync(fd) != 0) ok = failed(errno);
   if (::close(fd) != 0 && ok) ok = failed(errno);
@@ -427,16 +476,6 @@ fs::path writeLastingScratch(const fs::path& path, std::string_view bytes, bool 
     return {};
   }
   return fs::path(scratch);
-}
-
-// The CRC-32 of the bytes (the polynomial of zip and PNG).
-std::uint32_t crc32Of(std::string_view bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char c : bytes) {
-    crc ^= c;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
 }
 
 // The end line of a journal whose lines before it are `body`: "end", the
@@ -555,15 +594,6 @@ fs::path keepOldContent(const fs::path& journal, const fs::path& place, const fs
   return kept;
 }
 
-// The scratch name of a file as mkstemp makes it: ".<file name>." and six
-// letters or digits; the file name, or nothing when `n` is no scratch name.
-std::optional<std::string_view> scratchOf(std::string_view n) {
-  if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
-  for (char c : n.substr(n.size() - 6))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
-  return n.substr(1, n.size() - 8);
-}
-
 // Where the file of a set's place is replaced: the place itself, or the
 // file a link there leads to; nothing when a link there leads to nothing.
 fs::path setTarget(const fs::path& folder, const std::string& place) {
@@ -582,17 +612,11 @@ void moveOver(const fs::path& from, const fs::path& target) {
   if (bytes && ReplaceFileBytes(target, *bytes, true)) std::remove(from.c_str());
 }
 
-// The scratch files ReplaceFileBytes and writeLastingScratch make for
-// `place`: ".<place>.XXXXXX".
+// The scratch files the writers make for `place` (isScratchOf).
 std::vector<std::string> scratchNamesOf(const std::vector<std::string>& names, const std::string& place) {
   std::vector<std::string> out;
-  const std::string prefix = "." + place + ".";
-  for (const std::string& n : names) {
-    if (n.size() != prefix.size() + 6 || n.rfind(prefix, 0) != 0) continue;
-    if (std::all_of(n.begin() + std::ptrdiff_t(prefix.size()), n.end(),
-                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
-      out.push_back(n);
-  }
+  for (const std::string& n : names)
+    if (isScratchOf(n, place)) out.push_back(n);
   return out;
 }
 
@@ -704,7 +728,7 @@ FileSetResult ReplaceFilesTogether(const std::vector<FileReplacement>& files, co
         return fail(f.path);
       }
     }
-    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(target, f.bytes, target != f.path) : fs::path();
+    fs::path scratch = stepAllowed(name + " written") ? writeLastingScratch(target, f.bytes, true) : fs::path();
     if (scratch.empty()) return fail(f.path);
     written.push_back(std::move(scratch));
   }
@@ -768,14 +792,14 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
     // moved.
     if (!plainName(place) || !plainName(source)) continue;
     const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
-    if (source[0] != '.' && !keptBefore) continue;
+    if (!isScratchName(source) && !keptBefore) continue;
     // A file kept elsewhere and linked into the folder is replaced at the
     // link's end, from its new content written beside it there (a scratch
     // file of its own name) or from its old content kept here.
     const fs::path target = setTarget(folder, place);
     if (target.empty()) continue;
     const bool linked = target.parent_path() != folder;
-    if (linked && !keptBefore && scratchOf(source) != std::string_view(target.filename().string())) continue;
+    if (linked && !keptBefore && !isScratchOf(source, target.filename().string())) continue;
     const fs::path from = (keptBefore || !linked ? folder : target.parent_path()) / source;
     if (!FileExists(from)) continue;
     moveOver(from, target);
@@ -791,18 +815,6 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 }
 
 namespace {
-// ".<name>.<ext>.XXXXXX" with an extension the programs write.
-bool isScratchName(std::string_view n) {
-  const std::optional<std::string_view> file = scratchOf(n);
-  if (!file) return false;
-  const size_t dot = file->rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return false;
-  const std::string ext = LowerCase(file->substr(dot + 1));
-  for (std::string_view known : {"qzv", "bmp", "jpg", "gif", "epc", "ups"})
-    if (ext == known) return true;
-  return false;
-}
-
 // Removes the plain files of the folder whose names `pick` takes (never a
 // folder, a link or anything else); the number removed.
 int removeFilesWhere(const fs::path& folder, const std::function<bool(std::string_view)>& pick) {
@@ -822,7 +834,7 @@ int RemoveScratchFiles(const fs::path& folder) { return removeFilesWhere(folder,
 int RemoveScratchCopiesOf(const fs::path& file) {
   const std::string name = file.filename().string();
   return removeFilesWhere(file.has_parent_path() ? file.parent_path() : fs::path("."),
-                          [&](std::string_view n) { return scratchOf(n) == std::string_view(name); });
+                          [&](std::string_view n) { return isScratchOf(n, name); });
 }
 
 LineWriter& LineWriter::text(std::string_view t) {
@@ -933,6 +945,30 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (unsigned char b : bytes) appendUtf8(out, Cp1252Char(b));
+  return out;
+}
+
+std::string PathShown(const fs::path& path) {
+  const std::string& bytes = path.native();
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char c = bytes[i];
+    // The length of the UTF-8 character that begins here, 0 for none.
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len > 1) {
+      if (i + len > bytes.size()) len = 0;
+      for (size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) len = 0;
+    }
+    if (len == 0) {
+      appendUtf8(out, Cp1252Char(c));
+      ++i;
+    } else {
+      out.append(bytes, i, len);
+      i += len;
+    }
+  }
   return out;
 }
 

@@ -95,12 +95,15 @@ inline constexpr int kDanglingLinkError = ENOLINK;
 fs::path FileBehindLinks(const fs::path& path);
 
 // Writes a file whole beside its place (a hidden scratch name in the same
-// folder) and renames it over the place, so it holds its old or its new
-// content at every moment. A symbolic link in the place is replaced by the
-// new file (AtLink::Replace) or written through: the new file is written
-// beside the link's end and renamed over it, keeping that file's
-// permissions (AtLink::WriteThrough; a link that leads to nothing fails
-// with kDanglingLinkError and makes nothing).
+// folder, ScratchStemOf) and renames it over the place, so it holds its old
+// or its new content at every moment. A symbolic link in the place is
+// replaced by the new file (AtLink::Replace: a file of the program's own,
+// made with the permissions of any new file) or written through: the new
+// file is written beside the link's end and renamed over it
+// (AtLink::WriteThrough, a user's file; a link that leads to nothing fails
+// with kDanglingLinkError and makes nothing). A user's file keeps the
+// permissions it had, in place or through a link alike: one he made
+// read-only is replaced and stays read-only.
 // False, and the place unchanged, when the file could not be written whole
 // or a folder, a pipe or a device stands in its place (PlaceTakesAFile).
 // `durable` flushes the new file to disk before the rename and the folder
@@ -108,9 +111,10 @@ fs::path FileBehindLinks(const fs::path& path);
 bool ReplaceFileBytes(const fs::path& path, std::string_view bytes, bool durable = false,
                       AtLink links = AtLink::Replace);
 
-// Writes `bytes` whole under a new private name in `folder` (a hidden name
-// made from `hint`, unique to the caller); the path, or an empty path when it
-// could not be written whole (nothing is left behind then).
+// Writes `bytes` whole under a new private name in `folder` (the hidden
+// scratch name of a file named `hint`, unique to the caller); the path, or
+// an empty path when it could not be written whole (nothing is left behind
+// then).
 fs::path WriteScratchFile(const fs::path& folder, std::string_view hint, std::string_view bytes);
 
 // The temporary copy of a rewrite: "Tmp" before the extension
@@ -211,14 +215,19 @@ enum class FileSetRecovery {
 // left over are for RemoveScratchFiles (and, beside a file kept elsewhere,
 // RemoveScratchCopiesOf).
 FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve);
-// Removes the scratch files that a stopped save left in `folder`: the hidden
-// ".<file name>.XXXXXX" files that ReplaceFileBytes and WriteScratchFile
-// make, for the kinds of file the programs write. Nothing else is touched.
-// The number removed.
+// The hidden name under which a writer puts a file's new content beside
+// it, less its last six characters (letters or digits that make it
+// unique): ".jyx", the CRC-32 of the file's name in eight hex digits and a
+// point. 19 bytes in all, whatever the file's name, so a file of any name
+// the folder takes can be written.
+std::string ScratchStemOf(std::string_view fileName);
+// Removes the scratch files that a stopped save left in `folder`: the
+// hidden files ReplaceFileBytes, WriteScratchFile and the file sets make
+// (ScratchStemOf). Nothing else is touched. The number removed.
 int RemoveScratchFiles(const fs::path& folder);
-// Removes the hidden scratch copies (".<file name>.XXXXXX") that a writer
-// of that file stopped mid-way left beside it; the file itself is not
-// touched. The number removed.
+// Removes the hidden scratch copies that a writer of that file stopped
+// mid-way left beside it; the file itself is not touched. The number
+// removed.
 int RemoveScratchCopiesOf(const fs::path& file);
 // A test's view of the steps of ReplaceFilesTogether: called before each
 // step with its name ("<file> copy", "<file> written", "<file> kept",
@@ -264,6 +273,12 @@ class LineReader {
   std::string data_;
   size_t pos_ = 0;
 };
+
+// A path as words shown to the user, in the screen's code (UTF-8): the
+// file system's bytes as they stand, a byte that begins no UTF-8 character
+// shown as the Windows-1252 character it would be. The path itself keeps
+// its bytes: only the words that name it are made.
+std::string PathShown(const fs::path& path);
 
 // Texts are Windows-1252 bytes in the data; these convert for display.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -95,9 +95,20 @@ std::string ComboBox::Text() const { return ToBytes(currentText()); }
 void ComboBox::SetText(std::string_view text) {
   QString t = FromBytes(text);
   if (isEditable()) {
-    if (lineEdit()->text() == t) return;
-    lineEdit()->setText(t);
-    if (Change) Change();
+    // The list follows the text: the entry it names (exactly) becomes the
+    // current row, none when it names none, so the arrow keys step from
+    // the name the field shows. No Click: nothing was chosen. A current
+    // row that shows the text already stays (two entries may show alike).
+    const bool rowShowsIt = currentIndex() >= 0 && itemText(currentIndex()) == t;
+    const int row = rowShowsIt ? currentIndex() : findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const bool changed = lineEdit()->text() != t;
+    if (row != currentIndex()) {
+      quiet_ = true;
+      setCurrentIndex(row);
+      quiet_ = false;
+    }
+    if (lineEdit()->text() != t) lineEdit()->setText(t);
+    if (changed && Change) Change();
     return;
   }
   // A drop-down list shows only its entries: the text chooses one.

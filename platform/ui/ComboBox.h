@@ -44,7 +44,9 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
   int ListIndex() const { return currentIndex(); }
   void SetListIndex(int index);
 
-  // The text shown (the editable field, or the chosen entry).
+  // The text shown (the editable field, or the chosen entry). Set, the
+  // entry it names becomes the current row (ListIndex; -1 for none) without
+  // a Click, so the arrow keys step on from it.
   std::string Text() const;
   void SetText(std::string_view text);
   // Selection within the editable field.

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <vector>
 
+#include "platform/runtime/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiTypes.h"
 
@@ -19,6 +21,9 @@ namespace {
 MessageBoxAnswerer gMessageAnswerer;
 FileDialogAnswerer gFileAnswerer;
 std::string gApplicationTitle;
+
+// A chance to break a line that shows nothing (ZERO WIDTH SPACE).
+constexpr QChar kBreakChance(0x200B);
 
 std::vector<std::string> SplitBars(std::string_view s) {
   std::vector<std::string> parts;
@@ -46,10 +51,39 @@ class CopyableMessageBox : public QMessageBox {
     const QString line = QStringLiteral("---------------------------\n");
     QString names;
     for (const QAbstractButton* b : buttons()) names += QString(b->text()).remove(u'&') + QStringLiteral("   ");
-    QGuiApplication::clipboard()->setText(line + windowTitle() + u'\n' + line + text() + u'\n' + line + names +
-                                          u'\n' + line);
+    // The break chances a long word was given are no part of its words.
+    QGuiApplication::clipboard()->setText(line + windowTitle() + u'\n' + line + QString(text()).remove(kBreakChance) +
+                                          u'\n' + line + names + u'\n' + line);
   }
 };
+
+// A box grows no wider than the screen lets it (800 pixels on a screen of
+// 1280) and breaks its lines between words only: a word longer than a line
+// (a path, a long file name) would run past its edge, cut. Such a word gets
+// a chance to break after each of its characters, so it is shown whole.
+constexpr int kLongWord = 40;
+QString BreakableText(const QString& text) {
+  QString out;
+  out.reserve(text.size() * 2);
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QString word = text.mid(start, end - start);
+    if (word.size() <= kLongWord) {
+      out += word;
+    } else {
+      for (qsizetype i = 0; i < word.size(); ++i) {
+        out += word[i];
+        if (!word[i].isHighSurrogate() && i + 1 < word.size()) out += kBreakChance;
+      }
+    }
+    for (start = end; start < text.size() && text[start].isSpace(); ++start) out += text[start];
+  }
+  return out;
+}
+
+int ShowBox(const std::string& shownPrompt, int buttons, std::string_view title);
 }  // namespace
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { gMessageAnswerer = std::move(answerer); }
@@ -59,15 +93,24 @@ void SetApplicationTitle(std::string_view title) { gApplicationTitle = std::stri
 const std::string& ApplicationTitle() { return gApplicationTitle; }
 
 int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
+  return ShowBox(Cp1252ToUtf8(prompt), buttons, title);
+}
+
+int MsgBoxShown(std::string_view prompt, int buttons, std::string_view title) {
+  return ShowBox(std::string(prompt), buttons, title);
+}
+
+namespace {
+int ShowBox(const std::string& prompt, int buttons, std::string_view title) {
   if (title.empty()) title = gApplicationTitle;
-  MessageBoxRequest req{std::string(prompt), buttons, std::string(title)};
+  MessageBoxRequest req{prompt, buttons, std::string(title)};
   if (gMessageAnswerer) return gMessageAnswerer(req);
 
   CopyableMessageBox box(QApplication::activeWindow());
   QString text;
   auto lines = SplitLines(prompt);
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + FromBytes(lines[i]);
-  box.setText(text);
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + QString::fromStdString(std::string(lines[i]));
+  box.setText(BreakableText(text));
   box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : FromBytes(title));
   switch (buttons & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
@@ -108,6 +151,7 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     default: return vbOK;
   }
 }
+}  // namespace
 
 std::string QtFileFilter(std::string_view filter) {
   auto parts = SplitBars(filter);
@@ -145,15 +189,16 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
     int i = std::clamp(req.FilterIndex, 1, int(filters.size())) - 1;
     dlg.selectNameFilter(filters[i]);
   }
-  if (!req.InitDir.empty()) dlg.setDirectory(FromBytes(req.InitDir));
-  if (!req.FileName.empty()) dlg.selectFile(FromBytes(req.FileName));
+  // Paths come and go as the file system's bytes.
+  if (!req.InitDir.empty()) dlg.setDirectory(QFile::decodeName(QByteArray::fromStdString(req.InitDir)));
+  if (!req.FileName.empty()) dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.FileName)));
   if (!req.DefaultExt.empty()) dlg.setDefaultSuffix(FromBytes(req.DefaultExt));
   FileDialogResult result;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
   QString path = dlg.selectedFiles().first();
   result.Ok = true;
-  result.FileName = ToBytes(path);
-  result.FileTitle = ToBytes(QFileInfo(path).fileName());
+  result.FileName = QFile::encodeName(path).toStdString();
+  result.FileTitle = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
   result.FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
   if (result.FilterIndex < 1) result.FilterIndex = 1;
   return result;

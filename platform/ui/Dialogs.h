@@ -21,7 +21,7 @@ enum MsgBoxStyle : int {
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
 struct MessageBoxRequest {
-  std::string Prompt;  // Windows-1252 text; CR LF breaks lines
+  std::string Prompt;  // the words as shown (UTF-8); CR LF breaks lines
   int Buttons = vbOKOnly;
   std::string Title;   // the title given, or the application title
 };
@@ -33,20 +33,29 @@ const std::string& ApplicationTitle();
 
 // Shows a modal message box and returns the button chosen. Closing the box
 // counts as Cancel (OK/Cancel), No (Yes/No) or OK (OK only). Ctrl+C on the
-// box copies its title, text and buttons.
+// box copies its title, text and buttons. The prompt and the title are
+// Windows-1252 text. A long word (a path) is shown whole, broken over lines
+// where the box is too narrow for it.
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});
+// The same for a prompt already in the screen's code (UTF-8): words that
+// name a path by the file system's bytes (PathShown) among the program's
+// words. The title is Windows-1252 text, as MsgBox's.
+int MsgBoxShown(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});
 
 // While set, MsgBox shows nothing and returns what the answerer says.
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
+// The texts of a file dialog are Windows-1252 (the program's words); the
+// paths (InitDir, FileName and the answer's names) are the file system's
+// bytes, used as they come.
 struct FileDialogRequest {
   bool Save = false;          // save dialog (else open)
   std::string Title;
   std::string Filter;         // "JPEG Files (*.jpg)|*.jpg|All Files (*.*)|*.*"
   int FilterIndex = 1;        // 1-based pair of Filter
-  std::string InitDir;
-  std::string FileName;       // proposed name (may hold a folder)
+  std::string InitDir;        // a path
+  std::string FileName;       // proposed name (may hold a folder): a path
   std::string DefaultExt;     // added to a typed name without extension ("jpg")
   bool OverwritePrompt = true;   // save: ask before replacing a file
   bool FileMustExist = true;     // open: only existing files
@@ -54,8 +63,8 @@ struct FileDialogRequest {
 
 struct FileDialogResult {
   bool Ok = false;            // false: cancelled
-  std::string FileName;       // full path
-  std::string FileTitle;      // name without folder
+  std::string FileName;       // full path, the file system's bytes
+  std::string FileTitle;      // name without folder, the same
   int FilterIndex = 1;
 };
 

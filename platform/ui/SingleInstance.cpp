@@ -172,7 +172,7 @@ void SingleInstance::setProgramTitle(const std::string& title) { programTitle_ =
 void SingleInstance::tellNowhereToMeet() const {
   const std::string message =
       NoMeetingFolderMessage(programTitle_, MeetingFolders(programFolder_), MeetingFoldersHeldByOthers(programFolder_));
-  MsgBox(message, vbOKOnly + vbCritical, "Start Problem:");
+  MsgBoxShown(message, vbOKOnly + vbCritical, "Start Problem:");
 }
 
 void SingleInstance::useFolder(int fd, const std::string& path) {

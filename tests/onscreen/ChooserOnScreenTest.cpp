@@ -810,3 +810,48 @@ TEST(ChooserOnScreen, UnreadableBirthDataIsSaidAsWhatStandsInItsPlace) {
 }
 
 }  // namespace
+
+// The names box emptied, a letter typed (the completion makes that person
+// current), then an arrow key: the arrow steps from the completed name to
+// its neighbour in the sorted list, which becomes current and is saved as
+// such. The default seven persons, sorted: Arvid Lindqvist, Callum Ashworth,
+// Lucia Ferrandi, Marianne Holloway, Nalini Varadan, Sofia Marenko, Theo
+// Brandvold.
+TEST(ChooserOnScreen, AnArrowAfterATypedNameStepsFromTheCompletedName) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  ASSERT_TRUE(WaitForSize(s, 433, 460));
+  const auto chooser = OpenChooser(s);
+  ASSERT_TRUE(chooser);
+  const struct {
+    const char* letter;
+    const char* completed;
+    const char* arrow;
+    const char* stepped;
+  } rows[] = {
+      {"s", "Sofia Marenko", "Down", "Theo Brandvold"},
+      {"l", "Lucia Ferrandi", "Up", "Callum Ashworth"},
+      {"n", "Nalini Varadan", "Down", "Sofia Marenko"},
+  };
+  const auto current = [&](const std::string& name) {
+    return s.waitUntil([&] { return s.readFile("ActiveData.qzv").rfind(name + "\r\n", 0) == 0; }, 30s);
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.letter) + " then " + row.arrow);
+    // The text taken away a letter at a time from its end (each key's
+    // completion would choose it whole again), then the letter.
+    s.click(*chooser, 200, 142);  // the names box's text
+    ASSERT_TRUE(s.settle());
+    s.key("End");
+    for (int i = 0; i < 20; ++i) s.key("BackSpace");
+    ASSERT_TRUE(s.settle());
+    s.key(row.letter);
+    ASSERT_TRUE(current(row.completed)) << "the typed letter made nobody current";
+    ASSERT_TRUE(s.settle());
+    s.key(row.arrow);
+    EXPECT_TRUE(current(row.stepped)) << "current after the arrow: " << s.readFile("ActiveData.qzv").substr(0, 20);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*chooser, std::string("onscreen_chooser_typed_") + row.letter + "_then_" + row.arrow);
+  }
+}

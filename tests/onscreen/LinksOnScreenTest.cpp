@@ -207,3 +207,44 @@ TEST(LinksOnScreen, LinksToNoFileMakeNothingOutsideFromTheFirstStartToTheExit) {
   EXPECT_TRUE(isLink(s.file("NewNames.qzv")));
   expectOwnFilesTheProgramsOwn(s);
 }
+
+// The note of 5 August 2007 kept in a folder outside and linked into the
+// program folder. Its agenda (a right click on the day's box) shows it; the
+// note cleared and the agenda closed, then Exit: the note is gone where it
+// is kept (the file outside empty), and the link stays, so the day's next
+// note goes there again.
+TEST(LinksOnScreen, ALinkedNoteDeletedIsGoneWhereItIsKept) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder out;
+  out.write("dentist.qzv", "Dentist at nine\r\n");
+  fs::create_symlink(out.file("dentist.qzv"), s.file("Agenda-2007-08-05.qzv"));
+  const auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+
+  // The agenda panel's places in the Main size, and the 5th's day box in
+  // August 2007 (7 columns from Sunday, the 1st a Wednesday).
+  constexpr int kAgendaLeft = 41, kAgendaTop = 102;
+  const QImage before = s.grab(*view1);
+  s.click(*view1, 41 + 50 * 0 + 25, 130 + 38 * 1 + 19, 3);  // the 5th, a Sunday: its agenda
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1) == before); }, 60s)) << "the agenda never showed";
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "onscreen_links_agenda_note_shown");
+  s.click(*view1, kAgendaLeft + 150, kAgendaTop + 150);  // into the note
+  ASSERT_TRUE(s.settle());
+  s.keyDown("Control_L");
+  s.key("a");
+  s.keyUp("Control_L");
+  s.key("BackSpace");
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kAgendaLeft + 340, kAgendaTop + 237);  // the agenda's close button
+  ASSERT_TRUE(s.settle());
+  EXPECT_TRUE(s.windowsTitled("Save Problem:").empty());
+  ExitFromView1(s);
+
+  EXPECT_TRUE(isLink(s.file("Agenda-2007-08-05.qzv"))) << "the link is gone";
+  EXPECT_EQ(out.read("dentist.qzv"), "") << "the note is still kept outside";
+  EXPECT_EQ(out.names(), std::vector<std::string>{"dentist.qzv"});
+  EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
+}

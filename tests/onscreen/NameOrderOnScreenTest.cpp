@@ -148,6 +148,10 @@ void pickFromNamesBox(Session& s, const Window& chooser, int entry, const std::s
   const auto list = s.waitForNewWindow(before, [&](const Window& w) { return w.y > chooser.y + 140; }, 60s);
   ASSERT_TRUE(list) << "the names box did not open";
   ASSERT_TRUE(s.settle());
+  // The list opens at the name the box shows; Home brings its first entry
+  // to the top (nothing is chosen by it).
+  s.key("Home");
+  ASSERT_TRUE(s.settle());
   s.screenshot(*list, shot);
   s.click(*list, 60, 8 + 15 * entry);
 }

@@ -78,4 +78,57 @@ TEST(PrintOnScreen, AnAddedPictureLiesUnderTheCalendarPicture) {
   EXPECT_EQ(*status, 0);
 }
 
+// A picture added to the page from a folder whose name has accents (made
+// in UTF-8), its path typed in the picture dialog with é on the keyboard:
+// a right press on the page opens the dialog, and the picture then lies
+// at the pointer, shown. Close keeps its path, byte for byte, in the last
+// print settings.
+TEST(PrintOnScreen, APictureAddedFromAFolderWithAccentsIsShownAndItsPathKept) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  const std::string folderUtf8 = "Bilder-\xC3\xA9t\xC3\xA9", folderTyped = "Bilder-\xE9t\xE9";
+  std::filesystem::create_directory(s.file(folderUtf8));
+  QImage logo(100, 60, QImage::Format_RGB32);
+  logo.fill(QColor(0, 160, 0));
+  const std::string logoPath = (s.file(folderUtf8) / "logo.bmp").string();
+  ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "BMP"));
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  const auto beforeFile = s.mappedIds();
+  s.click(*view1, 132, 408);  // File
+  const auto exportWindow = waitForWindowSized(s, beforeFile, 667, 533);
+  ASSERT_TRUE(exportWindow && s.settle(300ms)) << "the export window never appeared";
+  const auto beforePrint = s.mappedIds();
+  s.click(*exportWindow, 560, 351);  // Print Output
+  const auto dialog = waitForWindowSized(s, beforePrint, 680, 600);
+  ASSERT_TRUE(dialog && s.settle(300ms)) << "the print dialog never appeared";
+
+  // The page's corner at (40, 40) of the dialog; a right press at page
+  // (250, 350), below the calendar picture.
+  const auto beforePress = s.mappedIds();
+  s.click(*dialog, 290, 390, 3);
+  const auto files = s.waitForNewWindow(beforePress, [](const Window& w) { return w.width > 300; }, 60s);
+  ASSERT_TRUE(files && s.settle()) << "no picture dialog";
+  s.typeText(s.folder().string() + "/" + folderTyped + "/logo.bmp");
+  s.key("Return");
+  ASSERT_TRUE(s.waitForWindowGone(*files, 60s));
+  s.moveTo(*dialog, 10, 590);  // the pointer off the page
+  ASSERT_TRUE(s.settle(300ms));
+  const QImage shot = s.screenshot(*dialog, "print_onscreen_added_from_accents");
+  int green = 0;
+  for (int y = 390 + 5; y < 390 + 55; ++y)
+    for (int x = 290 + 5; x < 290 + 95; ++x) green += PixelOf(shot, x, y) == Rgb{0, 160, 0};
+  EXPECT_GT(green, 90 * 50 * 9 / 10) << "the picture is not shown at the pointer";
+
+  const auto beforeClose = s.mappedIds();
+  s.moveTo(*dialog, 588, 508);
+  s.click(*dialog, 588, 508);  // Close
+  ASSERT_TRUE(waitForWindowSized(s, beforeClose, 667, 533)) << "no export window after Close";
+  const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
+  ASSERT_EQ(last.size(), 13u);
+  EXPECT_EQ(last[8], logoPath);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "packs/PackFixtures.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
+#include "support/ImmutableFolder.h"
 #include "support/StoppedSave.h"
 
 namespace {
@@ -150,9 +151,11 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
   ASSERT_NE(at, std::string::npos);
   const size_t end = records.find("---------------------\r\n", at) + 23;
   const std::string namesLess = std::string(names).replace(names.find("Theo Brandvold\r\n"), 16, "");
-  s.writeFile(".BirthData.qzv.Ab12Cd", std::string(records).erase(at, end - at));
-  s.writeFile(".Names.qzv.Ef34Gh", namesLess);
-  s.writeFile(".PersonSave.qzv", "BirthData.qzv\t.BirthData.qzv.Ab12Cd\r\n");  // "Names.qzv ..." and the end cut off
+  const std::string birthScratch = platform::ScratchStemOf("BirthData.qzv") + "Ab12Cd",
+                    namesScratch = platform::ScratchStemOf("Names.qzv") + "Ef34Gh";
+  s.writeFile(birthScratch, std::string(records).erase(at, end - at));
+  s.writeFile(namesScratch, namesLess);
+  s.writeFile(".PersonSave.qzv", "BirthData.qzv\t" + birthScratch + "\r\n");  // "Names.qzv ..." and the end cut off
   // Laid by hand, without the old contents a save keeps beside its files:
   // which way the save went cannot be told.
   std::string words;
@@ -164,7 +167,7 @@ TEST(SaysOnceOnScreen, ACutPersonJournalIsSaidOnceAndTheFilesStayAsTheyWere) {
       << words;
   EXPECT_EQ(s.readFile("BirthData.qzv"), records);
   EXPECT_EQ(s.readFile("Names.qzv"), names);
-  for (const char* gone : {".PersonSave.qzv", ".BirthData.qzv.Ab12Cd", ".Names.qzv.Ef34Gh"})
+  for (const std::string& gone : {std::string(".PersonSave.qzv"), birthScratch, namesScratch})
     EXPECT_FALSE(s.fileExists(gone)) << gone;
   s.screenshot(*view1, "onscreen_says_once_view1_after_cut_journal");
 }
@@ -497,13 +500,8 @@ TEST(SaysOnceOnScreen, AReadOnlyProgramFolderIsSaidOnceAtTheStart) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   WriteRestoredFolder(s);
-  const std::string folder = s.folder().string();
-  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "the folder's file system cannot make it immutable";
-  struct Writable {
-    std::string folder;
-    ~Writable() { [[maybe_unused]] int r = std::system(("chattr -i '" + folder + "'").c_str()); }
-  } writableAgain{folder};
+  const testsupport::ImmutableFolder readOnly(s.folder());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
   const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_says_once_read_only_folder");
   ASSERT_TRUE(view1);
   EXPECT_TRUE(s.windowsTitled("Ephemeris Problem:").empty()) << "the packs' failure, said again";

@@ -13,6 +13,8 @@
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
+#include "support/OutsideFolder.h"
+#include "support/PlacesInTheWay.h"
 #include "support/TakenMeetingFolders.h"
 
 namespace {
@@ -121,6 +123,61 @@ TEST(StartupOnScreen, ACopyWithNowhereToMeetSaysWhichFoldersAnotherUserHoldsAndE
         << s.errorOutput();
     EXPECT_EQ(FolderEntries(s), before) << "the copy wrote in the program folder";
   }
+}
+
+// A first start (no data files yet) whose first-run marker InstallCheck.qzv
+// is a link to a file that is not there: the marker holds nothing, so the
+// restore runs: the start says once that the marker is a broken link it
+// leaves as it stands, and view 1 shows the shipped person's rated month.
+// The data files are the shipped ones.
+TEST(StartupOnScreen, AMarkerThatIsABrokenLinkCountsAsNoneAndTheRestoreRuns) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  testsupport::OutsideFolder out;
+  std::filesystem::create_symlink(out.file("gone") / "InstallCheck.qzv", s.file("InstallCheck.qzv"));
+  std::string words;
+  const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_startup_marker_broken_link_box", &words);
+  ASSERT_TRUE(view1) << "no view 1 after one box";
+  EXPECT_NE(words.find("The file InstallCheck.qzv could not be saved (a broken link of that name stands in its "
+                       "place). It is left as it stands."),
+            std::string::npos)
+      << words;
+  s.screenshot(*view1, "onscreen_startup_marker_broken_link_view1");
+  EXPECT_TRUE(s.windowsTitled("Note:").empty()) << "a box about the people";
+  const std::filesystem::path shipped = std::filesystem::path(JYX_SOURCE_DIR) / "resources/JYX";
+  for (const char* f : {"Names.qzv", "BirthData.qzv", "ActiveData.qzv", "Pref.qzv"})
+    EXPECT_EQ(s.readFile(f), platform::ReadAllBytes(shipped / (std::string("BAS-") + f))) << f;
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(s.file("InstallCheck.qzv"))));
+  EXPECT_TRUE(out.names().empty());
+}
+
+// Several places at the start that cannot be written (F1tipRun.qzv,
+// ChartWheel.qzv and RecentNamesSort.qzv links to nothing, each empty as a
+// start finds it, so the start writes it) and a person file it cannot read
+// (a pipe at RecentNames.qzv): one box tells them all, and view 1 follows
+// with no other box.
+TEST(StartupOnScreen, SeveralPlacesTheStartCannotWriteAreToldInOneBox) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  testsupport::OutsideFolder out;
+  const char* broken[] = {"F1tipRun.qzv", "ChartWheel.qzv", "RecentNamesSort.qzv"};
+  for (const char* f : broken) {
+    std::filesystem::remove(s.file(f));
+    std::filesystem::create_symlink(out.file("gone") / f, s.file(f));
+  }
+  std::filesystem::remove(s.file("RecentNames.qzv"));
+  ASSERT_TRUE(testsupport::MakePlace(testsupport::PlaceKind::Pipe, s.file("RecentNames.qzv")));
+  std::string words;
+  const auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_startup_places_one_box", &words);
+  ASSERT_TRUE(view1) << "no view 1 after one box";
+  for (const char* f : broken) EXPECT_NE(words.find(f), std::string::npos) << f << " untold: " << words;
+  EXPECT_NE(words.find("broken links of those names stand in their place"), std::string::npos) << words;
+  EXPECT_NE(words.find("A pipe named RecentNames.qzv stands in the program folder"), std::string::npos) << words;
+  EXPECT_TRUE(s.windowsTitled("Birth Data Problem:").empty()) << "a second box";
+  s.screenshot(*view1, "onscreen_startup_places_view1");
+  for (const char* f : broken) EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(s.file(f))));
+  EXPECT_TRUE(out.names().empty());
 }
 
 }  // namespace

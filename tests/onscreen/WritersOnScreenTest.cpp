@@ -20,6 +20,7 @@
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/LibjpegReference.h"
+#include "support/ImmutableFolder.h"
 #include "support/OnScreen.h"
 #include "support/OutsideFolder.h"
 #include "support/PlacesInTheWay.h"
@@ -322,4 +323,246 @@ TEST(WritersOnScreen, TheJpegTakesItsPlaceWholeAndNeverByWayOfALink) {
   EXPECT_EQ(chosen.names(), (std::vector<std::string>{"three.jpg", "three.jpg.part", "two.jpg"}));
   EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
   ExpectScratchPlaceStands(s, PlaceKind::Socket);
+}
+
+// The JPEG saved where the user names it, by the name's own bytes: a name
+// with accents typed in the file dialog (é on the keyboard) is the file's
+// name on disk in UTF-8, as the file dialog and every other program show
+// it; a folder with accents in its name (made in UTF-8) takes the JPEG; a
+// name of 250 bytes is written; a path with a name longer than the file
+// system takes (a folder's: the file dialog refuses a file's own) is said
+// as such in a box that shows the whole path, broken over its lines, and
+// nothing is written. No scratch file is left in the folder.
+TEST(WritersOnScreen, TheJpegGoesWhereTheNamesBytesSayAndEveryNameAFolderTakes) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder chosen;
+  const std::string summerUtf8 = "\xC3\xA9t\xC3\xA9", summerTyped = "\xE9t\xE9";  // été
+  ASSERT_TRUE(fs::create_directory(chosen.file("Photos-" + summerUtf8)));
+  const std::string longName = std::string(246, 'a') + ".jpg", tooLong = std::string(256, 'b') + "/cal.jpg";
+  const struct {
+    const char* what;
+    std::string typed;  // after the chosen folder, as the keys type it (Windows-1252)
+    std::string onDisk;  // the file's path below the chosen folder, empty: none is written
+  } rows[] = {
+      {"an accented file name", "ete-" + summerTyped + ".jpg", "ete-" + summerUtf8 + ".jpg"},
+      {"a folder with accents", "Photos-" + summerTyped + "/cal.jpg", "Photos-" + summerUtf8 + "/cal.jpg"},
+      {"a name of 250 bytes", longName, longName},
+      {"a name too long for the file system", tooLong, ""},
+  };
+
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_jpeg_names_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto beforeSave = s.mappedIds();
+    s.click(*exportWindow, 575, 331);  // Save
+    const auto fileDialog =
+        s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save As ..."; }, 60s);
+    ASSERT_TRUE(fileDialog && s.settle());
+    s.typeText(chosen.path().string() + "/" + row.typed);
+    const auto beforeReturn = s.mappedIds();
+    s.key("Return");
+    const auto jpegDialog = s.waitForNewWindow(
+        beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 60s);
+    ASSERT_TRUE(jpegDialog && s.settle());
+    const auto beforeOk = s.mappedIds();
+    s.click(*jpegDialog, 191, 126);  // OK
+    if (row.onDisk.empty()) {
+      const auto box = s.waitForNewWindow(beforeOk, [](const Window& w) { return w.title == kCaption; }, 60s);
+      ASSERT_TRUE(box && s.settle()) << "nothing said";
+      const QImage shot = s.screenshot(*box, "onscreen_writers_jpeg_name_too_long_box");
+      const std::string said = s.copyBoxText(30s);
+      const std::string path = chosen.path().string() + "/" + tooLong;
+      EXPECT_NE(said.find("The JPEG file could not be written (its path holds a name too long for the file "
+                          "system):\n\"" + path + "\""),
+                std::string::npos)
+          << said;
+      // The whole path is shown, broken over lines: a box grows up to the
+      // width the screen lets it have (1000 pixels at most) and a path
+      // that does not fit runs on past its edge, cut; one that fits leaves
+      // the box below that width.
+      const int widest = std::min(s.grabScreen().width() - 480, 1000);
+      EXPECT_LT(box->width, widest) << "the box stands at its widest: the path runs past its edge";
+      EXPECT_LE(box->x + box->width, s.grabScreen().width());
+      s.key("Return");
+      ASSERT_TRUE(s.waitForWindowGone(*box, 60s));
+    }
+    ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 60s));
+    ASSERT_TRUE(s.settle());
+    if (!row.onDisk.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chosen.file(row.onDisk)))) << "no file " << row.onDisk;
+      const auto jpeg = testsupport::DecodeJpeg(chosen.read(row.onDisk));
+      EXPECT_TRUE(jpeg.ok) << jpeg.error;
+    }
+  }
+  EXPECT_EQ(chosen.names(), (std::vector<std::string>{"Photos-" + summerUtf8, longName, "ete-" + summerUtf8 + ".jpg"}));
+  EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.path()).empty());
+  EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.file("Photos-" + summerUtf8)).empty());
+}
+
+// The print settings saved to a folder whose name has accents (UTF-8), the
+// path typed in the dialog with é on the keyboard: the file is there, the
+// record whole. Changed there (quality Draft, the picture 100 pixels down)
+// and opened again from the same path, then Close: the last settings hold
+// what was opened.
+TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder chosen;
+  const std::string folderUtf8 = "R\xC3\xA9glages-\xC3\xA9t\xC3\xA9", folderTyped = "R\xE9glages-\xE9t\xE9";
+  ASSERT_TRUE(fs::create_directory(chosen.file(folderUtf8)));
+  const fs::path saved = chosen.file(folderUtf8) / "print.ups";
+  const std::string typed = chosen.path().string() + "/" + folderTyped + "/print.ups";
+
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_settings_accents_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  const auto beforePrint = s.mappedIds();
+  s.click(*exportWindow, 580, 352);  // Print Output
+  const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
+  ASSERT_TRUE(printWindow && s.settle());
+
+  // Settings, then Save (y 368) or Open (y 389), the path typed, Return.
+  const auto throughSettings = [&](int y, const char* title) {
+    s.moveTo(*printWindow, 588, 347);
+    ASSERT_TRUE(s.settle());
+    s.click(*printWindow, 588, 347);  // Settings
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*printWindow, 588, y);
+    ASSERT_TRUE(s.settle());
+    const auto before = s.mappedIds();
+    s.click(*printWindow, 588, y);
+    const auto dialog = s.waitForNewWindow(before, [&](const Window& w) { return w.title == title; }, 60s);
+    ASSERT_TRUE(dialog && s.settle()) << title;
+    s.typeText(typed);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone(title, 60s));
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(s.windowsTitled(kCaption).empty()) << title << ": a box";
+  };
+  throughSettings(368, "Save Print Settings");
+  const std::vector<std::string> record = platform::LineReader(platform::ReadAllBytes(saved)).readAllLines();
+  ASSERT_EQ(record.size(), 13u) << "no settings saved in " << saved;
+  EXPECT_EQ(record[0], "Print-Settings-01.ups");
+
+  std::vector<std::string> changed = record;
+  changed[3] = " 100 ";  // the picture's top
+  changed[7] = " 1 ";    // Draft
+  platform::LineWriter out;
+  for (const std::string& line : changed) out.text(line);
+  ASSERT_TRUE(platform::WriteAllBytes(saved, out.bytes()));
+  throughSettings(389, "Open Print Settings");
+  s.screenshot(*printWindow, "onscreen_writers_settings_opened_from_accents");
+
+  const auto beforeClose = s.mappedIds();
+  s.moveTo(*printWindow, 588, 508);
+  s.click(*printWindow, 588, 508);  // Close
+  ASSERT_TRUE(s.waitForNewWindow(beforeClose, 667, 533, 60s)) << "no export window after Close";
+  const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
+  ASSERT_EQ(last.size(), 13u);
+  EXPECT_EQ(last[3], " 100 ");
+  EXPECT_EQ(last[7], " 1 ");
+}
+
+namespace {
+// A print settings record of view 1 as a user's old file holds it (its
+// first line a name of its own), quality Low.
+std::string OldPrintRecord() {
+  return "my settings\r\n 1 \r\n 1 \r\n 44 \r\n 59 \r\n 284 \r\n 220 \r\n 2 \r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+}
+
+// Print Output from the export window, then Close: the export window again.
+// What Close said (the box's words) in `words`, empty when it said nothing.
+void PrintOutputAndClose(Session& s, std::optional<Window>& exportWindow, std::string* words) {
+  const auto beforePrint = s.mappedIds();
+  s.click(*exportWindow, 580, 352);  // Print Output
+  const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
+  ASSERT_TRUE(printWindow && s.settle());
+  const auto beforeClose = s.mappedIds();
+  s.moveTo(*printWindow, 588, 508);
+  s.click(*printWindow, 588, 508);  // Close
+  // The box, if one comes, before the export window shows again.
+  const auto next = s.waitForNewWindow(
+      beforeClose, [](const Window& w) { return w.title == "Save Problem:" || (w.width == 667 && w.height == 533); },
+      60s);
+  ASSERT_TRUE(next) << "nothing after Close";
+  words->clear();
+  if (next->title == "Save Problem:") {
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*next, "onscreen_writers_close_box");
+    *words = s.copyBoxText(30s);
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone(*next, 60s));
+    exportWindow = s.waitForNewWindow(beforeClose, 667, 533, 60s);
+  } else {
+    exportWindow = next;
+  }
+  ASSERT_TRUE(exportWindow && s.settle()) << "no export window after Close";
+}
+}  // namespace
+
+// Last-Print-Settings.qzv made read-only by the user, in the program folder
+// and kept outside behind a link: one outcome for both. Print Output, Close:
+// nothing is said, the file holds the record Close wrote, and it is still
+// read-only (the link still a link).
+TEST(WritersOnScreen, AReadOnlyLastSettingsFileIsWrittenAndStaysReadOnlyInPlaceOrThroughALink) {
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "through a link" : "in place");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    OutsideFolder out;
+    const fs::path kept = linked ? out.file("Last-Print-Settings.qzv") : s.file("Last-Print-Settings.qzv");
+    ASSERT_TRUE(platform::WriteAllBytes(kept, OldPrintRecord()));
+    fs::permissions(kept, readOnly);
+    if (linked) fs::create_symlink(kept, s.file("Last-Print-Settings.qzv"));
+
+    auto exportWindow = StartToExportWindow(s, "onscreen_writers_read_only_settings_view1");
+    ASSERT_TRUE(exportWindow) << "no export window";
+    std::string words;
+    PrintOutputAndClose(s, exportWindow, &words);
+    EXPECT_EQ(words, "") << "Close said something";
+    EXPECT_EQ(platform::LineReader(platform::ReadAllBytes(kept)).readAllLines().front(), "Last-Print-Settings.qzv")
+        << "Close wrote no record";
+    EXPECT_EQ(fs::status(kept).permissions(), readOnly);
+    EXPECT_EQ(IsLink(s.file("Last-Print-Settings.qzv")), linked);
+    EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
+  }
+}
+
+// Last-Print-Settings.qzv kept in a folder outside that is read-only
+// (immutable, so that it holds for root too), behind a link. Print Output,
+// Close: one box names that folder, not the program folder, and the file
+// keeps what it held; a second Print Output and Close say nothing more.
+TEST(WritersOnScreen, ALinkIntoAReadOnlyFolderIsToldOnceWithThatFolder) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder out;
+  out.write("Last-Print-Settings.qzv", OldPrintRecord());
+  fs::create_symlink(out.file("Last-Print-Settings.qzv"), s.file("Last-Print-Settings.qzv"));
+  const std::string folder = out.path().string();
+  const testsupport::ImmutableFolder readOnly(out.path());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
+
+  auto exportWindow = StartToExportWindow(s, "onscreen_writers_read_only_folder_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time == 0 ? "the first Close" : "the second Close");
+    std::string words;
+    PrintOutputAndClose(s, exportWindow, &words);
+    if (time == 0) {
+      EXPECT_NE(words.find("The file Last-Print-Settings.qzv could not be saved (the folder " + folder +
+                           " or the file is read-only). It keeps what it held before."),
+                std::string::npos)
+          << words;
+    } else {
+      EXPECT_EQ(words, "") << "said again";
+    }
+  }
+  EXPECT_EQ(out.read("Last-Print-Settings.qzv"), OldPrintRecord());
+  EXPECT_TRUE(IsLink(s.file("Last-Print-Settings.qzv")));
 }

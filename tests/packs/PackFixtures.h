@@ -33,10 +33,12 @@ inline std::set<std::string> FolderFiles(const testsupport::TempProgramFolder& f
 
 // The body of a pack that dies mid-answer: it begins every answer it is asked
 // for ("half an answer" under the answer's name and under the hidden scratch
-// name a writer uses beside it; for an enciphered name the copy under the
+// name a writer uses beside it, ScratchStemOf: its CRC-32 is the one gzip
+// keeps; for an enciphered name the copy under the
 // requested name too) and then crashes. As JyxRes it answers ResSel.qzv,
 // as JyxEph the range or the named ephemeris text.
-inline constexpr const char* kPackDyingMidAnswer = R"sh(half() { printf 'half an answer' > "$1"; printf 'half an answer' > ".$1.Ab12Cd"; }
+inline constexpr const char* kPackDyingMidAnswer = R"sh(crc() { printf %s "$1" | gzip -c | tail -c 8 | head -c 4 | od -An -tx4 | tr -d ' \n'; }
+half() { printf 'half an answer' > "$1"; printf 'half an answer' > ".jyx$(crc "$1").Ab12Cd"; }
 if [ "${0##*/}" = JyxRes ]; then
   while IFS= read -r l || [ -n "$l" ]; do
     l=$(printf %s "$l" | tr -d '\r')

@@ -2,6 +2,7 @@
 // kills: readers never throw, appends and replacements are whole or nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -199,28 +200,54 @@ TEST(FilesSafety, AScratchFileIsPrivateAndWhole) {
 }
 
 // What a writer stopped mid-way leaves is removed, and nothing else: the
-// scratch copies of one file, then those of every kind of file the programs
-// write; never the file itself, a name that only looks alike, or a folder.
+// scratch copies of one file, then those of every file the programs write;
+// never the file itself, a name that only looks alike, or a folder.
 TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
   TempProgramFolder folder;
+  const std::string epc = platform::ScratchStemOf("M2005-03.EPC"), items = platform::ScratchStemOf("Items.qzv");
   ASSERT_FALSE(platform::WriteScratchFile(folder.path(), "M2005-03.EPC", "half").empty());
-  for (const char* name : {"M2005-03.EPC", ".M2005-03.EPC.Ab12Cd", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
-                           ".M2005-03.EPCX.Ab12Cd", ".Items.qzv.Qw34Er", ".notes.txt.Ab12Cd"})
+  for (const std::string& name : {std::string("M2005-03.EPC"), epc + "Ab12Cd", epc + "Ab12", epc + "Ab12Cd.x",
+                                  epc + "Ab-2Cd", items + "Qw34Er", std::string(".notes.txt.Ab12Cd"),
+                                  std::string(".M2005-03.EPC.Ab12Cd")})
     folder.write(name, "half");
-  fs::create_directory(folder.file(".M2005-03.EPC.Fo1der"));
-  fs::create_directory(folder.file(".Names.qzv.Fo1der"));
+  fs::create_directory(folder.file(epc + "Fo1der"));
+  fs::create_directory(folder.file(items + "Fo1der"));
   const auto names = [&] {
     std::set<std::string> in;
     for (const auto& e : fs::directory_iterator(folder.path())) in.insert(e.path().filename().string());
     return in;
   };
   EXPECT_EQ(platform::RemoveScratchCopiesOf(folder.file("M2005-03.EPC")), 2);
-  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
-                                            ".M2005-03.EPCX.Ab12Cd", ".Items.qzv.Qw34Er", ".notes.txt.Ab12Cd",
-                                            ".M2005-03.EPC.Fo1der", ".Names.qzv.Fo1der"}));
+  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", epc + "Ab12", epc + "Ab12Cd.x", epc + "Ab-2Cd",
+                                            items + "Qw34Er", ".notes.txt.Ab12Cd", ".M2005-03.EPC.Ab12Cd",
+                                            epc + "Fo1der", items + "Fo1der"}));
   EXPECT_EQ(platform::RemoveScratchFiles(folder.path()), 1);
-  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", ".M2005-03.EPC.Ab12", ".M2005-03.EPC.Ab12Cd.x",
-                                            ".M2005-03.EPCX.Ab12Cd", ".notes.txt.Ab12Cd", ".M2005-03.EPC.Fo1der", ".Names.qzv.Fo1der"}));
+  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", epc + "Ab12", epc + "Ab12Cd.x", epc + "Ab-2Cd",
+                                            ".notes.txt.Ab12Cd", ".M2005-03.EPC.Ab12Cd", epc + "Fo1der",
+                                            items + "Fo1der"}));
+}
+
+// The scratch name is short and as long whatever the file's name: a name
+// of any length the folder takes is written (here 250 and 255 bytes), and
+// one longer than the file system takes fails with the error that says so,
+// leaving nothing behind.
+TEST(FilesSafety, EveryNameAFolderTakesIsWrittenAndALongerOneSaysSo) {
+  TempProgramFolder folder;
+  EXPECT_EQ(platform::ScratchStemOf("a").size(), 13u);
+  EXPECT_EQ(platform::ScratchStemOf(std::string(255, 'a')).size(), 13u);
+  EXPECT_NE(platform::ScratchStemOf("Names.qzv"), platform::ScratchStemOf("Names.qzw"));
+  for (size_t length : {size_t(250), size_t(255)}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'a') + ".jpg";
+    ASSERT_TRUE(platform::ReplaceFileBytes(folder.file(name), "JPEG", false, platform::AtLink::WriteThrough));
+    EXPECT_EQ(folder.read(name), "JPEG");
+    fs::remove(folder.file(name));
+  }
+  const std::string tooLong = std::string(256, 'a');
+  EXPECT_FALSE(platform::ReplaceFileBytes(folder.file(tooLong), "JPEG", false, platform::AtLink::WriteThrough));
+  EXPECT_EQ(platform::LastFileError(), ENAMETOOLONG);
+  EXPECT_TRUE(std::none_of(fs::directory_iterator(folder.path()), fs::directory_iterator(),
+                           [](const fs::directory_entry& e) { return e.path().filename().string()[0] == '.'; }));
 }
 
 // A pipe (with or without a reader at its other end), a socket, a link to a

@@ -271,3 +271,20 @@ TEST(Dates, CalendarRules) {
   double a = MonotonicSeconds();
   EXPECT_GE(MonotonicSeconds(), a);
 }
+
+// A path shown in a box keeps its bytes: UTF-8 as it stands, and a byte
+// that begins no UTF-8 character (a name written by another program in
+// Windows-1252) shown as that code page's character, never dropped.
+TEST(Texts, APathIsShownByItsOwnBytes) {
+  const struct {
+    const char* bytes;
+    const char* shown;
+  } rows[] = {
+      {"/tmp/D/cal.jpg", "/tmp/D/cal.jpg"},
+      {"/tmp/Photos-\xC3\xA9t\xC3\xA9/cal.jpg", "/tmp/Photos-\xC3\xA9t\xC3\xA9/cal.jpg"},
+      {"/tmp/\xE6\x97\xA5\xE6\x9C\xAC/a", "/tmp/\xE6\x97\xA5\xE6\x9C\xAC/a"},
+      {"/tmp/ete-\xE9t\xE9.jpg", "/tmp/ete-\xC3\xA9t\xC3\xA9.jpg"},
+      {"/tmp/cut-\xC3", "/tmp/cut-\xC3\x83"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(platform::PathShown(r.bytes), r.shown) << r.bytes;
+}

@@ -45,7 +45,7 @@ class OutsideFolder {
   std::filesystem::path path_;
 };
 
-// The hidden files of a folder (a writer's scratch files, ".<name>.XXXXXX"),
+// The hidden files of a folder (a writer's scratch files, ScratchStemOf),
 // by name.
 inline std::vector<std::string> HiddenFilesIn(const std::filesystem::path& folder) {
   std::vector<std::string> out;

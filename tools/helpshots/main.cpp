@@ -119,7 +119,7 @@ void Save(const QImage& grabbed, std::string_view file) {
   std::filesystem::remove(path);
   jyx::cJpeg jpeg;
   jpeg.Quality(kJpegQuality);
-  if (jpeg.SampleHDC(shot, shot.width(), shot.height(), 0, 0) != 0 || jpeg.SaveFile(path) != jyx::cJpeg::Written)
+  if (jpeg.SampleHDC(shot, shot.width(), shot.height(), 0, 0) != 0 || jpeg.ReplaceFile(path) != jyx::cJpeg::Written)
     Fail("cannot write " + path);
   gWritten.insert(std::string(file));
   std::printf("%s %dx%d\n", path.c_str(), shot.width(), shot.height());

@@ -156,7 +156,7 @@ struct Encoded {
 Encoded encode(cJpeg& j, const QImage& q, const std::filesystem::path& file) {
   EXPECT_EQ(j.SampleHDC(q, q.width(), q.height(), 0, 0), 0);
   Encoded e;
-  e.result = j.SaveFile(file.string());
+  e.result = j.ReplaceFile(file.string());
   e.bytes = readBytes(file);
   std::filesystem::remove(file);
   return e;
@@ -258,48 +258,49 @@ TEST(CJpeg, RoundTripsThroughAnIndependentDecoder) {
   }
 }
 
-TEST(CJpeg, SaveFileResults) {
+TEST(CJpeg, ReplaceFileResults) {
   TempProgramFolder folder;
   cJpeg j;
-  EXPECT_EQ(j.SaveFile(folder.file("none.jpg").string()), cJpeg::NothingSampled);
+  EXPECT_EQ(j.ReplaceFile(folder.file("none.jpg").string()), cJpeg::NothingSampled);
   EXPECT_FALSE(std::filesystem::exists(folder.file("none.jpg")));
 
   const QImage picture = smoothPicture(10, 10);
   ASSERT_EQ(j.SampleHDC(picture, 10, 10, 0, 0), 0);
-  EXPECT_EQ(j.SaveFile(""), cJpeg::EmptyName);
+  EXPECT_EQ(j.ReplaceFile(""), cJpeg::EmptyName);
 
-  folder.write("there.jpg", "keep me");
-  EXPECT_EQ(j.SaveFile(folder.file("there.jpg").string()), cJpeg::FileExists);
-  EXPECT_EQ(folder.read("there.jpg"), "keep me");
+  // A file there is replaced by the JPEG whole.
+  folder.write("there.jpg", "old");
+  EXPECT_EQ(j.ReplaceFile(folder.file("there.jpg").string()), cJpeg::Written);
+  EXPECT_TRUE(DecodeJpeg(folder.read("there.jpg")).ok);
 
   // A folder that does not exist, and a folder of the same name: nothing is
   // written and nothing is left behind.
-  EXPECT_EQ(j.SaveFile(folder.file("missing/x.jpg").string()), cJpeg::WriteFailed);
+  EXPECT_EQ(j.ReplaceFile(folder.file("missing/x.jpg").string()), cJpeg::WriteFailed);
   std::filesystem::create_directory(folder.file("dir.jpg"));
-  EXPECT_EQ(j.SaveFile(folder.file("dir.jpg").string()), cJpeg::WriteFailed);
+  EXPECT_EQ(j.ReplaceFile(folder.file("dir.jpg").string()), cJpeg::WriteFailed);
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("dir.jpg")));
 
   // Saved twice, the same picture is coded the same way.
-  ASSERT_EQ(j.SaveFile(folder.file("a.jpg").string()), cJpeg::Written);
-  ASSERT_EQ(j.SaveFile(folder.file("b.jpg").string()), cJpeg::Written);
+  ASSERT_EQ(j.ReplaceFile(folder.file("a.jpg").string()), cJpeg::Written);
+  ASSERT_EQ(j.ReplaceFile(folder.file("b.jpg").string()), cJpeg::Written);
   EXPECT_EQ(folder.read("a.jpg"), folder.read("b.jpg"));
 
   // New sampling factors drop the picture.
   j.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
-  EXPECT_EQ(j.SaveFile(folder.file("c.jpg").string()), cJpeg::NothingSampled);
+  EXPECT_EQ(j.ReplaceFile(folder.file("c.jpg").string()), cJpeg::NothingSampled);
 
   // A failed sampling keeps no picture either.
   ASSERT_EQ(j.SampleHDC(picture, 10, 10, 0, 0), 0);
   EXPECT_EQ(j.SampleHDC(PixelView{}, 10, 10, 0, 0), 1);
   EXPECT_EQ(j.SampleHDC(picture, 0, 10, 0, 0), 1);
   EXPECT_EQ(j.SampleHDC(picture, 70000, 10, 0, 0), 1);
-  EXPECT_EQ(j.SaveFile(folder.file("d.jpg").string()), cJpeg::NothingSampled);
+  EXPECT_EQ(j.ReplaceFile(folder.file("d.jpg").string()), cJpeg::NothingSampled);
   EXPECT_FALSE(std::filesystem::exists(folder.file("d.jpg")));
 }
 
 // ReplaceFile puts the JPEG in its file's place whole, whatever stands
-// there: nothing, a read-only file (replaced by a new file, which reads like
-// any other), a link to a read-only file the user keeps elsewhere (written
+// there: nothing, a read-only file (replaced by a new file, read-only as
+// the old one was), a link to a read-only file the user keeps elsewhere (written
 // through: the link stays, the file keeps its permissions), a link beside
 // it at the name plus ".part" (never used). What no JPEG can replace stays
 // as it stands with the error that names it: a link to nothing (nothing is
@@ -318,7 +319,7 @@ TEST(CJpeg, ReplaceFileTakesThePlaceWholeOrLeavesIt) {
   std::string coded;
   {
     TempProgramFolder f;
-    ASSERT_EQ(j.SaveFile(f.file("coded.jpg").string()), cJpeg::Written);
+    ASSERT_EQ(j.ReplaceFile(f.file("coded.jpg").string()), cJpeg::Written);
     coded = f.read("coded.jpg");
   }
   ASSERT_EQ(coded.substr(0, 2), "\xFF\xD8");
@@ -383,7 +384,9 @@ TEST(CJpeg, ReplaceFileTakesThePlaceWholeOrLeavesIt) {
         EXPECT_EQ(fs::status(out.file("kept.jpg")).permissions(), readOnly);
       } else {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place)));
-        EXPECT_EQ(fs::status(place).permissions(), fresh);
+        // A file the user made read-only keeps its mode, as through a link.
+        const bool wasReadOnly = std::string_view(row.what) == "a read-only file";
+        EXPECT_EQ(fs::status(place).permissions(), wasReadOnly ? readOnly : fresh);
       }
     }
     // Outside, nothing was made, and the file a link leads to is the only
@@ -396,11 +399,11 @@ TEST(CJpeg, ReplaceFileTakesThePlaceWholeOrLeavesIt) {
     EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
   }
 
-  // SaveFile never writes over a file, nor where a link leads to nothing.
+  // Nothing is made where a link leads to nothing.
   TempProgramFolder folder;
   testsupport::OutsideFolder out;
   fs::create_symlink(out.file("made.jpg"), folder.file("link.jpg"));
-  EXPECT_EQ(j.SaveFile(folder.file("link.jpg").string()), cJpeg::WriteFailed);
+  EXPECT_EQ(j.ReplaceFile(folder.file("link.jpg").string()), cJpeg::WriteFailed);
   EXPECT_TRUE(out.names().empty());
   EXPECT_EQ(j.ReplaceFile(""), cJpeg::EmptyName);
   j.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
@@ -625,7 +628,7 @@ TEST(CJpeg, FillerBlocksHaveTheirEndOfBlockCode) {
       ASSERT_EQ(y.blocksWide * y.blocksHigh, 2);
       if (needsFillerEob && (y.coefficients[63] == 0 || y.coefficients[127] == 0)) continue;
       found = true;
-      ASSERT_EQ(j.SaveFile(folder.file("noise.jpg").string()), cJpeg::Written);
+      ASSERT_EQ(j.ReplaceFile(folder.file("noise.jpg").string()), cJpeg::Written);
       const std::string bytes = readBytes(folder.file("noise.jpg"));
       std::filesystem::remove(folder.file("noise.jpg"));
       const auto segs = parseSegments(bytes);
@@ -670,7 +673,7 @@ TEST(CJpeg, TablesOfTheSampledPictureAreWritten) {
   j.Quality(90);
   ASSERT_EQ(j.SampleHDC(q, 16, 16, 0, 0), 0);
   j.Quality(10);
-  ASSERT_EQ(j.SaveFile(folder.file("q.jpg").string()), cJpeg::Written);
+  ASSERT_EQ(j.ReplaceFile(folder.file("q.jpg").string()), cJpeg::Written);
   const std::string bytes = folder.read("q.jpg");
   const auto segs = parseSegments(bytes);
   EXPECT_EQ(segs[3].body, withQuantTable(0, scaleQuantTable(baseLuminanceTable(), 90)));
@@ -691,10 +694,10 @@ TEST(CJpeg, SamplesAThirtyTwoBitPictureThroughCImage) {
   cJpeg j;
   j.Quality(90);
   ASSERT_EQ(j.SampleHDC(img.hDC(), img.Width(), img.Height(), 0, 0), 0);
-  ASSERT_EQ(j.SaveFile(folder.file("whole.jpg").string()), cJpeg::Written);
+  ASSERT_EQ(j.ReplaceFile(folder.file("whole.jpg").string()), cJpeg::Written);
   EXPECT_GE(colourPsnr(folder.read("whole.jpg"), smoothPicture(40, 30)), 30.0);
 
   ASSERT_EQ(j.SampleHDC(img.hDC(), 20, 10, 15, 12), 0);
-  ASSERT_EQ(j.SaveFile(folder.file("part.jpg").string()), cJpeg::Written);
+  ASSERT_EQ(j.ReplaceFile(folder.file("part.jpg").string()), cJpeg::Written);
   EXPECT_GE(colourPsnr(folder.read("part.jpg"), smoothPicture(40, 30).copy(15, 12, 20, 10)), 30.0);
 }

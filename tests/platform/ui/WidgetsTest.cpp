@@ -78,6 +78,50 @@ TEST(ComboBox, ChangeIsApartFromClick) {
   EXPECT_EQ(events, expected);
 }
 
+// The text a completion writes into an editable combo makes the entry it
+// names the list's current row (no Click: nothing was chosen), so the arrow
+// keys step from that entry; a text that names none leaves no row current.
+TEST(ComboBox, TheListFollowsTheTextSetAndTheArrowsStepFromIt) {
+  Form form;
+  form.Move(0, 0, 200, 100);
+  auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+  combo->Move(10, 10, 150, 22);
+  combo->SetSorted(true);
+  for (const char* s : {"Arvid", "Callum", "Lucia", "Sofia", "Theo"}) combo->AddItem(s);
+  std::vector<std::string> clicks;
+  combo->Click = [&] { clicks.push_back(combo->Text()); };
+  form.Show();
+  combo->SetFocus();
+  const struct {
+    const char* text;
+    int row;
+    int arrow;
+    const char* stepped;
+  } rows[] = {{"Sofia", 3, Qt::Key_Down, "Theo"}, {"Lucia", 2, Qt::Key_Up, "Callum"}, {"Arvid", 0, Qt::Key_Down, "Callum"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    clicks.clear();
+    combo->SetText(r.text);
+    EXPECT_EQ(combo->ListIndex(), r.row);
+    EXPECT_EQ(combo->Text(), r.text);
+    EXPECT_TRUE(clicks.empty()) << "a Click of its own";
+    QTest::keyClick(combo, Qt::Key(r.arrow));
+    EXPECT_EQ(combo->Text(), r.stepped);
+    EXPECT_EQ(clicks, std::vector<std::string>{r.stepped});
+  }
+  // Of two entries shown alike, the current one stays current.
+  combo->AddItem("Theo");
+  combo->SetListIndex(5);
+  combo->SetText("Theo");
+  EXPECT_EQ(combo->ListIndex(), 5);
+  combo->SetText("Sof");
+  EXPECT_EQ(combo->ListIndex(), -1);
+  EXPECT_EQ(combo->Text(), "Sof");
+  combo->SetText("sofia");  // another case names no entry exactly
+  EXPECT_EQ(combo->ListIndex(), -1);
+  EXPECT_EQ(combo->Text(), "sofia");
+}
+
 TEST(ComboBox, EveryTypedKeyReachesKeyPressOfAnEditableCombo) {
   Form form;
   form.Move(0, 0, 200, 100);

@@ -260,29 +260,52 @@ TEST(FirstRunMarker, RestoreRunsWhenTheMarkerReadsZeroAndMarksItDoneAfterwards) 
   }
 }
 
-// A folder in the marker's place: the restore cannot record that it ran, so
-// it does not run (it would rewrite the user's settings at every start); the
-// user is told once, with that cause.
-TEST(FirstRunMarker, AFolderInTheMarkersPlaceIsToldOnceAndTheRestoreDoesNotRun) {
-  ProgramFolder folder(false);
-  folder.write("TipCheckCalSmall.qzv", " 0 \r\n 1 \r\n");
-  folder.write("F1tipRun.qzv", "0101010101\r\n");
-  std::filesystem::create_directory(folder.file("InstallCheck.qzv"));
-  std::vector<std::string> told;
-  jyx::SetSaveFailureReporter(
-      [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
-  for (int start = 1; start <= 2; ++start) {
-    SCOPED_TRACE(start);
-    told.clear();
-    EXPECT_FALSE(jyx::runFirstRunRestore(*makeProgram()));
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0],
-              "The file InstallCheck.qzv could not be saved (a folder of that name stands in its place). It is left "
-              "as it stands.");
-    EXPECT_EQ(folder.read("TipCheckCalSmall.qzv"), " 0 \r\n 1 \r\n");
-    EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
+// A marker that cannot be written. A folder in its place: the restore
+// cannot record that it ran, so it does not run (it would rewrite the
+// user's settings at every start). A link to nothing holds no marker, as
+// no file does: the restore runs (the shipped files are written), and the
+// link, never written through, is left as it stands, so the next start
+// restores again. Either is told once a start, with its cause.
+TEST(FirstRunMarker, AMarkerThatCannotBeWrittenIsToldAndTheRestoreRunsWhereNoneIsHeld) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path& marker, const testsupport::OutsideFolder& out)> lay;
+    bool restores;
+    const char* holder;
+  } rows[] = {
+      {"a folder", [](const auto& marker, const auto&) { std::filesystem::create_directory(marker); }, false,
+       "a folder"},
+      {"a link to nothing",
+       [](const auto& marker, const auto& out) {
+         std::filesystem::create_symlink(out.file("gone") / "InstallCheck.qzv", marker);
+       },
+       true, "a broken link"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    ProgramFolder folder(false);
+    testsupport::OutsideFolder out;
+    folder.write("TipCheckCalSmall.qzv", " 0 \r\n 1 \r\n");
+    folder.write("F1tipRun.qzv", "0101010101\r\n");
+    row.lay(folder.file("InstallCheck.qzv"), out);
+    const auto standing = std::filesystem::symlink_status(folder.file("InstallCheck.qzv")).type();
+    std::vector<std::string> told;
+    jyx::SetSaveFailureReporter(
+        [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      told.clear();
+      EXPECT_EQ(jyx::runFirstRunRestore(*makeProgram()), row.restores);
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0], "The file InstallCheck.qzv could not be saved (" + std::string(row.holder) +
+                             " of that name stands in its place). It is left as it stands.");
+      EXPECT_EQ(folder.read("F1tipRun.qzv"), row.restores ? "1000000000\r\n" : "0101010101\r\n");
+      EXPECT_EQ(!folder.read("Names.qzv").empty(), row.restores);
+      EXPECT_EQ(std::filesystem::symlink_status(folder.file("InstallCheck.qzv")).type(), standing);
+      EXPECT_TRUE(out.names().empty());
+    }
+    jyx::SetSaveFailureReporter({});
   }
-  jyx::SetSaveFailureReporter({});
 }
 
 // A pipe where a file of the first run goes (the handover file it makes

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "StoreTestUtil.h"
+#include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreView1.h"
+#include "support/ImmutableFolder.h"
 #include "platform/runtime/Files.h"
 #include "support/OutsideFolder.h"
 #include "support/TempProgramFolder.h"
@@ -86,6 +88,15 @@ const std::vector<KeptWrite>& keptWrites() {
 
 bool isLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
 
+// What the saves told the user, box by box.
+std::vector<std::string> toldDuring(const std::function<void()>& saves) {
+  std::vector<std::string> told;
+  SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
+  saves();
+  SetSaveFailureReporter({});
+  return told;
+}
+
 }  // namespace
 
 // Each file the user keeps, empty where no link stands and empty outside
@@ -111,11 +122,8 @@ TEST(KeptFiles, AUsersFileKeptElsewhereGetsTheSaveThroughItsLink) {
     out.write("kept.qzv", "");
     fs::permissions(out.file("kept.qzv"), fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(out.file("kept.qzv"), folder.file(w.file));
-    std::vector<std::string> told;
-    SetSaveFailureReporter([&](const std::vector<std::string>& f) { told.push_back(SaveFailureMessage(f)); });
     AppState app = sampleState();
-    w.write(app);
-    SetSaveFailureReporter({});
+    const std::vector<std::string> told = toldDuring([&] { w.write(app); });
     EXPECT_TRUE(told.empty()) << told.front();
     EXPECT_TRUE(isLink(folder.file(w.file)));
     EXPECT_EQ(fs::read_symlink(folder.file(w.file)), out.file("kept.qzv"));
@@ -173,4 +181,86 @@ TEST(KeptFiles, TheProgramsOwnCopiesReplaceALink) {
     EXPECT_EQ(out.read(own), "LINKED\r\n") << own;
   }
   EXPECT_EQ(folder.read("SearchItemHistorySorted.qzv"), "Dating\r\nWork\r\n");
+}
+
+// Each file the user keeps, made read-only by him (empty, so that every
+// writer writes it), in the program folder and kept outside behind a link:
+// one outcome for both. The save replaces it and it stays read-only;
+// nothing is told.
+TEST(KeptFiles, AFileTheUserMadeReadOnlyIsSavedAndStaysReadOnlyInPlaceOrThroughALink) {
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const KeptWrite& w : keptWrites()) {
+    for (const bool linked : {false, true}) {
+      SCOPED_TRACE(std::string(w.file) + (linked ? " through a link" : " in place"));
+      TempProgramFolder folder;
+      OutsideFolder out;
+      const fs::path kept = linked ? out.file("kept.qzv") : folder.file(w.file);
+      ASSERT_TRUE(platform::WriteAllBytes(kept, ""));
+      fs::permissions(kept, readOnly);
+      if (linked) fs::create_symlink(kept, folder.file(w.file));
+      AppState app = sampleState();
+      const std::vector<std::string> told = toldDuring([&] { w.write(app); });
+      EXPECT_TRUE(told.empty()) << told.front();
+      EXPECT_FALSE(platform::ReadAllBytes(kept).empty()) << "not saved";
+      EXPECT_EQ(fs::status(kept).permissions(), readOnly);
+      EXPECT_EQ(isLink(folder.file(w.file)), linked);
+    }
+  }
+}
+
+// Every file the user keeps, linked into one folder outside that is
+// read-only (immutable, so that it holds for root too): the first save
+// that meets the folder says so by its name (not as the program folder),
+// and no save of this run says it again; the files keep what they held.
+TEST(KeptFiles, AReadOnlyFolderALinkLeadsToIsToldOnceByItsName) {
+  TempProgramFolder folder;
+  OutsideFolder out;
+  for (const KeptWrite& w : keptWrites()) {
+    out.write(w.file, "");
+    fs::create_symlink(out.file(w.file), folder.file(w.file));
+  }
+  const std::string place = out.path().string();
+  const testsupport::ImmutableFolder readOnly(out.path());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
+  const std::vector<std::string> told = toldDuring([] {
+    for (int time = 0; time < 2; ++time)
+      for (const KeptWrite& w : keptWrites()) {
+        AppState app = sampleState();
+        w.write(app);
+      }
+  });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.front(), "The file " + std::string(keptWrites().front().file) + " could not be saved (the folder " +
+                              place + " or the file is read-only). It keeps what it held before.");
+  for (const KeptWrite& w : keptWrites()) EXPECT_EQ(out.read(w.file), "") << w.file;
+}
+
+// A day's note deleted where the user keeps it: in the program folder the
+// file goes; kept outside behind a link, the file there is emptied, with
+// its mode, and the link stays (no day shows the note, and its next note
+// goes there again); a link to nothing is left as it stands.
+TEST(KeptFiles, ANoteDeletedIsGoneWhereverItIsKept) {
+  TempProgramFolder folder;
+  OutsideFolder out;
+  folder.write("Agenda-2024-01-05.qzv", "Dentist\r\n");
+  DeleteAgendaNote(2024, 1, 5);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("Agenda-2024-01-05.qzv"))));
+
+  out.write("note.qzv", "Dentist\r\n");
+  fs::permissions(out.file("note.qzv"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(out.file("note.qzv"), folder.file("Agenda-2024-01-06.qzv"));
+  DeleteAgendaNote(2024, 1, 6);
+  EXPECT_TRUE(isLink(folder.file("Agenda-2024-01-06.qzv")));
+  EXPECT_EQ(out.read("note.qzv"), "");
+  EXPECT_EQ(fs::status(out.file("note.qzv")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(AgendaNoteHasText(2024, 1, 6));
+  EXPECT_EQ(ReadAgendaNote(2024, 1, 6), "");
+  ASSERT_EQ(WriteAgendaNote(2024, 1, 6, "Dentist again"), AgendaSave::Written);
+  EXPECT_EQ(out.read("note.qzv"), "Dentist again\r\n");
+
+  fs::create_symlink(out.file("gone") / "note.qzv", folder.file("Agenda-2024-01-07.qzv"));
+  DeleteAgendaNote(2024, 1, 7);
+  EXPECT_TRUE(isLink(folder.file("Agenda-2024-01-07.qzv")));
+  EXPECT_EQ(out.names(), std::vector<std::string>{"note.qzv"});
+  EXPECT_TRUE(testsupport::HiddenFilesIn(out.path()).empty());
 }

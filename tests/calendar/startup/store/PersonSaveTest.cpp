@@ -405,17 +405,19 @@ TEST(PersonSave, KillsAtRandomInstantsLoseNoPerson) {
 TEST(PersonSave, TheNextStartRemovesOnlyTheProgramsOwnScratchFiles) {
   TempProgramFolder folder;
   writeFolder(folder);
-  const std::vector<std::string> scratch = {".Names.qzv.a1B2c3", ".BirthData.qzv.XyZ009", ".Style1.bmp.Q1w2E3",
-                                            "..PersonSave.qzv.abcdef"};
-  const std::vector<std::string> others = {".Names.qzv.keep", ".profile", ".Names.qzv.abcdefg", "Names.qzv.a1B2c3",
+  const std::string names = platform::ScratchStemOf("Names.qzv");
+  const std::vector<std::string> scratch = {names + "a1B2c3", platform::ScratchStemOf("BirthData.qzv") + "XyZ009",
+                                            platform::ScratchStemOf("Style1.bmp") + "Q1w2E3",
+                                            platform::ScratchStemOf(".PersonSave.qzv") + "abcdef"};
+  const std::vector<std::string> others = {names + "keep!!", ".profile", names + "abcdefg", names.substr(1) + "a1B2c3",
                                            ".notes.txt.a1B2c3", "NamesTmp.qzv"};
   for (const auto& n : scratch) folder.write(n, "cut");
   for (const auto& n : others) folder.write(n, "user's");
-  fs::create_directory(folder.file(".Folder.qzv.a1B2c3"));
+  fs::create_directory(folder.file(platform::ScratchStemOf("Folder.qzv") + "a1B2c3"));
   RecoverPersonFiles();
   for (const auto& n : scratch) EXPECT_FALSE(fs::exists(folder.file(n))) << n;
   for (const auto& n : others) EXPECT_EQ(folder.read(n), "user's") << n;
-  EXPECT_TRUE(fs::is_directory(folder.file(".Folder.qzv.a1B2c3")));
+  EXPECT_TRUE(fs::is_directory(folder.file(platform::ScratchStemOf("Folder.qzv") + "a1B2c3")));
 }
 
 // A journal cut short (at every line end, in the middle of every line,
