@@ -36,6 +36,13 @@ constexpr int kWalkStepPixels = 6;
 // The quiet that tells that the program has taken a step: two looks at
 // least, so that a program still waiting to run at both is seen busy.
 constexpr auto kStepQuiet = 50ms;
+// A double click's second press comes this long after the first click's
+// release (a user's quick double click).
+constexpr auto kDoubleClickGap = 80ms;
+// A drag: this many moves of this many pixels (right and down) with the
+// button held.
+constexpr int kDragSteps = 6;
+constexpr QPoint kDragStep(10, 5);
 // The pictures are written with light compression: half the time of
 // zlib's usual level, for files a third larger.
 constexpr int kPictureQuality = 80;
@@ -300,6 +307,41 @@ class Run {
     settle();
   }
 
+  // A double click where the pointer stands: two clicks as above, the
+  // second pressed kDoubleClickGap after the first's release, well within
+  // the platform's double-click time; then the screen settled.
+  void doubleClick() {
+    Session& s = *session_;
+    settledFor_ = 0ms;
+    s.press(1);
+    Sleep(30ms);
+    s.release(1);
+    Sleep(kDoubleClickGap);
+    s.press(1);
+    Sleep(30ms);
+    s.release(1);
+    settle();
+  }
+
+  // A press and a move with the button held (a drag): the left button
+  // pressed where the pointer stands, the pointer moved kDragSteps times by
+  // kDragStep, the program taking each move before the next comes, the
+  // button released there; then the screen settled.
+  void drag() {
+    Session& s = *session_;
+    settledFor_ = 0ms;
+    s.press(1);
+    settle(kStepQuiet);
+    QPoint at = here_.value_or(group_.home);
+    for (int i = 0; i < kDragSteps; ++i) {
+      at += kDragStep;
+      moveTo(at);
+      settle(kStepQuiet);
+    }
+    s.release(1);
+    settle();
+  }
+
   // A tap, as a touchpad gives it: the release right after the press, with
   // no wait of its own between (only the session's pause after each input
   // step), so that it comes while the program is still at the press's own
@@ -538,15 +580,17 @@ void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
 // box shows, or the check box has gone from under the pointer when it
 // comes, the step says so and nothing is clicked. Returns whether it
 // clicked. The balloon of the control that holds home (the window's
-// background) may be the one home showed.
-bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c) {
+// background) may be the one home showed. `twice`: a double click on the
+// check box instead of a click (`tick-double-reach`, `tick-double`).
+bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c, bool twice) {
+  const std::string gesture = twice ? "tick-double" : "tick";
   const QPoint centre = Centre(c.box);
   run.goHome();
   run.arrive(centre, std::nullopt);
   const Shot shown = run.read(Run::Read::AtOnce);
   const auto balloon = run.shownBalloon(shown, centre, c.box.contains(group.home));
   if (!balloon) {
-    rec.add(c.name, "tick", shown, {}, "no balloon with a check box shows");
+    rec.add(c.name, gesture, shown, {}, "no balloon with a check box shows");
     return false;
   }
   run.rest();
@@ -560,23 +604,28 @@ bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c) {
   const std::string where = "the check box at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
                             " of the balloon at " + std::to_string(b.x()) + "," + std::to_string(b.y()) + " " +
                             std::to_string(b.width()) + "x" + std::to_string(b.height());
-  rec.add(c.name, "tick-reach", reached, {}, where);
+  rec.add(c.name, gesture + "-reach", reached, {}, where);
   if (!run.checkBoxAt(reached, at)) {
-    rec.add(c.name, "tick", reached, {}, "no check box under the pointer when it came: the balloon went on the way");
+    rec.add(c.name, gesture, reached, {}, "no check box under the pointer when it came: the balloon went on the way");
     return false;
   }
-  run.click();
-  rec.add(c.name, "tick", run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
+  if (twice)
+    run.doubleClick();
+  else
+    run.click();
+  rec.add(c.name, gesture, run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
   return true;
 }
 
 // The click phase, for each control of the part: the pointer in one
 // motion at its centre, rested, and a click there (and its tip balloon's
-// check box ticked); the rest at its centre, then small steps to its top
-// row and a click there, and the same to its bottom row (what a balloon
-// shown by the rest does to the pointer that comes under it after); and a
-// tap at its centre. Each gesture starts from a fresh run unless the one
-// before it changed nothing the program holds or shows.
+// check box ticked, by a click and by a double click); the rest at its
+// centre, then small steps to its top row and a click there, and the same
+// to its bottom row (what a balloon shown by the rest does to the pointer
+// that comes under it after); a tap at its centre; a double click at its
+// centre; and a drag from its centre after a rest there. Each gesture
+// starts from a fresh run unless the one before it changed nothing the
+// program holds or shows.
 void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
   Run run(group, job);
   bool fresh = false;
@@ -602,10 +651,11 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
     rec.add(c->name, "before-click", run.read(Run::Read::Rested));
     run.click();
     afterClick(*c, "click");
-    if (c->balloon) {
-      if (!ensure(*c)) return;
-      fresh = !Tick(group, run, rec, *c) && run.unchanged();
-    }
+    if (c->balloon)
+      for (const bool twice : {false, true}) {
+        if (!ensure(*c)) return;
+        fresh = !Tick(group, run, rec, *c, twice) && run.unchanged();
+      }
     const struct {
       const char* gesture;
       QPoint to;
@@ -626,6 +676,18 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
     run.settle();
     run.tap();
     afterClick(*c, "tap");
+    if (!ensure(*c)) return;
+    run.goHome();
+    run.arrive(centre, std::nullopt);
+    run.settle();
+    run.doubleClick();
+    afterClick(*c, "double-click");
+    if (!ensure(*c)) return;
+    run.goHome();
+    run.arrive(centre, std::nullopt);
+    run.rest();
+    run.drag();
+    afterClick(*c, "drag");
   }
 }
 
