@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -298,28 +299,17 @@ class Run {
 
   // A left click where the pointer stands: the press, the release, and the
   // screen settled after it (the program may open a window or compute).
-  void click() {
+  // `times` 2 is a double click: the second press comes kDoubleClickGap
+  // after the first release, well within the platform's double-click time.
+  void click(int times = 1) {
     Session& s = *session_;
     settledFor_ = 0ms;
-    s.press(1);
-    Sleep(30ms);
-    s.release(1);
-    settle();
-  }
-
-  // A double click where the pointer stands: two clicks as above, the
-  // second pressed kDoubleClickGap after the first's release, well within
-  // the platform's double-click time; then the screen settled.
-  void doubleClick() {
-    Session& s = *session_;
-    settledFor_ = 0ms;
-    s.press(1);
-    Sleep(30ms);
-    s.release(1);
-    Sleep(kDoubleClickGap);
-    s.press(1);
-    Sleep(30ms);
-    s.release(1);
+    for (int n = 0; n < times; ++n) {
+      if (n > 0) Sleep(kDoubleClickGap);
+      s.press(1);
+      Sleep(30ms);
+      s.release(1);
+    }
     settle();
   }
 
@@ -609,10 +599,7 @@ bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c, bool tw
     rec.add(c.name, gesture, reached, {}, "no check box under the pointer when it came: the balloon went on the way");
     return false;
   }
-  if (twice)
-    run.doubleClick();
-  else
-    run.click();
+  run.click(twice ? 2 : 1);
   rec.add(c.name, gesture, run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
   return true;
 }
@@ -670,24 +657,20 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
       run.click();
       afterClick(*c, std::string(e.gesture) + "-click");
     }
-    if (!ensure(*c)) return;
-    run.goHome();
-    run.arrive(centre, std::nullopt);
-    run.settle();
-    run.tap();
-    afterClick(*c, "tap");
-    if (!ensure(*c)) return;
-    run.goHome();
-    run.arrive(centre, std::nullopt);
-    run.settle();
-    run.doubleClick();
-    afterClick(*c, "double-click");
-    if (!ensure(*c)) return;
-    run.goHome();
-    run.arrive(centre, std::nullopt);
-    run.rest();
-    run.drag();
-    afterClick(*c, "drag");
+    // One motion to its centre, then a tap, a double click, or a rest and
+    // a drag.
+    const std::pair<const char*, std::function<void()>> atCentre[] = {
+        {"tap", [&] { run.settle(); run.tap(); }},
+        {"double-click", [&] { run.settle(); run.click(2); }},
+        {"drag", [&] { run.rest(); run.drag(); }},
+    };
+    for (const auto& [gesture, act] : atCentre) {
+      if (!ensure(*c)) return;
+      run.goHome();
+      run.arrive(centre, std::nullopt);
+      act();
+      afterClick(*c, gesture);
+    }
   }
 }
 
