@@ -53,20 +53,31 @@ TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
 // The calendar sleeps while a pack it asked runs, and the screen stays still
 // meanwhile: the screen is settled only once the pack has ended, however
 // slowly it gets along (as on a busy machine). Here a script in JyxEph's
-// place that takes its time and marks its end.
+// place that takes its time and marks its end; and one that runs on as a
+// shell of another name, which no look through the processes tells for a
+// pack (as a short run on a busy machine falls between two such looks):
+// the calendar's own child is waited for all the same.
 TEST(OnScreenSmoke, TheScreenSettlesOnlyOnceThePackAskedHasEnded) {
-  Session s;
-  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  WriteRestoredFolder(s);
-  ASSERT_TRUE(s.start());
-  const auto view1 = WaitForSize(s, 433, 460);
-  ASSERT_TRUE(view1 && s.settle());
-  fs::remove(s.file("JyxEph"));
-  s.writeFile("JyxEph", "#!/bin/sh\nsleep 1\necho ended > PackEnded\n");
-  fs::permissions(s.file("JyxEph"), fs::perms::owner_all);
-  s.click(*view1, 216, 116);  // the next month, whose ephemeris is asked for
-  ASSERT_TRUE(s.settle());
-  EXPECT_TRUE(s.fileExists("PackEnded")) << "settled while the pack still ran";
+  struct Case {
+    const char* what;
+    const char* script;
+  };
+  for (const Case c : {Case{"the pack's script", "#!/bin/sh\nsleep 1\necho ended > PackEnded\n"},
+                       Case{"a shell the script became", "#!/bin/sh\nexec /bin/sh -c 'sleep 1; echo ended > PackEnded'\n"}}) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    ASSERT_TRUE(s.start());
+    const auto view1 = WaitForSize(s, 433, 460);
+    ASSERT_TRUE(view1 && s.settle());
+    fs::remove(s.file("JyxEph"));
+    s.writeFile("JyxEph", c.script);
+    fs::permissions(s.file("JyxEph"), fs::perms::owner_all);
+    s.click(*view1, 216, 116);  // the next month, whose ephemeris is asked for
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(s.fileExists("PackEnded")) << "settled while the pack still ran";
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 #include <unordered_set>
@@ -387,12 +388,32 @@ struct Session::Impl {
     return found;
   }
 
-  // The processor time (clock ticks) that the folder's programs have used so
-  // far: it grows while one of them computes, even when the screen stays still.
-  long long cpuTicks(const std::vector<pid_t>& programs) const {
-    long long total = 0;
+  // The processor time that the folder's programs have asked for so far, in
+  // milliseconds: the time their threads ran, and the time they waited on a
+  // busy machine for a processor to run on (both from each thread's
+  // schedstat). A program that computes asks for a whole processor however
+  // little of one it gets; one that waits for input asks for none. Where
+  // the kernel keeps no such counts, the processor time used alone.
+  double demandMs(const std::vector<pid_t>& programs) const {
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
+    double total = 0;
     for (pid_t p : programs) {
-      const std::string stat = ReadSmallFile("/proc/" + std::to_string(p) + "/stat");
+      const std::string proc = "/proc/" + std::to_string(p);
+      double threads = 0;
+      bool counted = false;
+      std::error_code ec;
+      for (const auto& task : std::filesystem::directory_iterator(proc + "/task", ec)) {
+        unsigned long long ran = 0, waited = 0;
+        if (std::sscanf(ReadSmallFile((task.path() / "schedstat").string()).c_str(), "%llu %llu", &ran, &waited) != 2)
+          continue;
+        threads += double(ran + waited) / 1e6;
+        counted = true;
+      }
+      if (counted) {
+        total += threads;
+        continue;
+      }
+      const std::string stat = ReadSmallFile(proc + "/stat");
       const auto close = stat.rfind(')');
       if (close == std::string::npos) continue;
       // Fields after the name: state is field 3; utime and stime are 14 and 15.
@@ -402,9 +423,30 @@ struct Session::Impl {
       char* end = nullptr;
       const long long user = std::strtoll(stat.c_str() + at, &end, 10);
       const long long system = std::strtoll(end, nullptr, 10);
-      total += user + system;
+      total += double(user + system) * 1000.0 / double(ticksPerSecond);
     }
     return total;
+  }
+
+  // Whether a program of the folder has a child that is not one of the
+  // folder's programs running by itself: a pack it runs and sleeps until it
+  // ends (however short the run, between two looks through /proc), a
+  // program it is starting, or one that has ended and is not collected yet
+  // (its parent is about to go on). The help viewer, once a look through
+  // /proc has found it, runs by itself.
+  bool childAtWork(const std::vector<pid_t>& programs) const {
+    for (pid_t p : programs) {
+      std::error_code ec;
+      for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(p) + "/task", ec)) {
+        std::istringstream children(ReadSmallFile((task.path() / "children").string()));
+        for (pid_t child = 0; children >> child;) {
+          const bool byItself = std::find(programs.begin(), programs.end(), child) != programs.end() &&
+                                !packRuns.count(child);
+          if (!byItself) return true;
+        }
+      }
+    }
+    return false;
   }
 
   // Whether one of the processes runs a pack: the calendar that started it
@@ -1273,16 +1315,20 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
   // ready to run throughout: ready at two looks running is busy (a timer's
   // wake-up is over long before the next look). The X server counts as
   // ready likewise: a program that has drawn waits no more, but what it
-  // drew shows only once the server has had its turn.
+  // drew shows only once the server has had its turn. The processor time
+  // counted is the time asked for: used, or waited for on a busy machine,
+  // where looks come far apart and a program ready at one of them may be
+  // asleep at the next, waiting for the server or for a pack.
   // A pack's run is busy while it lives: the calendar sleeps until the pack
   // has ended and only then reads or clears its answer, so the screen and
   // the calendar stay still however slowly the pack (or a script in its
-  // place, whose own processes wait on the commands it runs) gets along.
-  static const long ticksPerSecond = sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100;
+  // place, whose own processes wait on the commands it runs) gets along. A
+  // run is seen through the calendar's children at every look, also one that
+  // starts and ends between two looks through /proc.
   const auto end = Clock::now() + limit;
   Impl::Look look;
   impl_->lookAgain(look);
-  long long ticks = impl_->cpuTicks(impl_->folderProcesses());
+  double asked = impl_->demandMs(impl_->folderProcesses());
   auto last = Clock::now();
   auto since = last;
   bool wasReady = false;
@@ -1290,14 +1336,15 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
     Pause(milliseconds(25));
     const bool changed = impl_->lookAgain(look);
     const std::vector<pid_t> programs = impl_->folderProcesses();
-    const long long nowTicks = impl_->cpuTicks(programs);
+    const double nowAsked = impl_->demandMs(programs);
     const auto at = Clock::now();
-    const double usedMs = double(nowTicks - ticks) * 1000.0 / double(ticksPerSecond);
+    const double askedMs = nowAsked - asked;
     const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
     std::vector<pid_t> drawing = programs;
     if (impl_->server > 0) drawing.push_back(impl_->server);
     const bool ready = impl_->runnable(drawing);
-    const bool busy = usedMs > elapsedMs / 3 + 10 || (ready && wasReady) || impl_->packRunning(programs);
+    const bool busy = askedMs > elapsedMs / 3 + 10 || (ready && wasReady) || impl_->packRunning(programs) ||
+                      impl_->childAtWork(programs);
     wasReady = ready;
     if (changed || busy) {
       since = at;
@@ -1306,10 +1353,11 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
       // last scan found: a pack started since then would be missed, and
       // its run is still, so the last look before settling scans afresh.
       impl_->lastScan = {};
-      if (!impl_->packRunning(impl_->folderProcesses())) return true;
+      const std::vector<pid_t> now = impl_->folderProcesses();
+      if (!impl_->packRunning(now) && !impl_->childAtWork(now)) return true;
       since = at;
     }
-    ticks = nowTicks;
+    asked = nowAsked;
     last = at;
     if (at >= end) return false;
   }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -36,6 +37,13 @@ constexpr int kWalkStepPixels = 6;
 // The quiet that tells that the program has taken a step: two looks at
 // least, so that a program still waiting to run at both is seen busy.
 constexpr auto kStepQuiet = 50ms;
+// A double click's second press comes this long after the first click's
+// release (a user's quick double click).
+constexpr auto kDoubleClickGap = 80ms;
+// A drag: this many moves of this many pixels (right and down) with the
+// button held.
+constexpr int kDragSteps = 6;
+constexpr QPoint kDragStep(10, 5);
 // The pictures are written with light compression: half the time of
 // zlib's usual level, for files a third larger.
 constexpr int kPictureQuality = 80;
@@ -291,11 +299,35 @@ class Run {
 
   // A left click where the pointer stands: the press, the release, and the
   // screen settled after it (the program may open a window or compute).
-  void click() {
+  // `times` 2 is a double click: the second press comes kDoubleClickGap
+  // after the first release, well within the platform's double-click time.
+  void click(int times = 1) {
+    Session& s = *session_;
+    settledFor_ = 0ms;
+    for (int n = 0; n < times; ++n) {
+      if (n > 0) Sleep(kDoubleClickGap);
+      s.press(1);
+      Sleep(30ms);
+      s.release(1);
+    }
+    settle();
+  }
+
+  // A press and a move with the button held (a drag): the left button
+  // pressed where the pointer stands, the pointer moved kDragSteps times by
+  // kDragStep, the program taking each move before the next comes, the
+  // button released there; then the screen settled.
+  void drag() {
     Session& s = *session_;
     settledFor_ = 0ms;
     s.press(1);
-    Sleep(30ms);
+    settle(kStepQuiet);
+    QPoint at = here_.value_or(group_.home);
+    for (int i = 0; i < kDragSteps; ++i) {
+      at += kDragStep;
+      moveTo(at);
+      settle(kStepQuiet);
+    }
     s.release(1);
     settle();
   }
@@ -538,15 +570,17 @@ void HoverPhase(const Group& group, const Job& job, Recorder& rec) {
 // box shows, or the check box has gone from under the pointer when it
 // comes, the step says so and nothing is clicked. Returns whether it
 // clicked. The balloon of the control that holds home (the window's
-// background) may be the one home showed.
-bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c) {
+// background) may be the one home showed. `twice`: a double click on the
+// check box instead of a click (`tick-double-reach`, `tick-double`).
+bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c, bool twice) {
+  const std::string gesture = twice ? "tick-double" : "tick";
   const QPoint centre = Centre(c.box);
   run.goHome();
   run.arrive(centre, std::nullopt);
   const Shot shown = run.read(Run::Read::AtOnce);
   const auto balloon = run.shownBalloon(shown, centre, c.box.contains(group.home));
   if (!balloon) {
-    rec.add(c.name, "tick", shown, {}, "no balloon with a check box shows");
+    rec.add(c.name, gesture, shown, {}, "no balloon with a check box shows");
     return false;
   }
   run.rest();
@@ -560,23 +594,25 @@ bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c) {
   const std::string where = "the check box at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
                             " of the balloon at " + std::to_string(b.x()) + "," + std::to_string(b.y()) + " " +
                             std::to_string(b.width()) + "x" + std::to_string(b.height());
-  rec.add(c.name, "tick-reach", reached, {}, where);
+  rec.add(c.name, gesture + "-reach", reached, {}, where);
   if (!run.checkBoxAt(reached, at)) {
-    rec.add(c.name, "tick", reached, {}, "no check box under the pointer when it came: the balloon went on the way");
+    rec.add(c.name, gesture, reached, {}, "no check box under the pointer when it came: the balloon went on the way");
     return false;
   }
-  run.click();
-  rec.add(c.name, "tick", run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
+  run.click(twice ? 2 : 1);
+  rec.add(c.name, gesture, run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
   return true;
 }
 
 // The click phase, for each control of the part: the pointer in one
 // motion at its centre, rested, and a click there (and its tip balloon's
-// check box ticked); the rest at its centre, then small steps to its top
-// row and a click there, and the same to its bottom row (what a balloon
-// shown by the rest does to the pointer that comes under it after); and a
-// tap at its centre. Each gesture starts from a fresh run unless the one
-// before it changed nothing the program holds or shows.
+// check box ticked, by a click and by a double click); the rest at its
+// centre, then small steps to its top row and a click there, and the same
+// to its bottom row (what a balloon shown by the rest does to the pointer
+// that comes under it after); a tap at its centre; a double click at its
+// centre; and a drag from its centre after a rest there. Each gesture
+// starts from a fresh run unless the one before it changed nothing the
+// program holds or shows.
 void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
   Run run(group, job);
   bool fresh = false;
@@ -602,10 +638,11 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
     rec.add(c->name, "before-click", run.read(Run::Read::Rested));
     run.click();
     afterClick(*c, "click");
-    if (c->balloon) {
-      if (!ensure(*c)) return;
-      fresh = !Tick(group, run, rec, *c) && run.unchanged();
-    }
+    if (c->balloon)
+      for (const bool twice : {false, true}) {
+        if (!ensure(*c)) return;
+        fresh = !Tick(group, run, rec, *c, twice) && run.unchanged();
+      }
     const struct {
       const char* gesture;
       QPoint to;
@@ -620,12 +657,20 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
       run.click();
       afterClick(*c, std::string(e.gesture) + "-click");
     }
-    if (!ensure(*c)) return;
-    run.goHome();
-    run.arrive(centre, std::nullopt);
-    run.settle();
-    run.tap();
-    afterClick(*c, "tap");
+    // One motion to its centre, then a tap, a double click, or a rest and
+    // a drag.
+    const std::pair<const char*, std::function<void()>> atCentre[] = {
+        {"tap", [&] { run.settle(); run.tap(); }},
+        {"double-click", [&] { run.settle(); run.click(2); }},
+        {"drag", [&] { run.rest(); run.drag(); }},
+    };
+    for (const auto& [gesture, act] : atCentre) {
+      if (!ensure(*c)) return;
+      run.goHome();
+      run.arrive(centre, std::nullopt);
+      act();
+      afterClick(*c, gesture);
+    }
   }
 }
 

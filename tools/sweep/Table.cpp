@@ -276,12 +276,27 @@ Group View1Screen(std::string name, QPoint button, std::vector<Control> controls
   return g;
 }
 
+// View 1's heading above the Main size's centre screens: the heading strip
+// and its two labels, from right to left (the walk goes on down to the
+// screen).
+const std::vector<Control> kView1Heading = {
+    {"PicHeading", R(41, 40, 351, 21)},
+    {"lblSpecific", R(195, 60, 197, 21), kBalloon},
+    {"lblName", R(41, 60, 160, 21), kBalloon},
+};
+
+// A screen's own controls with the heading above it, which stays while the
+// screen is open: what the heading's hovers, clicks and drags do with the
+// screen open. (The date bar is not shown meanwhile, in any size: the
+// screen's own date strip at its top stands for it.)
+std::vector<Control> WithHeading(std::vector<Control> screen) { return Rows({kView1Heading, screen}); }
+
 Group View1DayText() {
   // A day with influences (11 August), so that the text's paging arrows
   // show. The heading's right end shows the influences' bars, whose hover
   // asks for a balloon; its left part takes the balloon away.
   return View1Screen("view1-daytext", {366, 195},
-                     {
+                     WithHeading({
                          {"PicCalText(bars)", R(358, 103, 35, 47), kBalloon},
                          {"PicCalText(heading)", R(42, 103, 316, 47)},
                          {"PicCalText(text)", R(42, 153, 351, 173)},
@@ -290,8 +305,8 @@ Group View1DayText() {
                          {"PicTextBack", R(329, 328, 22, 22), kBalloon},
                          {"PicTextNextDay", R(63, 328, 22, 22), kBalloon},
                          {"PicTextBackDay", R(42, 328, 22, 22), kBalloon},
-                     },
-                     2);
+                     }),
+                     3);
 }
 
 Group View1DayList() {
@@ -312,15 +327,16 @@ Group View1DayList() {
 
 Group View1Agenda() {
   return View1Screen("view1-agenda", {309, 380},
-                     {
+                     WithHeading({
+                         {"lblCalMonth3", R(42, 104, 349, 18)},  // the date strip
                          {"TxtAgenda", R(42, 181, 348, 93), kBalloon},
                          {"PicAgendaBack", R(371, 286, 22, 22)},
                          {"PicAgendaNext", R(371, 307, 22, 22)},
                          {"PicAgendaExit", R(371, 328, 22, 22)},
                          {"PicCalDayRange", R(42, 289, 330, 62), kBalloon},
                          {"PicAgendaMoon", R(42, 274, 300, 15)},
-                     },
-                     2);
+                     }),
+                     3);
 }
 
 Group View1MonthStrip() {

@@ -248,10 +248,11 @@ int Coordinate(int argc, char** argv) {
   }
   const auto weight = [](const Job& j) {
     // Seconds, roughly: a hover job reads each of its controls six times
-    // and walks all; a click job clicks each of its controls four ways, a
-    // fresh run after most.
+    // and walks all; a click job clicks each of its controls six ways
+    // (a click, after the rest at its top and bottom rows, a tap, a double
+    // click, a drag), a fresh run after most.
     const double all = double(ControlsOf(*FindGroup(j.group), j.controls).size());
-    if (j.phase == "click") return all / j.parts * 45.0;
+    if (j.phase == "click") return all / j.parts * 65.0;
     return all / j.parts * 12.0 + all * 1.5;
   };
   std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return weight(a) > weight(b); });

@@ -13,7 +13,9 @@
 //
 // And the sweep's tick step on one control of view 2's Astro View, named on
 // the command line (GROUP/CONTROL): the check box found on the screen where
-// the balloon stands, reached and ticked, which sets that tip's flag alone.
+// the balloon stands, reached and ticked, which sets that tip's flag alone;
+// and reached again in a run of its own and double-clicked, which sets it
+// too.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -146,7 +148,8 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
       EXPECT_TRUE(std::regex_search(part, std::regex(std::string("\n  ") + gesture + ": screen differs[^\n]*\n    before \\S+\n    after  \\S+\n")))
           << control << " " << gesture << "\n" << part;
     }
-    for (const char* gesture : {"click", "rest-steps-top-click", "rest-steps-bottom-click", "tap"})
+    for (const char* gesture :
+         {"click", "rest-steps-top-click", "rest-steps-bottom-click", "tap", "double-click", "drag"})
       EXPECT_TRUE(std::regex_search(
           part, std::regex(std::string("\n  ") + gesture + ": screen differs[^\n]*; files differ: BirthData.qzv")))
           << control << " " << gesture << "\n" << part;
@@ -229,6 +232,15 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
     std::string expected = " 1 \r\n";
     for (int n = 1; n <= 50; ++n) expected += n == 43 ? " 1 \r\n" : " 0 \r\n";
     EXPECT_EQ(flags, expected) << side;
+    // A double click on it, in a run of its own, ticks it as well (its
+    // second click is the note's that follows the tip).
+    ASSERT_TRUE(steps.count("PicYearBack/tick-double-reach")) << side;
+    ASSERT_TRUE(steps.count("PicYearBack/tick-double")) << side;
+    const auto& twice = steps.at("PicYearBack/tick-double");
+    EXPECT_EQ(twice[7], "") << side;
+    ASSERT_FALSE(twice[8].empty()) << side << ": the double click changed no file";
+    const std::string flagsAfter = platform::ReadAllBytes(job / twice[8] / "TipCheckCalSmall.qzv");
+    EXPECT_EQ(flagsAfter.substr(5 * 43, 5), " 1 \r\n") << side << ": tip 43 not ticked\n" << flagsAfter;
   }
 }
 
