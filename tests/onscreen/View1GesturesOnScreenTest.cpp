@@ -4,10 +4,10 @@
 // and the tip box, or the size it leaves the window at}: a click and a
 // double click on the background, a drag of the window by the background's
 // left margin, a press released outside the window, drags of a tip balloon
-// (the background's in the Main size, the month selector's in the Full
-// size), and a click on a control that its own hover would cover (the Full
-// size's size button, under the blank cover of the menu area), come to in
-// one motion and by a path of small moves; the cover the heading shows
+// (the background's in the Main size, the month selector's over the
+// calendar's panel in the Full size), and a click on a control that its own
+// hover would cover (the Full size's size button, under the blank cover of
+// the menu area), come to in one motion and by a path of small moves; the cover the heading shows
 // over the Full size's menu area, with or without a rest on the size button
 // before. And where a tip balloon stands as it is shown: at its own place
 // unless that would stand over the pointer or the control that showed it;
@@ -157,11 +157,12 @@ const std::vector<Row> kRows = {
     {Start::MainTips, "drag of the background's tip balloon", ShowBackgroundTip,
      [](Session& s, const Window& w) { DragBy(s, w, kOnBackgroundTip, {10, 7}, 3); }, {0, 0}, QRect(25, 224, 280, 22),
      {30, 21}},
-    // Over a panel the press, its moves and its release are the panel's
-    // (whose hover hides the balloon): neither the balloon nor the window
-    // moves with them.
+    // Over the calendar's panel, a surface that does nothing with a press,
+    // the drag is the balloon's as over the background: the balloon moves,
+    // the window stays.
     {Start::FullTips, "drag on the month selector's tip balloon over the calendar's panel", ShowMonthSelTip,
-     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0}, {}, {}},
+     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0}, QRect(45, 340, 250, 22),
+     {30, 21}},
     {Start::Full, "a control its own hover covers, come to in one motion", {},
      [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 1); }, {}, {}, {}, kMainSize},
     {Start::Full, "a control its own hover covers, come to by small moves", {},
