@@ -46,7 +46,10 @@ UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv),
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, routes_, [r = routes_] { r->Idle(); });
 }
 
-UiApplication::~UiApplication() = default;
+UiApplication::~UiApplication() {
+  delete routes_;
+  routes_ = nullptr;
+}
 
 namespace {
 UiApplication* Ui() { return dynamic_cast<UiApplication*>(QCoreApplication::instance()); }
@@ -54,11 +57,11 @@ UiApplication* Ui() { return dynamic_cast<UiApplication*>(QCoreApplication::inst
 
 bool KeepCloseInTurn(QWidget* window, std::function<void()> close) {
   UiApplication* app = Ui();
-  return app && window && app->routes_->KeepClose(window, std::move(close));
+  return app && window && app->routes_ && app->routes_->KeepClose(window, std::move(close));
 }
 
 HoldInput::HoldInput() : app_(Ui()) {
-  if (app_) app_->routes_->Hold();
+  if (app_ && app_->routes_) app_->routes_->Hold();
 }
 
 HoldInput::~HoldInput() {
@@ -165,7 +168,7 @@ class MoveAfterHover {
 }  // namespace
 
 bool UiApplication::notify(QObject* receiver, QEvent* event) {
-  if (!event->isInputEvent() || !receiver->isWindowType()) return QApplication::notify(receiver, event);
+  if (!event->isInputEvent() || !receiver->isWindowType() || !routes_) return QApplication::notify(receiver, event);
   if (PassMoveThroughHint(receiver, event)) return true;
   routes_->Begin();
   struct End {
