@@ -5,7 +5,8 @@
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
 // runs with its controls disabled, a tap on a control that its own press
-// disables, a move onto a hint, a control that a
+// disables, a double click on one, a click made while the input is held, a
+// move onto a hint, a control that a
 // hover brings under the resting pointer (two hovers that bring each other
 // back among them), a combo box whose moves stay its own, labels without
 // word wrap and empty window titles as a window manager reads them.
@@ -673,6 +674,80 @@ TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
     EXPECT_FALSE(upInWork) << "the release was answered while the work ran";
     EXPECT_FALSE(upDisabled);
   }
+  form.hide();
+}
+
+// A double click on a control whose press disables it and lets events run
+// (a step arrow whose press builds a month), the rest of the double click
+// coming during that work: each press is one MouseDown, the second kept
+// through the work and answered after it, never twice.
+TEST_F(OnXServer, ADoubleClickOnAControlItsPressDisablesPressesItTwice) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  auto* arrow = new PictureBox(&form);
+  arrow->Move(20, 20, 60, 30);
+  arrow->SetBackColor(RGB(120, 200, 120));
+  ASSERT_TRUE(Shown(form));
+  int downs = 0, ups = 0;
+  bool inWork = false, answeredInWork = false;
+  arrow->MouseDown = [&](int, int, float, float) {
+    ++downs;
+    answeredInWork |= inWork;
+    inWork = true;
+    arrow->SetEnabled(false);
+    const double end = Clock() + 0.3;
+    while (Clock() < end) DoEvents();
+    arrow->SetEnabled(true);
+    inWork = false;
+  };
+  arrow->MouseUp = [&](int, int, float, float) { ++ups; };
+  const QPoint at = arrow->mapToGlobal(QPoint(30, 15));
+  MoveTo(at.x(), at.y());
+  Pump();
+  for (int k = 0; k < 2; ++k) {
+    Button(true);
+    Button(false);
+  }
+  Pump(1.2);
+  EXPECT_EQ(downs, 2);
+  EXPECT_EQ(ups, 2);
+  EXPECT_FALSE(answeredInWork) << "a press was answered while the work ran";
+  form.hide();
+}
+
+// A press made while a handler waits holding the input (a balloon's note
+// on its way) lands where it was made, on the control that stood under the
+// pointer then, though the handler moves that control away before it ends;
+// the control now under that point gets nothing.
+TEST_F(OnXServer, APressMadeWhileTheInputIsHeldLandsWhereItWasMade) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  auto* beneath = new PictureBox(&form);
+  beneath->Move(10, 10, 280, 100);
+  beneath->SetBackColor(RGB(200, 200, 240));
+  auto* check = new PictureBox(&form);
+  check->Move(100, 40, 14, 14);
+  check->SetBackColor(RGB(255, 255, 255));
+  ASSERT_TRUE(Shown(form));
+  int checkDowns = 0, checkUps = 0, beneathDowns = 0, beneathUps = 0;
+  check->MouseDown = [&](int, int, float, float) { ++checkDowns; };
+  check->MouseUp = [&](int, int, float, float) {
+    if (++checkUps > 1) return;
+    // The second click comes during the wait.
+    QTimer::singleShot(100, [] {
+      Button(true);
+      Button(false);
+    });
+    WaitHoldingInput(0.4);
+    check->Move(120, 40, 14, 14);
+  };
+  beneath->MouseDown = [&](int, int, float, float) { ++beneathDowns; };
+  beneath->MouseUp = [&](int, int, float, float) { ++beneathUps; };
+  ClickAt(check, QPoint(7, 7));
+  Pump(0.8);
+  EXPECT_EQ(checkDowns, 2);
+  EXPECT_EQ(checkUps, 2);
+  EXPECT_EQ(beneathDowns + beneathUps, 0) << "the control now under the point took the click";
   form.hide();
 }
 
