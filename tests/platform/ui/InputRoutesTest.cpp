@@ -91,6 +91,18 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     input(RouteInput::Release, x, y, button);
   }
   void wheel(double x, double y) { input(RouteInput::Wheel, x, y, 0); }
+  // The pointer onto (x, y), then a click there.
+  void click(double x, double y) {
+    move(x, y);
+    press(x, y);
+    release(x, y);
+  }
+  // The same with a double click.
+  void doubleClick(double x, double y) {
+    click(x, y);
+    pressAgain(x, y);
+    release(x, y);
+  }
   void in(RouteWindow w) { window_ = w; }
 
   // Runs the user's input in order, each event with the program idle
@@ -283,6 +295,16 @@ void ShowTip(Fake& f, int x, int y, int cx, int cy) {
   tip.shown = true;
 }
 
+// A handler that builds: the window's controls disabled while the next `n`
+// events of the user run, then enabled again.
+Reaction Build(int n) {
+  return [n](Fake& f) {
+    f.control("Canvas").enabled = false;
+    f.letEventsRun(n);
+    f.control("Canvas").enabled = true;
+  };
+}
+
 struct Row {
   const char* name;
   std::function<void(Fake&)> setUp;  // the scene and the handlers
@@ -307,11 +329,7 @@ const Row kRows[] = {
        };
      },
      [](Fake& f) {
-       f.move(135, 205);
-       f.press(135, 205);
-       f.release(135, 205);
-       f.pressAgain(135, 205);
-       f.release(135, 205);
+       f.doubleClick(135, 205);
      },
      {"Check Move", "Check Down", "Check Up", "Check Down", "Check Up"}},
 
@@ -322,18 +340,10 @@ const Row kRows[] = {
     // third step.)
     {"double click on a step arrow during the build it starts",
      [](Fake& f) {
-       f.reactions["Arrow Down"] = [](Fake& f) {
-         f.control("Canvas").enabled = false;
-         f.letEventsRun(4);
-         f.control("Canvas").enabled = true;
-       };
+       f.reactions["Arrow Down"] = Build(4);
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
-       f.pressAgain(30, 110);
-       f.release(30, 110);
+       f.doubleClick(30, 110);
      },
      {"Arrow Move", "Arrow Down", "Arrow Up", "Arrow Down", "Arrow Up"}},
 
@@ -347,11 +357,7 @@ const Row kRows[] = {
        };
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
-       f.pressAgain(30, 110);
-       f.release(30, 110);
+       f.doubleClick(30, 110);
      },
      {"Arrow Move", "Arrow Down", "Arrow Up", "Arrow Down", "Arrow Up"}},
 
@@ -360,18 +366,10 @@ const Row kRows[] = {
     {"double click kept through a build on a control that handles it",
      [](Fake& f) {
        f.control("Arrow").doubleClicks = true;
-       f.reactions["Arrow Down"] = [](Fake& f) {
-         f.control("Canvas").enabled = false;
-         f.letEventsRun(4);
-         f.control("Canvas").enabled = true;
-       };
+       f.reactions["Arrow Down"] = Build(4);
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
-       f.pressAgain(30, 110);
-       f.release(30, 110);
+       f.doubleClick(30, 110);
      },
      {"Arrow Move", "Arrow Down", "Arrow Up", "Arrow DblClick", "Arrow Up"}},
 
@@ -386,9 +384,7 @@ const Row kRows[] = {
        };
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
+       f.click(30, 110);
      },
      {"Arrow Move", "Arrow Down", "Arrow Up"}},
 
@@ -411,9 +407,7 @@ const Row kRows[] = {
     {"click on a disabled control",
      [](Fake& f) { f.control("Arrow").enabled = false; },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
+       f.click(30, 110);
      },
      {"Canvas Move"}},
 
@@ -449,15 +443,9 @@ const Row kRows[] = {
     {"click on a balloon over a toggle, twice",
      [](Fake& f) { ShowTip(f, 60, 95, 130, 10); },
      [](Fake& f) {
-       f.move(150, 105);
-       f.press(150, 105);
-       f.release(150, 105);
-       f.move(151, 105);
-       f.press(151, 105);
-       f.release(151, 105);
-       f.move(150, 140);
-       f.press(150, 140);
-       f.release(150, 140);
+       f.click(150, 105);
+       f.click(151, 105);
+       f.click(150, 140);
      },
      {"Tip Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Tip Move", "Toggle1 Down", "Toggle1 Up",
       "Toggle2 Move", "Toggle2 Down", "Toggle2 Up"}},
@@ -467,11 +455,7 @@ const Row kRows[] = {
     {"double click on a balloon over a toggle",
      [](Fake& f) { ShowTip(f, 60, 95, 130, 10); },
      [](Fake& f) {
-       f.move(150, 105);
-       f.press(150, 105);
-       f.release(150, 105);
-       f.pressAgain(150, 105);
-       f.release(150, 105);
+       f.doubleClick(150, 105);
      },
      {"Tip Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Toggle1 Down", "Toggle1 Up"}},
 
@@ -501,12 +485,8 @@ const Row kRows[] = {
        };
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
-       f.move(150, 110);
-       f.press(150, 110);
-       f.release(150, 110);
+       f.click(30, 110);
+       f.click(150, 110);
      },
      {"Arrow Move", "Arrow Down", "Window Move", "Arrow Up", "Toggle1 Down", "Toggle1 Up"}},
 
@@ -522,9 +502,7 @@ const Row kRows[] = {
        };
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
+       f.click(30, 110);
        f.press(60, 210);
        f.release(60, 210);
      },
@@ -535,17 +513,11 @@ const Row kRows[] = {
     // and release; the first's release still reaches its control.
     {"release after its window left, and a click after it",
      [](Fake& f) {
-       f.reactions["Arrow Down"] = [](Fake& f) {
-         f.control("Canvas").enabled = false;
-         f.letEventsRun(5);
-         f.control("Canvas").enabled = true;
-       };
+       f.reactions["Arrow Down"] = Build(5);
        f.reactions["Toggle1 Down"] = [](Fake& f) { f.windowStands = false; };
      },
      [](Fake& f) {
-       f.move(30, 110);
-       f.press(30, 110);
-       f.release(30, 110);
+       f.click(30, 110);
        f.press(150, 110);
        f.release(150, 110);
        f.press(150, 140);

@@ -5,11 +5,11 @@
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
 // runs with its controls disabled, a tap on a control that its own press
-// disables, a double click on one, a click made while the input is held, a
-// move onto a hint, a control that a
-// hover brings under the resting pointer (two hovers that bring each other
-// back among them), a combo box whose moves stay its own, labels without
-// word wrap and empty window titles as a window manager reads them.
+// disables (and a double click on one), a click made while the input is
+// held, a move onto a hint, a control that a hover brings under the resting
+// pointer (two hovers that bring each other back among them), a combo box
+// whose moves stay its own, labels without word wrap and empty window
+// titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
@@ -632,7 +632,8 @@ TEST_F(OnXServer, AClickOnAControlDisabledDuringWorkIsAnsweredAfterIt) {
 // calendar rebuilt by a step arrow's press): its release, come during that
 // work (a touchpad's tap, or a quick click), reaches the control once the
 // work is over, as the release of a slower click does; the control is not
-// left pressed.
+// left pressed. A double click made so is two presses, each one MouseDown,
+// the second answered after the work its first started.
 TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
   Form form(FormBorder::None, false);
   form.Move(100, 80, 300, 200);
@@ -643,13 +644,18 @@ TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
   const struct {
     const char* name;
     int releaseAfterMs;  // -1: with the press, no wait between
-  } cases[] = {{"a tap", -1}, {"a release during the work", 100}, {"a release after the work", 600}};
+    int presses;
+  } cases[] = {{"a tap", -1, 1},
+               {"a release during the work", 100, 1},
+               {"a release after the work", 600, 1},
+               {"a double click", -1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int downs = 0, ups = 0;
-    bool working = false, upInWork = false, upDisabled = false;
+    bool working = false, upInWork = false, upDisabled = false, downInWork = false;
     arrow->MouseDown = [&](int, int, float, float) {
       ++downs;
+      downInWork |= working;
       working = true;
       arrow->SetEnabled(false);
       if (c.releaseAfterMs >= 0) QTimer::singleShot(c.releaseAfterMs, [] { Button(false); });
@@ -668,50 +674,17 @@ TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
     Pump();
     Button(true);
     if (c.releaseAfterMs < 0) Button(false);
-    Pump(0.9);
-    EXPECT_EQ(downs, 1);
-    EXPECT_EQ(ups, 1) << "the press never ended";
-    EXPECT_FALSE(upInWork) << "the release was answered while the work ran";
+    for (int k = 1; k < c.presses; ++k) {
+      Button(true);
+      Button(false);
+    }
+    Pump(0.9 * c.presses);
+    EXPECT_EQ(downs, c.presses);
+    EXPECT_EQ(ups, c.presses) << "a press never ended";
+    EXPECT_FALSE(upInWork) << "a release was answered while the work ran";
+    EXPECT_FALSE(downInWork) << "a press was answered while the work ran";
     EXPECT_FALSE(upDisabled);
   }
-  form.hide();
-}
-
-// A double click on a control whose press disables it and lets events run
-// (a step arrow whose press builds a month), the rest of the double click
-// coming during that work: each press is one MouseDown, the second kept
-// through the work and answered after it, never twice.
-TEST_F(OnXServer, ADoubleClickOnAControlItsPressDisablesPressesItTwice) {
-  Form form(FormBorder::None, false);
-  form.Move(100, 80, 300, 200);
-  auto* arrow = new PictureBox(&form);
-  arrow->Move(20, 20, 60, 30);
-  arrow->SetBackColor(RGB(120, 200, 120));
-  ASSERT_TRUE(Shown(form));
-  int downs = 0, ups = 0;
-  bool inWork = false, answeredInWork = false;
-  arrow->MouseDown = [&](int, int, float, float) {
-    ++downs;
-    answeredInWork |= inWork;
-    inWork = true;
-    arrow->SetEnabled(false);
-    const double end = Clock() + 0.3;
-    while (Clock() < end) DoEvents();
-    arrow->SetEnabled(true);
-    inWork = false;
-  };
-  arrow->MouseUp = [&](int, int, float, float) { ++ups; };
-  const QPoint at = arrow->mapToGlobal(QPoint(30, 15));
-  MoveTo(at.x(), at.y());
-  Pump();
-  for (int k = 0; k < 2; ++k) {
-    Button(true);
-    Button(false);
-  }
-  Pump(1.2);
-  EXPECT_EQ(downs, 2);
-  EXPECT_EQ(ups, 2);
-  EXPECT_FALSE(answeredInWork) << "a press was answered while the work ran";
   form.hide();
 }
 
