@@ -156,12 +156,19 @@ void WidgetRoutes::Send(RouteControl control, const RouteInput& input) {
   QEvent* e = EventOf(input);
   if (!w || !e) return;
   if (e->type() == QEvent::Wheel) {
+    // Qt hands a wheel the control leaves to its container, outwards, as it
+    // does with one from the window system.
     const auto* wheel = static_cast<QWheelEvent*>(e);
     const QPointF global = wheel->globalPosition();
-    QWheelEvent copy(w->mapFromGlobal(global), global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                     wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
-    copy.setTimestamp(wheel->timestamp());
-    QCoreApplication::sendEvent(w, &copy);
+    for (QPointer<QWidget> to = w; to;) {
+      QWheelEvent copy(to->mapFromGlobal(global), global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                       wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                       wheel->pointingDevice());
+      copy.setTimestamp(wheel->timestamp());
+      const bool handled = QCoreApplication::sendEvent(to, &copy);
+      if (!to || (handled && copy.isAccepted()) || to->isWindow()) return;
+      to = to->parentWidget();
+    }
     return;
   }
   if (!IsMouseButtonOrMove(e->type())) return;
