@@ -1,8 +1,6 @@
 #include "calendar/paintkit/Tips.h"
 
 #include <QFontMetrics>
-#include <chrono>
-#include <thread>
 
 #include "calendar/paintkit/Borders.h"
 #include "calendar/paintkit/Gradients.h"
@@ -24,13 +22,6 @@ TipBoxControls& windowFor(TipWindows& tips, int window) { return window == 2 ? t
 
 void hideBox(TipBoxControls& w) {
   if (w.PicToolTip) w.PicToolTip->SetVisible(false);
-}
-
-// A wait that lets no window event run (the note is drawn before the
-// release handler of the check box ends). Timed on the monotonic clock.
-void plainWait(double seconds) {
-  const double until = platform::Clock() + seconds;
-  while (platform::Clock() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void fillCheckFace(platform::PictureBox& check, ColorValue color) {
@@ -115,7 +106,10 @@ void ShowTip(AppState& app, TipWindows& tips, std::string_view name) {
   TipBoxControls& w = name.starts_with("AW-") || (note && app.prefs.View2Active != 0) ? tips.View2 : tips.View1;
   if (!w.PicToolTip || !w.PicTipCheck) return;
   TipState& t = app.tips;
-  if (note) plainWait(tips.NoteDelay);
+  // The note is drawn before the release handler of the check box ends:
+  // the input that comes meanwhile waits, a second click of a double click
+  // aimed at the check box where it stood.
+  if (note) platform::WaitHoldingInput(tips.NoteDelay);
   const int mode = app.prefs.ViewMode;
   if (name == "Background") {
     t.TipBoxTop = 45;

@@ -236,7 +236,12 @@ void frmCalendarSmall::WireEvents() {
   // The text panel.
   PicCalText->MouseMove = HandlerOf(this, &frmCalendarSmall::PicCalText_MouseMove);
   lblCalText.MouseMove = HandlerOf(this, &frmCalendarSmall::lblCalText_MouseMove);
+  // The hover legend hides itself under the pointer, wherever on it the
+  // pointer comes: its words too, which a quick motion from a day onto the
+  // date bar beneath may reach without crossing its margin.
   PicTextItem->MouseMove = [this](int, int, float, float) { PicTextItem_MouseMove(); };
+  for (platform::Label* l : {lblTextItem1, lblTextItem1b, lblTextItem2, lblTextItem2b, lblTextItem3, lblTextItem3b})
+    l->MouseMove = [this](int, int, float, float) { PicTextItem_MouseMove(); };
   PicTextBack->MouseMove = HandlerOf(this, &frmCalendarSmall::PicTextBack_MouseMove);
   PicTextBack->MouseDown = HandlerOf(this, &frmCalendarSmall::PicTextBack_MouseDown);
   PicTextBack->MouseUp = HandlerOf(this, &frmCalendarSmall::PicTextBack_MouseUp);

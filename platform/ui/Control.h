@@ -70,6 +70,11 @@ struct ControlEvents {
   std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
   std::function<void(int& KeyAscii)> KeyPress;
 
+  // Does something with a press: a handler of its press, release, click or
+  // double click is bound (a control of the toolkit's, a text or a list,
+  // always does).
+  virtual bool TakesPresses() const { return MouseDown || MouseUp || Click || DblClick; }
+
   // Forgets every handler: the window that set them is going away, and the
   // events that its destruction still raises (focus out, a combo's
   // activation) must reach none of its code.
@@ -127,6 +132,8 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   explicit Control(A&&... a) : Base(std::forward<A>(a)...) {
     this->setMouseTracking(true);
   }
+
+  bool TakesPresses() const override { return !std::is_same_v<Base, QWidget> || ControlEvents::TakesPresses(); }
 
   // Place in a control array (0 when the control is in none).
   int Index() const { return index_; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/Application.h"
 
 namespace platform {
 
@@ -185,6 +186,16 @@ void WaitUntil(double until) {
 }
 
 void WaitWithEvents(double seconds) { WaitUntil(Clock() + seconds); }
+
+void WaitHoldingInput(double seconds) {
+  if (!InputCanBeHeld()) {
+    const double until = Clock() + seconds;
+    while (Clock() < until) napUntil(until);
+    return;
+  }
+  HoldInput hold;
+  WaitWithEvents(seconds);
+}
 
 void WaitWithoutInput(double seconds) {
   const double until = Clock() + seconds;

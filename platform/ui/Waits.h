@@ -40,6 +40,14 @@ void DoEventsWithoutInput();
 // meanwhile; the clock is read again after each pass over the events.
 void WaitWithEvents(double seconds);
 
+// Waits the given seconds while the user's input waits (HoldInput): paints
+// and timers run, and input that comes meanwhile is kept, each press aimed
+// at what was under the pointer when it came, and answered in order once
+// the input being handled is over (a double click on a balloon's check box
+// whose first release brings the note: its second press is the box's).
+// Where nothing keeps input (no UiApplication), nothing runs meanwhile.
+void WaitHoldingInput(double seconds);
+
 // Waits the given seconds repainting windows but taking no user input
 // (the reveal animations): input waits until later.
 void WaitWithoutInput(double seconds);

@@ -556,6 +556,63 @@ TEST(BalloonTicksOnScreen, View2Astro) {
   for (const Way way : {Way::Straight, Way::AlongTheTopRow}) TickEach(View2Astro(), way);
 }
 
+// --- A double click on a check box --------------------------------------------
+
+// A double click on a balloon's check box: its first release ticks the tip
+// and brings the note in the balloon's place, its check box further right;
+// the second press and release, made while the note is on its way, are the
+// check box's as the user made them: they tick the note (flag 40), which
+// hides the balloon, and nothing beneath it acts. One row a size: {the
+// size, the control whose balloon is ticked, its balloon, the panel beneath
+// the note's body where the second click would land}. The way to the check
+// box stays on the control and its balloon in 1-pixel steps: up to the
+// balloon's bottom row, up inside it and along to the check box's middle.
+struct DoubleTick {
+  const char* name;
+  Start start;
+  QPoint control;
+  const Tip* tip;
+  QRect beneath;  // what the control beneath would change (the centre panel's text)
+};
+
+TEST(BalloonTicksOnScreen, ADoubleClickOnACheckBoxTicksTheTipAndTheNote) {
+  const DoubleTick rows[] = {
+      {"enhanced_next_year", Start::View1Enhanced, {114, 470}, &kYearNext[1], QRect(41, 101, 351, 250)},
+      {"full_past_year", Start::View1Full, {93, 470}, &kYearBack[1], QRect(41, 101, 351, 250)},
+  };
+  for (const DoubleTick& r : rows) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto started = StartWindow(s, r.start);
+    ASSERT_TRUE(started) << "the window never came";
+    const Window w = *started;
+    s.moveTo(w, 15, 300, 1);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(w, r.control.x(), r.control.y(), 1);
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(ShownTip(s.grab(w), {r.tip}), r.tip) << "its balloon did not show";
+    const QPoint check = r.tip->checkOnScreen() + QPoint(6, 6);
+    const QPoint bottom(r.control.x(), r.tip->place.y() + r.tip->size.height() - 4);
+    StepsTo(s, w, r.control, bottom, 1);
+    StepsTo(s, w, bottom, {r.control.x(), check.y()}, 1);
+    StepsTo(s, w, {r.control.x(), check.y()}, check, 1);
+    const QImage before = s.screenshot(w, std::string("balloons_double_tick_") + r.name).copy(r.beneath);
+    ASSERT_EQ(ShownTip(s.grab(w), {r.tip}), r.tip) << "at the check box another balloon stands";
+    s.press();
+    s.release();
+    s.press();
+    s.release();
+    const auto flag = [&](int number) { return LineOf(s.readFile("TipCheckCalSmall.qzv"), number + 1); };
+    EXPECT_TRUE(s.waitUntil([&] { return flag(40) == " 1 "; }, 20s)) << "the note was not ticked";
+    EXPECT_EQ(flag(r.tip->number), " 1 ") << "the tip was not ticked";
+    ASSERT_TRUE(s.settle(600ms));
+    const QImage after = s.screenshot(w, std::string("balloons_double_tick_") + r.name + "_after");
+    EXPECT_FALSE(FindCheckBox(after)) << "a balloon stayed";
+    EXPECT_TRUE(after.copy(r.beneath) == before) << "the control beneath the note acted";
+  }
+}
+
 // --- A balloon over another control ------------------------------------------
 
 // A balloon shown by a way a user takes, then a click, a tap or a wheel on
@@ -576,8 +633,33 @@ struct Over {
   QRect shows;
   // A face pixel of the control pressed that no balloon covers, read while
   // a click's button is held: its pressed face.
-  std::optional<QPoint> pressedFace;
+  std::optional<QPoint> pressedFace = {};
+  // A face pixel of the control acted on, read with the pointer back on the
+  // window's background after the gesture: its normal face again, as before
+  // the gesture (a control reached through a balloon goes back to normal as
+  // any other).
+  std::optional<QPoint> faceAfter = {};
+  // The gesture that undoes one action of the control, made where no
+  // balloon stands (the way to it from the background): `shows` then reads
+  // as before the gesture, so the control acted once.
+  std::vector<QPoint> undoWay = {};
+  Gesture undo = Gesture::Click;
+  int undoButton = 1;
 };
+
+// The gesture that undoes a row's action.
+void Undo(Session& s, const Window& w, const Over& o) {
+  for (const QPoint& p : o.undoWay) {
+    s.moveTo(w, p.x(), p.y(), 1);
+    ASSERT_TRUE(s.settle());
+  }
+  if (o.undo == Gesture::Wheel) {
+    for (int n = 0; n < 3; ++n) s.tap(4);
+    return;
+  }
+  s.press(o.undoButton);
+  s.release(o.undoButton);
+}
 
 void RunOver(const Over& o) {
   SCOPED_TRACE(o.name);
@@ -589,6 +671,8 @@ void RunOver(const Over& o) {
   QPoint last = o.way.front();
   s.moveTo(w, last.x(), last.y(), 1);
   ASSERT_TRUE(s.settle());
+  const std::optional<Rgb> normalFace =
+      o.faceAfter ? std::optional<Rgb>(s.pixel(w, o.faceAfter->x(), o.faceAfter->y())) : std::nullopt;
   for (const QPoint& p : o.way) {
     if (o.wayStep > 0) {
       StepsTo(s, w, last, p, o.wayStep);
@@ -630,6 +714,24 @@ void RunOver(const Over& o) {
   }
   EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(o.shows) != before; }, 20s)) << "it did not act";
   ASSERT_TRUE(s.settle(300ms));
+  // The window's background.
+  const bool view2 = o.start == Start::View2Basic || o.start == Start::View2Astro;
+  const QPoint background = view2 ? QPoint(10, 300) : QPoint(15, 300);
+  if (o.faceAfter) {
+    s.moveTo(w, background.x(), background.y(), 1);
+    ASSERT_TRUE(s.settle());
+    const Rgb face = s.pixel(w, o.faceAfter->x(), o.faceAfter->y());
+    s.screenshot(w, std::string("balloons_over_") + o.name + "_face_after");
+    EXPECT_EQ(face, *normalFace) << "the control stays lit: " << face.r << "," << face.g << "," << face.b;
+  }
+  if (o.undoWay.empty()) return;
+  Undo(s, w, o);
+  if (testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(s.settle(300ms));
+  s.moveTo(w, background.x(), background.y(), 1);  // the control undone unlit
+  EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(o.shows) == before; }, 20s))
+      << "one step back does not undo it: it acted more than once";
+  s.screenshot(w, std::string("balloons_over_") + o.name + "_undone");
 }
 
 // The view-size button's balloon in the Full size over the item list's
@@ -637,32 +739,47 @@ void RunOver(const Over& o) {
 constexpr QRect kItemList(430, 105, 320, 300);
 
 TEST(BalloonOverAControlOnScreen, TheControlBeneathActs) {
+  // The steps back: view 2's previous-year arrow below the past-year
+  // balloon; 2+ Aspects left of it; Moon Asp through 2+ Aspects' balloon
+  // again (it stands over the whole button); the zodiac style with a right
+  // click left of that balloon; the item list scrolled back up where no
+  // balloon stands.
+  const std::vector<QPoint> yearBack{{397, 520}, {397, 462}}, plusAsp{{10, 300}, {275, 431}};
+  const std::vector<QPoint> moonAsp{{308, 404}}, zodiac{{10, 300}, {170, 404}}, list{{600, 300}};
   const Over overs[] = {
       // The Astro View: the past-year balloon at its place however the
       // pointer comes onto the previous-year arrow (up from below, from
       // January onto its top rows, from the year box); the next-year
       // arrow's rows it leaves free take their click.
       {"astro_up_from_below", Start::View2Astro, {{397, 520}, {397, 458}}, 3, &kAwYearBack, {397, 407}, false,
-       Gesture::Click, kView2Heading, QPoint(420, 400)},
+       Gesture::Click, kView2Heading, QPoint(420, 400), {}, yearBack},
       {"astro_from_january", Start::View2Astro, {{455, 404}, {424, 446}}, 6, &kAwYearBack, {397, 405}, false,
-       Gesture::Tap, kView2Heading},
+       Gesture::Tap, kView2Heading, {}, {}, yearBack},
       {"astro_from_the_year_box", Start::View2Astro, {{397, 430}, {397, 458}}, 3, &kAwYearBack, {397, 409}, false,
-       Gesture::Click, kView2Heading},
+       Gesture::Click, kView2Heading, {}, {}, yearBack},
       // The Basic view: after a rest on the previous-year arrow, 2+ Aspects
       // in one motion (left of the past-year balloon, and on it), and 2+
-      // Aspects' balloon over Moon Asp's rows.
+      // Aspects' balloon over Moon Asp's rows: each toggle back to its
+      // normal face once the pointer is on the background.
       {"basic_past_year_to_2plus", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {275, 431}, true,
-       Gesture::Click, kView2Grid, QPoint(270, 440)},
+       Gesture::Click, kView2Grid, QPoint(270, 440), QPoint(350, 422), plusAsp},
       {"basic_past_year_over_2plus", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {320, 435}, true,
-       Gesture::Click, kView2Grid},
+       Gesture::Click, kView2Grid, {}, QPoint(350, 422), plusAsp},
       {"basic_past_year_over_2plus_tap", Start::View2Basic, {{397, 520}, {397, 458}}, 0, &kAwYearBack, {320, 435},
-       true, Gesture::Tap, kView2Grid},
+       true, Gesture::Tap, kView2Grid, {}, QPoint(350, 422), plusAsp},
       {"basic_2plus_over_moon_asp", Start::View2Basic, {{10, 300}, {308, 431}}, 0, &kAwPlusAsp, {308, 404}, false,
-       Gesture::Click, kView2Grid},
+       Gesture::Click, kView2Grid, {}, QPoint(350, 394), moonAsp},
+      // The Astro View: 2+ Aspects' balloon over Moon Asp, and over the
+      // zodiac style button of the wheel's options (the wheel's signs show
+      // the style).
+      {"astro_2plus_over_moon_asp", Start::View2Astro, {{10, 300}, {308, 431}}, 0, &kAwPlusAsp, {308, 404}, false,
+       Gesture::Click, kView2Grid, {}, QPoint(350, 394), moonAsp},
+      {"astro_2plus_over_zodiac", Start::View2Astro, {{10, 300}, {308, 431}}, 0, &kAwPlusAsp, {220, 404}, false,
+       Gesture::Click, QRect(20, 95, 160, 220), {}, QPoint(245, 394), zodiac, Gesture::Click, 3},
       // The Full size: the view-size button's balloon over the item list's
       // scroll bar takes no wheel.
       {"full_size_button_over_the_list", Start::View1Full, {{15, 300}, {348, 470}}, 0, &kM2[1], {418, 433}, false,
-       Gesture::Wheel, kItemList},
+       Gesture::Wheel, kItemList, {}, {}, list, Gesture::Wheel},
   };
   for (const Over& o : overs) RunOver(o);
 }

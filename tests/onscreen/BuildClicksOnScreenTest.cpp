@@ -8,6 +8,10 @@
 // files that click writes, byte for byte as that click alone writes them;
 // the way back from that window brings one calendar window again.
 //
+// A double click on view 2's year arrow whose first press starts the held
+// build steps twice, one step a press: its second press, kept through the
+// build, is answered once.
+//
 // A window closed from outside during the build is a click of its own in the
 // same order: closed first, the program ends (as the close ends it) and the
 // clicks after the close are dropped with the window.
@@ -20,6 +24,8 @@
 // they write their files from the same start.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -356,4 +362,61 @@ TEST(BuildClicksOnScreen, View1LeavesOnceForTheFirstClick) {
       {"basic_then_exit", {kBasic1, kExit1}, kView2},
   });
   if (!ran) GTEST_SKIP() << "no X server with XTest";
+}
+
+namespace {
+
+// A double click on view 2's next-year arrow whose first press starts a
+// build held at the pack (the month a year on): the rest of the double
+// click comes while the build waits, and once the pack is let go the
+// display has stepped two years, one for each press, as a double click on
+// the arrow made while nothing is held: two clicks on the previous-year
+// arrow, each alone, bring the year the row started on. One row a view of
+// view 2 (its Basic Items View, its Astro View). (View 1's builds let no
+// input run, so a double click made during one comes after it, as any.)
+struct DoubleStep {
+  const char* name;
+  bool astro;
+};
+
+}  // namespace
+
+TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress) {
+  const QPoint next(397, 404), back(397, 458);
+  const QRect caption(126, 70, 178, 20);
+  for (const DoubleStep& r : {DoubleStep{"basic", false}, DoubleStep{"astro", true}}) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+    s.writeFile("ChartWheel.qzv", r.astro ? " 1 \r\n" : " 0 \r\n");
+    HoldEphemerisUntilGo(s, MonthRequest(s, 12));
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.start());
+    const auto w = WaitForSize(s, kView2.width, kView2.height);
+    ASSERT_TRUE(w && s.settle()) << "no " << kView2.name;
+    ByWayOf(s, *w, 10, 300, next.x(), next.y());
+    const QImage start = s.grab(*w).copy(caption);
+    std::filesystem::remove(s.file("Go"));
+    s.press();
+    s.release();
+    s.press();
+    s.release();
+    ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the step was never asked";
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != start; }, 60s)) << "no step";
+    ASSERT_TRUE(s.settle(500ms));
+    s.screenshot(*w, std::string("build_clicks_double_click_") + r.name);
+    // Two steps back, each alone (the quiet between them longer than a
+    // double click's).
+    for (int k = 0; k < 2; ++k) {
+      const QImage now = s.grab(*w).copy(caption);
+      s.click(*w, back.x(), back.y());
+      ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != now; }, 60s)) << "no step back";
+      ASSERT_TRUE(s.settle(500ms));
+    }
+    s.screenshot(*w, std::string("build_clicks_double_click_") + r.name + "_back");
+    EXPECT_TRUE(s.grab(*w).copy(caption) == start) << "the double click did not step once a press";
+  }
 }

@@ -4,10 +4,10 @@
 // and the tip box, or the size it leaves the window at}: a click and a
 // double click on the background, a drag of the window by the background's
 // left margin, a press released outside the window, drags of a tip balloon
-// (the background's in the Main size, the month selector's in the Full
-// size), and a click on a control that its own hover would cover (the Full
-// size's size button, under the blank cover of the menu area), come to in
-// one motion and by a path of small moves; the cover the heading shows
+// (the background's in the Main size, the month selector's over the
+// calendar's panel in the Full size), and a click on a control that its own
+// hover would cover (the Full size's size button, under the blank cover of
+// the menu area), come to in one motion and by a path of small moves; the cover the heading shows
 // over the Full size's menu area, with or without a rest on the size button
 // before. And where a tip balloon stands as it is shown: at its own place
 // unless that would stand over the pointer or the control that showed it;
@@ -46,12 +46,15 @@ constexpr Point kMainPanelExit{366, 408}, kMainPanelExitFace{387, 401};
 // The Full size: the background below the heading, the menu panel's top
 // margin above the date bar, and the size button in the date bar.
 constexpr Point kFullBackground{15, 300}, kAboveDateBar{200, 455}, kFullSize{348, 470};
+// The Main size: day 6 of the month, the date bar's size button and agenda
+// button, the heading's person box.
+constexpr Point kDay6{116, 195}, kMainSizeButton{348, 380}, kAgenda{309, 380}, kPerson{120, 70};
 constexpr Rgb kLit{210, 205, 255};
 
 struct Size {
   int width, height;
 };
-constexpr Size kMainSize{433, 460};
+constexpr Size kMainWindow{433, 460}, kEnhancedSize{433, 593};
 
 // How view 1 starts: its size, and the tip balloons on or off.
 enum class Start { Main, MainTips, Full, FullTips };
@@ -157,15 +160,34 @@ const std::vector<Row> kRows = {
     {Start::MainTips, "drag of the background's tip balloon", ShowBackgroundTip,
      [](Session& s, const Window& w) { DragBy(s, w, kOnBackgroundTip, {10, 7}, 3); }, {0, 0}, QRect(25, 224, 280, 22),
      {30, 21}},
-    // Over a panel the press, its moves and its release are the panel's
-    // (whose hover hides the balloon): neither the balloon nor the window
-    // moves with them.
+    // Over the calendar's panel, a surface that does nothing with a press,
+    // the drag is the balloon's as over the background: the balloon moves,
+    // the window stays.
     {Start::FullTips, "drag on the month selector's tip balloon over the calendar's panel", ShowMonthSelTip,
-     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0}, {}, {}},
+     [](Session& s, const Window& w) { DragBy(s, w, kOnMonthSelTip, {10, 7}, 3); }, {0, 0}, QRect(45, 340, 250, 22),
+     {30, 21}},
+    // The day's legend, shown by a rest on day 6 over the date bar, and the
+    // pointer in one motion from the day onto the size button beneath the
+    // legend's words: the legend goes, and the click switches the size.
+    {Start::Main, "the size button under the day's legend, come to in one motion from the day", {},
+     [](Session& s, const Window& w) {
+       BringMenus(s, w);
+       s.moveTo(w, kMargin.x, kMargin.y);
+       ASSERT_TRUE(s.settle());
+       s.moveTo(w, kDay6.x, kDay6.y, 1);
+       ASSERT_TRUE(s.settle(800ms));
+       s.moveTo(w, kMainSizeButton.x, kMainSizeButton.y, 1);
+       ASSERT_TRUE(s.settle());
+       s.moveTo(w, kMainSizeButton.x + 1, kMainSizeButton.y, 1);
+       ASSERT_TRUE(s.settle());
+       s.press();
+       s.release();
+     },
+     {}, {}, {}, kEnhancedSize},
     {Start::Full, "a control its own hover covers, come to in one motion", {},
-     [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 1); }, {}, {}, {}, kMainSize},
+     [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 1); }, {}, {}, {}, kMainWindow},
     {Start::Full, "a control its own hover covers, come to by small moves", {},
-     [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 20); }, {}, {}, {}, kMainSize},
+     [](Session& s, const Window& w) { ClickSizeButtonAfter(s, w, 20); }, {}, {}, {}, kMainWindow},
 };
 
 // View 1 started as the row asks: the default files, with the tip
@@ -186,9 +208,10 @@ std::optional<Window> StartView1(Session& s, Start start) {
 }
 
 // Exit's face with the pointer come in from below the window onto it: the
-// compact menu bar's in the Main size, or menu panel 2's.
+// compact menu bar's in the Main size, or menu panel 2's (in the Enhanced
+// size at the Full size's place).
 Rgb ExitComingFromBelow(Session& s, const Window& w, const std::string& shot, bool panels = false) {
-  const bool full = w.width == 800;
+  const bool full = w.width == 800 || w.height == kEnhancedSize.height;
   const Point exit = full ? kFullExit : panels ? kMainPanelExit : kMainExit;
   const Point face = full ? kFullExitFace : panels ? kMainPanelExitFace : kMainExitFace;
   s.moveTo(w.x + exit.x, w.y + w.height + 30, 1);
@@ -412,9 +435,9 @@ void AcrossTheBorderToTheName(Session& s, const Window& w) {
 TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceAndLetsTheClickThrough) {
   const BalloonCase cases[] = {
       {"the size button's middle row", "view1_gestures_balloon_size_button", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {385, 436}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1); }, {385, 436}, kMainWindow},
       {"the size button's top row", "view1_gestures_balloon_size_button_top", Start::FullTips,
-       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {385, 436}, kMainSize},
+       [](Session& s, const Window& w) { ToSizeButton(s, w, 1, {kFullSize.x, 459}); }, {385, 436}, kMainWindow},
       {"the note after the previous-year balloon", "view1_gestures_balloon_note", Start::MainTips,
        TickYearBackBalloon, {310, 342}, {}},
       {"the name label reached across the border's balloon", "view1_gestures_balloon_name_across_border",
@@ -437,6 +460,48 @@ TEST(View1GesturesOnScreen, ABalloonStandsAtItsPlaceAndLetsTheClickThrough) {
     s.release();
     EXPECT_TRUE(WaitForSize(s, c.clickSwitchesTo->width, c.clickSwitchesTo->height))
         << "the click left the window at its size";
+  }
+}
+
+// A press on the heading strip while it is switched off (a day's text or
+// the agenda open over the month) drags nothing: the strip is no surface
+// the window is dragged by, and the canvas it lies on gets none of the
+// press. The pointer rests on the canvas, then on the person box; a press
+// there, six motions of (10, 5) and the release leave the window where it
+// stood.
+TEST(View1GesturesOnScreen, APressOnTheHeadingSwitchedOffDragsNothing) {
+  const struct {
+    const char* name;
+    const char* shot;
+    Make open;
+  } rows[] = {
+      {"a day's text open", "view1_gestures_heading_off_day_text",
+       [](Session& s, const Window& w) { s.click(w, kDay6.x, kDay6.y); }},
+      {"the agenda open", "view1_gestures_heading_off_agenda",
+       [](Session& s, const Window& w) {
+         BringMenus(s, w);
+         s.click(w, kAgenda.x, kAgenda.y);
+       }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view1 = StartView1(s, Start::Main);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    r.open(s, *view1);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*view1, kMargin.x, kMargin.y);
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*view1, kPerson.x, kPerson.y);
+    ASSERT_TRUE(s.settle(800ms));
+    const Window before = s.refresh(*view1).value_or(*view1);
+    DragBy(s, before, kPerson, {10, 5}, 6);
+    const auto after = s.refresh(*view1);
+    ASSERT_TRUE(after) << "view 1 went away";
+    s.screenshot(*after, r.shot);
+    EXPECT_EQ(after->x - before.x, 0) << "the window moved";
+    EXPECT_EQ(after->y - before.y, 0) << "the window moved";
   }
 }
 

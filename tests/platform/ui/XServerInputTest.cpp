@@ -5,10 +5,11 @@
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
 // runs with its controls disabled, a tap on a control that its own press
-// disables, a move onto a hint, a control that a
-// hover brings under the resting pointer (two hovers that bring each other
-// back among them), a combo box whose moves stay its own, labels without
-// word wrap and empty window titles as a window manager reads them.
+// disables (and a double click on one), a click made while the input is
+// held, a move onto a hint, a control that a hover brings under the resting
+// pointer (two hovers that bring each other back among them), a combo box
+// whose moves stay its own, labels without word wrap and empty window
+// titles as a window manager reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
@@ -631,7 +632,8 @@ TEST_F(OnXServer, AClickOnAControlDisabledDuringWorkIsAnsweredAfterIt) {
 // calendar rebuilt by a step arrow's press): its release, come during that
 // work (a touchpad's tap, or a quick click), reaches the control once the
 // work is over, as the release of a slower click does; the control is not
-// left pressed.
+// left pressed. A double click made so is two presses, each one MouseDown,
+// the second answered after the work its first started.
 TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
   Form form(FormBorder::None, false);
   form.Move(100, 80, 300, 200);
@@ -642,13 +644,18 @@ TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
   const struct {
     const char* name;
     int releaseAfterMs;  // -1: with the press, no wait between
-  } cases[] = {{"a tap", -1}, {"a release during the work", 100}, {"a release after the work", 600}};
+    int presses;
+  } cases[] = {{"a tap", -1, 1},
+               {"a release during the work", 100, 1},
+               {"a release after the work", 600, 1},
+               {"a double click", -1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int downs = 0, ups = 0;
-    bool working = false, upInWork = false, upDisabled = false;
+    bool working = false, upInWork = false, upDisabled = false, downInWork = false;
     arrow->MouseDown = [&](int, int, float, float) {
       ++downs;
+      downInWork |= working;
       working = true;
       arrow->SetEnabled(false);
       if (c.releaseAfterMs >= 0) QTimer::singleShot(c.releaseAfterMs, [] { Button(false); });
@@ -667,12 +674,53 @@ TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
     Pump();
     Button(true);
     if (c.releaseAfterMs < 0) Button(false);
-    Pump(0.9);
-    EXPECT_EQ(downs, 1);
-    EXPECT_EQ(ups, 1) << "the press never ended";
-    EXPECT_FALSE(upInWork) << "the release was answered while the work ran";
+    for (int k = 1; k < c.presses; ++k) {
+      Button(true);
+      Button(false);
+    }
+    Pump(0.9 * c.presses);
+    EXPECT_EQ(downs, c.presses);
+    EXPECT_EQ(ups, c.presses) << "a press never ended";
+    EXPECT_FALSE(upInWork) << "a release was answered while the work ran";
+    EXPECT_FALSE(downInWork) << "a press was answered while the work ran";
     EXPECT_FALSE(upDisabled);
   }
+  form.hide();
+}
+
+// A press made while a handler waits holding the input (a balloon's note
+// on its way) lands where it was made, on the control that stood under the
+// pointer then, though the handler moves that control away before it ends;
+// the control now under that point gets nothing.
+TEST_F(OnXServer, APressMadeWhileTheInputIsHeldLandsWhereItWasMade) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  auto* beneath = new PictureBox(&form);
+  beneath->Move(10, 10, 280, 100);
+  beneath->SetBackColor(RGB(200, 200, 240));
+  auto* check = new PictureBox(&form);
+  check->Move(100, 40, 14, 14);
+  check->SetBackColor(RGB(255, 255, 255));
+  ASSERT_TRUE(Shown(form));
+  int checkDowns = 0, checkUps = 0, beneathDowns = 0, beneathUps = 0;
+  check->MouseDown = [&](int, int, float, float) { ++checkDowns; };
+  check->MouseUp = [&](int, int, float, float) {
+    if (++checkUps > 1) return;
+    // The second click comes during the wait.
+    QTimer::singleShot(100, [] {
+      Button(true);
+      Button(false);
+    });
+    WaitHoldingInput(0.4);
+    check->Move(120, 40, 14, 14);
+  };
+  beneath->MouseDown = [&](int, int, float, float) { ++beneathDowns; };
+  beneath->MouseUp = [&](int, int, float, float) { ++beneathUps; };
+  ClickAt(check, QPoint(7, 7));
+  Pump(0.8);
+  EXPECT_EQ(checkDowns, 2);
+  EXPECT_EQ(checkUps, 2);
+  EXPECT_EQ(beneathDowns + beneathUps, 0) << "the control now under the point took the click";
   form.hide();
 }
 

@@ -1,0 +1,291 @@
+#include "platform/ui/WidgetRoutes.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Covers.h"
+#include "platform/ui/Gesture.h"
+
+namespace platform {
+
+namespace {
+
+bool IsMouseButtonOrMove(QEvent::Type t) {
+  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonRelease ||
+         t == QEvent::MouseMove;
+}
+
+QEvent* EventOf(const RouteInput& input) { return static_cast<QEvent*>(input.native.get()); }
+
+QEvent::Type MouseTypeOf(RouteInput::Kind kind) {
+  switch (kind) {
+    case RouteInput::Press:
+      return QEvent::MouseButtonPress;
+    case RouteInput::DoubleClick:
+      return QEvent::MouseButtonDblClick;
+    case RouteInput::Release:
+      return QEvent::MouseButtonRelease;
+    default:
+      return QEvent::MouseMove;
+  }
+}
+
+// A press or double click sent straight to a control gives the focus as
+// one Qt hands on does: to the first control from it outwards that takes
+// the focus with a click, unless the focus is inside already.
+void GiveFocusOnPress(QWidget* control, QPoint local) {
+  for (QWidget* w = control; w; w = w->parentWidget()) {
+    if (w->isEnabled() && w->rect().contains(local) && (w->focusPolicy() & Qt::ClickFocus)) {
+      w->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    if (w->isWindow()) return;
+    QWidget* f = w->focusProxy() ? w->focusProxy() : w;
+    if (f->hasFocus()) return;
+    local += w->pos();
+  }
+}
+
+}  // namespace
+
+WidgetRoutes::WidgetRoutes() = default;
+
+// --- Handles ------------------------------------------------------------------
+
+std::uintptr_t WidgetRoutes::HandleOf(QObject* object) const {
+  if (!object) return 0;
+  const auto known = handles_.constFind(object);
+  if (known != handles_.constEnd() && objects_.value(*known) == object) return *known;
+  // Now and then the handles of objects gone are let go (a handle the rules
+  // still hold then names nothing, as it would anyway).
+  if (objects_.size() > 4096) {
+    for (auto it = objects_.begin(); it != objects_.end();) it = it.value() ? std::next(it) : objects_.erase(it);
+    for (auto it = handles_.begin(); it != handles_.end();) it = objects_.contains(*it) ? std::next(it) : handles_.erase(it);
+  }
+  const std::uintptr_t handle = ++lastHandle_;
+  handles_.insert(object, handle);
+  objects_.insert(handle, object);
+  return handle;
+}
+
+QObject* WidgetRoutes::ObjectOf(std::uintptr_t handle) const { return handle ? objects_.value(handle).data() : nullptr; }
+QWidget* WidgetRoutes::WidgetOf(RouteControl control) const { return qobject_cast<QWidget*>(ObjectOf(control)); }
+QWindow* WidgetRoutes::WindowOf(RouteWindow window) const { return qobject_cast<QWindow*>(ObjectOf(window)); }
+
+// --- The scene ----------------------------------------------------------------
+
+RouteControl WidgetRoutes::At(RouteWindow window, double x, double y, RouteControl without) const {
+  QWindow* w = WindowOf(window);
+  QWidget* top = w ? QWidget::find(w->winId()) : nullptr;
+  if (!top) return 0;
+  // Qt's own look for the control under the pointer, with `without` taken
+  // away for it.
+  QWidget* away = WidgetOf(without);
+  const bool wasAway = away && away->testAttribute(Qt::WA_TransparentForMouseEvents);
+  if (away && !wasAway) away->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  QWidget* child = top->childAt(QPointF(x, y).toPoint());
+  if (away && !wasAway) away->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  return HandleOf(child ? child : top);
+}
+
+RouteControl WidgetRoutes::Container(RouteControl control) const {
+  QWidget* w = WidgetOf(control);
+  return w && !w->isWindow() ? HandleOf(w->parentWidget()) : 0;
+}
+
+bool WidgetRoutes::Exists(RouteControl control) const { return WidgetOf(control) != nullptr; }
+
+bool WidgetRoutes::Enabled(RouteControl control) const {
+  QWidget* w = WidgetOf(control);
+  return w && w->isEnabled();
+}
+
+bool WidgetRoutes::TakesPress(RouteControl control) const {
+  QWidget* w = WidgetOf(control);
+  if (!w) return false;
+  const auto* events = dynamic_cast<const ControlEvents*>(w);
+  return !events || events->TakesPresses();
+}
+
+bool WidgetRoutes::IsBalloon(RouteControl control) const { return platform::IsBalloon(WidgetOf(control)); }
+
+bool WidgetRoutes::IsBalloonsOwnPart(RouteControl control) const {
+  return platform::IsBalloonsOwnPart(WidgetOf(control));
+}
+
+bool WidgetRoutes::ToolkitsOwn(RouteWindow window) const {
+  QWindow* w = WindowOf(window);
+  return !w || w->type() == Qt::ToolTip || w->type() == Qt::Popup || QApplication::activePopupWidget();
+}
+
+// A window of the program stands while it is shown and not minimised. A
+// minimised window is taken off the screen by the window manager, which
+// unmaps it; where none does (no window manager, or one that ignores the
+// request) the window stays on the screen, exposed, and takes clicks as
+// before, though its state says minimised. (A window just shown may not be
+// exposed yet: it stands all the same.)
+bool WidgetRoutes::Stands(RouteWindow window) const {
+  QWindow* w = WindowOf(window);
+  if (!w) return false;
+  if (w->type() == Qt::ToolTip || w->type() == Qt::Popup) return true;
+  QWidget* top = QWidget::find(w->winId());
+  return !top || (top->isVisible() && (!top->isMinimized() || w->isExposed()));
+}
+
+bool WidgetRoutes::Blocked(RouteWindow window) const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  QWindow* w = WindowOf(window);
+  QWidget* top = w ? QWidget::find(w->winId()) : nullptr;
+  return !top || top->window() != modal->window();
+}
+
+bool WidgetRoutes::ModalBoxUp() const { return QApplication::activeModalWidget() != nullptr; }
+
+bool WidgetRoutes::Dragging() const { return WindowDragActive(); }
+
+// --- The hands ----------------------------------------------------------------
+
+void WidgetRoutes::Send(RouteControl control, const RouteInput& input) {
+  QWidget* w = WidgetOf(control);
+  QEvent* e = EventOf(input);
+  if (!w || !e) return;
+  if (e->type() == QEvent::Wheel) {
+    // Qt hands a wheel the control leaves to its container, outwards, as it
+    // does with one from the window system.
+    const auto* wheel = static_cast<QWheelEvent*>(e);
+    const QPointF global = wheel->globalPosition();
+    for (QPointer<QWidget> to = w; to;) {
+      QWheelEvent copy(to->mapFromGlobal(global), global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                       wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                       wheel->pointingDevice());
+      copy.setTimestamp(wheel->timestamp());
+      const bool handled = QCoreApplication::sendEvent(to, &copy);
+      if (!to || (handled && copy.isAccepted()) || to->isWindow()) return;
+      to = to->parentWidget();
+    }
+    return;
+  }
+  if (!IsMouseButtonOrMove(e->type())) return;
+  const auto* mouse = static_cast<QMouseEvent*>(e);
+  const QPointF global = mouse->globalPosition();
+  const QPointF local = w->mapFromGlobal(global);
+  const QEvent::Type type = MouseTypeOf(input.kind);
+  QMouseEvent copy(type, local, w->window()->mapFromGlobal(global), global, mouse->button(), mouse->buttons(),
+                   mouse->modifiers(), mouse->pointingDevice());
+  copy.setTimestamp(mouse->timestamp());
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    QPointer<QWidget> alive(w);
+    GiveFocusOnPress(w, local.toPoint());
+    if (!alive) return;
+  }
+  QCoreApplication::sendEvent(w, &copy);
+}
+
+void WidgetRoutes::Hover(RouteControl control, const RouteInput& at) {
+  QWidget* w = WidgetOf(control);
+  QEvent* e = EventOf(at);
+  if (!w || !e || !IsMouseButtonOrMove(e->type())) return;
+  const auto* mouse = static_cast<QMouseEvent*>(e);
+  const QPointF global = mouse->globalPosition();
+  QMouseEvent move(QEvent::MouseMove, w->mapFromGlobal(global), w->window()->mapFromGlobal(global), global,
+                   Qt::NoButton, Qt::NoButton, mouse->modifiers(), mouse->pointingDevice());
+  move.setTimestamp(mouse->timestamp());
+  QCoreApplication::sendEvent(w, &move);
+}
+
+void WidgetRoutes::Replay(const RouteInput& input) {
+  QWindow* window = WindowOf(input.window);
+  QEvent* e = EventOf(input);
+  if (!window || !e) return;
+  std::unique_ptr<QEvent> copy;
+  // A pointer event at the place of the screen it was made at (the window
+  // may have moved since).
+  if (IsMouseButtonOrMove(e->type())) {
+    const auto* mouse = static_cast<QMouseEvent*>(e);
+    const QPointF global = mouse->globalPosition();
+    const QPointF local = window->mapFromGlobal(global);
+    copy = std::make_unique<QMouseEvent>(MouseTypeOf(input.kind), local, local, global, mouse->button(),
+                                         mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+  } else if (e->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(e);
+    const QPointF global = wheel->globalPosition();
+    copy = std::make_unique<QWheelEvent>(window->mapFromGlobal(global), global, wheel->pixelDelta(),
+                                         wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                                         wheel->inverted(), wheel->source(), wheel->pointingDevice());
+  } else {
+    copy.reset(e->clone());
+  }
+  const QEvent* before = replaying_;
+  replaying_ = copy.get();
+  QCoreApplication::sendEvent(window, copy.get());
+  replaying_ = before;
+}
+
+std::shared_ptr<void> WidgetRoutes::Retain(const RouteInput& input) {
+  QEvent* e = EventOf(input);
+  return e ? std::shared_ptr<QEvent>(e->clone()) : nullptr;
+}
+
+// --- The application's side ---------------------------------------------------
+
+bool WidgetRoutes::Take(QWindow* window, QEvent* event) {
+  if (event == replaying_) return false;
+  RouteInput in;
+  in.window = HandleOf(window);
+  // The event itself, not owned: kept events are copied (Retain).
+  in.native = std::shared_ptr<void>(std::shared_ptr<void>(), event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      in.kind = RouteInput::Press;
+      break;
+    case QEvent::MouseButtonDblClick:
+      in.kind = RouteInput::DoubleClick;
+      break;
+    case QEvent::MouseButtonRelease:
+      in.kind = RouteInput::Release;
+      break;
+    case QEvent::MouseMove:
+      in.kind = RouteInput::Move;
+      break;
+    case QEvent::Wheel:
+      in.kind = RouteInput::Wheel;
+      break;
+    default:
+      in.kind = RouteInput::Other;
+      break;
+  }
+  if (IsMouseButtonOrMove(event->type())) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    in.x = mouse->position().x();
+    in.y = mouse->position().y();
+    in.button = int(mouse->button());
+    in.buttons = int(mouse->buttons());
+    in.makesDoubleClick = mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+  } else if (event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    in.x = wheel->position().x();
+    in.y = wheel->position().y();
+    in.buttons = int(wheel->buttons());
+  }
+  return routes_.Take(in);
+}
+
+void WidgetRoutes::Idle() {
+  if (!routes_.Idle()) return;
+  // Answered once the loop has woken, as any handler runs.
+  QMetaObject::invokeMethod(
+      this, [this] { if (routes_.Idle()) routes_.Answer(); }, Qt::QueuedConnection);
+}
+
+bool WidgetRoutes::KeepClose(QWidget* window, std::function<void()> close) {
+  QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+  return handle && routes_.KeepClose(HandleOf(handle), std::move(close));
+}
+
+}  // namespace platform

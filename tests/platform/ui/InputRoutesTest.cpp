@@ -1,0 +1,607 @@
+// Where each button and wheel event goes (InputRoutes.h), without a window
+// system: one table of {a window of controls, what their handlers do, a
+// sequence of the user's input} -> the handler calls each control receives.
+//
+// The scene is a window of rectangles; the toolkit's own delivery (what Qt
+// does with what the rules leave it) is played by the fake as Qt plays it: a
+// press holds the control under the pointer until the release, the second
+// press of a double click goes on as the double click, and an event for a
+// disabled control goes to its first enabled container. A handler may let
+// events run (a build: the next input comes while it works), or wait while
+// the input is held (a balloon's note), and change the controls meanwhile.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/InputRoutes.h"
+
+using namespace platform;
+
+namespace {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// A control of the fake window; handle = place in the list + 1; the first
+// is the window's own surface.
+struct FakeControl {
+  std::string name;
+  Rect rect;  // window pixels
+  RouteControl container = 0;
+  bool enabled = true, shown = true;
+  bool balloon = false, ownPart = false;
+  bool takesPress = true;
+  bool doubleClicks = false;  // has a DblClick handler
+};
+
+class Fake;
+using Reaction = std::function<void(Fake&)>;
+
+class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
+ public:
+  static constexpr RouteWindow kWindow = 1, kOtherWindow = 2;
+
+  Fake() { add("Window", {0, 0, 400, 300}, 0).takesPress = false; }
+
+  FakeControl& add(const std::string& name, Rect r, RouteControl container = 1) {
+    controls_.push_back({name, r, container});
+    return controls_.back();
+  }
+  RouteControl handle(const std::string& name) const {
+    for (size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i].name == name) return i + 1;
+    ADD_FAILURE() << "no control " << name;
+    return 0;
+  }
+  FakeControl& control(const std::string& name) { return controls_[handle(name) - 1]; }
+  void moveBy(const std::string& name, int dx, int dy) {
+    const RouteControl h = handle(name);
+    for (size_t i = 0; i < controls_.size(); ++i)
+      if (i + 1 == h || Inside(i + 1, h)) controls_[i].rect.x += dx, controls_[i].rect.y += dy;
+  }
+
+  // What the handlers of a control do, by call ("Down", "Up", "Move+").
+  std::map<std::string, Reaction> reactions;
+  // The calls the controls received, "Name Call" in order.
+  std::vector<std::string> calls;
+
+  bool windowStands = true, otherStands = true;
+
+  // --- the user's input --------------------------------------------------
+  void move(double x, double y) { input(RouteInput::Move, x, y, 0); }
+  void press(double x, double y, int button = kRouteLeft) {
+    held_ |= button;
+    input(RouteInput::Press, x, y, button);
+  }
+  // The second press of a double click: the press, and the double click
+  // the platform makes of it, one after the other.
+  void pressAgain(double x, double y, int button = kRouteLeft) {
+    held_ |= button;
+    input(RouteInput::Press, x, y, button, true);
+    input(RouteInput::DoubleClick, x, y, button);
+  }
+  void release(double x, double y, int button = kRouteLeft) {
+    held_ &= ~button;
+    input(RouteInput::Release, x, y, button);
+  }
+  void wheel(double x, double y) { input(RouteInput::Wheel, x, y, 0); }
+  // The pointer onto (x, y), then a click there.
+  void click(double x, double y) {
+    move(x, y);
+    press(x, y);
+    release(x, y);
+  }
+  // The same with a double click.
+  void doubleClick(double x, double y) {
+    click(x, y);
+    pressAgain(x, y);
+    release(x, y);
+  }
+  void in(RouteWindow w) { window_ = w; }
+
+  // Runs the user's input in order, each event with the program idle
+  // after it, as the event loop does.
+  void run() {
+    while (!pending_.empty()) {
+      deliver(take());
+      if (routes.Idle()) routes.Answer();
+    }
+  }
+
+  // --- what handlers do ---------------------------------------------------
+  // Lets the next `n` events of the user run now (a build's passes over
+  // the events).
+  void letEventsRun(int n) {
+    for (int i = 0; i < n && !pending_.empty(); ++i) deliver(take());
+  }
+  // The same while the input is held (a note's wait).
+  void holdWhileEventsCome(int n) {
+    routes.Hold();
+    letEventsRun(n);
+    routes.Unhold();
+  }
+
+  InputRoutes routes{*this, *this};
+
+  // --- Scene --------------------------------------------------------------
+  RouteControl At(RouteWindow window, double x, double y, RouteControl without) const override {
+    if (window != kWindow) return 0;
+    RouteControl at = 1;
+    for (bool deeper = true; deeper;) {
+      deeper = false;
+      for (size_t i = controls_.size(); i-- > 0;) {
+        const FakeControl& c = controls_[i];
+        if (c.container != at || !c.shown || i + 1 == without || !c.rect.contains(x, y)) continue;
+        at = i + 1;
+        deeper = true;
+        break;
+      }
+    }
+    return at;
+  }
+  RouteControl Container(RouteControl c) const override { return c ? controls_[c - 1].container : 0; }
+  bool Exists(RouteControl c) const override { return c > 0 && c <= controls_.size(); }
+  bool Enabled(RouteControl c) const override {
+    for (; c; c = Container(c))
+      if (!controls_[c - 1].enabled) return false;
+    return true;
+  }
+  bool TakesPress(RouteControl c) const override { return controls_[c - 1].takesPress; }
+  bool IsBalloon(RouteControl c) const override { return controls_[c - 1].balloon; }
+  bool IsBalloonsOwnPart(RouteControl c) const override { return controls_[c - 1].ownPart; }
+  bool ToolkitsOwn(RouteWindow) const override { return false; }
+  bool Stands(RouteWindow w) const override { return w == kWindow ? windowStands : otherStands; }
+  bool Blocked(RouteWindow) const override { return false; }
+  bool ModalBoxUp() const override { return false; }
+  bool Dragging() const override { return false; }
+
+  // --- Hands --------------------------------------------------------------
+  void Send(RouteControl c, const RouteInput& in) override {
+    switch (in.kind) {
+      case RouteInput::Press:
+        return call(c, "Down");
+      case RouteInput::DoubleClick:
+        return call(c, controls_[c - 1].doubleClicks ? "DblClick" : "Down");
+      case RouteInput::Release:
+        return call(c, "Up");
+      case RouteInput::Move:
+        return call(c, in.buttons ? "Move+" : "Move");
+      case RouteInput::Wheel:
+        return call(c, "Wheel");
+      case RouteInput::Other:
+        return;
+    }
+  }
+  void Hover(RouteControl c, const RouteInput&) override { call(c, "Move"); }
+  void Replay(const RouteInput& in) override {
+    routes.Begin();
+    toolkit(in);
+    routes.End();
+  }
+
+ private:
+  bool Inside(RouteControl c, RouteControl container) const {
+    for (RouteControl k = Container(c); k; k = Container(k))
+      if (k == container) return true;
+    return false;
+  }
+
+  void input(RouteInput::Kind kind, double x, double y, int button, bool makesDoubleClick = false) {
+    RouteInput in;
+    in.kind = kind;
+    in.window = window_;
+    in.x = x;
+    in.y = y;
+    in.button = button;
+    in.buttons = held_;
+    in.makesDoubleClick = makesDoubleClick;
+    pending_.push_back(in);
+  }
+  RouteInput take() {
+    RouteInput in = pending_.front();
+    pending_.pop_front();
+    return in;
+  }
+  // As the application's notify: the rules first, then the toolkit.
+  void deliver(const RouteInput& in) {
+    routes.Begin();
+    if (!routes.Take(in)) toolkit(in);
+    routes.End();
+  }
+
+  // The toolkit's own delivery, as Qt's window makes it.
+  void toolkit(const RouteInput& in) {
+    if (in.window != kWindow) return;
+    const RouteControl under = At(in.window, in.x, in.y, 0);
+    switch (in.kind) {
+      case RouteInput::Press:
+        if (in.buttons == in.button) buttonDown_ = under;
+        if (!in.makesDoubleClick) call(enabledFrom(buttonDown_), "Down");
+        return;
+      case RouteInput::DoubleClick: {
+        const RouteControl to = enabledFrom(buttonDown_ ? buttonDown_ : under);
+        return call(to, to && controls_[to - 1].doubleClicks ? "DblClick" : "Down");
+      }
+      case RouteInput::Move:
+        if (in.buttons == 0) return call(enabledFrom(under), "Move");
+        if (buttonDown_) call(enabledFrom(buttonDown_), "Move+");
+        return;
+      case RouteInput::Release:
+        if (buttonDown_) call(enabledFrom(buttonDown_), "Up");
+        if (in.buttons == 0) buttonDown_ = 0;
+        return;
+      case RouteInput::Wheel:
+        return call(enabledFrom(under), "Wheel");
+      case RouteInput::Other:
+        return;
+    }
+  }
+  RouteControl enabledFrom(RouteControl c) const {
+    while (c && !Enabled(c)) c = Container(c);
+    return c;
+  }
+
+  void call(RouteControl c, const std::string& what) {
+    if (!c) return;
+    const std::string name = controls_[c - 1].name;
+    calls.push_back(name + " " + what);
+    const auto r = reactions.find(name + " " + what);
+    if (r != reactions.end()) r->second(*this);
+  }
+
+  std::vector<FakeControl> controls_;
+  std::deque<RouteInput> pending_;
+  RouteWindow window_ = kWindow;
+  int held_ = 0;
+  RouteControl buttonDown_ = 0;
+};
+
+// The window of the table: a canvas over the window whose moves with the
+// left button held drag the window, a heading strip, a step arrow, two
+// toggles one above the other, a long-term box, a grey panel that does
+// nothing with a press, and a tip balloon (hidden until a row shows it)
+// with its check box.
+void Window(Fake& f) {
+  f.add("Canvas", {0, 0, 400, 300});
+  const RouteControl canvas = f.handle("Canvas");
+  f.add("Heading", {0, 0, 400, 40}, canvas);
+  f.add("Person", {100, 10, 100, 20}, f.handle("Heading"));
+  f.add("Arrow", {20, 100, 20, 20}, canvas);
+  f.add("Toggle1", {100, 100, 98, 27}, canvas);
+  f.add("Toggle2", {100, 127, 98, 27}, canvas);
+  f.add("LongTerm", {20, 200, 200, 40}, canvas);
+  f.add("Panel", {250, 100, 100, 100}, canvas).takesPress = false;
+  FakeControl& tip = f.add("Tip", {0, 0, 150, 40}, canvas);
+  tip.balloon = true;
+  tip.shown = false;
+  tip.takesPress = false;
+  f.add("Check", {0, 0, 13, 13}, f.handle("Tip")).ownPart = true;
+  f.reactions["Canvas Move+"] = [](Fake& f) { f.calls.push_back("the window drags"); };
+}
+
+// The balloon shown at (x, y), its check box at (cx, cy) inside it.
+void ShowTip(Fake& f, int x, int y, int cx, int cy) {
+  FakeControl& tip = f.control("Tip");
+  f.moveBy("Tip", x - tip.rect.x, y - tip.rect.y);
+  FakeControl& check = f.control("Check");
+  check.rect.x = x + cx;
+  check.rect.y = y + cy;
+  tip.shown = true;
+}
+
+// A handler that builds: the window's controls disabled while the next `n`
+// events of the user run, then enabled again.
+Reaction Build(int n) {
+  return [n](Fake& f) {
+    f.control("Canvas").enabled = false;
+    f.letEventsRun(n);
+    f.control("Canvas").enabled = true;
+  };
+}
+
+struct Row {
+  const char* name;
+  std::function<void(Fake&)> setUp;  // the scene and the handlers
+  std::function<void(Fake&)> input;  // the user's input
+  std::vector<std::string> calls;
+};
+
+const Row kRows[] = {
+    // A double click on a balloon's check box: the first release ticks the
+    // tip and, after a wait that holds the input, shows the note, whose
+    // check box stands 20 pixels further right; the second press and
+    // release came during that wait, on the check box. (db53d3c: answered
+    // after the note was drawn, where its body stood over the long-term
+    // box, which took them as a press of its own.)
+    {"double click on a check box during the note's wait",
+     [](Fake& f) {
+       ShowTip(f, 10, 190, 120, 10);
+       f.reactions["Check Up"] = [](Fake& f) {
+         if (f.control("Check").rect.x != 130) return;  // the note has come
+         f.holdWhileEventsCome(4);
+         f.control("Check").rect.x += 20;
+       };
+     },
+     [](Fake& f) {
+       f.doubleClick(135, 205);
+     },
+     {"Check Move", "Check Down", "Check Up", "Check Down", "Check Up"}},
+
+    // A double click on a step arrow whose press builds a month with the
+    // window's controls disabled, the rest of the double click coming
+    // during the build: one step a press. (db53d3c: the kept second press
+    // was sent again as a plain press and the double click followed it: a
+    // third step.)
+    {"double click on a step arrow during the build it starts",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = Build(4);
+     },
+     [](Fake& f) {
+       f.doubleClick(30, 110);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Arrow Down", "Arrow Up"}},
+
+    // The same double click, the build quick enough to be over before the
+    // second press: the platform's double click as it comes.
+    {"double click on a step arrow after a quick build",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.control("Canvas").enabled = false;
+         f.control("Canvas").enabled = true;
+       };
+     },
+     [](Fake& f) {
+       f.doubleClick(30, 110);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Arrow Down", "Arrow Up"}},
+
+    // A control with a DblClick handler gets it for the second press, kept
+    // or not.
+    {"double click kept through a build on a control that handles it",
+     [](Fake& f) {
+       f.control("Arrow").doubleClicks = true;
+       f.reactions["Arrow Down"] = Build(4);
+     },
+     [](Fake& f) {
+       f.doubleClick(30, 110);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Arrow DblClick", "Arrow Up"}},
+
+    // A tap (the release with the press) on an arrow whose press disables
+    // it: the release waits for the build and reaches the arrow.
+    {"tap on a step arrow whose press disables it",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.control("Arrow").enabled = false;
+         f.letEventsRun(1);
+         f.control("Arrow").enabled = true;
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up"}},
+
+    // A press on the heading while it is disabled (a day's text open): it,
+    // its moves and its release go nowhere; the canvas, which drags the
+    // window with a held move, gets none of them. (db53d3c: Qt handed the
+    // press to the canvas, and its moves dragged the window.)
+    {"press and drag on a disabled heading",
+     [](Fake& f) { f.control("Heading").enabled = false; },
+     [](Fake& f) {
+       f.press(150, 20);
+       f.move(160, 25);
+       f.move(170, 30);
+       f.release(170, 30);
+     },
+     {}},
+
+    // A press on a disabled control that the pointer reached: its hover
+    // went to the enabled container, as ever; the press goes nowhere.
+    {"click on a disabled control",
+     [](Fake& f) { f.control("Arrow").enabled = false; },
+     [](Fake& f) {
+       f.click(30, 110);
+     },
+     {"Canvas Move"}},
+
+    // A left drag that starts on a balloon over a grey panel's empty area
+    // (a surface that takes no press) is the balloon's. (db53d3c: only the
+    // balloon's own panel counted; the panel took the press and its
+    // moves.)
+    {"left drag on a balloon over an empty panel",
+     [](Fake& f) { ShowTip(f, 240, 150, 120, 10); },
+     [](Fake& f) {
+       f.move(300, 160);
+       f.press(300, 160);
+       f.move(310, 165);
+       f.release(310, 165);
+     },
+     {"Tip Move", "Tip Down", "Tip Move+", "Tip Up"}},
+
+    // A right press there goes to the panel: only a left press drags.
+    {"right click on a balloon over an empty panel",
+     [](Fake& f) { ShowTip(f, 240, 150, 120, 10); },
+     [](Fake& f) {
+       f.move(300, 160);
+       f.press(300, 160, kRouteRight);
+       f.release(300, 160, kRouteRight);
+     },
+     {"Tip Move", "Panel Move", "Panel Down", "Panel Up"}},
+
+    // A click on a balloon over a toggle: the toggle gets the pointer's
+    // hover first (its handler lights it, so the next hover elsewhere puts
+    // it back), then the press and the release; the balloon keeps the
+    // hover after. A second click there finds the hover the toggle's
+    // already. (db53d3c: press and release only: the toggle stayed lit.)
+    {"click on a balloon over a toggle, twice",
+     [](Fake& f) { ShowTip(f, 60, 95, 130, 10); },
+     [](Fake& f) {
+       f.click(150, 105);
+       f.click(151, 105);
+       f.click(150, 140);
+     },
+     {"Tip Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Tip Move", "Toggle1 Down", "Toggle1 Up",
+      "Toggle2 Move", "Toggle2 Down", "Toggle2 Up"}},
+
+    // A double click on a balloon over a toggle: one press each, the second
+    // as the double click.
+    {"double click on a balloon over a toggle",
+     [](Fake& f) { ShowTip(f, 60, 95, 130, 10); },
+     [](Fake& f) {
+       f.doubleClick(150, 105);
+     },
+     {"Tip Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Toggle1 Down", "Toggle1 Up"}},
+
+    // A wheel on a balloon goes to the control beneath it; on its check box
+    // it stays the check box's.
+    {"wheel on a balloon and on its check box",
+     [](Fake& f) { ShowTip(f, 10, 190, 120, 10); },
+     [](Fake& f) {
+       f.move(60, 210);
+       f.wheel(60, 210);
+       f.move(135, 205);
+       f.wheel(135, 205);
+     },
+     {"Tip Move", "LongTerm Wheel", "Check Move", "Check Wheel"}},
+
+    // A press kept during a build is aimed at what was under the pointer
+    // when it came, and answered on it once the build is over, also when
+    // the build moved the controls.
+    {"click kept during a build lands where it was aimed",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.control("Canvas").enabled = false;
+         f.letEventsRun(4);
+         f.moveBy("Toggle1", 0, 27);
+         f.moveBy("Toggle2", 0, -27);
+         f.control("Canvas").enabled = true;
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.click(150, 110);
+     },
+     {"Arrow Move", "Arrow Down", "Window Move", "Arrow Up", "Toggle1 Down", "Toggle1 Up"}},
+
+    // A click kept during a build on a control the build leaves disabled
+    // is answered nowhere.
+    {"click kept during a build on a control left disabled",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.control("Canvas").enabled = false;
+         f.letEventsRun(3);
+         f.control("Canvas").enabled = true;
+         f.control("LongTerm").enabled = false;
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.press(60, 210);
+       f.release(60, 210);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up"}},
+
+    // Two clicks kept during a build, the first taking the user to another
+    // window (its release hides this one): the second is dropped, press
+    // and release; the first's release still reaches its control.
+    {"release after its window left, and a click after it",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = Build(5);
+       f.reactions["Toggle1 Down"] = [](Fake& f) { f.windowStands = false; };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.press(150, 110);
+       f.release(150, 110);
+       f.press(150, 140);
+       f.release(150, 140);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Down", "Toggle1 Up"}},
+
+    // A press in a window that no longer stands (hidden while the program
+    // was busy) is dropped with its release.
+    {"press for a window gone",
+     [](Fake& f) { f.windowStands = false; },
+     [](Fake& f) {
+       f.press(30, 110);
+       f.release(30, 110);
+     },
+     {}},
+
+    // A second button pressed during a press goes where the first went,
+    // also through a balloon.
+    {"second button during a press through a balloon",
+     [](Fake& f) { ShowTip(f, 60, 95, 130, 10); },
+     [](Fake& f) {
+       f.move(150, 105);
+       f.press(150, 105);
+       f.press(150, 140, kRouteRight);
+       f.release(150, 140, kRouteRight);
+       f.release(150, 140);
+     },
+     {"Tip Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Down", "Toggle1 Up", "Toggle1 Up"}},
+
+    // A press and its drag through a balloon: the control beneath gets the
+    // moves with the button held, wherever the pointer goes.
+    {"press through a balloon and a drag off it",
+     [](Fake& f) { ShowTip(f, 10, 190, 120, 10); },
+     [](Fake& f) {
+       f.move(60, 210);
+       f.press(60, 210, kRouteRight);
+       f.move(300, 150);
+       f.release(300, 150, kRouteRight);
+       f.move(301, 150);
+     },
+     {"Tip Move", "LongTerm Move", "LongTerm Down", "LongTerm Move+", "LongTerm Up", "Panel Move"}},
+};
+
+TEST(InputRoutes, EachSequenceReachesTheControlsAsItShould) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    Fake f;
+    Window(f);
+    row.setUp(f);
+    row.input(f);
+    f.run();
+    EXPECT_EQ(f.calls, row.calls);
+  }
+}
+
+// A close from outside kept among the clicks kept during a build: the click
+// before it is answered, the one after it is dropped with the window.
+TEST(InputRoutes, ACloseFromOutsideTakesItsTurnAmongKeptClicks) {
+  Fake f;
+  Window(f);
+  f.reactions["Arrow Down"] = [](Fake& f) {
+    f.control("Canvas").enabled = false;
+    f.letEventsRun(3);
+    EXPECT_TRUE(f.routes.KeepClose(Fake::kWindow, [&f] {
+      f.calls.push_back("closed");
+      f.windowStands = false;
+    }));
+    f.letEventsRun(1);
+    f.control("Canvas").enabled = true;
+  };
+  f.move(30, 110);
+  f.press(30, 110);
+  f.release(30, 110);
+  f.press(150, 110);
+  f.release(150, 110);
+  f.press(150, 140);
+  f.release(150, 140);
+  f.run();
+  const std::vector<std::string> expected = {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Down", "Toggle1 Up",
+                                             "closed"};
+  EXPECT_EQ(f.calls, expected);
+  // Nothing handled, nothing kept: a close goes at once.
+  EXPECT_FALSE(f.routes.KeepClose(Fake::kWindow, [] {}));
+}
+
+}  // namespace
