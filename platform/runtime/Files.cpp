@@ -169,17 +169,45 @@ constexpr std::size_t kScratchLength = kScratchStemLength + 6;
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 bool isAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
-// True for a name a writer gives a file's new content.
-bool isScratchName(std::string_view n) {
+// True for a name the writers give a file's new content now.
+bool isShortScratchName(std::string_view n) {
   if (n.size() != kScratchLength || n.substr(0, kScratchMark.size()) != kScratchMark) return false;
   const std::string_view hex = n.substr(kScratchMark.size(), 8), unique = n.substr(kScratchStemLength);
   return std::all_of(hex.begin(), hex.end(), isHexDigit) && n[kScratchStemLength - 1] == '.' &&
          std::all_of(unique.begin(), unique.end(), isAlnum);
 }
 
+// Earlier versions named a file's new content "." + the file's name + "."
+// and six letters or digits. No writer makes such a name any more, but a
+// save such a version left stopped is still finished from its journal, and
+// its leftovers are still cleared: the file's name, or nothing when `n` is
+// no such name.
+std::optional<std::string_view> earlierScratchOf(std::string_view n) {
+  if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
+  const std::string_view unique = n.substr(n.size() - 6);
+  if (!std::all_of(unique.begin(), unique.end(), isAlnum)) return std::nullopt;
+  return n.substr(1, n.size() - 8);
+}
+
+// An earlier scratch name of a file with an extension the programs write.
+bool isEarlierScratchName(std::string_view n) {
+  const std::optional<std::string_view> file = earlierScratchOf(n);
+  if (!file) return false;
+  const size_t dot = file->rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string ext = LowerCase(file->substr(dot + 1));
+  for (std::string_view known : {"qzv", "bmp", "jpg", "gif", "epc", "ups"})
+    if (ext == known) return true;
+  return false;
+}
+
+// True for a name a writer gives, or gave, a file's new content.
+bool isScratchName(std::string_view n) { return isShortScratchName(n) || isEarlierScratchName(n); }
+
 // True for a scratch name of the new content of the file named `fileName`.
 bool isScratchOf(std::string_view n, std::string_view fileName) {
-  return isScratchName(n) && n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
+  if (isShortScratchName(n)) return n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
+  return earlierScratchOf(n) == fileName;
 }
 
 // Makes a new, private (0600) scratch file beside `path` for its new

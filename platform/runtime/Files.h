@@ -223,7 +223,9 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 std::string ScratchStemOf(std::string_view fileName);
 // Removes the scratch files that a stopped save left in `folder`: the
 // hidden files ReplaceFileBytes, WriteScratchFile and the file sets make
-// (ScratchStemOf). Nothing else is touched. The number removed.
+// (ScratchStemOf), and those earlier versions named ".<file's name>." and
+// six letters or digits, for the files the programs write. Nothing else is
+// touched. The number removed.
 int RemoveScratchFiles(const fs::path& folder);
 // Removes the hidden scratch copies that a writer of that file stopped
 // mid-way left beside it; the file itself is not touched. The number

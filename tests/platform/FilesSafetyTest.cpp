@@ -217,14 +217,44 @@ TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
     for (const auto& e : fs::directory_iterator(folder.path())) in.insert(e.path().filename().string());
     return in;
   };
-  EXPECT_EQ(platform::RemoveScratchCopiesOf(folder.file("M2005-03.EPC")), 2);
+  // (".M2005-03.EPC.Ab12Cd" and ".Items.qzv.Zx98Yw": the names earlier
+  // versions gave a file's new content.)
+  folder.write(".Items.qzv.Zx98Yw", "half");
+  EXPECT_EQ(platform::RemoveScratchCopiesOf(folder.file("M2005-03.EPC")), 3);
   EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", epc + "Ab12", epc + "Ab12Cd.x", epc + "Ab-2Cd",
-                                            items + "Qw34Er", ".notes.txt.Ab12Cd", ".M2005-03.EPC.Ab12Cd",
+                                            items + "Qw34Er", ".notes.txt.Ab12Cd", ".Items.qzv.Zx98Yw",
                                             epc + "Fo1der", items + "Fo1der"}));
-  EXPECT_EQ(platform::RemoveScratchFiles(folder.path()), 1);
+  EXPECT_EQ(platform::RemoveScratchFiles(folder.path()), 2);
   EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", epc + "Ab12", epc + "Ab12Cd.x", epc + "Ab-2Cd",
-                                            ".notes.txt.Ab12Cd", ".M2005-03.EPC.Ab12Cd", epc + "Fo1der",
-                                            items + "Fo1der"}));
+                                            ".notes.txt.Ab12Cd", epc + "Fo1der", items + "Fo1der"}));
+}
+
+// A save that an earlier version stopped after its journal, its new contents
+// under the names that version gave them (".<name>.XXXXXX"), is finished at
+// the next start as one stopped now is.
+TEST(FilesSafety, ASetStoppedByAnEarlierVersionIsFinishedFromItsJournal) {
+  TempProgramFolder folder;
+  const auto crc32 = [](std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : bytes) {
+      crc ^= c;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+  };
+  folder.write("Names.qzv", "old names\r\n");
+  folder.write("BirthData.qzv", "old births\r\n");
+  folder.write(".Names.qzv.Ab12Cd", "new names\r\n");
+  folder.write(".BirthData.qzv.Ef34Gh", "new births\r\n");
+  const std::string body = "Names.qzv\t.Names.qzv.Ab12Cd\r\nBirthData.qzv\t.BirthData.qzv.Ef34Gh\r\n";
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08x", crc32(body));
+  folder.write(".Set.qzv", body + "end\t2\t" + crc + "\r\n");
+  EXPECT_EQ(platform::RecoverFileSet(folder.file(".Set.qzv"), {}), platform::FileSetRecovery::Completed);
+  EXPECT_EQ(folder.read("Names.qzv"), "new names\r\n");
+  EXPECT_EQ(folder.read("BirthData.qzv"), "new births\r\n");
+  for (const char* gone : {".Names.qzv.Ab12Cd", ".BirthData.qzv.Ef34Gh", ".Set.qzv"})
+    EXPECT_FALSE(fs::exists(folder.file(gone))) << gone;
 }
 
 // The scratch name is short and as long whatever the file's name: a name
