@@ -40,6 +40,11 @@ constexpr auto kStepQuiet = 50ms;
 // A double click's second press comes this long after the first click's
 // release (a user's quick double click).
 constexpr auto kDoubleClickGap = 80ms;
+// A tick's release draws the note that follows a tip only after a wait of
+// half a second that holds the input (a double click's second click waits in
+// it), and the screen stays still meanwhile: what a tick did is read only
+// once this has passed since the click.
+constexpr auto kNoteWait = 600ms;
 // A drag: this many moves of this many pixels (right and down) with the
 // button held.
 constexpr int kDragSteps = 6;
@@ -600,7 +605,11 @@ bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c, bool tw
     return false;
   }
   run.click(twice ? 2 : 1);
-  rec.add(c.name, gesture, run.read(Run::Read::Watched), run.readFiles(rec.copiesOfNext()));
+  Sleep(kNoteWait);
+  // The screen first, then the files: the files as they stand once what the
+  // screen shows has been done.
+  const Shot ticked = run.read(Run::Read::Watched);
+  rec.add(c.name, gesture, ticked, run.readFiles(rec.copiesOfNext()));
   return true;
 }
 

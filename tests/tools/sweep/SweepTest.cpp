@@ -232,8 +232,8 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
     std::string expected = " 1 \r\n";
     for (int n = 1; n <= 50; ++n) expected += n == 43 ? " 1 \r\n" : " 0 \r\n";
     EXPECT_EQ(flags, expected) << side;
-    // A double click on it, in a run of its own, ticks it as well (its
-    // second click is the note's that follows the tip).
+    // A double click on it, in a run of its own, ticks it as well, and its
+    // second click ticks the note that follows the tip (flag 40).
     ASSERT_TRUE(steps.count("PicYearBack/tick-double-reach")) << side;
     ASSERT_TRUE(steps.count("PicYearBack/tick-double")) << side;
     const auto& twice = steps.at("PicYearBack/tick-double");
@@ -241,6 +241,7 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
     ASSERT_FALSE(twice[8].empty()) << side << ": the double click changed no file";
     const std::string flagsAfter = platform::ReadAllBytes(job / twice[8] / "TipCheckCalSmall.qzv");
     EXPECT_EQ(flagsAfter.substr(5 * 43, 5), " 1 \r\n") << side << ": tip 43 not ticked\n" << flagsAfter;
+    EXPECT_EQ(flagsAfter.substr(5 * 40, 5), " 1 \r\n") << side << ": the note not ticked\n" << flagsAfter;
   }
 }
 
