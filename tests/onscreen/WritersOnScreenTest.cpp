@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "onscreen/OnScreenSteps.h"
@@ -127,10 +127,10 @@ void ExitFromView1(Session& s) {
 
 bool IsLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
 
-ino_t InodeOf(const fs::path& p) {
-  struct stat st {};
-  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
+// A time long before any run: a file outside that shows a later one has
+// been written since. (Its inode would not tell: a file replaced twice may
+// get back the number its first replace freed.)
+const fs::file_time_type kLongAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20);
 
 }  // namespace
 
@@ -153,12 +153,11 @@ TEST(WritersOnScreen, SettingsKeptElsewhereGetTheExitsSaveThroughTheirLinks) {
   OutsideFolder out;
   const char* linked[] = {"Pref.qzv",     "PlanData.qzv", "TipCheckCalSmall.qzv", "CmboItemCheck.qzv",
                           "ChartWheel.qzv", "F1tipRun.qzv", "RecentNamesSort.qzv"};
-  std::vector<ino_t> before;
   for (const char* f : linked) {
     out.write(f, s.readFile(f));
+    fs::last_write_time(out.file(f), kLongAgo);
     fs::remove(s.file(f));
     fs::create_symlink(out.file(f), s.file(f));
-    before.push_back(InodeOf(out.file(f)));
   }
   fs::remove(s.file("Cal1-SearchBarData.qzv"));
   fs::create_symlink(out.file("gone") / "Cal1-SearchBarData.qzv", s.file("Cal1-SearchBarData.qzv"));
@@ -182,7 +181,7 @@ TEST(WritersOnScreen, SettingsKeptElsewhereGetTheExitsSaveThroughTheirLinks) {
 
   for (size_t i = 0; i < std::size(linked); ++i) {
     EXPECT_TRUE(IsLink(s.file(linked[i]))) << linked[i] << " is no longer a link";
-    EXPECT_NE(InodeOf(out.file(linked[i])), before[i]) << linked[i] << " outside got no save";
+    EXPECT_GT(fs::last_write_time(out.file(linked[i])), kLongAgo) << linked[i] << " outside got no save";
   }
   EXPECT_EQ(out.read("PlanData.qzv"), "2010\r\n 4\r\n");
   EXPECT_TRUE(IsLink(s.file("Cal1-SearchBarData.qzv")));
