@@ -396,7 +396,10 @@ TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress)
     ASSERT_TRUE(s.start());
     const auto w = WaitForSize(s, kView2.width, kView2.height);
     ASSERT_TRUE(w && s.settle()) << "no " << kView2.name;
-    ByWayOf(s, *w, 10, 300, next.x(), next.y());
+    // Onto the arrow from the background above the buttons, straight down:
+    // a way across the planet rows would bring a planet's panel over the
+    // buttons, and the arrow would no longer be under the pointer.
+    ByWayOf(s, *w, next.x(), 337, next.x(), next.y());
     const QImage start = s.grab(*w).copy(caption);
     std::filesystem::remove(s.file("Go"));
     s.press();
