@@ -113,6 +113,13 @@ bool InputRoutes::TakeFollowing(const RouteInput& in) {
     Keep(in);
     return true;
   }
+  // A move with the button held whose press's aim no longer takes input (a
+  // build the press started has disabled it): nowhere. The toolkit would
+  // hand it to the first enabled container, where a move with a button held
+  // drags the window.
+  if (in.kind == RouteInput::Move && press_.way == Way::Toolkit && scene_.Exists(press_.aim) &&
+      !scene_.Enabled(press_.aim) && !scene_.Dragging())
+    return true;
   bool taken = true;
   switch (press_.way) {
     case Way::None:

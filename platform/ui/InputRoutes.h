@@ -52,6 +52,9 @@
 //   move, no button held  | -                                                | the toolkit: the control under the
 //                         |                                                  | pointer (a balloon keeps its hover)
 //   move, a button held   | input kept before it still waits                 | nowhere (its press waits too)
+//                         | the toolkit took its press and the aim is        | nowhere: the toolkit would hand it to
+//                         | disabled now (the build its press started runs)  | a container, whose held move drags
+//                         |                                                  | the window
 //                         | a drag of a window or a balloon holds the press  | the toolkit, where the drag takes it
 //                         |                                                  | (Gesture.h)
 //                         | otherwise                                        | where its press went

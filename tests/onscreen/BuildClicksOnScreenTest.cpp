@@ -10,7 +10,8 @@
 //
 // A double click on view 2's year arrow whose first press starts the held
 // build steps twice, one step a press: its second press, kept through the
-// build, is answered once.
+// build, is answered once. A drag from that arrow, its moves made while the
+// build waits, steps once and leaves the window where it stood.
 //
 // A window closed from outside during the build is a click of its own in the
 // same order: closed first, the program ends (as the close ends it) and the
@@ -421,5 +422,51 @@ TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress)
     }
     s.screenshot(*w, std::string("build_clicks_double_click_") + r.name + "_back");
     EXPECT_TRUE(s.grab(*w).copy(caption) == start) << "the double click did not step once a press";
+  }
+}
+
+// A drag from view 2's next-year arrow whose press starts a build held at
+// the pack: the pointer moved on with the button held while the build
+// waits, then the pack let go, then the release. The moves reach the
+// program while the build has the arrow disabled: the window stays where it
+// stood (the background beneath, whose held move drags the window, gets
+// none of them) and the year steps once.
+TEST(BuildClicksOnScreen, ADragFromAYearArrowDuringItsBuildLeavesTheWindowInPlace) {
+  const QPoint next(397, 404);
+  const QRect caption(126, 70, 178, 20);
+  for (const DoubleStep& r : {DoubleStep{"basic", false}, DoubleStep{"astro", true}}) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+    s.writeFile("ChartWheel.qzv", r.astro ? " 1 \r\n" : " 0 \r\n");
+    HoldEphemerisUntilGo(s, MonthRequest(s, 12));
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.start());
+    const auto w = WaitForSize(s, kView2.width, kView2.height);
+    ASSERT_TRUE(w && s.settle()) << "no " << kView2.name;
+    ByWayOf(s, *w, next.x(), 337, next.x(), next.y());
+    const QImage start = s.grab(*w).copy(caption);
+    std::filesystem::remove(s.file("Go"));
+    s.press();
+    ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the step was never asked";
+    s.moveTo(*w, next.x() + 60, next.y() + 30, 6);
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != start; }, 60s)) << "no step";
+    ASSERT_TRUE(s.settle(500ms));
+    s.release();
+    ASSERT_TRUE(s.settle(500ms));
+    s.screenshot(*w, std::string("build_clicks_drag_") + r.name);
+    const auto now = s.windows();
+    const auto same = std::find_if(now.begin(), now.end(), [&](const Window& x) { return x.id == w->id; });
+    ASSERT_NE(same, now.end()) << "view 2 is gone";
+    EXPECT_EQ(QPoint(same->x, same->y), QPoint(w->x, w->y)) << "the drag moved the window";
+    // One step: a click on the previous-year arrow brings the year back.
+    const QImage stepped = s.grab(*w).copy(caption);
+    s.click(*w, 397, 458);
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != stepped; }, 60s)) << "no step back";
+    ASSERT_TRUE(s.settle(500ms));
+    EXPECT_TRUE(s.grab(*w).copy(caption) == start) << "the drag did not step once";
   }
 }

@@ -79,6 +79,16 @@ inline void IntoBottomStrip(Session& s, const Window& view1) {
   s.settle();
 }
 
+// The pointer taken out of view 1's bottom strip the way IntoBottomStrip
+// brought it, straight out to the left at the strip's height in one move:
+// the menu panels stay. A way out across the month grid hides them (the
+// grid's hover takes the panels away in the Main size) when a busy machine
+// merges the moves and the last one the program sees is over the grid.
+inline void OutOfBottomStrip(Session& s, const Window& view1) {
+  s.moveTo(view1.x - 40, view1.y + 407, 1);
+  s.settle();
+}
+
 // View 1's menu panels brought as a user brings them: the pointer into the
 // bottom strip, and where the compact bar is up (a bare panel under its
 // Item button) its Menu button; once chosen, the panels stay.

@@ -85,11 +85,11 @@ constexpr int kDateBarLeft = 41, kDateBarTop = 369;
 
 // View 1 (Main) whole: its heading strip and the three icons of its date
 // bar (today's date, the vertical calendar, the agenda) show the pictures
-// the calendar carries, the menu panels brought and the pointer beside the
-// window.
+// the calendar carries, the menu panels brought and the pointer taken out
+// of the window.
 void ExpectView1Whole(Session& s, const Window& view1, const std::string& shot) {
   BringMenus(s, view1);
-  s.moveTo(view1.x + view1.width + 40, view1.y + 10);
+  OutOfBottomStrip(s, view1);
   ASSERT_TRUE(s.settle());
   const QImage picture = s.screenshot(view1, shot);
   const struct {

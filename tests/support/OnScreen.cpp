@@ -279,12 +279,16 @@ struct Session::Impl {
     }
   }
 
-  // Sets the server's keyboard layout with setxkbmap, then brings this
-  // client's copy of the keyboard map up to date (the programs' own copies
-  // follow the server's notice, which comes before any key sent after it).
+  // Sets the server's keyboard layout with setxkbmap (autorepeat kept off),
+  // then brings this client's copy of the keyboard map up to date (the
+  // programs' own copies follow the server's notice, which comes before any
+  // key sent after it).
   bool setLayout(std::string_view layout) {
     const std::string command = "setxkbmap -display '" + displayName + "' -layout '" + std::string(layout) + "'";
     if (std::system(command.c_str()) != 0) return false;
+    // A new keymap turns the server's autorepeat on again: off once more,
+    // or a key whose release a busy machine delays types twice.
+    XAutoRepeatOff(dpy);
     XSync(dpy, False);
     int first = 0, last = 0;
     XDisplayKeycodes(dpy, &first, &last);
@@ -460,14 +464,18 @@ struct Session::Impl {
 
   // Whether a thread of the folder's programs is running or ready to run.
   // A program that has an event to take, a timer that has fired or a month
-  // to compute is; one that waits for input is not.
+  // to compute is; one that waits for input is not. A thread waiting for
+  // the disk (a file flushed to it or read from it, on a machine whose disk
+  // other work keeps busy) is at work too: it takes no processor time, yet
+  // the program goes on once the disk has answered.
   bool runnable(const std::vector<pid_t>& programs) const {
     for (pid_t p : programs) {
       std::error_code ec;
       for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(p) + "/task", ec)) {
         const std::string stat = ReadSmallFile((task.path() / "stat").string());
         const auto close = stat.rfind(')');
-        if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'R') return true;
+        if (close == std::string::npos || close + 2 >= stat.size()) continue;
+        if (stat[close + 2] == 'R' || stat[close + 2] == 'D') return true;
       }
     }
     return false;

@@ -388,6 +388,29 @@ const Row kRows[] = {
      },
      {"Arrow Move", "Arrow Down", "Arrow Up"}},
 
+    // A drag from a step arrow whose press disables it for the build it
+    // starts, two moves coming during the build: they go nowhere, not to
+    // the canvas beneath, whose held move drags the window; the move after
+    // the build and the release reach the arrow. (f7fee2b: the window
+    // followed the moves that came during the build.)
+    {"drag from a step arrow during the build its press starts",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.control("Arrow").enabled = false;
+         f.letEventsRun(2);
+         f.control("Arrow").enabled = true;
+       };
+     },
+     [](Fake& f) {
+       f.move(30, 110);
+       f.press(30, 110);
+       f.move(40, 115);
+       f.move(50, 120);
+       f.move(60, 125);
+       f.release(60, 125);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Move+", "Arrow Up"}},
+
     // A press on the heading while it is disabled (a day's text open): it,
     // its moves and its release go nowhere; the canvas, which drags the
     // window with a held move, gets none of them. (db53d3c: Qt handed the
