@@ -161,6 +161,8 @@ const std::vector<FileEdit> kStartInView2WithTips{{"Pref.qzv", 1, " 2 "}, {"Pref
 // holds the switch, and the start reads it after Pref.qzv.
 const std::vector<FileEdit> kStartInAstroViewWithTips{
     {"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, kTipsOn, {"ChartWheel.qzv", 0, " 1 \r\n"}};
+const std::vector<FileEdit> kStartInAstroView{
+    {"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, {"ChartWheel.qzv", 0, " 1 \r\n"}};
 
 QRect R(int x, int y, int w, int h) { return QRect(x, y, w, h); }
 
@@ -436,10 +438,11 @@ Group View2Group(std::string name, std::vector<FileEdit> edits, const std::vecto
   return g;
 }
 
-Group View2Window() {
-  // View 2's Basic Items view, tips on: the planet and item columns left
-  // of the grid, the Copy button at the toolbar's foot.
-  return View2Group("view2", kStartInView2WithTips,
+Group View2Window(bool tips) {
+  // View 2's Basic Items view, tips on (or off, as a new user has them):
+  // the planet and item columns left of the grid, the Copy button at the
+  // toolbar's foot.
+  return View2Group(tips ? "view2" : "view2-tipsoff", tips ? kStartInView2WithTips : kStartInView2,
                     {
                         {"PicMoonHead", R(124, 113, 182, 20)},
                         {"PicCategoryHead", R(124, 90, 182, 24)},
@@ -453,12 +456,13 @@ Group View2Window() {
                     {{"PicButtonCopy", R(259, 471, 98, 28)}});
 }
 
-Group View2AstroWindow() {
-  // View 2 in its Astro View, tips on: the chart wheel and the planet strip
-  // where the Basic view shows its planet and item columns (their balloons
-  // with them), the Wheel button in the Copy button's place and the wheel's
-  // options left of the toolbar.
-  return View2Group("view2-astro", kStartInAstroViewWithTips,
+Group View2AstroWindow(bool tips) {
+  // View 2 in its Astro View, tips on (or off): the chart wheel and the
+  // planet strip where the Basic view shows its planet and item columns
+  // (their balloons with them), the Wheel button in the Copy button's place
+  // and the wheel's options left of the toolbar.
+  return View2Group(tips ? "view2-astro" : "view2-astro-tipsoff",
+                    tips ? kStartInAstroViewWithTips : kStartInAstroView,
                     {
                         {"CalMonth2", R(131, 71, 172, 20)},
                         {"ImgMiniWheel", R(20, 68, 105, 22)},
@@ -609,7 +613,8 @@ Group HelpViewerWindow() {
 
 const std::vector<Group> kGroups = {
     View1Main(),        View1Search(),      View1Menus(),        View1DayText(),    View1DayList(),
-    View1Agenda(),      View1MonthStrip(),  View1Full(),         View2Window(),     View2AstroWindow(),
+    View1Agenda(),      View1MonthStrip(),  View1Full(),         View2Window(true), View2AstroWindow(true),
+    View2Window(false), View2AstroWindow(false),
     ChooserWindow(),    BirthDataNameStep(), BirthDataYearStep(), NamesListWindow(), ExportView1Window(),
     PrintView1Window(), ExportView2Window(), HelpViewerWindow()};
 
