@@ -380,28 +380,46 @@ struct DoubleStep {
   bool astro;
 };
 
+const QPoint kNextYear(397, 404), kPastYear(397, 458);
+const QRect kYearCaption(126, 70, 178, 20);
+
+// View 2 in the row's view, the step a year on held at the pack (Go in
+// place until the test takes it away), and the pointer on the next-year
+// arrow: onto it from the background above the buttons, straight down (a
+// way across the planet rows would bring a planet's panel over the
+// buttons, and the arrow would no longer be under the pointer).
+std::optional<Window> View2OnTheNextYearArrow(Session& s, const DoubleStep& r) {
+  WriteRestoredFolder(s);
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+  s.writeFile("ChartWheel.qzv", r.astro ? " 1 \r\n" : " 0 \r\n");
+  HoldEphemerisUntilGo(s, MonthRequest(s, 12));
+  s.writeFile("Go", "");
+  if (!s.start()) return std::nullopt;
+  const auto w = WaitForSize(s, kView2.width, kView2.height);
+  if (!w || !s.settle()) return std::nullopt;
+  ByWayOf(s, *w, kNextYear.x(), 337, kNextYear.x(), kNextYear.y());
+  return w;
+}
+
+// The year caption once a click on the previous-year arrow has stepped it.
+QImage CaptionAfterAStepBack(Session& s, const Window& w) {
+  const QImage now = s.grab(w).copy(kYearCaption);
+  s.click(w, kPastYear.x(), kPastYear.y());
+  EXPECT_TRUE(s.waitUntil([&] { return s.grab(w).copy(kYearCaption) != now; }, 60s)) << "no step back";
+  EXPECT_TRUE(s.settle(500ms));
+  return s.grab(w).copy(kYearCaption);
+}
+
 }  // namespace
 
 TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress) {
-  const QPoint next(397, 404), back(397, 458);
-  const QRect caption(126, 70, 178, 20);
   for (const DoubleStep& r : {DoubleStep{"basic", false}, DoubleStep{"astro", true}}) {
     SCOPED_TRACE(r.name);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    WriteRestoredFolder(s);
-    s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
-    s.writeFile("ChartWheel.qzv", r.astro ? " 1 \r\n" : " 0 \r\n");
-    HoldEphemerisUntilGo(s, MonthRequest(s, 12));
-    s.writeFile("Go", "");
-    ASSERT_TRUE(s.start());
-    const auto w = WaitForSize(s, kView2.width, kView2.height);
-    ASSERT_TRUE(w && s.settle()) << "no " << kView2.name;
-    // Onto the arrow from the background above the buttons, straight down:
-    // a way across the planet rows would bring a planet's panel over the
-    // buttons, and the arrow would no longer be under the pointer.
-    ByWayOf(s, *w, next.x(), 337, next.x(), next.y());
-    const QImage start = s.grab(*w).copy(caption);
+    const auto w = View2OnTheNextYearArrow(s, r);
+    ASSERT_TRUE(w) << "no " << kView2.name;
+    const QImage start = s.grab(*w).copy(kYearCaption);
     std::filesystem::remove(s.file("Go"));
     s.press();
     s.release();
@@ -409,19 +427,15 @@ TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress)
     s.release();
     ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the step was never asked";
     s.writeFile("Go", "");
-    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != start; }, 60s)) << "no step";
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(kYearCaption) != start; }, 60s)) << "no step";
     ASSERT_TRUE(s.settle(500ms));
     s.screenshot(*w, std::string("build_clicks_double_click_") + r.name);
     // Two steps back, each alone (the quiet between them longer than a
     // double click's).
-    for (int k = 0; k < 2; ++k) {
-      const QImage now = s.grab(*w).copy(caption);
-      s.click(*w, back.x(), back.y());
-      ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != now; }, 60s)) << "no step back";
-      ASSERT_TRUE(s.settle(500ms));
-    }
+    CaptionAfterAStepBack(s, *w);
+    const QImage back = CaptionAfterAStepBack(s, *w);
     s.screenshot(*w, std::string("build_clicks_double_click_") + r.name + "_back");
-    EXPECT_TRUE(s.grab(*w).copy(caption) == start) << "the double click did not step once a press";
+    EXPECT_TRUE(back == start) << "the double click did not step once a press";
   }
 }
 
@@ -432,28 +446,19 @@ TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress)
 // stood (the background beneath, whose held move drags the window, gets
 // none of them) and the year steps once.
 TEST(BuildClicksOnScreen, ADragFromAYearArrowDuringItsBuildLeavesTheWindowInPlace) {
-  const QPoint next(397, 404);
-  const QRect caption(126, 70, 178, 20);
   for (const DoubleStep& r : {DoubleStep{"basic", false}, DoubleStep{"astro", true}}) {
     SCOPED_TRACE(r.name);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    WriteRestoredFolder(s);
-    s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
-    s.writeFile("ChartWheel.qzv", r.astro ? " 1 \r\n" : " 0 \r\n");
-    HoldEphemerisUntilGo(s, MonthRequest(s, 12));
-    s.writeFile("Go", "");
-    ASSERT_TRUE(s.start());
-    const auto w = WaitForSize(s, kView2.width, kView2.height);
-    ASSERT_TRUE(w && s.settle()) << "no " << kView2.name;
-    ByWayOf(s, *w, next.x(), 337, next.x(), next.y());
-    const QImage start = s.grab(*w).copy(caption);
+    const auto w = View2OnTheNextYearArrow(s, r);
+    ASSERT_TRUE(w) << "no " << kView2.name;
+    const QImage start = s.grab(*w).copy(kYearCaption);
     std::filesystem::remove(s.file("Go"));
     s.press();
     ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the step was never asked";
-    s.moveTo(*w, next.x() + 60, next.y() + 30, 6);
+    s.moveTo(*w, kNextYear.x() + 60, kNextYear.y() + 30, 6);
     s.writeFile("Go", "");
-    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != start; }, 60s)) << "no step";
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(kYearCaption) != start; }, 60s)) << "no step";
     ASSERT_TRUE(s.settle(500ms));
     s.release();
     ASSERT_TRUE(s.settle(500ms));
@@ -463,10 +468,6 @@ TEST(BuildClicksOnScreen, ADragFromAYearArrowDuringItsBuildLeavesTheWindowInPlac
     ASSERT_NE(same, now.end()) << "view 2 is gone";
     EXPECT_EQ(QPoint(same->x, same->y), QPoint(w->x, w->y)) << "the drag moved the window";
     // One step: a click on the previous-year arrow brings the year back.
-    const QImage stepped = s.grab(*w).copy(caption);
-    s.click(*w, 397, 458);
-    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(caption) != stepped; }, 60s)) << "no step back";
-    ASSERT_TRUE(s.settle(500ms));
-    EXPECT_TRUE(s.grab(*w).copy(caption) == start) << "the drag did not step once";
+    EXPECT_TRUE(CaptionAfterAStepBack(s, *w) == start) << "the drag did not step once";
   }
 }
