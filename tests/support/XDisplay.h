@@ -18,5 +18,8 @@ int PrivateXServerProcess();
 // ":n.s"): 0 when none answers, -1 when the socket and the abstract socket of
 // that number are served by two different processes.
 int XDisplayServerProcess(const char* display);
+// Whether the server of a local display answers a client's connection setup
+// on both its sockets within `ms` milliseconds.
+bool XServerAnswersSetup(const char* display, int ms);
 
 }  // namespace testsupport

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -88,4 +93,34 @@ TEST(XDisplay, ServersStartedTogetherEachGetTheirOwnDisplay) {
 TEST(XDisplay, NamesOfNoLocalDisplayHaveNoServer) {
   for (const char* display : {static_cast<const char*>(nullptr), "", "localhost:0", ":", ":x", ":1x", ":65000"})
     EXPECT_EQ(testsupport::XDisplayServerProcess(display), 0) << (display ? display : "null");
+}
+
+// A server that takes a client's connection and never reads it (as an Xvfb
+// started among many at once sometimes does) does not answer; a private
+// Xvfb does.
+TEST(XDisplay, AServerThatNeverReadsItsClientsDoesNotAnswer) {
+  const std::string number = std::to_string(5000 + getpid() % 1000);
+  const std::string path = "/tmp/.X11-unix/X" + number;
+  mkdir("/tmp/.X11-unix", 01777);
+  std::vector<int> listeners;
+  for (const std::string& name : {std::string(1, '\0') + path, path}) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.data(), name.size());
+    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + name.size() + (name[0] == '\0' ? 0 : 1));
+    unlink(path.c_str());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), size), 0) << name.substr(1);
+    ASSERT_EQ(listen(fd, 4), 0);
+    listeners.push_back(fd);
+  }
+  EXPECT_FALSE(testsupport::XServerAnswersSetup((":" + number).c_str(), 300));
+  for (int fd : listeners) close(fd);
+  unlink(path.c_str());
+
+  if (!xvfbInstalled()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_TRUE(testsupport::EnsureXDisplay());
+  EXPECT_TRUE(testsupport::XServerAnswersSetup(std::getenv("DISPLAY"), 10000));
+  testsupport::StopPrivateXServer();
 }
