@@ -410,9 +410,11 @@ QImage CaptionAfterAStepBack(Session& s, const Window& w) {
   return s.grab(w).copy(kYearCaption);
 }
 
-}  // namespace
-
-TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress) {
+// Each view's row: view 2 on the next-year arrow, the year caption it
+// starts from, and Go taken away, so that the press `row` makes is held at
+// the pack.
+template <typename Row>
+void EachViewHeldOnTheNextYearArrow(Row row) {
   for (const DoubleStep& r : {DoubleStep{"basic", false}, DoubleStep{"astro", true}}) {
     SCOPED_TRACE(r.name);
     Session s;
@@ -421,22 +423,30 @@ TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress)
     ASSERT_TRUE(w) << "no " << kView2.name;
     const QImage start = s.grab(*w).copy(kYearCaption);
     std::filesystem::remove(s.file("Go"));
+    row(s, *w, start, std::string(r.name));
+  }
+}
+
+}  // namespace
+
+TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress) {
+  EachViewHeldOnTheNextYearArrow([](Session& s, const Window& w, const QImage& start, const std::string& name) {
     s.press();
     s.release();
     s.press();
     s.release();
     ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the step was never asked";
     s.writeFile("Go", "");
-    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(kYearCaption) != start; }, 60s)) << "no step";
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(w).copy(kYearCaption) != start; }, 60s)) << "no step";
     ASSERT_TRUE(s.settle(500ms));
-    s.screenshot(*w, std::string("build_clicks_double_click_") + r.name);
+    s.screenshot(w, "build_clicks_double_click_" + name);
     // Two steps back, each alone (the quiet between them longer than a
     // double click's).
-    CaptionAfterAStepBack(s, *w);
-    const QImage back = CaptionAfterAStepBack(s, *w);
-    s.screenshot(*w, std::string("build_clicks_double_click_") + r.name + "_back");
+    CaptionAfterAStepBack(s, w);
+    const QImage back = CaptionAfterAStepBack(s, w);
+    s.screenshot(w, "build_clicks_double_click_" + name + "_back");
     EXPECT_TRUE(back == start) << "the double click did not step once a press";
-  }
+  });
 }
 
 // A drag from view 2's next-year arrow whose press starts a build held at
@@ -446,28 +456,21 @@ TEST(BuildClicksOnScreen, ADoubleClickOnAYearArrowDuringItsBuildStepsOnceAPress)
 // stood (the background beneath, whose held move drags the window, gets
 // none of them) and the year steps once.
 TEST(BuildClicksOnScreen, ADragFromAYearArrowDuringItsBuildLeavesTheWindowInPlace) {
-  for (const DoubleStep& r : {DoubleStep{"basic", false}, DoubleStep{"astro", true}}) {
-    SCOPED_TRACE(r.name);
-    Session s;
-    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    const auto w = View2OnTheNextYearArrow(s, r);
-    ASSERT_TRUE(w) << "no " << kView2.name;
-    const QImage start = s.grab(*w).copy(kYearCaption);
-    std::filesystem::remove(s.file("Go"));
+  EachViewHeldOnTheNextYearArrow([](Session& s, const Window& w, const QImage& start, const std::string& name) {
     s.press();
     ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the step was never asked";
-    s.moveTo(*w, kNextYear.x() + 60, kNextYear.y() + 30, 6);
+    s.moveTo(w, kNextYear.x() + 60, kNextYear.y() + 30, 6);
     s.writeFile("Go", "");
-    ASSERT_TRUE(s.waitUntil([&] { return s.grab(*w).copy(kYearCaption) != start; }, 60s)) << "no step";
+    ASSERT_TRUE(s.waitUntil([&] { return s.grab(w).copy(kYearCaption) != start; }, 60s)) << "no step";
     ASSERT_TRUE(s.settle(500ms));
     s.release();
     ASSERT_TRUE(s.settle(500ms));
-    s.screenshot(*w, std::string("build_clicks_drag_") + r.name);
+    s.screenshot(w, "build_clicks_drag_" + name);
     const auto now = s.windows();
-    const auto same = std::find_if(now.begin(), now.end(), [&](const Window& x) { return x.id == w->id; });
+    const auto same = std::find_if(now.begin(), now.end(), [&](const Window& x) { return x.id == w.id; });
     ASSERT_NE(same, now.end()) << "view 2 is gone";
-    EXPECT_EQ(QPoint(same->x, same->y), QPoint(w->x, w->y)) << "the drag moved the window";
+    EXPECT_EQ(QPoint(same->x, same->y), QPoint(w.x, w.y)) << "the drag moved the window";
     // One step: a click on the previous-year arrow brings the year back.
-    EXPECT_TRUE(CaptionAfterAStepBack(s, *w) == start) << "the drag did not step once";
-  }
+    EXPECT_TRUE(CaptionAfterAStepBack(s, w) == start) << "the drag did not step once";
+  });
 }
