@@ -172,7 +172,7 @@ class HeldRows {
       ByWayOf(s, calendar, 722, 337, 722, 470);
       s.click(calendar, 722, 403);  // Next
     } else {
-      s.click(calendar, 216, 116);  // the caption bar: the next month
+      ClickMonthCaption(s, calendar);  // the next month
     }
     if (!s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) {
       ADD_FAILURE() << "the month was never asked";
@@ -293,7 +293,7 @@ class HeldRows {
       s.click(*calendar_, 636, 403);  // Back
     } else {
       BringMenus(s, *calendar_);
-      s.click(*calendar_, 216, 116, 3);  // the caption bar, right: the month before
+      ClickMonthCaption(s, *calendar_, 3);  // right: the month before
     }
     if (!s.settle()) return false;
     if (view_ == 1) BringMenus(s, *calendar_);

@@ -52,14 +52,14 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
 
   // The caption bar over the grid: a left click steps forward, a right click back.
   // Each step computes the month before it paints: wait for the new grid.
-  s.click(*view1, 216, 116);
+  ClickMonthCaption(s, *view1);
   ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == august); }, 60s));
   ASSERT_TRUE(s.settle());
   const QImage september = MonthGrid(s, *view1);
-  s.click(*view1, 216, 116);
+  ClickMonthCaption(s, *view1);
   ASSERT_TRUE(s.waitUntil([&] { return !(MonthGrid(s, *view1) == september); }, 60s));
   ASSERT_TRUE(s.settle());
-  s.click(*view1, 216, 116, 3);
+  ClickMonthCaption(s, *view1, 3);
   EXPECT_TRUE(s.waitUntil([&] { return MonthGrid(s, *view1) == september; }, 60s));
   ASSERT_TRUE(s.settle());
   s.screenshot(*view1, "onscreen_first_start_september");

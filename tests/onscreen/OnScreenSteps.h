@@ -89,6 +89,17 @@ inline void OutOfBottomStrip(Session& s, const Window& view1) {
   s.settle();
 }
 
+// A click on view 1's month caption bar (Main size), the month step: the
+// pointer onto the caption in one move first. A way there across the item
+// label opens its recent-items popup, which drops over the caption; when a
+// busy machine merges the moves, the one that would close it again is lost
+// and the click chooses an item instead.
+inline void ClickMonthCaption(Session& s, const Window& view1, int button = 1) {
+  s.moveTo(view1, 216, 116, 1);
+  s.settle();
+  s.click(view1, 216, 116, button);
+}
+
 // View 1's menu panels brought as a user brings them: the pointer into the
 // bottom strip, and where the compact bar is up (a bare panel under its
 // Item button) its Menu button; once chosen, the panels stay.

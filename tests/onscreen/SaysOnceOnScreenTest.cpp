@@ -406,7 +406,7 @@ std::set<std::string> halfAnswersLeft(Session& s) {
 
 // View 1's month step: its caption bar, a left click.
 void stepMonth(Session& s, const Window& view1) {
-  s.click(view1, 216, 116);
+  ClickMonthCaption(s, view1);
   s.settle();
 }
 
@@ -476,7 +476,7 @@ TEST(SaysOnceOnScreen, APackThatCannotRunIsSaidOnce) {
       ASSERT_TRUE(view1 && s.settle());
       ASSERT_TRUE(s.windowsTitled(row.title).empty()) << "said while the pack still ran";
       row.breakIt(s, row.pack);
-      s.click(*view1, 216, 116);  // the month step
+      ClickMonthCaption(s, *view1);  // the month step
       ASSERT_TRUE(AnswerBox(s, row.title, name + "_box", &words));
       ASSERT_TRUE(s.settle());
     }
@@ -572,7 +572,7 @@ TEST(SaysOnceOnScreen, ACloseFromOutsideDuringABuildEndsTheProgramOnceTheBuildIs
           ByWayOf(s, *window, 722, 337, 722, 470);
           s.click(*window, 722, 403);  // Next
         } else {
-          s.click(*window, 216, 116);  // the month step
+          ClickMonthCaption(s, *window);  // the month step
         }
       }
       ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the month was never asked";
@@ -648,7 +648,7 @@ TEST(SaysOnceOnScreen, APipeWhereAFileGoesNeverStopsTheProgram) {
 
       // A month step meets the place again: nothing is said.
       const std::string shownMonth = s.readFile("PlanData.qzv");
-      s.click(*view1, 216, 116);
+      ClickMonthCaption(s, *view1);
       ASSERT_TRUE(s.settle());
       for (const char* title : boxTitles) EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " at a month step";
       const auto menus = View1WithMenus(s);

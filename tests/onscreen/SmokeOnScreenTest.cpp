@@ -74,7 +74,7 @@ TEST(OnScreenSmoke, TheScreenSettlesOnlyOnceThePackAskedHasEnded) {
     fs::remove(s.file("JyxEph"));
     s.writeFile("JyxEph", c.script);
     fs::permissions(s.file("JyxEph"), fs::perms::owner_all);
-    s.click(*view1, 216, 116);  // the next month, whose ephemeris is asked for
+    ClickMonthCaption(s, *view1);  // the next month, whose ephemeris is asked for
     ASSERT_TRUE(s.settle());
     EXPECT_TRUE(s.fileExists("PackEnded")) << "settled while the pack still ran";
   }
