@@ -156,13 +156,15 @@ const FileEdit kTipsOn{"TipCheckCalSmall.qzv", 1, " 1 "};
 // Pref.qzv: line 1 the start view, line 2 view 2 active, line 3 view 1's size.
 const FileEdit kFullSize{"Pref.qzv", 3, " 2 "};
 const std::vector<FileEdit> kStartInView2{{"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}};
-const std::vector<FileEdit> kStartInView2WithTips{{"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, kTipsOn};
 // View 2 in its Astro View, the view the Wheel button keeps: ChartWheel.qzv
 // holds the switch, and the start reads it after Pref.qzv.
-const std::vector<FileEdit> kStartInAstroViewWithTips{
-    {"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, kTipsOn, {"ChartWheel.qzv", 0, " 1 \r\n"}};
 const std::vector<FileEdit> kStartInAstroView{
     {"Pref.qzv", 1, " 2 "}, {"Pref.qzv", 2, " 1 "}, {"ChartWheel.qzv", 0, " 1 \r\n"}};
+// A start with tip balloons on as well.
+std::vector<FileEdit> WithTips(std::vector<FileEdit> edits) {
+  edits.push_back(kTipsOn);
+  return edits;
+}
 
 QRect R(int x, int y, int w, int h) { return QRect(x, y, w, h); }
 
@@ -442,7 +444,7 @@ Group View2Window(bool tips) {
   // View 2's Basic Items view, tips on (or off, as a new user has them):
   // the planet and item columns left of the grid, the Copy button at the
   // toolbar's foot.
-  return View2Group(tips ? "view2" : "view2-tipsoff", tips ? kStartInView2WithTips : kStartInView2,
+  return View2Group(tips ? "view2" : "view2-tipsoff", tips ? WithTips(kStartInView2) : kStartInView2,
                     {
                         {"PicMoonHead", R(124, 113, 182, 20)},
                         {"PicCategoryHead", R(124, 90, 182, 24)},
@@ -462,7 +464,7 @@ Group View2AstroWindow(bool tips) {
   // (their balloons with them), the Wheel button in the Copy button's place
   // and the wheel's options left of the toolbar.
   return View2Group(tips ? "view2-astro" : "view2-astro-tipsoff",
-                    tips ? kStartInAstroViewWithTips : kStartInAstroView,
+                    tips ? WithTips(kStartInAstroView) : kStartInAstroView,
                     {
                         {"CalMonth2", R(131, 71, 172, 20)},
                         {"ImgMiniWheel", R(20, 68, 105, 22)},
