@@ -761,8 +761,6 @@ void frmCalendarSmall::OpenRecentNamesPopup() {
   for (QWidget* w : std::initializer_list<QWidget*>{LstNamesDB, LstEditRecentNames, PicRecentItems, PicPlanets,
                                                     LstItemsDB, LstEditRecentItems, PicHeading2, PicFormControl})
     w->hide();
-  PicImageListShow->SetVisible(true);
-  PicImageListShow->raise();
   if (a.prefs.ViewMode == 1)
     CalendarPanelMenusOff();
   if (a.prefs.ViewMode == 2 && c.CentrePanelOpen == 0 && c.VertListOn == 0) showFullSizeMenus(*this);
@@ -789,6 +787,10 @@ void frmCalendarSmall::OpenRecentNamesPopup() {
       PicRecentNames1->raise();
     }
   }
+  // The side-window button above the name box, shown once the popup is
+  // settled: the popup's hiding takes the button with it.
+  PicImageListShow->SetVisible(true);
+  PicImageListShow->raise();
   labelTip(*this, t::RecentNameTipName, 1);
 }
 

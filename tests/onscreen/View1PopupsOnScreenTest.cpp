@@ -363,23 +363,31 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
 // sentence and bars; the agenda's heading band, rows and day strip (not its
 // note box, whose caret blinks). Marianne Holloway, the first start's
 // person, has a green 1 August 2007, Sofia Marenko (the sixth row of the
-// names list window in either name order) a neutral one.
+// names list window in either name order) a neutral one. The panel opened
+// as a user goes to the day from the person label, whose popup and
+// side-window button opened over the list, straight down onto the list: the
+// button has gone with the popup, and the heading's title shows where it
+// stood while the panel is open, before and after the pick.
 TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow) {
   constexpr int kSofiaRowY = kNamesListRowY + 15 * 5;
   constexpr QPoint kGridDayOne{216, 149};  // 1 August 2007 in the month grid
   const QRect kCentre(41, 102, 351, 248);   // the text and agenda panels
   const std::vector<QRect> kText{kCentre};
   const std::vector<QRect> kAgenda{QRect(41, 102, 351, 38), QRect(41, 102 + 172, 351, 77)};
+  const QRect kSideButton(kNamesPopupLeft, 40, 61, 18);  // the button above the name box, down to the box
   const struct Case {
     const char* panel;
     int button;
-    bool fromList;  // opened from the day list, else from the month grid
+    bool fromList;   // opened from the day list, else from the month grid
+    bool fromLabel;  // the day reached from the person label over the list, else by way of the background
     const std::vector<QRect>& compared;
   } cases[] = {
-      {"text_over_list", 1, true, kText},
-      {"agenda_over_list", 3, true, kAgenda},
-      {"text_over_grid", 1, false, kText},
-      {"agenda_over_grid", 3, false, kAgenda},
+      {"text_over_list", 1, true, false, kText},
+      {"agenda_over_list", 3, true, false, kAgenda},
+      {"text_over_grid", 1, false, false, kText},
+      {"agenda_over_grid", 3, false, false, kAgenda},
+      {"text_over_list_from_label", 1, true, true, kText},
+      {"agenda_over_list_from_label", 3, true, true, kAgenda},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
@@ -388,11 +396,23 @@ TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow
     auto view1 = StartWithoutF1Box(s);
     ASSERT_TRUE(view1) << "view 1 never appeared";
     if (c.fromList) ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage title = s.grab(*view1).copy(kSideButton);
     const std::optional<Window> namesList = openNamesListWindow(s, *view1);
     ASSERT_TRUE(namesList) << "no names list window";
     const QPoint day = c.fromList ? QPoint(kDayOneX, kDayOneY) : kGridDayOne;
     auto openPanel = [&] {
-      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, day.x(), day.y());
+      if (c.fromLabel) {
+        // Down into the list, up onto the label (the popup and its button
+        // over the list), and down again onto the list below the popup.
+        for (const QPoint& p : {QPoint(200, 250), QPoint(115, 71), QPoint(200, 250)}) {
+          s.moveTo(*view1, p.x(), p.y());
+          ASSERT_TRUE(s.settle());
+        }
+      } else {
+        ByWayOf(s, *view1, kBackgroundX, kBackgroundY, day.x(), day.y());
+      }
       const QImage under = s.grab(*view1).copy(kCentre);
       s.click(*view1, day.x(), day.y(), c.button);
       ASSERT_TRUE(s.settle());
@@ -406,13 +426,21 @@ TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow
       return parts;
     };
     ASSERT_NO_FATAL_FAILURE(openPanel());
-    const auto marianne = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_marianne"));
-    ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kSofiaRowY); }));
+    const QImage opened = s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_marianne");
+    EXPECT_TRUE(opened.copy(kSideButton) == title) << "the side-window button stayed over the title";
+    const auto marianne = panel(opened);
+    // The pointer onto the names list window in one motion, which crosses
+    // nothing of view 1 on the way.
+    ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] {
+      s.moveTo(*namesList, 100, kSofiaRowY, 1);
+      s.click(*namesList, 100, kSofiaRowY);
+    }));
     ASSERT_EQ(LineOf(s.readFile("ActiveData.qzv"), 1), "Sofia Marenko");
     ParkPointer(s);
     ASSERT_TRUE(s.settle());
-    const auto afterPick =
-        panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_after_names_list_pick"));
+    const QImage picked = s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_after_names_list_pick");
+    EXPECT_TRUE(picked.copy(kSideButton) == title) << "the side-window button is over the title after the pick";
+    const auto afterPick = panel(picked);
     // The panel closed and opened again for her.
     s.click(*view1, kExitX, kExitY);
     ASSERT_TRUE(s.settle());
