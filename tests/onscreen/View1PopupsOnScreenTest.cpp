@@ -12,8 +12,9 @@
 // face at rest, and the recent-names popup over the day list however the
 // pointer comes up to the label from the list, after every way back to it;
 // a day's text or agenda left open over the list or the grid showing the
-// person picked in the names list window, and a recent item that cannot be
-// made current told once.
+// person picked in the names list window (with no side-window button left
+// over the heading), and a recent item that cannot be made current, from
+// the popup or from the recent-items editor, told once.
 #include <gtest/gtest.h>
 
 #include <QPoint>
