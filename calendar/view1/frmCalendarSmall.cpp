@@ -16,11 +16,37 @@
 #include "platform/runtime/Files.h"
 #include "platform/ui/Waits.h"
 
+#include <QEvent>
+#include <QPointer>
+
 namespace jyx {
 
 using platform::Grey;
 using platform::LineMode;
 using platform::RGB;
+
+namespace {
+
+// The side-window button belongs to the recent-names popup: whatever hides
+// the popup (a hover that closes it, a text or the agenda opened under it,
+// the names list window) takes the button with it, so the button never
+// stands alone over the heading. Only the popup's own hiding counts, not
+// its window's.
+class HiddenWith : public QObject {
+ public:
+  HiddenWith(QWidget* follower, QWidget* leader) : QObject(leader), follower_(follower) {
+    leader->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden() && follower_) follower_->hide();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> follower_;
+};
+
+}  // namespace
 
 frmCalendarSmall::frmCalendarSmall(Program& program)
     : Form(platform::FormBorder::None, true),
@@ -70,6 +96,7 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
                    {{PicRecentItems, PicPlanets, LstItemsDB, LstEditRecentItems}, {4, 5, 6, 8},
                     [this] { CloseItemPickers(); }}};
   SetupF1Box(f1Box_, F1Window::View1);
+  new HiddenWith(PicImageListShow, PicRecentNames1);
   // The hints of the labels whose hover fills the F1 box stand clear of it:
   // its "TIP" heading stays readable while the pointer rests on them.
   for (LB* hinted : {lblName, lblSpecific, lblCmdCompare}) hinted->SetToolTipClearOf(PicMisc);

@@ -899,6 +899,7 @@ class frmCalendarSmall : public platform::Form {
   void ApplyItem(const std::string& text, int position, int category, view1::ItemSource source);
   void OpenRecentItemsPopup();
   void ChooseRecentItem(int row);
+  bool MakeRecentItemCurrent(const std::string& stored);
   void OpenItemsDatabase();
   void OpenRecentItemsEditor();
   void OpenRecentNamesPopup();

@@ -226,15 +226,7 @@ void frmCalendarSmall::ChooseRecentItem(int row) {
   AppState& a = app();
   // Rows outside the entries (the bottom margin) choose nothing.
   if (row < 1 || row > int(pickers.recentItems.size())) return;
-  const std::string& stored = pickers.recentItems[size_t(row - 1)].stored;
-  // A row that cannot be made current closes the popup (its pressed face
-  // with it), and the user is told why; the current item stays.
-  if (const auto refusal = view1::RecentItemRefusal(stored)) {
-    for (PB* b : {PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
-    platform::MsgBox(*refusal, platform::vbOKOnly, a.words.MessageTitles[1]);
-    return;
-  }
-  view1::ApplyRecentItemChoice(a, stored);
+  if (!MakeRecentItemCurrent(pickers.recentItems[size_t(row - 1)].stored)) return;
   a.items.ItemComboFlag = 0;
   CmboItem->SetForeColor(RGB(245, 245, 247));  // its shown entry no longer reads
   ShowCurrentItem();
@@ -242,6 +234,20 @@ void frmCalendarSmall::ChooseRecentItem(int row) {
   PicRecentItems->SetVisible(false);
   PicPlanets->SetVisible(false);
   RebuildAfterChoice(a.prefs.ViewMode > 0);
+}
+
+// A recent item's stored line made current, from the popup or from the
+// editor: a line that cannot be made current closes the popup (its pressed
+// face with it) and the user is told why; the current item stays (false).
+bool frmCalendarSmall::MakeRecentItemCurrent(const std::string& stored) {
+  AppState& a = app();
+  if (const auto refusal = view1::RecentItemRefusal(stored)) {
+    for (PB* b : {PicRecentItems, PicPlanets, PicHeading2}) b->SetVisible(false);
+    platform::MsgBox(*refusal, platform::vbOKOnly, a.words.MessageTitles[1]);
+    return false;
+  }
+  view1::ApplyRecentItemChoice(a, stored);
+  return true;
 }
 
 void frmCalendarSmall::OpenItemsDatabase() {
@@ -380,12 +386,13 @@ void frmCalendarSmall::LstEditRecentItems_MouseMove(int, int, float, float Y) {
 }
 // The end of a drag rewrites the recent items in the new order; a right
 // release deletes the selected rows, and when the current item was among
-// them the entry now first becomes current.
+// them the entry now first becomes current (or, refused, the current item
+// stays although no longer listed, and the user is told why).
 void frmCalendarSmall::LstEditRecentItems_MouseUp(int Button, int, float, float) {
   if (Button == 2) hideRecentItems(*this, false);
-  if (!view1::RecentItemsEditorRelease(app(), *LstEditRecentItems, pickers.editorDrag, Button,
-                                       pickers.itemsEditorOpened))
-    return;
+  const auto next = view1::RecentItemsEditorRelease(app(), *LstEditRecentItems, pickers.editorDrag, Button,
+                                                    pickers.itemsEditorOpened);
+  if (!next || !MakeRecentItemCurrent(*next)) return;
   ShowCurrentItem();
   RebuildAfterChoice(app().prefs.ViewMode > 0);
 }
@@ -754,8 +761,6 @@ void frmCalendarSmall::OpenRecentNamesPopup() {
   for (QWidget* w : std::initializer_list<QWidget*>{LstNamesDB, LstEditRecentNames, PicRecentItems, PicPlanets,
                                                     LstItemsDB, LstEditRecentItems, PicHeading2, PicFormControl})
     w->hide();
-  PicImageListShow->SetVisible(true);
-  PicImageListShow->raise();
   if (a.prefs.ViewMode == 1)
     CalendarPanelMenusOff();
   if (a.prefs.ViewMode == 2 && c.CentrePanelOpen == 0 && c.VertListOn == 0) showFullSizeMenus(*this);
@@ -782,6 +787,10 @@ void frmCalendarSmall::OpenRecentNamesPopup() {
       PicRecentNames1->raise();
     }
   }
+  // The side-window button above the name box, shown once the popup is
+  // settled: the popup's hiding takes the button with it.
+  PicImageListShow->SetVisible(true);
+  PicImageListShow->raise();
   labelTip(*this, t::RecentNameTipName, 1);
 }
 

@@ -12,8 +12,9 @@
 // face at rest, and the recent-names popup over the day list however the
 // pointer comes up to the label from the list, after every way back to it;
 // a day's text or agenda left open over the list or the grid showing the
-// person picked in the names list window, and a recent item that cannot be
-// made current told once.
+// person picked in the names list window (with no side-window button left
+// over the heading), and a recent item that cannot be made current, from
+// the popup or from the recent-items editor, told once.
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -363,23 +364,31 @@ TEST(View1PopupsOnScreen, TheRecentNamesOpenOverTheDayListHoweverThePointerComes
 // sentence and bars; the agenda's heading band, rows and day strip (not its
 // note box, whose caret blinks). Marianne Holloway, the first start's
 // person, has a green 1 August 2007, Sofia Marenko (the sixth row of the
-// names list window in either name order) a neutral one.
+// names list window in either name order) a neutral one. The panel opened
+// as a user goes to the day from the person label, whose popup and
+// side-window button opened over the list, straight down onto the list: the
+// button has gone with the popup, and the heading's title shows where it
+// stood while the panel is open, before and after the pick.
 TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow) {
   constexpr int kSofiaRowY = kNamesListRowY + 15 * 5;
   constexpr QPoint kGridDayOne{216, 149};  // 1 August 2007 in the month grid
   const QRect kCentre(41, 102, 351, 248);   // the text and agenda panels
   const std::vector<QRect> kText{kCentre};
   const std::vector<QRect> kAgenda{QRect(41, 102, 351, 38), QRect(41, 102 + 172, 351, 77)};
+  const QRect kSideButton(kNamesPopupLeft, 40, 61, 18);  // the button above the name box, down to the box
   const struct Case {
     const char* panel;
     int button;
-    bool fromList;  // opened from the day list, else from the month grid
+    bool fromList;   // opened from the day list, else from the month grid
+    bool fromLabel;  // the day reached from the person label over the list, else by way of the background
     const std::vector<QRect>& compared;
   } cases[] = {
-      {"text_over_list", 1, true, kText},
-      {"agenda_over_list", 3, true, kAgenda},
-      {"text_over_grid", 1, false, kText},
-      {"agenda_over_grid", 3, false, kAgenda},
+      {"text_over_list", 1, true, false, kText},
+      {"agenda_over_list", 3, true, false, kAgenda},
+      {"text_over_grid", 1, false, false, kText},
+      {"agenda_over_grid", 3, false, false, kAgenda},
+      {"text_over_list_from_label", 1, true, true, kText},
+      {"agenda_over_list_from_label", 3, true, true, kAgenda},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
@@ -388,11 +397,23 @@ TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow
     auto view1 = StartWithoutF1Box(s);
     ASSERT_TRUE(view1) << "view 1 never appeared";
     if (c.fromList) ASSERT_NO_FATAL_FAILURE(openDayList(s, *view1));
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage title = s.grab(*view1).copy(kSideButton);
     const std::optional<Window> namesList = openNamesListWindow(s, *view1);
     ASSERT_TRUE(namesList) << "no names list window";
     const QPoint day = c.fromList ? QPoint(kDayOneX, kDayOneY) : kGridDayOne;
     auto openPanel = [&] {
-      ByWayOf(s, *view1, kBackgroundX, kBackgroundY, day.x(), day.y());
+      if (c.fromLabel) {
+        // Down into the list, up onto the label (the popup and its button
+        // over the list), and down again onto the list below the popup.
+        for (const QPoint& p : {QPoint(200, 250), QPoint(115, 71), QPoint(200, 250)}) {
+          s.moveTo(*view1, p.x(), p.y());
+          ASSERT_TRUE(s.settle());
+        }
+      } else {
+        ByWayOf(s, *view1, kBackgroundX, kBackgroundY, day.x(), day.y());
+      }
       const QImage under = s.grab(*view1).copy(kCentre);
       s.click(*view1, day.x(), day.y(), c.button);
       ASSERT_TRUE(s.settle());
@@ -406,13 +427,21 @@ TEST(View1PopupsOnScreen, APanelLeftOpenShowsThePersonPickedInTheNamesListWindow
       return parts;
     };
     ASSERT_NO_FATAL_FAILURE(openPanel());
-    const auto marianne = panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_marianne"));
-    ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] { s.click(*namesList, 100, kSofiaRowY); }));
+    const QImage opened = s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_marianne");
+    EXPECT_TRUE(opened.copy(kSideButton) == title) << "the side-window button stayed over the title";
+    const auto marianne = panel(opened);
+    // The pointer onto the names list window in one motion, which crosses
+    // nothing of view 1 on the way.
+    ASSERT_NO_FATAL_FAILURE(anotherPersonOverTheList(s, [&] {
+      s.moveTo(*namesList, 100, kSofiaRowY, 1);
+      s.click(*namesList, 100, kSofiaRowY);
+    }));
     ASSERT_EQ(LineOf(s.readFile("ActiveData.qzv"), 1), "Sofia Marenko");
     ParkPointer(s);
     ASSERT_TRUE(s.settle());
-    const auto afterPick =
-        panel(s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_after_names_list_pick"));
+    const QImage picked = s.screenshot(*view1, std::string("view1_onscreen_") + c.panel + "_after_names_list_pick");
+    EXPECT_TRUE(picked.copy(kSideButton) == title) << "the side-window button is over the title after the pick";
+    const auto afterPick = panel(picked);
     // The panel closed and opened again for her.
     s.click(*view1, kExitX, kExitY);
     ASSERT_TRUE(s.settle());
@@ -933,13 +962,14 @@ TEST(View1PopupsOnScreen, TheCombosNoteNeverTakesTheClickOfTheButtonUnderIt) {
   EXPECT_TRUE(s.waitForNewWindow(before, 800, 539, 60s)) << "the click on Basic opened no view 2";
 }
 
-// A refusal told once: one box titled "Note:" comes (shot as `shot`), no
-// second beside it, Return closes it, and none follows with the pointer
-// parked.
-void toldOnce(Session& s, const std::string& shot) {
+// A refusal told once: one box titled "Note:" comes (shot as `shot`, its
+// words copied into `words` when given), no second beside it, Return closes
+// it, and none follows with the pointer parked.
+void toldOnce(Session& s, const std::string& shot, std::string* words = nullptr) {
   const auto told = s.waitForWindow("Note:", 60s);
   ASSERT_TRUE(told) << "no box told the refusal";
   s.screenshot(*told, shot);
+  if (words) *words = s.copyBoxText(30s);
   size_t most = 0;
   for (int i = 0; i < 25; ++i, std::this_thread::sleep_for(20ms)) most = std::max(most, s.windowsTitled("Note:").size());
   EXPECT_EQ(most, 1u);
@@ -1005,32 +1035,82 @@ TEST(View1PopupsOnScreen, ARecentNameThatCannotBeMadeCurrentIsToldOnce) {
   }
 }
 
-// A recent item whose stored line names a category out of 01..10, chosen
-// in the recent-items popup (its first row): one box says why, Return closes
-// it, the popup has gone with the row's pressed face, and the current item
-// stays (ActiveSelectItem.qzv byte for byte as it was).
+// A recent item whose stored line names a category out of 01..10, to be
+// made current: chosen in the recent-items popup (its first row), or first
+// in the recent items once the recent-items editor has deleted the current
+// item's row (Family, current, deleted from "02 Family", "99 Weird thing",
+// "03 Communication"). One box says why, Return closes it, and the current
+// item stays: the item label as it was, the selection files byte for byte
+// (the editor's deletion kept in RecentItems.qzv). The popup has gone with
+// the row's pressed face.
 TEST(View1PopupsOnScreen, ARecentItemThatCannotBeMadeCurrentIsToldOnce) {
   constexpr Rgb kPressedRow{90, 250, 200};
-  for (const std::string line : {"99 Weird thing", "00 Odd thing"}) {
-    SCOPED_TRACE(line);
+  const QRect kItemLabel(195, 62, 197, 17);  // the item label with its category dot
+  const struct Case {
+    const char* what;
+    const char* line;    // the line refused
+    const char* recent;  // RecentItems.qzv; "": the line before the first start's items
+    bool editor;         // made current by the editor's deletion, else chosen in the popup
+  } cases[] = {
+      {"99", "99 Weird thing", "", false},
+      {"00", "00 Odd thing", "", false},
+      {"editor_99", "99 Weird thing", "02 Family\r\n99 Weird thing\r\n03 Communication\r\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Session s;
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    auto view1 = StartWithoutF1Box(
-        s, [&] { s.writeFile("RecentItems.qzv", line + "\r\n" + s.readFile("RecentItems.qzv")); });
+    auto view1 = StartWithoutF1Box(s, [&] {
+      if (!c.editor) return s.writeFile("RecentItems.qzv", std::string(c.line) + "\r\n" + s.readFile("RecentItems.qzv"));
+      s.writeFile("RecentItems.qzv", c.recent);
+      s.writeFile("ActiveSelectItem.qzv", "02 Family\r\n");
+      s.writeFile("ActiveEventNumber.qzv", " 2 \r\n");
+      s.writeFile("ActiveSpecificEvent.qzv", "Home Emotions\r\n");
+    });
     ASSERT_TRUE(view1) << "view 1 never appeared";
-    const std::string current = s.readFile("ActiveSelectItem.qzv");
+    const std::vector<std::string> selection = {"ActiveSelectItem.qzv", "ActiveEventNumber.qzv",
+                                                "ActiveSpecificEvent.qzv"};
+    std::vector<std::string> selected;
+    for (const std::string& file : selection) selected.push_back(s.readFile(file));
+    ParkPointer(s);
+    ASSERT_TRUE(s.settle());
+    const QImage label = s.grab(*view1).copy(kItemLabel);
     ByWayOf(s, *view1, kItemLabelX, 26, kItemLabelX, kItemLabelY);
     const int rowX = kItemsPopupLeft + 60, rowY = kPopupTop + 8;
-    s.moveTo(*view1, rowX, rowY, 2);
-    ASSERT_TRUE(s.settle());
-    s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_popup_") + line.substr(0, 2));
-    s.click(*view1, rowX, rowY);
-    ASSERT_NO_FATAL_FAILURE(toldOnce(s, "view1_onscreen_recent_item_refused_box_" + line.substr(0, 2)));
-    const QImage after = s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_") + line.substr(0, 2));
+    if (c.editor) {
+      // The label right-clicked opens the editor in the popup's place; its
+      // first row, Family, selected and right-clicked is deleted.
+      s.click(*view1, kItemLabelX, kItemLabelY, 3);
+      ASSERT_TRUE(s.settle());
+      s.moveTo(*view1, rowX, rowY, 2);
+      s.click(*view1, rowX, rowY);
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*view1, "view1_onscreen_recent_item_refused_editor_open");
+      s.click(*view1, rowX, rowY, 3);
+    } else {
+      s.moveTo(*view1, rowX, rowY, 2);
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_popup_") + c.what);
+      s.click(*view1, rowX, rowY);
+    }
+    std::string words;
+    ASSERT_NO_FATAL_FAILURE(toldOnce(s, std::string("view1_onscreen_recent_item_refused_box_") + c.what, &words));
+    const std::string item = std::string(c.line).substr(3);
+    EXPECT_NE(words.find("The recent item " + item + " cannot be chosen: its category \"" +
+                         std::string(c.line).substr(0, 2) + "\" is not one of 01 to 10."),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find("The current item stays selected."), std::string::npos) << words;
+    const QImage after = s.screenshot(*view1, std::string("view1_onscreen_recent_item_refused_") + c.what);
+    EXPECT_TRUE(after.copy(kItemLabel) == label) << "the item label changed";
+    for (size_t i = 0; i < selection.size(); ++i) EXPECT_EQ(s.readFile(selection[i]), selected[i]) << selection[i];
+    if (c.editor) {
+      EXPECT_EQ(s.readFile("RecentItems.qzv"), "99 Weird thing\r\n03 Communication\r\n");
+      continue;
+    }
     for (const int x : {rowX, kItemsPopupLeft + 150})
       EXPECT_NE(PixelOf(after, x, rowY), kPressedRow) << "the refused row stays pressed at x " << x;
     EXPECT_NE(PixelOf(after, kItemsPopupLeft + 150, rowY), kPopupBack) << "the popup stayed open";
-    EXPECT_EQ(s.readFile("ActiveSelectItem.qzv"), current);
   }
 }
 

@@ -138,13 +138,13 @@ void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>&
   saveRecentItems(app);
 }
 
-bool RecentItemsEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag, int button,
-                              const std::vector<std::string>& opened) {
+std::optional<std::string> RecentItemsEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag,
+                                                    int button, const std::vector<std::string>& opened) {
   const EditorEdit edit =
       EditorReleased(editor, drag, button, app.items.CurrentItemName, RefusedRemoval::FirstRowOnly,
                      [&](const std::vector<std::string>& rows) { RewriteRecentItemsFromEditor(app, rows, opened); });
-  if (!edit.currentRemoved || app.recent.RecentItemsCount < 1) return false;
-  return ApplyRecentItemChoice(app, app.recent.RecentItems[1]);
+  if (!edit.currentRemoved || app.recent.RecentItemsCount < 1) return std::nullopt;
+  return app.recent.RecentItems[1];
 }
 
 std::vector<NameRow> NamesDatabaseRows(int nameOrder) {

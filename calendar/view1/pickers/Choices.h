@@ -63,10 +63,10 @@ void RewriteRecentItemsFromEditor(AppState& app, const std::vector<std::string>&
                                   const std::vector<std::string>& opened);
 // A release on the recent-items editor, as on every editor (EditorReleased),
 // its rows written to RecentItems.qzv. When the right click removed the
-// current item's row the entry now first becomes the current item and the
-// result is true (the window then rebuilds view 1).
-bool RecentItemsEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag, int button,
-                              const std::vector<std::string>& opened);
+// current item's row: the line now first in RecentItems.qzv, which the
+// window makes current as the popup's choice does (told when refused).
+std::optional<std::string> RecentItemsEditorRelease(AppState& app, platform::ListBox& editor, EditorDrag& drag,
+                                                    int button, const std::vector<std::string>& opened);
 
 // ---- Persons -------------------------------------------------------------------
 

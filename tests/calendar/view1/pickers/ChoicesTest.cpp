@@ -315,26 +315,30 @@ TEST(Editors, DeletingTheCurrentItemMakesTheFirstEntryCurrent) {
   EditorDrag drag;
 
   // Every row selected: nothing goes, the first row stays selected.
-  EXPECT_FALSE(RecentItemsEditorRelease(f.app, editor, drag, 2, opened));
+  EXPECT_EQ(RecentItemsEditorRelease(f.app, editor, drag, 2, opened), std::nullopt);
   EXPECT_EQ(EditorRows(editor).size(), 3u);
   EXPECT_EQ(EditorSelection(editor), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real Estate"}));
 
   // No row selected: nothing goes, the rows are written as they stand.
   FillEditor(editor, EditorRows(editor));
-  EXPECT_FALSE(RecentItemsEditorRelease(f.app, editor, drag, 2, opened));
+  EXPECT_EQ(RecentItemsEditorRelease(f.app, editor, drag, 2, opened), std::nullopt);
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "04 Dating", "02 Real estate"}));
 
   // A drag then a release rewrites in sentence case.
   EditorPress(editor, drag, 1, 16 * 2 + 8);
   EditorMove(editor, drag, 16 + 8);
-  EXPECT_FALSE(RecentItemsEditorRelease(f.app, editor, drag, 1, opened));
+  EXPECT_EQ(RecentItemsEditorRelease(f.app, editor, drag, 1, opened), std::nullopt);
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"05 Adventure", "02 Real estate", "04 Dating"}));
 
   FillEditor(editor, EditorRows(editor), {true, false, false});
-  EXPECT_TRUE(RecentItemsEditorRelease(f.app, editor, drag, 2, opened));
+  // The current item's row deleted: the line now first is the one to make
+  // current, as the popup's choice makes it.
+  const auto next = RecentItemsEditorRelease(f.app, editor, drag, 2, opened);
+  ASSERT_EQ(next, "02 Real estate");
   EXPECT_EQ(EditorRows(editor), (std::vector<std::string>{" Real Estate", " Dating"}));
   EXPECT_EQ(f.folder.read("RecentItems.qzv"), crlf({"02 Real estate", "04 Dating"}));
+  ASSERT_TRUE(ApplyRecentItemChoice(f.app, *next));
   EXPECT_EQ(f.app.items.CurrentItemName, "Real estate");
   EXPECT_EQ(f.folder.read("ActiveSelectItem.qzv"), "02 Real estate\r\n");
   EXPECT_EQ(f.folder.read("ActiveEventNumber.qzv"), " 2 \r\n");
