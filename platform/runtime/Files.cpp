@@ -178,10 +178,12 @@ bool isShortScratchName(std::string_view n) {
 }
 
 // Earlier versions named a file's new content "." + the file's name + "."
-// and six letters or digits. No writer makes such a name any more, but a
-// save such a version left stopped is still finished from its journal, and
-// its leftovers are still cleared: the file's name, or nothing when `n` is
-// no such name.
+// and six letters or digits. No writer makes such a name any more, and a
+// user's own hidden files and the names sync tools give a file they are
+// still receiving look the same (".Pref.qzv.backup", ".Pref.qzv.Xy12Ab"):
+// such a name is taken only where the journal of a stopped save names it,
+// never found by its look. The file's name, or nothing when `n` is no such
+// name.
 std::optional<std::string_view> earlierScratchOf(std::string_view n) {
   if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
   const std::string_view unique = n.substr(n.size() - 6);
@@ -189,25 +191,16 @@ std::optional<std::string_view> earlierScratchOf(std::string_view n) {
   return n.substr(1, n.size() - 8);
 }
 
-// An earlier scratch name of a file with an extension the programs write.
-bool isEarlierScratchName(std::string_view n) {
-  const std::optional<std::string_view> file = earlierScratchOf(n);
-  if (!file) return false;
-  const size_t dot = file->rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return false;
-  const std::string ext = LowerCase(file->substr(dot + 1));
-  for (std::string_view known : {"qzv", "bmp", "jpg", "gif", "epc", "ups"})
-    if (ext == known) return true;
-  return false;
+// True for a scratch name of the new content of the file named `fileName`
+// that a writer of this version gives it.
+bool isScratchOf(std::string_view n, std::string_view fileName) {
+  return isShortScratchName(n) && n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
 }
 
-// True for a name a writer gives, or gave, a file's new content.
-bool isScratchName(std::string_view n) { return isShortScratchName(n) || isEarlierScratchName(n); }
-
-// True for a scratch name of the new content of the file named `fileName`.
-bool isScratchOf(std::string_view n, std::string_view fileName) {
-  if (isShortScratchName(n)) return n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
-  return earlierScratchOf(n) == fileName;
+// True for a name a journal may give the new content of the file named
+// `fileName`: a writer's of this version, or an earlier version's.
+bool isJournalScratchOf(std::string_view n, std::string_view fileName) {
+  return isScratchOf(n, fileName) || earlierScratchOf(n) == fileName;
 }
 
 // Makes a new, private (0600) scratch file beside `path` for its new
@@ -653,6 +646,27 @@ bool plainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// What one entry of a whole journal moves: the content it takes (`from`:
+// the new content written beside the file, or the old content kept beside
+// the journal) and the file it replaces (`target`: the place, or the file a
+// link there leads to, beside which its new content was written). Nothing
+// for an entry the recovery never follows: a name that leads out of the
+// folder, a source that is neither a new content of that very file nor an
+// old content this journal kept, a link that leads to nothing.
+struct JournalMove {
+  fs::path from, target;
+};
+std::optional<JournalMove> journalMove(const fs::path& journal, const std::string& place, const std::string& source) {
+  if (!plainName(place) || !plainName(source)) return std::nullopt;
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
+  const fs::path target = setTarget(folder, place);
+  if (target.empty()) return std::nullopt;
+  if (!keptBefore && !isJournalScratchOf(source, target.filename().string())) return std::nullopt;
+  const bool linked = target.parent_path() != folder;
+  return JournalMove{(keptBefore || !linked ? folder : target.parent_path()) / source, target};
+}
+
 // A set whose journal is damaged: its files found from the old contents
 // kept beside them, each with its new content (a scratch file of its own
 // not yet moved, else the file in place), the way taken as `resolve`
@@ -817,21 +831,13 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
   std::set<fs::path> touched = {folder};
   for (const auto& [place, source] : moves->entries) {
     // Only names of this folder, and what they lead to: nothing else is
-    // moved.
-    if (!plainName(place) || !plainName(source)) continue;
-    const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
-    if (!isScratchName(source) && !keptBefore) continue;
-    // A file kept elsewhere and linked into the folder is replaced at the
-    // link's end, from its new content written beside it there (a scratch
-    // file of its own name) or from its old content kept here.
-    const fs::path target = setTarget(folder, place);
-    if (target.empty()) continue;
-    const bool linked = target.parent_path() != folder;
-    if (linked && !keptBefore && !isScratchOf(source, target.filename().string())) continue;
-    const fs::path from = (keptBefore || !linked ? folder : target.parent_path()) / source;
-    if (!FileExists(from)) continue;
-    moveOver(from, target);
-    touched.insert(target.parent_path());
+    // moved. A file kept elsewhere and linked into the folder is replaced
+    // at the link's end, from its new content written beside it there (a
+    // scratch file of its own name) or from its old content kept here.
+    const std::optional<JournalMove> move = journalMove(journal, place, source);
+    if (!move || !FileExists(move->from)) continue;
+    moveOver(move->from, move->target);
+    touched.insert(move->target.parent_path());
   }
   for (const fs::path& f : touched) syncFolder(f);
   std::remove(journal.c_str());
@@ -843,21 +849,24 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 }
 
 namespace {
-// Removes the plain files of the folder whose names `pick` takes (never a
-// folder, a link or anything else); the number removed.
+// Removes a plain file (never a folder, a link or anything else); true when
+// it was removed.
+bool removePlainFile(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0;
+}
+
+// Removes the plain files of the folder whose names `pick` takes; the
+// number removed.
 int removeFilesWhere(const fs::path& folder, const std::function<bool(std::string_view)>& pick) {
   int removed = 0;
-  for (const std::string& n : folderNames(folder)) {
-    if (!pick(n)) continue;
-    const fs::path p = folder / n;
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0) ++removed;
-  }
+  for (const std::string& n : folderNames(folder))
+    if (pick(n) && removePlainFile(folder / n)) ++removed;
   return removed;
 }
 }  // namespace
 
-int RemoveScratchFiles(const fs::path& folder) { return removeFilesWhere(folder, isScratchName); }
+int RemoveScratchFiles(const fs::path& folder) { return removeFilesWhere(folder, isShortScratchName); }
 
 int RemoveScratchCopiesOf(const fs::path& file) {
   const std::string name = file.filename().string();
