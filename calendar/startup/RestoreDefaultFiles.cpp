@@ -150,13 +150,19 @@ bool restoredFilesStand() {
     if (!holdsNothing(restoreTargetOf(table[e]))) return true;
   return !holdsNothing(files::F1tipRun);
 }
+
+// The restore's start: the progress count from 0, and the default files of
+// entries 1 to `last` written where they are missing or empty.
+void writeMissingDefaults(Program& program, int last) {
+  const auto& table = restoreTable();
+  program.intro.IntroProgressCount = 0;
+  for (int e = 1; e <= last; ++e)
+    if (holdsNothing(restoreTargetOf(table[e]))) writeDefault(table[e]);
+}
 }  // namespace
 
 void RestoreDefaultFiles(Program& program) {
-  const auto& table = restoreTable();
-  program.intro.IntroProgressCount = 0;
-  for (int e = 1; e <= kRestoreKeepCount; ++e)
-    if (holdsNothing(restoreTargetOf(table[e]))) writeDefault(table[e]);
+  writeMissingDefaults(program, kRestoreKeepCount);
 
   tidyNamesFile();
   tidyBirthDataFile();
@@ -169,16 +175,14 @@ void RestoreDefaultFiles(Program& program) {
 
   makePictureFolder();
 
+  const auto& table = restoreTable();
   for (int e = kRestoreKeepCount + 1; e <= kRestoreCount; ++e) writeDefault(table[e]);
 
   writeF1Default();
 }
 
 void RestoreMissingFiles(Program& program) {
-  const auto& table = restoreTable();
-  program.intro.IntroProgressCount = 0;
-  for (int e = 1; e <= kRestoreCount; ++e)
-    if (holdsNothing(restoreTargetOf(table[e]))) writeDefault(table[e]);
+  writeMissingDefaults(program, kRestoreCount);
   makePictureFolder();
   if (holdsNothing(files::F1tipRun)) writeF1Default();
 }

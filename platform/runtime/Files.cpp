@@ -646,27 +646,6 @@ bool plainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// What one entry of a whole journal moves: the content it takes (`from`:
-// the new content written beside the file, or the old content kept beside
-// the journal) and the file it replaces (`target`: the place, or the file a
-// link there leads to, beside which its new content was written). Nothing
-// for an entry the recovery never follows: a name that leads out of the
-// folder, a source that is neither a new content of that very file nor an
-// old content this journal kept, a link that leads to nothing.
-struct JournalMove {
-  fs::path from, target;
-};
-std::optional<JournalMove> journalMove(const fs::path& journal, const std::string& place, const std::string& source) {
-  if (!plainName(place) || !plainName(source)) return std::nullopt;
-  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
-  const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
-  const fs::path target = setTarget(folder, place);
-  if (target.empty()) return std::nullopt;
-  if (!keptBefore && !isJournalScratchOf(source, target.filename().string())) return std::nullopt;
-  const bool linked = target.parent_path() != folder;
-  return JournalMove{(keptBefore || !linked ? folder : target.parent_path()) / source, target};
-}
-
 // A set whose journal is damaged: its files found from the old contents
 // kept beside them, each with its new content (a scratch file of its own
 // not yet moved, else the file in place), the way taken as `resolve`
@@ -831,13 +810,23 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
   std::set<fs::path> touched = {folder};
   for (const auto& [place, source] : moves->entries) {
     // Only names of this folder, and what they lead to: nothing else is
-    // moved. A file kept elsewhere and linked into the folder is replaced
-    // at the link's end, from its new content written beside it there (a
-    // scratch file of its own name) or from its old content kept here.
-    const std::optional<JournalMove> move = journalMove(journal, place, source);
-    if (!move || !FileExists(move->from)) continue;
-    moveOver(move->from, move->target);
-    touched.insert(move->target.parent_path());
+    // moved.
+    if (!plainName(place) || !plainName(source)) continue;
+    const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
+    // A file kept elsewhere and linked into the folder is replaced at the
+    // link's end, from its new content written beside it there (a scratch
+    // file of its own name) or from its old content kept here.
+    const fs::path target = setTarget(folder, place);
+    if (target.empty()) continue;
+    // A new content is that very file's, under this version's name or an
+    // earlier one's: a name the journal gives another file, or one of
+    // another shape, is nothing of the set's.
+    if (!keptBefore && !isJournalScratchOf(source, target.filename().string())) continue;
+    const bool linked = target.parent_path() != folder;
+    const fs::path from = (keptBefore || !linked ? folder : target.parent_path()) / source;
+    if (!FileExists(from)) continue;
+    moveOver(from, target);
+    touched.insert(target.parent_path());
   }
   for (const fs::path& f : touched) syncFolder(f);
   std::remove(journal.c_str());
@@ -849,19 +838,16 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 }
 
 namespace {
-// Removes a plain file (never a folder, a link or anything else); true when
-// it was removed.
-bool removePlainFile(const fs::path& p) {
-  struct stat st {};
-  return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0;
-}
-
-// Removes the plain files of the folder whose names `pick` takes; the
-// number removed.
+// Removes the plain files of the folder whose names `pick` takes (never a
+// folder, a link or anything else); the number removed.
 int removeFilesWhere(const fs::path& folder, const std::function<bool(std::string_view)>& pick) {
   int removed = 0;
-  for (const std::string& n : folderNames(folder))
-    if (pick(n) && removePlainFile(folder / n)) ++removed;
+  for (const std::string& n : folderNames(folder)) {
+    if (!pick(n)) continue;
+    const fs::path p = folder / n;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0) ++removed;
+  }
   return removed;
 }
 }  // namespace
