@@ -122,11 +122,47 @@ void importNewPersons() {
   }
 }
 
-void RestoreDefaultFiles(Program& program) {
+namespace {
+// Whether a file of the program folder is missing or empty (a link that
+// leads to nothing among them).
+bool holdsNothing(std::string_view fileName) { return platform::FileLength(DataPath(fileName)) <= 0; }
+
+// The person-picture folder, made where none is.
+void makePictureFolder() {
+  const auto pictures = DataPath(kNameImages);
+  std::error_code ec;
+  if (!platform::fs::is_directory(pictures, ec)) platform::MakeFolder(pictures);
+}
+
+// F1tipRun.qzv as the restore leaves it: the F1 help box on.
+void writeF1Default() {
+  platform::LineWriter f1;
+  f1.text("1000000000");
+  writeFile(files::F1tipRun, f1);
+}
+
+// Whether the restore has run in this folder before, as its files show: a
+// file it writes stands there with content. The first restore writes them
+// all, so every start after it finds them.
+bool restoredFilesStand() {
+  const auto& table = restoreTable();
+  for (int e = 1; e <= kRestoreCount; ++e)
+    if (!holdsNothing(restoreTargetOf(table[e]))) return true;
+  return !holdsNothing(files::F1tipRun);
+}
+
+// The restore's start: the progress count from 0, and the default files of
+// entries 1 to `last` written where they are missing or empty.
+void writeMissingDefaults(Program& program, int last) {
   const auto& table = restoreTable();
   program.intro.IntroProgressCount = 0;
-  for (int e = 1; e <= kRestoreKeepCount; ++e)
-    if (platform::FileLength(DataPath(restoreTargetOf(table[e]))) <= 0) writeDefault(table[e]);
+  for (int e = 1; e <= last; ++e)
+    if (holdsNothing(restoreTargetOf(table[e]))) writeDefault(table[e]);
+}
+}  // namespace
+
+void RestoreDefaultFiles(Program& program) {
+  writeMissingDefaults(program, kRestoreKeepCount);
 
   tidyNamesFile();
   tidyBirthDataFile();
@@ -137,15 +173,18 @@ void RestoreDefaultFiles(Program& program) {
   if (!platform::MakeEmptyFile(DataPath(kNewNames))) reportSaveFailure(kNewNames);
   if (platform::FileLength(DataPath(kNewNames)) > 0) importNewPersons();
 
-  const auto pictures = DataPath(kNameImages);
-  std::error_code ec;
-  if (!platform::fs::is_directory(pictures, ec)) platform::MakeFolder(pictures);
+  makePictureFolder();
 
+  const auto& table = restoreTable();
   for (int e = kRestoreKeepCount + 1; e <= kRestoreCount; ++e) writeDefault(table[e]);
 
-  platform::LineWriter f1;
-  f1.text("1000000000");
-  writeFile(files::F1tipRun, f1);
+  writeF1Default();
+}
+
+void RestoreMissingFiles(Program& program) {
+  writeMissingDefaults(program, kRestoreCount);
+  makePictureFolder();
+  if (holdsNothing(files::F1tipRun)) writeF1Default();
 }
 
 bool firstRunPending() {
@@ -155,28 +194,45 @@ bool firstRunPending() {
   return platform::Val(first) == 0;
 }
 
-bool runFirstRunRestore(Program& program) {
-  if (!firstRunPending()) return false;
-  // The restore runs only where it can record that it ran: a marker that
-  // cannot be written (a folder in its place, a read-only folder) would have
-  // it run again at every start, over the user's settings. The failed write
-  // is reported, with its cause, once. A link that leads to nothing holds
-  // no marker, as no file does: the restore runs, and the link, which is
-  // not written through, is told (the restore then runs at each start until
-  // the link leads to a file or goes).
-  const bool brokenLink = platform::PlaceError(DataPath(files::InstallCheck)) == platform::kDanglingLinkError;
+FirstRunRestore runFirstRunRestore(Program& program) {
+  FirstRunRestore run;
+  if (!firstRunPending()) return run;
+  // Something other than a file in the marker's place (a folder, a pipe, a
+  // device, a link that leads to nothing) keeps the marker from being
+  // written; the failed write is told, with its cause.
+  const bool placeTaken = platform::PlaceError(DataPath(files::InstallCheck)) != 0;
   platform::LineWriter pending;
   pending.text("0");
   const bool recorded = writeFile(files::InstallCheck, pending);
-  if (!recorded && !brokenLink) return false;
+  // A marker the folder itself refuses (read-only, full): the restore's
+  // files would not stay either.
+  if (!recorded && !placeTaken) return run;
+  // A restore that cannot record that it ran runs whole once, where none
+  // of its files stands yet; after it, the files it wrote tell that it ran,
+  // and the restore writes only the files that are missing, never over
+  // what the user has chosen since (the tips, the F1 switch).
+  const bool whole = recorded || !restoredFilesStand();
   {
     SaveFailureBatch failures;  // the files the restore could not write, told together
-    RestoreDefaultFiles(program);
+    if (whole)
+      RestoreDefaultFiles(program);
+    else
+      RestoreMissingFiles(program);
   }
-  platform::LineWriter done;
-  done.number(1);
-  if (recorded) writeFile(files::InstallCheck, done);
-  return true;
+  run.ran = true;
+  if (recorded) {
+    platform::LineWriter done;
+    done.number(1);
+    writeFile(files::InstallCheck, done);
+  } else {
+    const std::string marker(files::InstallCheck);
+    run.note = whole ? "The default files have been set up. Until " + marker +
+                           " can be saved, each start restores only the files that are missing and keeps the "
+                           "others as they are."
+                     : "The default files are kept as they are until " + marker +
+                           " can be saved: only files that were missing have been restored.";
+  }
+  return run;
 }
 
 }  // namespace jyx

@@ -39,16 +39,31 @@ void importNewPersons();
 
 // The whole restore, in order.
 void RestoreDefaultFiles(Program& program);
+// The restore of the files that are missing (or empty) alone: the default
+// files, F1tipRun.qzv and the person-picture folder; a file that holds
+// anything is left as it is, the shipped tables and the user's choices
+// alike, and the person files are neither tidied nor added to.
+void RestoreMissingFiles(Program& program);
 
 // The first-run marker InstallCheck.qzv: pending when it is missing, empty,
 // or its first value reads as 0.
 bool firstRunPending();
+// How the main window's first-run step went: whether a restore ran, and
+// what the start's one box adds of it ("" when nothing).
+struct FirstRunRestore {
+  bool ran = false;
+  std::string note;
+};
 // The main window's step: when the restore is pending the marker gets "0",
 // the restore runs and only then is " 1 " written, so a restore that is cut
-// short runs again at the next start. A marker that cannot be written (a
-// folder in its place, a read-only folder) is reported once and the restore
-// does not run: it could never be marked done and would rewrite the user's
-// settings at every start. True when the restore ran.
-bool runFirstRunRestore(Program& program);
+// short runs again at the next start. A marker that cannot be written is
+// reported once a start, with its cause. Where the folder refuses it
+// (read-only, full) the restore does not run. Where something other than a
+// file holds its place (a folder, a pipe, a device, a link that leads to
+// nothing) the restore runs whole once, while none of its files stands
+// yet, and at every later start restores only the files that are missing
+// (RestoreMissingFiles): the user's settings are never rewritten at each
+// start, and the note says so.
+FirstRunRestore runFirstRunRestore(Program& program);
 
 }  // namespace jyx

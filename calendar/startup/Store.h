@@ -162,8 +162,10 @@ class PersonFilesSave {
 // The journal of a person save, until its files are all in place.
 inline constexpr std::string_view kPersonSaveJournal = ".PersonSave.qzv";
 // At start, before any person file is read: completes a person save that
-// was stopped after it counted as saved, and removes the scratch files that
-// stopped saves left in the program folder. A save whose journal is cut
+// was stopped after it counted as saved, and removes what stopped saves
+// left, and only that (storedetail::removeWhatStoppedWritesLeft: the
+// program's own scratch files; an earlier version's only where the journal
+// names them, as the recovery moves them). A save whose journal is cut
 // short or damaged is taken back or completed, whichever keeps every person
 // whose record stands in one of the person files as they are found and
 // leaves the four files agreeing (every listed name with its record, the

@@ -203,10 +203,20 @@ platform::AtLink linksOf(std::string_view fileName) {
                                                           : platform::AtLink::Replace;
 }
 
-std::vector<std::string_view> keptFileNames() {
-  std::vector<std::string_view> names;
-  for (const KeptFile& f : kKeptFiles) names.push_back(f.name);
-  return names;
+void removeWhatStoppedWritesLeft() {
+  const platform::fs::path& folder = platform::ProgramFolder();
+  platform::RemoveScratchFiles(folder);
+  // Read as the writes read it (linksOf): a file of the user's kept
+  // elsewhere and linked into the folder gets its new content written
+  // beside it there.
+  std::error_code ec;
+  for (const platform::fs::directory_entry& e : platform::fs::directory_iterator(folder, ec)) {
+    std::error_code linkError;
+    if (linksOf(e.path().filename().string()) != platform::AtLink::WriteThrough || !e.is_symlink(linkError))
+      continue;
+    const platform::fs::path target = platform::FileBehindLinks(e.path());
+    if (!target.empty() && target.parent_path() != folder) platform::RemoveScratchCopiesOf(target);
+  }
 }
 
 namespace {
@@ -404,13 +414,7 @@ std::optional<FileSetResolution> resolveStoppedPersonSave(const std::vector<plat
 std::optional<std::string> RecoverPersonFiles() {
   const platform::FileSetRecovery journal =
       platform::RecoverFileSet(platform::DataPath(kPersonSaveJournal), resolveStoppedPersonSave);
-  platform::RemoveScratchFiles(platform::ProgramFolder());
-  // A file of the user's kept elsewhere and linked into the folder gets its
-  // new content written beside it there: what a stopped save left goes too.
-  for (std::string_view f : keptFileNames()) {
-    const platform::fs::path target = platform::FileBehindLinks(platform::DataPath(f));
-    if (!target.empty() && target != platform::DataPath(f)) platform::RemoveScratchCopiesOf(target);
-  }
+  removeWhatStoppedWritesLeft();
   const std::string cut = "The last change to the people was not completed: its journal " +
                           std::string(kPersonSaveJournal) + " was damaged.";
   switch (journal) {

@@ -59,9 +59,19 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines);
 // the shipped tables) is the program's own and replaces a link in its
 // place. The one table of the files the user keeps decides both.
 platform::AtLink linksOf(std::string_view fileName);
-// The names of the files the user keeps in the program folder (the day
-// notes of the agenda aside).
-std::vector<std::string_view> keptFileNames();
+// What a start removes of what stopped writes left, and nothing else: the
+// program deletes only what it made. In the program folder, the scratch
+// files its writers make (ScratchStemOf: ".jyx", the CRC-32 of the file's
+// name, six letters or digits); beside a file of the user's kept elsewhere
+// behind a link (a file linksOf writes through), that file's own scratch
+// files, which its writes put there. A name an earlier version gave a
+// file's new content (".<file's name>.XXXXXX") is taken only where the
+// journal of a stopped save names it, whose recovery moves it over its
+// file (RecoverPersonFiles). A user's own hidden files
+// (".BirthData.qzv.backup") and the names a sync tool gives a file it is
+// still receiving (".Pref.qzv.Xy12Ab") stay, in the program folder and
+// beside a linked file alike.
+void removeWhatStoppedWritesLeft();
 
 // Rewrites a file of the program folder through its "Tmp" copy; the file is
 // replaced whole, a link in its place as linksOf says. False, the file

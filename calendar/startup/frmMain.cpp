@@ -45,7 +45,7 @@ void LoadStartupState(Program& program) {
   gate.text("1");
   platform::WriteRequestFile(platform::DataPath(kGateFile), gate.bytes());
 
-  runFirstRunRestore(program);
+  const FirstRunRestore firstRun = runFirstRunRestore(program);
 
   app.view.StartupPhase = 1;
   app.view.FirstShow = 1;
@@ -81,6 +81,8 @@ void LoadStartupState(Program& program) {
 
   if (const std::vector<std::string> files = failures.Take(); !files.empty())
     saveProblems.push_back(SaveFailureMessage(files));
+  // What became of the defaults, after the marker it could not save.
+  if (!firstRun.note.empty()) saveProblems.push_back(firstRun.note);
   std::string said;
   for (const std::string& s : saveProblems) said += (said.empty() ? "" : "\r\n\r\n") + s;
   if (places) said += (said.empty() ? "" : "\r\n\r\n") + *places;

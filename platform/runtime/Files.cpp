@@ -178,10 +178,12 @@ bool isShortScratchName(std::string_view n) {
 }
 
 // Earlier versions named a file's new content "." + the file's name + "."
-// and six letters or digits. No writer makes such a name any more, but a
-// save such a version left stopped is still finished from its journal, and
-// its leftovers are still cleared: the file's name, or nothing when `n` is
-// no such name.
+// and six letters or digits. No writer makes such a name any more, and a
+// user's own hidden files and the names sync tools give a file they are
+// still receiving look the same (".Pref.qzv.backup", ".Pref.qzv.Xy12Ab"):
+// such a name is taken only where the journal of a stopped save names it,
+// never found by its look. The file's name, or nothing when `n` is no such
+// name.
 std::optional<std::string_view> earlierScratchOf(std::string_view n) {
   if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') return std::nullopt;
   const std::string_view unique = n.substr(n.size() - 6);
@@ -189,25 +191,16 @@ std::optional<std::string_view> earlierScratchOf(std::string_view n) {
   return n.substr(1, n.size() - 8);
 }
 
-// An earlier scratch name of a file with an extension the programs write.
-bool isEarlierScratchName(std::string_view n) {
-  const std::optional<std::string_view> file = earlierScratchOf(n);
-  if (!file) return false;
-  const size_t dot = file->rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return false;
-  const std::string ext = LowerCase(file->substr(dot + 1));
-  for (std::string_view known : {"qzv", "bmp", "jpg", "gif", "epc", "ups"})
-    if (ext == known) return true;
-  return false;
+// True for a scratch name of the new content of the file named `fileName`
+// that a writer of this version gives it.
+bool isScratchOf(std::string_view n, std::string_view fileName) {
+  return isShortScratchName(n) && n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
 }
 
-// True for a name a writer gives, or gave, a file's new content.
-bool isScratchName(std::string_view n) { return isShortScratchName(n) || isEarlierScratchName(n); }
-
-// True for a scratch name of the new content of the file named `fileName`.
-bool isScratchOf(std::string_view n, std::string_view fileName) {
-  if (isShortScratchName(n)) return n.substr(0, kScratchStemLength) == ScratchStemOf(fileName);
-  return earlierScratchOf(n) == fileName;
+// True for a name a journal may give the new content of the file named
+// `fileName`: a writer's of this version, or an earlier version's.
+bool isJournalScratchOf(std::string_view n, std::string_view fileName) {
+  return isScratchOf(n, fileName) || earlierScratchOf(n) == fileName;
 }
 
 // Makes a new, private (0600) scratch file beside `path` for its new
@@ -820,14 +813,16 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
     // moved.
     if (!plainName(place) || !plainName(source)) continue;
     const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
-    if (!isScratchName(source) && !keptBefore) continue;
     // A file kept elsewhere and linked into the folder is replaced at the
     // link's end, from its new content written beside it there (a scratch
     // file of its own name) or from its old content kept here.
     const fs::path target = setTarget(folder, place);
     if (target.empty()) continue;
+    // A new content is that very file's, under this version's name or an
+    // earlier one's: a name the journal gives another file, or one of
+    // another shape, is nothing of the set's.
+    if (!keptBefore && !isJournalScratchOf(source, target.filename().string())) continue;
     const bool linked = target.parent_path() != folder;
-    if (linked && !keptBefore && !isScratchOf(source, target.filename().string())) continue;
     const fs::path from = (keptBefore || !linked ? folder : target.parent_path()) / source;
     if (!FileExists(from)) continue;
     moveOver(from, target);
@@ -857,7 +852,7 @@ int removeFilesWhere(const fs::path& folder, const std::function<bool(std::strin
 }
 }  // namespace
 
-int RemoveScratchFiles(const fs::path& folder) { return removeFilesWhere(folder, isScratchName); }
+int RemoveScratchFiles(const fs::path& folder) { return removeFilesWhere(folder, isShortScratchName); }
 
 int RemoveScratchCopiesOf(const fs::path& file) {
   const std::string name = file.filename().string();

@@ -211,8 +211,13 @@ enum class FileSetRecovery {
 // is left empty when the set is taken back. A file of the set that is a
 // link to a file kept elsewhere is completed or taken back at the link's
 // end, from the new content written beside that file (a scratch file of
-// its name) or the old content kept beside the journal. The written files
-// left over are for RemoveScratchFiles (and, beside a file kept elsewhere,
+// its name) or the old content kept beside the journal. A whole journal's
+// entry is followed only when its source is a new content of that very
+// file (a scratch name of this version's writers, or the name an earlier
+// version gave it, ".<file's name>." and six letters or digits) or an old
+// content the journal kept; a damaged journal's set is found by this
+// version's scratch names alone. The written files left over are for
+// RemoveScratchFiles (and, beside a file kept elsewhere,
 // RemoveScratchCopiesOf).
 FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve);
 // The hidden name under which a writer puts a file's new content beside
@@ -223,13 +228,14 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 std::string ScratchStemOf(std::string_view fileName);
 // Removes the scratch files that a stopped save left in `folder`: the
 // hidden files ReplaceFileBytes, WriteScratchFile and the file sets make
-// (ScratchStemOf), and those earlier versions named ".<file's name>." and
-// six letters or digits, for the files the programs write. Nothing else is
-// touched. The number removed.
+// (ScratchStemOf and six letters or digits). Nothing else is touched: not
+// a name an earlier version gave (".<file's name>.XXXXXX", which a user's
+// hidden files and a sync tool's names share: only RecoverFileSet takes
+// one, where a whole journal names it). The number removed.
 int RemoveScratchFiles(const fs::path& folder);
-// Removes the hidden scratch copies that a writer of that file stopped
-// mid-way left beside it; the file itself is not touched. The number
-// removed.
+// Removes the hidden scratch copies (ScratchStemOf of its name) that a
+// writer of that file stopped mid-way left beside it; the file itself is
+// not touched. The number removed.
 int RemoveScratchCopiesOf(const fs::path& file);
 // A test's view of the steps of ReplaceFilesTogether: called before each
 // step with its name ("<file> copy", "<file> written", "<file> kept",

@@ -4,10 +4,16 @@
 // strip, after which the displayed month and the preferences are on disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
+#include "support/OutsideFolder.h"
 
 namespace {
 
@@ -153,6 +159,69 @@ TEST(FirstStartOnScreen, APersonImportedAfterACutLastRecordStartsARecordOfItsOwn
   EXPECT_EQ(s.readFile("BirthData.qzv"), cut + completion + zed);
   EXPECT_EQ(s.readFile("Names.qzv"), names + "Zed Newcomer\r\n");
   ExpectEveryNameStartsARecord(s);
+}
+
+// A first start whose first-run marker InstallCheck.qzv is a link to a file
+// that is not there, so the marker can never be saved: the first start
+// sets the defaults up and says once, in its one box, that the marker
+// could not be saved and that the defaults are kept from then on. The
+// user turns the tips on (which switches the F1 box off), ticks the
+// previous-year tip away and closes the program. The second start says the
+// same of the marker, and that the defaults are kept as they are: the
+// tips, the tick and the F1 switch are as the user left them, and the
+// shipped tables are not written again.
+TEST(FirstStartOnScreen, AMarkerThatCannotBeSavedSetsTheDefaultsUpOnceAndKeepsTheUsersChoices) {
+  namespace fs = std::filesystem;
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  testsupport::OutsideFolder out;
+  fs::create_symlink(out.file("gone") / "InstallCheck.qzv", s.file("InstallCheck.qzv"));
+  const std::string marker =
+      "The file InstallCheck.qzv could not be saved (a broken link of that name stands in its place). It is left "
+      "as it stands.";
+  std::string words;
+  auto view1 = StartPastOneBox(s, "Save Problem:", "onscreen_first_start_marker_link_box", &words);
+  ASSERT_TRUE(view1) << "no view 1 after one box";
+  for (const std::string& said :
+       {marker, std::string("The default files have been set up. Until InstallCheck.qzv can be saved, each start "
+                            "restores only the files that are missing and keeps the others as they are.")})
+    EXPECT_NE(words.find(said), std::string::npos) << words;
+  EXPECT_EQ(s.readFile("F1tipRun.qzv"), "1000000000\r\n");
+  BringMenus(s, *view1);
+  OptionsEntry(s, *view1, kShowTipsY);
+  TickYearBackBalloon(s, *view1);
+  if (HasFatalFailure()) return;
+  s.closeFromOutside(*view1);
+  ASSERT_TRUE(s.waitForExit(60s)) << "JYX did not end";
+  const std::string tips = s.readFile("TipCheckCalSmall.qzv");
+  ASSERT_EQ(LineOf(tips, 1), " 1 ") << "the tips were not saved switched on";
+  ASSERT_NE(tips.find(" 1 \r\n", 5), std::string::npos) << "no tip saved ticked away";
+  ASSERT_EQ(s.readFile("F1tipRun.qzv"), "0000000000\r\n") << "the F1 box was not saved switched off";
+  const char* tables[] = {"SpecificEvents.qzv", "CityStates.qzv", "Countries.qzv", "CountriesUsingDst.qzv",
+                          "Countries-Without-DST.qzv", "Country-Codes.qzv", "DST-Canada-Exceptions.qzv",
+                          "Major-Countries.qzv", "Nation-Codes.qzv"};
+  std::map<std::string, ino_t> files;
+  for (const char* t : tables) {
+    struct stat st {};
+    ASSERT_EQ(::stat(s.file(t).c_str(), &st), 0) << t;
+    files[t] = st.st_ino;
+  }
+
+  view1 = StartPastOneBox(s, "Save Problem:", "onscreen_first_start_marker_link_second_box", &words);
+  ASSERT_TRUE(view1) << "no view 1 after one box at the second start";
+  for (const std::string& said :
+       {marker, std::string("The default files are kept as they are until InstallCheck.qzv can be saved: only "
+                            "files that were missing have been restored.")})
+    EXPECT_NE(words.find(said), std::string::npos) << words;
+  s.screenshot(*view1, "onscreen_first_start_marker_link_second_view1");
+  EXPECT_EQ(s.readFile("TipCheckCalSmall.qzv"), tips);
+  EXPECT_EQ(s.readFile("F1tipRun.qzv"), "0000000000\r\n");
+  for (const char* t : tables) {
+    struct stat st {};
+    EXPECT_TRUE(::stat(s.file(t).c_str(), &st) == 0 && st.st_ino == files[t]) << t << " written again";
+  }
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(s.file("InstallCheck.qzv"))));
+  EXPECT_TRUE(out.names().empty());
 }
 
 // A window without a caption announces no name of its own: _NET_WM_NAME

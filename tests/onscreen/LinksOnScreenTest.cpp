@@ -16,6 +16,7 @@
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
 #include "support/OutsideFolder.h"
+#include "support/StoppedSave.h"
 
 namespace {
 
@@ -206,6 +207,51 @@ TEST(LinksOnScreen, LinksToNoFileMakeNothingOutsideFromTheFirstStartToTheExit) {
   EXPECT_TRUE(out.names().empty()) << out.names().front() << " made outside";
   EXPECT_TRUE(isLink(s.file("NewNames.qzv")));
   expectOwnFilesTheProgramsOwn(s);
+}
+
+// A user's hidden files in the program folder and beside a file he keeps
+// elsewhere (Pref.qzv linked to his folder mysync): a backup of his, a
+// sync tool's file still being received. A start leaves them all as they
+// are, and view 1 opens with no box. The person save an earlier version
+// stopped after its journal, its new contents under that version's names
+// (".BirthData.qzv.Ab12Cd", ".Names.qzv.Cd34Ef"), is still finished at
+// that start, and those go.
+TEST(LinksOnScreen, AUsersHiddenFilesStayAfterAStartAndAStoppedSaveIsFinished) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder mysync;
+  mysync.write("Pref.qzv", s.readFile("Pref.qzv"));
+  fs::remove(s.file("Pref.qzv"));
+  fs::create_symlink(mysync.file("Pref.qzv"), s.file("Pref.qzv"));
+  const std::map<std::string, std::string> inFolder = {{".BirthData.qzv.backup", "my records\r\n"},
+                                                       {".Pref.qzv.bak", "my settings\r\n"},
+                                                       {".Pref.qzv.Xy12Ab", "half received\r\n"}};
+  const std::map<std::string, std::string> inMysync = {{".Pref.qzv.backup", "my settings\r\n"},
+                                                       {".Pref.qzv.Xy12Ab", "half received\r\n"},
+                                                       {".Pref.qzv.bak", "my settings\r\n"}};
+  for (const auto& [name, bytes] : inFolder) s.writeFile(name, bytes);
+  for (const auto& [name, bytes] : inMysync) mysync.write(name, bytes);
+  // The stopped save: a person added to BirthData.qzv and Names.qzv.
+  const std::string birthData = s.readFile("BirthData.qzv"), names = s.readFile("Names.qzv");
+  const std::string separator = "---------------------\r\n";
+  const std::string first = birthData.substr(0, birthData.find(separator) + separator.size());
+  const std::string added = "Ada Quill" + first.substr(first.find("\r\n"));
+  s.writeFile(".BirthData.qzv.Ab12Cd", birthData + added);
+  s.writeFile(".Names.qzv.Cd34Ef", names + "Ada Quill\r\n");
+  s.writeFile(".PersonSave.qzv", testsupport::WholeJournal({{"BirthData.qzv", ".BirthData.qzv.Ab12Cd"},
+                                                            {"Names.qzv", ".Names.qzv.Cd34Ef"}}));
+  const auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never appeared";
+  s.screenshot(*view1, "onscreen_links_hidden_files_view1");
+  EXPECT_TRUE(s.windowsTitled("Save Problem:").empty());
+  for (const auto& [name, bytes] : inFolder) EXPECT_EQ(s.readFile(name), bytes) << name << " in the program folder";
+  for (const auto& [name, bytes] : inMysync) EXPECT_EQ(mysync.read(name), bytes) << name << " in mysync";
+  EXPECT_EQ(s.readFile("BirthData.qzv"), birthData + added);
+  EXPECT_EQ(s.readFile("Names.qzv"), names + "Ada Quill\r\n");
+  for (const char* gone : {".BirthData.qzv.Ab12Cd", ".Names.qzv.Cd34Ef", ".PersonSave.qzv"})
+    EXPECT_FALSE(s.fileExists(gone)) << gone;
+  EXPECT_TRUE(isLink(s.file("Pref.qzv")));
 }
 
 // The note of 5 August 2007 kept in a folder outside and linked into the

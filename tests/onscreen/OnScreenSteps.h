@@ -167,6 +167,40 @@ inline std::optional<QPoint> FindCheckBox(const QImage& shot) {
   return std::nullopt;
 }
 
+// Options: its menu entries Show Tips and Name Image (Main size, the menu
+// panels up).
+inline void OptionsEntry(Session& s, const Window& view1, int entryY) {
+  s.click(view1, 306, 408);  // Options
+  s.settle();
+  s.click(view1, 310, entryY);
+  s.settle();
+}
+inline constexpr int kShowTipsY = 317, kNameImageY = 298;
+
+// The previous-year balloon of the Main size's date bar (the menu panels
+// up, the tips on) ticked: the pointer on the arrow until its balloon shows
+// (its check box at 290, 342, the balloon over the arrow's top rows), onto
+// the balloon straight up from the arrow, along it onto the check box, a
+// press and a release there; then the ticked balloon gives way to the note.
+inline void TickYearBackBalloon(Session& s, const Window& w) {
+  constexpr int kArrowX = 93, kArrowY = 380, kOnTipY = 360, kCheckX = 290, kCheckY = 342;
+  BringMenus(s, w);
+  s.moveTo(w, kArrowX, kArrowY);
+  ASSERT_TRUE(s.settle());
+  const auto shown = FindCheckBox(s.grab(w));
+  ASSERT_TRUE(shown) << "the previous-year balloon not shown";
+  EXPECT_EQ(shown->x(), kCheckX);
+  EXPECT_EQ(shown->y(), kCheckY) << "the previous-year balloon stands elsewhere";
+  s.moveTo(w, kArrowX, kOnTipY, 4);
+  s.moveTo(w, shown->x() + 6, shown->y() + 6, 12);
+  ASSERT_TRUE(s.settle());
+  s.press();
+  s.release();
+  ASSERT_TRUE(s.waitUntil([&] { return FindCheckBox(s.grab(w)) != *shown; }, std::chrono::seconds(30)))
+      << "the ticked balloon stays";
+  ASSERT_TRUE(s.settle());
+}
+
 // The file Qt's printer dialog offers to print to: print.pdf in the
 // program folder, which the sessions give the programs as their home and
 // current folder.

@@ -249,16 +249,6 @@ TEST(View1FacesOnScreen, ALitQuadArrowGoesOutOnTheMenuBase) {
 }
 
 
-// Options: its menu entries Show Tips and Name Image (Main size, the menu
-// panels up).
-void OptionsEntry(Session& s, const Window& view1, int entryY) {
-  s.click(view1, 306, 408);  // Options
-  s.settle();
-  s.click(view1, 310, entryY);
-  s.settle();
-}
-constexpr int kShowTipsY = 317, kNameImageY = 298;
-
 // With the tips on, the tip balloon that a label's hover asks for stands in
 // front of the popup the same hover opens: the recent names under the name
 // label, the recent items under the item label. The balloon's colour runs

@@ -389,32 +389,6 @@ struct BalloonCase {
   std::optional<Size> clickSwitchesTo;
 };
 
-// The previous-year arrow in the date bar of the Main size (the menu panels
-// up), its balloon's check box (the balloon at its place, top 302, left 20,
-// over the arrow's top rows) and a point of the balloon straight above the
-// arrow.
-constexpr Point kYearBack{93, 380}, kYearBackTipCheck{290, 342}, kOnYearBackTip{93, 360};
-
-// The previous-year balloon ticked: the pointer onto the balloon straight
-// up from the arrow, along it onto the check box, a press and a release
-// there; then the ticked balloon gives way to the note.
-void TickYearBackBalloon(Session& s, const Window& w) {
-  BringMenus(s, w);
-  s.moveTo(w, kYearBack.x, kYearBack.y);
-  ASSERT_TRUE(s.settle());
-  const auto shown = FindCheckBox(s.grab(w));
-  ASSERT_TRUE(shown) << "the previous-year balloon not shown";
-  EXPECT_EQ(shown->x(), kYearBackTipCheck.x);
-  EXPECT_EQ(shown->y(), kYearBackTipCheck.y) << "the previous-year balloon stands elsewhere";
-  s.moveTo(w, kOnYearBackTip.x, kOnYearBackTip.y, 4);
-  s.moveTo(w, shown->x() + 6, shown->y() + 6, 12);
-  ASSERT_TRUE(s.settle());
-  s.press();
-  s.release();
-  ASSERT_TRUE(s.waitUntil([&] { return FindCheckBox(s.grab(w)) != *shown; }, 30s)) << "the ticked balloon stays";
-  ASSERT_TRUE(s.settle());
-}
-
 // The Full size, tips on: the pointer on the window's border left of the
 // name label until the border's balloon shows, then across to the label in
 // small steps, level with it. The border's balloon stands above the pointer

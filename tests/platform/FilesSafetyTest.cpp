@@ -10,16 +10,19 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "support/FileLimit.h"
 #include "support/HangGuard.h"
 #include "support/PlacesInTheWay.h"
+#include "support/StoppedSave.h"
 #include "platform/runtime/Files.h"
 #include "support/TempProgramFolder.h"
 
@@ -200,33 +203,108 @@ TEST(FilesSafety, AScratchFileIsPrivateAndWhole) {
 }
 
 // What a writer stopped mid-way leaves is removed, and nothing else: the
-// scratch copies of one file, then those of every file the programs write;
-// never the file itself, a name that only looks alike, or a folder.
+// scratch copies of one file, then those of every file the programs write
+// (the short names ScratchStemOf gives); never the file itself, a name that
+// only looks alike, a folder, or a name of an earlier version's shape
+// (".<file's name>." and six letters or digits), which a user's hidden
+// files and a sync tool's names share: such a name is left to a journal
+// that names it.
 TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
-  TempProgramFolder folder;
   const std::string epc = platform::ScratchStemOf("M2005-03.EPC"), items = platform::ScratchStemOf("Items.qzv");
-  ASSERT_FALSE(platform::WriteScratchFile(folder.path(), "M2005-03.EPC", "half").empty());
-  for (const std::string& name : {std::string("M2005-03.EPC"), epc + "Ab12Cd", epc + "Ab12", epc + "Ab12Cd.x",
-                                  epc + "Ab-2Cd", items + "Qw34Er", std::string(".notes.txt.Ab12Cd"),
-                                  std::string(".M2005-03.EPC.Ab12Cd")})
-    folder.write(name, "half");
-  fs::create_directory(folder.file(epc + "Fo1der"));
-  fs::create_directory(folder.file(items + "Fo1der"));
-  const auto names = [&] {
-    std::set<std::string> in;
-    for (const auto& e : fs::directory_iterator(folder.path())) in.insert(e.path().filename().string());
-    return in;
+  struct Row {
+    std::string name;
+    bool copyOfEpc;  // removed by RemoveScratchCopiesOf(M2005-03.EPC)
+    bool scratch;    // removed by RemoveScratchFiles
   };
-  // (".M2005-03.EPC.Ab12Cd" and ".Items.qzv.Zx98Yw": the names earlier
-  // versions gave a file's new content.)
-  folder.write(".Items.qzv.Zx98Yw", "half");
-  EXPECT_EQ(platform::RemoveScratchCopiesOf(folder.file("M2005-03.EPC")), 3);
-  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", epc + "Ab12", epc + "Ab12Cd.x", epc + "Ab-2Cd",
-                                            items + "Qw34Er", ".notes.txt.Ab12Cd", ".Items.qzv.Zx98Yw",
-                                            epc + "Fo1der", items + "Fo1der"}));
-  EXPECT_EQ(platform::RemoveScratchFiles(folder.path()), 2);
-  EXPECT_EQ(names(), (std::set<std::string>{"M2005-03.EPC", epc + "Ab12", epc + "Ab12Cd.x", epc + "Ab-2Cd",
-                                            ".notes.txt.Ab12Cd", epc + "Fo1der", items + "Fo1der"}));
+  const Row rows[] = {
+      {"M2005-03.EPC", false, false},
+      {epc + "Ab12Cd", true, true},
+      {epc + "zz99ZZ", true, true},
+      {items + "Qw34Er", false, true},
+      {epc + "Ab12", false, false},
+      {epc + "Ab12Cd.x", false, false},
+      {epc + "Ab-2Cd", false, false},
+      {".notes.txt.Ab12Cd", false, false},
+      {".M2005-03.EPC.Ab12Cd", false, false},  // an earlier version's name, no journal naming it
+      {".Items.qzv.Zx98Yw", false, false},
+      {".BirthData.qzv.backup", false, false},  // a user's own copies
+      {".Pref.qzv.bak", false, false},
+      {".Pref.qzv.Xy12Ab", false, false},  // a sync tool's file still being received
+  };
+  for (const bool wholeFolder : {false, true}) {
+    SCOPED_TRACE(wholeFolder ? "RemoveScratchFiles" : "RemoveScratchCopiesOf");
+    TempProgramFolder folder;
+    for (const Row& r : rows) folder.write(r.name, "half");
+    fs::create_directory(folder.file(epc + "Fo1der"));
+    fs::create_directory(folder.file(items + "Fo1der"));
+    int expected = 0;
+    for (const Row& r : rows) expected += wholeFolder ? r.scratch : r.copyOfEpc;
+    EXPECT_EQ(wholeFolder ? platform::RemoveScratchFiles(folder.path())
+                          : platform::RemoveScratchCopiesOf(folder.file("M2005-03.EPC")),
+              expected);
+    for (const Row& r : rows)
+      EXPECT_EQ(fs::exists(folder.file(r.name)), !(wholeFolder ? r.scratch : r.copyOfEpc)) << r.name;
+    EXPECT_TRUE(fs::is_directory(folder.file(epc + "Fo1der")));
+    EXPECT_TRUE(fs::is_directory(folder.file(items + "Fo1der")));
+  }
+}
+
+// A name of an earlier version's shape (".<file's name>." and six letters
+// or digits) is a file's new content only where a whole journal names it
+// for that very file: such a set is finished from it, and it is gone. A
+// user's look-alike that no journal names, one a journal gives another
+// file, a name of another shape, and a look-alike beside a set whose
+// journal is damaged (found by the look of names, never by the journal)
+// stay as they are, and the file is not replaced by them.
+TEST(FilesSafety, AnEarlierVersionsNameIsTakenOnlyWhereAWholeJournalNamesIt) {
+  struct Row {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> moves;
+    bool damaged;
+    std::string names;  // Names.qzv after the recovery
+    std::vector<std::string> gone, kept;
+  };
+  const Row rows[] = {
+      {"named for that file", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, false, "new names\r\n",
+       {".Names.qzv.Ab12Cd"}, {".Names.qzv.backup", ".Names.qzv.Xy12Ab"}},
+      {"named for another file", {{"Names.qzv", ".Pref.qzv.Xy12Ab"}}, false, "old names\r\n", {},
+       {".Pref.qzv.Xy12Ab", ".Names.qzv.Ab12Cd", ".Names.qzv.backup"}},
+      {"a name of another shape", {{"Names.qzv", ".Names.qzv.bak"}}, false, "old names\r\n", {},
+       {".Names.qzv.bak", ".Names.qzv.Ab12Cd"}},
+      {"beside a damaged journal", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, true, "old names\r\n", {},
+       {".Names.qzv.Ab12Cd", ".Names.qzv.backup"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TempProgramFolder folder;
+    folder.write("Names.qzv", "old names\r\n");
+    for (const char* n : {".Names.qzv.Ab12Cd", ".Names.qzv.backup", ".Names.qzv.Xy12Ab", ".Names.qzv.bak",
+                          ".Pref.qzv.Xy12Ab"})
+      folder.write(n, "new names\r\n");
+    std::string journal = testsupport::WholeJournal(r.moves);
+    if (r.damaged) {
+      journal[0] ^= 0x20;  // "names.qzv": the end line's checksum no longer holds
+      folder.write(".Set.qzv-before-Names.qzv", "old names\r\n");  // as a save keeps it
+    }
+    folder.write(".Set.qzv", journal);
+    std::vector<platform::StoppedFile> found;
+    const platform::FileSetRecovery recovery =
+        platform::RecoverFileSet(folder.file(".Set.qzv"), [&](const std::vector<platform::StoppedFile>& files) {
+          found = files;
+          return platform::FileSetResolution::Complete;
+        });
+    EXPECT_EQ(recovery, r.damaged ? platform::FileSetRecovery::CompletedAfterDamage : platform::FileSetRecovery::Completed);
+    if (r.damaged) {
+      // The file stands as found: no new content of its own beside it.
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_TRUE(found.front().placed);
+      EXPECT_EQ(found.front().after, std::optional<std::string>("old names\r\n"));
+    }
+    EXPECT_EQ(folder.read("Names.qzv"), r.names);
+    for (const std::string& n : r.gone) EXPECT_FALSE(fs::exists(folder.file(n))) << n;
+    for (const std::string& n : r.kept) EXPECT_EQ(folder.read(n), "new names\r\n") << n;
+    EXPECT_FALSE(fs::exists(folder.file(".Set.qzv")));
+  }
 }
 
 // A save that an earlier version stopped after its journal, its new contents
@@ -234,22 +312,12 @@ TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
 // the next start as one stopped now is.
 TEST(FilesSafety, ASetStoppedByAnEarlierVersionIsFinishedFromItsJournal) {
   TempProgramFolder folder;
-  const auto crc32 = [](std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : bytes) {
-      crc ^= c;
-      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-  };
   folder.write("Names.qzv", "old names\r\n");
   folder.write("BirthData.qzv", "old births\r\n");
   folder.write(".Names.qzv.Ab12Cd", "new names\r\n");
   folder.write(".BirthData.qzv.Ef34Gh", "new births\r\n");
-  const std::string body = "Names.qzv\t.Names.qzv.Ab12Cd\r\nBirthData.qzv\t.BirthData.qzv.Ef34Gh\r\n";
-  char crc[9];
-  std::snprintf(crc, sizeof crc, "%08x", crc32(body));
-  folder.write(".Set.qzv", body + "end\t2\t" + crc + "\r\n");
+  folder.write(".Set.qzv", testsupport::WholeJournal({{"Names.qzv", ".Names.qzv.Ab12Cd"},
+                                                       {"BirthData.qzv", ".BirthData.qzv.Ef34Gh"}}));
   EXPECT_EQ(platform::RecoverFileSet(folder.file(".Set.qzv"), {}), platform::FileSetRecovery::Completed);
   EXPECT_EQ(folder.read("Names.qzv"), "new names\r\n");
   EXPECT_EQ(folder.read("BirthData.qzv"), "new births\r\n");

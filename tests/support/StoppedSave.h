@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Files.h"
@@ -40,6 +43,24 @@ inline bool RunSaveStoppedBefore(const std::string& step, const std::function<vo
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The whole journal of a set of files replaced together, as a save stopped
+// after its journal leaves it (this version's or an earlier one's, whose
+// journals were the same): a line "place<TAB>new content" for each file,
+// then the end line that counts those lines and holds their CRC-32 (zip's
+// and PNG's) in eight hex digits.
+inline std::string WholeJournal(const std::vector<std::pair<std::string, std::string>>& moves) {
+  std::string body;
+  for (const auto& [place, source] : moves) body += place + "\t" + source + "\r\n";
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : body) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", ~crc);
+  return body + "end\t" + std::to_string(moves.size()) + "\t" + hex + "\r\n";
 }
 
 }  // namespace testsupport

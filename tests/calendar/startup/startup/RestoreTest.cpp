@@ -13,6 +13,7 @@
 #include "calendar/startup/frmIntro.h"
 #include "platform/runtime/Files.h"
 #include "support/HangGuard.h"
+#include "support/ImmutableFolder.h"
 #include "support/OutsideFolder.h"
 
 using startuptest::makeProgram;
@@ -212,7 +213,7 @@ TEST(Restore, ARecordIsNeverAppendedAfterACutLastRecord) {
          folder.write("InstallCheck.qzv", "0\r\n");
          folder.write("NewNames.qzv", "Zed Newcomer\r\n");
          folder.write("NewBirthData.qzv", zed);
-         ASSERT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+         ASSERT_TRUE(jyx::runFirstRunRestore(*makeProgram()).ran);
        }},
       {"New Name",
        [&](startuptest::ProgramFolder&) {
@@ -253,40 +254,52 @@ TEST(FirstRunMarker, RestoreRunsWhenTheMarkerReadsZeroAndMarksItDoneAfterwards) 
     ProgramFolder folder(false);
     if (c.marker) folder.write("InstallCheck.qzv", c.marker);
     EXPECT_EQ(jyx::firstRunPending(), c.restores);
-    EXPECT_EQ(jyx::runFirstRunRestore(*makeProgram()), c.restores);
+    EXPECT_EQ(jyx::runFirstRunRestore(*makeProgram()).ran, c.restores);
     EXPECT_EQ(std::filesystem::exists(folder.file("Names.qzv")), c.restores);
     EXPECT_EQ(folder.read("InstallCheck.qzv"), c.restores ? std::string(" 1 \r\n") : std::string(c.marker));
     EXPECT_FALSE(jyx::firstRunPending());
   }
 }
 
-// A marker that cannot be written. A folder in its place: the restore
-// cannot record that it ran, so it does not run (it would rewrite the
-// user's settings at every start). A link to nothing holds no marker, as
-// no file does: the restore runs (the shipped files are written), and the
-// link, never written through, is left as it stands, so the next start
-// restores again. Either is told once a start, with its cause.
-TEST(FirstRunMarker, AMarkerThatCannotBeWrittenIsToldAndTheRestoreRunsWhereNoneIsHeld) {
+// A marker that cannot be written because something other than a file
+// holds its place (a folder, a link to nothing): the restore cannot record
+// that it ran. Where none of its files stands yet, it runs whole once; at
+// every start after it, its files there, it restores only the files that
+// are missing: the user's tips and F1 switch, a table as it stands and the
+// person files stay as they are. A folder that already holds the files
+// gets the missing ones alone from its first such start. Each start tells
+// the marker once, with its cause, and says what became of the defaults.
+TEST(FirstRunMarker, AMarkerThatCannotBeWrittenRestoresWholeOnceThenOnlyWhatIsMissing) {
+  using Lay = std::function<void(const std::filesystem::path& marker, const testsupport::OutsideFolder& out)>;
+  const Lay folderThere = [](const auto& marker, const auto&) { std::filesystem::create_directory(marker); };
+  const Lay linkToNothing = [](const auto& marker, const auto& out) {
+    std::filesystem::create_symlink(out.file("gone") / "InstallCheck.qzv", marker);
+  };
+  const std::string setUp =
+      "The default files have been set up. Until InstallCheck.qzv can be saved, each start restores only the files "
+      "that are missing and keeps the others as they are.";
+  const std::string kept =
+      "The default files are kept as they are until InstallCheck.qzv can be saved: only files that were missing "
+      "have been restored.";
   const struct {
     const char* what;
-    std::function<void(const std::filesystem::path& marker, const testsupport::OutsideFolder& out)> lay;
-    bool restores;
+    Lay lay;
     const char* holder;
+    bool settingsStand;  // the user's settings there before the first start
   } rows[] = {
-      {"a folder", [](const auto& marker, const auto&) { std::filesystem::create_directory(marker); }, false,
-       "a folder"},
-      {"a link to nothing",
-       [](const auto& marker, const auto& out) {
-         std::filesystem::create_symlink(out.file("gone") / "InstallCheck.qzv", marker);
-       },
-       true, "a broken link"},
+      {"a folder", folderThere, "a folder", false},
+      {"a link to nothing", linkToNothing, "a broken link", false},
+      {"a link to nothing where the settings stand", linkToNothing, "a broken link", true},
   };
+  const std::string userTips = " 1 \r\n 0 \r\n 1 \r\n", userF1 = "0101010101\r\n";
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     ProgramFolder folder(false);
     testsupport::OutsideFolder out;
-    folder.write("TipCheckCalSmall.qzv", " 0 \r\n 1 \r\n");
-    folder.write("F1tipRun.qzv", "0101010101\r\n");
+    if (row.settingsStand) {
+      folder.write("TipCheckCalSmall.qzv", userTips);
+      folder.write("F1tipRun.qzv", userF1);
+    }
     row.lay(folder.file("InstallCheck.qzv"), out);
     const auto standing = std::filesystem::symlink_status(folder.file("InstallCheck.qzv")).type();
     std::vector<std::string> told;
@@ -295,17 +308,55 @@ TEST(FirstRunMarker, AMarkerThatCannotBeWrittenIsToldAndTheRestoreRunsWhereNoneI
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE(start);
       told.clear();
-      EXPECT_EQ(jyx::runFirstRunRestore(*makeProgram()), row.restores);
+      const bool whole = start == 1 && !row.settingsStand;
+      const std::string names = folder.read("Names.qzv");
+      const jyx::FirstRunRestore run = jyx::runFirstRunRestore(*makeProgram());
+      EXPECT_TRUE(run.ran);
+      EXPECT_EQ(run.note, whole ? setUp : kept);
       ASSERT_EQ(told.size(), 1u);
       EXPECT_EQ(told[0], "The file InstallCheck.qzv could not be saved (" + std::string(row.holder) +
                              " of that name stands in its place). It is left as it stands.");
-      EXPECT_EQ(folder.read("F1tipRun.qzv"), row.restores ? "1000000000\r\n" : "0101010101\r\n");
-      EXPECT_EQ(!folder.read("Names.qzv").empty(), row.restores);
+      if (whole) {
+        EXPECT_EQ(folder.read("F1tipRun.qzv"), "1000000000\r\n");
+        EXPECT_EQ(folder.read("TipCheckCalSmall.qzv"), resourceText("BAS-TipCheckCalSmall.qzv"));
+      } else {
+        EXPECT_EQ(folder.read("F1tipRun.qzv"), userF1);
+        EXPECT_EQ(folder.read("TipCheckCalSmall.qzv"), userTips);
+        EXPECT_EQ(folder.read("CityStates.qzv"), start == 1 ? resourceText("BAS-CityStates.qzv") : "kept\r\n");
+        if (start == 2) EXPECT_EQ(folder.read("Names.qzv"), names);
+      }
+      EXPECT_EQ(folder.read("Countries.qzv"), resourceText("BAS-Countries.qzv")) << "a missing table not restored";
+      EXPECT_EQ(folder.read("Names.qzv").empty(), false);
       EXPECT_EQ(std::filesystem::symlink_status(folder.file("InstallCheck.qzv")).type(), standing);
       EXPECT_TRUE(out.names().empty());
+      // What the user does before the next start: his tips, ticks and F1
+      // switch; a table as it stands, another gone; a name with a leading
+      // blank, which a tidy would take off.
+      folder.write("TipCheckCalSmall.qzv", userTips);
+      folder.write("F1tipRun.qzv", userF1);
+      folder.write("CityStates.qzv", "kept\r\n");
+      std::filesystem::remove(folder.file("Countries.qzv"));
+      folder.write("Names.qzv", " " + folder.read("Names.qzv"));
     }
     jyx::SetSaveFailureReporter({});
   }
+}
+
+// A marker the folder itself refuses (read-only, for root too): nothing
+// the restore writes would stay, so it does not run and nothing is said of
+// the defaults; the files there stay as they are.
+TEST(FirstRunMarker, AMarkerAReadOnlyFolderRefusesRunsNoRestore) {
+  ProgramFolder folder(false);
+  folder.write("F1tipRun.qzv", "0101010101\r\n");
+  const testsupport::ImmutableFolder readOnly(folder.file(""));
+  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
+  jyx::SetSaveFailureReporter([](const std::vector<std::string>&) {});
+  const jyx::FirstRunRestore run = jyx::runFirstRunRestore(*makeProgram());
+  jyx::SetSaveFailureReporter({});
+  EXPECT_FALSE(run.ran);
+  EXPECT_EQ(run.note, "");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Names.qzv")));
+  EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
 }
 
 // A pipe where a file of the first run goes (the handover file it makes
@@ -322,7 +373,7 @@ TEST(Restore, APipeWhereAFileOfTheFirstRunGoesIsToldAndTheRestoreGoesOn) {
     jyx::SetSaveFailureReporter(
         [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
     guard.step(std::string("the first run with a pipe at ") + place);
-    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()).ran);
     jyx::SetSaveFailureReporter({});
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "The file " + std::string(place) +
@@ -361,7 +412,7 @@ TEST(Restore, LinksWhereTheFirstRunWritesNeverLeadItOutside) {
     std::vector<std::string> told;
     jyx::SetSaveFailureReporter(
         [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
-    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()));
+    EXPECT_TRUE(jyx::runFirstRunRestore(*makeProgram()).ran);
     jyx::SetSaveFailureReporter({});
     if (toAFile) {
       EXPECT_TRUE(told.empty()) << told.front();

@@ -401,23 +401,79 @@ TEST(PersonSave, KillsAtRandomInstantsLoseNoPerson) {
   }
 }
 
-// The next start removes the scratch files of stopped saves, and only them.
-TEST(PersonSave, TheNextStartRemovesOnlyTheProgramsOwnScratchFiles) {
+// The next start removes what stopped writes of the program left, and
+// nothing else: the writers' own scratch files in the program folder, and
+// beside a file the user keeps elsewhere behind a link, that file's own;
+// a name of an earlier version's shape only where a stopped save's journal
+// names it (the save is finished from it). A user's hidden files, in the
+// program folder and beside the linked file, stay: a backup of his, a
+// sync tool's file still being received.
+TEST(PersonSave, TheNextStartRemovesOnlyWhatTheProgramMade) {
+  enum class At { Folder, BesidePref };  // the program folder; beside the file Pref.qzv's link leads to
+  struct Row {
+    At at;
+    std::string name;
+    bool removed;
+  };
+  const std::string names = platform::ScratchStemOf("Names.qzv"), pref = platform::ScratchStemOf("Pref.qzv");
+  const Row rows[] = {
+      {At::Folder, names + "a1B2c3", true},
+      {At::Folder, platform::ScratchStemOf("BirthData.qzv") + "XyZ009", true},
+      {At::Folder, platform::ScratchStemOf("Style1.bmp") + "Q1w2E3", true},
+      {At::Folder, platform::ScratchStemOf(".PersonSave.qzv") + "abcdef", true},
+      {At::Folder, names + "keep!!", false},
+      {At::Folder, ".profile", false},
+      {At::Folder, names + "abcdefg", false},
+      {At::Folder, names.substr(1) + "a1B2c3", false},
+      {At::Folder, ".notes.txt.a1B2c3", false},
+      {At::Folder, "NamesTmp.qzv", false},
+      {At::Folder, ".BirthData.qzv.backup", false},
+      {At::Folder, ".Pref.qzv.bak", false},
+      {At::Folder, ".Pref.qzv.Xy12Ab", false},
+      {At::Folder, ".Names.qzv.Ab12Cd", false},  // an earlier version's shape, no journal naming it
+      {At::BesidePref, pref + "Ab12Cd", true},
+      {At::BesidePref, names + "Ab12Cd", false},  // another file's, which is not linked there
+      {At::BesidePref, ".Pref.qzv.backup", false},
+      {At::BesidePref, ".Pref.qzv.bak", false},
+      {At::BesidePref, ".Pref.qzv.Xy12Ab", false},
+  };
   TempProgramFolder folder;
+  OutsideFolder mysync;
   writeFolder(folder);
-  const std::string names = platform::ScratchStemOf("Names.qzv");
-  const std::vector<std::string> scratch = {names + "a1B2c3", platform::ScratchStemOf("BirthData.qzv") + "XyZ009",
-                                            platform::ScratchStemOf("Style1.bmp") + "Q1w2E3",
-                                            platform::ScratchStemOf(".PersonSave.qzv") + "abcdef"};
-  const std::vector<std::string> others = {names + "keep!!", ".profile", names + "abcdefg", names.substr(1) + "a1B2c3",
-                                           ".notes.txt.a1B2c3", "NamesTmp.qzv"};
-  for (const auto& n : scratch) folder.write(n, "cut");
-  for (const auto& n : others) folder.write(n, "user's");
+  mysync.write("Pref.qzv", " 1 \r\n");
+  fs::create_symlink(mysync.file("Pref.qzv"), folder.file("Pref.qzv"));
+  const auto place = [&](const Row& r) { return r.at == At::Folder ? folder.file(r.name) : mysync.file(r.name); };
+  for (const Row& r : rows) platform::WriteAllBytes(place(r), "user's");
   fs::create_directory(folder.file(platform::ScratchStemOf("Folder.qzv") + "a1B2c3"));
+  fs::create_directory(mysync.file(pref + "Fo1der"));
   RecoverPersonFiles();
-  for (const auto& n : scratch) EXPECT_FALSE(fs::exists(folder.file(n))) << n;
-  for (const auto& n : others) EXPECT_EQ(folder.read(n), "user's") << n;
+  for (const Row& r : rows)
+    EXPECT_EQ(fs::exists(place(r)), !r.removed) << (r.at == At::Folder ? "" : "beside Pref.qzv: ") << r.name;
   EXPECT_TRUE(fs::is_directory(folder.file(platform::ScratchStemOf("Folder.qzv") + "a1B2c3")));
+  EXPECT_TRUE(fs::is_directory(mysync.file(pref + "Fo1der")));
+  EXPECT_EQ(mysync.read("Pref.qzv"), " 1 \r\n");
+
+  // A save an earlier version stopped after its journal, its new contents
+  // under that version's names, in the folder and beside the person file
+  // kept outside: finished and gone; the user's look-alikes stay.
+  const std::string records = folder.read("BirthData.qzv"), recordsAfter = records + recordText(person("Zoe Fenn"));
+  const std::string list = folder.read("Names.qzv"), listAfter = list + "Zoe Fenn\r\n";
+  OutsideFolder kept;
+  kept.write("Names.qzv", list);
+  fs::remove(folder.file("Names.qzv"));
+  fs::create_symlink(kept.file("Names.qzv"), folder.file("Names.qzv"));
+  folder.write(".BirthData.qzv.Ab12Cd", recordsAfter);
+  kept.write(".Names.qzv.Cd34Ef", listAfter);
+  kept.write(".Names.qzv.backup", "user's");
+  folder.write(".PersonSave.qzv", testsupport::WholeJournal({{"BirthData.qzv", ".BirthData.qzv.Ab12Cd"},
+                                                             {"Names.qzv", ".Names.qzv.Cd34Ef"}}));
+  EXPECT_FALSE(RecoverPersonFiles());
+  EXPECT_EQ(folder.read("BirthData.qzv"), recordsAfter);
+  EXPECT_EQ(kept.read("Names.qzv"), listAfter);
+  EXPECT_EQ(kept.names(), (std::vector<std::string>{".Names.qzv.backup", "Names.qzv"}));
+  for (const char* gone : {".BirthData.qzv.Ab12Cd", ".PersonSave.qzv"}) EXPECT_FALSE(fs::exists(folder.file(gone))) << gone;
+  for (const Row& r : rows)
+    if (!r.removed) EXPECT_TRUE(fs::exists(place(r))) << r.name;
 }
 
 // A journal cut short (at every line end, in the middle of every line,
