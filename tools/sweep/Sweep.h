@@ -5,10 +5,12 @@
 // The gestures are data (Table.cpp): for every window the sweep knows, how
 // to bring it up from a fresh program folder, a resting place for the
 // pointer (home) and its controls, each named as the code names it, with its
-// rectangle in window pixels. A job (Run.cpp) drives one side's programs
-// through one part of one window's gestures in a process of its own, with
-// its own X server; the coordinator (main.cpp) runs the jobs of both sides
-// side by side and then compares their records (Compare.cpp).
+// rectangle in window pixels, the keys pressed after a control's click where
+// it rebuilds a window, and the boxes typed into as their windows open. A
+// job (Run.cpp) drives one side's programs through one part of one window's
+// gestures in a process of its own, with its own X server; the coordinator
+// (main.cpp) runs the jobs of both sides side by side and then compares
+// their records (Compare.cpp).
 #pragma once
 #include <QImage>
 #include <QPoint>
@@ -134,7 +136,8 @@ struct Step {
 // `number` (from 1) changed.
 std::string ChangedFilesFolder(int number);
 
-// A job: one side, one window, its hover or click phase, one part of it.
+// A job: one side, one window, its hover, click or typing phase, one part
+// of it.
 struct Job {
   std::string side;  // "before" or "after"
   std::string group;

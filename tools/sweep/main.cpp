@@ -1,7 +1,8 @@
 // sweep BEFORE AFTER [--out DIR] [--only WINDOW[,WINDOW...]] [--jobs N]
 //
 // A WINDOW is a window of the table ("view1"), one of its groups
-// ("view2-astro") or one control of a group ("view2-astro/PicYearBack").
+// ("view2-astro") or one control or typed box of a group
+// ("view2-astro/PicYearBack", "chooser/CmboName").
 //
 // Drives the programs of two folders through the same fixed gestures on
 // private X servers, side by side, and prints every step whose screen or
