@@ -174,6 +174,7 @@ std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::
     if (!g) continue;
     for (int p = 0; p < g->hoverParts; ++p) parts.push_back({name, "hover", p});
     for (int p = 0; p < g->clickParts; ++p) parts.push_back({name, "click", p});
+    if (!g->typing.empty()) parts.push_back({name, "type", 0});
   }
   // The jobs compared side by side, `atOnce` at a time; what they found is
   // listed in the order above.

@@ -12,6 +12,7 @@
 #include "platform/runtime/Files.h"
 #include "tools/sweep/Balloon.h"
 #include "tools/sweep/Sweep.h"
+#include "tools/sweep/XLook.h"
 
 namespace sweep {
 
@@ -49,6 +50,9 @@ constexpr auto kNoteWait = 600ms;
 // button held.
 constexpr int kDragSteps = 6;
 constexpr QPoint kDragStep(10, 5);
+// Typing into a box as its window opens: the program runs this long between
+// two looks at its windows, held at each look.
+constexpr auto kOpeningTurn = 2ms;
 // The pictures are written with light compression: half the time of
 // zlib's usual level, for files a third larger.
 constexpr int kPictureQuality = 80;
@@ -132,6 +136,23 @@ class Run {
   // screen at home is read as `how` says (watched at least: a caret that
   // blinks there is masked from then on).
   bool open(Read how) {
+    if (!start()) return false;
+    Session& s = *session_;
+    window_ = group_.open ? group_.open(s) : std::nullopt;
+    if (!window_) return false;
+    goHome();
+    // The state every gesture is measured against: what the folder holds,
+    // which windows stand where and the screen with the pointer at home.
+    homeShot_ = read(how);
+    startFiles_ = ListFiles(s.folder());
+    startWindows_ = windowPlaces();
+    return true;
+  }
+
+  // Starts the programs in a fresh folder with the group's files, no window
+  // waited for; false when they could not start.
+  bool start() {
+    look_.reset();
     session_.reset();  // the last run's programs end, its folder goes
     session_ = std::make_unique<Session>(job_.programs);
     // The job's X server is started anew when it does not answer; one
@@ -145,20 +166,77 @@ class Run {
     }
     Session& s = *session_;
     if (!s.haveDisplay()) return false;
+    look_ = std::make_unique<XLook>();
     CopyTemplate();
     for (const FileEdit& e : group_.edits) Edit(e);
-    if (!s.start()) return false;
-    window_ = group_.open ? group_.open(s) : std::nullopt;
-    if (!window_) return false;
     carets_.clear();
+    trail_.clear();
     here_.reset();
-    goHome();
-    // The state every gesture is measured against: what the folder holds,
-    // which windows stand where and the screen with the pointer at home.
-    homeShot_ = read(how);
+    window_.reset();
+    startFiles_.clear();
+    return s.start();
+  }
+
+  // Typing into a box as its window opens (Typing): the click that opens
+  // the window, then the program let run in short turns and held at each
+  // look at its windows, until the box's window stands viewable with the
+  // box inside the region it shows; there, the program still held, the
+  // pointer in one motion onto the box, a click and the keys. So the click
+  // and the keys reach the program at the same point of its window's
+  // opening however loaded the machine is: where it first shows the box
+  // (before its reveal, or at the reveal's step that unrolls it), and the
+  // program takes them at its next look at its input (a reveal waits
+  // holding the input: it answers them when the opening is done). Returns
+  // what went wrong, or nothing.
+  std::optional<std::string> typeAtOpen(const Typing& t) {
+    Session& s = *session_;
+    const auto before = t.opener(s);
+    if (!before) return "the window that opens the box's did not come";
     startFiles_ = ListFiles(s.folder());
-    startWindows_ = windowPlaces();
-    return true;
+    const auto end = Clock::now() + 90s;
+    bool typed = false;
+    while (!typed && Clock::now() < end) {
+      const bool held = s.whileProgramHeld([&] {
+        for (const Window& w : s.windows()) {
+          if (std::find(before->begin(), before->end(), w.id) != before->end() || !t.window(w) ||
+              !look_->shows(w.id, t.box))
+            continue;
+          window_ = w;
+          const QPoint centre = onScreen(t.box.center());
+          s.moveTo(centre.x(), centre.y(), 1);
+          s.press(1);
+          Sleep(30ms);
+          s.release(1);
+          for (const std::string& k : t.keys) s.key(k);
+          typed = true;
+          return;
+        }
+      });
+      if (!held) return "the program ended before the box's window opened";
+      if (!typed) Sleep(kOpeningTurn);
+    }
+    if (!typed) return "the box's window did not open with the box shown";
+    settledFor_ = 0ms;
+    here_ = t.box.center();
+    settle();
+    return std::nullopt;
+  }
+
+  // Whether keys pressed now reach a window of the programs (not the
+  // desktop).
+  bool keysReachPrograms() const {
+    std::vector<unsigned long> ids;
+    for (const Window& w : session_->programWindows())
+      if (!w.hint) ids.push_back(w.id);
+    return look_ && look_->keysGoTo(ids);
+  }
+
+  // A key pressed and released where the pointer stands, and the screen
+  // settled after it.
+  void key(const std::string& keysym) {
+    settledFor_ = 0ms;
+    session_->key(keysym);
+    settle();
   }
 
   const Shot& homeShot() const { return homeShot_; }
@@ -455,6 +533,7 @@ class Run {
   const Group& group_;
   const Job& job_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<XLook> look_;
   std::optional<Window> window_;
   std::vector<QRect> carets_;
   std::vector<QRect> trail_;  // where hints stood since the arrival began
@@ -613,6 +692,33 @@ bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c, bool tw
   return true;
 }
 
+// The keys of a control whose click gestures rebuild a window, pressed one
+// by one after such a gesture (`gesture`, whose read is `after`), the
+// pointer left where the gesture left it, and each read with the files
+// (`<gesture>-<key>`). A key that toggles what it opens (F1) is pressed
+// again where it changed the screen, as a user closes what it opened, and
+// read again (`<gesture>-<key>-again`). Keys are pressed only while they
+// reach a window of the programs: where the keyboard's focus has left them
+// (the desktop would take the keys), the step says so and the keys stop.
+void KeysAfter(Run& run, Recorder& rec, const Control& c, const std::string& gesture, Shot after) {
+  for (const KeyPress& k : c.keys) {
+    const std::string step = gesture + "-" + k.name;
+    if (!run.keysReachPrograms()) {
+      rec.add(c.name, step, run.read(Run::Read::AtOnce), {}, "the keys reach no window of the programs: none pressed");
+      return;
+    }
+    run.key(k.keysym);
+    Shot shot = run.read(Run::Read::Watched);
+    rec.add(c.name, step, shot, run.readFiles(rec.copiesOfNext()));
+    if (k.toggles && !Run::SameShot(shot, after) && run.keysReachPrograms()) {
+      run.key(k.keysym);
+      shot = run.read(Run::Read::Watched);
+      rec.add(c.name, step + "-again", shot, run.readFiles(rec.copiesOfNext()));
+    }
+    after = std::move(shot);
+  }
+}
+
 // The click phase, for each control of the part: the pointer in one
 // motion at its centre, rested, and a click there (and its tip balloon's
 // check box ticked, by a click and by a double click); the rest at its
@@ -636,6 +742,7 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
   const auto afterClick = [&](const Control& c, const std::string& gesture) {
     Shot shot = run.read(Run::Read::Watched);
     rec.add(c.name, gesture, shot, run.readFiles(rec.copiesOfNext()));
+    if (!c.keys.empty()) KeysAfter(run, rec, c, gesture, std::move(shot));
     fresh = run.unchanged();
   };
   for (const Control* c : PartOf(group, job)) {
@@ -680,6 +787,28 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
       act();
       afterClick(*c, gesture);
     }
+  }
+}
+
+// The typing phase: each box of the group typed into as its window opens
+// (Run::typeAtOpen), in a program run of its own, the screen and the files
+// read once what the click and the keys brought has settled: the window's
+// reveal ended and the input it held answered (a name completed and its
+// person loaded, the heading drawn anew).
+void TypePhase(const Group& group, const Job& job, Recorder& rec) {
+  Run run(group, job);
+  for (const Typing* t : TypingOf(group, job.controls)) {
+    if (!run.start()) {
+      rec.failed(t->control, "the programs did not start");
+      return;
+    }
+    const std::string gesture = "type-at-open";
+    if (const auto failed = run.typeAtOpen(*t)) {
+      rec.add(t->control, gesture, run.read(Run::Read::AtOnce), {}, *failed);
+      continue;
+    }
+    const Shot shot = run.read(Run::Read::Watched);
+    rec.add(t->control, gesture, shot, run.readFiles(rec.copiesOfNext()));
   }
 }
 
@@ -735,6 +864,8 @@ int RunJob(const Job& job) {
   }
   if (job.phase == "hover")
     HoverPhase(*group, job, rec);
+  else if (job.phase == "type")
+    TypePhase(*group, job, rec);
   else
     ClickPhase(*group, job, rec);
   return 0;

@@ -5,10 +5,12 @@
 // The gestures are data (Table.cpp): for every window the sweep knows, how
 // to bring it up from a fresh program folder, a resting place for the
 // pointer (home) and its controls, each named as the code names it, with its
-// rectangle in window pixels. A job (Run.cpp) drives one side's programs
-// through one part of one window's gestures in a process of its own, with
-// its own X server; the coordinator (main.cpp) runs the jobs of both sides
-// side by side and then compares their records (Compare.cpp).
+// rectangle in window pixels, the keys pressed after a control's click where
+// it rebuilds a window, and the boxes typed into as their windows open. A
+// job (Run.cpp) drives one side's programs through one part of one window's
+// gestures in a process of its own, with its own X server; the coordinator
+// (main.cpp) runs the jobs of both sides side by side and then compares
+// their records (Compare.cpp).
 #pragma once
 #include <QImage>
 #include <QPoint>
@@ -39,14 +41,46 @@ bool IsProgram(const std::string& name);
 void CopyFolder(const fs::path& from, const fs::path& to,
                 const std::function<bool(const fs::path& rel, bool folder)>& keep);
 
+// A key as a user presses it: the press and the release, where the pointer
+// stands. `name` is how the report names the step that reads what it did.
+// A key that `toggles` (F1: its help box on and off) is pressed once more
+// where it changed the screen, as a user closes what it opened, and read
+// again ("<name>-again").
+struct KeyPress {
+  std::string name;
+  std::string keysym;  // the X keysym: "F1", "BackSpace", "l"
+  bool toggles = false;
+};
+
 // A control of a window: its name as the code names it, its rectangle in
 // window pixels and whether its hover shows a tip balloon with a check box
 // (with tips on): its balloon is then ticked too (Run.cpp), wherever it
-// stands.
+// stands. `keys`: for a control whose click rebuilds a window (a month or
+// year step, a size change, an item or a person chosen), the keys pressed
+// one by one after each of its click gestures, the pointer left where the
+// gesture left it, each read (Run.cpp).
 struct Control {
   std::string name;
   QRect box;
   bool balloon = false;
+  std::vector<KeyPress> keys = {};
+};
+
+// Typing into a box at once as its window opens: the click that opens the
+// window (`opener`, which brings the program that far and makes it), then,
+// as soon as the window is viewable with the box inside its shown region, a
+// click on the box and the keys right after it, the screen and the files
+// read once what they brought has settled (Run.cpp).
+struct Typing {
+  std::string control;  // the box, as the code names it
+  QRect box;            // in its window's pixels
+  // Returns the ids of the windows mapped just before its last click (the
+  // box's window is none of them; an empty list: a window that stands
+  // already may be the box's), or nothing when the program did not come so
+  // far.
+  std::function<std::optional<std::vector<unsigned long>>(Session&)> opener;
+  std::function<bool(const Window&)> window;  // the box's window
+  std::vector<std::string> keys;  // X keysyms, typed one after another
 };
 
 // A change made to a file of the program folder before the first start of
@@ -68,6 +102,7 @@ struct Group {
   std::function<std::optional<Window>(Session&)> open;
   QPoint home;
   std::vector<Control> controls;
+  std::vector<Typing> typing = {};  // its boxes typed into as the window opens
   int hoverParts = 1;  // hover jobs the controls are shared among
   int clickParts = 1;  // click jobs
 };
@@ -79,6 +114,8 @@ const Group* FindGroup(const std::string& name);
 // The group's controls that `only` names (every one when it is empty), in
 // the table's order.
 std::vector<const Control*> ControlsOf(const Group& group, const std::vector<std::string>& only);
+// The same for the group's boxes typed into as its window opens.
+std::vector<const Typing*> TypingOf(const Group& group, const std::vector<std::string>& only);
 
 // --- Records ----------------------------------------------------------------
 
@@ -99,11 +136,12 @@ struct Step {
 // `number` (from 1) changed.
 std::string ChangedFilesFolder(int number);
 
-// A job: one side, one window, its hover or click phase, one part of it.
+// A job: one side, one window, its hover, click or typing phase, one part
+// of it.
 struct Job {
   std::string side;  // "before" or "after"
   std::string group;
-  std::string phase;  // "start", "hover" or "click"
+  std::string phase;  // "start", "hover", "click" or "type"
   int part = 0, parts = 1;
   fs::path programs;  // the folder of the four programs
   fs::path templ;     // the folder files a run starts from (empty: none)

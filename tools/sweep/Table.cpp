@@ -136,6 +136,54 @@ std::optional<Window> ExportView2(Session& s) {
   return ClickFor(s, *view2, 636, 430, 800, 573);  // File
 }
 
+// Typing as a window opens: the pointer rested at (x, y) of `from` and a
+// click there, which opens the box's window; the ids of the windows mapped
+// before it.
+std::optional<std::vector<unsigned long>> ClickOpening(Session& s, const Window& from, int x, int y) {
+  Rest(s, from, x, y);
+  const auto before = s.mappedIds();
+  s.press(1);
+  std::this_thread::sleep_for(30ms);
+  s.release(1);
+  return before;
+}
+
+// View 1 standing with the search bar, the pointer at home: no window
+// opens, view 1 is the box's.
+std::optional<std::vector<unsigned long>> StandingView1(Session& s) {
+  const auto view1 = MainView1(s);
+  if (!view1) return std::nullopt;
+  Rest(s, *view1, 15, 250);
+  return std::vector<unsigned long>{};
+}
+
+std::optional<std::vector<unsigned long>> OpeningChooser(Session& s) {
+  const auto view1 = View1WithMenuPanels(s);
+  if (!view1) return std::nullopt;
+  return ClickOpening(s, *view1, 72, 407);  // Name
+}
+
+std::optional<std::vector<unsigned long>> OpeningBirthData(Session& s) {
+  const auto chooser = Chooser(s);
+  if (!chooser) return std::nullopt;
+  return ClickOpening(s, *chooser, 550, 74);  // Edit Name
+}
+
+// An export window's Save at (x, y), a file name typed into the file
+// dialog and Return: the JPEG settings open.
+std::optional<std::vector<unsigned long>> OpeningJpegSettings(Session& s, const std::optional<Window>& exportWindow,
+                                                              int x, int y) {
+  if (!exportWindow) return std::nullopt;
+  const auto beforeSave = s.mappedIds();
+  Press(s, *exportWindow, x, y);  // Save
+  const auto dialog = s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save As ..."; }, 90s);
+  if (!dialog || !s.settle()) return std::nullopt;
+  s.typeText(s.file("Sweep.jpg").string());
+  const auto before = s.mappedIds();
+  s.key("Return");
+  return before;
+}
+
 std::optional<Window> HelpViewer(Session& s) {
   const auto view1 = View1WithMenuPanels(s);
   if (!view1) return std::nullopt;
@@ -171,6 +219,45 @@ QRect R(int x, int y, int w, int h) { return QRect(x, y, w, h); }
 // A control whose hover shows a tip balloon with a check box (tips on).
 constexpr bool kBalloon = true;
 
+// --- Keys ------------------------------------------------------------------------
+
+// The keys pressed after each click gesture of a control whose click
+// rebuilds a window, the pointer left where the gesture left it: F1 (the
+// help box of the topic under the pointer, with tips off; pressed again to
+// close the box where it opened one), F2 (the person picture window, with
+// tips off) and a letter (the key view 2's grid answers with the cell's
+// detail; nothing in view 1).
+const std::vector<KeyPress> kAfterRebuild = {{"F1", "F1", true}, {"F2", "F2"}, {"letter", "l"}};
+
+// A control whose click rebuilds a window, with those keys after it.
+Control Rebuilds(Control c) {
+  c.keys = kAfterRebuild;
+  return c;
+}
+
+// The keys typed into a box as its window opens: to its end, one character
+// away, and a letter ("l": the names box completes it to Lucia Ferrandi).
+const std::vector<std::string> kTypedAtOpen = {"End", "BackSpace", "l"};
+
+Typing TypedAtOpen(std::string control, QRect box,
+                   std::function<std::optional<std::vector<unsigned long>>(Session&)> opener,
+                   std::function<bool(const Window&)> window) {
+  return {std::move(control), box, std::move(opener), std::move(window), kTypedAtOpen};
+}
+
+std::function<bool(const Window&)> OfSize(int width, int height) {
+  return [=](const Window& w) { return w.width == width && w.height == height; };
+}
+
+// The JPEG settings that an export window's Save brings after the file
+// dialog, with their sub-sampling box.
+Typing JpegSettingsTyped(std::function<std::optional<Window>(Session&)> exportWindow, QPoint save) {
+  return TypedAtOpen(
+      "cboSubSample", R(116, 71, 111, 21),
+      [=](Session& s) { return OpeningJpegSettings(s, exportWindow(s), save.x(), save.y()); },
+      [](const Window& w) { return w.title == "JPEG Compression Settings"; });
+}
+
 // --- The windows ----------------------------------------------------------------
 
 Group View1Main() {
@@ -183,7 +270,7 @@ Group View1Main() {
       {"PicFormControlBut(2)", R(386, 9, 17, 17)},
       {"lblSpecific", R(195, 60, 197, 21)},
       {"lblName", R(41, 60, 160, 21)},
-      {"lblCalMonth", R(50, 105, 343, 22)},
+      Rebuilds({"lblCalMonth", R(50, 105, 343, 22)}),  // a click steps the month
       {"PicDayBox(1)", R(191, 144, 50, 34)},
       {"PicDayBox(15)", R(191, 212, 50, 34)},
       {"PicDayBox(31)", R(291, 280, 50, 34)},
@@ -193,6 +280,10 @@ Group View1Main() {
       {"CmdExit", R(272, 370, 61, 22)},
       {"CmdMenu", R(332, 370, 60, 22)},
   };
+  // The search bar's item box (the face over the item combo): view 1
+  // stands (at its start the bar is not up until the pointer has crossed
+  // the background), and the box is clicked and typed into at once.
+  g.typing = {TypedAtOpen("PicCmboItemCat", R(87, 370, 165, 22), StandingView1, OfSize(433, 460))};
   g.clickParts = 3;
   return g;
 }
@@ -207,28 +298,30 @@ std::vector<Control> Rows(std::initializer_list<std::vector<Control>> blocks) {
 // View 1's date bar from left to right, its top at `top`: the year's box
 // and arrows, the month's, today's button, the vertical list's, the
 // agenda's, the size button and the exit, all but the year's box with
-// balloons.
+// balloons. The arrows, today's button, the size button and the exit
+// rebuild the calendar.
 std::vector<Control> DateBar(int top) {
   return {
       {"PicYearSelect", R(41, top, 42, 22)},
-      {"PicYearBack", R(82, top, 22, 22), kBalloon},
-      {"PicYearNext", R(103, top, 22, 22), kBalloon},
+      Rebuilds({"PicYearBack", R(82, top, 22, 22), kBalloon}),
+      Rebuilds({"PicYearNext", R(103, top, 22, 22), kBalloon}),
       {"PicMonthSel", R(124, top, 39, 22), kBalloon},
-      {"PicMonthBack", R(162, top, 22, 22), kBalloon},
-      {"PicMonthNext", R(183, top, 22, 22), kBalloon},
-      {"PicCurrent", R(204, top, 43, 22), kBalloon},
+      Rebuilds({"PicMonthBack", R(162, top, 22, 22), kBalloon}),
+      Rebuilds({"PicMonthNext", R(183, top, 22, 22), kBalloon}),
+      Rebuilds({"PicCurrent", R(204, top, 43, 22), kBalloon}),
       {"PicButCalVert", R(246, top, 43, 22), kBalloon},
       {"PicAgendaBut", R(288, top, 43, 22), kBalloon},
-      {"PicM2", R(330, top, 36, 22), kBalloon},
-      {"PicDateExit", R(365, top, 27, 22), kBalloon},
+      Rebuilds({"PicM2", R(330, top, 36, 22), kBalloon}),  // the size
+      Rebuilds({"PicDateExit", R(365, top, 27, 22), kBalloon}),
   };
 }
 
-// View 1's menu row from left to right, its top at `top`.
+// View 1's menu row from left to right, its top at `top`. Basic builds
+// view 2 in view 1's place.
 std::vector<Control> MenuRow(int top) {
   return {
       {"CmdName", R(41, top, 63, 23)},    {"CmdFile", R(103, top, 60, 23)},
-      {"CmdBasic", R(162, top, 60, 23)},  {"CmdHelp", R(221, top, 53, 23)},
+      Rebuilds({"CmdBasic", R(162, top, 60, 23)}),  {"CmdHelp", R(221, top, 53, 23)},
       {"CmdOptions", R(273, top, 68, 23)}, {"CmdExit2", R(340, top, 52, 23)},
   };
 }
@@ -334,8 +427,8 @@ Group View1Agenda() {
                      WithHeading({
                          {"lblCalMonth3", R(42, 104, 349, 18)},  // the date strip
                          {"TxtAgenda", R(42, 181, 348, 93), kBalloon},
-                         {"PicAgendaBack", R(371, 286, 22, 22)},
-                         {"PicAgendaNext", R(371, 307, 22, 22)},
+                         Rebuilds({"PicAgendaBack", R(371, 286, 22, 22)}),  // a month step
+                         Rebuilds({"PicAgendaNext", R(371, 307, 22, 22)}),
                          {"PicAgendaExit", R(371, 328, 22, 22)},
                          {"PicCalDayRange", R(42, 289, 330, 62), kBalloon},
                          {"PicAgendaMoon", R(42, 274, 300, 15)},
@@ -347,9 +440,9 @@ Group View1MonthStrip() {
   // The 12-month strip that the month button brings in the date bar.
   return View1Screen("view1-months", {143, 380},
                      {
-                         {"PicMonthRange(1)", R(124, 369, 20, 22)},
-                         {"PicMonthRange(6)", R(224, 369, 20, 22)},
-                         {"PicMonthRange(12)", R(344, 369, 20, 22)},
+                         Rebuilds({"PicMonthRange(1)", R(124, 369, 20, 22)}),  // that month shown
+                         Rebuilds({"PicMonthRange(6)", R(224, 369, 20, 22)}),
+                         Rebuilds({"PicMonthRange(12)", R(344, 369, 20, 22)}),
                          {"PicRangeExit", R(365, 369, 28, 22), kBalloon},
                      },
                      1);
@@ -366,26 +459,27 @@ Group View1Full() {
           {"lblName", R(41, 60, 160, 21), kBalloon},
           {"lblSpecific", R(195, 60, 197, 21), kBalloon},
           {"PicItemHead", R(413, 40, 345, 41)},
-          {"ListItems", R(413, 102, 345, 338)},
+          Rebuilds({"ListItems", R(413, 102, 345, 338)}),  // an item chosen
           {"lblCatSelHead", R(414, 461, 343, 18)},
-          {"PicCatSel(1)", R(413, 478, 116, 19)},
-          {"PicCatSel(6)", R(528, 496, 116, 19)},
-          {"PicCatSel(12)", R(643, 532, 116, 19)},
+          Rebuilds({"PicCatSel(1)", R(413, 478, 116, 19)}),  // a category chosen
+          Rebuilds({"PicCatSel(6)", R(528, 496, 116, 19)}),
+          Rebuilds({"PicCatSel(12)", R(643, 532, 116, 19)}),
           {"CmdCompare", R(273, 529, 119, 22)},
           {"CmdSearch", R(162, 529, 112, 22)},
-          {"CmdYear", R(103, 529, 60, 22)},
-          {"CmdQuad", R(41, 529, 63, 22)},
+          Rebuilds({"CmdYear", R(103, 529, 60, 22)}),  // the year overview
+          Rebuilds({"CmdQuad", R(41, 529, 63, 22)}),
       },
       MenuRow(487),
       Reversed(DateBar(459)),
       {
-          {"PicLTPmonth(1)", R(91, 415, 25, 24), kBalloon},
-          {"PicLTTmonth(1)", R(91, 391, 25, 24), kBalloon},
-          {"PicLTTmonth(12)", R(366, 391, 25, 24), kBalloon},
-          {"PicLTPmonth(12)", R(366, 415, 25, 24), kBalloon},
+          // A long-term month clicked shows that month.
+          Rebuilds({"PicLTPmonth(1)", R(91, 415, 25, 24), kBalloon}),
+          Rebuilds({"PicLTTmonth(1)", R(91, 391, 25, 24), kBalloon}),
+          Rebuilds({"PicLTTmonth(12)", R(366, 391, 25, 24), kBalloon}),
+          Rebuilds({"PicLTPmonth(12)", R(366, 415, 25, 24), kBalloon}),
           {"PicDayBox(31)", R(291, 280, 50, 34), kBalloon},
           {"PicDayBox(1)", R(191, 144, 50, 34), kBalloon},
-          {"lblCalMonth", R(50, 105, 343, 22)},
+          Rebuilds({"lblCalMonth", R(50, 105, 343, 22)}),
       },
   });
   g.hoverParts = 2;
@@ -408,24 +502,27 @@ const std::vector<Control> kView2Grid = {
     {"PicLTTmonth(1)", R(749, 132, 15, 21), kBalloon},
     {"PicLTPmonth(10)", R(763, 312, 15, 21), kBalloon},
 };
+// The month steps, the month choices, today's button, the year arrows,
+// the aspect options, the long-term switch and the Astro View switch
+// rebuild the calendar; Main builds view 1 in its place.
 const std::vector<Control> kView2Toolbar = {
-    {"CmdBack", R(609, 390, 85, 28)},
-    {"CmdNext", R(693, 390, 85, 28)},
+    Rebuilds({"CmdBack", R(609, 390, 85, 28)}),
+    Rebuilds({"CmdNext", R(693, 390, 85, 28)}),
     {"CmdName", R(693, 417, 85, 28)},
     {"CmdFile", R(609, 417, 85, 28)},
     {"CmdHelp", R(609, 444, 85, 28)},
-    {"CmdMain", R(693, 444, 85, 28)},
+    Rebuilds({"CmdMain", R(693, 444, 85, 28)}),
     {"CmdQuit", R(693, 471, 85, 28)},
-    {"CmdAstro", R(609, 471, 85, 28)},
-    {"PicMonthSelect(Dec)", R(541, 472, 56, 26), kBalloon},
-    {"PicMonthSelect(Jan)", R(427, 391, 56, 26), kBalloon},
-    {"PicCurrent", R(368, 471, 59, 28)},
-    {"PicYearBack", R(368, 444, 59, 28), kBalloon},
+    Rebuilds({"CmdAstro", R(609, 471, 85, 28)}),
+    Rebuilds({"PicMonthSelect(Dec)", R(541, 472, 56, 26), kBalloon}),
+    Rebuilds({"PicMonthSelect(Jan)", R(427, 391, 56, 26), kBalloon}),
+    Rebuilds({"PicCurrent", R(368, 471, 59, 28)}),
+    Rebuilds({"PicYearBack", R(368, 444, 59, 28), kBalloon}),
     {"PicYear", R(368, 417, 59, 28)},
-    {"PicYearNext", R(368, 390, 59, 28), kBalloon},
-    {"Pic2MoonAsp", R(259, 390, 98, 28), kBalloon},
-    {"Pic2PlusAsp", R(259, 417, 98, 28), kBalloon},
-    {"PicLTTbutton", R(259, 444, 98, 28)},
+    Rebuilds({"PicYearNext", R(368, 390, 59, 28), kBalloon}),
+    Rebuilds({"Pic2MoonAsp", R(259, 390, 98, 28), kBalloon}),
+    Rebuilds({"Pic2PlusAsp", R(259, 417, 98, 28), kBalloon}),
+    Rebuilds({"PicLTTbutton", R(259, 444, 98, 28)}),
 };
 
 // A view of view 2 started from `edits`: its heading, the controls it shows
@@ -489,13 +586,15 @@ Group ChooserWindow() {
       {"CmboName", R(36, 132, 324, 22)},
       {"PicBirth1", R(36, 163, 324, 25)},
       {"PicBirth2", R(36, 187, 324, 25)},
-      {"CmdOk", R(480, 161, 140, 26)},
-      {"CmdCancel", R(480, 136, 140, 26)},
+      // OK and Cancel go back to view 1, built for the person.
+      Rebuilds({"CmdOk", R(480, 161, 140, 26)}),
+      Rebuilds({"CmdCancel", R(480, 136, 140, 26)}),
       {"CmdAstroData", R(480, 111, 140, 26)},
       {"CmdDeleteName", R(480, 86, 140, 26)},
       {"CmdEditName", R(480, 61, 140, 26)},
       {"CmdNewName", R(480, 36, 140, 26)},
   };
+  g.typing = {TypedAtOpen("CmboName", R(36, 132, 324, 22), OpeningChooser, OfSize(654, 442))};
   g.clickParts = 3;
   return g;
 }
@@ -511,6 +610,7 @@ Group BirthDataNameStep() {
       {"CmdCancel", R(480, 61, 140, 26)},
       {"CmdHelp", R(480, 36, 140, 26)},
   };
+  g.typing = {TypedAtOpen("TxtName", R(100, 130, 261, 25), OpeningBirthData, OfSize(654, 442))};
   g.clickParts = 2;
   return g;
 }
@@ -535,8 +635,9 @@ Group BirthDataYearStep() {
 Group NamesListWindow() {
   Group g{"names", "names", {kNoF1Box}, NamesList, {15, 200}, {}};
   g.controls = {
-      {"LstNamesDBsidebar(row 1)", R(31, 31, 204, 15)},
-      {"LstNamesDBsidebar(row 4)", R(31, 76, 204, 15)},
+      // A row picks its person: view 1 is built for them.
+      Rebuilds({"LstNamesDBsidebar(row 1)", R(31, 31, 204, 15)}),
+      Rebuilds({"LstNamesDBsidebar(row 4)", R(31, 76, 204, 15)}),
       {"LstNamesDBsidebar", R(31, 150, 204, 190)},
       {"PicNameList", R(240, 150, 22, 100)},
   };
@@ -546,6 +647,7 @@ Group NamesListWindow() {
 
 Group ExportView1Window() {
   Group g{"export-view1", "export", {kNoF1Box}, ExportView1, {460, 240}, {}};
+  g.typing = {JpegSettingsTyped(ExportView1, {575, 331})};
   g.controls = {
       {"PicFileStyle(1)", R(59, 50, 353, 257)},
       {"PicFileStyleHead", R(470, 50, 140, 22)},
@@ -587,6 +689,7 @@ Group PrintView1Window() {
 
 Group ExportView2Window() {
   Group g{"export-view2", "export", kStartInView2, ExportView2, {200, 450}, {}};
+  g.typing = {JpegSettingsTyped(ExportView2, {708, 381})};
   g.controls = {
       {"PicFileStyle(1)", R(8, 8, 758, 304)},
       {"PicFileStyleHead", R(413, 370, 170, 22)},
@@ -634,6 +737,13 @@ std::vector<const Control*> ControlsOf(const Group& group, const std::vector<std
   std::vector<const Control*> out;
   for (const Control& c : group.controls)
     if (only.empty() || std::find(only.begin(), only.end(), c.name) != only.end()) out.push_back(&c);
+  return out;
+}
+
+std::vector<const Typing*> TypingOf(const Group& group, const std::vector<std::string>& only) {
+  std::vector<const Typing*> out;
+  for (const Typing& t : group.typing)
+    if (only.empty() || std::find(only.begin(), only.end(), t.control) != only.end()) out.push_back(&t);
   return out;
 }
 

@@ -1,7 +1,8 @@
 // sweep BEFORE AFTER [--out DIR] [--only WINDOW[,WINDOW...]] [--jobs N]
 //
 // A WINDOW is a window of the table ("view1"), one of its groups
-// ("view2-astro") or one control of a group ("view2-astro/PicYearBack").
+// ("view2-astro") or one control or typed box of a group
+// ("view2-astro/PicYearBack", "chooser/CmboName").
 //
 // Drives the programs of two folders through the same fixed gestures on
 // private X servers, side by side, and prints every step whose screen or
@@ -192,7 +193,7 @@ int Coordinate(int argc, char** argv) {
       continue;
     }
     const Group* g = FindGroup(w.substr(0, slash));
-    if (!g || ControlsOf(*g, {w.substr(slash + 1)}).empty()) {
+    if (!g || (ControlsOf(*g, {w.substr(slash + 1)}).empty() && TypingOf(*g, {w.substr(slash + 1)}).empty())) {
       std::fprintf(stderr, "sweep: no control %s\n", w.c_str());
       return Usage();
     }
@@ -237,8 +238,10 @@ int Coordinate(int argc, char** argv) {
     const Group& g = *FindGroup(name);
     const std::vector<std::string> controls = controlsOf.count(name) ? controlsOf[name] : std::vector<std::string>{};
     const int count = int(ControlsOf(g, controls).size());
-    for (const auto& [phase, groupParts] : {std::pair{"click", g.clickParts}, std::pair{"hover", g.hoverParts}}) {
-      const int parts = std::min(groupParts, count);
+    const int boxes = int(TypingOf(g, controls).size());
+    for (const auto& [phase, groupParts] :
+         {std::pair{"click", g.clickParts}, std::pair{"hover", g.hoverParts}, std::pair{"type", 1}}) {
+      const int parts = std::min(groupParts, std::string(phase) == "type" ? boxes : count);
       for (int p = 0; p < parts; ++p)
         for (const char* side : {"before", "after"})
           jobs.push_back({side, name, phase, p, parts, sides.at(side),
@@ -250,9 +253,17 @@ int Coordinate(int argc, char** argv) {
     // Seconds, roughly: a hover job reads each of its controls six times
     // and walks all; a click job clicks each of its controls six ways
     // (a click, after the rest at its top and bottom rows, a tap, a double
-    // click, a drag), a fresh run after most.
-    const double all = double(ControlsOf(*FindGroup(j.group), j.controls).size());
-    if (j.phase == "click") return all / j.parts * 65.0;
+    // click, a drag), a fresh run after most, and presses a rebuilding
+    // control's keys after each; a typing job opens a run for each box.
+    const Group& g = *FindGroup(j.group);
+    if (j.phase == "type") return double(TypingOf(g, j.controls).size()) * 20.0;
+    const auto controls = ControlsOf(g, j.controls);
+    const double all = double(controls.size());
+    if (j.phase == "click") {
+      double keys = 0;
+      for (const Control* c : controls) keys += double(c->keys.size());
+      return (all * 65.0 + keys * 6 * 2.0) / j.parts;
+    }
     return all / j.parts * 12.0 + all * 1.5;
   };
   std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return weight(a) > weight(b); });

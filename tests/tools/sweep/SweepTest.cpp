@@ -6,9 +6,11 @@
 // brings its own people, one of them renamed, which must show the list's
 // steps with the control's name, the picture pair and a difference picture
 // whose red lies on that person's row alone, and every click gesture of
-// every control with the files read after it. A row of the list loads its
-// person whether it is clicked at its centre, at its top or bottom row after
-// the rest, or tapped: the sweep's records of those four show one screen and
+// every control with the files read after it, and after each click gesture
+// of a row (which builds view 1 for its person) the keys F1, F2 and a
+// letter, each read with the files. A row of the list loads its person
+// whether it is clicked at its centre, at its top or bottom row after the
+// rest, or tapped: the sweep's records of those four show one screen and
 // one folder.
 //
 // And the sweep's tick step on one control of view 2's Astro View, named on
@@ -16,6 +18,11 @@
 // the balloon stands, reached and ticked, which sets that tip's flag alone;
 // and reached again in a run of its own and double-clicked, which sets it
 // too.
+//
+// And the boxes typed into as their windows open (the person chooser's
+// names box, the birth-data entry's name box), named on the command line:
+// the same programs on both sides show no difference, each box's step
+// read with its files, on the window that opened.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -149,10 +156,19 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
           << control << " " << gesture << "\n" << part;
     }
     for (const char* gesture :
-         {"click", "rest-steps-top-click", "rest-steps-bottom-click", "tap", "double-click", "drag"})
+         {"click", "rest-steps-top-click", "rest-steps-bottom-click", "tap", "double-click", "drag"}) {
       EXPECT_TRUE(std::regex_search(
           part, std::regex(std::string("\n  ") + gesture + ": screen differs[^\n]*; files differ: BirthData.qzv")))
           << control << " " << gesture << "\n" << part;
+      // The keys after a row's pick, each read with the files; none after
+      // the other controls' gestures.
+      const bool row = std::string(control).find("(row") != std::string::npos;
+      for (const char* key : {"F1", "F2", "letter"})
+        EXPECT_EQ(std::regex_search(part, std::regex(std::string("\n  ") + gesture + "-" + key +
+                                                     ": screen differs[^\n]*; files differ: BirthData.qzv")),
+                  row)
+            << control << " " << gesture << "-" << key << "\n" << part;
+    }
   }
 
   // One side's records of a row: the four click gestures, one screen and
@@ -243,6 +259,35 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
     EXPECT_EQ(flagsAfter.substr(5 * 43, 5), " 1 \r\n") << side << ": tip 43 not ticked\n" << flagsAfter;
     EXPECT_EQ(flagsAfter.substr(5 * 40, 5), " 1 \r\n") << side << ": the note not ticked\n" << flagsAfter;
   }
+}
+
+TEST(Sweep, TheBoxesTypedIntoAsTheirWindowsOpenShowTheSameTwice) {
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path out = fs::path(dir.path().toStdString()) / "typed";
+  std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out,
+                                             "chooser/CmboName,birthdata-name/TxtName"));
+  ASSERT_TRUE(sweep->waitForFinished(540000));
+  const std::string report = sweep->readAllStandardOutput().toStdString();
+  EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
+  EXPECT_EQ(report.rfind("0 differing steps at 0 controls;", 0), 0u) << report;
+
+  for (const char* side : {"before", "after"})
+    for (const auto& [group, box] : {std::pair{"chooser", "CmboName"}, std::pair{"birthdata-name", "TxtName"}}) {
+      const fs::path job = out / side / group / "type-0";
+      const auto steps = StepsOf(job);
+      const std::string id = std::string(box) + "/type-at-open";
+      ASSERT_TRUE(steps.count(id)) << side << " " << group;
+      const auto& step = steps.at(id);
+      // Typed into (no note of a window that did not come), read with the
+      // folder's files, on the window that opened: the chooser and the
+      // birth-data entry are as large.
+      EXPECT_EQ(step[7], "") << side << " " << group;
+      EXPECT_FALSE(platform::ReadAllBytes(job / step[6]).empty()) << side << " " << group;
+      const QImage typed(QString::fromStdString((job / step[3]).string()));
+      EXPECT_EQ(typed.size(), QSize(654, 442)) << side << " " << group;
+    }
 }
 
 }  // namespace
