@@ -87,9 +87,11 @@ bool InputRoutes::Take(const RouteInput& in) {
 }
 
 // A key that comes while a build holds the focus from its control: it is
-// for that control, which has it back once the build is over.
+// for that control, which has it back once the build is over. (A modal box
+// the handling opened takes its keys.)
 bool InputRoutes::KeyWaitsForFocus() const {
-  return handling_ >= 2 && focusTaken_ && scene_.Exists(focusTaken_) && !scene_.Enabled(focusTaken_);
+  return handling_ >= 2 && focusTaken_ && scene_.Exists(focusTaken_) && !scene_.Enabled(focusTaken_) &&
+         !scene_.ModalBoxUp();
 }
 
 bool InputRoutes::TakePress(const RouteInput& in) {

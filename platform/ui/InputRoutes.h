@@ -51,9 +51,9 @@
 //   a press, a release)   |                                                  |
 //   any input             | in a window the toolkit keeps for itself (a      | the toolkit, as ever
 //                         | popup list, a hint)                              |
-//   key                   | another input is handled, and the control a      | kept until that input is over and
-//                         | disable took the focus from is disabled still    | the focus is back (see THE FOCUS)
-//                         | (a build runs)                                   |
+//   key                   | another input is handled, the control a disable  | kept until that input is over and
+//                         | took the focus from is disabled still (a build   | the focus is back (see THE FOCUS)
+//                         | runs), and no modal box is up                    |
 //                         | otherwise                                        | the toolkit: the control with the
 //                         |                                                  | focus
 //   press                 | its window no longer stands (closed, hidden,     | nowhere, with its moves and release
