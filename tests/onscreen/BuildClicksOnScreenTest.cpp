@@ -17,6 +17,9 @@
 // same order: closed first, the program ends (as the close ends it) and the
 // clicks after the close are dropped with the window.
 //
+// A toggle of view 2 clicked during the build lights when its click is
+// answered and goes back to normal once the pointer is on the background.
+//
 // The rows of a view share one run of the program while each ends where it
 // began: the way back leads to the calendar window, and a month step not held
 // (Go in place) puts it back on the month the rows start from. A row that

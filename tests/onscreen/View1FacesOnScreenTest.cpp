@@ -2,8 +2,9 @@
 // that presses, releases and hovers leave (File in the overviews, the text
 // panel's and the agenda's arrows, the quad navigator's arrows), the agenda
 // day strip's bottom bar, the tip balloons over the popups their hover
-// opens, the one F1 box of the person picture window, and Search after the
-// search box it opened closed by Return.
+// opens, the one F1 box of the person picture window, Search after the
+// search box it opened closed by Return, and F2 on the background after a
+// month step by the date bar's arrow.
 #include <gtest/gtest.h>
 
 #include <QPoint>

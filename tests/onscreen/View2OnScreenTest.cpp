@@ -1,7 +1,9 @@
 // View 2 worked as a user works it, on the real JYX: with the tip balloons
 // switched on in view 1's options, a balloon appears over view 2's grid; with
 // the F1 help box on, the pointer reaches the first and the last day of a
-// 31-day month, and the cell inspector shows each of them.
+// 31-day month, and the cell inspector shows each of them; every right
+// press of a burst on the grid rows and long-term boxes switches the
+// wheel's Active option.
 #include <gtest/gtest.h>
 
 #include <QImage>

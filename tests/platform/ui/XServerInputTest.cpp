@@ -5,11 +5,12 @@
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
 // runs with its controls disabled, a tap on a control that its own press
-// disables (and a double click on one), a click made while the input is
-// held, a move onto a hint, a control that a hover brings under the resting
-// pointer (two hovers that bring each other back among them), a combo box
-// whose moves stay its own, labels without word wrap and empty window
-// titles as a window manager reads them.
+// disables (and a double click on one), a right double click on a control
+// array's element, a click made while the input is held, a move onto a
+// hint, a control that a hover brings under the resting pointer (two hovers
+// that bring each other back among them), a combo box whose moves stay its
+// own, labels without word wrap and empty window titles as a window manager
+// reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
