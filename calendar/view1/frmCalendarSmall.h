@@ -871,6 +871,9 @@ class frmCalendarSmall : public platform::Form {
   // The steps of Picture1_MouseMove.
   void BackgroundHover(int Button, float X, float Y);
   bool BackgroundSideWindowsOrDrag(int Button);
+  // View 1 takes the focus: it becomes the active window, and its keys (F1,
+  // F2) go to the background.
+  void TakeFocus();
   bool BackgroundPanelsOff(float Y);
   bool BackgroundMenusBySize();
   bool BackgroundScreenButtonsNormal();

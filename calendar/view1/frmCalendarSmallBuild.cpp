@@ -184,7 +184,10 @@ void frmCalendarSmall::BuildFinish() {
   show();
   if (m.QuadViewOn == 1) PicQuadDate->SetEnabled(true);
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) PicCal1->SetEnabled(false);
-  activateWindow();
+  // The window takes the focus, its keys going to the background as after
+  // the canvas hover (the step arrow whose click started the build took the
+  // focus with that click, and does nothing with keys).
+  TakeFocus();
   ResetProgramPointer();
 }
 

@@ -610,12 +610,13 @@ void frmCalendarSmall::BackgroundHover(int Button, float X, float Y) {
   BackgroundTip(X, Y);
 }
 
+void frmCalendarSmall::TakeFocus() { Picture1->SetFocus(); }
+
 // The keys, the side windows a minimise hid, and the canvas drag (the
 // place is then kept for every load of view 1 in the run).
 bool frmCalendarSmall::BackgroundSideWindowsOrDrag(int Button) {
   AppState& a = app();
-  // The background takes the keys (F1, F2) from the first move over it.
-  Picture1->SetFocus();
+  TakeFocus();
   // The side windows a minimise hid come back while their switches are on.
   ProgramWindows& windows = program_.windows;
   if (a.prefs.NamePictureShown == 1 && windows.namePictureHidden(program_)) ShowNamePictureWindow(true);

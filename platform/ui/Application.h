@@ -26,15 +26,18 @@ struct PreparedUi {
 // tests, benchmarks and tools): PrepareUi before the QApplication, InitUi
 // after it, and it stays up when its last window closes.
 //
-// Every mouse button and wheel event goes where the rules of InputRoutes.h
-// send it, decided before Qt's window looks for the control under the
-// pointer: through a balloon to the control beneath it, kept while an
-// earlier input is still being answered (a month being built with its
-// controls disabled, events let run after each row) and answered after it
-// while the window it was aimed at still stands in front, dropped for a
-// window left, nowhere for a disabled control, one MouseDown for each press
-// of a double click. A window closed from outside while input is handled or
-// kept takes its turn among the kept input (KeepCloseInTurn).
+// Every mouse button, wheel and key event goes where the rules of
+// InputRoutes.h send it, decided before Qt's window looks for the control
+// under the pointer or with the focus: through a balloon to the control
+// beneath it, kept while an earlier input is still being answered (a month
+// being built with its controls disabled, events let run after each row)
+// and answered after it while the window it was aimed at still stands in
+// front, every later input (keys and moves too) waiting behind a kept one,
+// dropped for a window left, nowhere for a disabled control, one MouseDown
+// for each press of a double click. A keyboard focus that a build's disable
+// took goes back to its control when the input is let go. A window closed
+// from outside while input is handled or kept takes its turn among the kept
+// input (KeepCloseInTurn).
 //
 // A hint never takes the pointer: a move onto the place where one stands
 // goes to the control under it.

@@ -70,10 +70,42 @@ struct ControlEvents {
   std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
   std::function<void(int& KeyAscii)> KeyPress;
 
+  // The events whose handling decides what a press does.
+  enum class Handler { MouseDown, MouseUp, Click, DblClick };
+
+  // What holds the handlers the window's code binds for a control that is
+  // an element of a control array: the array. The element's own handlers
+  // only pass its events on to the array's, so whether one is bound is the
+  // array's to say.
+  class Owner {
+   public:
+    virtual bool Binds(Handler handler) const = 0;
+
+   protected:
+    ~Owner() = default;
+  };
+  void SetOwner(const Owner* owner) { owner_ = owner; }
+
+  // A handler the window's code bound for the event: the control's own, or
+  // its array's.
+  bool Handles(Handler handler) const {
+    if (owner_) return owner_->Binds(handler);
+    switch (handler) {
+      case Handler::MouseDown: return bool(MouseDown);
+      case Handler::MouseUp: return bool(MouseUp);
+      case Handler::Click: return bool(Click);
+      case Handler::DblClick: return bool(DblClick);
+    }
+    return false;
+  }
+
   // Does something with a press: a handler of its press, release, click or
   // double click is bound (a control of the toolkit's, a text or a list,
   // always does).
-  virtual bool TakesPresses() const { return MouseDown || MouseUp || Click || DblClick; }
+  virtual bool TakesPresses() const {
+    return Handles(Handler::MouseDown) || Handles(Handler::MouseUp) || Handles(Handler::Click) ||
+           Handles(Handler::DblClick);
+  }
 
   // Forgets every handler: the window that set them is going away, and the
   // events that its destruction still raises (focus out, a combo's
@@ -83,7 +115,11 @@ struct ControlEvents {
     Click = {}, DblClick = {}, GotFocus = {}, LostFocus = {};
     KeyDown = {}, KeyUp = {};
     KeyPress = {};
+    owner_ = nullptr;
   }
+
+ private:
+  const Owner* owner_ = nullptr;
 };
 
 // Drops the handlers of `root` and of every control inside it.
@@ -269,10 +305,11 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     if (alive && passEventsToBase_) Base::mouseReleaseEvent(e);
     if (alive && click && Click) Click();
   }
-  // The second press of a double click raises DblClick where the control
-  // handles it, else an ordinary MouseDown.
+  // The second press of a double click raises DblClick where the window's
+  // code handles it (an array element: where its array does), else an
+  // ordinary MouseDown.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (DblClick) {
+    if (Handles(Handler::DblClick) && DblClick) {
       QPointer<QWidget> alive(this);
       if (ButtonsOf(e->button()) == LeftButton) {
         leftPressed_ = false;

@@ -12,10 +12,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/ui/Control.h"
+
 namespace platform {
 
 template <class T>
-class ControlArray {
+class ControlArray : private ControlEvents::Owner {
  public:
   ControlArray() = default;
   // The elements' handlers lead to this array: they go with it.
@@ -55,6 +57,7 @@ class ControlArray {
     control->KeyDown = [this, index](int& k, int s) { if (KeyDown) KeyDown(index, k, s); };
     control->KeyUp = [this, index](int& k, int s) { if (KeyUp) KeyUp(index, k, s); };
     control->KeyPress = [this, index](int& k) { if (KeyPress) KeyPress(index, k); };
+    control->SetOwner(this);
     elements_[index] = control;
   }
   // Destroys element `index`.
@@ -83,6 +86,16 @@ class ControlArray {
   int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
  private:
+  bool Binds(ControlEvents::Handler handler) const override {
+    switch (handler) {
+      case ControlEvents::Handler::MouseDown: return bool(MouseDown);
+      case ControlEvents::Handler::MouseUp: return bool(MouseUp);
+      case ControlEvents::Handler::Click: return bool(Click);
+      case ControlEvents::Handler::DblClick: return bool(DblClick);
+    }
+    return false;
+  }
+
   std::map<int, QPointer<T>> elements_;
 };
 

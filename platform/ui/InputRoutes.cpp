@@ -5,12 +5,6 @@
 
 namespace platform {
 
-namespace {
-bool IsButtonEvent(RouteInput::Kind k) {
-  return k == RouteInput::Press || k == RouteInput::DoubleClick || k == RouteInput::Release;
-}
-}  // namespace
-
 // --- The aim ------------------------------------------------------------------
 
 RouteControl InputRoutes::BalloonOf(RouteControl control, bool* ownPart) const {
@@ -51,12 +45,24 @@ InputRoutes::Aim InputRoutes::AimOf(const RouteInput& in) const {
 
 bool InputRoutes::Take(const RouteInput& in) {
   const bool aimed = in.kind == RouteInput::Press || in.kind == RouteInput::Wheel;
-  if (holding_ > 0 || (IsButtonEvent(in.kind) && !kept_.empty())) {
+  if (holding_ > 0) {
     Keep(in, aimed ? AimOf(in) : Aim{});
+    return true;
+  }
+  if (!kept_.empty()) {
+    // A held move waits with its press; the rest waits behind what was
+    // kept before it.
+    if (in.kind != RouteInput::Move || in.buttons == 0) Keep(in, aimed ? AimOf(in) : Aim{});
     return true;
   }
   if (scene_.ToolkitsOwn(in.window)) return false;
   switch (in.kind) {
+    case RouteInput::Key:
+      if (KeyWaitsForFocus()) {
+        Keep(in);
+        return true;
+      }
+      return false;
     case RouteInput::Press:
       return TakePress(in);
     case RouteInput::DoubleClick:
@@ -67,7 +73,6 @@ bool InputRoutes::Take(const RouteInput& in) {
         NoteHover(in);
         return false;
       }
-      if (!kept_.empty()) return true;  // its press waits in the queue
       return TakeFollowing(in);
     case RouteInput::Wheel: {
       const Aim aim = AimOf(in);
@@ -79,6 +84,14 @@ bool InputRoutes::Take(const RouteInput& in) {
       return false;
   }
   return false;
+}
+
+// A key that comes while a build holds the focus from its control: it is
+// for that control, which has it back once the build is over. (A modal box
+// the handling opened takes its keys.)
+bool InputRoutes::KeyWaitsForFocus() const {
+  return handling_ >= 2 && focusTaken_ && scene_.Exists(focusTaken_) && !scene_.Enabled(focusTaken_) &&
+         !scene_.ModalBoxUp();
 }
 
 bool InputRoutes::TakePress(const RouteInput& in) {
@@ -151,7 +164,10 @@ void InputRoutes::Go(const RouteInput& in, Aim aim, bool answered) {
     return;
   }
   press_.way = Way::Straight;
-  if (aim.throughBalloon && hovered_ != aim.control) {
+  // (A balloon keeps the hover of the moves over it: a press on it, or on
+  // its check box, has it already.)
+  bool own = false;
+  if (hovered_ != aim.control && (aim.throughBalloon || !BalloonOf(aim.control, &own))) {
     hovered_ = aim.control;
     hands_.Hover(aim.control, in);
   }
@@ -186,10 +202,17 @@ void InputRoutes::Keep(const RouteInput& in, Aim aim) {
   kept_.back().input.native = hands_.Retain(in);
 }
 
+// The control a move with no button held goes to: the first enabled one
+// outwards from the control under the pointer.
 void InputRoutes::NoteHover(const RouteInput& move) {
   const RouteControl under = scene_.At(move.window, move.x, move.y);
   bool own = false;
-  if (under && !BalloonOf(under, &own)) hovered_ = under;
+  if (under && !BalloonOf(under, &own)) hovered_ = EnabledFrom(under);
+}
+
+RouteControl InputRoutes::EnabledFrom(RouteControl control) const {
+  while (control && !scene_.Enabled(control)) control = scene_.Container(control);
+  return control;
 }
 
 // --- Kept input ---------------------------------------------------------------
@@ -203,11 +226,45 @@ bool InputRoutes::KeepClose(RouteWindow window, std::function<void()> close) {
 }
 
 void InputRoutes::End() {
-  if (--handling_ == 0 && holding_ == 0 && !kept_.empty() && !answering_) Answer();
+  if (--handling_ > 0 || holding_ > 0 || answering_) return;
+  GiveFocusBack();
+  if (!kept_.empty()) Answer();
 }
 
 void InputRoutes::Unhold() {
-  if (--holding_ == 0 && handling_ == 0 && !kept_.empty() && !answering_) Answer();
+  if (--holding_ > 0 || handling_ > 0 || answering_) return;
+  GiveFocusBack();
+  if (!kept_.empty()) Answer();
+}
+
+// --- The focus ----------------------------------------------------------------
+
+void InputRoutes::FocusMoved(RouteControl from, RouteControl to) {
+  if (from && scene_.Exists(from) && !scene_.Enabled(from)) {
+    // Taken by a disable: the first control it was taken from is the one
+    // to give it back to.
+    if (!focusTaken_) focusTaken_ = from;
+    focusGivenTo_ = to;
+    return;
+  }
+  // Moved on by anything else (a click, the program, another window made
+  // active): there is nothing to give back.
+  if (to != focusGivenTo_) focusTaken_ = focusGivenTo_ = 0;
+}
+
+void InputRoutes::GiveFocusBack() {
+  const RouteControl to = focusTaken_, givenTo = focusGivenTo_;
+  if (!to) return;
+  focusTaken_ = focusGivenTo_ = 0;
+  if (!scene_.Exists(to) || !scene_.Enabled(to)) return;  // lost for good
+  const RouteControl now = scene_.FocusBeside(to);
+  if (now == 0 || now == givenTo) hands_.GiveFocus(to);
+}
+
+bool InputRoutes::FocusWaits() const { return focusTaken_ && handling_ == 0 && holding_ == 0 && !answering_; }
+
+void InputRoutes::LetGo() {
+  if (FocusWaits()) GiveFocusBack();
 }
 
 bool InputRoutes::Idle() const { return !kept_.empty() && !answering_ && holding_ == 0 && !FrontWaits(); }
@@ -234,6 +291,7 @@ void InputRoutes::Answer() {
     ++handling_;
     AnswerOne(k);
     --handling_;
+    if (handling_ == 0 && holding_ == 0) GiveFocusBack();
   }
   if (kept_.empty()) left_.clear();
   answering_ = false;
@@ -279,6 +337,7 @@ void InputRoutes::AnswerOne(const Kept& k) {
       else if (scene_.Exists(k.aim.control))
         hands_.Send(k.aim.control, in);
       break;
+    case RouteInput::Key:
     case RouteInput::Other:
       hands_.Replay(in);
       break;

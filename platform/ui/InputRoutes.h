@@ -1,14 +1,17 @@
-// Where each mouse button and wheel event of the program goes: the rules, in
-// one place, as one table.
+// Where each mouse button, wheel and key event of the program goes, and
+// where the keyboard focus goes back to: the rules, in one place, as one
+// table.
 //
 // The window system hands every input to a window of the program. Before the
-// toolkit looks for the control under the pointer, these rules decide where
-// a button or wheel event goes: to the toolkit's own delivery (the control
-// under the pointer, as ever), straight to a control of their choosing, into
+// toolkit looks for the control under the pointer (or, for a key, the
+// control with the keyboard focus), these rules decide where the event
+// goes: to the toolkit's own delivery (the control under the pointer or
+// with the focus, as ever), straight to a control of their choosing, into
 // a queue to be answered later, or nowhere. They know the widgets only
-// through `Scene` (what lies where, what is enabled, which window stands),
-// so they run without a window system: their tests give them a scene of
-// their own and read the handler calls each control gets.
+// through `Scene` (what lies where, what is enabled, which window stands,
+// where the focus is), so they run without a window system: their tests
+// give them a scene of their own and read the handler calls each control
+// gets.
 //
 // THE AIM OF A PRESS is the control the press is for, found when the press
 // comes, with the controls as they stand at that moment:
@@ -19,25 +22,40 @@
 //     for a left press where only the balloon's own panel or the window, or
 //     a surface that takes no press, lies beneath it (the start of the
 //     balloon's drag); else the control beneath the balloon at that point,
-//     as if the balloon were not there. A control reached so is reached by
-//     the pointer: it gets a hover move at the press's place before the
-//     press, unless the pointer's hover is its already, so that it lights
-//     and goes back to normal as any control the pointer comes onto.
+//     as if the balloon were not there.
+//
+// THE HOVER. The control the pointer's last move went to (the first enabled
+// one outwards from the control under the pointer, as the toolkit hands a
+// move on) has the hover. A press the rules send straight to its aim
+// (through a balloon, or kept and answered later) comes after a hover move
+// at the press's place when the aim has not the hover, so that the aim
+// lights, and goes back to normal at the next hover elsewhere, as any
+// control the pointer comes onto.
 //
 // A second button pressed during a press goes where the first went. The
 // second press of a double click is one physical press with the double
 // click the platform makes of it: it is handed on once, as that double
-// click (the control's DblClick where it handles one, else its MouseDown).
+// click (the control's DblClick where the window's code handles one, else
+// its MouseDown: a double click on a control that handles none, an array
+// element too, is its two presses).
 //
-// Each event, in the order of the rows (the first row that fits decides):
+// Each event, in the order of the rows, as the code tries them (the first
+// row that fits decides):
 //
 //   event                 | when                                             | goes
 //   ----------------------+--------------------------------------------------+---------------------------------------
 //   any input             | a wait holds the input (HoldInput)               | kept, a press aimed now
-//   press, double click,  | input kept before it still waits                 | kept, a press aimed now
-//   release               |                                                  |
+//   move, a button held   | input kept before it still waits                 | nowhere (its press waits too)
+//   any other input       | input kept before it still waits                 | kept, a press aimed now: it waits
+//   (a key, a hover move, |                                                  | behind what was kept before it
+//   a press, a release)   |                                                  |
 //   any input             | in a window the toolkit keeps for itself (a      | the toolkit, as ever
 //                         | popup list, a hint)                              |
+//   key                   | another input is handled, the control a disable  | kept until that input is over and
+//                         | took the focus from is disabled still (a build   | the focus is back (see THE FOCUS)
+//                         | runs), and no modal box is up                    |
+//                         | otherwise                                        | the toolkit: the control with the
+//                         |                                                  | focus
 //   press                 | its window no longer stands (closed, hidden,     | nowhere, with its moves and release
 //                         | minimised): made while it stood, come late       |
 //                         | another input is handled and the aim is disabled | kept, aimed now (a build disables its
@@ -49,20 +67,17 @@
 //                         |                                                  | control until the release)
 //                         | the aim lies beneath a balloon                   | straight to the aim, its hover first
 //   double click          | -                                                | where its press went
-//   move, no button held  | -                                                | the toolkit: the control under the
-//                         |                                                  | pointer (a balloon keeps its hover)
-//   move, a button held   | input kept before it still waits                 | nowhere (its press waits too)
-//                         | the toolkit took its press and the aim is        | nowhere: the toolkit would hand it to
-//                         | disabled now (the build its press started runs)  | a container, whose held move drags
-//                         |                                                  | the window
-//                         | a drag of a window or a balloon holds the press  | the toolkit, where the drag takes it
-//                         |                                                  | (Gesture.h)
-//                         | otherwise                                        | where its press went
 //   release               | another input is handled, and the aim of its     | kept until the aim takes input again
 //                         | press is disabled (a tap on a step arrow: the    | (the tap ends as a slower click does)
 //                         | build it started runs)                           |
-//                         | a drag holds its press                           | the toolkit, where the drag ends
+//   move, a button held   | the toolkit took its press and the aim is        | nowhere: the toolkit would hand it to
+//                         | disabled now (the build its press started runs)  | a container, whose held move drags
+//                         |                                                  | the window
+//   move with a button    | a drag of a window or a balloon holds the press  | the toolkit, where the drag takes it
+//   held, release         | (Gesture.h)                                      | or ends
 //                         | otherwise                                        | where its press went
+//   move, no button held  | -                                                | the toolkit: the control under the
+//                         |                                                  | pointer (a balloon keeps its hover)
 //   wheel                 | on a balloon, not on its own part                | straight to the control beneath it
 //                         | otherwise                                        | the toolkit
 //
@@ -70,23 +85,38 @@
 // to the aim for one sent there, nowhere for one that went nowhere. The
 // press, its double click, its moves and its release go one way.
 //
+// THE FOCUS. A disable that takes the keyboard focus from a control (a build
+// disables its window's controls while it runs, and the toolkit then hands
+// the focus to the next control, or to none) does not keep it from that
+// control: the input is let go (the input being handled is over, the wait
+// that held the input has ended, or the program waits for input again
+// after work no input started) and the control has the focus again, before
+// the input kept meanwhile is answered, if by then it takes input again
+// and the focus has not been moved on since to another control than the
+// one the disable gave it to. A control still disabled when the input is
+// let go has lost the focus for good.
+//
 // Kept input is answered in the order it came, once no input is handled any
 // more, or as soon as the program waits for input again (a modal box opened
 // by the handling), but not while a wait holds the input and not while the
 // first kept event is a release whose aim is still disabled by the input
 // being handled. Answered:
-//   - a press goes straight to its aim, only while its window still stands
-//     in front (shown, not minimised, not under a modal box opened since,
-//     not left for another window by input answered before it) and the aim
-//     is still there and takes input; else nowhere, with its moves and
-//     release;
+//   - a press goes straight to its aim (its hover first), only while its
+//     window still stands in front (shown, not minimised, not under a modal
+//     box opened since, not left for another window by input answered
+//     before it) and the aim is still there and takes input; else nowhere,
+//     with its moves and release;
 //   - a double click, a move with a button held and a release go where
 //     their press went (a release of a press whose window is under a modal
 //     box now goes nowhere);
 //   - a move with no button held, a key and the like go to the toolkit as
-//     they came; a wheel to where it was aimed;
+//     they came (a key: to the control with the focus then, which the
+//     presses answered before it and the focus given back have set); a
+//     wheel to where it was aimed;
 //   - a close from outside (KeepClose) closes its window while it stands in
 //     front.
+// After each kept input answered, the focus a disable took during its
+// handling is given back as above, before the next is answered.
 // Input that takes the user away from its window (closes, hides or
 // minimises it) leaves that window: the presses kept for it after that are
 // answered nowhere.
@@ -109,11 +139,11 @@ using RouteControl = std::uintptr_t;
 constexpr int kRouteLeft = 1, kRouteRight = 2, kRouteMiddle = 4;
 
 struct RouteInput {
-  enum Kind { Press, DoubleClick, Release, Move, Wheel, Other };
+  enum Kind { Press, DoubleClick, Release, Move, Wheel, Key, Other };
   Kind kind = Other;
   RouteWindow window = 0;
   double x = 0, y = 0;  // the pointer in the window's pixels
-  int button = 0;       // of a press, double click or release
+  int button = 0;       // of a press, double click or release (a key: none)
   int buttons = 0;      // held once the event has happened
   // A press that the platform follows with the double click it makes of it.
   bool makesDoubleClick = false;
@@ -153,6 +183,10 @@ class InputRoutes {
     virtual bool ModalBoxUp() const = 0;
     // A drag of a window or of a balloon holds the press under way.
     virtual bool Dragging() const = 0;
+    // The control that has the keyboard focus in the window that holds
+    // `control` (it gets that window's keys while the window is active); 0
+    // for none.
+    virtual RouteControl FocusBeside(RouteControl control) const = 0;
   };
 
   // What the rules do with an event they take.
@@ -167,6 +201,9 @@ class InputRoutes {
     virtual void Hover(RouteControl control, const RouteInput& at) = 0;
     // A kept event handed to the toolkit as it came.
     virtual void Replay(const RouteInput& input) = 0;
+    // The keyboard focus to `control` (its window's focus control, which
+    // gets the keys while the window is active).
+    virtual void GiveFocus(RouteControl control) = 0;
     // What to keep of an event that is kept (its `native`).
     virtual std::shared_ptr<void> Retain(const RouteInput& input) { return input.native; }
   };
@@ -187,6 +224,15 @@ class InputRoutes {
   // it once the loop has woken (Answer).
   bool Idle() const;
   void Answer();
+  // True when the program waiting for input now lets the input go (nothing
+  // is handled or held) with a focus to give back or forget: the caller
+  // calls LetGo once the loop has woken.
+  bool FocusWaits() const;
+  void LetGo();
+
+  // The keyboard focus moved from `from` to `to` (0: none), as the toolkit
+  // says, whatever moved it.
+  void FocusMoved(RouteControl from, RouteControl to);
 
   // While held (counted), every input is kept (HoldInput).
   void Hold() { ++holding_; }
@@ -243,6 +289,11 @@ class InputRoutes {
   bool InFront(RouteWindow window) const;
   void AnswerOne(const Kept& k);
   void NoteHover(const RouteInput& move);
+  RouteControl EnabledFrom(RouteControl control) const;
+  // The focus a disable took, given back (or forgotten) as the input is let
+  // go.
+  void GiveFocusBack();
+  bool KeyWaitsForFocus() const;
 
   Scene& scene_;
   Hands& hands_;
@@ -255,6 +306,10 @@ class InputRoutes {
   std::vector<RouteWindow> left_;
   // The control that has the pointer's hover (a balloon over it aside).
   RouteControl hovered_ = 0;
+  // The control a disable took the focus from, and the one the disable gave
+  // it to (0: none), while the input is not let go.
+  RouteControl focusTaken_ = 0;
+  RouteControl focusGivenTo_ = 0;
 };
 
 }  // namespace platform

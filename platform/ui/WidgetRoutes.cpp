@@ -53,7 +53,13 @@ void GiveFocusOnPress(QWidget* control, QPoint local) {
 
 }  // namespace
 
-WidgetRoutes::WidgetRoutes() = default;
+WidgetRoutes::WidgetRoutes() {
+  // Every move of the keyboard focus, for the rule that gives back a focus
+  // a disable took.
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    connect(app, &QApplication::focusChanged, this,
+            [this](QWidget* from, QWidget* to) { routes_.FocusMoved(HandleOf(from), HandleOf(to)); });
+}
 
 // --- Handles ------------------------------------------------------------------
 
@@ -149,6 +155,11 @@ bool WidgetRoutes::ModalBoxUp() const { return QApplication::activeModalWidget()
 
 bool WidgetRoutes::Dragging() const { return WindowDragActive(); }
 
+RouteControl WidgetRoutes::FocusBeside(RouteControl control) const {
+  QWidget* w = WidgetOf(control);
+  return w ? HandleOf(w->window()->focusWidget()) : 0;
+}
+
 // --- The hands ----------------------------------------------------------------
 
 void WidgetRoutes::Send(RouteControl control, const RouteInput& input) {
@@ -227,6 +238,10 @@ void WidgetRoutes::Replay(const RouteInput& input) {
   replaying_ = before;
 }
 
+void WidgetRoutes::GiveFocus(RouteControl control) {
+  if (QWidget* w = WidgetOf(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
 std::shared_ptr<void> WidgetRoutes::Retain(const RouteInput& input) {
   QEvent* e = EventOf(input);
   return e ? std::shared_ptr<QEvent>(e->clone()) : nullptr;
@@ -256,6 +271,10 @@ bool WidgetRoutes::Take(QWindow* window, QEvent* event) {
     case QEvent::Wheel:
       in.kind = RouteInput::Wheel;
       break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      in.kind = RouteInput::Key;
+      break;
     default:
       in.kind = RouteInput::Other;
       break;
@@ -277,10 +296,12 @@ bool WidgetRoutes::Take(QWindow* window, QEvent* event) {
 }
 
 void WidgetRoutes::Idle() {
-  if (!routes_.Idle()) return;
-  // Answered once the loop has woken, as any handler runs.
-  QMetaObject::invokeMethod(
-      this, [this] { if (routes_.Idle()) routes_.Answer(); }, Qt::QueuedConnection);
+  // Done once the loop has woken, as any handler runs.
+  if (routes_.FocusWaits())
+    QMetaObject::invokeMethod(this, [this] { routes_.LetGo(); }, Qt::QueuedConnection);
+  if (routes_.Idle())
+    QMetaObject::invokeMethod(
+        this, [this] { if (routes_.Idle()) routes_.Answer(); }, Qt::QueuedConnection);
 }
 
 bool WidgetRoutes::KeepClose(QWidget* window, std::function<void()> close) {

@@ -46,10 +46,12 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   bool Blocked(RouteWindow window) const override;
   bool ModalBoxUp() const override;
   bool Dragging() const override;
+  RouteControl FocusBeside(RouteControl control) const override;
   // Hands.
   void Send(RouteControl control, const RouteInput& input) override;
   void Hover(RouteControl control, const RouteInput& at) override;
   void Replay(const RouteInput& input) override;
+  void GiveFocus(RouteControl control) override;
   std::shared_ptr<void> Retain(const RouteInput& input) override;
 
   // Handles of widgets and windows: numbers that outlive them.

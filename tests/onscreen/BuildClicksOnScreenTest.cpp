@@ -17,6 +17,9 @@
 // same order: closed first, the program ends (as the close ends it) and the
 // clicks after the close are dropped with the window.
 //
+// A toggle of view 2 clicked during the build lights when its click is
+// answered and goes back to normal once the pointer is on the background.
+//
 // The rows of a view share one run of the program while each ends where it
 // began: the way back leads to the calendar window, and a month step not held
 // (Go in place) puts it back on the month the rows start from. A row that
@@ -474,3 +477,78 @@ TEST(BuildClicksOnScreen, ADragFromAYearArrowDuringItsBuildLeavesTheWindowInPlac
     EXPECT_TRUE(CaptionAfterAStepBack(s, w) == start) << "the drag did not step once";
   });
 }
+
+namespace {
+
+// A toggle of view 2's button panels clicked (or tapped: press and release
+// with no wait between) while a month step's build waits at the pack: the
+// pointer comes onto the toggle while the build has it disabled, and the
+// click is answered after the build, the toggle's hover first. The toggle
+// lights as any toggle the pointer comes onto, and shows its normal face
+// again once the pointer is on the window's background: taken there after
+// the step has settled, or while the build still waits (the move then
+// reaches the window after the click). One row a toggle and a way: {the
+// view, the toggle, a pixel of its face off its caption and indicator, the
+// gesture, the pointer taken to the background before the pack goes}.
+struct HeldToggle {
+  const char* name;
+  bool astro;
+  QPoint toggle, face;
+  bool tap;
+  bool awayBeforeGo;
+};
+
+TEST(BuildClicksOnScreen, AToggleClickedDuringABuildGoesBackToNormalOnTheBackground) {
+  const HeldToggle rows[] = {
+      {"basic_moon_asp_away_during_the_build", false, {308, 404}, {350, 394}, false, true},
+      {"basic_moon_asp_tapped_away_during_the_build", false, {308, 404}, {350, 394}, true, true},
+      {"basic_two_plus_aspects_away_after_the_step", false, {308, 431}, {350, 421}, false, false},
+      {"basic_two_plus_aspects_tapped_away_after_the_step", false, {308, 431}, {350, 421}, true, false},
+      {"astro_zodiac_away_during_the_build", true, {220, 404}, {250, 394}, false, true},
+      {"astro_zodiac_tapped_away_during_the_build", true, {220, 404}, {250, 394}, true, true},
+  };
+  const QPoint kNext(722, 403), kBackground(10, 300);
+  const QRect kMonthCaption(126, 70, 178, 20);
+  for (const HeldToggle& r : rows) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+    s.writeFile("ChartWheel.qzv", r.astro ? " 1 \r\n" : " 0 \r\n");
+    HoldEphemerisUntilGo(s, MonthRequest(s, 1));
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.start());
+    const auto found = WaitForSize(s, kView2.width, kView2.height);
+    ASSERT_TRUE(found && s.settle()) << "no " << kView2.name;
+    const Window w = *found;
+    s.moveTo(w, kBackground.x(), kBackground.y());
+    ASSERT_TRUE(s.settle());
+    const Rgb normal = s.pixel(w, r.face.x(), r.face.y());
+    const QImage month = s.grab(w).copy(kMonthCaption);
+
+    // Next, held at the pack; the toggle clicked meanwhile.
+    ByWayOf(s, w, kNext.x(), 337, kNext.x(), 470);
+    std::filesystem::remove(s.file("Go"));
+    s.click(w, kNext.x(), kNext.y());
+    ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the month was never asked";
+    s.moveTo(w, r.toggle.x(), r.toggle.y());
+    if (r.tap)
+      s.tap();
+    else
+      s.click(w, r.toggle.x(), r.toggle.y());
+    if (r.awayBeforeGo) s.moveTo(w, kBackground.x(), kBackground.y());
+    std::filesystem::remove(s.file("Asked"));
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(w).copy(kMonthCaption) == month); }, 60s)) << "no step";
+    ASSERT_TRUE(s.settle());
+    s.screenshot(w, std::string("build_clicks_toggle_") + r.name);
+
+    s.moveTo(w, kBackground.x(), kBackground.y());
+    ASSERT_TRUE(s.settle());
+    s.screenshot(w, std::string("build_clicks_toggle_") + r.name + "_background");
+    EXPECT_EQ(s.pixel(w, r.face.x(), r.face.y()), normal) << "the toggle stays lit";
+  }
+}
+
+}  // namespace

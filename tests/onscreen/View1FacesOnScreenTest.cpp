@@ -2,12 +2,14 @@
 // that presses, releases and hovers leave (File in the overviews, the text
 // panel's and the agenda's arrows, the quad navigator's arrows), the agenda
 // day strip's bottom bar, the tip balloons over the popups their hover
-// opens, the one F1 box of the person picture window, and Search after the
-// search box it opened closed by Return.
+// opens, the one F1 box of the person picture window, Search after the
+// search box it opened closed by Return, and F2 on the background after a
+// month step by the date bar's arrow.
 #include <gtest/gtest.h>
 
 #include <QPoint>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -329,6 +331,80 @@ TEST(View1FacesOnScreen, F1OverThePersonPictureShowsOneBox) {
   ASSERT_LT(from, 320);
   EXPECT_TRUE(before.copy(from, 90, 320 - from, 340) == after.copy(from, 90, 320 - from, 340))
       << "view 1 showed an F1 box of its own";
+}
+
+}  // namespace
+
+namespace {
+
+// F2 over view 1's background shows the person picture window, which
+// preference line 21 then keeps (saved at the exit). The background has the
+// keys from the pointer's first move over it; a month step by the date
+// bar's next-month arrow (a click on the arrow, then the month rebuilt) gives
+// them back to it, so F2 pressed after the step, the pointer left on the
+// arrow, shows the window, as does F2 pressed while the step's build waits
+// for its month at the pack. One row a case: {the size, the date bar's top,
+// F2 during the build}.
+struct F2Row {
+  const char* name;
+  int size;  // preference line 3: 0 Main, 1 Enhanced
+  int dateBarTop;
+  bool duringTheBuild;
+};
+
+TEST(View1FacesOnScreen, F2AfterAMonthStepShowsThePersonPicture) {
+  const F2Row rows[] = {
+      {"main_after_the_step", 0, 369, false},
+      {"enhanced_after_the_step", 1, 459, false},
+      {"main_during_the_build", 0, 369, true},
+      {"enhanced_during_the_build", 1, 459, true},
+  };
+  for (const F2Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("Pref.qzv", ShippedPrefsWith({{3, r.size}}));
+    // The step's month held at the pack while Go is missing.
+    HoldEphemerisUntilGo(s, MonthRequest(s, 1));
+    s.writeFile("Go", "");
+    ASSERT_TRUE(s.start());
+    const auto view1 = WaitForSize(s, 433, r.size == 0 ? 460 : 593);
+    ASSERT_TRUE(view1 && s.settle()) << "view 1 never came";
+    BringMenus(s, *view1);
+    // The background takes the keys; back into the bottom strip the way
+    // BringMenus comes (crossing nothing), and onto the next-month arrow.
+    s.moveTo(*view1, 6, 300);
+    ASSERT_TRUE(s.settle());
+    IntoBottomStrip(s, *view1);
+    const QPoint arrow(194, r.dateBarTop + 11);
+    s.moveTo(*view1, arrow.x(), arrow.y());
+    ASSERT_TRUE(s.settle());
+    const QRect caption(124, r.dateBarTop, 38, 22);
+    const QImage month = s.grab(*view1).copy(caption);
+    const auto before = s.mappedIds();
+    if (r.duringTheBuild) std::filesystem::remove(s.file("Go"));
+    s.click(*view1, arrow.x(), arrow.y());
+    if (r.duringTheBuild) {
+      ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the month was never asked";
+      // The key sent with the program held: its build waits at the pack,
+      // and takes no input to answer the key's wait for it.
+      ASSERT_TRUE(s.whileProgramHeld([&] { s.key("F2"); }));
+      s.writeFile("Go", "");
+    }
+    ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1).copy(caption) == month); }, 60s)) << "no step";
+    ASSERT_TRUE(s.settle());
+    if (!r.duringTheBuild) s.key("F2");
+    const auto picture = s.waitForNewWindow(
+        before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 310; }, 30s);
+    s.screenshot(*view1, std::string("view1_faces_f2_") + r.name);
+    EXPECT_TRUE(picture) << "F2 showed no person picture window";
+    // The exit by the window-control strip saves the switch.
+    ByWayOf(s, *view1, 300, 12, 394, 17);
+    s.click(*view1, 394, 17);
+    ASSERT_TRUE(s.waitForExit(60s));
+    EXPECT_EQ(LineOf(s.readFile("Pref.qzv"), 21), " 1 ");
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // View 2 worked as a user works it, on the real JYX: with the tip balloons
 // switched on in view 1's options, a balloon appears over view 2's grid; with
 // the F1 help box on, the pointer reaches the first and the last day of a
-// 31-day month, and the cell inspector shows each of them.
+// 31-day month, and the cell inspector shows each of them; every right
+// press of a burst on the grid rows and long-term boxes switches the
+// wheel's Active option.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <map>
 #include <optional>
 #include <string>
@@ -313,6 +316,64 @@ TEST(View2OnScreen, ARecentNameWithoutARecordIsTold) {
       EXPECT_NE(s.pixel(*view2, kPopupLeft + 150, firstRowY), Rgb({150, 250, 200})) << "the row stays pressed";
     }
     EXPECT_EQ(s.readFile("ActiveData.qzv"), active);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A right click on a grid row of view 2's Astro View, or on a long-term box,
+// switches the wheel's Active option (the lamp of the Active button); a
+// right double click there is two presses, each a switch, and a triple
+// click three (the controls are elements of control arrays that handle no
+// double click). One row a place and a number of clicks in a burst (90 ms
+// apart, a double click to the window system): the lamp as it was after an
+// even number, switched after an odd one.
+struct RightClicks {
+  const char* name;
+  QPoint at;
+  int clicks;
+};
+
+TEST(View2OnScreen, EachRightPressInABurstOnAGridRowOrLongTermBoxSwitchesActive) {
+  const RightClicks rows[] = {
+      {"grid row 4, double", {450, 200}, 2},
+      {"grid row 4, triple", {450, 200}, 3},
+      {"long-term transits box 4, double", {757, 201}, 2},
+      {"long-term transits box 4, triple", {757, 201}, 3},
+      {"long-term progressions box 4, double", {771, 201}, 2},
+      {"long-term progressions box 4, triple", {771, 201}, 3},
+  };
+  constexpr Rgb kLampOn{50, 230, 190}, kLampOff{225, 225, 225};
+  const QPoint kLamp(157, 486), kBackground(10, 300);
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("ChartWheel.qzv", " 1 \r\n");  // the Astro View
+  const auto view2 = startInView2(s);
+  ASSERT_TRUE(view2) << "view 2 never appeared";
+  const Window& v = *view2;
+  for (const RightClicks& r : rows) {
+    SCOPED_TRACE(r.name);
+    s.moveTo(v, kBackground.x(), kBackground.y());
+    ASSERT_TRUE(s.settle());
+    const Rgb before = s.pixel(v, kLamp.x(), kLamp.y());
+    ASSERT_TRUE(before == kLampOn || before == kLampOff) << "no lamp on the Active button";
+    s.moveTo(v, r.at.x(), r.at.y());
+    ASSERT_TRUE(s.settle());
+    for (int k = 0; k < r.clicks; ++k) {
+      if (k > 0) std::this_thread::sleep_for(90ms);  // the pause between the clicks, not a wait for the program
+      s.press(3);
+      s.release(3);
+    }
+    ASSERT_TRUE(s.settle());
+    s.moveTo(v, kBackground.x(), kBackground.y());
+    ASSERT_TRUE(s.settle());
+    s.screenshot(v, std::string("view2_onscreen_right_clicks_") + std::to_string(&r - rows));
+    const Rgb switched = before == kLampOn ? kLampOff : kLampOn;
+    EXPECT_EQ(s.pixel(v, kLamp.x(), kLamp.y()), r.clicks % 2 ? switched : before)
+        << r.clicks << " right presses, " << (r.clicks % 2 ? "an odd" : "an even") << " number of switches";
   }
 }
 

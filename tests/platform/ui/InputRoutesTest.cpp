@@ -5,19 +5,27 @@
 // The scene is a window of rectangles; the toolkit's own delivery (what Qt
 // does with what the rules leave it) is played by the fake as Qt plays it: a
 // press holds the control under the pointer until the release, the second
-// press of a double click goes on as the double click, and an event for a
-// disabled control goes to its first enabled container. A handler may let
-// events run (a build: the next input comes while it works), or wait while
-// the input is held (a balloon's note), and change the controls meanwhile.
+// press of a double click goes on as the double click, an event for a
+// disabled control goes to its first enabled container, a key goes to the
+// control with the keyboard focus, a click gives the focus to a control
+// that takes it, and a disable takes the focus from the control it
+// disables. A handler may let events run (a build: the next input comes
+// while it works), or wait while the input is held (a balloon's note), and
+// change the controls meanwhile. The elements of a control array are the
+// platform's own (ControlArray), whose bindings say what a press does.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/InputRoutes.h"
+#include "platform/ui/PictureBox.h"
 
 using namespace platform;
 
@@ -38,6 +46,12 @@ struct FakeControl {
   bool balloon = false, ownPart = false;
   bool takesPress = true;
   bool doubleClicks = false;  // has a DblClick handler
+  bool takesFocus = false;    // with a click (a text box)
+  // An element of a control array: its handlers, as the window's code
+  // bound them, say whether it takes a press and a double click.
+  const platform::ControlEvents* events = nullptr;
+  bool TakesPress() const { return events ? events->TakesPresses() : takesPress; }
+  bool DoubleClicks() const { return events ? events->Handles(platform::ControlEvents::Handler::DblClick) : doubleClicks; }
 };
 
 class Fake;
@@ -91,6 +105,11 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     input(RouteInput::Release, x, y, button);
   }
   void wheel(double x, double y) { input(RouteInput::Wheel, x, y, 0); }
+  // A key pressed and released, to the control with the focus.
+  void key(const std::string& name) {
+    input(RouteInput::Key, 0, 0, 0);
+    pending_.back().native = std::make_shared<std::string>(name);
+  }
   // The pointer onto (x, y), then a click there.
   void click(double x, double y) {
     move(x, y);
@@ -104,6 +123,16 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     release(x, y);
   }
   void in(RouteWindow w) { window_ = w; }
+
+  // --- the focus ------------------------------------------------------------
+  void focusOn(const std::string& name) { moveFocus(handle(name)); }
+  // A control (with all it holds) disabled, or enabled again: a disable
+  // takes the focus from a control inside, as the toolkit does.
+  void disable(const std::string& name) {
+    control(name).enabled = false;
+    if (focus_ && !Enabled(focus_)) moveFocus(0);
+  }
+  void enable(const std::string& name) { control(name).enabled = true; }
 
   // Runs the user's input in order, each event with the program idle
   // after it, as the event loop does.
@@ -128,20 +157,24 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   }
 
   InputRoutes routes{*this, *this};
+  // What a row's scene needs to live as long as it (an array's elements).
+  std::vector<std::shared_ptr<void>> owned;
 
   // --- Scene --------------------------------------------------------------
   RouteControl At(RouteWindow window, double x, double y, RouteControl without) const override {
     if (window != kWindow) return 0;
+    // The last added of the controls there is on top, but a balloon stands
+    // over every other.
     RouteControl at = 1;
     for (bool deeper = true; deeper;) {
       deeper = false;
+      RouteControl top = 0;
       for (size_t i = controls_.size(); i-- > 0;) {
         const FakeControl& c = controls_[i];
         if (c.container != at || !c.shown || i + 1 == without || !c.rect.contains(x, y)) continue;
-        at = i + 1;
-        deeper = true;
-        break;
+        if (!top || (c.balloon && !controls_[top - 1].balloon)) top = i + 1;
       }
+      if (top) at = top, deeper = true;
     }
     return at;
   }
@@ -152,7 +185,7 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
       if (!controls_[c - 1].enabled) return false;
     return true;
   }
-  bool TakesPress(RouteControl c) const override { return controls_[c - 1].takesPress; }
+  bool TakesPress(RouteControl c) const override { return controls_[c - 1].TakesPress(); }
   bool IsBalloon(RouteControl c) const override { return controls_[c - 1].balloon; }
   bool IsBalloonsOwnPart(RouteControl c) const override { return controls_[c - 1].ownPart; }
   bool ToolkitsOwn(RouteWindow) const override { return false; }
@@ -160,25 +193,32 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   bool Blocked(RouteWindow) const override { return false; }
   bool ModalBoxUp() const override { return false; }
   bool Dragging() const override { return false; }
+  RouteControl FocusBeside(RouteControl) const override { return focus_; }
 
   // --- Hands --------------------------------------------------------------
   void Send(RouteControl c, const RouteInput& in) override {
     switch (in.kind) {
       case RouteInput::Press:
+        clickFocus(c);
         return call(c, "Down");
       case RouteInput::DoubleClick:
-        return call(c, controls_[c - 1].doubleClicks ? "DblClick" : "Down");
+        return call(c, controls_[c - 1].DoubleClicks() ? "DblClick" : "Down");
       case RouteInput::Release:
         return call(c, "Up");
       case RouteInput::Move:
         return call(c, in.buttons ? "Move+" : "Move");
       case RouteInput::Wheel:
         return call(c, "Wheel");
+      case RouteInput::Key:
       case RouteInput::Other:
         return;
     }
   }
   void Hover(RouteControl c, const RouteInput&) override { call(c, "Move"); }
+  void GiveFocus(RouteControl c) override {
+    call(c, "Focus");
+    moveFocus(c);
+  }
   void Replay(const RouteInput& in) override {
     routes.Begin();
     toolkit(in);
@@ -203,6 +243,12 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     in.makesDoubleClick = makesDoubleClick;
     pending_.push_back(in);
   }
+  void moveFocus(RouteControl to) {
+    const RouteControl from = focus_;
+    if (from == to) return;
+    focus_ = to;
+    routes.FocusMoved(from, to);
+  }
   RouteInput take() {
     RouteInput in = pending_.front();
     pending_.pop_front();
@@ -217,16 +263,21 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
 
   // The toolkit's own delivery, as Qt's window makes it.
   void toolkit(const RouteInput& in) {
+    if (in.kind == RouteInput::Key) {
+      if (focus_) call(focus_, "Key " + *static_cast<const std::string*>(in.native.get()));
+      return;
+    }
     if (in.window != kWindow) return;
     const RouteControl under = At(in.window, in.x, in.y, 0);
     switch (in.kind) {
       case RouteInput::Press:
         if (in.buttons == in.button) buttonDown_ = under;
+        clickFocus(enabledFrom(buttonDown_));
         if (!in.makesDoubleClick) call(enabledFrom(buttonDown_), "Down");
         return;
       case RouteInput::DoubleClick: {
         const RouteControl to = enabledFrom(buttonDown_ ? buttonDown_ : under);
-        return call(to, to && controls_[to - 1].doubleClicks ? "DblClick" : "Down");
+        return call(to, to && controls_[to - 1].DoubleClicks() ? "DblClick" : "Down");
       }
       case RouteInput::Move:
         if (in.buttons == 0) return call(enabledFrom(under), "Move");
@@ -238,9 +289,14 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
         return;
       case RouteInput::Wheel:
         return call(enabledFrom(under), "Wheel");
+      case RouteInput::Key:
       case RouteInput::Other:
         return;
     }
+  }
+  // A press gives the focus to the control it reaches where that takes it.
+  void clickFocus(RouteControl c) {
+    if (c && controls_[c - 1].takesFocus) moveFocus(c);
   }
   RouteControl enabledFrom(RouteControl c) const {
     while (c && !Enabled(c)) c = Container(c);
@@ -260,6 +316,7 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   RouteWindow window_ = kWindow;
   int held_ = 0;
   RouteControl buttonDown_ = 0;
+  RouteControl focus_ = 0;
 };
 
 // The window of the table: a canvas over the window whose moves with the
@@ -277,6 +334,7 @@ void Window(Fake& f) {
   f.add("Toggle2", {100, 127, 98, 27}, canvas);
   f.add("LongTerm", {20, 200, 200, 40}, canvas);
   f.add("Panel", {250, 100, 100, 100}, canvas).takesPress = false;
+  f.add("Names", {250, 250, 100, 20}, canvas).takesFocus = true;
   FakeControl& tip = f.add("Tip", {0, 0, 150, 40}, canvas);
   tip.balloon = true;
   tip.shown = false;
@@ -299,11 +357,25 @@ void ShowTip(Fake& f, int x, int y, int cx, int cy) {
 // events of the user run, then enabled again.
 Reaction Build(int n) {
   return [n](Fake& f) {
-    f.control("Canvas").enabled = false;
+    f.disable("Canvas");
     f.letEventsRun(n);
-    f.control("Canvas").enabled = true;
+    f.enable("Canvas");
   };
 }
+
+// The elements of a control array of the window's code, placed over the
+// window: a row of two at (x, y), 40 by 20 each, whose handlers `bind` sets.
+struct Array {
+  QWidget parent;
+  platform::ControlArray<platform::PictureBox> elements;
+  Array(Fake& f, int x, int y, const std::function<void(platform::ControlArray<platform::PictureBox>&)>& bind) {
+    bind(elements);
+    for (int i = 1; i <= 2; ++i) {
+      elements.Load(i, &parent);
+      f.add("Element" + std::to_string(i), {x + 40 * (i - 1), y, 40, 20}, f.handle("Canvas")).events = &elements(i);
+    }
+  }
+};
 
 struct Row {
   const char* name;
@@ -496,7 +568,10 @@ const Row kRows[] = {
 
     // A press kept during a build is aimed at what was under the pointer
     // when it came, and answered on it once the build is over, also when
-    // the build moved the controls.
+    // the build moved the controls: the move before it, kept behind the
+    // arrow's release, reaches what is under the pointer now, and the press
+    // its aim after a hover there. (0c9fd05: the move went to the window
+    // during the build, and the press came without a hover.)
     {"click kept during a build lands where it was aimed",
      [](Fake& f) {
        f.reactions["Arrow Down"] = [](Fake& f) {
@@ -511,7 +586,7 @@ const Row kRows[] = {
        f.click(30, 110);
        f.click(150, 110);
      },
-     {"Arrow Move", "Arrow Down", "Window Move", "Arrow Up", "Toggle1 Down", "Toggle1 Up"}},
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle2 Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up"}},
 
     // A click kept during a build on a control the build leaves disabled
     // is answered nowhere.
@@ -546,7 +621,7 @@ const Row kRows[] = {
        f.press(150, 140);
        f.release(150, 140);
      },
-     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Down", "Toggle1 Up"}},
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up"}},
 
     // A press in a window that no longer stands (hidden while the program
     // was busy) is dropped with its release.
@@ -583,6 +658,126 @@ const Row kRows[] = {
        f.move(301, 150);
      },
      {"Tip Move", "LongTerm Move", "LongTerm Down", "LongTerm Move+", "LongTerm Up", "Panel Move"}},
+
+    // A click on the names box kept during a build, and keys typed at once
+    // after it: the keys wait behind the click and reach the box it gave
+    // the focus to. (0c9fd05: the keys went on during the build, to no
+    // control, and were lost.)
+    {"a press kept during a build, then keys",
+     [](Fake& f) { f.reactions["Arrow Down"] = Build(7); },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.click(300, 260);
+       f.key("End");
+       f.key("BackSpace");
+       f.key("l");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Down", "Names Up", "Names Key End",
+      "Names Key BackSpace", "Names Key l"}},
+
+    // Keys typed during a wait that holds the input, in a build that has
+    // taken the focus from the names box: kept, and answered once the build
+    // is over, to the box, which has the focus back. (0c9fd05: answered to
+    // no control.)
+    {"a key during a wait that holds the input",
+     [](Fake& f) {
+       f.focusOn("Names");
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.disable("Canvas");
+         f.holdWhileEventsCome(3);
+         f.enable("Canvas");
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.key("a");
+       f.key("b");
+     },
+     {"Arrow Move", "Arrow Down", "Names Focus", "Arrow Up", "Names Key a", "Names Key b"}},
+
+    // A build (its controls disabled while it runs, the input waiting till
+    // it ends) ends with the focus where it was: a key after it, and one
+    // typed while it ran, reach the canvas that had it. (0c9fd05: the
+    // disable took it for good; the keys reached no control.)
+    {"a build that ends with the focus where it was",
+     [](Fake& f) {
+       f.control("Canvas").takesFocus = true;
+       f.focusOn("Canvas");
+       f.reactions["Arrow Down"] = Build(0);
+       f.reactions["Arrow Up"] = Build(1);
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.key("F2");
+       f.key("F1");
+     },
+     {"Arrow Move", "Arrow Down", "Canvas Focus", "Arrow Up", "Canvas Focus", "Canvas Key F2", "Canvas Key F1"}},
+
+    // A click kept during a build that a release started (the pointer's
+    // move onto the toggle went to the window, the toggle being disabled):
+    // answered after the build with the toggle's hover first, so that the
+    // next hover elsewhere puts it back to normal. (0c9fd05: press and
+    // release only: the toggle stayed lit.)
+    {"a kept press answered after a build, its hover first",
+     [](Fake& f) { f.reactions["Arrow Up"] = Build(3); },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.click(150, 110);
+       f.move(350, 280);
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Window Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up",
+      "Canvas Move"}},
+
+    // A right double click on an element of a control array whose code
+    // handles its presses but no double click: two MouseDowns. (0c9fd05:
+    // the array bound a double click on every element, which its empty
+    // handler dropped: one press.)
+    {"right double click on an array element without a double click handler",
+     [](Fake& f) {
+       f.owned.push_back(std::make_shared<Array>(f, 20, 260, [](auto& a) { a.MouseDown = [](int, int, int, float, float) {}; }));
+     },
+     [](Fake& f) {
+       f.move(30, 270);
+       f.press(30, 270, kRouteRight);
+       f.release(30, 270, kRouteRight);
+       f.pressAgain(30, 270, kRouteRight);
+       f.release(30, 270, kRouteRight);
+     },
+     {"Element1 Move", "Element1 Down", "Element1 Up", "Element1 Down", "Element1 Up"}},
+
+    // The same on an array whose code handles the double click: its press,
+    // then the double click.
+    {"right double click on an array element with a double click handler",
+     [](Fake& f) {
+       f.owned.push_back(std::make_shared<Array>(f, 20, 260, [](auto& a) {
+         a.MouseDown = [](int, int, int, float, float) {};
+         a.DblClick = [](int) {};
+       }));
+     },
+     [](Fake& f) {
+       f.move(70, 270);
+       f.press(70, 270, kRouteRight);
+       f.release(70, 270, kRouteRight);
+       f.pressAgain(70, 270, kRouteRight);
+       f.release(70, 270, kRouteRight);
+     },
+     {"Element2 Move", "Element2 Down", "Element2 Up", "Element2 DblClick", "Element2 Up"}},
+
+    // A balloon over an array that only follows the pointer (no press
+    // handler): a left press there starts the balloon's drag. (0c9fd05:
+    // every element took presses, and the drag was the element's.)
+    {"left drag on a balloon over a hover-only array",
+     [](Fake& f) {
+       f.owned.push_back(std::make_shared<Array>(f, 20, 260, [](auto& a) { a.MouseMove = [](int, int, int, float, float) {}; }));
+       ShowTip(f, 10, 250, 120, 10);
+     },
+     [](Fake& f) {
+       f.move(30, 270);
+       f.press(30, 270);
+       f.move(40, 275);
+       f.release(40, 275);
+     },
+     {"Tip Move", "Tip Down", "Tip Move+", "Tip Up"}},
 };
 
 TEST(InputRoutes, EachSequenceReachesTheControlsAsItShould) {
@@ -620,8 +815,8 @@ TEST(InputRoutes, ACloseFromOutsideTakesItsTurnAmongKeptClicks) {
   f.press(150, 140);
   f.release(150, 140);
   f.run();
-  const std::vector<std::string> expected = {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Down", "Toggle1 Up",
-                                             "closed"};
+  const std::vector<std::string> expected = {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Move", "Toggle1 Down",
+                                             "Toggle1 Up", "closed"};
   EXPECT_EQ(f.calls, expected);
   // Nothing handled, nothing kept: a close goes at once.
   EXPECT_FALSE(f.routes.KeepClose(Fake::kWindow, [] {}));

@@ -5,11 +5,12 @@
 // window or of a tip box among them) ending with its release, a key release
 // left over from a message box answered with Return, a click made while work
 // runs with its controls disabled, a tap on a control that its own press
-// disables (and a double click on one), a click made while the input is
-// held, a move onto a hint, a control that a hover brings under the resting
-// pointer (two hovers that bring each other back among them), a combo box
-// whose moves stay its own, labels without word wrap and empty window
-// titles as a window manager reads them.
+// disables (and a double click on one), a right double click on a control
+// array's element, a click made while the input is held, a move onto a
+// hint, a control that a hover brings under the resting pointer (two hovers
+// that bring each other back among them), a combo box whose moves stay its
+// own, labels without word wrap and empty window titles as a window manager
+// reads them.
 //
 // Tests that send events straight to a widget miss these: the faults lie on
 // the way from the server through Qt's window to the control.
@@ -23,9 +24,11 @@
 #include <QTimer>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Gesture.h"
@@ -684,6 +687,57 @@ TEST_F(OnXServer, ATapOnAControlItsPressDisablesEndsWithItsRelease) {
     EXPECT_FALSE(upInWork) << "a release was answered while the work ran";
     EXPECT_FALSE(downInWork) << "a press was answered while the work ran";
     EXPECT_FALSE(upDisabled);
+  }
+  form.hide();
+}
+
+// A right double click on an element of a control array: two presses, the
+// second with the double click the platform makes of it. Where the window's
+// code binds only the array's MouseDown, each press is a MouseDown (the
+// element's own double-click handler only passes the event on to an array
+// that has none); where it binds DblClick too, the second press is that.
+TEST_F(OnXServer, ARightDoubleClickOnAnArrayElementIsTwoPressesWhereTheArrayHandlesNoDoubleClick) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(200, 200, 200));
+  ASSERT_TRUE(Shown(form));
+  const struct {
+    const char* name;
+    bool dblClick;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"MouseDown bound", false, {"MouseDown 2 2", "MouseUp 2 2", "MouseDown 2 2", "MouseUp 2 2"}},
+      {"MouseDown and DblClick bound", true, {"MouseDown 2 2", "MouseUp 2 2", "DblClick 2", "MouseUp 2 2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> calls;
+    ControlArray<PictureBox> boxes;
+    boxes.MouseDown = [&](int index, int button, int, float, float) {
+      calls.push_back("MouseDown " + std::to_string(index) + " " + std::to_string(button));
+    };
+    boxes.MouseUp = [&](int index, int button, int, float, float) {
+      calls.push_back("MouseUp " + std::to_string(index) + " " + std::to_string(button));
+    };
+    if (c.dblClick) boxes.DblClick = [&](int index) { calls.push_back("DblClick " + std::to_string(index)); };
+    for (int i = 1; i <= 2; ++i) {
+      PictureBox& box = boxes.Load(i, &form);
+      box.Move(20 + 70 * (i - 1), 20, 60, 30);
+      box.SetBackColor(RGB(120, 200, 120));
+      box.SetVisible(true);
+    }
+    const QPoint at = boxes(2).mapToGlobal(QPoint(30, 15));
+    MoveTo(at.x(), at.y());
+    Pump();
+    for (int k = 0; k < 2; ++k) {
+      xinput::Button(3, true);
+      xinput::Button(3, false);
+    }
+    Pump(0.3);
+    EXPECT_EQ(calls, c.calls);
+    // Away, so that the next case's clicks make a double click of their own.
+    MoveTo(form.Left() + 280, form.Top() + 180);
+    Pump(0.5);
   }
   form.hide();
 }
