@@ -241,6 +241,9 @@ void RegisterView1Windows(Program& program) {
       p.view1Window->hide();
       platform::DeleteWhenIdle(p.view1Window.release());
     }
+    // The F1 topic named a control of the window left: its number means
+    // another topic here.
+    p.app.tips.F1TipContext = 0;
     auto window = std::make_unique<frmCalendarSmall>(p);
     frmCalendarSmall* w = window.get();
     p.view1Window = std::move(window);

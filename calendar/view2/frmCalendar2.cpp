@@ -218,6 +218,9 @@ void CloseView2(Program& program) {
 
 frmCalendar2* OpenView2(Program& program) {
   CloseView2(program);
+  // The F1 topic named a control of the window left: its number means
+  // another topic here.
+  program.app.tips.F1TipContext = 0;
   auto* w = new frmCalendar2(program);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   holders()[&program].window = w;

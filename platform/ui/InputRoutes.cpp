@@ -267,7 +267,13 @@ void InputRoutes::LetGo() {
   if (FocusWaits()) GiveFocusBack();
 }
 
-bool InputRoutes::Idle() const { return !kept_.empty() && !answering_ && holding_ == 0 && !FrontWaits(); }
+// A modal box opened by the answer of kept input waits for input of its own:
+// what is kept after that answer is answered in the box's loop (for the
+// windows under the box, nowhere), so that the box's input is not kept
+// behind it.
+bool InputRoutes::Idle() const {
+  return !kept_.empty() && (!answering_ || scene_.ModalBoxUp()) && holding_ == 0 && !FrontWaits();
+}
 
 bool InputRoutes::FrontWaits() const {
   if (kept_.empty() || handling_ == 0 || scene_.ModalBoxUp()) return false;
@@ -283,6 +289,7 @@ bool InputRoutes::InFront(RouteWindow window) const {
 }
 
 void InputRoutes::Answer() {
+  const bool outer = !answering_;
   answering_ = true;
   while (!kept_.empty() && holding_ == 0) {
     if (FrontWaits()) break;
@@ -294,7 +301,7 @@ void InputRoutes::Answer() {
     if (handling_ == 0 && holding_ == 0) GiveFocusBack();
   }
   if (kept_.empty()) left_.clear();
-  answering_ = false;
+  answering_ = !outer;
 }
 
 void InputRoutes::AnswerOne(const Kept& k) {

@@ -98,9 +98,11 @@
 //
 // Kept input is answered in the order it came, once no input is handled any
 // more, or as soon as the program waits for input again (a modal box opened
-// by the handling), but not while a wait holds the input and not while the
-// first kept event is a release whose aim is still disabled by the input
-// being handled. Answered:
+// by the handling, or by the answer of input kept before: the rest is then
+// answered in the box's loop, so that the box's own input does not wait
+// behind it), but not while a wait holds the input and not while the first
+// kept event is a release whose aim is still disabled by the input being
+// handled. Answered:
 //   - a press goes straight to its aim (its hover first), only while its
 //     window still stands in front (shown, not minimised, not under a modal
 //     box opened since, not left for another window by input answered

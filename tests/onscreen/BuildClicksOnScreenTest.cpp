@@ -551,4 +551,45 @@ TEST(BuildClicksOnScreen, AToggleClickedDuringABuildGoesBackToNormalOnTheBackgro
   }
 }
 
+// View 2's File button clicked while a month step's build waits at the pack
+// in the Astro View, and the pointer moved on a step: the click is answered
+// after the build, and the box it opens ("Attention": no file while the
+// Astro View's panel is shown) takes its Return, though the move kept after
+// the click was still to be answered when the box came. (d91a5b6: the
+// Return, and every click on the box, waited behind that move for the box
+// to end: the box stood until closed from outside.)
+TEST(BuildClicksOnScreen, ABoxAClickKeptDuringABuildOpensTakesItsReturn) {
+  const QPoint kNext(722, 403), kFile(636, 430);
+  const QRect kMonthCaption(126, 70, 178, 20);
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+  s.writeFile("ChartWheel.qzv", " 1 \r\n");
+  HoldEphemerisUntilGo(s, MonthRequest(s, 1));
+  s.writeFile("Go", "");
+  ASSERT_TRUE(s.start());
+  const auto found = WaitForSize(s, kView2.width, kView2.height);
+  ASSERT_TRUE(found && s.settle()) << "no " << kView2.name;
+  const Window w = *found;
+  const QImage month = s.grab(w).copy(kMonthCaption);
+
+  ByWayOf(s, w, kNext.x(), 337, kNext.x(), 470);
+  std::filesystem::remove(s.file("Go"));
+  s.click(w, kNext.x(), kNext.y());
+  ASSERT_TRUE(s.waitUntil([&] { return s.fileExists("Asked"); }, 90s)) << "the month was never asked";
+  s.moveTo(w, kFile.x(), kFile.y());
+  s.click(w, kFile.x(), kFile.y());
+  s.moveTo(w, kFile.x() + 4, kFile.y(), 1);
+  std::filesystem::remove(s.file("Asked"));
+  s.writeFile("Go", "");
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(w).copy(kMonthCaption) == month); }, 60s)) << "no step";
+  const auto box = s.waitForWindow("Attention", 60s);
+  ASSERT_TRUE(box) << "File opened no box";
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*box, "build_clicks_box_after_a_kept_click");
+  s.key("Return");
+  EXPECT_TRUE(s.waitForWindowGone(*box, 30s)) << "the box did not take its Return";
+}
+
 }  // namespace

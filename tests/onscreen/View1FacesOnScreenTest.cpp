@@ -408,3 +408,40 @@ TEST(View1FacesOnScreen, F2AfterAMonthStepShowsThePersonPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// View 1 opened by view 2's Main button with the F1 help on (as a new user
+// has it), the pointer having rested on view 2's name label, whose topic is
+// view 2's own: F1 pressed in view 1 before the pointer moves shows no F1
+// box, as no control of view 1 has been under the pointer yet. (d91a5b6:
+// view 1 took the keys at the end of its build and showed its own topic of
+// that number, "Items Database".)
+TEST(View1FacesOnScreen, F1RightAfterView2sMainShowsNoTopicOfView2s) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+  ASSERT_TRUE(s.start());
+  const auto view2 = WaitForSize(s, 800, 539);
+  ASSERT_TRUE(view2 && s.settle()) << "view 2 never came";
+  // The name label, then the way down to Main by the background.
+  s.moveTo(*view2, 10, 300);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view2, 400, 48);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view2, 400, 20, 2);
+  ASSERT_TRUE(s.settle());
+  ByWayOf(s, *view2, 722, 337, 722, 470);
+  const auto before = s.mappedIds();
+  s.click(*view2, 722, 457);
+  const auto view1 = WaitForSize(s, before, 433, 460);
+  ASSERT_TRUE(view1 && s.settle()) << "view 1 never came";
+  const QImage shown = s.grab(*view1);
+  s.key("F1");
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_faces_f1_after_view2s_main");
+  EXPECT_TRUE(s.grab(*view1) == shown) << "F1 showed a box";
+}
+
+}  // namespace

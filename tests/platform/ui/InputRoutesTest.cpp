@@ -143,6 +143,20 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     }
   }
 
+  // A modal box of the other window, opened by a handler: its own loop runs
+  // the user's input, as the event loop does, until the box is answered (a
+  // Return to it closes it) or no input is left; the calls then say which.
+  bool modal = false;
+  void modalBox() {
+    modal = true;
+    while (modal && !pending_.empty()) {
+      deliver(take());
+      if (routes.Idle()) routes.Answer();
+    }
+    calls.push_back(modal ? "the box stands unanswered" : "the box answered");
+    modal = false;
+  }
+
   // --- what handlers do ---------------------------------------------------
   // Lets the next `n` events of the user run now (a build's passes over
   // the events).
@@ -190,8 +204,8 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   bool IsBalloonsOwnPart(RouteControl c) const override { return controls_[c - 1].ownPart; }
   bool ToolkitsOwn(RouteWindow) const override { return false; }
   bool Stands(RouteWindow w) const override { return w == kWindow ? windowStands : otherStands; }
-  bool Blocked(RouteWindow) const override { return false; }
-  bool ModalBoxUp() const override { return false; }
+  bool Blocked(RouteWindow w) const override { return modal && w == kWindow; }
+  bool ModalBoxUp() const override { return modal; }
   bool Dragging() const override { return false; }
   RouteControl FocusBeside(RouteControl) const override { return focus_; }
 
@@ -263,8 +277,17 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
 
   // The toolkit's own delivery, as Qt's window makes it.
   void toolkit(const RouteInput& in) {
+    const std::string keyName = in.kind == RouteInput::Key ? *static_cast<const std::string*>(in.native.get()) : "";
+    if (modal) {
+      // Only the box takes input; a Return answers it.
+      if (in.kind == RouteInput::Key && in.window == kOtherWindow) {
+        call(handle("Box"), "Key " + keyName);
+        if (keyName == "Return") modal = false;
+      }
+      return;
+    }
     if (in.kind == RouteInput::Key) {
-      if (focus_) call(focus_, "Key " + *static_cast<const std::string*>(in.native.get()));
+      if (focus_) call(focus_, "Key " + keyName);
       return;
     }
     if (in.window != kWindow) return;
@@ -335,6 +358,7 @@ void Window(Fake& f) {
   f.add("LongTerm", {20, 200, 200, 40}, canvas);
   f.add("Panel", {250, 100, 100, 100}, canvas).takesPress = false;
   f.add("Names", {250, 250, 100, 20}, canvas).takesFocus = true;
+  f.add("Box", {0, 0, 0, 0}, 0).shown = false;  // a modal box's, in the other window
   FakeControl& tip = f.add("Tip", {0, 0, 150, 40}, canvas);
   tip.balloon = true;
   tip.shown = false;
@@ -727,6 +751,26 @@ const Row kRows[] = {
      },
      {"Arrow Move", "Arrow Down", "Arrow Up", "Window Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up",
       "Canvas Move"}},
+
+    // A click kept during a build whose answer opens a modal box, and a
+    // move kept after it: the box takes the input its own loop waits for
+    // (a Return) while the move, for the window under the box, is answered
+    // nowhere. (d91a5b6: the Return was kept behind the move, which waited
+    // for the box's handler to end, and the box stood unanswered.)
+    {"a box opened by a kept click takes its own input",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = Build(5);
+       f.reactions["Toggle1 Up"] = [](Fake& f) { f.modalBox(); };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.click(150, 110);
+       f.move(160, 115);
+       f.in(Fake::kOtherWindow);
+       f.key("Return");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Box Key Return",
+      "the box answered"}},
 
     // A right double click on an element of a control array whose code
     // handles its presses but no double click: two MouseDowns. (0c9fd05:
