@@ -28,6 +28,7 @@ void FocusControl(QWidget* control) {
   control->setFocus(Qt::OtherFocusReason);
   if (QApplication::focusWidget() == before) return;
   const QPoint at = QCursor::pos();
+  if (LastAnyPressGlobal().toPoint() == at) return;
   QWidget* under = QApplication::widgetAt(at);
   if (!under || QApplication::mouseButtons() != Qt::NoButton || QToolTip::isVisible()) return;
   const int rest = under->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, under, nullptr);

@@ -62,6 +62,11 @@ void NoteMouseGlobal(const QPointF& p);
 // point of a window that a drag keeps under the pointer.
 QPointF LastPressGlobal();
 void NotePressGlobal(const QPointF& p);
+// Where any button was last pressed on a control, in screen pixels: the
+// press puts the hint of the control under the pointer to sleep until the
+// pointer moves on.
+QPointF LastAnyPressGlobal();
+void NoteAnyPressGlobal(const QPointF& p);
 
 struct ControlEvents {
   virtual ~ControlEvents() = default;
@@ -137,7 +142,9 @@ std::function<void(Args...)> HandlerOf(Window* window, void (Window::*handler)(A
 // sleep when the focus moves: a hover that hands the keys to another control
 // would lose the hint of the control under the pointer, so that hint is
 // woken again after the usual rest, unless the pointer moves on, a button is
-// held or a hint shows by then.
+// held or a hint shows by then. A hint that a press at the pointer's place
+// put to sleep (a click whose work moves the focus) stays asleep until the
+// pointer moves, as after any click.
 void FocusControl(QWidget* control);
 
 // Shows the hint of `control` for the pointer at `pointer` (screen pixels)
@@ -266,6 +273,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   void mousePressEvent(QMouseEvent* e) override {
     QPointer<QWidget> alive(this);
     NoteMouseGlobal(e->globalPosition());
+    NoteAnyPressGlobal(e->globalPosition());
     int b = ButtonsOf(e->button());
     if (b == LeftButton) {
       leftPressed_ = true;

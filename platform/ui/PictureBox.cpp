@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 QPointF gLastMouseGlobal;
 QPointF gLastPressGlobal;
+QPointF gLastAnyPressGlobal(-1, -1);
 }
 
 QPoint ClientOffsetOf(const QWidget* container) {
@@ -20,6 +21,8 @@ QPointF LastMouseGlobal() { return gLastMouseGlobal; }
 void NoteMouseGlobal(const QPointF& p) { gLastMouseGlobal = p; }
 QPointF LastPressGlobal() { return gLastPressGlobal; }
 void NotePressGlobal(const QPointF& p) { gLastPressGlobal = p; }
+QPointF LastAnyPressGlobal() { return gLastAnyPressGlobal; }
+void NoteAnyPressGlobal(const QPointF& p) { gLastAnyPressGlobal = p; }
 
 void PaintSingleBorder(QWidget* w, Appearance appearance) {
   QPainter p(w);

@@ -445,3 +445,33 @@ TEST(View1FacesOnScreen, F1RightAfterView2sMainShowsNoTopicOfView2s) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on the month caption, which steps the month and rebuilds view 1,
+// the pointer then resting on the caption: no hint comes, as after any
+// click (the press put it to sleep until the pointer moves). (d91a5b6: the
+// build's end gave the background the keys, which woke the caption's hint
+// over the weekday row.)
+TEST(View1FacesOnScreen, NoHintComesAfterAClickThatRebuilds) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  const auto view1 = StartMainView1(s);
+  ASSERT_TRUE(view1) << "view 1 never came";
+  const QRect caption(60, 104, 310, 20);
+  const QImage month = s.grab(*view1).copy(caption);
+  ClickMonthCaption(s, *view1);
+  ASSERT_TRUE(s.waitUntil([&] { return !(s.grab(*view1).copy(caption) == month); }, 60s)) << "no step";
+  ASSERT_TRUE(s.settle());
+  auto hints = [&] {
+    int n = 0;
+    for (const Window& w : s.programWindows()) n += w.hint ? 1 : 0;
+    return n;
+  };
+  // Three times the rest after which a hint comes.
+  EXPECT_FALSE(s.waitUntil([&] { return hints() > 0; }, 2100ms)) << "a hint came after the click";
+  s.screenshot(*view1, "view1_faces_no_hint_after_a_rebuilding_click");
+}
+
+}  // namespace

@@ -967,6 +967,44 @@ TEST_F(OnXServer, AHoverThatMovesTheFocusKeepsTheHint) {
   form.hide();
 }
 
+// A click on a hinted control whose work moves the keyboard focus (a build
+// that ends by giving its window's background the keys): the hint the press
+// put to sleep stays asleep while the pointer rests, as after any click.
+// (d91a5b6: the focus change woke it, and it came up after the rest.)
+TEST_F(OnXServer, AClickThatMovesTheFocusLeavesTheHintAsleep) {
+  Form form(FormBorder::None, false);
+  form.Move(100, 80, 300, 200);
+  form.SetBackColor(RGB(255, 255, 255));
+  auto* keys = new PictureBox(&form);
+  keys->Move(0, 100, 300, 100);
+  auto* hinted = new PictureBox(&form);
+  hinted->Move(20, 20, 120, 22);
+  hinted->SetToolTipText("  The button's hint  ");
+  int clicks = 0;
+  hinted->Click = [&] {
+    ++clicks;
+    keys->SetFocus();
+  };
+  ASSERT_TRUE(Shown(form));
+  auto shownHint = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QTipLabel")) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  const QPoint at = hinted->mapToGlobal(QPoint(30, 11));
+  MoveTo(at.x(), at.y());
+  Pump(0.1);
+  Button(true);
+  Button(false);
+  for (int i = 0; i < 100 && clicks == 0; ++i) Pump(0.05);
+  ASSERT_EQ(clicks, 1) << "the click never came";
+  EXPECT_TRUE(keys->hasFocus());
+  // Twice the rest after which a hint comes.
+  for (int i = 0; i < 30 && !shownHint(); ++i) Pump(0.05);
+  EXPECT_FALSE(shownHint()) << "the click's focus change woke the hint";
+  form.hide();
+}
+
 // Labels without word wrap show one line cut at their right edge, with or
 // without auto-size; with word wrap the text wraps.
 TEST_F(OnXServer, ALabelWithoutWordWrapNeverWraps) {
