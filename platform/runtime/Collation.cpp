@@ -111,6 +111,19 @@ std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& texts) {
 
 bool SameLetters(std::string_view a, std::string_view b) { return lettersOf(a) == lettersOf(b); }
 
+NameLetters NameLettersOf(std::string_view text) {
+  const Tables& t = tables();
+  NameLetters out;
+  out.letters.reserve(text.size());
+  out.ends.reserve(text.size() + 1);
+  out.ends.push_back(0);
+  for (unsigned char b : text) {
+    out.letters += t.letters[b];
+    out.ends.push_back(out.letters.size());
+  }
+  return out;
+}
+
 bool IsLetter(char c) { return tables().letter[(unsigned char)c]; }
 
 char CapitalLetter(char c) { return tables().capital[(unsigned char)c]; }

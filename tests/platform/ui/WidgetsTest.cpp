@@ -679,6 +679,16 @@ TEST(SortedBoxes, FillsKeepTheOrderOfTrickyNamesAndAddItemsIsOneInsertion) {
   combo2->SetText("typed");
   check(*combo1, *combo2, "combo box");
   EXPECT_EQ(combo2->Text(), "typed");  // the editable field keeps its text
+  // A text set names the first entry that shows it exactly, among the
+  // entries that sort alike; one that no entry shows, none.
+  for (const std::string& text : {std::string("bob ray"), std::string("BOB RAY"), std::string("\xE9mile Zola"),
+                                  std::string("zed"), std::string(""), std::string("  "), std::string("Bob  Ray"),
+                                  std::string("\xC9MILE ZOLA"), std::string("Zoe Adams")}) {
+    combo1->SetListIndex(-1);
+    combo1->SetText(text);
+    const auto at = std::find(expected.begin(), expected.end(), text);
+    EXPECT_EQ(combo1->ListIndex(), at == expected.end() ? -1 : int(at - expected.begin())) << text;
+  }
   auto* list1 = new ListBox(&form);
   auto* list2 = new ListBox(&form);
   check(*list1, *list2, "list box");
