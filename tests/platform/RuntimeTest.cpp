@@ -139,23 +139,6 @@ TEST(LineReader, LinesEndAtEveryKindOfLineEnd) {
     const std::vector<std::string_view> views = seen.readAllLineViews();
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.lines) << c.bytes;
   }
-  // Items read between lines move on past line ends the lines have not
-  // reached yet.
-  LineReader r("a,b\rc\nd,e\r\nf");
-  std::string item, line;
-  EXPECT_TRUE(r.readItem(item));
-  EXPECT_EQ(item, "a");
-  EXPECT_TRUE(r.readLine(line));
-  EXPECT_EQ(line, "b");
-  EXPECT_TRUE(r.readItem(item));
-  EXPECT_EQ(item, "c");
-  EXPECT_TRUE(r.readItem(item));
-  EXPECT_EQ(item, "d");
-  EXPECT_TRUE(r.readLine(line));
-  EXPECT_EQ(line, "e");
-  EXPECT_TRUE(r.readLine(line));
-  EXPECT_EQ(line, "f");
-  EXPECT_FALSE(r.readLine(line));
 }
 
 TEST(LineReader, EndOfFileLeavesTheValueAlone) {

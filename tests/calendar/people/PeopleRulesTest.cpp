@@ -196,6 +196,22 @@ TEST(NamesBox, KeySequences) {
   }
 }
 
+// A text typed into the emptied names box and a key released there: the
+// box after it, what the box names and the state the key left.
+namespace {
+struct TypedIn {
+  NamesBoxText box;
+  NamesBoxKeyResult result;
+  PeopleWindowState state;
+};
+TypedIn TypeIn(const NamesBoxList& list, const std::string& typed) {
+  TypedIn t;
+  t.box = {typed, int(typed.size()), 0};
+  t.result = NamesBoxKeyUp(t.state, t.box, list, 90);
+  return t;
+}
+}  // namespace
+
 // The names box in its alphabetical order: letters typed go first to a name
 // that begins with them as typed (accents as typed, case ignored), else to
 // the first that begins with them as the list sorts, accents or not; so each
@@ -213,20 +229,18 @@ TEST(NamesBox, TypingCompletesAcrossAccents) {
       {"\xC9mile Q", "\xC9mile Q", -1},      {"emile a", "\xC9mile Arnaud", 0}, {"\xE9", "\xC9mile Arnaud", 0},
   };
   for (const auto& c : cases) {
-    PeopleWindowState s;
-    const std::string typed = c.typed;
-    NamesBoxText box{typed, int(typed.size()), 0};
-    const NamesBoxKeyResult r = NamesBoxKeyUp(s, box, list, 90);
-    EXPECT_EQ(box.Text, c.completed) << c.typed;
-    EXPECT_EQ(box.SelStart, int(typed.size())) << c.typed;
-    EXPECT_EQ(box.SelLength, int(std::string(c.completed).size() - typed.size())) << c.typed;
-    EXPECT_EQ(r.MatchIndex, c.match) << c.typed;
+    const TypedIn t = TypeIn(list, c.typed);
+    EXPECT_EQ(t.box.Text, c.completed) << c.typed;
+    EXPECT_EQ(t.box.SelStart, int(std::string(c.typed).size())) << c.typed;
+    EXPECT_EQ(t.box.SelLength, int(std::string(c.completed).size() - std::string(c.typed).size())) << c.typed;
+    EXPECT_EQ(t.result.MatchIndex, c.match) << c.typed;
   }
 }
 
 // Persons whose names begin with letters that sort as two (Æ as ae, ß as
 // ss, Þ as th, Œ as oe), with accents beside their plain letters, and names
 // that are first parts of others.
+namespace {
 std::vector<std::string> accentedNamesBoxList() {
   std::vector<std::string> shown;
   for (const PersonRow& r : NamesBoxRows({"Ann Lee", "Anna Berg", "\xC5" "dne Berg", "Aeneas Ward", "\xC6" "bbe Lund",
@@ -238,6 +252,7 @@ std::vector<std::string> accentedNamesBoxList() {
     shown.push_back(r.shown);
   return shown;
 }
+}  // namespace
 
 // A letter (or a text) typed in the emptied box: the name it completes to
 // and the listed name the box then names. The rows are what the box gave
@@ -313,13 +328,10 @@ TEST(NamesBox, TypedTextsCompleteToTheSameNamesAsTheNameByNameSearch) {
       {"zoe b", "Zo\xEB" " Brand", 23},
   };
   for (const auto& c : cases) {
-    PeopleWindowState s;
-    const std::string typed = c.typed;
-    NamesBoxText box{typed, int(typed.size()), 0};
-    const NamesBoxKeyResult r = NamesBoxKeyUp(s, box, list, 90);
-    EXPECT_EQ(box.Text, c.text) << c.typed;
-    EXPECT_EQ(r.MatchIndex, c.match) << c.typed;
-    EXPECT_EQ(s.TypedNameMatch, c.match >= 0 ? 1 : 0) << c.typed;
+    const TypedIn t = TypeIn(list, c.typed);
+    EXPECT_EQ(t.box.Text, c.text) << c.typed;
+    EXPECT_EQ(t.result.MatchIndex, c.match) << c.typed;
+    EXPECT_EQ(t.state.TypedNameMatch, c.match >= 0 ? 1 : 0) << c.typed;
   }
 }
 
