@@ -102,20 +102,30 @@ std::string typedLetters(const PeopleWindowState& s, const std::string& text) {
 
 NamesBoxList::NamesBoxList(std::vector<std::string> shown) {
   rows_.reserve(shown.size());
+  bool trimmed = true;
   for (std::string& name : shown) {
     Row r;
-    r.small = SmallLetters(name);
-    r.letters = platform::NameLettersOf(name);
-    r.matchKey = SmallLetters(Trim(name));
+    r.key = platform::NameSortKeyOf(name);
+    // Making capitals small leaves the blanks where they are.
+    const std::string& small = r.key.small;
+    const size_t first = small.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      r.trimmedFrom = first;
+      r.trimmedLength = small.find_last_not_of(' ') + 1 - first;
+    }
+    trimmed = trimmed && r.trimmedLength == small.size();
     r.shown = std::move(name);
     rows_.push_back(std::move(r));
   }
-  for (size_t i = 1; i < rows_.size() && inOrder_; ++i)
-    inOrder_ = rows_[i - 1].letters.letters <= rows_[i].letters.letters;
+  for (size_t i = 1; i < rows_.size() && sorted_; ++i) sorted_ = !(rows_[i].key < rows_[i - 1].key);
+  // A sorted list of names without outer blanks is searched for a name by
+  // its order too (names equal but for case sort together); any other by
+  // its names in the order of what they are matched by.
+  if (sorted_ && trimmed) return;
   byMatchKey_.resize(rows_.size());
   for (size_t i = 0; i < rows_.size(); ++i) byMatchKey_[i] = int(i);
   std::sort(byMatchKey_.begin(), byMatchKey_.end(), [&](int a, int b) {
-    const int order = rows_[size_t(a)].matchKey.compare(rows_[size_t(b)].matchKey);
+    const int order = rows_[size_t(a)].matchKey().compare(rows_[size_t(b)].matchKey());
     return order != 0 ? order < 0 : a < b;
   });
 }
@@ -123,25 +133,25 @@ NamesBoxList::NamesBoxList(std::vector<std::string> shown) {
 int NamesBoxList::Completion(std::string_view typed) const {
   const size_t length = typed.size();
   const std::string small = SmallLetters(typed);
-  const std::string letters = platform::NameLettersOf(typed).letters;
-  auto beginsWithLetters = [&](const Row& r) { return std::string_view(r.letters.letters).starts_with(letters); };
+  const std::string letters = platform::NameSortKeyOf(typed).letters;
+  auto beginsWithLetters = [&](const Row& r) { return std::string_view(r.key.letters).starts_with(letters); };
   // Every name that either search takes has letters that begin with the
   // letters typed: in alphabetical order they stand together, and a search
   // finds where. (A list in another order is read whole.)
   auto from = rows_.begin(), to = rows_.end();
-  if (inOrder_) {
-    from = std::partition_point(rows_.begin(), rows_.end(),
-                                [&](const Row& r) { return r.letters.letters < letters; });
+  if (sorted_) {
+    from = std::partition_point(rows_.begin(), rows_.end(), [&](const Row& r) { return r.key.letters < letters; });
     to = std::partition_point(from, rows_.end(), beginsWithLetters);
   }
   int sameLetters = -1;
   for (auto r = from; r != to; ++r) {
     if (!beginsWithLetters(*r)) continue;
     // Begins with the typed text, case ignored: the first such name wins.
-    if (r->small.size() >= length && r->small.compare(0, length, small) == 0) return int(r - rows_.begin());
+    if (r->key.small.size() >= length && r->key.small.compare(0, length, small) == 0) return int(r - rows_.begin());
     // As many characters as were typed give the letters typed (a name
-    // shorter than the typed text, whole).
-    if (sameLetters < 0 && r->letters.ends[std::min(length, r->shown.size())] == letters.size())
+    // shorter than the typed text, whole): looked at until one does, most
+    // often the first name there is.
+    if (sameLetters < 0 && platform::SameLetters(std::string_view(r->shown).substr(0, length), typed))
       sameLetters = int(r - rows_.begin());
   }
   return sameLetters;
@@ -149,9 +159,16 @@ int NamesBoxList::Completion(std::string_view typed) const {
 
 int NamesBoxList::Match(std::string_view text) const {
   const std::string wanted = SmallLetters(Trim(text));
+  if (byMatchKey_.size() != rows_.size()) {
+    // Sorted, without outer blanks: the name sorts where its small letters
+    // do, the first of the names equal to it first.
+    const platform::NameSortKey key{platform::NameSortKeyOf(wanted).letters, wanted};
+    const auto at = std::partition_point(rows_.begin(), rows_.end(), [&](const Row& r) { return r.key < key; });
+    return at != rows_.end() && at->key.small == wanted ? int(at - rows_.begin()) : -1;
+  }
   const auto at = std::partition_point(byMatchKey_.begin(), byMatchKey_.end(),
-                                       [&](int row) { return rows_[size_t(row)].matchKey < wanted; });
-  return at != byMatchKey_.end() && rows_[size_t(*at)].matchKey == wanted ? *at : -1;
+                                       [&](int row) { return rows_[size_t(row)].matchKey() < wanted; });
+  return at != byMatchKey_.end() && rows_[size_t(*at)].matchKey() == wanted ? *at : -1;
 }
 
 NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const NamesBoxList& list, int keyCode) {

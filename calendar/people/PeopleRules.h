@@ -75,13 +75,13 @@ class NamesBoxList {
  private:
   struct Row {
     std::string shown;
-    std::string small;         // shown, capitals made small
-    platform::NameLetters letters;
-    std::string matchKey;      // shown trimmed, capitals made small
+    platform::NameSortKey key;                  // what shown sorts by
+    size_t trimmedFrom = 0, trimmedLength = 0;  // key.small without outer blanks
+    std::string_view matchKey() const { return std::string_view(key.small).substr(trimmedFrom, trimmedLength); }
   };
   std::vector<Row> rows_;
-  bool inOrder_ = true;             // rows_ in the order of their letters
-  std::vector<int> byMatchKey_;     // rows by matchKey, then by place
+  bool sorted_ = true;           // rows_ in the order of their keys
+  std::vector<int> byMatchKey_;  // unless sorted without outer blanks: rows by matchKey, then by place
 };
 
 // The names box's text and selection and the state its key rule keeps.

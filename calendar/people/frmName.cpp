@@ -213,9 +213,9 @@ void frmName::fillNamesBox() {
   shown.reserve(listed_.size());
   for (const PersonRow& r : listed_) shown.push_back(r.shown);
   CmboName->AddItems(shown);
-  // The names as the box lists them (and gives them back as its text).
-  shown.clear();
-  for (int i = 0; i < CmboName->ListCount(); ++i) shown.push_back(CmboName->List(i));
+  // The names as the box lists them (in the rows' order, which the sorted
+  // box keeps) and gives them back as its text.
+  for (std::string& name : shown) name = platform::BytesAsShown(name);
   names_ = NamesBoxList(std::move(shown));
 }
 

@@ -108,9 +108,11 @@ RecordLines recordAt(std::vector<Line>& lines, RecordSpan span) {
 
 std::vector<RecordLines> readRecords(std::string_view fileName) {
   std::vector<std::string> lines = readLines(fileName);
+  const std::vector<RecordSpan> spans = recordSpans(lines);
   std::vector<RecordLines> records;
+  records.reserve(spans.size());
   // Each line is taken once: the records never share one.
-  for (const RecordSpan& span : recordSpans(lines)) records.push_back(recordAt(lines, span));
+  for (const RecordSpan& span : spans) records.push_back(recordAt(lines, span));
   return records;
 }
 

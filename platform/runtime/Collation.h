@@ -33,17 +33,6 @@ std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& texts);
 // accents ignored): "émile" begins as "Emi" does.
 bool SameLetters(std::string_view a, std::string_view b);
 
-// The letters a text sorts by (NameSortKey::letters), and how many of them
-// each first part of the text gives: ends[k] for its first k bytes (ends[0]
-// is 0), so the letters of a first part are a first part of the letters,
-// read off without making them again ("Straße" sorts as "strasse"; its
-// first five bytes give six letters).
-struct NameLetters {
-  std::string letters;
-  std::vector<std::size_t> ends;
-};
-NameLetters NameLettersOf(std::string_view text);
-
 // Whether a byte is a letter of the code page: A-Z, a-z, the letters with
 // accents and the ligatures (É, é, ø, ß, Å, Œ, Š ...); not the signs beside
 // them (µ, ª, ×, ÷, €).

@@ -337,7 +337,8 @@ TEST(NamesBox, TypedTextsCompleteToTheSameNamesAsTheNameByNameSearch) {
 
 // The same search over every first part of every name, typed as listed, in
 // small letters, in capitals and in plain letters, against the box's search
-// name by name (below), in the box's order and in another (reversed) order.
+// name by name (below), in the box's order, in another (reversed) order and
+// with names that have blanks around them.
 TEST(NamesBox, EveryFirstPartOfEveryNameCompletesAsNameByName) {
   // The first name that begins with the typed text ignoring case, else the
   // first whose as many characters give the same letters.
@@ -360,11 +361,14 @@ TEST(NamesBox, EveryFirstPartOfEveryNameCompletesAsNameByName) {
     std::string capitals = name;
     for (char& ch : capitals) ch = platform::CapitalLetter(ch);
     for (const std::string& form :
-         {name, platform::SmallLetters(name), capitals, platform::NameLettersOf(name).letters, name + " "})
+         {name, platform::SmallLetters(name), capitals, platform::NameSortKeyOf(name).letters, name + " "})
       for (size_t n = 1; n <= form.size(); ++n) typedTexts.push_back(form.substr(0, n));
   }
   std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
-  for (const std::vector<std::string>& names : {sorted, reversed}) {
+  std::vector<std::string> blanks = sorted;
+  blanks[10] = " " + blanks[10] + " ";
+  blanks.push_back("Zoe Adams  ");
+  for (const std::vector<std::string>& names : {sorted, reversed, blanks}) {
     const NamesBoxList list(names);
     for (const std::string& typed : typedTexts) {
       EXPECT_EQ(list.Completion(typed), completionNameByName(names, typed)) << typed;

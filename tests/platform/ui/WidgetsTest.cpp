@@ -122,6 +122,19 @@ TEST(ComboBox, TheListFollowsTheTextSetAndTheArrowsStepFromIt) {
   EXPECT_EQ(combo->Text(), "sofia");
 }
 
+// An entry comes back from a box as BytesAsShown says, byte for byte: the
+// code page's characters as they were, each byte it leaves undefined as '?'.
+TEST(ComboBox, AnEntryComesBackAsBytesAsShownSays) {
+  Form form;
+  auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+  std::string every;
+  for (int b = 1; b < 256; ++b) every += char(b);
+  combo->AddItem(every);
+  EXPECT_EQ(combo->List(0), BytesAsShown(every));
+  EXPECT_EQ(BytesAsShown("\x81\x8D\x8F\x90\x9D"), "?????");
+  EXPECT_EQ(BytesAsShown("\xC9mile \x8Aimon \x80"), "\xC9mile \x8Aimon \x80");
+}
+
 TEST(ComboBox, EveryTypedKeyReachesKeyPressOfAnEditableCombo) {
   Form form;
   form.Move(0, 0, 200, 100);
