@@ -32,7 +32,8 @@
 // names box's drop-down list; the birth-data window's Cancel back to the chooser; a new person (New Name, a
 // typed name, Next: the birth-data window's name check; a date; Done back to
 // the chooser); its delete (Delete Name, answered Yes with the key Y); an edit
-// saved (Edit Name, a blank typed after the name, Done back to the chooser); then view 2's recent names
+// saved (Edit Name, a blank typed after the name, Done back to the chooser); letters typed in the
+// emptied names box, each completing to a name; then view 2's recent names
 // popup, names database and recent-names editor.
 #include <map>
 #include <set>
@@ -64,6 +65,7 @@ constexpr Spot kNameButton{72, 407};    // Name on the menu row below the date b
 constexpr Spot kBasicButton{192, 407};  // Basic: view 2
 // The chooser's buttons and the birth-data window's.
 constexpr Spot kNamesArrow{348, 142};  // the names box's arrow
+constexpr Spot kNamesText{200, 142};   // the names box's text field
 constexpr Spot kNewName{550, 49}, kEditName{550, 74}, kDeleteName{550, 99}, kChooserCancel{550, 149};
 constexpr Spot kEntryCancel{550, 74}, kEntryNext{585, 99}, kEntryDone{550, 124}, kNameBox{230, 142};
 // The date of a new person: a year of the first page, a month, a day; then
@@ -254,6 +256,26 @@ std::vector<Timing> runOnce(Program& p, int quiet, int run) {
     note("edit saved (Done back to the chooser)", timedClick(p, e->x + kEntryDone.x, e->y + kEntryDone.y, quiet));
     chooser = newPeopleWindow(p, before);
     if (!chooser) return out;
+  }
+
+  // Letters typed in the emptied names box (BackSpace after the load, with
+  // no key typed yet, takes the text back to what was typed: nothing; a
+  // key such as End would complete the shown name first), each timed from
+  // its key to the settled screen: the completed name, the person's lines.
+  // "t" completes to Theo Brandvold, one of the default persons, with 7
+  // persons and with 5,000 alike (no made name sorts before it among the T
+  // names), near the end of the list; "l" completes to a default person
+  // with 7 and to a made one with more. (A letter that begins no name shows
+  // only itself, painted on the key's press before the key's release looks
+  // for a name: no screen shows that search.) Cancel below makes the person
+  // of the opening current again.
+  click(p, chooser->x + kNamesText.x, chooser->y + kNamesText.y);
+  key(p, "BackSpace");
+  for (const char* letter : {"t", "l"}) {
+    note(std::string("chooser names box typed ") + letter, timedKey(p, letter, quiet));
+    // The completed tail, then the letter typed.
+    key(p, "BackSpace");
+    key(p, "BackSpace");
   }
 
   // Back to view 1, then view 2.

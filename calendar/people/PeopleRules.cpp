@@ -9,7 +9,6 @@
 namespace jyx {
 
 using platform::LTrim;
-using platform::SameLetters;
 using platform::SmallLetters;
 using platform::Trim;
 
@@ -101,8 +100,78 @@ std::string typedLetters(const PeopleWindowState& s, const std::string& text) {
 
 }  // namespace
 
-NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
-                                int keyCode) {
+NamesBoxList::NamesBoxList(std::vector<std::string> shown) {
+  rows_.reserve(shown.size());
+  bool trimmed = true;
+  for (std::string& name : shown) {
+    Row r;
+    r.key = platform::NameSortKeyOf(name);
+    // Making capitals small leaves the blanks where they are.
+    const std::string& small = r.key.small;
+    const size_t first = small.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      r.trimmedFrom = first;
+      r.trimmedLength = small.find_last_not_of(' ') + 1 - first;
+    }
+    trimmed = trimmed && r.trimmedLength == small.size();
+    r.shown = std::move(name);
+    rows_.push_back(std::move(r));
+  }
+  for (size_t i = 1; i < rows_.size() && sorted_; ++i) sorted_ = !(rows_[i].key < rows_[i - 1].key);
+  // A sorted list of names without outer blanks is searched for a name by
+  // its order too (names equal but for case sort together); any other by
+  // its names in the order of what they are matched by.
+  if (sorted_ && trimmed) return;
+  byMatchKey_.resize(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i) byMatchKey_[i] = int(i);
+  std::sort(byMatchKey_.begin(), byMatchKey_.end(), [&](int a, int b) {
+    const int order = rows_[size_t(a)].matchKey().compare(rows_[size_t(b)].matchKey());
+    return order != 0 ? order < 0 : a < b;
+  });
+}
+
+int NamesBoxList::Completion(std::string_view typed) const {
+  const size_t length = typed.size();
+  const std::string small = SmallLetters(typed);
+  const std::string letters = platform::NameSortKeyOf(typed).letters;
+  auto beginsWithLetters = [&](const Row& r) { return std::string_view(r.key.letters).starts_with(letters); };
+  // Every name that either search takes has letters that begin with the
+  // letters typed: in alphabetical order they stand together, and a search
+  // finds where. (A list in another order is read whole.)
+  auto from = rows_.begin(), to = rows_.end();
+  if (sorted_) {
+    from = std::partition_point(rows_.begin(), rows_.end(), [&](const Row& r) { return r.key.letters < letters; });
+    to = std::partition_point(from, rows_.end(), beginsWithLetters);
+  }
+  int sameLetters = -1;
+  for (auto r = from; r != to; ++r) {
+    if (!beginsWithLetters(*r)) continue;
+    // Begins with the typed text, case ignored: the first such name wins.
+    if (r->key.small.size() >= length && r->key.small.compare(0, length, small) == 0) return int(r - rows_.begin());
+    // As many characters as were typed give the letters typed (a name
+    // shorter than the typed text, whole): looked at until one does, most
+    // often the first name there is.
+    if (sameLetters < 0 && platform::SameLetters(std::string_view(r->shown).substr(0, length), typed))
+      sameLetters = int(r - rows_.begin());
+  }
+  return sameLetters;
+}
+
+int NamesBoxList::Match(std::string_view text) const {
+  const std::string wanted = SmallLetters(Trim(text));
+  if (byMatchKey_.size() != rows_.size()) {
+    // Sorted, without outer blanks: the name sorts where its small letters
+    // do, the first of the names equal to it first.
+    const platform::NameSortKey key{platform::NameSortKeyOf(wanted).letters, wanted};
+    const auto at = std::partition_point(rows_.begin(), rows_.end(), [&](const Row& r) { return r.key < key; });
+    return at != rows_.end() && at->key.small == wanted ? int(at - rows_.begin()) : -1;
+  }
+  const auto at = std::partition_point(byMatchKey_.begin(), byMatchKey_.end(),
+                                       [&](int row) { return rows_[size_t(row)].matchKey() < wanted; });
+  return at != byMatchKey_.end() && rows_[size_t(*at)].matchKey() == wanted ? *at : -1;
+}
+
+NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const NamesBoxList& list, int keyCode) {
   constexpr int kBackspace = 8, kDelete = 46, kShift = 16, kEnter = 13;
   NamesBoxKeyResult result;
   s.NameTyped = 1;
@@ -120,34 +189,21 @@ NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const s
   } else if (keyCode != kShift) {
     const size_t length = box.Text.size();
     s.AutoCompleteLength = int(length);
-    // The first name that begins with the letters typed as the list sorts
-    // them (é with e, case ignored); before them, the first that begins
-    // with them as typed (accents as typed, case ignored), so that
-    // "emile z" reaches "Emile Zola" and "émile z" "Émile Zola".
-    const std::string small = SmallLetters(typed);
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&](const std::string& name) { return SmallLetters(name.substr(0, length)) == small; });
-    if (found == list.end())
-      found = std::find_if(list.begin(), list.end(),
-                           [&](const std::string& name) { return SameLetters(name.substr(0, length), typed); });
-    if (found != list.end()) {
-      box.Text = *found;
+    // "emile z" reaches "Emile Zola" and "émile z" "Émile Zola"; "zoë"
+    // reaches "Zoe Adams" when no name begins with it as typed.
+    if (const int found = list.Completion(typed); found >= 0) {
+      const std::string& name = list[size_t(found)];
+      box.Text = name;
       box.SelStart = s.AutoCompleteLength;
-      box.SelLength = int(found->size()) - s.AutoCompleteLength;
-      typed += found->substr(length);
+      box.SelLength = int(name.size()) - s.AutoCompleteLength;
+      typed += name.substr(length);
     }
   }
   s.LeftText = box.Text;
   s.TypedText = typed;
   if (!box.Text.empty()) {
-    s.TypedNameMatch = 0;
-    const std::string wanted = SmallLetters(Trim(box.Text));
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (SmallLetters(Trim(list[i])) != wanted) continue;
-      result.MatchIndex = int(i);
-      s.TypedNameMatch = 1;
-      break;
-    }
+    result.MatchIndex = list.Match(box.Text);
+    s.TypedNameMatch = result.MatchIndex >= 0 ? 1 : 0;
   }
   result.RunOk = keyCode == kEnter && s.TypedNameMatch == 1;
   return result;

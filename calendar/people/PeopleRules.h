@@ -8,6 +8,7 @@
 
 #include "calendar/paintkit/WindowReveal.h"
 #include "calendar/startup/SharedState.h"
+#include "platform/runtime/Collation.h"
 
 namespace jyx {
 
@@ -51,6 +52,38 @@ std::string AstroDataCaption(const WordTables& words, int astroDataShown);
 
 // ---- Names box ------------------------------------------------------------
 
+// The names box's list, its keys made once when the box is filled, so that
+// a key typed searches it by its order instead of reading every name.
+// `shown` is the box's list in its order: alphabetical (NameOrderOf) for
+// the chooser's sorted box. A list in another order is searched name by
+// name, with the same results.
+class NamesBoxList {
+ public:
+  NamesBoxList() = default;
+  explicit NamesBoxList(std::vector<std::string> shown);
+  size_t size() const { return rows_.size(); }
+  const std::string& operator[](size_t row) const { return rows_[row].shown; }
+  // The first listed name that begins with `typed` ignoring case, accents
+  // as typed; failing that, the first that begins with it as the list
+  // sorts (case and accents ignored: the letters of as many of its
+  // characters as were typed are the letters typed). -1 when none does.
+  int Completion(std::string_view typed) const;
+  // The first listed name equal to `text`, both trimmed, ignoring case
+  // (accents count); -1 when none is.
+  int Match(std::string_view text) const;
+
+ private:
+  struct Row {
+    std::string shown;
+    platform::NameSortKey key;                  // what shown sorts by
+    size_t trimmedFrom = 0, trimmedLength = 0;  // key.small without outer blanks
+    std::string_view matchKey() const { return std::string_view(key.small).substr(trimmedFrom, trimmedLength); }
+  };
+  std::vector<Row> rows_;
+  bool sorted_ = true;           // rows_ in the order of their keys
+  std::vector<int> byMatchKey_;  // unless sorted without outer blanks: rows by matchKey, then by place
+};
+
 // The names box's text and selection and the state its key rule keeps.
 struct NamesBoxText {
   std::string Text;
@@ -70,8 +103,7 @@ struct NamesBoxKeyResult {
 // letters; what the user typed is kept beside it (TypedText, LeftText), so
 // the next key completes by the letters typed. Sets LastKey-like state in
 // `s`: NameTyped, TypedNameMatch, AutoCompleteLength, TypedText, LeftText.
-NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const std::vector<std::string>& list,
-                                int keyCode);
+NamesBoxKeyResult NamesBoxKeyUp(PeopleWindowState& s, NamesBoxText& box, const NamesBoxList& list, int keyCode);
 // The box's text replaced, not typed (a name chosen in its list, a text the
 // chooser puts there): nothing of it is what the user typed.
 void NamesBoxTextReplaced(PeopleWindowState& s);

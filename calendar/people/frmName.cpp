@@ -213,6 +213,10 @@ void frmName::fillNamesBox() {
   shown.reserve(listed_.size());
   for (const PersonRow& r : listed_) shown.push_back(r.shown);
   CmboName->AddItems(shown);
+  // The names as the box lists them (in the rows' order, which the sorted
+  // box keeps) and gives them back as its text.
+  for (std::string& name : shown) name = platform::BytesAsShown(name);
+  names_ = NamesBoxList(std::move(shown));
 }
 
 // The boxes of the two birth-data lines.
@@ -406,11 +410,9 @@ void frmName::CmboName_KeyUp(int KeyCode, int) {
   if (sayingRefusal_ == 1) return;
   PeopleWindowState& w = app_.peopleWindows;
   app_.input.LastKey = KeyCode;
-  std::vector<std::string> list;
-  for (int i = 0; i < CmboName->ListCount(); ++i) list.push_back(CmboName->List(i));
   NamesBoxText box{CmboName->Text(), CmboName->SelStart(), CmboName->SelLength()};
   const std::string before = box.Text;
-  const NamesBoxKeyResult r = NamesBoxKeyUp(w, box, list, KeyCode);
+  const NamesBoxKeyResult r = NamesBoxKeyUp(w, box, names_, KeyCode);
   if (box.Text != before) CmboName->SetText(box.Text);
   CmboName->SetSelStart(box.SelStart);
   CmboName->SetSelLength(box.SelLength);

@@ -7,6 +7,7 @@
 
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/paintkit/PersonLists.h"
+#include "calendar/people/PeopleRules.h"
 #include "calendar/startup/Program.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -129,6 +130,8 @@ class frmName : public platform::Form {
   void fillNamesBox();
   // The names box's rows in its order: what each shows, the name as stored.
   std::vector<PersonRow> listed_;
+  // What the rows show, with the keys a typed key searches them by.
+  NamesBoxList names_;
   // A pick in the names box (or a typed name taken by OK): as makeCurrent,
   // but a name without a record, or a record whose birth data cannot be
   // used, is refused: the box says why and nothing changes (false).

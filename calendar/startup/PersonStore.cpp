@@ -124,9 +124,9 @@ std::optional<PersonRecord> FindBirthDataRecord(std::string_view name) { return 
 void SetPersonFromRecord(AppState& app, const PersonRecord& record) { app.people.CurrentPerson = record; }
 
 std::optional<PersonRecord> BirthDataRecordNamed(std::string_view name) {
-  for (const RecordLines& r : readRecords(files::BirthData))
-    if (lineValue(r[0]) == name) return recordFromLines(r);
-  return std::nullopt;
+  const std::optional<RecordLines> r = firstRecordNamed(files::BirthData, name);
+  if (!r) return std::nullopt;
+  return recordFromLines(*r);
 }
 
 BirthFields BirthFieldsOf(const PersonRecord& p) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
 #include "calendar/startup/AgendaFiles.h"
 #include "calendar/startup/Store.h"
@@ -17,11 +18,13 @@ namespace jyx::storedetail {
 
 using platform::DataPath;
 
-std::string lineValue(std::string_view line) {
+std::string_view lineValueSeen(std::string_view line) {
   size_t a = 0;
   while (a < line.size() && (line[a] == ' ' || line[a] == '\t')) ++a;
-  return std::string(line.substr(a));
+  return line.substr(a);
 }
+
+std::string lineValue(std::string_view line) { return std::string(lineValueSeen(line)); }
 
 std::vector<std::string> readLines(std::string_view fileName) {
   if (const std::string* held = heldPersonFile(fileName)) return platform::LineReader(*held).readAllLines();
@@ -34,28 +37,40 @@ bool hasText(std::string_view line) { return line.find_first_not_of(' ') != std:
 }  // namespace
 
 bool isSeparatorLine(std::string_view line) {
-  if (!hasText(line)) return false;
-  const size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
+  const size_t first = line.find_first_not_of(' ');
+  // Most lines are told by their first character.
+  if (first == std::string_view::npos || line[first] != '-') return false;
+  const size_t last = line.find_last_not_of(' ');
   const std::string_view t = line.substr(first, last + 1 - first);
   return t.size() >= 5 && t.find_first_not_of('-') == std::string_view::npos;
 }
 
-std::vector<RecordLines> readRecords(std::string_view fileName) {
-  std::vector<std::string> lines = readLines(fileName);
+namespace {
+
+// Where a record stands among a record file's lines: its first line and how
+// many it has (16; fewer for a last record the file ends inside).
+struct RecordSpan {
+  size_t start = 0, lines = 0;
+};
+
+// The records among the lines of a record file, as readRecords reads them.
+template <typename Line>
+std::vector<RecordSpan> recordSpans(const std::vector<Line>& lines) {
   // Blank lines after the last line with text belong to no record.
-  while (!lines.empty() && !hasText(lines.back())) lines.pop_back();
-  std::vector<RecordLines> records;
-  records.reserve(lines.size() / 16 + 1);
+  size_t end = lines.size();
+  while (end > 0 && !hasText(lines[end - 1])) --end;
+  std::vector<RecordSpan> records;
+  records.reserve(end / 16 + 1);
   size_t start = 0;
-  while (start < lines.size()) {
+  while (start < end) {
     // A record is fifteen fields and its separator. A cut record (an append
     // that a full disk broke off in an older file) has fewer lines before
     // the next separator: they are skipped, and the records after it are
     // read in step. Separators that hold other text are taken as they come,
     // sixteen lines at a time.
     size_t next = start;
-    while (next < lines.size() && !isSeparatorLine(lines[next])) ++next;
-    if (next < lines.size()) {
+    while (next < end && !isSeparatorLine(lines[next])) ++next;
+    if (next < end) {
       const size_t before = next - start;
       const size_t cut = (before + 1) % 16;  // lines of a record broken off ahead of whole ones
       if (cut != 0) {
@@ -63,21 +78,51 @@ std::vector<RecordLines> readRecords(std::string_view fileName) {
         continue;
       }
     }
-    size_t n = std::min<size_t>(16, lines.size() - start);
-    RecordLines r;
-    // Each line is taken once: the scan never comes back to it.
-    for (size_t i = 0; i < n; ++i) r[i] = std::move(lines[start + i]);
-    if (n < 16) {
-      // The file ends inside this record: the field lines it lost are
-      // marked as lost, never read as empty fields (an empty daylight
-      // saving would read as none).
-      for (size_t i = n; i < 15; ++i) r[i] = kLostFieldLine;
-      r[15] = kRecordSeparator;
-    }
-    records.push_back(std::move(r));
+    records.push_back({start, std::min<size_t>(16, end - start)});
     start += 16;
   }
   return records;
+}
+
+// The record's lines, taken from `lines` (moved from strings, copied from
+// views of a file's bytes). When the file ends inside the record, the
+// field lines it lost are marked as lost, never read as empty fields (an
+// empty daylight saving would read as none).
+template <typename Line>
+RecordLines recordAt(std::vector<Line>& lines, RecordSpan span) {
+  RecordLines r;
+  for (size_t i = 0; i < span.lines; ++i) {
+    if constexpr (std::is_same_v<Line, std::string>)
+      r[i] = std::move(lines[span.start + i]);
+    else
+      r[i] = std::string(lines[span.start + i]);
+  }
+  if (span.lines < 16) {
+    for (size_t i = span.lines; i < 15; ++i) r[i] = kLostFieldLine;
+    r[15] = kRecordSeparator;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<RecordLines> readRecords(std::string_view fileName) {
+  std::vector<std::string> lines = readLines(fileName);
+  const std::vector<RecordSpan> spans = recordSpans(lines);
+  std::vector<RecordLines> records;
+  records.reserve(spans.size());
+  // Each line is taken once: the records never share one.
+  for (const RecordSpan& span : spans) records.push_back(recordAt(lines, span));
+  return records;
+}
+
+std::optional<RecordLines> firstRecordNamed(std::string_view fileName, std::string_view name) {
+  platform::LineReader reader(storedBytes(fileName));
+  std::vector<std::string_view> lines = reader.readAllLineViews();
+  for (const RecordSpan& span : recordSpans(lines)) {
+    if (lineValueSeen(lines[span.start]) == name) return recordAt(lines, span);
+  }
+  return std::nullopt;
 }
 
 RecordFileEnd recordFileEnd(const std::vector<std::string>& lines) {

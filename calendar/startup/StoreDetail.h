@@ -2,6 +2,7 @@
 // store.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace jyx::storedetail {
 
 // One value a line: the line with its leading blanks and tabs skipped.
 std::string lineValue(std::string_view line);
+// The same seen in the line.
+std::string_view lineValueSeen(std::string_view line);
 
 // The lines of a file of the program folder (a missing file has none).
 std::vector<std::string> readLines(std::string_view fileName);
@@ -25,6 +28,10 @@ using RecordLines = std::array<std::string, 16>;
 // and its separator is added; lines at the end that are all blank make no
 // record.
 std::vector<RecordLines> readRecords(std::string_view fileName);
+// The first of those records whose name (its first line's value) is
+// `name`, the others only looked through: what a lookup of one person
+// reads of a long file.
+std::optional<RecordLines> firstRecordNamed(std::string_view fileName, std::string_view name);
 PersonRecord recordFromLines(const RecordLines& lines);
 // What a record cut short at the end of its file holds in each field line
 // it lost (a record that lost its separator alone has all its fields):

@@ -67,6 +67,7 @@ struct Tables {
   std::array<char, 256> small{}, capital{};
   std::array<bool, 256> letter{};
   std::array<std::string, 256> letters;
+  std::array<char, 256> oneLetter{};  // the letter a byte sorts as, 0 when it sorts as two
   Tables() {
     for (int b = 0; b < 256; ++b) {
       const char32_t c = Cp1252Char((unsigned char)b);
@@ -78,6 +79,7 @@ struct Tables {
       letter[b] = s != c || capitalOf(c) != c || c == 0xDF;
       const char* plain = plainOf(s);
       letters[b] = plain ? std::string(plain) : std::string(1, small[b]);
+      oneLetter[b] = letters[b].size() == 1 ? letters[b][0] : '\0';
     }
   }
 };
@@ -91,7 +93,14 @@ std::string lettersOf(std::string_view text) {
   const Tables& t = tables();
   std::string out;
   out.reserve(text.size());
-  for (unsigned char b : text) out += t.letters[b];
+  // Every list sorts by these: a byte that sorts as one letter (all but
+  // the ligatures and ß, and the byte 0) is added as a character.
+  for (unsigned char b : text) {
+    if (const char one = t.oneLetter[b])
+      out.push_back(one);
+    else
+      out += t.letters[b];
+  }
   return out;
 }
 

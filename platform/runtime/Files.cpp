@@ -903,10 +903,22 @@ bool LineReader::readItem(std::string& item) {
 }
 
 bool LineReader::readLine(std::string& line) {
+  std::string_view seen;
+  if (!readLine(seen)) return false;
+  line.assign(seen);
+  return true;
+}
+
+bool LineReader::readLine(std::string_view& line) {
   if (atEnd()) return false;
-  size_t start = pos_;
-  while (pos_ < data_.size() && !isLineEnd(data_[pos_])) ++pos_;
-  line.assign(data_, start, pos_ - start);
+  // Read through a local pointer, not the member position, which would be
+  // stored again at every byte (a long file has tens of thousands of lines).
+  const char* const from = data_.data() + pos_;
+  const char* const end = data_.data() + data_.size();
+  const char* at = from;
+  while (at < end && !isLineEnd(*at)) ++at;
+  line = std::string_view(from, size_t(at - from));
+  pos_ += line.size();
   skipLineEnd();
   return true;
 }
@@ -919,11 +931,14 @@ std::vector<std::string> LineReader::readAllItems() {
 }
 
 std::vector<std::string> LineReader::readAllLines() {
-  std::vector<std::string> out;
-  // The lines are counted first, so that a long file's list is made once.
-  out.reserve(size_t(std::count(data_.begin() + std::ptrdiff_t(pos_), data_.end(), '\n')) + 1);
-  std::string s;
-  while (readLine(s)) out.push_back(std::move(s));
+  const std::vector<std::string_view> lines = readAllLineViews();
+  return std::vector<std::string>(lines.begin(), lines.end());
+}
+
+std::vector<std::string_view> LineReader::readAllLineViews() {
+  std::vector<std::string_view> out;
+  std::string_view s;
+  while (readLine(s)) out.push_back(s);
   return out;
 }
 

@@ -271,10 +271,15 @@ class LineReader {
   bool readItem(std::string& item);
   // Next whole line without its line end; false at the end.
   bool readLine(std::string& line);
+  // The same, seen in the reader's bytes (valid while the reader lives).
+  bool readLine(std::string_view& line);
 
   // All items / all lines of what is left.
   std::vector<std::string> readAllItems();
   std::vector<std::string> readAllLines();
+  // All lines of what is left, seen in the reader's bytes: a long file's
+  // lines without a copy of each.
+  std::vector<std::string_view> readAllLineViews();
 
  private:
   void skipLineEnd();

@@ -100,7 +100,7 @@ void ComboBox::SetText(std::string_view text) {
     // the name the field shows. No Click: nothing was chosen. A current
     // row that shows the text already stays (two entries may show alike).
     const bool rowShowsIt = currentIndex() >= 0 && itemText(currentIndex()) == t;
-    const int row = rowShowsIt ? currentIndex() : findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int row = rowShowsIt ? currentIndex() : findEntry(t);
     const bool changed = lineEdit()->text() != t;
     if (row != currentIndex()) {
       quiet_ = true;
@@ -114,6 +114,12 @@ void ComboBox::SetText(std::string_view text) {
   // A drop-down list shows only its entries: the text chooses one.
   int i = findText(t, Qt::MatchFixedString);
   if (i >= 0) SetListIndex(i);
+}
+
+int ComboBox::findEntry(const QString& text) const {
+  // A sorted box finds it where it sorts, not by reading every entry.
+  if (sorted_) return SortedFind(count(), [this](int i) { return itemText(i); }, text);
+  return findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 
 int ComboBox::SelStart() const {

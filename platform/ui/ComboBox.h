@@ -78,6 +78,8 @@ class ComboBox : public Control<QComboBox>, public TextStyle {
 
  private:
   void insertEntries(int at, const QStringList& texts);
+  // The first entry that shows `text` exactly, -1 for none.
+  int findEntry(const QString& text) const;
   bool sorted_ = false;
   bool quiet_ = false;
 };

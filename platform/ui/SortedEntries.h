@@ -14,20 +14,40 @@
 
 namespace platform {
 
-// The place of a new entry among `count` entries in order, `at(i)` the i-th:
-// after the last one that does not sort after it (a binary search).
-template <typename At>
-int SortedPlace(int count, At at, const QString& entry) {
-  const NameSortKey key = NameSortKeyOf(ToBytes(entry));
+// The first of `count` entries in order, `at(i)` the i-th, for which
+// `after(key of the entry)` holds, where it holds for every one after it (a
+// binary search).
+template <typename At, typename After>
+int FirstSortedPlace(int count, At at, After after) {
   int lo = 0, hi = count;
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
-    if (key < NameSortKeyOf(ToBytes(at(mid))))
+    if (after(NameSortKeyOf(ToBytes(at(mid)))))
       hi = mid;
     else
       lo = mid + 1;
   }
   return lo;
+}
+
+// The place of a new entry among `count` entries in order: after the last
+// one that does not sort after it.
+template <typename At>
+int SortedPlace(int count, At at, const QString& entry) {
+  const NameSortKey key = NameSortKeyOf(ToBytes(entry));
+  return FirstSortedPlace(count, at, [&](const NameSortKey& k) { return key < k; });
+}
+
+// The first of `count` entries in order that shows `entry` exactly, -1 for
+// none: among those that sort equal to it, where they begin.
+template <typename At>
+int SortedFind(int count, At at, const QString& entry) {
+  const NameSortKey key = NameSortKeyOf(ToBytes(entry));
+  for (int i = FirstSortedPlace(count, at, [&](const NameSortKey& k) { return !(k < key); }); i < count; ++i) {
+    if (at(i) == entry) return i;
+    if (key < NameSortKeyOf(ToBytes(at(i)))) break;
+  }
+  return -1;
 }
 
 // Entries of Windows-1252 bytes as a box adds them at once: sorted when the

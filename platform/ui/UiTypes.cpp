@@ -1,5 +1,7 @@
 #include "platform/ui/UiTypes.h"
 
+#include <array>
+
 #include "platform/runtime/Collation.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -71,5 +73,18 @@ int ButtonsOf(Qt::MouseButtons b) {
 QString FromBytes(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 std::string ToBytes(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+std::string BytesAsShown(std::string_view cp1252) {
+  // Each byte as FromBytes and ToBytes take it (a QString holds the UTF-8
+  // text FromBytes gives it as it is).
+  static const std::array<char, 256> shown = [] {
+    std::array<char, 256> t{};
+    for (int b = 0; b < 256; ++b) t[size_t(b)] = char(Cp1252Byte(Cp1252Char((unsigned char)b)).value_or('?'));
+    return t;
+  }();
+  std::string out(cp1252);
+  for (char& c : out) c = shown[(unsigned char)c];
+  return out;
+}
 
 }  // namespace platform

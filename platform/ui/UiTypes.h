@@ -69,5 +69,9 @@ int ButtonsOf(Qt::MouseButtons buttons);
 // decoded and hand typed text back encoded.
 QString FromBytes(std::string_view cp1252);
 std::string ToBytes(const QString& text);
+// The bytes a control hands back for a text it was given, ToBytes of
+// FromBytes made without a QString: a byte the code page leaves undefined
+// comes back as '?'.
+std::string BytesAsShown(std::string_view cp1252);
 
 }  // namespace platform

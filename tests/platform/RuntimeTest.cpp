@@ -117,6 +117,30 @@ TEST(LineReader, WholeLinesKeepBlanksAndCommas) {
   EXPECT_EQ(r.readAllLines(), expected);
 }
 
+// A line ends at CR LF, CR or LF, whichever kind the file (or a line of
+// it) has; its lines seen in the bytes are the same lines.
+TEST(LineReader, LinesEndAtEveryKindOfLineEnd) {
+  const struct {
+    const char* bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\nc", {"a", "b", "c"}},
+      {"a\rb\rc\r", {"a", "b", "c"}},
+      {"a\n\r\nb\r\rc\n\nd", {"a", "", "b", "", "c", "", "d"}},
+      {"\r\n\r\n", {"", ""}},
+      {"long line one\nx\r\ny\rlast", {"long line one", "x", "y", "last"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LineReader(c.bytes).readAllLines(), c.lines) << c.bytes;
+    LineReader seen(c.bytes);
+    const std::vector<std::string_view> views = seen.readAllLineViews();
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.lines) << c.bytes;
+  }
+}
+
 TEST(LineReader, EndOfFileLeavesTheValueAlone) {
   LineReader r(" 7 \r\n");
   std::string s;

@@ -10,6 +10,8 @@
 #include "calendar/people/PeopleRules.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/SharedTables.h"
+#include "platform/runtime/Collation.h"
+#include "platform/runtime/Files.h"
 
 using namespace jyx;
 
@@ -144,7 +146,7 @@ TEST(ChooserRolls, RevealAndAstroDataHeights) {
 // to the text before its release, as the box does), and after each release
 // the text, the selection, the match and whether OK runs.
 TEST(NamesBox, KeySequences) {
-  const std::vector<std::string> list = {"Ann Lee", "Anna Berg", "Bob Ray", "Zoe Quist"};
+  const NamesBoxList list({"Ann Lee", "Anna Berg", "Bob Ray", "Zoe Quist"});
   struct Step {
     int key;
     char typed;  // 0: a key that adds nothing
@@ -194,12 +196,28 @@ TEST(NamesBox, KeySequences) {
   }
 }
 
+// A text typed into the emptied names box and a key released there: the
+// box after it, what the box names and the state the key left.
+namespace {
+struct TypedIn {
+  NamesBoxText box;
+  NamesBoxKeyResult result;
+  PeopleWindowState state;
+};
+TypedIn TypeIn(const NamesBoxList& list, const std::string& typed) {
+  TypedIn t;
+  t.box = {typed, int(typed.size()), 0};
+  t.result = NamesBoxKeyUp(t.state, t.box, list, 90);
+  return t;
+}
+}  // namespace
+
 // The names box in its alphabetical order: letters typed go first to a name
 // that begins with them as typed (accents as typed, case ignored), else to
 // the first that begins with them as the list sorts, accents or not; so each
 // of two names equal but for an accent can be reached.
 TEST(NamesBox, TypingCompletesAcrossAccents) {
-  const std::vector<std::string> list = {"\xC9mile Arnaud", "Emile Zola", "\xC9mile Zola", "Eva Stone", "Zoe Adams"};
+  const NamesBoxList list({"\xC9mile Arnaud", "Emile Zola", "\xC9mile Zola", "Eva Stone", "Zoe Adams"});
   const struct {
     const char* typed;
     const char* completed;
@@ -211,14 +229,151 @@ TEST(NamesBox, TypingCompletesAcrossAccents) {
       {"\xC9mile Q", "\xC9mile Q", -1},      {"emile a", "\xC9mile Arnaud", 0}, {"\xE9", "\xC9mile Arnaud", 0},
   };
   for (const auto& c : cases) {
-    PeopleWindowState s;
-    const std::string typed = c.typed;
-    NamesBoxText box{typed, int(typed.size()), 0};
-    const NamesBoxKeyResult r = NamesBoxKeyUp(s, box, list, 90);
-    EXPECT_EQ(box.Text, c.completed) << c.typed;
-    EXPECT_EQ(box.SelStart, int(typed.size())) << c.typed;
-    EXPECT_EQ(box.SelLength, int(std::string(c.completed).size() - typed.size())) << c.typed;
-    EXPECT_EQ(r.MatchIndex, c.match) << c.typed;
+    const TypedIn t = TypeIn(list, c.typed);
+    EXPECT_EQ(t.box.Text, c.completed) << c.typed;
+    EXPECT_EQ(t.box.SelStart, int(std::string(c.typed).size())) << c.typed;
+    EXPECT_EQ(t.box.SelLength, int(std::string(c.completed).size() - std::string(c.typed).size())) << c.typed;
+    EXPECT_EQ(t.result.MatchIndex, c.match) << c.typed;
+  }
+}
+
+// Persons whose names begin with letters that sort as two (Æ as ae, ß as
+// ss, Þ as th, Œ as oe), with accents beside their plain letters, and names
+// that are first parts of others.
+namespace {
+std::vector<std::string> accentedNamesBoxList() {
+  std::vector<std::string> shown;
+  for (const PersonRow& r : NamesBoxRows({"Ann Lee", "Anna Berg", "\xC5" "dne Berg", "Aeneas Ward", "\xC6" "bbe Lund",
+                                          "Al", "\xC5" "l", "\xC9" "mile Arnaud", "Emile Zola", "\xC9" "mile Zola",
+                                          "Eva Stone", "Strasse Ost", "Stra\xDF" "er Paul", "Stra\xDF" "e",
+                                          "\xDE\xF3" "ra Sig", "Thea Holm", "\x8C" "dipe Roi", "Oeland Kai",
+                                          "\xD8" "ystein Berg", "Oscar Wilde", "Zoe Adams", "Zo\xEB" " Brand",
+                                          "\x8A" "imon Hale", "Simon Dvor"}))
+    shown.push_back(r.shown);
+  return shown;
+}
+}  // namespace
+
+// A letter (or a text) typed in the emptied box: the name it completes to
+// and the listed name the box then names. The rows are what the box gave
+// when it read its list name by name: searching the list by its order finds
+// the same names.
+TEST(NamesBox, TypedTextsCompleteToTheSameNamesAsTheNameByNameSearch) {
+  const NamesBoxList list(accentedNamesBoxList());
+  ASSERT_EQ(list.size(), 24u);
+  ASSERT_EQ(list[0], "\xC5" "dne Berg");
+  ASSERT_EQ(list[23], "Zo\xEB" " Brand");
+  const struct {
+    const char* typed;
+    const char* text;  // the box's text after the key
+    int match;
+  } cases[] = {
+      {"", "\xC5" "dne Berg", 0},
+      {"a", "Aeneas Ward", 2},
+      {"A", "Aeneas Ward", 2},
+      {"\xE5", "\xC5" "dne Berg", 0},
+      {"\xE1", "\xC5" "dne Berg", 0},
+      {"ae", "Aeneas Ward", 2},
+      {"\xE1" "e", "Aeneas Ward", 2},
+      {"\xE6", "\xC6" "bbe Lund", 1},
+      {"\xC6" "b", "\xC6" "bbe Lund", 1},
+      {"aen", "Aeneas Ward", 2},
+      {"ann", "Ann Lee", 5},
+      {"ANNA", "Anna Berg", 6},
+      {"al", "Al", 3},
+      {"\xE5" "l", "\xC5" "l", 4},
+      {"al ", "al ", 3},
+      {"alx", "alx", -1},
+      {"a b", "a b", -1},
+      {"e", "Emile Zola", 8},
+      {"\xE9", "\xC9" "mile Arnaud", 7},
+      {"emile z", "Emile Zola", 8},
+      {"\xC9" "mile z", "\xC9" "mile Zola", 9},
+      {"\xE9" "mile a", "\xC9" "mile Arnaud", 7},
+      {"emile q", "emile q", -1},
+      {"eva stone", "Eva Stone", 10},
+      {"EVA STONE", "Eva Stone", 10},
+      {" eva", " eva", -1},
+      {"Eva Stone ", "Eva Stone ", 10},
+      {"stras", "Strasse Ost", 18},
+      {"strass", "Strasse Ost", 18},
+      {"STRASSE", "Strasse Ost", 18},
+      {"stra\xDF", "Stra\xDF" "e", 17},
+      {"stra\xDF" "e", "Stra\xDF" "e", 17},
+      {"strasser", "strasser", -1},
+      {"strassee", "strassee", -1},
+      {"th", "Thea Holm", 20},
+      {"the", "Thea Holm", 20},
+      {"tho", "tho", -1},
+      {"\xFE", "\xDE\xF3" "ra Sig", 21},
+      {"\xFE\xF3", "\xDE\xF3" "ra Sig", 21},
+      {"o", "Oeland Kai", 12},
+      {"oe", "Oeland Kai", 12},
+      {"oed", "oed", -1},
+      {"\x9C", "\x8C" "dipe Roi", 11},
+      {"\x9C" "d", "\x8C" "dipe Roi", 11},
+      {"os", "Oscar Wilde", 13},
+      {"oy", "\xD8" "ystein Berg", 14},
+      {"\xF8", "\xD8" "ystein Berg", 14},
+      {"s", "Simon Dvor", 15},
+      {"si", "Simon Dvor", 15},
+      {"\x9A", "\x8A" "imon Hale", 16},
+      {"\x9A" "im", "\x8A" "imon Hale", 16},
+      {"q", "q", -1},
+      {"z", "Zoe Adams", 22},
+      {"zo", "Zoe Adams", 22},
+      {"zoe", "Zoe Adams", 22},
+      {"zo\xEB", "Zo\xEB" " Brand", 23},
+      {"zo\xEB" " b", "Zo\xEB" " Brand", 23},
+      {"zoe b", "Zo\xEB" " Brand", 23},
+  };
+  for (const auto& c : cases) {
+    const TypedIn t = TypeIn(list, c.typed);
+    EXPECT_EQ(t.box.Text, c.text) << c.typed;
+    EXPECT_EQ(t.result.MatchIndex, c.match) << c.typed;
+    EXPECT_EQ(t.state.TypedNameMatch, c.match >= 0 ? 1 : 0) << c.typed;
+  }
+}
+
+// The same search over every first part of every name, typed as listed, in
+// small letters, in capitals and in plain letters, against the box's search
+// name by name (below), in the box's order, in another (reversed) order and
+// with names that have blanks around them.
+TEST(NamesBox, EveryFirstPartOfEveryNameCompletesAsNameByName) {
+  // The first name that begins with the typed text ignoring case, else the
+  // first whose as many characters give the same letters.
+  auto completionNameByName = [](const std::vector<std::string>& names, const std::string& typed) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (platform::SmallLetters(names[i].substr(0, typed.size())) == platform::SmallLetters(typed)) return int(i);
+    for (size_t i = 0; i < names.size(); ++i)
+      if (platform::SameLetters(names[i].substr(0, typed.size()), typed)) return int(i);
+    return -1;
+  };
+  auto matchNameByName = [](const std::vector<std::string>& names, const std::string& text) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (platform::SmallLetters(platform::Trim(names[i])) == platform::SmallLetters(platform::Trim(text)))
+        return int(i);
+    return -1;
+  };
+  std::vector<std::string> sorted = accentedNamesBoxList();
+  std::vector<std::string> typedTexts = {"", " ", "ab", "zz", "stra\xDF" "er paul x"};
+  for (const std::string& name : sorted) {
+    std::string capitals = name;
+    for (char& ch : capitals) ch = platform::CapitalLetter(ch);
+    for (const std::string& form :
+         {name, platform::SmallLetters(name), capitals, platform::NameSortKeyOf(name).letters, name + " "})
+      for (size_t n = 1; n <= form.size(); ++n) typedTexts.push_back(form.substr(0, n));
+  }
+  std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
+  std::vector<std::string> blanks = sorted;
+  blanks[10] = " " + blanks[10] + " ";
+  blanks.push_back("Zoe Adams  ");
+  for (const std::vector<std::string>& names : {sorted, reversed, blanks}) {
+    const NamesBoxList list(names);
+    for (const std::string& typed : typedTexts) {
+      EXPECT_EQ(list.Completion(typed), completionNameByName(names, typed)) << typed;
+      EXPECT_EQ(list.Match(typed), matchNameByName(names, typed)) << typed;
+    }
   }
 }
 
@@ -229,8 +384,8 @@ TEST(NamesBox, TypingCompletesAcrossAccents) {
 // earlier completion showed, also after BackSpace; a name chosen in the
 // list is no typing.
 TEST(NamesBox, TypedKeyByKeyGoesByTheLettersTyped) {
-  const std::vector<std::string> list = {"\xC9mile Arnaud", "Emile Zola",   "\xC9mile Zola",
-                                         "Eva Stone",      "Oscar Wilde", "\xD8ystein Berg"};
+  const NamesBoxList list({"\xC9mile Arnaud", "Emile Zola", "\xC9mile Zola", "Eva Stone", "Oscar Wilde",
+                           "\xD8ystein Berg"});
   constexpr const char* kBack = "BackSpace";
   constexpr const char* kEnd = "End";
   constexpr const char* kChosen = "chosen";  // the list's third name chosen with the mouse
@@ -289,7 +444,7 @@ TEST(NamesBox, TypedKeyByKeyGoesByTheLettersTyped) {
 }
 
 TEST(NamesBox, FullNameMatchIgnoresCaseAndOuterBlanksAndEmptyTextKeepsTheMatch) {
-  const std::vector<std::string> list = {"Ann Lee", "Bob Ray"};
+  const NamesBoxList list({"Ann Lee", "Bob Ray"});
   PeopleWindowState s;
   NamesBoxText box{"  bob ray ", 10, 0};
   s.AutoCompleteLength = 10;

@@ -122,6 +122,19 @@ TEST(ComboBox, TheListFollowsTheTextSetAndTheArrowsStepFromIt) {
   EXPECT_EQ(combo->Text(), "sofia");
 }
 
+// An entry comes back from a box as BytesAsShown says, byte for byte: the
+// code page's characters as they were, each byte it leaves undefined as '?'.
+TEST(ComboBox, AnEntryComesBackAsBytesAsShownSays) {
+  Form form;
+  auto* combo = new ComboBox(&form, ComboStyle::DropDownCombo);
+  std::string every;
+  for (int b = 1; b < 256; ++b) every += char(b);
+  combo->AddItem(every);
+  EXPECT_EQ(combo->List(0), BytesAsShown(every));
+  EXPECT_EQ(BytesAsShown("\x81\x8D\x8F\x90\x9D"), "?????");
+  EXPECT_EQ(BytesAsShown("\xC9mile \x8Aimon \x80"), "\xC9mile \x8Aimon \x80");
+}
+
 TEST(ComboBox, EveryTypedKeyReachesKeyPressOfAnEditableCombo) {
   Form form;
   form.Move(0, 0, 200, 100);
@@ -679,6 +692,16 @@ TEST(SortedBoxes, FillsKeepTheOrderOfTrickyNamesAndAddItemsIsOneInsertion) {
   combo2->SetText("typed");
   check(*combo1, *combo2, "combo box");
   EXPECT_EQ(combo2->Text(), "typed");  // the editable field keeps its text
+  // A text set names the first entry that shows it exactly, among the
+  // entries that sort alike; one that no entry shows, none.
+  for (const std::string& text : {std::string("bob ray"), std::string("BOB RAY"), std::string("\xE9mile Zola"),
+                                  std::string("zed"), std::string(""), std::string("  "), std::string("Bob  Ray"),
+                                  std::string("\xC9MILE ZOLA"), std::string("Zoe Adams")}) {
+    combo1->SetListIndex(-1);
+    combo1->SetText(text);
+    const auto at = std::find(expected.begin(), expected.end(), text);
+    EXPECT_EQ(combo1->ListIndex(), at == expected.end() ? -1 : int(at - expected.begin())) << text;
+  }
   auto* list1 = new ListBox(&form);
   auto* list2 = new ListBox(&form);
   check(*list1, *list2, "list box");
