@@ -18,19 +18,12 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
 
-// View 1's Name button, through the Main view's Menu button.
+// View 1's Name button, through the Main view's Menu button (ChooserOf).
 std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = nullptr) {
   auto view1 = WaitForSize(s, 433, 460);
   if (!view1 || !s.settle()) return std::nullopt;
   if (view1Out) *view1Out = view1;
-  BringMenus(s, *view1);
-  s.moveTo(*view1, 72, 407);
-  s.settle();
-  const auto before = s.mappedIds();
-  s.click(*view1, 72, 407);  // Name
-  auto chooser = WaitForSize(s, before, 654, 442);
-  if (!chooser || !s.settle()) return std::nullopt;
-  return chooser;
+  return ChooserOf(s, *view1);
 }
 
 // The chooser's six buttons, top to bottom.
@@ -94,7 +87,7 @@ QImage BirthStrips(Session& s, const Window& c) {
 std::optional<Window> EditNameWindow(Session& s, const Window& chooser) {
   const auto before = s.mappedIds();
   s.click(chooser, 550, 74);  // Edit Name
-  auto entry = WaitForSize(s, before, 654, 442);
+  auto entry = WaitForSize(s, before, 654, 442, kNameStepUnrolled);
   if (entry && !s.settle()) return std::nullopt;
   return entry;
 }
@@ -477,8 +470,7 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   ASSERT_TRUE(entry);
   const Window& e = *entry;
   s.screenshot(e, "onscreen_chooser_damaged_mend_name_step");
-  s.click(e, 585, 99);  // Next: the year grid
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(NextToYearGrid(s, e));
   s.screenshot(e, "onscreen_chooser_damaged_mend_years");
   ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
   s.click(e, 345, 363);  // daylight saving's Change: asked first, then one hour
@@ -754,8 +746,7 @@ TEST(ChooserOnScreen, ARecordCutAfterItsZoneIsRefusedAtAPickAndMendedWithEditNam
       << notYet;
   EXPECT_EQ(s.readFile("BirthData.qzv"), FirstLinesOf(shipped, 110));
 
-  s.click(e, 585, 99);  // Next: the year grid
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(NextToYearGrid(s, e));
   const auto back = HalifaxBirthDone(s, e);
   ASSERT_TRUE(back);
   s.screenshot(*back, "onscreen_chooser_cut_after_zone_mended");
