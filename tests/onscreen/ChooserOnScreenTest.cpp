@@ -82,6 +82,14 @@ QImage BirthStrips(Session& s, const Window& c) {
   return s.grab(c).copy(36, 163, 324, 50);
 }
 
+// Show Astro Data's first click: the chooser rolled open over its whole
+// height (its natal list and wheel below the first 260 rows), the screen
+// settled; false when it did not.
+bool ShowAstroData(Session& s, const Window& chooser) {
+  s.click(chooser, 550, 124);
+  return WaitUntilUnrolled(s, chooser) && s.settle();
+}
+
 // Edit Name: the birth-data window that opens over the chooser, the screen
 // settled; nothing when none opens.
 std::optional<Window> EditNameWindow(Session& s, const Window& chooser) {
@@ -130,8 +138,7 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   ExpectChooserButtons(s, *chooser, "opened", false);
 
   // Show Astro Data: the natal list and the wheel; a second click the sign page.
-  s.click(*chooser, 550, 124);
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(ShowAstroData(s, *chooser));
   s.screenshot(*chooser, "onscreen_chooser_astro1");
   ExpectChooserButtons(s, *chooser, "Show Astro Data released", false, &kAstroData);
   EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
@@ -283,8 +290,7 @@ TEST(ChooserOnScreen, TheFirstAstroPageIsPainted) {
   ASSERT_TRUE(s.start());
   const auto chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
-  s.click(*chooser, 550, 124);
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(ShowAstroData(s, *chooser));
   EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
   EXPECT_GT(PlutoRowDark(s, *chooser), 0.03);
 }
@@ -688,7 +694,7 @@ TEST(ChooserOnScreen, ShowAstroDataWithNobodyCurrentShowsNoChart) {
       EXPECT_EQ(PixelOf(shot, 100, 235), (Rgb{208, 208, 255})) << page;
     }
   };
-  s.click(*chooser, 550, 124);  // Show Astro Data
+  ASSERT_TRUE(ShowAstroData(s, *chooser));
   expectBlank("page1", true);
   s.click(*chooser, 550, 124);  // Show Astro Data 2
   expectBlank("page2", true);

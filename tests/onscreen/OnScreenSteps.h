@@ -28,8 +28,7 @@ inline constexpr const char* kCaption = "Solvane Calendar";
 // person chooser's top 260 rows, the birth-data window's name step (its
 // top 202 rows) and view 2's. View 1 unrolls over its whole window at each
 // size (the default below), as it opens, comes back after the chooser or
-// view 2 and changes its size; so does the birth-data window at its year
-// step.
+// view 2 and changes its size.
 inline constexpr QRect kChooserUnrolled(0, 0, 654, 260);
 inline constexpr QRect kNameStepUnrolled(0, 0, 654, 202);
 inline constexpr QRect kView2Unrolled(1, 1, 799, 534);
@@ -75,7 +74,8 @@ inline std::optional<Window> WaitForSize(const Session& s, const std::vector<uns
 }
 
 // Waits until the window's reveal is over (Unrolled): for a window that
-// unrolls again under the id it has (the birth-data window's year step).
+// unrolls further under the id it has (the birth-data window at its year
+// step, the chooser at Show Astro Data, both over their whole height).
 inline bool WaitUntilUnrolled(const Session& s, const Window& w, const QRect& unrolled = {}) {
   return s.waitUntil([&] { return Unrolled(s, w, unrolled); }, std::chrono::seconds(60));
 }
