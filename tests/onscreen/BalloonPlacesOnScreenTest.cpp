@@ -86,7 +86,7 @@ std::optional<Window> StartWindow(Session& s, Start start, bool noNote = false) 
   if (!s.start()) return std::nullopt;
   std::optional<Window> w;
   if (view2)
-    w = s.waitForSettledWindow([](const Window& x) { return x.title == kCaption && x.width == 800; }, 90s);
+    w = WaitForSize(s, 800, 539, kView2Unrolled);
   else if (start == Start::View1Full)
     w = WaitForSize(s, 800, 599);
   else

@@ -46,17 +46,19 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
-// A window of the program, known by its size.
+// A window of the program, known by its size, and the region it unrolls to
+// as it opens (Unrolled: the whole window when null).
 struct Kind {
   const char* name;
   int width, height;
+  QRect unrolled;
 };
-constexpr Kind kView1{"view 1", 433, 460};
-constexpr Kind kView2{"view 2", 800, 539};
-constexpr Kind kChooser{"the person chooser", 654, 442};
-constexpr Kind kExport{"the export window", 667, 533};
+constexpr Kind kView1{"view 1", 433, 460, {}};
+constexpr Kind kView2{"view 2", 800, 539, kView2Unrolled};
+constexpr Kind kChooser{"the person chooser", 654, 442, kChooserUnrolled};
+constexpr Kind kExport{"the export window", 667, 533, {}};
 // No window: the program has ended (the calendar window closed from outside).
-constexpr Kind kEnded{"the end of the program", 0, 0};
+constexpr Kind kEnded{"the end of the program", 0, 0, {}};
 
 bool IsA(const Window& w, const Kind& k) { return w.width == k.width && w.height == k.height; }
 bool Ends(const Kind& k) { return k.width == kEnded.width && k.height == kEnded.height; }
@@ -144,7 +146,7 @@ class HeldRows {
     HoldEphemerisUntilGo(s, MonthRequest(s, 1));
     s.writeFile("Go", "");
     EXPECT_TRUE(s.start());
-    calendar_ = WaitForSize(s, calendarKind_.width, calendarKind_.height);
+    calendar_ = WaitForSize(s, calendarKind_.width, calendarKind_.height, calendarKind_.unrolled);
     EXPECT_TRUE(calendar_ && s.settle()) << "no " << calendarKind_.name << " at the start";
     if (calendar_ && view_ == 1) BringMenus(s, *calendar_);
     return true;
@@ -199,7 +201,8 @@ class HeldRows {
       ended(row, calendar, mapped, there);
       return false;
     }
-    const auto landed = s.waitForNewWindow(mapped, [&](const Window& w) { return IsA(w, row.lands); }, 90s);
+    const auto landed = s.waitForNewWindow(
+        mapped, [&](const Window& w) { return IsA(w, row.lands) && Unrolled(s, w, row.lands.unrolled); }, 90s);
     if (!landed) {
       std::string shown;
       OnlyWindow(s, calendar, &shown);
@@ -278,7 +281,7 @@ class HeldRows {
       ByWayOf(s, *there, 722, 337, 722, 470);
       s.click(*there, kMain2.x, kMain2.y);
     }
-    calendar_ = WaitForSize(s, mapped, calendarKind_.width, calendarKind_.height);
+    calendar_ = WaitForSize(s, mapped, calendarKind_.width, calendarKind_.height, calendarKind_.unrolled);
     if (!calendar_ || !s.waitForWindowGone(*there, 60s) || !s.settle()) {
       std::string shown;
       OnlyWindow(s, *there, &shown);
@@ -398,7 +401,7 @@ std::optional<Window> View2OnTheNextYearArrow(Session& s, const DoubleStep& r) {
   HoldEphemerisUntilGo(s, MonthRequest(s, 12));
   s.writeFile("Go", "");
   if (!s.start()) return std::nullopt;
-  const auto w = WaitForSize(s, kView2.width, kView2.height);
+  const auto w = WaitForSize(s, kView2.width, kView2.height, kView2.unrolled);
   if (!w || !s.settle()) return std::nullopt;
   ByWayOf(s, *w, kNextYear.x(), 337, kNextYear.x(), kNextYear.y());
   return w;
@@ -519,7 +522,7 @@ TEST(BuildClicksOnScreen, AToggleClickedDuringABuildGoesBackToNormalOnTheBackgro
     HoldEphemerisUntilGo(s, MonthRequest(s, 1));
     s.writeFile("Go", "");
     ASSERT_TRUE(s.start());
-    const auto found = WaitForSize(s, kView2.width, kView2.height);
+    const auto found = WaitForSize(s, kView2.width, kView2.height, kView2.unrolled);
     ASSERT_TRUE(found && s.settle()) << "no " << kView2.name;
     const Window w = *found;
     s.moveTo(w, kBackground.x(), kBackground.y());

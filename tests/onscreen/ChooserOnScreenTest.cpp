@@ -18,19 +18,12 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 
 
-// View 1's Name button, through the Main view's Menu button.
+// View 1's Name button, through the Main view's Menu button (ChooserOf).
 std::optional<Window> OpenChooser(Session& s, std::optional<Window>* view1Out = nullptr) {
   auto view1 = WaitForSize(s, 433, 460);
   if (!view1 || !s.settle()) return std::nullopt;
   if (view1Out) *view1Out = view1;
-  BringMenus(s, *view1);
-  s.moveTo(*view1, 72, 407);
-  s.settle();
-  const auto before = s.mappedIds();
-  s.click(*view1, 72, 407);  // Name
-  auto chooser = WaitForSize(s, before, 654, 442);
-  if (!chooser || !s.settle()) return std::nullopt;
-  return chooser;
+  return ChooserOf(s, *view1);
 }
 
 // The chooser's six buttons, top to bottom.
@@ -89,12 +82,20 @@ QImage BirthStrips(Session& s, const Window& c) {
   return s.grab(c).copy(36, 163, 324, 50);
 }
 
+// Show Astro Data's first click: the chooser rolled open over its whole
+// height (its natal list and wheel below the first 260 rows), the screen
+// settled; false when it did not.
+bool ShowAstroData(Session& s, const Window& chooser) {
+  s.click(chooser, 550, 124);
+  return WaitUntilUnrolled(s, chooser) && s.settle();
+}
+
 // Edit Name: the birth-data window that opens over the chooser, the screen
 // settled; nothing when none opens.
 std::optional<Window> EditNameWindow(Session& s, const Window& chooser) {
   const auto before = s.mappedIds();
   s.click(chooser, 550, 74);  // Edit Name
-  auto entry = WaitForSize(s, before, 654, 442);
+  auto entry = WaitForSize(s, before, 654, 442, kNameStepUnrolled);
   if (entry && !s.settle()) return std::nullopt;
   return entry;
 }
@@ -137,8 +138,7 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   ExpectChooserButtons(s, *chooser, "opened", false);
 
   // Show Astro Data: the natal list and the wheel; a second click the sign page.
-  s.click(*chooser, 550, 124);
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(ShowAstroData(s, *chooser));
   s.screenshot(*chooser, "onscreen_chooser_astro1");
   ExpectChooserButtons(s, *chooser, "Show Astro Data released", false, &kAstroData);
   EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
@@ -290,8 +290,7 @@ TEST(ChooserOnScreen, TheFirstAstroPageIsPainted) {
   ASSERT_TRUE(s.start());
   const auto chooser = OpenChooser(s);
   ASSERT_TRUE(chooser);
-  s.click(*chooser, 550, 124);
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(ShowAstroData(s, *chooser));
   EXPECT_LT(AstroUnpainted(s, *chooser), 0.05);
   EXPECT_GT(PlutoRowDark(s, *chooser), 0.03);
 }
@@ -477,8 +476,7 @@ TEST(ChooserOnScreen, ADamagedPersonIsMendedAndAnotherDeletedFromTheChooser) {
   ASSERT_TRUE(entry);
   const Window& e = *entry;
   s.screenshot(e, "onscreen_chooser_damaged_mend_name_step");
-  s.click(e, 585, 99);  // Next: the year grid
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(NextToYearGrid(s, e));
   s.screenshot(e, "onscreen_chooser_damaged_mend_years");
   ASSERT_NO_FATAL_FAILURE(ClickHalifaxBirth(s, e));
   s.click(e, 345, 363);  // daylight saving's Change: asked first, then one hour
@@ -696,7 +694,7 @@ TEST(ChooserOnScreen, ShowAstroDataWithNobodyCurrentShowsNoChart) {
       EXPECT_EQ(PixelOf(shot, 100, 235), (Rgb{208, 208, 255})) << page;
     }
   };
-  s.click(*chooser, 550, 124);  // Show Astro Data
+  ASSERT_TRUE(ShowAstroData(s, *chooser));
   expectBlank("page1", true);
   s.click(*chooser, 550, 124);  // Show Astro Data 2
   expectBlank("page2", true);
@@ -754,8 +752,7 @@ TEST(ChooserOnScreen, ARecordCutAfterItsZoneIsRefusedAtAPickAndMendedWithEditNam
       << notYet;
   EXPECT_EQ(s.readFile("BirthData.qzv"), FirstLinesOf(shipped, 110));
 
-  s.click(e, 585, 99);  // Next: the year grid
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(NextToYearGrid(s, e));
   const auto back = HalifaxBirthDone(s, e);
   ASSERT_TRUE(back);
   s.screenshot(*back, "onscreen_chooser_cut_after_zone_mended");

@@ -173,7 +173,7 @@ TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {
   s.moveTo(*view1, 192, 407);
   const auto beforeBasic = s.mappedIds();
   s.click(*view1, 192, 407);  // Basic
-  const auto view2 = WaitForWindowOfSize(s, beforeBasic, 800, 539);
+  const auto view2 = WaitForSize(s, beforeBasic, 800, 539, kView2Unrolled);
   ASSERT_TRUE(view2);
   ASSERT_TRUE(s.settle(std::chrono::milliseconds(1500)));
   s.moveTo(*view2, 636, 470);

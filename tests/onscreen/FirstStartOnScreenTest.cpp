@@ -51,6 +51,7 @@ TEST(FirstStartOnScreen, MonthStepsSizeSwitchAndExitWriteTheSettings) {
   ASSERT_TRUE(view1);
   EXPECT_EQ(view1->width, 433);
   EXPECT_EQ(view1->height, 460);
+  ASSERT_TRUE(WaitUntilUnrolled(s, *view1));
   ASSERT_TRUE(s.settle());
   EXPECT_FALSE(s.refresh(*splash).value_or(Window{}).mapped) << "the splash stays on the screen";
   s.screenshot(*view1, "onscreen_first_start_view1");

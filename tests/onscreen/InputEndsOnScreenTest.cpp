@@ -248,7 +248,7 @@ TEST(InputEndsOnScreen, ATapOnView2sYearArrowsEndsAsAHeldClick) {
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));  // view 2 as the start view
   ASSERT_TRUE(s.start());
-  const auto view2 = WaitForSize(s, 800, 539);
+  const auto view2 = WaitForSize(s, 800, 539, kView2Unrolled);
   ASSERT_TRUE(view2) << "view 2 never appeared";
   TapsEndAsHeldClicks(s, *view2, {"PicYearNext", 368, 390}, {"PicYearBack", 368, 444}, QRect(126, 70, 178, 20),
                       "input_ends_view2");

@@ -114,18 +114,17 @@ TEST(LinksOnScreen, PersonFilesKeptElsewhereGetANewPersonAndItsDeleteAndNoOutsid
   s.settle();
   const auto beforeName = s.mappedIds();
   s.click(*view1, 72, 407);  // Name
-  const auto chooser = WaitForSize(s, beforeName, 654, 442);
+  const auto chooser = WaitForSize(s, beforeName, 654, 442, kChooserUnrolled);
   ASSERT_TRUE(chooser && s.settle());
   const auto beforeNewName = s.mappedIds();
   s.click(*chooser, 550, 49);  // New Name
   s.settle();
-  const auto entry = WaitForSize(s, beforeNewName, 654, 442);
+  const auto entry = WaitForSize(s, beforeNewName, 654, 442, kNameStepUnrolled);
   ASSERT_TRUE(entry);
   s.click(*entry, 230, 142);  // the name box
   s.typeText("ada quill");
   s.settle();
-  s.click(*entry, 585, 99);  // Next: the year grid
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(NextToYearGrid(s, *entry));
   const auto back = HalifaxBirthDone(s, *entry);
   ASSERT_TRUE(back);
   s.screenshot(*back, "onscreen_links_chooser_after_new_name");

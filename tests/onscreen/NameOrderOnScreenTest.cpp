@@ -213,7 +213,7 @@ TEST(NameOrderOnScreen, EveryPersonListPicksInAlphabeticalOrder) {
     // View 2 as the start view: the first two lines of the preferences.
     if (p.view2) s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
     ASSERT_TRUE(s.start());
-    const auto view = WaitForSize(s, p.view2 ? 800 : 433, p.view2 ? 539 : 460);
+    const auto view = p.view2 ? WaitForSize(s, 800, 539, kView2Unrolled) : WaitForSize(s, 433, 460);
     ASSERT_TRUE(view) << "the start view never appeared";
     appendPersons(s);
     p.pick(s, *view);
@@ -373,7 +373,7 @@ TEST(NameOrderOnScreen, EditNameKeepsAnAccentedNameThroughDone) {
 
   const auto beforeEdit = s.mappedIds();
   s.click(*chooser, 550, 74);  // Edit Name
-  const auto entry = WaitForSize(s, beforeEdit, 654, 442);
+  const auto entry = WaitForSize(s, beforeEdit, 654, 442, kNameStepUnrolled);
   ASSERT_TRUE(entry) << "no birth-data window";
   ParkPointer(s);
   ASSERT_TRUE(s.settle());

@@ -45,12 +45,12 @@ std::optional<Window> NewNameYearStep(Session& s, const char* name, QImage* view
   if (view1Grid) *view1Grid = s.grab(*view1).copy(40, 125, 354, 190);
   const auto beforeName = s.mappedIds();
   s.click(*view1, 72, 407);  // Name
-  const auto chooser = WaitForSize(s, beforeName, 654, 442);
+  const auto chooser = WaitForSize(s, beforeName, 654, 442, kChooserUnrolled);
   if (!chooser || !s.settle()) return std::nullopt;
   const auto beforeNewName = s.mappedIds();
   s.click(*chooser, 550, 49);  // New Name
   s.settle();
-  auto entry = WaitForSize(s, beforeNewName, 654, 442);
+  auto entry = WaitForSize(s, beforeNewName, 654, 442, kNameStepUnrolled);
   if (!entry) return std::nullopt;
   // No name yet: Back and Next disabled.
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
@@ -60,8 +60,7 @@ std::optional<Window> NewNameYearStep(Session& s, const char* name, QImage* view
   // A name: Next enabled, Back still disabled.
   ExpectBirthDataRow(s, *entry, "name typed", kOff, kOn);
   s.screenshot(*entry, "onscreen_new_person_name");
-  s.click(*entry, 585, 99);  // Next
-  s.settle();
+  if (!NextToYearGrid(s, *entry)) return std::nullopt;
   // The year step: both enabled; Next keeps its pressed face until the
   // pointer reaches the background.
   ExpectBirthDataRow(s, *entry, "year step", kOn, kNextPressed);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,23 +24,60 @@ namespace testsupport::onscreen {
 
 inline constexpr const char* kCaption = "Solvane Calendar";
 
+// The regions the windows unroll to as they open, in their own pixels: the
+// person chooser's top 260 rows, the birth-data window's name step (its
+// top 202 rows) and view 2's. View 1 unrolls over its whole window at each
+// size (the default below), as it opens, comes back after the chooser or
+// view 2 and changes its size.
+inline constexpr QRect kChooserUnrolled(0, 0, 654, 260);
+inline constexpr QRect kNameStepUnrolled(0, 0, 654, 202);
+inline constexpr QRect kView2Unrolled(1, 1, 799, 534);
+
+// Whether the window's reveal is over: its region shows `unrolled` (the
+// whole window when null) from its top row down to its bottom one, and not
+// the row below it. Until then a click goes where the region stands: one
+// below the rows unrolled so far reaches the window beneath, not this one.
+// The chooser stands whole for a moment before its reveal, with no region
+// of its own, until the reveal cuts it to nothing: the row below tells that
+// moment from the end.
+inline bool Unrolled(const Session& s, const Window& w, QRect unrolled) {
+  if (unrolled.isNull()) unrolled = QRect(0, 0, w.width, w.height);
+  const int middle = unrolled.center().x();
+  return s.shows(w, QRect(middle, unrolled.top(), 1, unrolled.height())) &&
+         (unrolled.bottom() + 1 >= w.height || !s.shows(w, QRect(middle, unrolled.bottom() + 1, 1, 1)));
+}
+
 // A calendar window of that size (the windows share one caption) as it
-// stands once the screen has settled. The bound is generous: a first start
-// on a loaded machine fetches the packs' files.
-inline std::optional<Window> WaitForSize(const Session& s, int width, int height) {
+// stands once it has unrolled to `unrolled` (Unrolled) and the screen has
+// settled. The bound is generous: a first start on a loaded machine
+// fetches the packs' files.
+inline std::optional<Window> WaitForSize(const Session& s, int width, int height, const QRect& unrolled = {}) {
   return s.waitForSettledWindow(
-      [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; },
+      [&](const Window& w) {
+        return w.title == kCaption && w.width == width && w.height == height && Unrolled(s, w, unrolled);
+      },
       std::chrono::seconds(90));
 }
 
-// The calendar window of that size that an action brings: not one of the
-// windows mapped before it (`before`, Session::mappedIds()), so never one
-// that is closing, however long it stays on a busy machine.
+// The calendar window of that size that an action brings, once it has
+// unrolled to `unrolled`: not one of the windows mapped before it
+// (`before`, Session::mappedIds()), so never one that is closing, however
+// long it stays on a busy machine.
 inline std::optional<Window> WaitForSize(const Session& s, const std::vector<unsigned long>& before, int width,
-                                         int height) {
+                                         int height, const QRect& unrolled = {}) {
   return s.waitForNewWindow(
-      before, [&](const Window& w) { return w.title == kCaption && w.width == width && w.height == height; },
+      before,
+      [&](const Window& w) {
+        return w.title == kCaption && w.width == width && w.height == height && Unrolled(s, w, unrolled);
+      },
       std::chrono::seconds(90));
+}
+
+// Waits until the window's reveal is over (Unrolled): for a window that
+// unrolls further under the id it has (the birth-data window at its year
+// step, the chooser at Show Astro Data, both over their whole height).
+inline bool WaitUntilUnrolled(const Session& s, const Window& w, const QRect& unrolled = {}) {
+  return s.waitUntil([&] { return Unrolled(s, w, unrolled); }, std::chrono::seconds(60));
 }
 
 // JYX started in the program folder, and its Main view 1 once the screen
@@ -259,6 +297,14 @@ inline std::string WriteRestoredFolderWithCutLastRecord(Session& s) {
   return cut;
 }
 
+// Next on the birth-data window's name step: the year grid, once the window
+// has unrolled from the name step's rows over its whole height and the
+// screen has settled; false when it did not.
+inline bool NextToYearGrid(Session& s, const Window& entry) {
+  s.click(entry, 585, 99);  // Next
+  return WaitUntilUnrolled(s, entry) && s.settle();
+}
+
 // In the birth-data window, from its year grid on: a birth on 5 March 1961
 // at 3:05 PM in Halifax, Canada, each grid clicked, the screen settled after
 // each click. The daylight-saving row is up then.
@@ -279,12 +325,12 @@ inline void ClickHalifaxBirth(Session& s, const Window& entry) {
 }
 
 // Done in the birth-data window: the chooser that comes back in its place
-// (a new window of the chooser's size), the screen settled; nothing when
-// none comes.
+// (a new window of the chooser's size), unrolled, the screen settled;
+// nothing when none comes.
 inline std::optional<Window> DoneBackToChooser(Session& s, const Window& entry) {
   const auto before = s.mappedIds();
   s.click(entry, 550, 124);  // Done
-  auto chooser = WaitForSize(s, before, 654, 442);
+  auto chooser = WaitForSize(s, before, 654, 442, kChooserUnrolled);
   if (chooser && !s.settle()) return std::nullopt;
   return chooser;
 }
@@ -367,14 +413,14 @@ inline void AppendPersons(Session& s, const std::vector<std::string>& persons) {
 inline std::string CurrentName(const Session& s) { return LineOf(s.readFile("ActiveData.qzv"), 1); }
 
 // View 1's Name button (its menu panels brought first) brings the person
-// chooser; returned once the screen has settled.
+// chooser; returned once it has unrolled and the screen has settled.
 inline std::optional<Window> ChooserOf(Session& s, const Window& view1) {
   BringMenus(s, view1);
   s.moveTo(view1, 72, 407);
   s.settle();
   const auto before = s.mappedIds();
   s.click(view1, 72, 407);
-  auto chooser = WaitForSize(s, before, 654, 442);
+  auto chooser = WaitForSize(s, before, 654, 442, kChooserUnrolled);
   if (chooser) s.settle();
   return chooser;
 }

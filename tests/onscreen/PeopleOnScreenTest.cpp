@@ -46,7 +46,7 @@ std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
   s.moveTo(view1, 72, mode == 0 ? 408 : 497);
   s.settle();
   s.click(view1, 72, mode == 0 ? 408 : 497);
-  auto chooser = WaitForSize(s, before, 654, 442);
+  auto chooser = WaitForSize(s, before, 654, 442, kChooserUnrolled);
   if (chooser) s.settle();
   if (!chooser) s.screenshot(view1, "onscreen_people_no_chooser_" + std::to_string(mode));
   return chooser;
@@ -90,7 +90,7 @@ void enterPerson(Session& s, const Window& chooser, const std::string& name, boo
                  std::vector<unsigned long>& beforeDone) {
   const auto before = s.mappedIds();
   s.click(chooser, 550, 49);  // New Name
-  auto entry = WaitForSize(s, before, 654, 442);
+  auto entry = WaitForSize(s, before, 654, 442, kNameStepUnrolled);
   ASSERT_TRUE(entry) << "the birth-data window never appeared";
   ASSERT_TRUE(s.settle());
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
@@ -98,8 +98,7 @@ void enterPerson(Session& s, const Window& chooser, const std::string& name, boo
   s.typeText(name);
   s.settle();
   ExpectBirthDataRow(s, *entry, "name typed", kOff, kOn);
-  s.click(*entry, 585, 99);  // Next: the year grid unrolls
-  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(NextToYearGrid(s, *entry));
   // Each later step: Back and Next enabled (Next pressed until the pointer
   // reaches the background on its way to a grid).
   ExpectBirthDataRow(s, *entry, "year step", kOn, {Caption::Enabled, Face::Pressed});
@@ -149,7 +148,7 @@ TEST(PeopleOnScreen, PersonsEnteredAtAnAmAndAPmTimeAreStoredAsShown) {
     enterPerson(s, *chooser, name, pm, pm ? "onscreen_people_pm" : "onscreen_people_am", beforeDone);
     ASSERT_FALSE(beforeDone.empty()) << "Done was not reached";
     // Back in the chooser, which shows the new person's lines.
-    auto back = WaitForSize(s, beforeDone, 654, 442);
+    auto back = WaitForSize(s, beforeDone, 654, 442, kChooserUnrolled);
     ASSERT_TRUE(back);
     ASSERT_TRUE(s.settle());
     s.screenshot(*back, pm ? "onscreen_people_pm_chooser" : "onscreen_people_am_chooser");
@@ -181,7 +180,7 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     ASSERT_TRUE(chooser) << mode;
     const auto beforeEdit = s.mappedIds();
     s.click(*chooser, 550, 74);  // Edit Name
-    auto entry = WaitForSize(s, beforeEdit, 654, 442);
+    auto entry = WaitForSize(s, beforeEdit, 654, 442, kNameStepUnrolled);
     ASSERT_TRUE(entry) << mode;
     ASSERT_TRUE(s.settle());
     EXPECT_EQ(entry->x, chooser->x) << mode;
@@ -196,7 +195,7 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     ExpectBirthDataRow(s, *entry, "Edit Name opened", kOff, kOn);
     const auto beforeCancel = s.mappedIds();
     s.click(*entry, 550, 74);  // Cancel
-    auto again = WaitForSize(s, beforeCancel, 654, 442);
+    auto again = WaitForSize(s, beforeCancel, 654, 442, kChooserUnrolled);
     ASSERT_TRUE(again) << mode;
     EXPECT_EQ(again->x, chooser->x) << mode;
     EXPECT_EQ(again->y, chooser->y) << mode;

@@ -21,23 +21,6 @@ using namespace testsupport::onscreen;
 
 const Rgb kBareGrey{170, 170, 170};  // the birth-data window's own colour
 
-// The mapped window of JYX with this title and width (several share the
-// product name as their title), as it stands once the screen has settled.
-[[maybe_unused]] std::optional<Window> WaitForWindowOfWidth(Session& s, const std::string& title, int width,
-                                                            std::chrono::milliseconds timeout = 60s) {
-  return s.waitForSettledWindow([&](const Window& w) { return w.title == title && w.width == width; }, timeout);
-}
-
-// The window of JYX with this title and width that an action brought: not
-// one of the windows mapped before it (`before`, the one it replaces among
-// them), once it has kept its place.
-std::optional<Window> WaitForWindowOfWidth(Session& s, const std::vector<unsigned long>& before,
-                                           const std::string& title, int width,
-                                           std::chrono::milliseconds timeout = 60s) {
-  return s.waitForNewWindow(
-      before, [&](const Window& w) { return w.title == title && w.width == width; }, timeout);
-}
-
 // The number of different colours in an area of a picture.
 int Colours(const QImage& shot, int x1, int y1, int x2, int y2) {
   std::set<QRgb> seen;
@@ -62,7 +45,7 @@ class PlatformMendsOnScreen : public testing::Test {
   void SetUp() override {
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     ASSERT_TRUE(s.start());
-    auto v = s.waitForWindow("Solvane Calendar", 90s);
+    auto v = WaitForSize(s, 433, 460);
     ASSERT_TRUE(v) << "view 1 never appeared";
     view1 = *v;
     ASSERT_TRUE(s.settle());
@@ -86,7 +69,7 @@ class PlatformMendsOnScreen : public testing::Test {
   Window OpenChooser() {
     std::vector<unsigned long> before;
     View1MenuRow2(72, &before);
-    auto c = WaitForWindowOfWidth(s, before, "Solvane Calendar", 654);
+    auto c = WaitForSize(s, before, 654, 442, kChooserUnrolled);
     EXPECT_TRUE(c) << "the person chooser never appeared";
     s.settle();
     return c.value_or(Window{});
@@ -105,7 +88,7 @@ class PlatformMendsOnScreen : public testing::Test {
     const Window chooser = OpenChooser();
     const auto before = s.mappedIds();
     ChooserButton(chooser, 1);
-    auto found = WaitForWindowOfWidth(s, before, chooser.title, chooser.width);
+    auto found = WaitForSize(s, before, 654, 442, kNameStepUnrolled);
     if (!found || !s.settle(300ms)) return std::nullopt;
     return found;
   }
@@ -125,7 +108,8 @@ TEST_F(PlatformMendsOnScreen, BirthDataWindowUnrollsAndEveryGridClickGoesOn) {
   s.typeText("Ann Example");
   s.settle();
   s.moveTo(edit, 580, 99);
-  s.click(edit, 585, 99);
+  s.click(edit, 585, 99);  // Next: the year grid unrolls
+  ASSERT_TRUE(WaitUntilUnrolled(s, edit));
   ASSERT_TRUE(s.settle(300ms));
   const QImage year = s.screenshot(edit, "platform-mends-birthdata-year-grid");
   EXPECT_EQ(CountColour(year, 36, 202, 587, 344, kBareGrey), 0) << "the year grid left bare";
@@ -158,6 +142,7 @@ TEST_F(PlatformMendsOnScreen, BirthDataWindowUnrollsAndEveryGridClickGoesOn) {
 TEST_F(PlatformMendsOnScreen, ChooserRollsOpenAndReturnOnTheDeleteBoxStaysThere) {
   Window chooser = OpenChooser();
   ChooserButton(chooser, 4);
+  ASSERT_TRUE(WaitUntilUnrolled(s, chooser));
   ASSERT_TRUE(s.settle(300ms));
   auto rolled = s.refresh(chooser);
   ASSERT_TRUE(rolled);
@@ -197,7 +182,8 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
   s.typeText("MWAMWEMWA WAMWEMWAM MWEMWAMWE");  // 311 pixels wide, in a 250-pixel label
   s.settle();
   s.moveTo(edit, 580, 99);
-  s.click(edit, 585, 99);
+  s.click(edit, 585, 99);  // Next: the year grid unrolls
+  ASSERT_TRUE(WaitUntilUnrolled(s, edit));
   ASSERT_TRUE(s.settle(300ms));
   const struct {
     int x, y;
@@ -209,12 +195,12 @@ TEST_F(PlatformMendsOnScreen, LongNameStaysOneLineInView1sNameBox) {
     s.click(edit, c.x, c.y);
     ASSERT_TRUE(s.settle(200ms));
   }
-  auto back = WaitForWindowOfWidth(s, beforeDone, edit.title, edit.width);
+  auto back = WaitForSize(s, beforeDone, 654, 442, kChooserUnrolled);
   ASSERT_TRUE(back) << "no chooser after Done";
   s.settle(300ms);
   const auto beforeOk = s.mappedIds();
   ChooserButton(*back, 6);
-  auto v = WaitForWindowOfWidth(s, beforeOk, "Solvane Calendar", view1.width);
+  auto v = WaitForSize(s, beforeOk, view1.width, view1.height);
   ASSERT_TRUE(v) << "view 1 did not come back";
   ASSERT_TRUE(s.settle(500ms));
   EXPECT_NE(s.readFile("ActiveData.qzv").find("MWAMWEMWA WAMWEMWAM MWEMWAMWE"), std::string::npos);

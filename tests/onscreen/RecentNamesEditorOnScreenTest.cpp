@@ -37,7 +37,7 @@ struct EditorWindow {
 std::optional<Window> startInView2(Session& s) {
   s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
   if (!s.start()) return std::nullopt;
-  return WaitForSize(s, 800, 539);
+  return WaitForSize(s, 800, 539, kView2Unrolled);
 }
 
 const EditorWindow kWindows[] = {

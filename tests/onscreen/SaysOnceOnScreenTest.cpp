@@ -36,7 +36,7 @@ std::optional<Window> openChooser(Session& s) {
   s.moveTo(*view1, 72, 407);
   s.settle();
   s.click(*view1, 72, 407);  // Name
-  auto chooser = WaitForSize(s, 654, 442);
+  auto chooser = WaitForSize(s, 654, 442, kChooserUnrolled);
   if (!chooser || !s.settle()) return std::nullopt;
   return chooser;
 }
@@ -564,7 +564,7 @@ TEST(SaysOnceOnScreen, ACloseFromOutsideDuringABuildEndsTheProgramOnceTheBuildIs
       };
       std::optional<Window> window;
       if (!row.heldAtTheStart) {
-        window = s.waitForWindowWhere(calendar, 90s);
+        window = row.view == 2 ? WaitForSize(s, 800, 539, kView2Unrolled) : WaitForSize(s, 433, 460);
         ASSERT_TRUE(window) << "the calendar window never appeared";
         ASSERT_TRUE(s.settle());
         fs::remove(s.file("Go"));

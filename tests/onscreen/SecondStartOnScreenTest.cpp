@@ -28,42 +28,46 @@ using Way = std::function<std::optional<Window>(Session&)>;
 // View 1's menu buttons, in pixels of its window.
 constexpr int kMenuY = 407, kName1X = 72, kFile1X = 132;
 
-// The window of that size that a click at (x, y) of `w` brings, the screen
-// settled; nothing when none came.
-std::optional<Window> Click(Session& s, const Window& w, int x, int y, int width, int height) {
+// The window of that size that a click at (x, y) of `w` brings, once it has
+// unrolled to `unrolled` (Unrolled: the whole window by default) and the
+// screen has settled; nothing when none came.
+std::optional<Window> Click(Session& s, const Window& w, int x, int y, int width, int height,
+                            const QRect& unrolled = {}) {
   s.moveTo(w, x, y);
   s.settle();
   const auto before = s.mappedIds();
   s.click(w, x, y);
-  auto brought = s.waitForNewWindow(before, width, height, 90s);
+  auto brought = s.waitForNewWindow(
+      before, [&](const Window& n) { return n.width == width && n.height == height && Unrolled(s, n, unrolled); },
+      90s);
   if (!brought || !s.settle()) return std::nullopt;
   return brought;
 }
 
 // JYX started, and the window of that size that view 1's menu button at x
-// brings.
-std::optional<Window> FromView1Menu(Session& s, int x, int width, int height) {
+// brings (Click).
+std::optional<Window> FromView1Menu(Session& s, int x, int width, int height, const QRect& unrolled = {}) {
   if (!s.start()) return std::nullopt;
   const auto view1 = View1WithMenus(s);
   if (!view1) return std::nullopt;
-  return Click(s, *view1, x, kMenuY, width, height);
+  return Click(s, *view1, x, kMenuY, width, height, unrolled);
 }
 
-std::optional<Window> View1Chooser(Session& s) { return FromView1Menu(s, kName1X, 654, 442); }
+std::optional<Window> View1Chooser(Session& s) { return FromView1Menu(s, kName1X, 654, 442, kChooserUnrolled); }
 
 std::optional<Window> View2Chooser(Session& s) {
   s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
   if (!s.start()) return std::nullopt;
-  const auto view2 = WaitForSize(s, 800, 539);
+  const auto view2 = WaitForSize(s, 800, 539, kView2Unrolled);
   if (!view2 || !s.settle()) return std::nullopt;
   ByWayOf(s, *view2, 722, 337, 722, 470);
-  return Click(s, *view2, 722, 430, 654, 442);  // Name
+  return Click(s, *view2, 722, 430, 654, 442, kChooserUnrolled);  // Name
 }
 
 std::optional<Window> BirthData(Session& s) {
   const auto chooser = View1Chooser(s);
   if (!chooser) return std::nullopt;
-  return Click(s, *chooser, 550, 49, 654, 442);  // New Name
+  return Click(s, *chooser, 550, 49, 654, 442, kNameStepUnrolled);  // New Name
 }
 
 std::optional<Window> View1Export(Session& s) { return FromView1Menu(s, kFile1X, 667, 533); }

@@ -23,6 +23,7 @@ TEST(OnScreenSmoke, StartsClicksAndEndsThroughItsExitControl) {
   EXPECT_EQ(view1->pid, s.pid());
   EXPECT_EQ(view1->width, 433);  // the Main view, 6500 x 6900 twips
   EXPECT_EQ(view1->height, 460);
+  ASSERT_TRUE(WaitUntilUnrolled(s, *view1));
   ASSERT_TRUE(s.settle());
 
   // A click on the window's parchment frame changes nothing.

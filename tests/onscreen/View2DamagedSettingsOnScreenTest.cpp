@@ -62,7 +62,7 @@ void Park(Session& s, const Window& v) {
 // View 2 at start, unrolled, drawn and still, the pointer parked.
 std::optional<Window> View2AtStart(Session& s) {
   if (!s.start()) return std::nullopt;
-  const auto v = WaitForSize(s, 800, 539);
+  const auto v = WaitForSize(s, 800, 539, kView2Unrolled);
   if (!v) return std::nullopt;
   Park(s, *v);
   if (!s.settle(400ms)) return std::nullopt;
@@ -151,11 +151,11 @@ std::optional<Window> ThroughTheChooser(Session& s, const Window& v, const std::
   Park(s, v);  // off the Copy button: its preview goes
   s.moveTo(v, kNameX, kNameY);
   s.click(v, kNameX, kNameY);
-  const auto chooser = WaitForSize(s, 654, 442);
+  const auto chooser = WaitForSize(s, 654, 442, kChooserUnrolled);
   if (!chooser || !s.settle()) return std::nullopt;
   whileAway();
   s.click(*chooser, 550, 149);  // Cancel
-  const auto again = WaitForSize(s, 800, 539);
+  const auto again = WaitForSize(s, 800, 539, kView2Unrolled);
   if (!again) return std::nullopt;
   Park(s, *again);
   if (!s.settle(400ms)) return std::nullopt;

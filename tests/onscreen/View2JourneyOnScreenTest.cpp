@@ -63,7 +63,7 @@ std::optional<Opened> OpenView2ByBasic(Session& s) {
   s.moveTo(*view1, 192, 407);
   const auto before = s.mappedIds();
   s.click(*view1, 192, 407);  // Basic
-  const auto v = s.waitForNewWindow(before, 800, 539, 60s);
+  const auto v = WaitForSize(s, before, 800, 539, kView2Unrolled);
   if (!v || !s.waitUntil([&] { return GridDrawn(s, *v); }, 60s)) return std::nullopt;
   return Opened{*view1, *v};
 }

@@ -61,14 +61,10 @@ std::string startViewTwoPrefs() {
   return " 2 \r\n 1 \r\n" + bytes.substr(second);
 }
 
-// View 2's window (800 pixels wide) brought by an action (not one of the
-// windows mapped before it, `before`) once it has unrolled and kept its place.
+// View 2's window brought by an action (not one of the windows mapped
+// before it, `before`) once it has unrolled and kept its place.
 std::optional<Window> waitForView2(Session& s, const std::vector<unsigned long>& before = {}) {
-  const auto found = s.waitForNewWindow(
-      before, [](const Window& w) { return w.title == "Solvane Calendar" && w.width == 800; }, 60s);
-  if (!found) return std::nullopt;
-  s.settle(std::chrono::milliseconds(300));  // unrolled: read its height again
-  return s.refresh(*found);
+  return WaitForSize(s, before, 800, 539, kView2Unrolled);
 }
 
 // JYX started with view 2 as its start view, once view 2 has settled.

@@ -45,7 +45,7 @@ std::optional<Window> View2WithACopy(Session& s) {
   s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
   s.writeFile("ChartWheel.qzv", " 0 \r\n");
   if (!s.start()) return std::nullopt;
-  const auto v = WaitForSize(s, 800, 539);
+  const auto v = WaitForSize(s, 800, 539, kView2Unrolled);
   if (!v) return std::nullopt;
   Park(s, *v);
   s.click(*v, kCopyX, kCopyY);
@@ -80,10 +80,11 @@ class WindowSwitchOnScreen : public ::testing::Test {
 
 // Clicks at these places of view 2, made while the program is held, so
 // that it takes them in one go; then the window of the given size that they
-// bring, with view 2 gone and the screen settled, and JYX still running
-// without a report. Nothing when no such window came.
+// bring, unrolled to `unrolled` (WaitForSize), with view 2 gone and the
+// screen settled, and JYX still running without a report. Nothing when no
+// such window came.
 std::optional<Window> ClickedAtOnce(Session& s, const Window& v, std::initializer_list<std::pair<int, int>> at,
-                                    int width, int height) {
+                                    int width, int height, const QRect& unrolled = {}) {
   const auto before = s.mappedIds();
   const bool held = s.whileProgramHeld([&] {
     for (const auto& [x, y] : at) {
@@ -93,7 +94,7 @@ std::optional<Window> ClickedAtOnce(Session& s, const Window& v, std::initialize
     }
   });
   if (!held) return std::nullopt;
-  const auto w = WaitForSize(s, before, width, height);
+  const auto w = WaitForSize(s, before, width, height, unrolled);
   if (!w || !s.waitForWindowGone(v, 60s) || !s.settle()) return std::nullopt;
   ExpectRunningWithoutReport(s, "after the clicks");
   return w;
@@ -130,7 +131,7 @@ TEST_F(WindowSwitchOnScreen, View2sNameTwiceOpensOneChooser) {
   s.settle();
 
   RootListener root(s);
-  const auto chooser = ClickedAtOnce(s, *v, {{kNameX, kNameY}, {kNameX, kNameY}}, 654, 442);
+  const auto chooser = ClickedAtOnce(s, *v, {{kNameX, kNameY}, {kNameX, kNameY}}, 654, 442, kChooserUnrolled);
   ASSERT_TRUE(chooser) << "no chooser came in place of view 2";
   // The windows mapped since the releases (tips aside): the chooser alone,
   // once.
@@ -147,7 +148,7 @@ TEST_F(WindowSwitchOnScreen, View2sNameTwiceOpensOneChooser) {
 
   const auto still = s.mappedIds();
   s.click(*chooser, kCancelX, kCancelY);
-  const auto again = WaitForSize(s, still, 800, 539);
+  const auto again = WaitForSize(s, still, 800, 539, kView2Unrolled);
   ASSERT_TRUE(again) << "Cancel did not bring view 2 back";
   ASSERT_TRUE(s.waitForWindowGone(*chooser, 60s)) << "the chooser stayed";
   EXPECT_TRUE(NameFaceIsPlain(s, *again));

@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -516,6 +517,22 @@ struct Session::Impl {
     }
     if (children) XFree(children);
     return out;
+  }
+
+  // The top-level window (a child of the root) that holds `w`, or `w`
+  // itself when it is one; None for the root and for none.
+  ::Window topLevel(::Window w) const {
+    const ::Window rootWindow = DefaultRootWindow(dpy);
+    while (w != None && w != rootWindow) {
+      ::Window root = 0, parent = 0;
+      ::Window* children = nullptr;
+      unsigned int n = 0;
+      if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return None;
+      if (children) XFree(children);
+      if (parent == rootWindow) return w;
+      w = parent;
+    }
+    return None;
   }
 
   // The key of a keysym. One the server's keyboard lacks (é on the private
@@ -1101,6 +1118,26 @@ std::optional<Window> Session::refresh(const Window& w) const {
   return impl_->describe(w.id);
 }
 
+bool Session::shows(const Window& w, const QRect& r) const {
+  if (!impl_->dpy) return false;
+  int shaped = 0, clipShaped = 0, x = 0, y = 0, cx = 0, cy = 0;
+  unsigned int width = 0, height = 0, cw = 0, ch = 0;
+  if (!XShapeQueryExtents(impl_->dpy, w.id, &shaped, &x, &y, &width, &height, &clipShaped, &cx, &cy, &cw, &ch))
+    return false;
+  if (!shaped) return QRect(0, 0, w.width, w.height).contains(r);
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(impl_->dpy, w.id, ShapeBounding, &count, &ordering);
+  const auto inside = [&](const QPoint& p) {
+    for (int k = 0; k < count; ++k)
+      if (QRect(rects[k].x, rects[k].y, rects[k].width, rects[k].height).contains(p)) return true;
+    return false;
+  };
+  const bool all = inside(r.topLeft()) && inside(r.topRight()) && inside(r.bottomLeft()) &&
+                   inside(r.bottomRight()) && inside(r.center());
+  if (rects) XFree(rects);
+  return all;
+}
+
 void Session::moveTo(int x, int y, int steps) {
   if (!impl_->display) return;
   ::Window root = 0, child = 0;
@@ -1256,6 +1293,24 @@ bool Session::hasFocus(const Window& w) const {
   int revert = 0;
   XGetInputFocus(impl_->dpy, &focus, &revert);
   return focus == w.id;
+}
+
+bool Session::keysGoTo(const std::vector<unsigned long>& windows) const {
+  if (!impl_->dpy) return false;
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(impl_->dpy, &focus, &revert);
+  ::Window to = None;
+  if (focus == PointerRoot) {
+    ::Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    XQueryPointer(impl_->dpy, DefaultRootWindow(impl_->dpy), &root, &child, &rx, &ry, &wx, &wy, &mask);
+    to = child;
+  } else if (focus != None) {
+    to = impl_->topLevel(focus);
+  }
+  return to != None && std::find(windows.begin(), windows.end(), to) != windows.end();
 }
 
 Window Session::layWindowOver(const Window& w) {

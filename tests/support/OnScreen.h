@@ -12,6 +12,7 @@
 // top-left corner as the server places it); plain x,y are screen pixels.
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -147,6 +148,11 @@ class Session {
   std::optional<Window> refresh(const Window& w) const;
   // The mapped windows of any process whose WM_NAME equals `title`.
   std::vector<Window> windowsTitled(std::string_view title) const;
+  // Whether the window's region (its X shape; the whole window where it
+  // has none) shows the rectangle `r` of the window's own pixels: its
+  // corners and its centre. The server gives a click outside the region to
+  // the window beneath, however the program would take it.
+  bool shows(const Window& w, const QRect& r) const;
 
   // --- Input through XTest --------------------------------------------------
   // Moves the pointer to a screen point in steps along a straight line (each
@@ -195,6 +201,10 @@ class Session {
   // says whether the server's input focus is that window.
   void giveFocus(const Window& w);
   bool hasFocus(const Window& w) const;
+  // Whether keys pressed now go to one of `windows` (top-level windows, by
+  // id): the focus is one of them or inside one, or it follows the pointer
+  // (PointerRoot) and the pointer stands over one of them.
+  bool keysGoTo(const std::vector<unsigned long>& windows) const;
   // A plain window of another program laid over `w`, on top of every
   // window, as a user brings another program to the front over JYX's
   // window; it stays until the session ends.

@@ -12,7 +12,6 @@
 #include "platform/runtime/Files.h"
 #include "tools/sweep/Balloon.h"
 #include "tools/sweep/Sweep.h"
-#include "tools/sweep/XLook.h"
 
 namespace sweep {
 
@@ -152,7 +151,6 @@ class Run {
   // Starts the programs in a fresh folder with the group's files, no window
   // waited for; false when they could not start.
   bool start() {
-    look_.reset();
     session_.reset();  // the last run's programs end, its folder goes
     session_ = std::make_unique<Session>(job_.programs);
     // The job's X server is started anew when it does not answer; one
@@ -166,7 +164,6 @@ class Run {
     }
     Session& s = *session_;
     if (!s.haveDisplay()) return false;
-    look_ = std::make_unique<XLook>();
     CopyTemplate();
     for (const FileEdit& e : group_.edits) Edit(e);
     carets_.clear();
@@ -199,7 +196,7 @@ class Run {
       const bool held = s.whileProgramHeld([&] {
         for (const Window& w : s.windows()) {
           if (std::find(before->begin(), before->end(), w.id) != before->end() || !t.window(w) ||
-              !look_->shows(w.id, t.box))
+              !s.shows(w, t.box))
             continue;
           window_ = w;
           const QPoint centre = onScreen(t.box.center());
@@ -228,7 +225,7 @@ class Run {
     std::vector<unsigned long> ids;
     for (const Window& w : session_->programWindows())
       if (!w.hint) ids.push_back(w.id);
-    return look_ && look_->keysGoTo(ids);
+    return session_->keysGoTo(ids);
   }
 
   // A key pressed and released where the pointer stands, and the screen
@@ -533,7 +530,6 @@ class Run {
   const Group& group_;
   const Job& job_;
   std::unique_ptr<Session> session_;
-  std::unique_ptr<XLook> look_;
   std::optional<Window> window_;
   std::vector<QRect> carets_;
   std::vector<QRect> trail_;  // where hints stood since the arrival began

@@ -72,35 +72,40 @@ std::optional<Window> View1MenusAndClick(Session& s, int x, int y) {
 std::optional<Window> FullView1(Session& s) { return WaitForSize(s, 800, 599); }
 
 std::optional<Window> View2(Session& s) {
-  auto view2 = s.waitForSettledWindow([](const Window& w) { return w.title == kCaption && w.width == 800; }, 90s);
+  auto view2 = WaitForSize(s, 800, 539, kView2Unrolled);
   if (!view2 || !s.settle(300ms)) return std::nullopt;
   return s.refresh(*view2);
 }
 
-// The window of that size that a click at (x, y) of `from` brings, settled.
-std::optional<Window> ClickFor(Session& s, const Window& from, int x, int y, int width, int height) {
+// The window of that size that a click at (x, y) of `from` brings, once it
+// has unrolled to `unrolled` (Unrolled: the whole window by default),
+// settled.
+std::optional<Window> ClickFor(Session& s, const Window& from, int x, int y, int width, int height,
+                               const QRect& unrolled = {}) {
   const auto before = s.mappedIds();
   Press(s, from, x, y);
-  const auto w = s.waitForNewWindow(before, width, height, 90s);
+  const auto w = s.waitForNewWindow(
+      before, [&](const Window& n) { return n.width == width && n.height == height && Unrolled(s, n, unrolled); },
+      90s);
   if (!w || !s.settle()) return std::nullopt;
   return s.refresh(*w);
 }
 
 std::optional<Window> Chooser(Session& s) {
   const auto view1 = View1WithMenuPanels(s);
-  return view1 ? ClickFor(s, *view1, 72, 407, 654, 442) : std::nullopt;  // Name
+  return view1 ? ClickFor(s, *view1, 72, 407, 654, 442, kChooserUnrolled) : std::nullopt;  // Name
 }
 
 std::optional<Window> BirthDataName(Session& s) {
   const auto chooser = Chooser(s);
-  return chooser ? ClickFor(s, *chooser, 550, 74, 654, 442) : std::nullopt;  // Edit Name
+  return chooser ? ClickFor(s, *chooser, 550, 74, 654, 442, kNameStepUnrolled) : std::nullopt;  // Edit Name
 }
 
 std::optional<Window> BirthDataYear(Session& s) {
   const auto entry = BirthDataName(s);
   if (!entry) return std::nullopt;
   Press(s, *entry, 585, 99);  // Next: the year grid
-  if (!s.settle()) return std::nullopt;
+  if (!WaitUntilUnrolled(s, *entry) || !s.settle()) return std::nullopt;
   return entry;
 }
 
