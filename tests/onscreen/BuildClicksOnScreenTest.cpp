@@ -572,7 +572,7 @@ TEST(BuildClicksOnScreen, ABoxAClickKeptDuringABuildOpensTakesItsReturn) {
   HoldEphemerisUntilGo(s, MonthRequest(s, 1));
   s.writeFile("Go", "");
   ASSERT_TRUE(s.start());
-  const auto found = WaitForSize(s, kView2.width, kView2.height);
+  const auto found = WaitForSize(s, kView2.width, kView2.height, kView2Unrolled);
   ASSERT_TRUE(found && s.settle()) << "no " << kView2.name;
   const Window w = *found;
   const QImage month = s.grab(w).copy(kMonthCaption);

@@ -423,7 +423,7 @@ TEST(View1FacesOnScreen, F1RightAfterView2sMainShowsNoTopicOfView2s) {
   WriteRestoredFolder(s);
   s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
   ASSERT_TRUE(s.start());
-  const auto view2 = WaitForSize(s, 800, 539);
+  const auto view2 = WaitForSize(s, 800, 539, kView2Unrolled);
   ASSERT_TRUE(view2 && s.settle()) << "view 2 never came";
   // The name label, then the way down to Main by the background.
   s.moveTo(*view2, 10, 300);
