@@ -111,16 +111,24 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     pending_.back().native = std::make_shared<std::string>(name);
   }
   // The pointer onto (x, y), then a click there.
-  void click(double x, double y) {
+  void click(double x, double y, int button = kRouteLeft) {
+    move(x, y);
+    press(x, y, button);
+    release(x, y, button);
+  }
+  // The pointer onto (x, y), a left press there, a move on to (toX, toY)
+  // and the release.
+  void drag(double x, double y, double toX, double toY) {
     move(x, y);
     press(x, y);
-    release(x, y);
+    move(toX, toY);
+    release(toX, toY);
   }
   // The same with a double click.
-  void doubleClick(double x, double y) {
-    click(x, y);
-    pressAgain(x, y);
-    release(x, y);
+  void doubleClick(double x, double y, int button = kRouteLeft) {
+    click(x, y, button);
+    pressAgain(x, y, button);
+    release(x, y, button);
   }
   void in(RouteWindow w) { window_ = w; }
 
@@ -536,12 +544,7 @@ const Row kRows[] = {
     // moves.)
     {"left drag on a balloon over an empty panel",
      [](Fake& f) { ShowTip(f, 240, 150, 120, 10); },
-     [](Fake& f) {
-       f.move(300, 160);
-       f.press(300, 160);
-       f.move(310, 165);
-       f.release(310, 165);
-     },
+     [](Fake& f) { f.drag(300, 160, 310, 165); },
      {"Tip Move", "Tip Down", "Tip Move+", "Tip Up"}},
 
     // A right press there goes to the panel: only a left press drags.
@@ -780,13 +783,7 @@ const Row kRows[] = {
      [](Fake& f) {
        f.owned.push_back(std::make_shared<Array>(f, 20, 260, [](auto& a) { a.MouseDown = [](int, int, int, float, float) {}; }));
      },
-     [](Fake& f) {
-       f.move(30, 270);
-       f.press(30, 270, kRouteRight);
-       f.release(30, 270, kRouteRight);
-       f.pressAgain(30, 270, kRouteRight);
-       f.release(30, 270, kRouteRight);
-     },
+     [](Fake& f) { f.doubleClick(30, 270, kRouteRight); },
      {"Element1 Move", "Element1 Down", "Element1 Up", "Element1 Down", "Element1 Up"}},
 
     // The same on an array whose code handles the double click: its press,
@@ -798,13 +795,7 @@ const Row kRows[] = {
          a.DblClick = [](int) {};
        }));
      },
-     [](Fake& f) {
-       f.move(70, 270);
-       f.press(70, 270, kRouteRight);
-       f.release(70, 270, kRouteRight);
-       f.pressAgain(70, 270, kRouteRight);
-       f.release(70, 270, kRouteRight);
-     },
+     [](Fake& f) { f.doubleClick(70, 270, kRouteRight); },
      {"Element2 Move", "Element2 Down", "Element2 Up", "Element2 DblClick", "Element2 Up"}},
 
     // A balloon over an array that only follows the pointer (no press
@@ -815,12 +806,7 @@ const Row kRows[] = {
        f.owned.push_back(std::make_shared<Array>(f, 20, 260, [](auto& a) { a.MouseMove = [](int, int, int, float, float) {}; }));
        ShowTip(f, 10, 250, 120, 10);
      },
-     [](Fake& f) {
-       f.move(30, 270);
-       f.press(30, 270);
-       f.move(40, 275);
-       f.release(40, 275);
-     },
+     [](Fake& f) { f.drag(30, 270, 40, 275); },
      {"Tip Move", "Tip Down", "Tip Move+", "Tip Up"}},
 };
 

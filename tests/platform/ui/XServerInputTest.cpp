@@ -85,6 +85,31 @@ QRgb Q(Color c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 using xinput::WindowProperty;
 
+// The hint (Qt's tool tip window) that stands on the screen, if any.
+QWidget* ShownHint() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits("QTipLabel")) return w;
+  return nullptr;
+}
+
+// A window with a hinted control at (20, 20) and, below it, a panel that
+// takes the keys (the background of a calendar window).
+struct HintedWindow {
+  Form form{FormBorder::None, false};
+  PictureBox* keys = nullptr;
+  template <class Hinted>
+  Hinted* Add(const char* hint) {
+    form.Move(100, 80, 300, 200);
+    form.SetBackColor(RGB(255, 255, 255));
+    keys = new PictureBox(&form);
+    keys->Move(0, 100, 300, 100);
+    auto* hinted = new Hinted(&form);
+    hinted->Move(20, 20, 120, 22);
+    hinted->SetToolTipText(hint);
+    return hinted;
+  }
+};
+
 class OnXServer : public testing::Test {
  protected:
   void SetUp() override {
@@ -908,13 +933,8 @@ TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
 
   const QPoint rest = hinted->mapToGlobal(QPoint(11, 11));
   MoveTo(rest.x(), rest.y());
-  auto shownHint = [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->inherits("QTipLabel")) return w;
-    return static_cast<QWidget*>(nullptr);
-  };
-  for (int i = 0; i < 300 && !shownHint(); ++i) Pump(0.05);
-  QWidget* hint = shownHint();
+  for (int i = 0; i < 300 && !ShownHint(); ++i) Pump(0.05);
+  QWidget* hint = ShownHint();
   ASSERT_TRUE(hint) << "the control showed no hint";
   Pump(0.2);
   const QRect under = hint->frameGeometry() & QRect(below->mapToGlobal(QPoint(0, 0)), below->size());
@@ -923,8 +943,8 @@ TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
   MoveTo(under.center().x(), under.center().y());
   for (int i = 0; i < 100 && belowMoves == 0; ++i) Pump(0.05);
   EXPECT_GT(belowMoves, 0) << "the hint took the move";
-  for (int i = 0; i < 40 && shownHint(); ++i) Pump(0.05);
-  EXPECT_FALSE(shownHint()) << "the hint stayed";
+  for (int i = 0; i < 40 && ShownHint(); ++i) Pump(0.05);
+  EXPECT_FALSE(ShownHint()) << "the hint stayed";
   form.hide();
 }
 
@@ -933,26 +953,17 @@ TEST_F(OnXServer, AMoveOntoAHintReachesTheControlUnderIt) {
 // pointer: reached in one move from outside the window, with the focus
 // still elsewhere, it shows its hint once the pointer rests.
 TEST_F(OnXServer, AHoverThatMovesTheFocusKeepsTheHint) {
-  Form form(FormBorder::None, false);
-  form.Move(100, 80, 300, 200);
-  form.SetBackColor(RGB(255, 255, 255));
-  auto* keys = new PictureBox(&form);
-  keys->Move(0, 100, 300, 100);
-  auto* hinted = new Label(&form);
-  hinted->Move(20, 20, 120, 22);
+  HintedWindow h;
+  Form& form = h.form;
+  auto* hinted = h.Add<Label>("  The label's hint  ");
+  PictureBox* keys = h.keys;
   hinted->SetCaption("Name");
-  hinted->SetToolTipText("  The label's hint  ");
   int moves = 0;
   hinted->MouseMove = [&](int, int, float, float) {
     ++moves;
     keys->SetFocus();
   };
   ASSERT_TRUE(Shown(form));
-  auto shownHint = [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->inherits("QTipLabel")) return w;
-    return static_cast<QWidget*>(nullptr);
-  };
   const QPoint outside = form.mapToGlobal(QPoint(60, -30));
   MoveTo(outside.x(), outside.y());
   Pump(0.3);
@@ -961,8 +972,8 @@ TEST_F(OnXServer, AHoverThatMovesTheFocusKeepsTheHint) {
   MoveTo(rest.x(), rest.y());
   for (int i = 0; i < 100 && moves == 0; ++i) Pump(0.05);
   ASSERT_GT(moves, 0) << "the label never saw the pointer";
-  for (int i = 0; i < 100 && !shownHint(); ++i) Pump(0.05);
-  EXPECT_TRUE(shownHint()) << "the focus change took the label's hint away";
+  for (int i = 0; i < 100 && !ShownHint(); ++i) Pump(0.05);
+  EXPECT_TRUE(ShownHint()) << "the focus change took the label's hint away";
   EXPECT_TRUE(keys->hasFocus());
   form.hide();
 }
@@ -972,25 +983,16 @@ TEST_F(OnXServer, AHoverThatMovesTheFocusKeepsTheHint) {
 // put to sleep stays asleep while the pointer rests, as after any click.
 // (d91a5b6: the focus change woke it, and it came up after the rest.)
 TEST_F(OnXServer, AClickThatMovesTheFocusLeavesTheHintAsleep) {
-  Form form(FormBorder::None, false);
-  form.Move(100, 80, 300, 200);
-  form.SetBackColor(RGB(255, 255, 255));
-  auto* keys = new PictureBox(&form);
-  keys->Move(0, 100, 300, 100);
-  auto* hinted = new PictureBox(&form);
-  hinted->Move(20, 20, 120, 22);
-  hinted->SetToolTipText("  The button's hint  ");
+  HintedWindow h;
+  Form& form = h.form;
+  auto* hinted = h.Add<PictureBox>("  The button's hint  ");
+  PictureBox* keys = h.keys;
   int clicks = 0;
   hinted->Click = [&] {
     ++clicks;
     keys->SetFocus();
   };
   ASSERT_TRUE(Shown(form));
-  auto shownHint = [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->inherits("QTipLabel")) return w;
-    return static_cast<QWidget*>(nullptr);
-  };
   const QPoint at = hinted->mapToGlobal(QPoint(30, 11));
   MoveTo(at.x(), at.y());
   Pump(0.1);
@@ -1000,8 +1002,8 @@ TEST_F(OnXServer, AClickThatMovesTheFocusLeavesTheHintAsleep) {
   ASSERT_EQ(clicks, 1) << "the click never came";
   EXPECT_TRUE(keys->hasFocus());
   // Twice the rest after which a hint comes.
-  for (int i = 0; i < 30 && !shownHint(); ++i) Pump(0.05);
-  EXPECT_FALSE(shownHint()) << "the click's focus change woke the hint";
+  for (int i = 0; i < 30 && !ShownHint(); ++i) Pump(0.05);
+  EXPECT_FALSE(ShownHint()) << "the click's focus change woke the hint";
   form.hide();
 }
 
