@@ -1,11 +1,17 @@
 // The person chooser worked as a user works it: Show Astro Data twice, Delete
 // Name answered No by a click and by Return, a pick from the names box with
-// Cancel and with OK.
+// Cancel and with OK, the names box clicked and typed into while the chooser
+// still unrolls on a busy machine.
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <sched.h>
 #include <thread>
+#include <vector>
 
 #include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
@@ -806,6 +812,30 @@ TEST(ChooserOnScreen, UnreadableBirthDataIsSaidAsWhatStandsInItsPlace) {
   }
 }
 
+// Every core the test may use kept busy by a loop of its own for as long as
+// it lives, as other work on the machine does: the program then takes
+// longer for its load than the user does to act.
+class BusyCores {
+ public:
+  BusyCores() {
+    cpu_set_t set;
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 2;
+    for (int i = 0; i < cores; ++i)
+      loops_.emplace_back([this] {
+        while (!stop_.load(std::memory_order_relaxed)) {
+        }
+      });
+  }
+  ~BusyCores() {
+    stop_ = true;
+    for (std::thread& t : loops_) t.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> loops_;
+};
+
 }  // namespace
 
 // The names box emptied, a letter typed (the completion makes that person
@@ -851,4 +881,73 @@ TEST(ChooserOnScreen, AnArrowAfterATypedNameStepsFromTheCompletedName) {
     ASSERT_TRUE(s.settle());
     s.screenshot(*chooser, std::string("onscreen_chooser_typed_") + row.letter + "_then_" + row.arrow);
   }
+}
+
+// The names box clicked the moment the chooser's reveal has unrolled over it
+// and typed into at once (End, 20 BackSpace, "l"), every core busy: the
+// click is made while the load still runs and waits for its end, and each
+// key comes after it, to the box it gave the keys, so Lucia Ferrandi is
+// current. Cancel takes her back; 30 rounds, each counted.
+TEST(ChooserOnScreen, TheNamesBoxClickedAndTypedIntoAsItUnrollsTakesEveryKey) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  auto view1 = WaitForSize(s, 433, 460);
+  ASSERT_TRUE(view1 && s.settle());
+  const std::string first = CurrentName(s);
+  ASSERT_NE(first, "Lucia Ferrandi");
+  // The names box's row of the chooser, and a row below its unrolled 260
+  // that the region shows only while the chooser stands whole before its
+  // reveal: a click then would land while the reveal cuts the window away.
+  const QRect box(36, 132, 324, 24);
+  const QRect below(327, 300, 1, 1);
+  int lost = 0, rounds = 0;
+  std::string whatCame;
+  for (int round = 1; round <= 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    BringMenus(s, *view1);
+    s.moveTo(*view1, 72, 407);
+    ASSERT_TRUE(s.settle());
+    const auto before = s.mappedIds();
+    {
+      BusyCores busy;
+      s.click(*view1, 72, 407);  // Name
+      std::optional<Window> chooser;
+      ASSERT_TRUE(s.waitUntil(
+          [&] {
+            for (const Window& w : s.windows())
+              if (w.width == 654 && w.height == 442 &&
+                  std::find(before.begin(), before.end(), w.id) == before.end() && s.shows(w, box) &&
+                  !s.shows(w, below)) {
+                chooser = w;
+                return true;
+              }
+            return false;
+          },
+          60s))
+          << "the chooser's region never reached its names box";
+      s.click(*chooser, 150, 142);
+      s.key("End");
+      for (int i = 0; i < 20; ++i) s.key("BackSpace");
+      s.key("l");
+      ASSERT_TRUE(s.settle());
+    }
+    ++rounds;
+    const std::string now = CurrentName(s);
+    if (now != "Lucia Ferrandi") {
+      ++lost;
+      whatCame += " " + std::to_string(round) + ": " + now + ";";
+    }
+    ASSERT_TRUE(s.settle());
+    const auto chooser = s.waitForSettledWindow(
+        [&](const Window& w) { return w.width == 654 && w.height == 442 && Unrolled(s, w, kChooserUnrolled); },
+        60s);
+    ASSERT_TRUE(chooser) << "no chooser after the keys";
+    const auto withChooser = s.mappedIds();
+    s.click(*chooser, 550, 149);  // Cancel
+    view1 = WaitForSize(s, withChooser, 433, 460);
+    ASSERT_TRUE(view1 && s.settle()) << "Cancel brought no view 1";
+    ASSERT_EQ(CurrentName(s), first) << "Cancel did not take the pick back";
+  }
+  EXPECT_EQ(lost, 0) << "of " << rounds << " rounds, the keys made another person current in:" << whatCame;
 }
