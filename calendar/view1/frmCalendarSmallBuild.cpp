@@ -186,8 +186,11 @@ void frmCalendarSmall::BuildFinish() {
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) PicCal1->SetEnabled(false);
   // The window takes the focus, its keys going to the background as after
   // the canvas hover (the step arrow whose click started the build took the
-  // focus with that click, and does nothing with keys).
-  TakeFocus();
+  // focus with that click, and does nothing with keys). It is made active
+  // even where the toolkit still counts it active: a tap on the names list
+  // window whose press and release came together asked for that window
+  // before the build, and the window system reports it only after.
+  Picture1->SetFocus(platform::WindowFocus::Always);
   ResetProgramPointer();
 }
 

@@ -21,9 +21,10 @@ void FollowOwnEnabledWithin(QWidget* container) {
   }
 }
 
-void FocusControl(QWidget* control) {
+void FocusControl(QWidget* control, WindowFocus window) {
   QWidget* top = control->window();
-  if (top && top->isVisible() && !top->isMinimized() && !top->isActiveWindow()) top->activateWindow();
+  if (top && top->isVisible() && !top->isMinimized() && (window == WindowFocus::Always || !top->isActiveWindow()))
+    top->activateWindow();
   QWidget* before = QApplication::focusWidget();
   control->setFocus(Qt::OtherFocusReason);
   if (QApplication::focusWidget() == before) return;

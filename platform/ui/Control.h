@@ -145,7 +145,13 @@ std::function<void(Args...)> HandlerOf(Window* window, void (Window::*handler)(A
 // held or a hint shows by then. A hint that a press at the pointer's place
 // put to sleep (a click whose work moves the focus) stays asleep until the
 // pointer moves, as after any click.
-void FocusControl(QWidget* control);
+//
+// WindowFocus::Always makes the window active even where the toolkit still
+// counts it the active one: a press in another window of the program,
+// handled in the same batch as the work that ends here, has asked the
+// window system for that window, and the toolkit learns of it only later.
+enum class WindowFocus { WhenInactive, Always };
+void FocusControl(QWidget* control, WindowFocus window = WindowFocus::WhenInactive);
 
 // Shows the hint of `control` for the pointer at `pointer` (screen pixels)
 // where hints stand, below the pointer; where it would stand over `clearOf`
@@ -223,7 +229,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   // The focus goes to the control, and its window, when shown but not the
   // active one, becomes the active window, so that the keys go there (a
   // side window that takes the focus under the pointer gets F1 and F2).
-  void SetFocus() { FocusControl(this); }
+  void SetFocus(WindowFocus window = WindowFocus::WhenInactive) { FocusControl(this, window); }
   void SetToolTipText(std::string_view text) { this->setToolTip(FromBytes(text)); }
   // The hint keeps clear of `other` while that is shown (a panel the same
   // hover opens beside the control): where it would stand over it, it

@@ -407,6 +407,54 @@ TEST(View1FacesOnScreen, F2AfterAMonthStepShowsThePersonPicture) {
   }
 }
 
+// A person picked by a tap on a row of the names list window (opened by the
+// side-window button over the name label): view 1 is built for the person
+// and takes the keys back, so F2 then shows the person picture window. The
+// tap made as the program takes it, and made while the program is held, as
+// a busy machine gives it no time, so that its press and release come in
+// one batch: the press asks the window system for the names list window,
+// which reports it only after the build.
+TEST(View1FacesOnScreen, F2AfterAPickTappedInTheNamesListWindowShowsThePersonPicture) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "tapped while the program is held" : "tapped");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    const auto view1 = WaitForSize(s, 433, 460);
+    ASSERT_TRUE(view1 && s.settle()) << "view 1 never came";
+    // From the background onto the name label, which shows the side-window
+    // button, and onto the button.
+    for (const QPoint p : {QPoint(15, 70), QPoint(100, 70), QPoint(71, 51)}) {
+      s.moveTo(*view1, p.x(), p.y(), 1);
+      ASSERT_TRUE(s.settle());
+    }
+    auto before = s.mappedIds();
+    s.click(*view1, 71, 51);
+    const auto list = s.waitForNewWindow(
+        before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 90s);
+    ASSERT_TRUE(list && s.settle()) << "no names list window";
+    s.moveTo(*list, 100, 38, 1);  // the first row, Arvid Lindqvist
+    ASSERT_TRUE(s.settle());
+    before = s.mappedIds();
+    if (held)
+      ASSERT_TRUE(s.whileProgramHeld([&] {
+        s.press(1);
+        s.release(1);
+      }));
+    else {
+      s.press(1);
+      s.release(1);
+    }
+    ASSERT_TRUE(s.waitUntil([&] { return CurrentName(s) == "Arvid Lindqvist"; }, 60s)) << "the tap picked nobody";
+    ASSERT_TRUE(s.settle());
+    s.key("F2");
+    const auto picture = s.waitForNewWindow(
+        before, [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 310; }, 30s);
+    s.screenshot(*view1, std::string("view1_faces_f2_after_names_list_tap") + (held ? "_held" : ""));
+    EXPECT_TRUE(picture) << "F2 showed no person picture window";
+  }
+}
+
 }  // namespace
 
 namespace {
