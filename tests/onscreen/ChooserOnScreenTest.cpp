@@ -915,13 +915,19 @@ TEST(ChooserOnScreen, TheNamesBoxClickedAndTypedIntoAsItUnrollsTakesEveryKey) {
       std::optional<Window> chooser;
       ASSERT_TRUE(s.waitUntil(
           [&] {
-            for (const Window& w : s.windows())
-              if (w.width == 654 && w.height == 442 &&
-                  std::find(before.begin(), before.end(), w.id) == before.end() && s.shows(w, box) &&
-                  !s.shows(w, below)) {
+            for (const Window& w : s.windows()) {
+              if (w.width != 654 || w.height != 442 || std::find(before.begin(), before.end(), w.id) != before.end())
+                continue;
+              // Both places of one read of the region: read twice, the
+              // box could be seen while the chooser stands whole and the
+              // row below once the reveal has cut it, and the click would
+              // land on nothing.
+              const QRegion region = s.region(w);
+              if (Session::Shows(region, box) && !Session::Shows(region, below)) {
                 chooser = w;
                 return true;
               }
+            }
             return false;
           },
           60s))

@@ -43,8 +43,11 @@ inline constexpr QRect kView2Unrolled(1, 1, 799, 534);
 inline bool Unrolled(const Session& s, const Window& w, QRect unrolled) {
   if (unrolled.isNull()) unrolled = QRect(0, 0, w.width, w.height);
   const int middle = unrolled.center().x();
-  return s.shows(w, QRect(middle, unrolled.top(), 1, unrolled.height())) &&
-         (unrolled.bottom() + 1 >= w.height || !s.shows(w, QRect(middle, unrolled.bottom() + 1, 1, 1)));
+  // One read of the region: the first check made while the chooser stands
+  // whole and the second once its reveal has cut it would pass together.
+  const QRegion region = s.region(w);
+  return Session::Shows(region, QRect(middle, unrolled.top(), 1, unrolled.height())) &&
+         (unrolled.bottom() + 1 >= w.height || !Session::Shows(region, QRect(middle, unrolled.bottom() + 1, 1, 1)));
 }
 
 // A calendar window of that size (the windows share one caption) as it

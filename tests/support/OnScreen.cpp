@@ -1118,24 +1118,24 @@ std::optional<Window> Session::refresh(const Window& w) const {
   return impl_->describe(w.id);
 }
 
-bool Session::shows(const Window& w, const QRect& r) const {
-  if (!impl_->dpy) return false;
+QRegion Session::region(const Window& w) const {
+  if (!impl_->dpy) return {};
   int shaped = 0, clipShaped = 0, x = 0, y = 0, cx = 0, cy = 0;
   unsigned int width = 0, height = 0, cw = 0, ch = 0;
   if (!XShapeQueryExtents(impl_->dpy, w.id, &shaped, &x, &y, &width, &height, &clipShaped, &cx, &cy, &cw, &ch))
-    return false;
-  if (!shaped) return QRect(0, 0, w.width, w.height).contains(r);
+    return {};
+  if (!shaped) return QRegion(0, 0, w.width, w.height);
   int count = 0, ordering = 0;
   XRectangle* rects = XShapeGetRectangles(impl_->dpy, w.id, ShapeBounding, &count, &ordering);
-  const auto inside = [&](const QPoint& p) {
-    for (int k = 0; k < count; ++k)
-      if (QRect(rects[k].x, rects[k].y, rects[k].width, rects[k].height).contains(p)) return true;
-    return false;
-  };
-  const bool all = inside(r.topLeft()) && inside(r.topRight()) && inside(r.bottomLeft()) &&
-                   inside(r.bottomRight()) && inside(r.center());
+  QRegion region;
+  for (int k = 0; k < count; ++k) region += QRect(rects[k].x, rects[k].y, rects[k].width, rects[k].height);
   if (rects) XFree(rects);
-  return all;
+  return region;
+}
+
+bool Session::Shows(const QRegion& region, const QRect& r) {
+  return region.contains(r.topLeft()) && region.contains(r.topRight()) && region.contains(r.bottomLeft()) &&
+         region.contains(r.bottomRight()) && region.contains(r.center());
 }
 
 void Session::moveTo(int x, int y, int steps) {

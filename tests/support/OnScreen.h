@@ -13,6 +13,7 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -148,11 +149,16 @@ class Session {
   std::optional<Window> refresh(const Window& w) const;
   // The mapped windows of any process whose WM_NAME equals `title`.
   std::vector<Window> windowsTitled(std::string_view title) const;
-  // Whether the window's region (its X shape; the whole window where it
-  // has none) shows the rectangle `r` of the window's own pixels: its
-  // corners and its centre. The server gives a click outside the region to
-  // the window beneath, however the program would take it.
-  bool shows(const Window& w, const QRect& r) const;
+  // The window's region as the server holds it at one moment: its X shape,
+  // or the whole window where it has none; empty when the window is gone.
+  // The server gives a click outside the region to the window beneath,
+  // however the program would take it. A check of two places of a region
+  // that changes (a reveal) reads it once: two reads may straddle a change.
+  QRegion region(const Window& w) const;
+  // Whether the window's region shows the rectangle `r` of the window's own
+  // pixels: its corners and its centre.
+  bool shows(const Window& w, const QRect& r) const { return Shows(region(w), r); }
+  static bool Shows(const QRegion& region, const QRect& r);
 
   // --- Input through XTest --------------------------------------------------
   // Moves the pointer to a screen point in steps along a straight line (each
