@@ -215,6 +215,14 @@ Rgb ExitComingFromBelow(Session& s, const Window& w, const std::string& shot, bo
   const Point exit = full ? kFullExit : panels ? kMainPanelExit : kMainExit;
   const Point face = full ? kFullExitFace : panels ? kMainPanelExitFace : kMainExitFace;
   s.moveTo(w.x + exit.x, w.y + w.height + 30, 1);
+  // Into the window's bottom margin first, the screen settled there: the
+  // background's hover there brings the menus of the size (view 1 starts
+  // with its menu panels up in the Main size, where the hover folds them
+  // into the compact bar). A busy machine merges the moves of a straight
+  // way, and the first one the program saw could be over the panels' menu
+  // row already. Too low for the background's tip balloon.
+  s.moveTo(w, exit.x, w.height - 15);
+  s.settle();
   s.moveTo(w, exit.x, exit.y);
   s.settle();
   s.screenshot(w, shot);
