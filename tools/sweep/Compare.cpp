@@ -14,16 +14,6 @@ namespace sweep {
 
 namespace {
 
-bool Masked(const std::vector<QRect>& masks, QPoint p) {
-  return std::any_of(masks.begin(), masks.end(), [&](const QRect& m) { return m.contains(p); });
-}
-
-// The pixels of one picture at a screen point, or nothing outside it.
-std::optional<QRgb> PixelAt(const QImage& image, const QRect& area, QPoint p) {
-  if (!area.contains(p) || image.isNull()) return std::nullopt;
-  return image.pixel(p - area.topLeft()) & 0xffffffu;
-}
-
 std::map<std::string, std::string> FileMap(const fs::path& file) {
   return ParseFileList(platform::ReadAllBytes(file));
 }
@@ -81,6 +71,13 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
       std::vector<QRect> masks = a.masks;
       masks.insert(masks.end(), b.masks.begin(), b.masks.end());
       QRect changed = ScreenDifference(ia, a.area, ib, b.area, masks);
+      if (!changed.isEmpty()) {
+        const std::vector<QRect> carets = CaretBars(ia, a.area, ib, b.area, masks);
+        if (!carets.empty()) {
+          masks.insert(masks.end(), carets.begin(), carets.end());
+          changed = ScreenDifference(ia, a.area, ib, b.area, masks);
+        }
+      }
       if (!changed.isEmpty() || a.area != b.area) {
         QImage picture;
         changed = ScreenDifference(ia, a.area, ib, b.area, masks, &picture);
@@ -119,49 +116,6 @@ void CompareJob(const fs::path& out, const std::string& group, const std::string
 }
 
 }  // namespace
-
-QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
-                       const std::vector<QRect>& masks, QImage* picture) {
-  // The usual case first, row by row: two pictures of one place that hold
-  // the same pixels.
-  if (!picture && areaA == areaB && a.size() == areaA.size() && b.size() == areaB.size() &&
-      a.format() == QImage::Format_RGB32 && b.format() == QImage::Format_RGB32) {
-    const size_t rowBytes = size_t(a.width()) * sizeof(QRgb);
-    int y = 0;
-    while (y < a.height() && std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) == 0) ++y;
-    if (y == a.height()) return {};
-  }
-  const QRect all = areaA | areaB;
-  QImage out;
-  if (picture) out = QImage(all.size(), QImage::Format_RGB32);
-  QRect changed;
-  for (int y = all.top(); y <= all.bottom(); ++y) {
-    auto* row = picture ? reinterpret_cast<QRgb*>(out.scanLine(y - all.top())) : nullptr;
-    for (int x = all.left(); x <= all.right(); ++x) {
-      const QPoint p(x, y);
-      const auto pa = PixelAt(a, areaA, p), pb = PixelAt(b, areaB, p);
-      if (!row) {
-        // Only the rectangle asked for: the masks matter only where the
-        // pixels differ.
-        if (pa != pb && !Masked(masks, p)) changed |= QRect(p, QSize(1, 1));
-        continue;
-      }
-      QRgb shown;
-      if (Masked(masks, p)) {
-        shown = qRgb(60, 90, 200);
-      } else if (pa != pb) {
-        shown = qRgb(255, 0, 0);
-        changed |= QRect(p, QSize(1, 1));
-      } else {
-        const QRgb c = pa.value_or(0);
-        shown = qRgb(qRed(c) / 3 + 40, qGreen(c) / 3 + 40, qBlue(c) / 3 + 40);
-      }
-      row[x - all.left()] = shown;
-    }
-  }
-  if (picture) *picture = out;
-  return changed;
-}
 
 std::vector<Difference> CompareJobs(const fs::path& out, const std::vector<std::string>& groups, int atOnce) {
   struct Part {

@@ -55,8 +55,6 @@ constexpr auto kOpeningTurn = 2ms;
 // The pictures are written with light compression: half the time of
 // zlib's usual level, for files a third larger.
 constexpr int kPictureQuality = 80;
-// A caret is one or two pixels wide and a text line high.
-bool CaretSized(const QRect& r) { return r.width() <= 3 && r.height() >= 4 && r.height() <= 40; }
 
 void Sleep(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
 

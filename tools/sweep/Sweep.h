@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/OnScreen.h"
+#include "tools/sweep/Screens.h"
 
 namespace sweep {
 
@@ -173,14 +174,6 @@ struct Difference {
   fs::path before, after, diff;  // the picture pair and the difference picture (may be empty)
   std::pair<fs::path, fs::path> files;  // the changed files each side kept, when files differ
 };
-
-// The screen rectangle around every pixel outside the masks that differs
-// between two pictures, each standing at its area on the screen (a pixel
-// that only one covers differs), and, when `picture` is given, the
-// difference picture: differing pixels red, masked ones blue, the rest the
-// first picture dimmed.
-QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
-                       const std::vector<QRect>& masks, QImage* picture = nullptr);
 
 // Compares the records of both sides of every job of the groups under
 // `out`, `atOnce` jobs at a time; writes the difference pictures under

@@ -1,0 +1,118 @@
+// The two sides' screens compared: what differs outside the masks, and the
+// carets among it.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "tools/sweep/Screens.h"
+
+namespace sweep {
+
+bool Masked(const std::vector<QRect>& masks, QPoint p) {
+  return std::any_of(masks.begin(), masks.end(), [&](const QRect& m) { return m.contains(p); });
+}
+
+// The pixels of one picture at a screen point, or nothing outside it.
+std::optional<QRgb> PixelAt(const QImage& image, const QRect& area, QPoint p) {
+  if (!area.contains(p) || image.isNull()) return std::nullopt;
+  return image.pixel(p - area.topLeft()) & 0xffffffu;
+}
+
+bool CaretSized(const QRect& r) { return r.width() <= 3 && r.height() >= 4 && r.height() <= 40; }
+
+QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
+                       const std::vector<QRect>& masks, QImage* picture) {
+  // The usual case first, row by row: two pictures of one place that hold
+  // the same pixels.
+  if (!picture && areaA == areaB && a.size() == areaA.size() && b.size() == areaB.size() &&
+      a.format() == QImage::Format_RGB32 && b.format() == QImage::Format_RGB32) {
+    const size_t rowBytes = size_t(a.width()) * sizeof(QRgb);
+    int y = 0;
+    while (y < a.height() && std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) == 0) ++y;
+    if (y == a.height()) return {};
+  }
+  const QRect all = areaA | areaB;
+  QImage out;
+  if (picture) out = QImage(all.size(), QImage::Format_RGB32);
+  QRect changed;
+  for (int y = all.top(); y <= all.bottom(); ++y) {
+    auto* row = picture ? reinterpret_cast<QRgb*>(out.scanLine(y - all.top())) : nullptr;
+    for (int x = all.left(); x <= all.right(); ++x) {
+      const QPoint p(x, y);
+      const auto pa = PixelAt(a, areaA, p), pb = PixelAt(b, areaB, p);
+      if (!row) {
+        // Only the rectangle asked for: the masks matter only where the
+        // pixels differ.
+        if (pa != pb && !Masked(masks, p)) changed |= QRect(p, QSize(1, 1));
+        continue;
+      }
+      QRgb shown;
+      if (Masked(masks, p)) {
+        shown = qRgb(60, 90, 200);
+      } else if (pa != pb) {
+        shown = qRgb(255, 0, 0);
+        changed |= QRect(p, QSize(1, 1));
+      } else {
+        const QRgb c = pa.value_or(0);
+        shown = qRgb(qRed(c) / 3 + 40, qGreen(c) / 3 + 40, qBlue(c) / 3 + 40);
+      }
+      row[x - all.left()] = shown;
+    }
+  }
+  if (picture) *picture = out;
+  return changed;
+}
+
+std::vector<QRect> CaretBars(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
+                             const std::vector<QRect>& masks) {
+  const QRect all = areaA | areaB;
+  const auto differs = [&](QPoint p) {
+    return all.contains(p) && PixelAt(a, areaA, p) != PixelAt(b, areaB, p) && !Masked(masks, p);
+  };
+  std::vector<uint8_t> seen(size_t(all.width()) * size_t(all.height()), 0);
+  const auto index = [&](QPoint p) { return size_t(p.y() - all.top()) * size_t(all.width()) + size_t(p.x() - all.left()); };
+  std::vector<QRect> bars;
+  for (int y = all.top(); y <= all.bottom(); ++y)
+    for (int x = all.left(); x <= all.right(); ++x) {
+      const QPoint start(x, y);
+      if (seen[index(start)] || !differs(start)) continue;
+      // The group of differing pixels that holds this one.
+      std::vector<QPoint> group{start}, todo{start};
+      seen[index(start)] = 1;
+      QRect box(start, QSize(1, 1));
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (!all.contains(q) || seen[index(q)] || !differs(q)) continue;
+            seen[index(q)] = 1;
+            group.push_back(q);
+            todo.push_back(q);
+            box |= QRect(q, QSize(1, 1));
+          }
+      }
+      if (!CaretSized(box)) continue;
+      // A caret is one colour, drawn in the text's pen, darker than the box
+      // beside it; a patch of one colour that what lies on both sides of it
+      // continues is the surface the caret stood on, and a light line
+      // through a dark letter is no caret.
+      const auto caret = [&](const QImage& image, const QRect& area) {
+        const auto colour = PixelAt(image, area, box.topLeft());
+        if (!colour) return false;
+        for (int by = box.top(); by <= box.bottom(); ++by)
+          for (int bx = box.left(); bx <= box.right(); ++bx)
+            if (PixelAt(image, area, QPoint(bx, by)) != colour) return false;
+        for (int by = box.top(); by <= box.bottom(); ++by)
+          for (const int bx : {box.left() - 1, box.right() + 1})
+            if (const auto beside = PixelAt(image, area, QPoint(bx, by)); beside && qGray(*beside) > qGray(*colour))
+              return true;
+        return false;
+      };
+      if (caret(a, areaA) || caret(b, areaB)) bars.push_back(box);
+    }
+  return bars;
+}
+
+}  // namespace sweep
