@@ -110,7 +110,17 @@ std::vector<QRect> CaretBars(const QImage& a, const QRect& areaA, const QImage& 
               return true;
         return false;
       };
-      if (caret(a, areaA) || caret(b, areaB)) bars.push_back(box);
+      // The toolkit draws its caret by inverting what lies beneath: each
+      // pixel of the patch on one side the inverse of the other side's.
+      const auto inverted = [&] {
+        for (int by = box.top(); by <= box.bottom(); ++by)
+          for (int bx = box.left(); bx <= box.right(); ++bx) {
+            const auto pa = PixelAt(a, areaA, QPoint(bx, by)), pb = PixelAt(b, areaB, QPoint(bx, by));
+            if (!pa || !pb || (*pa ^ 0xffffffu) != *pb) return false;
+          }
+        return true;
+      };
+      if (inverted() || caret(a, areaA) || caret(b, areaB)) bars.push_back(box);
     }
   return bars;
 }

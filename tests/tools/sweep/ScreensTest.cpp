@@ -35,6 +35,13 @@ QImage With(QImage image, const QRect& r, QRgb colour) {
   return image;
 }
 
+// The toolkit's caret: what lies beneath it inverted.
+QImage Inverted(QImage image, const QRect& r) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) image.setPixel(x, y, image.pixel(x, y) ^ 0xffffffu);
+  return image;
+}
+
 TEST(SweepScreens, OnlyACaretShownOnOneSideIsLeftOut) {
   const QRect at(300, 200, 120, 60);
   const QImage off = TextBox();
@@ -47,6 +54,8 @@ TEST(SweepScreens, OnlyACaretShownOnOneSideIsLeftOut) {
       {"a caret after the text", With(off, QRect(28, 8, 1, 15), kText), {QRect(328, 208, 1, 15)}, {}},
       {"a two pixel caret on a letter's edge", With(off, QRect(15, 6, 2, 18), qRgb(40, 40, 40)),
        {QRect(315, 206, 2, 18)}, {}},
+      {"an inverting caret across a letter's edge", Inverted(off, QRect(15, 6, 1, 18)), {QRect(315, 206, 1, 18)},
+       {}},
       {"a bar of two colours", With(With(off, QRect(28, 8, 1, 7), kText), QRect(28, 15, 1, 8), qRgb(90, 0, 0)),
        {}, QRect(328, 208, 1, 15)},
       {"a bar five pixels wide", With(off, QRect(28, 8, 5, 15), kText), {}, QRect(328, 208, 5, 15)},
