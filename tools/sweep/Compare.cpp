@@ -1,7 +1,6 @@
 // Both sides' records of every job compared step by step: the screens
 // (outside what time alone changes) and the program folder's files.
 #include <algorithm>
-#include <cstring>
 #include <future>
 #include <map>
 #include <set>

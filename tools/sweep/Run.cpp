@@ -58,41 +58,6 @@ constexpr int kPictureQuality = 80;
 
 void Sleep(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
 
-// The rectangles of the groups of pixels (8-connected) that differ between
-// two pictures of one size.
-std::vector<QRect> ChangedPatches(const QImage& a, const QImage& b) {
-  std::vector<QRect> patches;
-  if (a.size() != b.size()) return patches;
-  const int w = a.width(), h = a.height();
-  std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
-  const auto differs = [&](int x, int y) {
-    return reinterpret_cast<const QRgb*>(a.constScanLine(y))[x] != reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
-  };
-  std::vector<QPoint> stack;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (seen[size_t(y) * w + x] || !differs(x, y)) continue;
-      QRect patch(x, y, 1, 1);
-      stack.assign(1, QPoint(x, y));
-      seen[size_t(y) * w + x] = 1;
-      while (!stack.empty()) {
-        const QPoint p = stack.back();
-        stack.pop_back();
-        patch |= QRect(p, QSize(1, 1));
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = p.x() + dx, ny = p.y() + dy;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[size_t(ny) * w + nx] || !differs(nx, ny)) continue;
-            seen[size_t(ny) * w + nx] = 1;
-            stack.emplace_back(nx, ny);
-          }
-      }
-      patches.push_back(patch);
-    }
-  }
-  return patches;
-}
-
 // A file name made of a control's name and a gesture.
 std::string Tidy(std::string s) {
   for (char& c : s)

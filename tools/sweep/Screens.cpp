@@ -63,65 +63,82 @@ QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, con
   return changed;
 }
 
-std::vector<QRect> CaretBars(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
-                             const std::vector<QRect>& masks) {
-  const QRect all = areaA | areaB;
-  const auto differs = [&](QPoint p) {
-    return all.contains(p) && PixelAt(a, areaA, p) != PixelAt(b, areaB, p) && !Masked(masks, p);
+// The rectangles of the groups of pixels (8-connected) that differ between
+// two pictures of one size.
+std::vector<QRect> ChangedPatches(const QImage& a, const QImage& b) {
+  std::vector<QRect> patches;
+  if (a.size() != b.size()) return patches;
+  const int w = a.width(), h = a.height();
+  std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
+  const auto differs = [&](int x, int y) {
+    return reinterpret_cast<const QRgb*>(a.constScanLine(y))[x] != reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
   };
-  std::vector<uint8_t> seen(size_t(all.width()) * size_t(all.height()), 0);
-  const auto index = [&](QPoint p) { return size_t(p.y() - all.top()) * size_t(all.width()) + size_t(p.x() - all.left()); };
-  std::vector<QRect> bars;
-  for (int y = all.top(); y <= all.bottom(); ++y)
-    for (int x = all.left(); x <= all.right(); ++x) {
-      const QPoint start(x, y);
-      if (seen[index(start)] || !differs(start)) continue;
-      // The group of differing pixels that holds this one.
-      std::vector<QPoint> group{start}, todo{start};
-      seen[index(start)] = 1;
-      QRect box(start, QSize(1, 1));
-      while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
+  std::vector<QPoint> stack;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (seen[size_t(y) * w + x] || !differs(x, y)) continue;
+      QRect patch(x, y, 1, 1);
+      stack.assign(1, QPoint(x, y));
+      seen[size_t(y) * w + x] = 1;
+      while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        patch |= QRect(p, QSize(1, 1));
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint q(p.x() + dx, p.y() + dy);
-            if (!all.contains(q) || seen[index(q)] || !differs(q)) continue;
-            seen[index(q)] = 1;
-            group.push_back(q);
-            todo.push_back(q);
-            box |= QRect(q, QSize(1, 1));
+            const int nx = p.x() + dx, ny = p.y() + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[size_t(ny) * w + nx] || !differs(nx, ny)) continue;
+            seen[size_t(ny) * w + nx] = 1;
+            stack.emplace_back(nx, ny);
           }
       }
-      if (!CaretSized(box)) continue;
-      // A caret is one colour, drawn in the text's pen, darker than the box
-      // beside it; a patch of one colour that what lies on both sides of it
-      // continues is the surface the caret stood on, and a light line
-      // through a dark letter is no caret.
-      const auto caret = [&](const QImage& image, const QRect& area) {
-        const auto colour = PixelAt(image, area, box.topLeft());
-        if (!colour) return false;
-        for (int by = box.top(); by <= box.bottom(); ++by)
-          for (int bx = box.left(); bx <= box.right(); ++bx)
-            if (PixelAt(image, area, QPoint(bx, by)) != colour) return false;
-        for (int by = box.top(); by <= box.bottom(); ++by)
-          for (const int bx : {box.left() - 1, box.right() + 1})
-            if (const auto beside = PixelAt(image, area, QPoint(bx, by)); beside && qGray(*beside) > qGray(*colour))
-              return true;
-        return false;
-      };
-      // The toolkit draws its caret by inverting what lies beneath: each
-      // pixel of the patch on one side the inverse of the other side's.
-      const auto inverted = [&] {
-        for (int by = box.top(); by <= box.bottom(); ++by)
-          for (int bx = box.left(); bx <= box.right(); ++bx) {
-            const auto pa = PixelAt(a, areaA, QPoint(bx, by)), pb = PixelAt(b, areaB, QPoint(bx, by));
-            if (!pa || !pb || (*pa ^ 0xffffffu) != *pb) return false;
-          }
-        return true;
-      };
-      if (inverted() || caret(a, areaA) || caret(b, areaB)) bars.push_back(box);
+      patches.push_back(patch);
     }
+  }
+  return patches;
+}
+
+std::vector<QRect> CaretBars(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
+                             const std::vector<QRect>& masks) {
+  // Pictures of one place only: a window that moved or changed its size
+  // differs by more than a caret.
+  if (areaA != areaB || a.size() != areaA.size() || b.size() != areaB.size()) return {};
+  std::vector<QRect> bars;
+  for (const QRect& patch : ChangedPatches(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32))) {
+    const QRect box = patch.translated(areaA.topLeft());
+    if (!CaretSized(box)) continue;
+    bool open = false;
+    for (int by = box.top(); by <= box.bottom() && !open; ++by)
+      for (int bx = box.left(); bx <= box.right() && !open; ++bx) open = !Masked(masks, QPoint(bx, by));
+    if (!open) continue;
+    // A caret is one colour, drawn in the text's pen, darker than the box
+    // beside it; a patch of one colour that what lies on both sides of it
+    // continues is the surface the caret stood on, and a light line
+    // through a dark letter is no caret.
+    const auto caret = [&](const QImage& image, const QRect& area) {
+      const auto colour = PixelAt(image, area, box.topLeft());
+      if (!colour) return false;
+      for (int by = box.top(); by <= box.bottom(); ++by)
+        for (int bx = box.left(); bx <= box.right(); ++bx)
+          if (PixelAt(image, area, QPoint(bx, by)) != colour) return false;
+      for (int by = box.top(); by <= box.bottom(); ++by)
+        for (const int bx : {box.left() - 1, box.right() + 1})
+          if (const auto beside = PixelAt(image, area, QPoint(bx, by)); beside && qGray(*beside) > qGray(*colour))
+            return true;
+      return false;
+    };
+    // The toolkit draws its caret by inverting what lies beneath: each
+    // pixel of the patch on one side the inverse of the other side's.
+    const auto inverted = [&] {
+      for (int by = box.top(); by <= box.bottom(); ++by)
+        for (int bx = box.left(); bx <= box.right(); ++bx) {
+          const auto pa = PixelAt(a, areaA, QPoint(bx, by)), pb = PixelAt(b, areaB, QPoint(bx, by));
+          if (!pa || !pb || (*pa ^ 0xffffffu) != *pb) return false;
+        }
+      return true;
+    };
+    if (inverted() || caret(a, areaA) || caret(b, areaB)) bars.push_back(box);
+  }
   return bars;
 }
 

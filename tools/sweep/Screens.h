@@ -22,6 +22,10 @@ std::optional<QRgb> PixelAt(const QImage& image, const QRect& area, QPoint p);
 QRect ScreenDifference(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB,
                        const std::vector<QRect>& masks, QImage* picture = nullptr);
 
+// The rectangles of the groups of pixels (8-connected) that differ between
+// two pictures of one size.
+std::vector<QRect> ChangedPatches(const QImage& a, const QImage& b);
+
 // Whether a patch of changed pixels has a text caret's size: up to 3
 // pixels wide and a text line high.
 bool CaretSized(const QRect& r);
