@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -38,8 +39,56 @@ void InitUi() {
   QApplication::setFont(MakeFont(f));
 }
 
+#ifdef JYX_SET_X_PROPERTIES
+// A key from the X server goes where the input rules say before Qt reads
+// it: the server sends a key to the window that had the focus when the key
+// was made, and one made just before the program hid or closed that window
+// (keys typed at once into the window shown in its place) would be lost
+// with it.
+class KeysFromTheServer : public QAbstractNativeEventFilter {
+ public:
+  explicit KeysFromTheServer(WidgetRoutes* routes) : routes_(routes) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    const uint8_t kind = event->response_type & 0x7f;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+    // (The server sends keys only to windows of the program: one with no
+    // window now was closed since.)
+    QWindow* sentTo = WindowWithId(key->event);
+    QWindow* goesTo = routes_->KeyWindow(sentTo);
+    if (!goesTo) return true;  // nowhere
+    if (goesTo != sentTo) {
+      const QPoint at = goesTo->geometry().topLeft();
+      key->event = xcb_window_t(goesTo->winId());
+      key->child = XCB_WINDOW_NONE;
+      key->event_x = int16_t(key->root_x - at.x());
+      key->event_y = int16_t(key->root_y - at.y());
+    }
+    return false;
+  }
+
+ private:
+  static QWindow* WindowWithId(xcb_window_t id) {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+      if (w->handle() && w->winId() == id) return w;
+    return nullptr;
+  }
+  WidgetRoutes* routes_;
+};
+#else
+class KeysFromTheServer {};
+#endif
+
 UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv), routes_(new WidgetRoutes) {
   InitUi();
+#ifdef JYX_SET_X_PROPERTIES
+  if (XcbConnection()) {
+    keys_ = new KeysFromTheServer(routes_);
+    installNativeEventFilter(keys_);
+  }
+#endif
   setQuitOnLastWindowClosed(false);
   routes_->setParent(this);
   if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -47,6 +96,10 @@ UiApplication::UiApplication(int& argc, char** argv) : QApplication(argc, argv),
 }
 
 UiApplication::~UiApplication() {
+#ifdef JYX_SET_X_PROPERTIES
+  if (keys_) removeNativeEventFilter(keys_);
+#endif
+  delete keys_;
   delete routes_;
   routes_ = nullptr;
 }

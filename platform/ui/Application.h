@@ -34,7 +34,8 @@ struct PreparedUi {
 // and answered after it while the window it was aimed at still stands in
 // front, every later input (keys and moves too) waiting behind a kept one,
 // dropped for a window left, nowhere for a disabled control, one MouseDown
-// for each press of a double click. A keyboard focus that a build's disable
+// for each press of a double click. A key the X server sent to a window the
+// program has hidden since goes to the window with the keyboard focus now. A keyboard focus that a build's disable
 // took goes back to its control when the input is let go. A window closed
 // from outside while input is handled or kept takes its turn among the kept
 // input (KeepCloseInTurn).
@@ -47,6 +48,7 @@ struct PreparedUi {
 // place, as the pointer now stands over that control: its hover runs (a
 // button a background's hover shows under the pointer lights at once).
 class WidgetRoutes;
+class KeysFromTheServer;
 class UiApplication : private detail::PreparedUi, public QApplication {
  public:
   UiApplication(int& argc, char** argv);
@@ -55,6 +57,7 @@ class UiApplication : private detail::PreparedUi, public QApplication {
 
  private:
   WidgetRoutes* routes_;
+  KeysFromTheServer* keys_ = nullptr;
   friend bool KeepCloseInTurn(QWidget* window, std::function<void()> close);
   friend class HoldInput;
 };

@@ -43,6 +43,15 @@ InputRoutes::Aim InputRoutes::AimOf(const RouteInput& in) const {
 
 // --- Fresh input --------------------------------------------------------------
 
+// A key is made for the window that has the focus when it is made. One that
+// comes for a window the program has hid since was made before the window
+// system moved the focus on: it is for the window the focus went to.
+RouteWindow InputRoutes::KeyWindow(const RouteInput& key) const {
+  if (scene_.Stands(key.window)) return key.window;
+  const RouteWindow now = scene_.KeyboardWindow();
+  return now && scene_.Stands(now) ? now : 0;
+}
+
 bool InputRoutes::Take(const RouteInput& in) {
   const bool aimed = in.kind == RouteInput::Press || in.kind == RouteInput::Wheel;
   if (holding_ > 0) {

@@ -44,6 +44,11 @@
 //
 //   event                 | when                                             | goes
 //   ----------------------+--------------------------------------------------+---------------------------------------
+//   key, as the window    | its window no longer stands: the program hid (or | the window that has the keyboard
+//   system sends it       | closed) it after the key was made, before the    | focus now (as the window system would
+//   (before the toolkit   | window system moved the focus on (a click into   | have sent it, had the hide come
+//   sees it)              | the window shown in its place, keys typed at     | first), nowhere when none of the
+//                         | once)                                            | program's has it; then as below
 //   any input             | a wait holds the input (HoldInput)               | kept, a press aimed now
 //   move, a button held   | input kept before it still waits                 | nowhere (its press waits too)
 //   any other input       | input kept before it still waits                 | kept, a press aimed now: it waits
@@ -189,6 +194,11 @@ class InputRoutes {
     // `control` (it gets that window's keys while the window is active); 0
     // for none.
     virtual RouteControl FocusBeside(RouteControl control) const = 0;
+    // The window of the program that has the window system's keyboard
+    // focus now (where the focus is the screen's own, the one under the
+    // pointer, which then gets the keys); 0 when none of the program's has
+    // it.
+    virtual RouteWindow KeyboardWindow() const = 0;
   };
 
   // What the rules do with an event they take.
@@ -211,6 +221,10 @@ class InputRoutes {
   };
 
   InputRoutes(Scene& scene, Hands& hands) : scene_(scene), hands_(hands) {}
+
+  // The window a key the window system sent to `key.window` goes to (the
+  // first row of the table): `key.window`, another window, or 0 (nowhere).
+  RouteWindow KeyWindow(const RouteInput& key) const;
 
   // The window system's input for a window, before the toolkit hands it on.
   // True: taken here (kept, sent, or nowhere); false: the toolkit's own

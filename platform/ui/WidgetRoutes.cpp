@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetRoutes.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Covers.h"
 #include "platform/ui/Gesture.h"
+#include "platform/ui/XcbConnection.h"
 
 namespace platform {
 
@@ -160,6 +162,29 @@ RouteControl WidgetRoutes::FocusBeside(RouteControl control) const {
   return w ? HandleOf(w->window()->focusWidget()) : 0;
 }
 
+RouteWindow WidgetRoutes::KeyboardWindow() const {
+#ifdef JYX_SET_X_PROPERTIES
+  xcb_connection_t* c = XcbConnection();
+  if (!c) return 0;
+  xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+  if (!focus) return 0;
+  xcb_window_t id = focus->focus;
+  free(focus);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  // The screen's own focus (the root window, or the pointer's root): the
+  // keys go to the window under the pointer.
+  if (screen && (id == screen->root || id == XCB_INPUT_FOCUS_POINTER_ROOT)) {
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr);
+    id = pointer && pointer->same_screen ? pointer->child : XCB_WINDOW_NONE;
+    free(pointer);
+  }
+  if (id == XCB_WINDOW_NONE) return 0;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->handle() && w->winId() == id) return HandleOf(w);
+#endif
+  return 0;
+}
+
 // --- The hands ----------------------------------------------------------------
 
 void WidgetRoutes::Send(RouteControl control, const RouteInput& input) {
@@ -293,6 +318,13 @@ bool WidgetRoutes::Take(QWindow* window, QEvent* event) {
     in.buttons = int(wheel->buttons());
   }
   return routes_.Take(in);
+}
+
+QWindow* WidgetRoutes::KeyWindow(QWindow* window) {
+  RouteInput key;
+  key.kind = RouteInput::Key;
+  key.window = HandleOf(window);
+  return WindowOf(routes_.KeyWindow(key));
 }
 
 void WidgetRoutes::Idle() {

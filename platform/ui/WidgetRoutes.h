@@ -26,6 +26,10 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   // An input event for `window`, before Qt's window hands it on: true when
   // the rules took it (Qt does not hand it on).
   bool Take(QWindow* window, QEvent* event);
+  // The window a key the window system sent to `window` goes to (null:
+  // nowhere), before Qt reads the key; `window` is null for one closed
+  // since.
+  QWindow* KeyWindow(QWindow* window);
   // The program is about to wait for input.
   void Idle();
   void Hold() { routes_.Hold(); }
@@ -47,6 +51,7 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   bool ModalBoxUp() const override;
   bool Dragging() const override;
   RouteControl FocusBeside(RouteControl control) const override;
+  RouteWindow KeyboardWindow() const override;
   // Hands.
   void Send(RouteControl control, const RouteInput& input) override;
   void Hover(RouteControl control, const RouteInput& at) override;

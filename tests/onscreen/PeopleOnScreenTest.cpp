@@ -202,4 +202,54 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
   }
 }
 
+// The name box of the birth-data window clicked and typed into (End,
+// BackSpace, "l") the moment the window first shows it over the chooser,
+// the program held at that moment: the keys, which the X server sends to the
+// chooser that had the focus and that the program then closes, reach the
+// box the click was on. The name shows as typed, Done comes, and Done
+// stores the person by that name.
+TEST(PeopleOnScreen, TheNameBoxClickedAndTypedIntoAsTheEntryOpensTakesEveryKey) {
+  Session1 run;
+  if (!run.s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(run.start(0));
+  Session& s = run.s;
+  const auto chooser = openChooser(s, *run.view1, 0);
+  ASSERT_TRUE(chooser);
+  ASSERT_NE(s.readFile("BirthData.qzv").find("Marianne Holloway\r\n"), std::string::npos);
+  const QRect box(100, 130, 261, 25);
+  const auto beforeEdit = s.mappedIds();
+  s.click(*chooser, 550, 74);  // Edit Name
+  std::optional<Window> entry;
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (!entry && std::chrono::steady_clock::now() < end) {
+    ASSERT_TRUE(s.whileProgramHeld([&] {
+      for (const Window& w : s.windows()) {
+        if (w.width != 654 || w.height != 442 || !s.shows(w, box) ||
+            std::find(beforeEdit.begin(), beforeEdit.end(), w.id) != beforeEdit.end())
+          continue;
+        entry = w;
+        s.moveTo(w.x + box.center().x(), w.y + box.center().y(), 1);
+        s.press();
+        s.release();
+        for (const char* k : {"End", "BackSpace", "l"}) s.key(k);
+        return;
+      }
+    }));
+    if (!entry) std::this_thread::sleep_for(2ms);
+  }
+  ASSERT_TRUE(entry) << "the birth-data window never showed its name box";
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*entry, "onscreen_people_typed_as_it_opens");
+  // A changed name brings Done below Back and Next.
+  ExpectBirthDataRow(s, *entry, "name typed", kOff, kOn);
+  ExpectButtons(s, *entry, "name typed", {{{"Done", 480, 111, 140, 26}, kOn}});
+  const auto beforeDone = s.mappedIds();
+  s.click(*entry, 550, 124);  // Done
+  ASSERT_TRUE(WaitForSize(s, beforeDone, 654, 442, kChooserUnrolled)) << "Done brought no chooser";
+  ASSERT_TRUE(s.settle());
+  const std::string stored = s.readFile("BirthData.qzv");
+  EXPECT_NE(stored.find("Marianne Hollowal\r\n"), std::string::npos) << stored.substr(0, 400);
+  EXPECT_EQ(stored.find("Marianne Holloway\r\n"), std::string::npos);
+}
+
 }  // namespace

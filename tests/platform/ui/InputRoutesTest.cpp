@@ -86,6 +86,9 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   std::vector<std::string> calls;
 
   bool windowStands = true, otherStands = true;
+  // The window that has the window system's keyboard focus (0: none of the
+  // program's).
+  RouteWindow keyboardWindow = kWindow;
 
   // --- the user's input --------------------------------------------------
   void move(double x, double y) { input(RouteInput::Move, x, y, 0); }
@@ -216,6 +219,7 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   bool ModalBoxUp() const override { return modal; }
   bool Dragging() const override { return false; }
   RouteControl FocusBeside(RouteControl) const override { return focus_; }
+  RouteWindow KeyboardWindow() const override { return keyboardWindow; }
 
   // --- Hands --------------------------------------------------------------
   void Send(RouteControl c, const RouteInput& in) override {
@@ -276,8 +280,10 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     pending_.pop_front();
     return in;
   }
-  // As the application's notify: the rules first, then the toolkit.
-  void deliver(const RouteInput& in) {
+  // As the application's notify: the rules first, then the toolkit. A key
+  // goes to the window the rules say as the window system hands it on.
+  void deliver(RouteInput in) {
+    if (in.kind == RouteInput::Key && !(in.window = routes.KeyWindow(in))) return;
     routes.Begin();
     if (!routes.Take(in)) toolkit(in);
     routes.End();
@@ -286,6 +292,8 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   // The toolkit's own delivery, as Qt's window makes it.
   void toolkit(const RouteInput& in) {
     const std::string keyName = in.kind == RouteInput::Key ? *static_cast<const std::string*>(in.native.get()) : "";
+    // A key for a window that no longer stands is lost with it.
+    if (in.kind == RouteInput::Key && !Stands(in.window)) return;
     if (modal) {
       // Only the box takes input; a Return answers it.
       if (in.kind == RouteInput::Key && in.window == kOtherWindow) {
@@ -701,6 +709,38 @@ const Row kRows[] = {
      },
      {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Down", "Names Up", "Names Key End",
       "Names Key BackSpace", "Names Key l"}},
+
+    // Keys that the window system sent to the window the program hid as
+    // it showed this one (the focus had not left it yet), typed at once
+    // after a click on the names box, kept during a build: they reach the
+    // box, in the window that has the focus now. With the focus in none of
+    // the program's windows they go nowhere. (2158a2a: lost with the hidden
+    // window.)
+    {"keys sent to a window hidden since, after a kept click",
+     [](Fake& f) {
+       f.otherStands = false;
+       f.reactions["Arrow Down"] = Build(7);
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.click(300, 260);
+       f.in(Fake::kOtherWindow);
+       f.key("End");
+       f.key("l");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Down", "Names Up", "Names Key End",
+      "Names Key l"}},
+    {"keys sent to a window hidden since, the focus in none of the program's",
+     [](Fake& f) {
+       f.otherStands = false;
+       f.keyboardWindow = 0;
+     },
+     [](Fake& f) {
+       f.click(300, 260);
+       f.in(Fake::kOtherWindow);
+       f.key("l");
+     },
+     {"Names Move", "Names Down", "Names Up"}},
 
     // Keys typed during a wait that holds the input, in a build that has
     // taken the focus from the names box: kept, and answered once the build
