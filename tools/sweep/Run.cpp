@@ -686,7 +686,8 @@ void KeysAfter(Run& run, Recorder& rec, const Control& c, const std::string& ges
 // that comes under it after); a tap at its centre; a double click at its
 // centre; and a drag from its centre after a rest there. Each gesture
 // starts from a fresh run unless the one before it changed nothing the
-// program holds or shows.
+// program holds or shows. Only the ticks without "click" in the job's
+// phases, no ticks without "tick", no keys without "keys".
 void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
   Run run(group, job);
   bool fresh = false;
@@ -701,23 +702,27 @@ void ClickPhase(const Group& group, const Job& job, Recorder& rec) {
   const auto afterClick = [&](const Control& c, const std::string& gesture) {
     Shot shot = run.read(Run::Read::Watched);
     rec.add(c.name, gesture, shot, run.readFiles(rec.copiesOfNext()));
-    if (!c.keys.empty()) KeysAfter(run, rec, c, gesture, std::move(shot));
+    if (!c.keys.empty() && job.does("keys")) KeysAfter(run, rec, c, gesture, std::move(shot));
     fresh = run.unchanged();
   };
+  const bool clicks = job.does("click");
   for (const Control* c : PartOf(group, job)) {
     const QRect& b = c->box;
     const QPoint centre = Centre(b);
-    if (!ensure(*c)) return;
-    run.goHome();
-    run.arrive(centre, std::nullopt);
-    rec.add(c->name, "before-click", run.read(Run::Read::Rested));
-    run.click();
-    afterClick(*c, "click");
-    if (c->balloon)
+    if (clicks) {
+      if (!ensure(*c)) return;
+      run.goHome();
+      run.arrive(centre, std::nullopt);
+      rec.add(c->name, "before-click", run.read(Run::Read::Rested));
+      run.click();
+      afterClick(*c, "click");
+    }
+    if (c->balloon && job.does("tick"))
       for (const bool twice : {false, true}) {
         if (!ensure(*c)) return;
         fresh = !Tick(group, run, rec, *c, twice) && run.unchanged();
       }
+    if (!clicks) continue;
     const struct {
       const char* gesture;
       QPoint to;

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -148,6 +149,13 @@ struct Job {
   fs::path templ;     // the folder files a run starts from (empty: none)
   fs::path out;       // the job's own output folder
   std::vector<std::string> controls;  // the group's controls it sweeps (empty: all)
+  // What of the sweep it does (--phases; empty: all): "hover", "click",
+  // "tick", "keys", "type". A click job clicks only with "click", ticks
+  // only with "tick" and presses the keys after a click only with "keys".
+  std::vector<std::string> phases;
+  bool does(const std::string& what) const {
+    return phases.empty() || std::find(phases.begin(), phases.end(), what) != phases.end();
+  }
 };
 
 // The job's folder under the sweep's output folder.

@@ -1,8 +1,12 @@
 // sweep BEFORE AFTER [--out DIR] [--only WINDOW[,WINDOW...]] [--jobs N]
+//       [--phases PHASE[,PHASE...]]
 //
 // A WINDOW is a window of the table ("view1"), one of its groups
 // ("view2-astro") or one control or typed box of a group
-// ("view2-astro/PicYearBack", "chooser/CmboName").
+// ("view2-astro/PicYearBack", "chooser/CmboName"). A PHASE is what of the
+// sweep is done (all when none is named): "hover", "click" (the click
+// gestures), "tick" (the balloons' ticks), "keys" (the keys after a click
+// gesture that rebuilds a window) or "type"; the first start always runs.
 //
 // Drives the programs of two folders through the same fixed gestures on
 // private X servers, side by side, and prints every step whose screen or
@@ -35,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 int Usage() {
   std::fprintf(stderr,
                "usage: sweep BEFORE_FOLDER AFTER_FOLDER [--out DIR] [--only WINDOW[,WINDOW...]] [--jobs N]\n"
+               "             [--phases PHASE[,PHASE...]]\n"
+               "a PHASE is hover, click, tick, keys or type; "
                "a WINDOW is a window, a group or GROUP/CONTROL; windows:");
   std::vector<std::string> windows;
   for (const Group& g : Groups())
@@ -60,8 +66,8 @@ struct Running {
   Clock::time_point started;
 };
 
-// The controls a job sweeps as its command line gives them: by commas,
-// "-" for all.
+// The controls (or the phases) a job sweeps as its command line gives
+// them: by commas, "-" for all.
 std::string Joined(const std::vector<std::string>& controls) {
   std::string out;
   for (const std::string& c : controls) out += (out.empty() ? "" : ",") + c;
@@ -92,6 +98,7 @@ pid_t Spawn(const Job& job) {
                                    std::to_string(job.part),
                                    std::to_string(job.parts),
                                    Joined(job.controls),
+                                   Joined(job.phases),
                                    job.programs.string(),
                                    job.templ.empty() ? "-" : job.templ.string(),
                                    job.out.string()};
@@ -159,6 +166,7 @@ int Coordinate(int argc, char** argv) {
   std::vector<std::string> folders;
   fs::path out = "sweep-out";
   std::vector<std::string> only;
+  std::vector<std::string> phases;
   int atOnce = std::clamp(Cores() * 5, 2, 12);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -166,6 +174,11 @@ int Coordinate(int argc, char** argv) {
       out = argv[++i];
     } else if (a == "--only" && i + 1 < argc) {
       for (const std::string& w : Split(argv[++i])) only.push_back(w);
+    } else if (a == "--phases" && i + 1 < argc) {
+      for (const std::string& p : Split(argv[++i])) {
+        if (p != "hover" && p != "click" && p != "tick" && p != "keys" && p != "type") return Usage();
+        phases.push_back(p);
+      }
     } else if (a == "--jobs" && i + 1 < argc) {
       atOnce = std::max(1, std::atoi(argv[++i]));
     } else if (!a.empty() && a[0] == '-') {
@@ -229,10 +242,14 @@ int Coordinate(int argc, char** argv) {
   std::vector<Job> starts;
   for (const auto& [side, programs] : sides)
     starts.push_back(
-        {side, "first-start", "start", 0, 1, programs, {}, JobFolder(out, side, "first-start", "start", 0), {}});
+        {side, "first-start", "start", 0, 1, programs, {}, JobFolder(out, side, "first-start", "start", 0), {}, {}});
   bool ok = RunAll(starts, atOnce, t0);
 
-  // The longest jobs first, each beside its other side.
+  // The jobs of the phases named: a click job ticks and clicks (the keys
+  // follow the clicks). The longest jobs first, each beside its other side.
+  const auto does = [&](const std::string& p) {
+    return phases.empty() || std::find(phases.begin(), phases.end(), p) != phases.end();
+  };
   std::vector<Job> jobs;
   for (const std::string& name : groups) {
     const Group& g = *FindGroup(name);
@@ -241,12 +258,13 @@ int Coordinate(int argc, char** argv) {
     const int boxes = int(TypingOf(g, controls).size());
     for (const auto& [phase, groupParts] :
          {std::pair{"click", g.clickParts}, std::pair{"hover", g.hoverParts}, std::pair{"type", 1}}) {
-      const int parts = std::min(groupParts, std::string(phase) == "type" ? boxes : count);
+      const bool wanted = std::string(phase) == "click" ? does("click") || does("tick") : does(phase);
+      const int parts = !wanted ? 0 : std::min(groupParts, std::string(phase) == "type" ? boxes : count);
       for (int p = 0; p < parts; ++p)
         for (const char* side : {"before", "after"})
           jobs.push_back({side, name, phase, p, parts, sides.at(side),
                           JobFolder(out, side, "first-start", "start", 0) / "template",
-                          JobFolder(out, side, name, phase, p), controls});
+                          JobFolder(out, side, name, phase, p), controls, phases});
     }
   }
   const auto weight = [](const Job& j) {
@@ -337,7 +355,7 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const bool isJob = argc >= 2 && std::strcmp(argv[1], "--job") == 0;
-  if (isJob && argc != 11) return 2;
+  if (isJob && argc != 12) return 2;
   // Pictures are read and written without a display of our own.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
@@ -349,9 +367,10 @@ int main(int argc, char** argv) {
     job.part = std::atoi(argv[5]);
     job.parts = std::atoi(argv[6]);
     if (std::string(argv[7]) != "-") job.controls = Split(argv[7]);
-    job.programs = argv[8];
-    if (std::string(argv[9]) != "-") job.templ = argv[9];
-    job.out = argv[10];
+    if (std::string(argv[8]) != "-") job.phases = Split(argv[8]);
+    job.programs = argv[9];
+    if (std::string(argv[10]) != "-") job.templ = argv[10];
+    job.out = argv[11];
     return RunJob(job);
   }
   return Coordinate(argc, argv);

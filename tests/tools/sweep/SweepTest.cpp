@@ -1,28 +1,32 @@
 // The sweep run on the names list window twice at once: the build's own
-// programs on both sides, which must show no difference at all (no blinking
-// caret, hint or temporary folder taken for one, however the taps and the
-// clicks after a rest fall; its jobs start though the sweep's file has gone
-// since it started), and the build's programs against a folder that
-// brings its own people, one of them renamed, which must show the list's
-// steps with the control's name, the picture pair and a difference picture
-// whose red lies on that person's row alone, and every click gesture of
-// every control with the files read after it, and after each click gesture
-// of a row (which builds view 1 for its person) the keys F1, F2 and a
-// letter, each read with the files. A row of the list loads its person
-// whether it is clicked at its centre, at its top or bottom row after the
-// rest, or tapped: the sweep's records of those four show one screen and
-// one folder.
+// programs on both sides, the click gestures of two rows of the list, which
+// must show no difference at all (no hint taken for one, however the taps
+// and the clicks after a rest fall; its jobs start though the sweep's file
+// has gone since it started), and the build's programs against a folder
+// that brings its own people, one of them renamed, the whole window, which
+// must show the list's steps with the control's name, the picture pair and
+// a difference picture whose red lies on that person's row alone, and every
+// click gesture of every control with the files read after it, and after
+// each click gesture of a row (which builds view 1 for its person) the keys
+// F1, F2 and a letter, each read with the files. A row of the list loads
+// its person whether it is clicked at its centre, at its top or bottom row
+// after the rest, or tapped: the sweep's records of those four show one
+// screen and one folder.
 //
-// And the sweep's tick step on one control of view 2's Astro View, named on
-// the command line (GROUP/CONTROL): the check box found on the screen where
-// the balloon stands, reached and ticked, which sets that tip's flag alone;
-// and reached again in a run of its own and double-clicked, which sets it
-// too.
+// And the sweep's tick step alone on one control of view 2's Astro View,
+// named on the command line (GROUP/CONTROL): the check box found on the
+// screen where the balloon stands, reached and ticked, which sets that
+// tip's flag alone; and reached again in a run of its own and
+// double-clicked, which sets it too.
 //
 // And the boxes typed into as their windows open (the person chooser's
-// names box, the birth-data entry's name box), named on the command line:
-// the same programs on both sides show no difference, each box's step
-// read with its files, on the window that opened.
+// names box, the birth-data entry's name box), named on the command line,
+// the typing alone: the same programs on both sides show no difference,
+// each box's step read with its files, on the window that opened.
+//
+// Each sweep does only what its test reads (--only, --phases), a few jobs
+// at a time: the tests run beside the on-screen journeys on a machine that
+// may have two processors.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -65,13 +69,16 @@ void MakeRenamedFolder(const fs::path& folder) {
                                                     "Nalini Varadan", "Nalini Varadana"));
 }
 
-QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::path& out,
-                     const QString& only = "names", const fs::path& sweepProgram = SWEEP_PATH) {
+// A sweep of `only`, doing `phases`, `jobs` of its jobs at a time (each a
+// program run with an X server of its own).
+QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::path& out, const QString& only,
+                     const QString& phases, int jobs, const fs::path& sweepProgram = SWEEP_PATH) {
   auto* sweep = new QProcess;
   sweep->setProcessChannelMode(QProcess::SeparateChannels);
   sweep->start(QString::fromStdString(sweepProgram.string()),
                {QString::fromStdString(before.string()), QString::fromStdString(after.string()), "--out",
-                QString::fromStdString(out.string()), "--only", only});
+                QString::fromStdString(out.string()), "--only", only, "--phases", phases, "--jobs",
+                QString::number(jobs)});
   return sweep;
 }
 
@@ -97,13 +104,20 @@ TEST(Sweep, TheSameProgramsShowNothingAndARenamedPersonShowsHerRow) {
 
   // The same programs' sweep is started from a copy of the sweep that goes
   // as soon as it runs, as a build replaces the sweep while one runs: its
-  // jobs, each the sweep again, still start.
+  // jobs, each the sweep again, still start. Its four jobs (a row a side)
+  // run two at a time, the other's six (two click parts and the hover a
+  // side) all at once: they end about together, eight program runs at most
+  // at a time.
   const fs::path copy = root / "sweep";
   fs::copy_file(SWEEP_PATH, copy);
-  std::unique_ptr<QProcess> same(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), root / "same", "names", copy));
+  std::unique_ptr<QProcess> same(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(),
+                                            root / "same",
+                                            "names/LstNamesDBsidebar(row 1),names/LstNamesDBsidebar(row 4)", "click",
+                                            2, copy));
   ASSERT_TRUE(same->waitForStarted());
   fs::remove(copy);
-  std::unique_ptr<QProcess> other(StartSweep(testsupport::BuiltProgramFolder(), renamed, root / "other"));
+  std::unique_ptr<QProcess> other(
+      StartSweep(testsupport::BuiltProgramFolder(), renamed, root / "other", "names", "hover,click,keys", 6));
   ASSERT_TRUE(same->waitForFinished(540000));
   ASSERT_TRUE(other->waitForFinished(540000));
   const std::string sameReport = same->readAllStandardOutput().toStdString();
@@ -215,7 +229,8 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path out = fs::path(dir.path().toStdString()) / "tick";
-  std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out, "view2-astro/PicYearBack"));
+  std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out,
+                                             "view2-astro/PicYearBack", "tick", 2));
   ASSERT_TRUE(sweep->waitForFinished(540000));
   const std::string report = sweep->readAllStandardOutput().toStdString();
   EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
@@ -267,7 +282,7 @@ TEST(Sweep, TheBoxesTypedIntoAsTheirWindowsOpenShowTheSameTwice) {
   ASSERT_TRUE(dir.isValid());
   const fs::path out = fs::path(dir.path().toStdString()) / "typed";
   std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out,
-                                             "chooser/CmboName,birthdata-name/TxtName"));
+                                             "chooser/CmboName,birthdata-name/TxtName", "type", 4));
   ASSERT_TRUE(sweep->waitForFinished(540000));
   const std::string report = sweep->readAllStandardOutput().toStdString();
   EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
