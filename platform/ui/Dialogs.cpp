@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <vector>
 
@@ -153,6 +157,42 @@ int ShowBox(const std::string& prompt, int buttons, std::string_view title) {
 }
 }  // namespace
 
+namespace {
+// As a name is typed in the file dialog's name field, the dialog selects in
+// its list what the name names, on the way to it too (/, /tmp, a folder),
+// and a Save or an Open takes what the list has selected before the typed
+// name. It drops what the name no longer names only while the field has
+// the keyboard focus of the active window; yet keys reach the field of a
+// window that is not active: where the focus follows the pointer, or while
+// the name completer's popup takes the keyboard and gives it back, which a
+// busy machine draws out. A folder on the way then stays selected, and
+// Return opens that folder instead of taking the typed name. Here an edit
+// typed into the field while its window is not active drops from the
+// selection what the name does not name. (Not a name the dialog sets in the
+// field itself: the name of what the list has selected, while the dialog
+// asks whether to replace that file.)
+void DropWhatTheTypedNameLeaves(QFileDialog& dlg) {
+  auto* field = dlg.findChild<QLineEdit*>("fileNameEdit");
+  auto* list = dlg.findChild<QListView*>("listView");
+  if (!field || !list || !list->selectionModel()) return;
+  QObject::connect(field, &QLineEdit::textEdited, &dlg, [&dlg, field, list](const QString& text) {
+    // The dialog's own handling, or several names in quotes (which the
+    // dialog reads apart).
+    if (field->hasFocus() || text.contains(u'"')) return;
+    const QString typed = QDir::cleanPath(dlg.directory().absoluteFilePath(text));
+    QStringList named{typed};
+    const QFileInfo info(typed);
+    if (!dlg.defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
+      named << typed + u'.' + dlg.defaultSuffix();
+    QItemSelectionModel* selection = list->selectionModel();
+    for (const QModelIndex& row : selection->selectedRows()) {
+      if (!named.contains(QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString())))
+        selection->select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    }
+  });
+}
+}  // namespace
+
 std::string QtFileFilter(std::string_view filter) {
   auto parts = SplitBars(filter);
   std::string out;
@@ -193,6 +233,7 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
   if (!req.InitDir.empty()) dlg.setDirectory(QFile::decodeName(QByteArray::fromStdString(req.InitDir)));
   if (!req.FileName.empty()) dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.FileName)));
   if (!req.DefaultExt.empty()) dlg.setDefaultSuffix(FromBytes(req.DefaultExt));
+  DropWhatTheTypedNameLeaves(dlg);
   FileDialogResult result;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
   QString path = dlg.selectedFiles().first();

@@ -324,6 +324,44 @@ TEST(WritersOnScreen, TheJpegTakesItsPlaceWholeAndNeverByWayOfALink) {
   ExpectScratchPlaceStands(s, PlaceKind::Socket);
 }
 
+// Where the keyboard focus follows the pointer, the pointer resting on the
+// Save As dialog: the keys go to the dialog, which the calendar was not
+// told has the focus. A whole path typed there and Return save the JPEG
+// at that path, as with the focus given to the dialog; the folders typed
+// on the way to it (/, /tmp, the chosen folder) are not opened instead.
+TEST(WritersOnScreen, APathTypedWhereTheFocusFollowsThePointerSavesTheJpegThere) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder chosen;
+
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_jpeg_pointer_focus_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  const auto beforeSave = s.mappedIds();
+  s.click(*exportWindow, 575, 331);  // Save
+  const auto fileDialog =
+      s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save As ..."; }, 60s);
+  ASSERT_TRUE(fileDialog && s.settle());
+  s.moveTo(*fileDialog, fileDialog->width / 2, 8);  // the dialog's top margin
+  s.focusFollowsPointer();
+  ASSERT_TRUE(s.settle());
+  ASSERT_TRUE(s.keysGoTo({fileDialog->id})) << "the keys do not go to the file dialog";
+  s.typeText(chosen.file("cal.jpg").string());
+  const auto beforeReturn = s.mappedIds();
+  s.key("Return");
+  const auto jpegDialog = s.waitForNewWindow(
+      beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 60s);
+  ASSERT_TRUE(jpegDialog && s.settle()) << "Return did not take the typed path";
+  s.click(*jpegDialog, 191, 126);  // OK
+  ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 60s));
+  ASSERT_TRUE(s.settle());
+
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chosen.file("cal.jpg"))));
+  const auto jpeg = testsupport::DecodeJpeg(chosen.read("cal.jpg"));
+  EXPECT_TRUE(jpeg.ok) << jpeg.error;
+  EXPECT_EQ(chosen.names(), std::vector<std::string>{"cal.jpg"});
+}
+
 // The JPEG saved where the user names it, by the name's own bytes: a name
 // with accents typed in the file dialog (é on the keyboard) is the file's
 // name on disk in UTF-8, as the file dialog and every other program show

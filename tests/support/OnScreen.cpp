@@ -1287,6 +1287,12 @@ void Session::giveFocus(const Window& w) {
   XSync(impl_->dpy, False);
 }
 
+void Session::focusFollowsPointer() {
+  if (!impl_->dpy) return;
+  XSetInputFocus(impl_->dpy, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(impl_->dpy, False);
+}
+
 bool Session::hasFocus(const Window& w) const {
   if (!impl_->dpy) return false;
   ::Window focus = None;

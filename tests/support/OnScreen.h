@@ -207,6 +207,11 @@ class Session {
   // says whether the server's input focus is that window.
   void giveFocus(const Window& w);
   bool hasFocus(const Window& w) const;
+  // Lets the keyboard focus follow the pointer (PointerRoot), as a window
+  // system without a window manager, or one whose focus follows the mouse,
+  // gives it: keys go to the window under the pointer, and no program is
+  // told that a window of its own has the focus.
+  void focusFollowsPointer();
   // Whether keys pressed now go to one of `windows` (top-level windows, by
   // id): the focus is one of them or inside one, or it follows the pointer
   // (PointerRoot) and the pointer stands over one of them.
