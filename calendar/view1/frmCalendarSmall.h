@@ -145,8 +145,13 @@ class frmCalendarSmall : public platform::Form {
   void ShowButtons();
   void HideButtons();
   void Menu2ButtonsOff();
+  void Menu2FacesOff();
   void Menu3ButtonsOff();
   void Menu4ButtonsOff();
+  // The hovers of the controls beside the menu rows (the date bar, the
+  // month strip, the mode buttons' panel): menu panel 2's and the mode
+  // buttons' lit buttons back to normal, the options menu left open.
+  void MenuRowsOff();
   // Closes the popups, legends and help boxes that the hovers close.
   void HidePopups();
   // Hovers of the menu area: the full reset over the menu base, the date
@@ -481,7 +486,7 @@ class frmCalendarSmall : public platform::Form {
   // The date bar's year box and year arrows' release.
   void lblYearSelect_MouseMove(int Button, int Shift, float X, float Y);
   void PicYearSelect_MouseMove(int Button, int Shift, float X, float Y);
-  void YearSelectHover(bool label);
+  void YearSelectHover();
   void YearArrowReleased();
   // The close buttons of the centre screens.
   void PicTextExit_MouseDown(int Button, int Shift, float X, float Y);

@@ -55,6 +55,7 @@ void frmCalendarSmall::PicMonthNext_MouseMove(int, int, float, float) { MonthArr
 void frmCalendarSmall::MonthArrowHover(int next) {
   AppState& a = app();
   if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
+  MenuRowsOff();
   if (next == 1) {
     AskTip("PicMonthNext", 1, 0);
   } else {
@@ -90,8 +91,7 @@ void frmCalendarSmall::YearArrowHover(int next) {
   }
   PaintCurrentButton(kCurrentNormal);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
+  MenuRowsOff();
   AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
 }
 
@@ -110,10 +110,8 @@ void frmCalendarSmall::CurrentHover(bool image) {
     PaintFlatButton(PicButCalVert, kVertNormal);
   }
   PicBackgdMenu->SetVisible(false);
-  if (image) {
-    a.view1.HoverButton = 0;
-    Menu3ButtonsOff();
-  } else {
+  MenuRowsOff();
+  if (!image) {
     ReplaceHighlight(*PicYearBack, *PicYearNext);
     PicToolTip->SetVisible(false);
   }
@@ -141,11 +139,10 @@ void frmCalendarSmall::MonthSelHover(bool label) {
   MonthSelButtonHover = 1;
   PaintMonthSel(label ? platform::Color(a.colors.HoverColor) : kCellLit);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
+  MenuRowsOff();
   if (!label) return;
   CoverMenusWhileCentrePanelOpen();
   ArrowsOff(PicYearBack, PicYearNext, true);
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
   AskTip("MonthSel", 3, 0);
 }
 
@@ -174,6 +171,7 @@ void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float
   MonthRangeHover = Index;
   PaintMonthCell(Index, kCellLit);
   ArrowsOff(PicYearBack, PicYearNext, true);
+  MenuRowsOff();
 }
 
 void frmCalendarSmall::PicMonthBak_MouseMove() {
@@ -182,6 +180,7 @@ void frmCalendarSmall::PicMonthBak_MouseMove() {
   RangeExitOff(*PicRangeExit);
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
+  MenuRowsOff();
 }
 
 void frmCalendarSmall::PicRangeExit_MouseDown() {
@@ -197,6 +196,7 @@ void frmCalendarSmall::PicRangeExit_MouseMove() {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   RangeExitHover = 1;
   RangeExitOn(a, *PicRangeExit);
+  MenuRowsOff();
   // This tip keeps no area: it shows once until another hover clears
   // TipPending.
   AskTip("RangeMonthExit", 0, 0);
@@ -223,8 +223,7 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   DateExitHover = 1;
   RangeExitOn(a, *PicDateExit);
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
+  MenuRowsOff();
   AskTip("PicDateExit", 11, 0);
 }
 
@@ -255,10 +254,7 @@ void frmCalendarSmall::AgendaButHover(bool icon) {
   }
   ViewSizeButtonHover = 0;
   PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
-  if (icon) {
-    a.view1.HoverButton = 0;
-    Menu3ButtonsOff();
-  }
+  MenuRowsOff();
   AskTip("PicAgenda", 9, 0);
 }
 
@@ -292,12 +288,8 @@ void frmCalendarSmall::CalVertButtonHover(bool icon) {
     AgendaButtonHover = 0;
     PaintFlatButton(PicAgendaBut, kCurrentNormal);
   }
-  if (icon) {
-    a.view1.HoverButton = 0;
-    Menu3ButtonsOff();
-  } else {
-    PicToolTip->SetVisible(false);
-  }
+  MenuRowsOff();
+  if (!icon) PicToolTip->SetVisible(false);
   AskTip("PicCalVert", 8, 0);
 }
 
@@ -1100,16 +1092,14 @@ void frmCalendarSmall::Form_MouseMove(int Button, int, float, float Y) {
 
 // ---- Small panels and the close buttons ----
 
-// The year box: both year arrows normal (from its caption, the mode
-// buttons too).
-void frmCalendarSmall::lblYearSelect_MouseMove(int, int, float, float) { YearSelectHover(true); }
-void frmCalendarSmall::PicYearSelect_MouseMove(int, int, float, float) { YearSelectHover(false); }
+// The year box and its caption: both year arrows normal, and the menu
+// rows' lit buttons.
+void frmCalendarSmall::lblYearSelect_MouseMove(int, int, float, float) { YearSelectHover(); }
+void frmCalendarSmall::PicYearSelect_MouseMove(int, int, float, float) { YearSelectHover(); }
 
-void frmCalendarSmall::YearSelectHover(bool label) {
+void frmCalendarSmall::YearSelectHover() {
   ArrowsOff(PicYearBack, PicYearNext, true);
-  if (!label) return;
-  app().view1.HoverButton = 0;
-  Menu3ButtonsOff();
+  MenuRowsOff();
 }
 
 void frmCalendarSmall::PicYearBack_MouseUp(int, int, float, float) { YearArrowReleased(); }

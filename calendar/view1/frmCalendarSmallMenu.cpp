@@ -90,17 +90,20 @@ static std::vector<GroupButton> GroupOf(frmCalendarSmall& w, int group) {
   }
 }
 
-void frmCalendarSmall::Menu2ButtonsOff() {
+// Menu panel 2's lit buttons, but the one numbered HoverButton, back to
+// normal. Options is the options menu's button: it keeps its lit face while
+// its menu is open, and the two go together through Menu2ButtonsOff.
+void frmCalendarSmall::Menu2FacesOff() {
   AppState& a = app();
   auto buttons = GroupOf(*this, 2);
   for (size_t i = 0; i < buttons.size(); ++i) {
     const int n = int(i) + 1;
+    if (n == 5 && PicBackgdMenu->Visible()) continue;
     if (Menu2Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
       Menu2Hover[size_t(n)] = 0;
       PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
     }
   }
-  if (a.view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
   // The category selector belongs to this panel: its lit button and heading go back to normal.
   if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) {
     PaintCatSelButton(a, PicCatSel(a.view1.CatSelHover), a.view1.CatSelHover, FaceOf(0, a.buttons.ButtonPressed),
@@ -108,6 +111,22 @@ void frmCalendarSmall::Menu2ButtonsOff() {
     a.view1.CatSelHover = 0;
   }
   PaintMenuBar(a, *PicCatSelHead, FaceOf(0, a.buttons.ButtonPressed));
+}
+
+// The options menu closed (but from Options' own hover) and panel 2's lit
+// buttons back to normal.
+void frmCalendarSmall::Menu2ButtonsOff() {
+  if (app().view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
+  Menu2FacesOff();
+}
+
+// The pointer on a control outside menu panel 2 and the mode buttons: the
+// lit buttons of both back to normal. The options menu stays as it is: the
+// pointer may come onto the date bar from it, beside or under it.
+void frmCalendarSmall::MenuRowsOff() {
+  app().view1.HoverButton = 0;
+  Menu2FacesOff();
+  Menu3ButtonsOff();
 }
 
 void frmCalendarSmall::Menu3ButtonsOff() {
@@ -180,7 +199,13 @@ void frmCalendarSmall::MenuRowHover(MenuRowButton button) {
     Menu3ButtonsOff();
     if (number == 5) ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   }
-  if (group == 3) Menu3ButtonsOff();
+  if (group == 3) {
+    // The mode buttons lie beside menu panel 2: its lit button goes back
+    // to normal too.
+    Menu3ButtonsOff();
+    a.view1.HoverButton = 0;
+    Menu2FacesOff();
+  }
   if (group == 4) Menu4ButtonsOff();
   if (a.buttons.ButtonPressed == 1 || hover[size_t(number)] == 1) return;
   if (group == 3 && ((number == 1 && a.view1.QuadViewOn == 1) || (number == 2 && a.view1.YearViewOn == 1))) return;
@@ -933,6 +958,7 @@ void frmCalendarSmall::PicMenuDate_MouseMove() {
   PicHeading2->SetVisible(false);
   app().tips.TipPending = 0;
   PicToolTip->SetVisible(false);
+  MenuRowsOff();
   DateBarReset();
 }
 
@@ -958,8 +984,7 @@ void frmCalendarSmall::PicMenu4_MouseMove() {
 
 void frmCalendarSmall::PicMenu5_MouseMove() {
   AppState& a = app();
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
+  MenuRowsOff();
   PicMisc->SetVisible(false);
   a.tips.F1TipContext = 0;
   a.tips.HoverArea = 0;

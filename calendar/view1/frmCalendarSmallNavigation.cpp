@@ -454,8 +454,7 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
     AgendaButtonHover = 0;
     PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
   }
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
+  MenuRowsOff();
   AskTip("PicM2", 10, 0);
 }
 

@@ -64,6 +64,11 @@ struct Row {
 constexpr int kFullModeY = 541, kFullQuadX = 72, kFullYearX = 134, kFullPanel2Y = 498;
 constexpr Point kSearch{191, kFullModeY}, kBasic{192, kFullPanel2Y}, kOptions{306, kFullPanel2Y};
 constexpr Point kQuadBack{299, 470}, kQuadNext{320, 470}, kYearJanuary{60, 152}, kYearHeading{220, 110};
+// Full size: File, Year, Quad, the mode buttons' panel left of Quad, the
+// date bar's agenda button off its icon; pixels of File's and Options'
+// faces off their captions.
+constexpr Point kFile{133, kFullPanel2Y}, kQuad{kFullQuadX, kFullModeY}, kYear{kFullYearX, kFullModeY};
+constexpr Point kModePanel{35, kFullModeY}, kFullAgenda{290, 462}, kFullFileFace{105, 490}, kFullOptionsFace{276, 490};
 // Main size: a day with influences (1 August 2007), the day list's icon in
 // the date bar, the text panel's next-screen arrow and close button, a text
 // line, the day list's scroll arrows, caption, exit and the left column of
@@ -72,6 +77,13 @@ constexpr Point kDay{215, 160}, kDayListIcon{267, 380};
 constexpr Point kTextNext{360, 339}, kTextExit{381, 339}, kTextLine{100, 166};
 constexpr Point kScrollUp{381, 134}, kScrollDown{381, 316}, kDayListCaption{220, 113}, kDayListExit{381, 338};
 constexpr Point kViewportEdge{41, 250};
+// Main size with its menu panels: File, Options and pixels of their faces
+// off the captions, the date bar's agenda button off its icon and its
+// next-month arrow. Each read pixel lies left of where the pointer goes
+// next: the hint of the control there stands below and right of the
+// pointer once it has rested.
+constexpr Point kMainFile{133, 408}, kMainOptions{306, 408}, kMainFileFace{105, 400}, kMainOptionsFace{276, 400};
+constexpr Point kMainAgenda{290, 372}, kMainMonthNext{194, 380};
 // Main size with its short menu bar: the background's left margin, the
 // margin beside the heading strip, the heading strip, below the window, the
 // bar's Exit and a pixel of its face off the caption. The way to the heading
@@ -89,6 +101,7 @@ constexpr Point kBelowGrid{215, 345}, kLegendMargin{60, 409};
 
 constexpr Rgb kLit{210, 205, 255};            // the lit face of every button here
 constexpr Rgb kMenuFace{246, 246, 246};       // the top rows of a normal menu face, off its caption
+constexpr Rgb kPanel2Face{247, 247, 247};     // the same row of menu panel 2's taller normal faces
 constexpr Rgb kArrowFace{240, 240, 240};      // the centre panels' arrows and close buttons, normal
 constexpr Rgb kRowFrame{200, 180, 255};       // the year overview's row frame
 constexpr Rgb kMonthCell{240, 240, 240};      // the year overview's month name cell
@@ -97,6 +110,10 @@ constexpr Rgb kYearBox{195, 225, 250};        // the date bar's year box, in the
 
 const std::vector<Row> kRows = {
     {State::Full, "lblCmdSearch_then_lblCmdBasic", {}, kSearch, {170, 532}, kLit, kBasic, kMenuFace},
+    {State::Full, "lblCmdFile_then_lblCmdQuad", {}, kFile, kFullFileFace, kLit, kQuad, kPanel2Face},
+    {State::Full, "lblCmdOptions_then_lblCmdYear", {}, kOptions, kFullOptionsFace, kLit, kYear, kPanel2Face},
+    {State::Full, "lblCmdFile_then_PicMenu5", {}, kFile, kFullFileFace, kLit, kModePanel, kPanel2Face},
+    {State::Full, "lblCmdOptions_then_PicAgendaBut", {}, kOptions, kFullOptionsFace, kLit, kFullAgenda, kPanel2Face},
     {State::FullQuad, "PicQuadDateNext_then_lblCmdOptions", {}, kQuadNext, {311, 462}, kLit, kOptions, kMenuFace, true},
     {State::FullQuad, "PicQuadDateBack_then_lblCmdOptions", {}, kQuadBack, {291, 462}, kLit, kOptions, kMenuFace, true},
     {State::FullYear, "ShpCalYearMonth_then_PicCalYear", {}, kYearJanuary, {43, 146}, kRowFrame, kYearHeading,
@@ -105,6 +122,8 @@ const std::vector<Row> kRows = {
      {{kMargin}, {kMarginByHeading}, {kHeading, How::Click}, {kBelowWindow, How::Jump}}, kExit, kExitFace, kLit,
      kMargin, kMenuFace,
      false, true},
+    {State::Main, "lblCmdOptions_then_PicAgendaBut", {}, kMainOptions, kMainOptionsFace, kLit, kMainAgenda, kPanel2Face},
+    {State::Main, "lblCmdFile_then_PicMonthNext", {}, kMainFile, kMainFileFace, kLit, kMainMonthNext, kPanel2Face},
     {State::Main, "PicTextItem_then_itself", {{kBelowGrid}}, kDay, {60, 388}, kLegendFace, kLegendMargin, kYearBox},
     {State::MainDayText, "PicTextNext_then_lblCalText", {}, kTextNext, {351, 330}, kLit, kTextLine, kArrowFace},
     {State::MainDayList, "PicScrollUp_then_lblCalVertMonth", {}, kScrollUp, {373, 126}, kLit, kDayListCaption,
@@ -203,6 +222,42 @@ void RunRows(bool full) {
 }
 
 TEST(View1HoverResetsOnScreen, FullSize) { RunRows(true); }
+
+// Options is the button of the options menu: while the menu is open the two
+// stay together, the menu shown and Options lit, also with the pointer gone
+// from the menu straight onto a mode button; another button of menu panel 2
+// closes the menu and returns Options to normal. Full size; a pixel of the
+// menu's left margin, beside its entries.
+TEST(View1HoverResetsOnScreen, TheOptionsMenuKeepsOptionsLitUntilAnotherPanelButtonClosesIt) {
+  constexpr Point kMenuMargin{249, 405}, kOnTheMenu{250, 420};
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  const auto view1 = StartView1(s, true);
+  ASSERT_TRUE(view1);
+  const Rgb closed = s.pixel(*view1, kMenuMargin.x, kMenuMargin.y);
+  // Onto Options in one motion: a way in steps from below the window
+  // crosses Compare, whose hover shows its F1 box, and a busy machine may
+  // merge away the moves over the panels that hide it again.
+  s.moveTo(*view1, kOptions.x, kOptions.y, 1);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kOptions.x, kOptions.y);
+  ASSERT_TRUE(s.settle());
+  s.moveTo(*view1, kOnTheMenu.x, kOnTheMenu.y, 1);
+  ASSERT_TRUE(s.settle());
+  const Rgb open = s.pixel(*view1, kMenuMargin.x, kMenuMargin.y);
+  ASSERT_NE(open, closed) << "the options menu did not open";
+  ASSERT_EQ(s.pixel(*view1, kFullOptionsFace.x, kFullOptionsFace.y), kLit);
+  s.moveTo(*view1, kQuad.x, kQuad.y, 1);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_hover_resets_options_menu_then_lblCmdQuad");
+  EXPECT_EQ(s.pixel(*view1, kMenuMargin.x, kMenuMargin.y), open) << "the options menu closed";
+  EXPECT_EQ(s.pixel(*view1, kFullOptionsFace.x, kFullOptionsFace.y), kLit) << "Options went normal with its menu open";
+  s.moveTo(*view1, kBasic.x, kBasic.y, 1);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_hover_resets_options_menu_then_lblCmdBasic");
+  EXPECT_EQ(s.pixel(*view1, kMenuMargin.x, kMenuMargin.y), closed) << "the options menu stayed open";
+  EXPECT_EQ(s.pixel(*view1, kFullOptionsFace.x, kFullOptionsFace.y), kPanel2Face) << "Options stayed lit";
+}
 
 TEST(View1HoverResetsOnScreen, MainSize) { RunRows(false); }
 
