@@ -104,13 +104,16 @@ void frmCalendarSmall::Menu2FacesOff() {
       PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
     }
   }
-  // The category selector belongs to this panel: its lit button and heading go back to normal.
+  // The category selector belongs to this panel: its lit button and heading
+  // go back to normal, also while a menu button is held: the hover of the
+  // held button runs this as the pointer moves, and the press is that
+  // button's, not theirs.
   if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) {
-    PaintCatSelButton(a, PicCatSel(a.view1.CatSelHover), a.view1.CatSelHover, FaceOf(0, a.buttons.ButtonPressed),
+    PaintCatSelButton(a, PicCatSel(a.view1.CatSelHover), a.view1.CatSelHover, Face::Normal,
                       view1::CatSelButtonColors);
     a.view1.CatSelHover = 0;
   }
-  PaintMenuBar(a, *PicCatSelHead, FaceOf(0, a.buttons.ButtonPressed));
+  PaintMenuBar(a, *PicCatSelHead, Face::Normal);
 }
 
 // The options menu closed (but from Options' own hover) and panel 2's lit

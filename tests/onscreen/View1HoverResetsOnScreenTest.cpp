@@ -261,4 +261,30 @@ TEST(View1HoverResetsOnScreen, TheOptionsMenuKeepsOptionsLitUntilAnotherPanelBut
 
 TEST(View1HoverResetsOnScreen, MainSize) { RunRows(false); }
 
+// A menu button pressed and dragged with the button held: its hover runs at
+// each move and returns the other lit buttons to normal, the category
+// selector's heading among them; the heading keeps its normal face, not the
+// pressed face of the button held. Full size; a pixel of the heading off
+// its caption, and the drag of six moves of 10 right and 5 down.
+TEST(View1HoverResetsOnScreen, TheCategoryHeadingKeepsItsFaceWhileAMenuButtonIsDragged) {
+  constexpr Point kHeadingFace{430, 465};
+  for (const Point button : {kOptions, kQuad}) {
+    SCOPED_TRACE(button.x == kOptions.x ? "Options" : "Quad");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto view1 = StartView1(s, true);
+    ASSERT_TRUE(view1);
+    s.moveTo(*view1, button.x, button.y, 1);
+    ASSERT_TRUE(s.settle());
+    const Rgb normal = s.pixel(*view1, kHeadingFace.x, kHeadingFace.y);
+    s.press();
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*view1, button.x + 60, button.y + 30, 6);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("view1_hover_resets_drag_") + (button.x == kOptions.x ? "options" : "quad"));
+    EXPECT_EQ(s.pixel(*view1, kHeadingFace.x, kHeadingFace.y), normal) << "the heading changed its face";
+    s.release();
+  }
+}
+
 }  // namespace
