@@ -218,9 +218,42 @@ class MoveAfterHover {
   QPointer<QWidget> under_;
   unsigned serial_ = 0;
 };
+
+// A window the pointer leaves and enters again at once, without moving,
+// gives its hover back to the control under the pointer. The X server sends
+// such a pair (out to the root window and back in) when the window's shape
+// changes under a resting pointer: the person chooser's reveal grows its
+// region step by step. Qt takes the Enter queued behind the Leave together
+// with it and enters only the window's top widget, so the control the
+// pointer rests on is left and not entered again: it would show unhovered
+// (a combo box's arrow part unlit) until the pointer moves. So after a
+// Leave that leaves the window with the pointer (the top widget still
+// under it, the pointer over the window), a control under the pointer that
+// has lost the hover gets a move at the pointer's place, as the window
+// system would send it had the pointer just come there: Qt enters it and
+// its hover runs.
+void ReenterAfterLeave(QWindow* window) {
+  QWidget* top = QWidget::find(window->winId());
+  if (!top || !top->isVisible() || !top->underMouse()) return;  // left for good
+  if (QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget()) return;
+  const QPoint global = QCursor::pos();
+  if (QGuiApplication::topLevelAt(global) != window) return;
+  const QPointF local = window->mapFromGlobal(QPointF(global));
+  QWidget* under = top->childAt(local.toPoint());
+  if (!under || under->underMouse()) return;
+  QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,
+                   QGuiApplication::keyboardModifiers());
+  QCoreApplication::sendEvent(window, &move);
+}
 }  // namespace
 
 bool UiApplication::notify(QObject* receiver, QEvent* event) {
+  if (event->type() == QEvent::Leave && receiver->isWindowType() && routes_) {
+    QPointer<QWindow> window = static_cast<QWindow*>(receiver);
+    const bool handled = QApplication::notify(receiver, event);
+    if (window) ReenterAfterLeave(window);
+    return handled;
+  }
   if (!event->isInputEvent() || !receiver->isWindowType() || !routes_) return QApplication::notify(receiver, event);
   if (PassMoveThroughHint(receiver, event)) return true;
   routes_->Begin();

@@ -2,7 +2,8 @@
 // person entered at an AM time and another at a PM time, the birth time by
 // clicks on the grids, read back from BirthData.qzv exactly as the grids
 // showed it; and the birth-data window opening exactly over the chooser
-// (and the chooser coming back there) in each size of view 1.
+// (and the chooser coming back there) in each size of view 1; the chooser's
+// names box under a pointer that came onto it as the chooser opened.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -250,6 +251,74 @@ TEST(PeopleOnScreen, TheNameBoxClickedAndTypedIntoAsTheEntryOpensTakesEveryKey) 
   const std::string stored = s.readFile("BirthData.qzv");
   EXPECT_NE(stored.find("Marianne Hollowal\r\n"), std::string::npos) << stored.substr(0, 400);
   EXPECT_EQ(stored.find("Marianne Holloway\r\n"), std::string::npos);
+}
+
+// The names box under a pointer that came onto it as the chooser opened,
+// the program held at the moment the chooser first shows the box: the
+// pointer moved onto the box there in one motion (and, in the second case,
+// the box clicked and typed into: End, BackSpace, "l"), then the reveal let
+// run on to its end. The reveal's later steps change the window's shape
+// under the resting pointer, for which the X server has the pointer leave
+// the window and come in again at once. Once the screen has settled the
+// box looks as a box the pointer has come onto in the open chooser: its
+// arrow part lit as on hover, not as with the pointer elsewhere.
+TEST(PeopleOnScreen, TheNamesBoxUnderAPointerThatCameAsTheChooserOpenedLooksHovered) {
+  const QRect box(36, 132, 324, 22);
+  const QRect arrowPart(340, 134, 19, 20);
+  const QPoint background(420, 225);
+  struct Case {
+    const char* name;
+    bool clickAndType;
+  };
+  for (const Case& c : {Case{"pointer moved onto the box", false}, Case{"box clicked and typed into", true}}) {
+    SCOPED_TRACE(c.name);
+    Session1 run;
+    if (!run.s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(run.start(0));
+    Session& s = run.s;
+    BringMenus(s, *run.view1);
+    s.moveTo(*run.view1, 72, 408);  // Name
+    ASSERT_TRUE(s.settle());
+    const auto before = s.mappedIds();
+    s.click(*run.view1, 72, 408);
+    std::optional<Window> chooser;
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (!chooser && std::chrono::steady_clock::now() < end) {
+      ASSERT_TRUE(s.whileProgramHeld([&] {
+        for (const Window& w : s.windows()) {
+          if (w.width != 654 || w.height != 442 || !s.shows(w, box) ||
+              std::find(before.begin(), before.end(), w.id) != before.end())
+            continue;
+          chooser = w;
+          s.moveTo(w.x + box.center().x(), w.y + box.center().y(), 1);
+          if (c.clickAndType) {
+            s.press();
+            s.release();
+            for (const char* k : {"End", "BackSpace", "l"}) s.key(k);
+          }
+          return;
+        }
+      }));
+      if (!chooser) std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_TRUE(chooser) << "the chooser never showed its names box";
+    ASSERT_TRUE(WaitForSize(s, 654, 442, kChooserUnrolled)) << "the chooser's reveal never ended";
+    const QImage arrived = s.grab(*chooser).copy(arrowPart);
+    // The faces to tell apart: the pointer on the background, and back on
+    // the box in one motion.
+    s.moveTo(*chooser, background.x(), background.y());
+    ASSERT_TRUE(s.settle());
+    const QImage elsewhere = s.grab(*chooser).copy(arrowPart);
+    s.moveTo(*chooser, box.center().x(), box.center().y());
+    ASSERT_TRUE(s.settle());
+    const QImage hovered = s.grab(*chooser).copy(arrowPart);
+    ASSERT_NE(hovered, elsewhere) << "the arrow part lights on hover";
+    if (arrived != hovered) s.screenshot(*chooser, std::string("onscreen_people_names_box_unlit_") +
+                                                       (c.clickAndType ? "typed" : "moved"));
+    EXPECT_EQ(arrived, hovered) << "arrow part " << (arrived == elsewhere ? "unlit" : "unlike either face")
+                                << "; pixel at its middle " << PixelOf(arrived, 10, 4).r << ","
+                                << PixelOf(arrived, 10, 4).g << "," << PixelOf(arrived, 10, 4).b;
+  }
 }
 
 }  // namespace
