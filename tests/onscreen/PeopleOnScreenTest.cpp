@@ -203,6 +203,37 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
   }
 }
 
+// A new 654 x 442 window (not one of `before`) caught the moment it first
+// shows `box`, the program held there (let run in turns of 2 ms, held at
+// each look): the pointer onto the box in one motion and, with
+// `clickAndType`, a click there and End, BackSpace, "l". The window, or
+// nothing when none showed the box within a minute (or the program ended).
+std::optional<Window> OntoTheBoxAsItShows(Session& s, const std::vector<unsigned long>& before, const QRect& box,
+                                          bool clickAndType) {
+  std::optional<Window> caught;
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (!caught && std::chrono::steady_clock::now() < end) {
+    const bool held = s.whileProgramHeld([&] {
+      for (const Window& w : s.windows()) {
+        if (w.width != 654 || w.height != 442 || !s.shows(w, box) ||
+            std::find(before.begin(), before.end(), w.id) != before.end())
+          continue;
+        caught = w;
+        s.moveTo(w.x + box.center().x(), w.y + box.center().y(), 1);
+        if (clickAndType) {
+          s.press();
+          s.release();
+          for (const char* k : {"End", "BackSpace", "l"}) s.key(k);
+        }
+        return;
+      }
+    });
+    if (!held) return std::nullopt;
+    if (!caught) std::this_thread::sleep_for(2ms);
+  }
+  return caught;
+}
+
 // The name box of the birth-data window clicked and typed into (End,
 // BackSpace, "l") the moment the window first shows it over the chooser,
 // the program held at that moment: the keys, which the X server sends to the
@@ -220,24 +251,7 @@ TEST(PeopleOnScreen, TheNameBoxClickedAndTypedIntoAsTheEntryOpensTakesEveryKey) 
   const QRect box(100, 130, 261, 25);
   const auto beforeEdit = s.mappedIds();
   s.click(*chooser, 550, 74);  // Edit Name
-  std::optional<Window> entry;
-  const auto end = std::chrono::steady_clock::now() + 60s;
-  while (!entry && std::chrono::steady_clock::now() < end) {
-    ASSERT_TRUE(s.whileProgramHeld([&] {
-      for (const Window& w : s.windows()) {
-        if (w.width != 654 || w.height != 442 || !s.shows(w, box) ||
-            std::find(beforeEdit.begin(), beforeEdit.end(), w.id) != beforeEdit.end())
-          continue;
-        entry = w;
-        s.moveTo(w.x + box.center().x(), w.y + box.center().y(), 1);
-        s.press();
-        s.release();
-        for (const char* k : {"End", "BackSpace", "l"}) s.key(k);
-        return;
-      }
-    }));
-    if (!entry) std::this_thread::sleep_for(2ms);
-  }
+  const auto entry = OntoTheBoxAsItShows(s, beforeEdit, box, true);
   ASSERT_TRUE(entry) << "the birth-data window never showed its name box";
   ASSERT_TRUE(s.settle());
   s.screenshot(*entry, "onscreen_people_typed_as_it_opens");
@@ -281,26 +295,7 @@ TEST(PeopleOnScreen, TheNamesBoxUnderAPointerThatCameAsTheChooserOpenedLooksHove
     ASSERT_TRUE(s.settle());
     const auto before = s.mappedIds();
     s.click(*run.view1, 72, 408);
-    std::optional<Window> chooser;
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (!chooser && std::chrono::steady_clock::now() < end) {
-      ASSERT_TRUE(s.whileProgramHeld([&] {
-        for (const Window& w : s.windows()) {
-          if (w.width != 654 || w.height != 442 || !s.shows(w, box) ||
-              std::find(before.begin(), before.end(), w.id) != before.end())
-            continue;
-          chooser = w;
-          s.moveTo(w.x + box.center().x(), w.y + box.center().y(), 1);
-          if (c.clickAndType) {
-            s.press();
-            s.release();
-            for (const char* k : {"End", "BackSpace", "l"}) s.key(k);
-          }
-          return;
-        }
-      }));
-      if (!chooser) std::this_thread::sleep_for(2ms);
-    }
+    const auto chooser = OntoTheBoxAsItShows(s, before, box, c.clickAndType);
     ASSERT_TRUE(chooser) << "the chooser never showed its names box";
     ASSERT_TRUE(WaitForSize(s, 654, 442, kChooserUnrolled)) << "the chooser's reveal never ended";
     const QImage arrived = s.grab(*chooser).copy(arrowPart);

@@ -82,6 +82,21 @@ QProcess* StartSweep(const fs::path& before, const fs::path& after, const fs::pa
   return sweep;
 }
 
+// The built programs swept against themselves over `only` (StartSweep): the
+// sweep ends well and finds no difference. False when it did not end.
+bool TheSameProgramsShowNothing(const fs::path& out, const QString& only, const QString& phases, int jobs) {
+  std::unique_ptr<QProcess> sweep(
+      StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out, only, phases, jobs));
+  if (!sweep->waitForFinished(540000)) {
+    ADD_FAILURE() << "the sweep did not end";
+    return false;
+  }
+  const std::string report = sweep->readAllStandardOutput().toStdString();
+  EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
+  EXPECT_EQ(report.rfind("0 differing steps at 0 controls;", 0), 0u) << report;
+  return true;
+}
+
 // The part of the report about one control: its heading line and the lines
 // under it.
 std::string ReportOf(const std::string& report, const std::string& heading) {
@@ -229,12 +244,7 @@ TEST(Sweep, TheTickFindsTheBalloonsCheckBoxWhereItStandsAndTicksIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path out = fs::path(dir.path().toStdString()) / "tick";
-  std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out,
-                                             "view2-astro/PicYearBack", "tick", 2));
-  ASSERT_TRUE(sweep->waitForFinished(540000));
-  const std::string report = sweep->readAllStandardOutput().toStdString();
-  EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
-  EXPECT_EQ(report.rfind("0 differing steps at 0 controls;", 0), 0u) << report;
+  ASSERT_TRUE(TheSameProgramsShowNothing(out, "view2-astro/PicYearBack", "tick", 2));
 
   for (const char* side : {"before", "after"}) {
     const fs::path job = out / side / "view2-astro" / "click-0";
@@ -281,12 +291,7 @@ TEST(Sweep, TheBoxesTypedIntoAsTheirWindowsOpenShowTheSameTwice) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path out = fs::path(dir.path().toStdString()) / "typed";
-  std::unique_ptr<QProcess> sweep(StartSweep(testsupport::BuiltProgramFolder(), testsupport::BuiltProgramFolder(), out,
-                                             "chooser/CmboName,birthdata-name/TxtName", "type", 4));
-  ASSERT_TRUE(sweep->waitForFinished(540000));
-  const std::string report = sweep->readAllStandardOutput().toStdString();
-  EXPECT_EQ(sweep->exitCode(), 0) << report << sweep->readAllStandardError().toStdString();
-  EXPECT_EQ(report.rfind("0 differing steps at 0 controls;", 0), 0u) << report;
+  ASSERT_TRUE(TheSameProgramsShowNothing(out, "chooser/CmboName,birthdata-name/TxtName", "type", 4));
 
   for (const char* side : {"before", "after"})
     for (const auto& [group, box] : {std::pair{"chooser", "CmboName"}, std::pair{"birthdata-name", "TxtName"}}) {
