@@ -56,7 +56,7 @@ class KeysFromTheServer : public QAbstractNativeEventFilter {
     auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
     // (The server sends keys only to windows of the program: one with no
     // window now was closed since.)
-    QWindow* sentTo = WindowWithId(key->event);
+    QWindow* sentTo = TopLevelWithId(key->event);
     QWindow* goesTo = routes_->KeyWindow(sentTo);
     if (!goesTo) return true;  // nowhere
     if (goesTo != sentTo) {
@@ -70,11 +70,6 @@ class KeysFromTheServer : public QAbstractNativeEventFilter {
   }
 
  private:
-  static QWindow* WindowWithId(xcb_window_t id) {
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-      if (w->handle() && w->winId() == id) return w;
-    return nullptr;
-  }
   WidgetRoutes* routes_;
 };
 #else
@@ -239,7 +234,7 @@ void ReenterAfterLeave(QWindow* window) {
   const QPoint global = QCursor::pos();
   if (QGuiApplication::topLevelAt(global) != window) return;
   const QPointF local = window->mapFromGlobal(QPointF(global));
-  QWidget* under = top->childAt(local.toPoint());
+  QWidget* under = ControlUnder(window, local);
   if (!under || under->underMouse()) return;
   QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,
                    QGuiApplication::keyboardModifiers());

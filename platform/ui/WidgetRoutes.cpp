@@ -178,11 +178,16 @@ RouteWindow WidgetRoutes::KeyboardWindow() const {
     id = pointer && pointer->same_screen ? pointer->child : XCB_WINDOW_NONE;
     free(pointer);
   }
-  if (id == XCB_WINDOW_NONE) return 0;
-  for (QWindow* w : QGuiApplication::topLevelWindows())
-    if (w->handle() && w->winId() == id) return HandleOf(w);
+  if (QWindow* w = TopLevelWithId(id)) return HandleOf(w);
 #endif
   return 0;
+}
+
+QWindow* TopLevelWithId(WId id) {
+  if (!id) return nullptr;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->handle() && w->winId() == id) return w;
+  return nullptr;
 }
 
 // --- The hands ----------------------------------------------------------------

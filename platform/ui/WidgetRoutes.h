@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QtGui/qwindowdefs.h>
 #include <functional>
 
 #include "platform/ui/InputRoutes.h"
@@ -15,6 +16,10 @@ class QWidget;
 class QWindow;
 
 namespace platform {
+
+// The program's top-level window with that window-system id, or null (none
+// of its windows, or one closed since).
+QWindow* TopLevelWithId(WId id);
 
 class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRoutes::Hands {
  public:
