@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <memory>
 #include <vector>
 
 #include "platform/runtime/Files.h"
@@ -160,22 +162,68 @@ int ShowBox(const std::string& prompt, int buttons, std::string_view title) {
 namespace {
 // As a name is typed in the file dialog's name field, the dialog selects in
 // its list what the name names, on the way to it too (/, /tmp, a folder),
-// and a Save or an Open takes what the list has selected before the typed
-// name. It drops what the name no longer names only while the field has
-// the keyboard focus of the active window; yet keys reach the field of a
-// window that is not active: where the focus follows the pointer, or while
-// the name completer's popup takes the keyboard and gives it back, which a
-// busy machine draws out. A folder on the way then stays selected, and
-// Return opens that folder instead of taking the typed name. Here an edit
-// typed into the field while its window is not active drops from the
-// selection what the name does not name. (Not a name the dialog sets in the
-// field itself: the name of what the list has selected, while the dialog
-// asks whether to replace that file.)
-void DropWhatTheTypedNameLeaves(QFileDialog& dlg) {
+// and a file the name names with the default suffix added ("print" selects
+// print.ups). A Save or an Open takes what the list has selected before the
+// typed name. The dialog drops what the name no longer names, and leaves
+// the typed name alone, only while the field has the keyboard focus of the
+// active window; yet keys reach the field of a window that is not active:
+// where the focus follows the pointer, or while the name completer's popup
+// takes the keyboard and gives it back, which a busy machine draws out.
+// Then a folder on the way stays selected, and Return opens that folder
+// instead of taking the typed name; and the bare name of a file the name
+// selects is written over what was typed ("/tmp/x/print" becomes
+// "print.ups", which the next keys go on from, so the dialog ends with a
+// name in its own folder that nobody typed).
+//
+// Here a name typed into the field stays the field's until the user picks
+// in the dialog's list or details view: until then the selection is not
+// written into the field (whatever changes it: the typed name, or the list
+// sorting the folder it has read), and an edit typed while the window is
+// not active drops from the selection what the name does not name. (Not a
+// name the dialog sets in the field itself: the name of what the list has
+// selected, while the dialog asks whether to replace that file.)
+class PicksInTheList : public QObject {
+ public:
+  PicksInTheList(std::shared_ptr<bool> typedLast, QObject* parent) : QObject(parent), typedLast_(std::move(typedLast)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
+        e->type() == QEvent::KeyPress)
+      *typedLast_ = false;
+    return false;
+  }
+
+ private:
+  std::shared_ptr<bool> typedLast_;
+};
+
+void KeepTheTypedName(QFileDialog& dlg) {
   auto* field = dlg.findChild<QLineEdit*>("fileNameEdit");
   auto* list = dlg.findChild<QListView*>("listView");
   if (!field || !list || !list->selectionModel()) return;
-  QObject::connect(field, &QLineEdit::textEdited, &dlg, [&dlg, field, list](const QString& text) {
+  QItemSelectionModel* selection = list->selectionModel();
+  auto typedLast = std::make_shared<bool>(false);
+  auto* picks = new PicksInTheList(typedLast, &dlg);
+  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list), dlg.findChild<QAbstractItemView*>("treeView")}) {
+    if (!view) continue;
+    view->installEventFilter(picks);
+    view->viewport()->installEventFilter(picks);
+  }
+  // The dialog's own answer to a selection (the names into the field) goes
+  // through here.
+  if (QObject::disconnect(selection, SIGNAL(selectionChanged(QItemSelection,QItemSelection)), &dlg,
+                          SLOT(_q_selectionChanged()))) {
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &dlg, [&dlg, typedLast] {
+      QMetaObject::invokeMethod(&dlg, *typedLast ? "_q_updateOkButton" : "_q_selectionChanged", Qt::DirectConnection);
+    });
+  }
+  // A key's edit is told (textEdited) before the text's change, on which
+  // the dialog selects (textChanged); this handler of the change runs after
+  // the dialog's.
+  auto editing = std::make_shared<bool>(false);
+  QObject::connect(field, &QLineEdit::textEdited, &dlg, [typedLast, editing] { *typedLast = *editing = true; });
+  QObject::connect(field, &QLineEdit::textChanged, &dlg, [&dlg, field, selection, editing](const QString& text) {
+    if (!*editing) return;
+    *editing = false;
     // The dialog's own handling, or several names in quotes (which the
     // dialog reads apart).
     if (field->hasFocus() || text.contains(u'"')) return;
@@ -184,7 +232,6 @@ void DropWhatTheTypedNameLeaves(QFileDialog& dlg) {
     const QFileInfo info(typed);
     if (!dlg.defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
       named << typed + u'.' + dlg.defaultSuffix();
-    QItemSelectionModel* selection = list->selectionModel();
     for (const QModelIndex& row : selection->selectedRows()) {
       if (!named.contains(QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString())))
         selection->select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
@@ -233,7 +280,7 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
   if (!req.InitDir.empty()) dlg.setDirectory(QFile::decodeName(QByteArray::fromStdString(req.InitDir)));
   if (!req.FileName.empty()) dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.FileName)));
   if (!req.DefaultExt.empty()) dlg.setDefaultSuffix(FromBytes(req.DefaultExt));
-  DropWhatTheTypedNameLeaves(dlg);
+  KeepTheTypedName(dlg);
   FileDialogResult result;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
   QString path = dlg.selectedFiles().first();

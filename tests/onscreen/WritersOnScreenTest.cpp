@@ -480,7 +480,14 @@ TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
     EXPECT_TRUE(s.windowsTitled(kCaption).empty()) << title << ": a box";
   };
   throughSettings(368, "Save Print Settings");
-  const std::vector<std::string> record = platform::LineReader(platform::ReadAllBytes(saved)).readAllLines();
+  // Written once the dialog has gone.
+  std::vector<std::string> record;
+  s.waitUntil(
+      [&] {
+        record = platform::LineReader(platform::ReadAllBytes(saved)).readAllLines();
+        return record.size() == 13u;
+      },
+      60s);
   ASSERT_EQ(record.size(), 13u) << "no settings saved in " << saved;
   EXPECT_EQ(record[0], "Print-Settings-01.ups");
 
@@ -539,6 +546,78 @@ void PrintOutputAndClose(Session& s, std::optional<Window>& exportWindow, std::s
   ASSERT_TRUE(exportWindow && s.settle()) << "no export window after Close";
 }
 }  // namespace
+
+// A settings file opened from the dialog: by its whole path typed where
+// the focus follows the pointer (the dialog never the active window), the
+// name typed stays as typed however the list follows it (at ".../print"
+// the list selects print.ups, the name with the default suffix); or picked
+// in the list after its folder was typed, the pick is the name. Either way
+// the file is the one opened: Close keeps its picture top and its quality
+// (Draft).
+TEST(WritersOnScreen, ASettingsFileTypedOrPickedInTheDialogIsTheOneOpened) {
+  for (const bool picked : {false, true}) {
+    SCOPED_TRACE(picked ? "picked in the list" : "typed where the focus follows the pointer");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    OutsideFolder chosen;
+    std::string draft = OldPrintRecord();
+    draft.replace(draft.find(" 44 "), 4, " 100 ");
+    draft.replace(draft.find(" 2 \r\n\r\n"), 3, " 1 ");
+    ASSERT_TRUE(platform::WriteAllBytes(chosen.file("print.ups"), draft));
+
+    const auto exportWindow = StartToExportWindow(s, "onscreen_writers_open_settings_view1");
+    ASSERT_TRUE(exportWindow) << "no export window";
+    const auto beforePrint = s.mappedIds();
+    s.click(*exportWindow, 580, 352);  // Print Output
+    const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
+    ASSERT_TRUE(printWindow && s.settle());
+    s.moveTo(*printWindow, 588, 347);
+    ASSERT_TRUE(s.settle());
+    s.click(*printWindow, 588, 347);  // Settings
+    ASSERT_TRUE(s.settle());
+    s.moveTo(*printWindow, 588, 389);
+    ASSERT_TRUE(s.settle());
+    const auto beforeOpen = s.mappedIds();
+    s.click(*printWindow, 588, 389);  // Open
+    const auto dialog =
+        s.waitForNewWindow(beforeOpen, [](const Window& w) { return w.title == "Open Print Settings"; }, 60s);
+    ASSERT_TRUE(dialog && s.settle());
+    if (picked) {
+      s.typeText(chosen.path().string());
+      s.key("Return");  // into the folder
+      ASSERT_TRUE(s.settle());
+      // The file's row, first in the list (a first click may only close the
+      // name completer's list).
+      for (int i = 0; i < 2; ++i) {
+        s.moveTo(*dialog, 140, 71);
+        ASSERT_TRUE(s.settle());
+        s.click(*dialog, 140, 71);
+        ASSERT_TRUE(s.settle());
+      }
+      s.screenshot(*dialog, "onscreen_writers_open_settings_picked");
+    } else {
+      s.moveTo(*dialog, dialog->width / 2, 8);  // the dialog's top margin
+      s.focusFollowsPointer();
+      ASSERT_TRUE(s.settle());
+      ASSERT_TRUE(s.keysGoTo({dialog->id})) << "the keys do not go to the file dialog";
+      s.typeText(chosen.file("print.ups").string());
+    }
+    s.key("Return");
+    ASSERT_TRUE(s.waitForWindowGone("Open Print Settings", 60s));
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(s.windowsTitled(kCaption).empty()) << "a box";
+
+    const auto beforeClose = s.mappedIds();
+    s.moveTo(*printWindow, 588, 508);
+    s.click(*printWindow, 588, 508);  // Close
+    ASSERT_TRUE(s.waitForNewWindow(beforeClose, 667, 533, 60s)) << "no export window after Close";
+    const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
+    ASSERT_EQ(last.size(), 13u);
+    EXPECT_EQ(last[3], " 100 ");
+    EXPECT_EQ(last[7], " 1 ");
+  }
+}
 
 // Last-Print-Settings.qzv made read-only by the user, in the program folder
 // and kept outside behind a link: one outcome for both. Print Output, Close:
@@ -603,3 +682,4 @@ TEST(WritersOnScreen, ALinkIntoAReadOnlyFolderIsToldOnceWithThatFolder) {
   EXPECT_EQ(out.read("Last-Print-Settings.qzv"), OldPrintRecord());
   EXPECT_TRUE(IsLink(s.file("Last-Print-Settings.qzv")));
 }
+
