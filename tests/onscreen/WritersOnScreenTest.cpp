@@ -118,6 +118,23 @@ std::optional<Window> StartToExportWindow(Session& s, const std::string& view1Sh
   return exportWindow;
 }
 
+// The print window's Settings, then one of its rows (Save at y 368, Open
+// at y 389), each lit under the pointer first; the file dialog titled
+// `title` once it has settled.
+std::optional<Window> ThroughSettingsTo(Session& s, const Window& printWindow, int y, const std::string& title) {
+  s.moveTo(printWindow, 588, 347);
+  if (!s.settle()) return std::nullopt;
+  s.click(printWindow, 588, 347);  // Settings
+  if (!s.settle()) return std::nullopt;
+  s.moveTo(printWindow, 588, y);
+  if (!s.settle()) return std::nullopt;
+  const auto before = s.mappedIds();
+  s.click(printWindow, 588, y);
+  const auto dialog = s.waitForNewWindow(before, [&](const Window& w) { return w.title == title; }, 60s);
+  if (!dialog || !s.settle()) return std::nullopt;
+  return dialog;
+}
+
 // The Main view 1's panel Exit.
 void ExitFromView1(Session& s) {
   const auto menus = View1WithMenus(s);
@@ -216,17 +233,7 @@ TEST(WritersOnScreen, PrintSettingsThatCannotBeSavedAreToldWithTheirCause) {
     ASSERT_TRUE(printWindow && s.settle());
     if (time == 1) {
       // Settings, Save, and a name that leads nowhere.
-      s.moveTo(*printWindow, 588, 347);
-      ASSERT_TRUE(s.settle());
-      s.click(*printWindow, 588, 347);  // Settings
-      ASSERT_TRUE(s.settle());
-      s.moveTo(*printWindow, 588, 368);
-      ASSERT_TRUE(s.settle());
-      const auto beforeSave = s.mappedIds();
-      s.click(*printWindow, 588, 368);  // Save
-      const auto dialog =
-          s.waitForNewWindow(beforeSave, [](const Window& w) { return w.title == "Save Print Settings"; }, 60s);
-      ASSERT_TRUE(dialog && s.settle());
+      ASSERT_TRUE(ThroughSettingsTo(s, *printWindow, 368, "Save Print Settings"));
       s.typeText(s.file("mine.ups").string());
       const auto beforeReturn = s.mappedIds();
       s.key("Return");
@@ -463,16 +470,7 @@ TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
 
   // Settings, then Save (y 368) or Open (y 389), the path typed, Return.
   const auto throughSettings = [&](int y, const char* title) {
-    s.moveTo(*printWindow, 588, 347);
-    ASSERT_TRUE(s.settle());
-    s.click(*printWindow, 588, 347);  // Settings
-    ASSERT_TRUE(s.settle());
-    s.moveTo(*printWindow, 588, y);
-    ASSERT_TRUE(s.settle());
-    const auto before = s.mappedIds();
-    s.click(*printWindow, 588, y);
-    const auto dialog = s.waitForNewWindow(before, [&](const Window& w) { return w.title == title; }, 60s);
-    ASSERT_TRUE(dialog && s.settle()) << title;
+    ASSERT_TRUE(ThroughSettingsTo(s, *printWindow, y, title)) << title;
     s.typeText(typed);
     s.key("Return");
     ASSERT_TRUE(s.waitForWindowGone(title, 60s));
@@ -572,17 +570,8 @@ TEST(WritersOnScreen, ASettingsFileTypedOrPickedInTheDialogIsTheOneOpened) {
     s.click(*exportWindow, 580, 352);  // Print Output
     const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
     ASSERT_TRUE(printWindow && s.settle());
-    s.moveTo(*printWindow, 588, 347);
-    ASSERT_TRUE(s.settle());
-    s.click(*printWindow, 588, 347);  // Settings
-    ASSERT_TRUE(s.settle());
-    s.moveTo(*printWindow, 588, 389);
-    ASSERT_TRUE(s.settle());
-    const auto beforeOpen = s.mappedIds();
-    s.click(*printWindow, 588, 389);  // Open
-    const auto dialog =
-        s.waitForNewWindow(beforeOpen, [](const Window& w) { return w.title == "Open Print Settings"; }, 60s);
-    ASSERT_TRUE(dialog && s.settle());
+    const auto dialog = ThroughSettingsTo(s, *printWindow, 389, "Open Print Settings");
+    ASSERT_TRUE(dialog);
     if (picked) {
       s.typeText(chosen.path().string());
       s.key("Return");  // into the folder
