@@ -118,6 +118,30 @@ std::optional<Window> StartToExportWindow(Session& s, const std::string& view1Sh
   return exportWindow;
 }
 
+// Print Output from the export window: the print window once it has
+// settled.
+std::optional<Window> PrintWindowFrom(Session& s, const Window& exportWindow) {
+  const auto before = s.mappedIds();
+  s.click(exportWindow, 580, 352);  // Print Output
+  const auto printWindow = s.waitForNewWindow(before, 680, 600, 60s);
+  if (!printWindow || !s.settle()) return std::nullopt;
+  return printWindow;
+}
+
+// Close in the print window, then the export window again: the last
+// settings Close wrote hold the picture's top and the quality given.
+void CloseKeepsTopAndQuality(Session& s, const Window& printWindow, const std::string& top,
+                             const std::string& quality) {
+  const auto beforeClose = s.mappedIds();
+  s.moveTo(printWindow, 588, 508);
+  s.click(printWindow, 588, 508);  // Close
+  ASSERT_TRUE(s.waitForNewWindow(beforeClose, 667, 533, 60s)) << "no export window after Close";
+  const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
+  ASSERT_EQ(last.size(), 13u);
+  EXPECT_EQ(last[3], top);
+  EXPECT_EQ(last[7], quality);
+}
+
 // The print window's Settings, then one of its rows (Save at y 368, Open
 // at y 389), each lit under the pointer first; the file dialog titled
 // `title` once it has settled.
@@ -227,10 +251,8 @@ TEST(WritersOnScreen, PrintSettingsThatCannotBeSavedAreToldWithTheirCause) {
 
   for (int time = 0; time < 2; ++time) {
     SCOPED_TRACE(time == 0 ? "the first Close" : "the second Close");
-    const auto beforePrint = s.mappedIds();
-    s.click(*exportWindow, 580, 352);  // Print Output
-    const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
-    ASSERT_TRUE(printWindow && s.settle());
+    const auto printWindow = PrintWindowFrom(s, *exportWindow);
+    ASSERT_TRUE(printWindow);
     if (time == 1) {
       // Settings, Save, and a name that leads nowhere.
       ASSERT_TRUE(ThroughSettingsTo(s, *printWindow, 368, "Save Print Settings"));
@@ -463,10 +485,8 @@ TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
 
   const auto exportWindow = StartToExportWindow(s, "onscreen_writers_settings_accents_view1");
   ASSERT_TRUE(exportWindow) << "no export window";
-  const auto beforePrint = s.mappedIds();
-  s.click(*exportWindow, 580, 352);  // Print Output
-  const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
-  ASSERT_TRUE(printWindow && s.settle());
+  const auto printWindow = PrintWindowFrom(s, *exportWindow);
+  ASSERT_TRUE(printWindow);
 
   // Settings, then Save (y 368) or Open (y 389), the path typed, Return.
   const auto throughSettings = [&](int y, const char* title) {
@@ -498,14 +518,7 @@ TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
   throughSettings(389, "Open Print Settings");
   s.screenshot(*printWindow, "onscreen_writers_settings_opened_from_accents");
 
-  const auto beforeClose = s.mappedIds();
-  s.moveTo(*printWindow, 588, 508);
-  s.click(*printWindow, 588, 508);  // Close
-  ASSERT_TRUE(s.waitForNewWindow(beforeClose, 667, 533, 60s)) << "no export window after Close";
-  const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
-  ASSERT_EQ(last.size(), 13u);
-  EXPECT_EQ(last[3], " 100 ");
-  EXPECT_EQ(last[7], " 1 ");
+  CloseKeepsTopAndQuality(s, *printWindow, " 100 ", " 1 ");
 }
 
 namespace {
@@ -518,10 +531,8 @@ std::string OldPrintRecord() {
 // Print Output from the export window, then Close: the export window again.
 // What Close said (the box's words) in `words`, empty when it said nothing.
 void PrintOutputAndClose(Session& s, std::optional<Window>& exportWindow, std::string* words) {
-  const auto beforePrint = s.mappedIds();
-  s.click(*exportWindow, 580, 352);  // Print Output
-  const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
-  ASSERT_TRUE(printWindow && s.settle());
+  const auto printWindow = PrintWindowFrom(s, *exportWindow);
+  ASSERT_TRUE(printWindow);
   const auto beforeClose = s.mappedIds();
   s.moveTo(*printWindow, 588, 508);
   s.click(*printWindow, 588, 508);  // Close
@@ -566,10 +577,8 @@ TEST(WritersOnScreen, ASettingsFileTypedOrPickedInTheDialogIsTheOneOpened) {
 
     const auto exportWindow = StartToExportWindow(s, "onscreen_writers_open_settings_view1");
     ASSERT_TRUE(exportWindow) << "no export window";
-    const auto beforePrint = s.mappedIds();
-    s.click(*exportWindow, 580, 352);  // Print Output
-    const auto printWindow = s.waitForNewWindow(beforePrint, 680, 600, 60s);
-    ASSERT_TRUE(printWindow && s.settle());
+    const auto printWindow = PrintWindowFrom(s, *exportWindow);
+    ASSERT_TRUE(printWindow);
     const auto dialog = ThroughSettingsTo(s, *printWindow, 389, "Open Print Settings");
     ASSERT_TRUE(dialog);
     if (picked) {
@@ -597,14 +606,7 @@ TEST(WritersOnScreen, ASettingsFileTypedOrPickedInTheDialogIsTheOneOpened) {
     ASSERT_TRUE(s.settle());
     EXPECT_TRUE(s.windowsTitled(kCaption).empty()) << "a box";
 
-    const auto beforeClose = s.mappedIds();
-    s.moveTo(*printWindow, 588, 508);
-    s.click(*printWindow, 588, 508);  // Close
-    ASSERT_TRUE(s.waitForNewWindow(beforeClose, 667, 533, 60s)) << "no export window after Close";
-    const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
-    ASSERT_EQ(last.size(), 13u);
-    EXPECT_EQ(last[3], " 100 ");
-    EXPECT_EQ(last[7], " 1 ");
+    CloseKeepsTopAndQuality(s, *printWindow, " 100 ", " 1 ");
   }
 }
 
