@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <memory>
 #include <vector>
 
 #include "platform/runtime/Files.h"
@@ -182,18 +181,43 @@ namespace {
 // not active drops from the selection what the name does not name. (Not a
 // name the dialog sets in the field itself: the name of what the list has
 // selected, while the dialog asks whether to replace that file.)
-class PicksInTheList : public QObject {
+class TypedNameKeeper : public QObject {
  public:
-  PicksInTheList(std::shared_ptr<bool> typedLast, QObject* parent) : QObject(parent), typedLast_(std::move(typedLast)) {}
+  explicit TypedNameKeeper(QFileDialog& dlg) : QObject(&dlg), dlg_(dlg) {}
+
+  // Whether the field holds a name typed since the user last picked in a
+  // view, and whether a key's edit is under way (between textEdited and
+  // the end of the text's change).
+  bool typedLast = false;
+  bool editing = false;
+
+  // A press or a key in the list or the details view is a pick there.
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
         e->type() == QEvent::KeyPress)
-      *typedLast_ = false;
+      typedLast = false;
     return false;
   }
 
+  // After a typed edit where the field has not the focus, only what the
+  // typed name names (with the default suffix too) stays selected.
+  void dropWhatTheNameLeaves(const QLineEdit& field, QItemSelectionModel& selection, const QString& text) {
+    // The dialog's own handling, or several names in quotes (which the
+    // dialog reads apart).
+    if (field.hasFocus() || text.contains(u'"')) return;
+    const QString typed = QDir::cleanPath(dlg_.directory().absoluteFilePath(text));
+    QStringList named{typed};
+    const QFileInfo info(typed);
+    if (!dlg_.defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
+      named << typed + u'.' + dlg_.defaultSuffix();
+    for (const QModelIndex& row : selection.selectedRows()) {
+      if (!named.contains(QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString())))
+        selection.select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    }
+  }
+
  private:
-  std::shared_ptr<bool> typedLast_;
+  QFileDialog& dlg_;
 };
 
 void KeepTheTypedName(QFileDialog& dlg) {
@@ -201,41 +225,29 @@ void KeepTheTypedName(QFileDialog& dlg) {
   auto* list = dlg.findChild<QListView*>("listView");
   if (!field || !list || !list->selectionModel()) return;
   QItemSelectionModel* selection = list->selectionModel();
-  auto typedLast = std::make_shared<bool>(false);
-  auto* picks = new PicksInTheList(typedLast, &dlg);
+  auto* keeper = new TypedNameKeeper(dlg);
   for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list), dlg.findChild<QAbstractItemView*>("treeView")}) {
     if (!view) continue;
-    view->installEventFilter(picks);
-    view->viewport()->installEventFilter(picks);
+    view->installEventFilter(keeper);
+    view->viewport()->installEventFilter(keeper);
   }
   // The dialog's own answer to a selection (the names into the field) goes
   // through here.
   if (QObject::disconnect(selection, SIGNAL(selectionChanged(QItemSelection,QItemSelection)), &dlg,
                           SLOT(_q_selectionChanged()))) {
-    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &dlg, [&dlg, typedLast] {
-      QMetaObject::invokeMethod(&dlg, *typedLast ? "_q_updateOkButton" : "_q_selectionChanged", Qt::DirectConnection);
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, keeper, [&dlg, keeper] {
+      QMetaObject::invokeMethod(&dlg, keeper->typedLast ? "_q_updateOkButton" : "_q_selectionChanged",
+                                Qt::DirectConnection);
     });
   }
   // A key's edit is told (textEdited) before the text's change, on which
   // the dialog selects (textChanged); this handler of the change runs after
   // the dialog's.
-  auto editing = std::make_shared<bool>(false);
-  QObject::connect(field, &QLineEdit::textEdited, &dlg, [typedLast, editing] { *typedLast = *editing = true; });
-  QObject::connect(field, &QLineEdit::textChanged, &dlg, [&dlg, field, selection, editing](const QString& text) {
-    if (!*editing) return;
-    *editing = false;
-    // The dialog's own handling, or several names in quotes (which the
-    // dialog reads apart).
-    if (field->hasFocus() || text.contains(u'"')) return;
-    const QString typed = QDir::cleanPath(dlg.directory().absoluteFilePath(text));
-    QStringList named{typed};
-    const QFileInfo info(typed);
-    if (!dlg.defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
-      named << typed + u'.' + dlg.defaultSuffix();
-    for (const QModelIndex& row : selection->selectedRows()) {
-      if (!named.contains(QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString())))
-        selection->select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    }
+  QObject::connect(field, &QLineEdit::textEdited, keeper, [keeper] { keeper->typedLast = keeper->editing = true; });
+  QObject::connect(field, &QLineEdit::textChanged, keeper, [keeper, field, selection](const QString& text) {
+    if (!keeper->editing) return;
+    keeper->editing = false;
+    keeper->dropWhatTheNameLeaves(*field, *selection, text);
   });
 }
 }  // namespace

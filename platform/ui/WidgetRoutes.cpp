@@ -175,7 +175,7 @@ RouteWindow WidgetRoutes::KeyboardWindow() const {
   // keys go to the window under the pointer.
   if (screen && (id == screen->root || id == XCB_INPUT_FOCUS_POINTER_ROOT)) {
     xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr);
-    id = pointer && pointer->same_screen ? pointer->child : XCB_WINDOW_NONE;
+    id = pointer && pointer->same_screen ? pointer->child : xcb_window_t(XCB_WINDOW_NONE);
     free(pointer);
   }
   if (QWindow* w = TopLevelWithId(id)) return HandleOf(w);
