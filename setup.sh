@@ -21,7 +21,9 @@ packages=(cmake ninja-build g++ mold pkg-config ccache
 # French, German or Spanish keyboard.)
 # The test set-up also builds the fuzz targets and a sanitized build: clang
 # with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
-if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev); fi
+# openbox: the journeys that open windows run again under a real window
+# manager, started on each test's private X server.
+if [ "$mode" = test ]; then packages+=(clang libclang-rt-dev openbox); fi
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo

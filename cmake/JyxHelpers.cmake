@@ -184,7 +184,8 @@ endfunction()
 # its list when ctest starts: for the on-screen journeys, whose programs run
 # a minute or more and wait most of it, so that ctest can run more of them
 # side by side and no long program is left to run alone at the end. LABELS
-# go on every test the program makes.
+# go on every test the program makes. A value-parameterized test keeps the
+# name its instantiation gives it (".../Bare", ".../Openbox").
 # SCANS_PACK_LEAKS: the packs this test starts end with the sanitized
 # build's leak scan (the packs' own tests); see JYX_SANITIZER_ENVIRONMENT.
 function(jyx_add_test name)
@@ -214,7 +215,7 @@ function(jyx_add_test name)
   if(T_EACH_TEST)
     include(GoogleTest)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." TEST_LIST ${name}_TESTS
-      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
     # The environment, a list, is set by a file of our own read after the
     # one that registers the tests: gtest_discover_tests would split it.

@@ -102,6 +102,8 @@ QImage AboutMarblePicture() {
 }
 
 FrmAbout::FrmAbout() : Form(platform::FormBorder::Sizable, true) {
+  // Opened by the user's About, the box takes the keys.
+  SetKeyControl(this);
   PicLogoIntro = new platform::ImageControl(this);
   lblMakerLink = new platform::Label(this);
   CmdOK = new platform::PictureBox(this);

@@ -153,6 +153,9 @@ JyxHelpBrowser::JyxHelpBrowser() : Form(platform::FormBorder::Sizable, true) {
   setTabOrder(cmdIndex, cmdAbout);
   setTabOrder(cmdAbout, cmdClose);
   setTabOrder(cmdClose, WebBrowser1);
+  // Opened, or asked for again, the viewer takes the keys where its tab
+  // order starts: Tab steps along the buttons from Back.
+  SetKeyControl(cmdBack);
 }
 
 JyxHelpBrowser::~JyxHelpBrowser() = default;
@@ -180,6 +183,11 @@ void JyxHelpBrowser::Form_Load() {
   WebBrowser1->clearHistory();
   update();
   show();
+}
+
+void JyxHelpBrowser::ComeToFront() {
+  BringToFront();
+  cmdBack->setFocus(Qt::OtherFocusReason);
 }
 
 void JyxHelpBrowser::Form_Unload() {

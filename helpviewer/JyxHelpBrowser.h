@@ -63,6 +63,8 @@ class JyxHelpBrowser : public platform::Form {
 
   // Builds the window, reads the request and shows the home page.
   void Form_Load();
+  // Asked for again (a later start): in front, with the keys as it opens.
+  void ComeToFront();
   // Clears the request.
   void Form_Unload();
 

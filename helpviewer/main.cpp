@@ -44,12 +44,11 @@ void closeWindowsOnTerminate(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::PrepareUi();
-  QApplication app(argc, argv);
+  // (The window layer's application: its input rules give the viewer the
+  // keys as it opens and as it is asked for again.)
+  platform::UiApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("JyxHelp"));
   QCoreApplication::setApplicationVersion(QStringLiteral("2007.02.0002"));
-  platform::InitUi();
-  app.setQuitOnLastWindowClosed(false);
   closeWindowsOnTerminate(app);
 
   // Another copy of this program folder runs: it comes to the front, and
@@ -62,7 +61,7 @@ int main(int argc, char** argv) {
   // (only the About box left open) it opens again on the page asked for.
   jyx::JyxHelpBrowser viewer;
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &viewer,
-                   [&viewer] { viewer.BringToFront(); });
+                   [&viewer] { viewer.ComeToFront(); });
   instance.listen();
   viewer.Show();
   return app.exec();

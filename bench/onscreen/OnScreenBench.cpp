@@ -10,10 +10,10 @@
 // as its own process. The actions are then run in turn on each folder, run
 // by run interleaved, so that both builds of a before/after comparison see
 // the same machine load. Times are the median, the 90th percentile and the
-// worst of the runs; an action whose own reveal or unroll wait is part of it
-// is reported beside that wait and with the wait taken off. The year
-// overview's goal is stated against the same build's month step in the Full
-// size: at most 3.6 times its median.
+// worst of the runs, with the machine's load after each action; an action
+// whose own reveal or unroll wait is part of it is reported beside that wait
+// and with the wait taken off. The year overview's goal is stated against
+// the same build's month step in the Full size: at most 3.6 times its median.
 //
 // The programs are driven as ScreenDriver.h says; its environment variables
 // (BENCH_ONSCREEN_WINDOWS, _SHOTS, _TRACE) show what a run saw.
@@ -103,14 +103,30 @@ int main(int argc, char** argv) {
     return Spot{w.x + s.x, w.y + top + s.y};
   };
 
+  // The Main size's menu panels brought as a user brings them: the pointer
+  // into the bottom strip, and where the compact bar stands there (a bare
+  // panel under its Item button) its Menu button. A resize or a window shown
+  // again under a resting pointer gives the background its hover, which
+  // folds the panels away.
+  auto bringMenus = [&](Program& p, const Win& w) {
+    if (w.h > 520) return;
+    moveTo(p, std::max(0, w.x - 40), w.y + 407);
+    moveTo(p, w.x + 20, w.y + 407);
+    waitSettled(p, 250, 3000);
+    const int x = w.x + 72, y = w.y + 398;
+    if (x < 0 || y < 0 || x >= p.screenW || y >= p.screenH) return;
+    if ((p.shown[size_t(y) * size_t(p.screenW) + size_t(x)] & 0xFFFFFF) == 0xDCDCDC) click(p, w.x + 362, w.y + 380);
+  };
   auto onView1 = [&](Program& p, Spot s, int quiet, bool onDateBar, int button = 1) -> double {
     auto w = view1(p);
     if (!w) return -1;
+    if (onDateBar) bringMenus(p, *w);
     const Spot at = place(*w, s, onDateBar);
     return timedClick(p, at.x, at.y, quiet, button);
   };
   auto clickView1 = [&](Program& p, Spot s, bool onDateBar, int button = 1) {
     if (auto w = view1(p)) {
+      if (onDateBar) bringMenus(p, *w);
       const Spot at = place(*w, s, onDateBar);
       click(p, at.x, at.y, button);
     }
@@ -342,6 +358,8 @@ int main(int argc, char** argv) {
                   f[i].p90(), f[i].worst(), f[i].ms.size());
     if (a.partsWaitMs > 0) std::printf("  [wait of %.0f ms taken off]", a.partsWaitMs);
     std::printf("\n");
+    // The load the runs of this action saw, as the machine is shared.
+    printLoadAverage("end of this action");
     // A goal stated against another action of the same build: the year
     // overview rates twelve months, in at most 3.6 times a month step's time.
     if (auto goal = goals.find(a.name); goal != goals.end() && results.count(goal->second.of))

@@ -99,6 +99,9 @@ frmEditName::frmEditName(Program& p)
   ClosedFromOutside = [this] { CloseFromOutsideWhenFree(*this, app.view, [this] { lblCancel_MouseUp(); }); };
   SetCaption("Solvane Calendar");
   buildControls();
+  // Opened, the entry gives the keys to its name box (at a later step its
+  // focus handler passes them on).
+  SetKeyControl(TxtName);
 }
 
 frmEditName::~frmEditName() { DropAllHandlers(); }  // before the members the handlers use go
@@ -113,6 +116,7 @@ void frmEditName::buildControls() {
   makeButtons();
   wireButtons();
   wireEvents();
+  LitButtonsFollowThePointer();
 }
 
 // The heading and the name row.
@@ -534,7 +538,6 @@ void frmEditName::ButtonDown(PictureBox& box, Label& caption) {
 }
 
 void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
-  BirthEntryState& b = app.birth;
   if (app.view.Busy == 1) return;
   const bool doneCaption = &caption == lblDone;
   if (doneCaption) {
@@ -544,27 +547,6 @@ void frmEditName::ButtonHover(PictureBox& box, Label& caption, int& flag) {
   }
   flag = 1;
   PaintEditButton(box, caption, FaceOf(1, app.buttons.ButtonPressed));
-  // The command row: one lit button at a time.
-  struct Row {
-    PictureBox* box;
-    Label* lbl;
-    int* flag;
-  };
-  const Row row[] = {{CmdHelp, lblHelp, &b.HelpButtonHover},
-                     {CmdCancel, lblCancel, &b.CancelHover},
-                     {CmdBack, lblBack, &b.BackHover},
-                     {CmdNext, lblNext, &b.NextHover},
-                     {CmdDone, lblDone, &b.DoneHover}};
-  bool inRow = false;
-  for (const Row& r : row) inRow = inRow || r.flag == &flag;
-  if (!inRow) return;
-  for (const Row& r : row) {
-    if (r.flag == &flag || *r.flag != 1) continue;
-    // A move over Done's top strip leaves Next lit.
-    if (&flag == &b.DoneHover && !doneCaption && r.flag == &b.NextHover) continue;
-    *r.flag = 0;
-    PaintEditButton(*r.box, *r.lbl, FaceOf(0, app.buttons.ButtonPressed));
-  }
 }
 
 void frmEditName::ButtonLit(PictureBox& box, Label& caption, int& flag) {
@@ -573,14 +555,23 @@ void frmEditName::ButtonLit(PictureBox& box, Label& caption, int& flag) {
 }
 
 void frmEditName::Picture1_MouseMove(int Button) {
-  BirthEntryState& b = app.birth;
   if (Button == platform::LeftButton) StartDrag();
-  if (b.ArrowButtonHover == 1) {
+  // The background shows the step arrow again as it puts it back to normal.
+  if (app.birth.ArrowButtonHover == 1) PicArrow->SetVisible(true);
+}
+
+// The lit buttons go back to normal wherever the pointer comes but on
+// them: a move that jumps from a button straight onto a grid, a list or the
+// name box (the server merges the motions of a quick way) leaves no button
+// lit. A place button's reset also ends the press of the window's buttons;
+// a move over Done's top strip leaves Next lit.
+void frmEditName::ButtonsOff(const QWidget* under) {
+  BirthEntryState& b = app.birth;
+  if (b.ArrowButtonHover == 1 && under != PicArrow) {
     b.ArrowButtonHover = 0;
     b.ArrowButtonDown = 0;
     b.ArrowDirection = 1;
     ButArrow();
-    PicArrow->SetVisible(true);
   }
   struct Row {
     PictureBox* box;
@@ -599,11 +590,23 @@ void frmEditName::Picture1_MouseMove(int Button) {
                      {CmdAddCity, lblAddCity, &b.AddCityHover, true},
                      {PicGetCityDataOnline, lblGetCityDataOnline, &b.CityOnlineHover, true}};
   for (const Row& r : all) {
-    if (*r.flag != 1) continue;
+    if (*r.flag != 1 || under == r.box || under == r.lbl) continue;
+    if (under == CmdDone && r.flag == &b.NextHover) continue;
     *r.flag = 0;
     if (r.place) app.buttons.ButtonPressed = 0;
     PaintEditButton(*r.box, *r.lbl, FaceOf(0, app.buttons.ButtonPressed));
   }
+}
+
+void frmEditName::LitButtonsFollowThePointer() {
+  QList<QWidget*> controls = findChildren<QWidget*>();
+  controls.append(this);
+  for (QWidget* w : controls)
+    if (auto* c = dynamic_cast<platform::ControlEvents*>(w))
+      c->MouseMove = [this, w, hover = c->MouseMove](int Button, int Shift, float X, float Y) {
+        if (hover) hover(Button, Shift, X, Y);
+        ButtonsOff(w);
+      };
 }
 
 // ---- Commands ----

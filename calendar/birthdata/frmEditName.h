@@ -113,6 +113,10 @@ class frmEditName : public platform::Form {
   // ---- Buttons ----
   void ButtonDown(PictureBox& box, Label& caption);
   void ButtonHover(PictureBox& box, Label& caption, int& flag);
+  // The window's lit buttons (the command row, the place buttons and the
+  // step arrow) back to normal, but the one `under` (its face or its
+  // caption) belongs to.
+  void ButtonsOff(const QWidget* under);
   void ButtonLit(PictureBox& box, Label& caption, int& flag);
   void lblDone_MouseUp();
   void lblCancel_MouseUp();
@@ -226,6 +230,9 @@ class frmEditName : public platform::Form {
   void makeButtons();
   void wireButtons();
   void wireEvents();
+  // Every move over a control of the window, the buttons' own faces and
+  // captions among them, ends with ButtonsOff.
+  void LitButtonsFollowThePointer();
   void drawPickersAhead();
   void fillCountryLists();
   void showDayGrid(bool dayDefault);

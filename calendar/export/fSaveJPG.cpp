@@ -24,6 +24,8 @@ void place(QWidget* w, TwipRect r) {
 }  // namespace
 
 fSaveJPG::fSaveJPG(AppState& app) : Form(platform::FormBorder::FixedSingle, false), app_(app) {
+  // Opened over the export window, the dialog takes the keys.
+  SetKeyControl(this);
   lblQuality = new platform::Label(this);
   hscQuality = new platform::ScrollBar(this, Qt::Horizontal);
   lblSubSample = new platform::Label(this);
@@ -154,7 +156,7 @@ void fSaveJPG::encodeAndWrite() {
   }
   // The new file takes the old one's place whole, or the old one stays.
   if (jpeg_->ReplaceFile(fileName_) != cJpeg::Written)
-    fail("The JPEG file could not be written (" + UserFileCauseText(platform::LastFileError()) + "):");
+    fail("The JPEG file could not be written (" + UserFileCauseText(platform::LastFileError(), fileName_) + "):");
 }
 
 }  // namespace jyx

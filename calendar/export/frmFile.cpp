@@ -31,6 +31,8 @@ frmFile::frmFile(Program& program, View1ExportSource source)
       app_(program.app),
       source_(std::move(source)),
       buttons_(program.app, true) {
+  // Opened, the window takes the keys (none of its controls reads any).
+  SetKeyControl(this);
   PicFrmFileBase = new platform::PictureBox(this);
   PicFileStyleBase = new platform::PictureBox(PicFrmFileBase);
   Pic1 = new platform::PictureBox(PicFileStyleBase);

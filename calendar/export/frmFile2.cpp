@@ -13,6 +13,8 @@ frmFile2::frmFile2(Program& program, View2ExportSource source)
       app_(program.app),
       source_(std::move(source)),
       buttons_(program.app) {
+  // Opened, the window takes the keys (none of its controls reads any).
+  SetKeyControl(this);
   PicFrmFileBase = new platform::PictureBox(this);
   Shape1 = new platform::Shape(PicFrmFileBase, platform::ShapeKind::Rectangle);
   PicFileStyleBase = new platform::PictureBox(PicFrmFileBase);

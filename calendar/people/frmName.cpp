@@ -53,6 +53,8 @@ frmName::frmName(Program& program, PeopleWindows& owner)
   Picture1 = new platform::PictureBox(this);
   PicHeading = new platform::PictureBox(Picture1);
   CmboName = new platform::ComboBox(Picture1, platform::ComboStyle::DropDownCombo);
+  // Opened, the chooser gives the keys to its names box: a name is typed there.
+  SetKeyControl(CmboName);
   PicBirth1 = new platform::PictureBox(Picture1);
   lblBirth1 = new platform::Label(PicBirth1);
   PicBirth2 = new platform::PictureBox(Picture1);
@@ -202,6 +204,11 @@ void frmName::loadNamesBox() {
   CmboName->SetBackColor(RGB(224, 224, 255));
   fillNamesBox();
   CmboName->SetText(app_.people.CurrentPerson.Name);
+  // The box takes the keys as the chooser opens with its name selected, as
+  // a combo box selects its text when it gets the focus: the first letter
+  // typed starts a new name instead of adding to the current one.
+  CmboName->SetSelStart(0);
+  CmboName->SetSelLength(int(CmboName->Text().size()));
 }
 
 // Every stored name in the names box, capitalised; the box sorts them once,

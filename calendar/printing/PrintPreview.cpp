@@ -98,12 +98,26 @@ void SetDefaultPlacement(PrintDialogState& s) {
   if (KeepOnPage(s, PageFit::Box)) UpdatePlacementReadout(s);
 }
 
+void DerivePlacementRow(PrintDialogState& s, int row) {
+  // The row's inch value, the page's pixels an inch along it, and where the
+  // box stands along it.
+  const auto derive = [](float& inches, float pixelsPerInch, double boxPlace) {
+    if (Twips(pixelsPerInch * inches) != boxPlace) inches = round2(static_cast<float>(boxPlace) / pixelsPerInch);
+  };
+  switch (row) {
+    case 1: derive(s.PictureTopInches, s.PagePixelsPerInchY, s.picture.top); break;
+    case 2: derive(s.PictureLeftInches, s.PagePixelsPerInchX, s.picture.left); break;
+    case 3:
+      derive(s.PictureWidthInches, s.PagePixelsPerInchX, s.picture.width);
+      ReadAspect(s);
+      s.PictureHeightInches = round2(s.PictureAspect * s.PictureWidthInches);
+      break;
+    default: break;
+  }
+}
+
 void UpdatePlacementReadout(PrintDialogState& s) {
-  s.PictureTopInches = round2(static_cast<float>(s.picture.top) / s.PagePixelsPerInchY);
-  s.PictureLeftInches = round2(static_cast<float>(s.picture.left) / s.PagePixelsPerInchX);
-  s.PictureWidthInches = round2(static_cast<float>(s.picture.width) / s.PagePixelsPerInchX);
-  ReadAspect(s);
-  s.PictureHeightInches = round2(s.PictureAspect * s.PictureWidthInches);
+  for (int row = 1; row <= 3; ++row) DerivePlacementRow(s, row);
 }
 
 std::array<std::string, 4> PlacementTexts(PrintDialogState& s) {

@@ -44,7 +44,14 @@ void SetDefaultPlacement(PrintDialogState& s);
 // The load's other defaults: paper 1, inches, quality 4, page view.
 void SetLoadDefaults(PrintDialogState& s);
 
-// Re-derives the inch placement from the calendar picture's box.
+// Re-derives one row of the inch placement (1 Top, 2 Left, 3 Width with
+// the aspect and the Height) from the calendar picture's box, to two
+// decimals, unless the value held already puts the box where it stands: a
+// value the adjuster set (2.55 cm, 1.0039 in) stays as set, in either unit,
+// until the picture moves along that row.
+void DerivePlacementRow(PrintDialogState& s, int row);
+// Re-derives the inch placement from the calendar picture's box: the three
+// rows, each as DerivePlacementRow.
 void UpdatePlacementReadout(PrintDialogState& s);
 // The Position table's four values (Top, Left, Width, Height) in the units
 // shown, from the inch values; DisplayValue ends holding the Height value.

@@ -56,6 +56,8 @@ frmPrintFile::frmPrintFile(Program& program, int view)
       app_(program.app),
       view_(view),
       buttons_(program.app) {
+  // Opened, the window takes the keys (none of its controls reads any).
+  SetKeyControl(this);
   makeControls();
   wireSkinnedButtons();
   wireEvents();

@@ -133,7 +133,7 @@ void frmPrintFile::ButSettingsSave_MouseUp() {
     // kept all the same.
     if (!WritePrintSettingsRecord(chosen.FileName, printing::RecordToWrite(app_.printing, UserSettingsName())))
       platform::MsgBoxShown("The print settings could not be saved to " + platform::PathShown(chosen.FileName) +
-                                " (" + UserFileCauseText(platform::LastFileError()) + ").",
+                                " (" + UserFileCauseText(platform::LastFileError(), chosen.FileName) + ").",
                             platform::vbOKOnly);
     SaveLastPrintSettings(LastSettingsName(), printing::RecordToWrite(app_.printing, LastSettingsName()));
   }

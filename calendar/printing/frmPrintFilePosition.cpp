@@ -48,7 +48,9 @@ void frmPrintFile::PicPrintData2_MouseMove(float x, float y) {
   PicPrintData2HL->hide();
   s.PlacementRowHover = row;
   if (row == 0) return;
-  printing::UpdatePlacementReadout(s);
+  // The hovered row's value alone is taken from the box: the others stay
+  // as the user set them.
+  printing::DerivePlacementRow(s, row);
   const std::array<float, 4> inches{s.PictureTopInches, s.PictureLeftInches, s.PictureWidthInches,
                                     s.PictureHeightInches};
   s.DisplayValue = printing::DisplayNumber(inches[row - 1], s.UnitIndex);

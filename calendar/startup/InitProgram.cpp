@@ -4,6 +4,7 @@
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/SharedTables.h"
 #include "calendar/startup/Store.h"
+#include "calendar/startup/StoreDetail.h"
 #include "packs/PackProtocol.h"
 #include "platform/runtime/Dates.h"
 #include "platform/resources/Resources.h"
@@ -43,7 +44,13 @@ NatalTableLoad loadNatalData(NatalCoefficients& table) {
   // A link that leads nowhere writable is named as what it is.
   const int placeError = written ? 0 : platform::PlaceError(scratch);
   const int error = placeError ? placeError : platform::LastFileError();
-  if (!written) return {Step::NotWritten, error};
+  if (!written) {
+    // A file the folder could not make (its path too long, the disk full)
+    // is one of the start's files it could not write, told with them for
+    // its cause; the table's own words say what the calendar goes without.
+    if (WhatHoldsThePlace(error).empty()) storedetail::reportSaveFailure(kNatalDataScratch, error);
+    return {Step::NotWritten, error};
+  }
   // Only the file the program made is removed.
   const std::optional<std::string> bytes = platform::ReadWholeFile(scratch);
   platform::DeleteFile(scratch);
@@ -63,9 +70,12 @@ std::optional<std::string> NatalTableProblemMessage(const NatalTableLoad& load) 
       // The read-only program folder has been named at the start, with the
       // ratings it costs.
       if (ProgramFolderReadOnlyTold() && SaveCauseOf(load.error) == SaveCause::ReadOnly) return std::nullopt;
-      const bool held = !WhatHoldsThePlace(load.error).empty();
+      // What stands in the place is named here; any other cause is told
+      // with the start's files that could not be saved, not again here.
+      if (WhatHoldsThePlace(load.error).empty())
+        return head + " could not be written to " + place + ", from where the calendar reads it. " + unrated;
       return head + " could not be written to " + place + ", from where the calendar reads it (" +
-             SaveCauseText(load.error) + "). " + (held ? "It is left as it stands. " : "") + unrated;
+             SaveCauseText(load.error) + "). It is left as it stands. " + unrated;
     }
     case Step::NotRead:
       return head + " was written to " + place + " but could not be read back from there. " + unrated;

@@ -30,14 +30,18 @@ inline constexpr std::string_view kNatalDataScratch = "ED-Natal-Coded.qzv";
 // read whole and deleted again, loaded into the coefficient table (which a
 // missing or unusable table leaves as it was). A folder, a pipe, a socket or
 // a device in the scratch copy's place is not written, read or removed: it
-// is left as it stands. How it went: the table loaded, or the step that
-// failed and why.
+// is left as it stands. A scratch copy that could not be made for any other
+// cause (its path too long, the disk full) is reported to the store as a
+// file that could not be saved. How it went: the table loaded, or the step
+// that failed and why.
 NatalTableLoad loadNatalData(NatalCoefficients& table);
 
 // What the start tells when the natal data table could not be loaded (no
 // chart can be computed, so the calendar is shown without ratings): the
-// place of its scratch copy and the cause. Nothing when it loaded, or when
-// the cause is the read-only program folder the start has already named.
+// place of its scratch copy, and what stands there when something other
+// than a file does (the store tells any other cause with the start's files).
+// Nothing when it loaded, or when the cause is the read-only program folder
+// the start has already named.
 std::optional<std::string> NatalTableProblemMessage(const NatalTableLoad& load);
 
 // The own and pack pictures of the start-up, with their progress steps.

@@ -21,9 +21,25 @@ std::array<platform::RunResult, 2> lastRuns = {platform::RunResult::Finished, pl
 // For each pack, the first place met since the last telling where a request
 // could not go because something a file cannot replace stands there.
 std::array<BlockedPlace, 2> blockedPlaces;
+// For each pack, whether a file it is asked through could not be written
+// since the last telling (the store told why); and whether the start could
+// not open the gate so.
+std::array<bool, 2> askingUnwritten = {false, false};
+bool gateUnwritten = false;
 
 bool writeLine(std::string_view file, std::string_view line) {
   return platform::WriteRequestFile(platform::DataPath(file), std::string(line) + "\r\n");
+}
+
+// Writes a file the pack is asked through. One that cannot be written (its
+// path too long, the disk full) is told by the store, as every file the
+// program could not write, once a run and together with what else the start
+// could not write; the pack is not asked.
+bool writeAsking(Pack pack, std::string_view file, std::string_view bytes) {
+  if (platform::WriteRequestFile(platform::DataPath(file), bytes)) return true;
+  storedetail::reportRequestFailure(file);
+  askingUnwritten[size_t(pack)] = true;
+  return false;
 }
 
 // True when a file can go in the place of that name in the program folder;
@@ -37,7 +53,12 @@ bool placeFree(Pack pack, std::string_view name, bool answer) {
 }
 
 // The gate and the request file through which the calendar asks the pack.
+// A gate the start could not write leaves the pack closed: it is not asked.
 bool askingPlacesFree(Pack pack, std::string_view requestFile) {
+  if (gateUnwritten) {
+    askingUnwritten[size_t(pack)] = true;
+    return false;
+  }
   return placeFree(pack, kGateFile, false) && placeFree(pack, requestFile, false);
 }
 
@@ -63,6 +84,17 @@ void SetPackTimeoutMs(int milliseconds) { packTimeoutMs = milliseconds; }
 
 platform::RunResult LastPackRun(Pack pack) { return lastRuns[size_t(pack)]; }
 
+void OpenPackGate() {
+  // A place the gate cannot go (a folder, a pipe or a device there) is left
+  // as it stands: every request of the packs meets it, and the build's box
+  // tells it once.
+  gateUnwritten = false;
+  if (!platform::PlaceTakesAFile(platform::DataPath(kGateFile))) return;
+  platform::LineWriter gate;
+  gate.text("1");
+  gateUnwritten = !storedetail::writeRequestFile(kGateFile, gate);
+}
+
 std::filesystem::path PackFileName(std::string_view requested) {
   return platform::DataPath(ProducedFileName(requested));
 }
@@ -82,7 +114,7 @@ platform::RunResult RequestPackResources(const std::vector<std::string>& Resourc
 
   platform::LineWriter request;
   for (const std::string& n : names) request.text(n);
-  platform::WriteRequestFile(platform::DataPath(kResourceRequestFile), request.bytes());
+  if (!writeAsking(Pack::Resources, kResourceRequestFile, request.bytes())) return platform::RunResult::NotFound;
   const platform::RunResult run = runPack(Pack::Resources, answers);
   writeLine(kResourceRequestFile, "");
   return run;
@@ -96,7 +128,7 @@ bool RequestEphemerisRange() {
   // one an earlier run left (the pack writes the file only for a range
   // request; nothing but the start-up reads it).
   const auto rangeFile = platform::DataPath(rangeName);
-  if (!platform::DeleteFile(rangeFile) || !writeLine(kEphemerisModeFile, "1")) return false;
+  if (!platform::DeleteFile(rangeFile) || !writeAsking(Pack::Ephemeris, kEphemerisModeFile, "1\r\n")) return false;
   const platform::RunResult run = runPack(Pack::Ephemeris, {rangeName});
   return run == platform::RunResult::Finished && platform::FileExists(rangeFile);
 }
@@ -105,7 +137,7 @@ std::optional<std::string> RequestEphemerisResource(const std::string& resourceN
   if (!IsSafeFileName(resourceName)) return std::nullopt;
   if (!askingPlacesFree(Pack::Ephemeris, kEphemerisRequestFile) || !placeFree(Pack::Ephemeris, resourceName, true))
     return std::nullopt;
-  writeLine(kEphemerisRequestFile, resourceName);
+  if (!writeAsking(Pack::Ephemeris, kEphemerisRequestFile, resourceName + "\r\n")) return std::nullopt;
   const platform::RunResult run = runPack(Pack::Ephemeris, {resourceName});
   writeLine(kEphemerisRequestFile, "");
   const auto produced = platform::DataPath(resourceName);
@@ -151,8 +183,14 @@ void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph) {
   // The places met since the last telling are told now or not at all.
   const std::array<BlockedPlace, 2> blocked = blockedPlaces;
   blockedPlaces = {};
+  const std::array<bool, 2> unwritten = askingUnwritten;
+  askingUnwritten = {false, false};
   // A read-only program folder, already named, is why the packs cannot run.
   if (ProgramFolderReadOnlyTold()) return;
+  // A pack asked through a file that could not be written: the store has
+  // told why, and that is why the pack cannot serve.
+  if (unwritten[size_t(Pack::Resources)]) told.resources = true;
+  if (unwritten[size_t(Pack::Ephemeris)]) told.ephemeris = true;
   const BlockedPlace& resourcesBlocked = blocked[size_t(Pack::Resources)];
   const BlockedPlace& ephemerisBlocked = blocked[size_t(Pack::Ephemeris)];
   const platform::RunResult resources = LastPackRun(Pack::Resources);

@@ -25,6 +25,13 @@ enum class Pack { Resources, Ephemeris };
 // but not a program that can be started, ended abnormally or hung.
 platform::RunResult LastPackRun(Pack pack);
 
+// At the start: writes the gate open ("1"), from when on the packs serve
+// requests. A gate that cannot be written (its path too long, the disk
+// full) is told by the store with the start's other files, and the packs
+// are not asked this run; a folder, a pipe or a device in its place is left
+// as it stands for the requests to meet.
+void OpenPackGate();
+
 // Every request first looks at the places it goes through: the gate, its
 // request file and its answers. Where a folder (or anything else a file
 // cannot replace) stands, the request does not go: the pack is not started
@@ -86,7 +93,9 @@ std::string PackProblemMessage(Pack pack, platform::RunResult run, const Blocked
 // pack's gate file gone). Without it the calendar shows no ratings or no
 // pictures, which the eye cannot tell from a fault of the calendar. Nothing
 // is said when the read-only program folder has been named: it is why the
-// packs cannot serve.
+// packs cannot serve; nor of a pack a request of which could not be written
+// (its path too long, the disk full): the store has told that file, and
+// the pack is told no more this run.
 void TellIfPacksCannotRun(PackProblemsTold& told, const EphemerisLoader& eph);
 
 // Writes the page name as the only line of Help.qzv and starts JyxHelp

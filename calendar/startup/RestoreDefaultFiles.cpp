@@ -1,5 +1,7 @@
 #include "calendar/startup/RestoreDefaultFiles.h"
 
+#include <functional>
+
 #include "calendar/startup/PackClients.h"
 #include "calendar/startup/Store.h"
 #include "calendar/startup/StoreDetail.h"
@@ -20,14 +22,16 @@ constexpr int kRecordLines = 16;
 
 // Writes the bytes of a default-file resource as its target file (a user's
 // file kept elsewhere written through its link); one that cannot be
-// written is told.
-void writeDefault(std::string_view resourceName) {
-  if (auto bytes = platform::ResourceBytes(resourceName)) {
-    const std::string target = restoreTargetOf(resourceName);
-    if (!platform::ReplaceFileBytes(DataPath(target), std::string_view(bytes->constData(), size_t(bytes->size())),
-                                    false, linksOf(target)))
-      reportSaveFailure(target, platform::LastFileError());
-  }
+// written is told. True when it was written.
+bool writeDefault(std::string_view resourceName) {
+  const auto bytes = platform::ResourceBytes(resourceName);
+  if (!bytes) return false;
+  const std::string target = restoreTargetOf(resourceName);
+  if (platform::ReplaceFileBytes(DataPath(target), std::string_view(bytes->constData(), size_t(bytes->size())),
+                                 false, linksOf(target)))
+    return true;
+  reportSaveFailure(target, platform::LastFileError());
+  return false;
 }
 }  // namespace
 
@@ -124,7 +128,7 @@ void importNewPersons() {
 
 namespace {
 // Whether a file of the program folder is missing or empty (a link that
-// leads to nothing among them).
+// leads to nothing among them): the first run's rule for entries 1 to 13.
 bool holdsNothing(std::string_view fileName) { return platform::FileLength(DataPath(fileName)) <= 0; }
 
 // The person-picture folder, made where none is.
@@ -135,10 +139,10 @@ void makePictureFolder() {
 }
 
 // F1tipRun.qzv as the restore leaves it: the F1 help box on.
-void writeF1Default() {
+bool writeF1Default() {
   platform::LineWriter f1;
   f1.text("1000000000");
-  writeFile(files::F1tipRun, f1);
+  return writeFile(files::F1tipRun, f1);
 }
 
 // Whether the restore has run in this folder before, as its files show: a
@@ -151,18 +155,70 @@ bool restoredFilesStand() {
   return !holdsNothing(files::F1tipRun);
 }
 
-// The restore's start: the progress count from 0, and the default files of
-// entries 1 to `last` written where they are missing or empty.
-void writeMissingDefaults(Program& program, int last) {
+// The lists the user empties himself (every person deleted, every recent
+// name or item taken off): empty, such a list is what he left, not a file
+// to restore.
+bool emptyIsTheUsers(std::string_view fileName) {
+  for (std::string_view list : {files::BirthData, files::Names, files::RecentItems, files::RecentNames})
+    if (list == fileName) return true;
+  return false;
+}
+
+// Writes a file's default (`write`) where a start that cannot record the
+// restore finds it missing (no file there, or nothing that reads as one),
+// or empty where an empty file holds nothing to read (a setting, a table);
+// a file written is named in `restored`.
+void restoreWhereWanted(std::string_view fileName, const std::function<bool()>& write, MissingFilesRestored& restored) {
+  const long long length = platform::FileLength(DataPath(fileName));
+  if (length > 0 || (length == 0 && emptyIsTheUsers(fileName))) return;
+  if (write()) (length < 0 ? restored.missing : restored.empty).emplace_back(fileName);
+}
+
+// "A", "A, B": the files named one after the other.
+std::string fileList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+  return list;
+}
+
+// What the start's box says of a restore that could not record itself and
+// restored only what it found missing: the files it wrote, and why.
+std::string missingFilesNote(const MissingFilesRestored& restored) {
+  std::string note = "The default files are kept as they are until " + std::string(files::InstallCheck) +
+                     " can be saved.";
+  if (restored.missing.empty() && restored.empty.empty()) return note + " No file was missing, and none has been restored.";
+  if (!restored.missing.empty())
+    note += " " + fileList(restored.missing) +
+            (restored.missing.size() == 1 ? " was missing and has been restored." : " were missing and have been restored.");
+  if (!restored.empty.empty())
+    note += " " + fileList(restored.empty) +
+            (restored.empty.size() == 1 ? " was empty and has been given its default."
+                                        : " were empty and have been given their defaults.");
+  return note;
+}
+
+// A pending restore that does not run: where a default file is missing,
+// the start's box says so, and that nobody is current where the current
+// person's file is one of them (no box says it again).
+FirstRunRestore defaultsNotSetUp() {
+  FirstRunRestore run;
   const auto& table = restoreTable();
-  program.intro.IntroProgressCount = 0;
-  for (int e = 1; e <= last; ++e)
-    if (holdsNothing(restoreTargetOf(table[e]))) writeDefault(table[e]);
+  bool missing = false;
+  for (int e = 1; e <= kRestoreCount; ++e)
+    missing = missing || platform::FileLength(DataPath(restoreTargetOf(table[e]))) < 0;
+  if (!missing) return run;
+  run.nobodyCurrent = holdsNothing(files::ActiveData) && WhatStandsInPlaceOf(files::ActiveData).empty();
+  run.note = "The default files cannot be set up until " + std::string(files::InstallCheck) + " can be saved" +
+             (run.nobodyCurrent ? ", so no person is current." : ".");
+  return run;
 }
 }  // namespace
 
 void RestoreDefaultFiles(Program& program) {
-  writeMissingDefaults(program, kRestoreKeepCount);
+  const auto& table = restoreTable();
+  program.intro.IntroProgressCount = 0;
+  for (int e = 1; e <= kRestoreKeepCount; ++e)
+    if (holdsNothing(restoreTargetOf(table[e]))) writeDefault(table[e]);
 
   tidyNamesFile();
   tidyBirthDataFile();
@@ -175,16 +231,20 @@ void RestoreDefaultFiles(Program& program) {
 
   makePictureFolder();
 
-  const auto& table = restoreTable();
   for (int e = kRestoreKeepCount + 1; e <= kRestoreCount; ++e) writeDefault(table[e]);
 
   writeF1Default();
 }
 
-void RestoreMissingFiles(Program& program) {
-  writeMissingDefaults(program, kRestoreCount);
+MissingFilesRestored RestoreMissingFiles(Program& program) {
+  const auto& table = restoreTable();
+  program.intro.IntroProgressCount = 0;
+  MissingFilesRestored restored;
+  for (int e = 1; e <= kRestoreCount; ++e)
+    restoreWhereWanted(restoreTargetOf(table[e]), [&] { return writeDefault(table[e]); }, restored);
   makePictureFolder();
-  if (holdsNothing(files::F1tipRun)) writeF1Default();
+  restoreWhereWanted(files::F1tipRun, writeF1Default, restored);
+  return restored;
 }
 
 bool firstRunPending() {
@@ -204,9 +264,9 @@ FirstRunRestore runFirstRunRestore(Program& program) {
   platform::LineWriter pending;
   pending.text("0");
   const bool recorded = writeFile(files::InstallCheck, pending);
-  // A marker the folder itself refuses (read-only, full): the restore's
-  // files would not stay either.
-  if (!recorded && !placeTaken) return run;
+  // A marker the folder itself refuses (read-only, full, its path too
+  // long): the restore's files would not stay either.
+  if (!recorded && !placeTaken) return defaultsNotSetUp();
   // A restore that cannot record that it ran runs whole once, where none
   // of its files stands yet; after it, the files it wrote tell that it ran,
   // and the restore writes only the files that are missing, never over
@@ -217,20 +277,17 @@ FirstRunRestore runFirstRunRestore(Program& program) {
     if (whole)
       RestoreDefaultFiles(program);
     else
-      RestoreMissingFiles(program);
+      run.note = missingFilesNote(RestoreMissingFiles(program));
   }
   run.ran = true;
   if (recorded) {
     platform::LineWriter done;
     done.number(1);
     writeFile(files::InstallCheck, done);
-  } else {
-    const std::string marker(files::InstallCheck);
-    run.note = whole ? "The default files have been set up. Until " + marker +
-                           " can be saved, each start restores only the files that are missing and keeps the "
-                           "others as they are."
-                     : "The default files are kept as they are until " + marker +
-                           " can be saved: only files that were missing have been restored.";
+  } else if (whole) {
+    run.note = "The default files have been set up. Until " + std::string(files::InstallCheck) +
+               " can be saved, each start restores only the files that are missing and keeps the others as they "
+               "are.";
   }
   return run;
 }

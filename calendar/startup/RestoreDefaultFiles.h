@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/startup/Program.h"
 
@@ -39,31 +40,43 @@ void importNewPersons();
 
 // The whole restore, in order.
 void RestoreDefaultFiles(Program& program);
-// The restore of the files that are missing (or empty) alone: the default
-// files, F1tipRun.qzv and the person-picture folder; a file that holds
-// anything is left as it is, the shipped tables and the user's choices
-// alike, and the person files are neither tidied nor added to.
-void RestoreMissingFiles(Program& program);
+// The files RestoreMissingFiles wrote: those it found missing, and those it
+// found empty.
+struct MissingFilesRestored {
+  std::vector<std::string> missing, empty;
+};
+// The restore of the files that are missing alone: the default files and
+// F1tipRun.qzv where no file stands (or something that reads as none),
+// and the person-picture folder. A setting or a table found empty holds
+// nothing to read and gets its default too; a list the user empties
+// (BirthData.qzv, Names.qzv, RecentItems.qzv, RecentNames.qzv) stays empty,
+// as he left it. A file that holds anything is left as it is, the shipped
+// tables and the user's choices alike, and the person files are neither
+// tidied nor added to.
+MissingFilesRestored RestoreMissingFiles(Program& program);
 
 // The first-run marker InstallCheck.qzv: pending when it is missing, empty,
 // or its first value reads as 0.
 bool firstRunPending();
-// How the main window's first-run step went: whether a restore ran, and
-// what the start's one box adds of it ("" when nothing).
+// How the main window's first-run step went: whether a restore ran, what
+// the start's one box adds of it ("" when nothing), and whether that says
+// that no person is current.
 struct FirstRunRestore {
   bool ran = false;
   std::string note;
+  bool nobodyCurrent = false;
 };
 // The main window's step: when the restore is pending the marker gets "0",
 // the restore runs and only then is " 1 " written, so a restore that is cut
 // short runs again at the next start. A marker that cannot be written is
 // reported once a start, with its cause. Where the folder refuses it
-// (read-only, full) the restore does not run. Where something other than a
+// (read-only, full, its path too long) the restore does not run, and the
+// note says so when a default file is missing. Where something other than a
 // file holds its place (a folder, a pipe, a device, a link that leads to
 // nothing) the restore runs whole once, while none of its files stands
 // yet, and at every later start restores only the files that are missing
-// (RestoreMissingFiles): the user's settings are never rewritten at each
-// start, and the note says so.
+// (RestoreMissingFiles): the user's settings and the lists he emptied are
+// never rewritten at each start, and the note names what it restored.
 FirstRunRestore runFirstRunRestore(Program& program);
 
 }  // namespace jyx

@@ -65,7 +65,7 @@ class SaveFailureBatch {
 // program folder), one sentence for the files of each cause, in the
 // screen's code (UTF-8: a folder keeps its bytes). A file whose place
 // something else holds is left as it stands; any other keeps what it held
-// before.
+// before, or, where none stood, could not be made there.
 std::string SaveFailureMessage(const std::vector<std::string>& fileNames);
 enum class SaveCause {
   Unknown,
@@ -76,9 +76,14 @@ enum class SaveCause {
   DeviceInPlace,
   BrokenLinkInPlace,
   NameTooLong,
+  PathTooLong,
   ReadOnly
 };
-SaveCause SaveCauseOf(int systemError);
+// The cause of a failed write of `path`: a name too long (ENAMETOOLONG)
+// where every name of the path fits the file system is the whole path too
+// long, as in a program folder deep in other folders; without a path, a
+// name too long.
+SaveCause SaveCauseOf(int systemError, const std::filesystem::path& path = {});
 // What holds a file's place when something other than a file was found
 // there (the error of platform::LastFileError or platform::PlaceError): "a
 // folder", "a pipe", "a socket", "a device", "a broken link"; empty for any
@@ -86,7 +91,8 @@ SaveCause SaveCauseOf(int systemError);
 std::string WhatHoldsThePlace(int systemError);
 // Why a file could not be written, as SaveFailureMessage says it of one
 // file: "a pipe of that name stands in its place", "the disk is full", ...
-std::string SaveCauseText(int systemError);
+// (SaveCauseOf: the path tells a name too long from a path too long).
+std::string SaveCauseText(int systemError, const std::filesystem::path& path = {});
 
 // ---- Files the user names ------------------------------------------------
 
@@ -105,7 +111,7 @@ bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes);
 // Why a file the user named could not be written, for the cause its write
 // gave: "a broken link of that name stands in its place", "the folder or
 // the file is read-only", "its folder is not there", ...
-std::string UserFileCauseText(int systemError);
+std::string UserFileCauseText(int systemError, const std::filesystem::path& path = {});
 
 // The program's own request and gate files (the packs' and the help
 // viewer's) hold nothing of the user's. A write of one that fails (a
@@ -164,12 +170,14 @@ inline constexpr std::string_view kPersonSaveJournal = ".PersonSave.qzv";
 // At start, before any person file is read: completes a person save that
 // was stopped after it counted as saved, and removes what stopped saves
 // left, and only that (storedetail::removeWhatStoppedWritesLeft: the
-// program's own scratch files; an earlier version's only where the journal
-// names them, as the recovery moves them). A save whose journal is cut
-// short or damaged is taken back or completed, whichever keeps every person
-// whose record stands in one of the person files as they are found and
-// leaves the four files agreeing (every listed name with its record, the
-// current person stored), else whichever changes fewer files; never half.
+// program's own scratch files; an earlier version's only where a line of
+// the journal, whole or damaged, names them for their files: the recovery
+// moves them, or removes them with the save it takes back). A save whose
+// journal is cut short or damaged is taken back or completed, whichever
+// keeps every person whose record stands in one of the person files as
+// they are found and leaves the four files agreeing (every listed name with
+// its record, the current person stored), else whichever changes fewer
+// files; never half.
 // The message that tells the user which way it went is returned, once.
 std::optional<std::string> RecoverPersonFiles();
 

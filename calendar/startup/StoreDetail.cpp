@@ -157,10 +157,14 @@ void writeRecordAsStored(platform::LineWriter& out, const RecordLines& lines) {
 namespace {
 
 // The last failure reported for each file: its cause (a system error
-// number; 0 when unknown) and the folder that refused it.
+// number, 0 when unknown, and what it means for the file's path), the
+// folder that refused it, and whether a file stood in its place (a failed
+// write leaves the place as it was).
 struct Failure {
   int error = 0;
+  SaveCause cause = SaveCause::Unknown;
   platform::fs::path place;
+  bool stood = true;
 };
 std::map<std::string, Failure, std::less<>>& causeStorage() {
   static std::map<std::string, Failure, std::less<>> causes;
@@ -501,7 +505,7 @@ std::vector<std::string> SaveFailureBatch::Take() {
 }
 
 
-SaveCause SaveCauseOf(int error) {
+SaveCause SaveCauseOf(int error, const std::filesystem::path& path) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -511,7 +515,11 @@ SaveCause SaveCauseOf(int error) {
     case ENXIO: return SaveCause::SocketInPlace;
     case ENODEV: return SaveCause::DeviceInPlace;
     case ENOLINK: return SaveCause::BrokenLinkInPlace;
-    case ENAMETOOLONG: return SaveCause::NameTooLong;
+    case ENAMETOOLONG:
+      if (path.empty()) return SaveCause::NameTooLong;
+      for (const std::filesystem::path& name : path)
+        if (name.native().size() > NAME_MAX) return SaveCause::NameTooLong;
+      return SaveCause::PathTooLong;
     case EACCES:
     case EPERM:
     case EROFS: return SaveCause::ReadOnly;
@@ -553,6 +561,8 @@ std::string causeText(SaveCause cause, bool one, const platform::fs::path& place
     case SaveCause::NameTooLong:
       return one ? "its path holds a name too long for the file system"
                  : "their paths hold a name too long for the file system";
+    case SaveCause::PathTooLong:
+      return one ? "its path is too long for the file system" : "their paths are too long for the file system";
     case SaveCause::ReadOnly:
       if (userFolder) return "the folder or the file is read-only";
       if (place.empty() || place == platform::ProgramFolder()) return "the program folder or the file is read-only";
@@ -562,12 +572,14 @@ std::string causeText(SaveCause cause, bool one, const platform::fs::path& place
 }
 }  // namespace
 
-std::string SaveCauseText(int error) { return causeText(SaveCauseOf(error), true); }
+std::string SaveCauseText(int error, const std::filesystem::path& path) {
+  return causeText(SaveCauseOf(error, path), true);
+}
 
-std::string UserFileCauseText(int error) {
+std::string UserFileCauseText(int error, const std::filesystem::path& path) {
   // A folder the user chose may be gone since it was chosen.
   if (error == ENOENT || error == ENOTDIR) return "its folder is not there";
-  return causeText(SaveCauseOf(error), true, {}, true);
+  return causeText(SaveCauseOf(error, path), true, {}, true);
 }
 
 bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -584,17 +596,18 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
   struct Group {
     SaveCause cause;
     platform::fs::path place;
+    bool stood;  // the files stood there before
     std::vector<std::string> files;
   };
   std::vector<Group> groups;
   for (const std::string& f : fileNames) {
     const auto at = storedetail::causeStorage().find(f);
-    const bool known = at != storedetail::causeStorage().end();
-    const SaveCause cause = known ? SaveCauseOf(at->second.error) : SaveCause::Unknown;
-    const platform::fs::path place = known && cause == SaveCause::ReadOnly ? at->second.place : platform::fs::path();
-    auto g = std::find_if(groups.begin(), groups.end(),
-                          [&](const Group& x) { return x.cause == cause && x.place == place; });
-    if (g == groups.end()) g = groups.insert(groups.end(), Group{cause, place, {}});
+    const storedetail::Failure failure = at != storedetail::causeStorage().end() ? at->second : storedetail::Failure{};
+    const platform::fs::path place = failure.cause == SaveCause::ReadOnly ? failure.place : platform::fs::path();
+    auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
+      return x.cause == failure.cause && x.place == place && x.stood == failure.stood;
+    });
+    if (g == groups.end()) g = groups.insert(groups.end(), Group{failure.cause, place, failure.stood, {}});
     g->files.push_back(f);
   }
   std::string message;
@@ -611,8 +624,11 @@ std::string SaveFailureMessage(const std::vector<std::string>& fileNames) {
       // Something other than a file in the place held nothing of the
       // file: it is left as it stands.
       said += one ? "It is left as it stands." : "They are left as they stand.";
-    } else {
+    } else if (g.stood) {
       said += std::string(one ? "It keeps" : "They keep") + " what " + (one ? "it" : "they") + " held before.";
+    } else {
+      said += one ? "It was not there before and could not be made there."
+                  : "They were not there before and could not be made there.";
     }
     message += (message.empty() ? "" : "\r\n") + said;
   }
@@ -627,7 +643,8 @@ void reportSaveFailure(std::string_view fileName) { reportSaveFailure(fileName, 
 
 void reportSaveFailure(std::string_view fileName, int error) {
   const platform::fs::path place = folderTaking(fileName);
-  causeStorage()[std::string(fileName)] = {error, place};
+  const platform::fs::path path = DataPath(fileName);
+  causeStorage()[std::string(fileName)] = {error, SaveCauseOf(error, path), place, platform::FileExists(path)};
   // A read-only folder is told once a run: the program folder at the
   // start, a folder a link leads to with the first files it refused.
   if (SaveCauseOf(error) == SaveCause::ReadOnly && toldReadOnlyPlaces().count(place)) return;
@@ -647,7 +664,7 @@ void reportSaveFailure(std::string_view fileName, int error) {
 void markTold(const std::vector<std::string>& fileNames) {
   for (const std::string& f : fileNames)
     if (const auto at = causeStorage().find(f);
-        at != causeStorage().end() && SaveCauseOf(at->second.error) == SaveCause::ReadOnly)
+        at != causeStorage().end() && at->second.cause == SaveCause::ReadOnly)
       toldReadOnlyPlaces().insert(at->second.place);
 }
 

@@ -73,8 +73,9 @@ platform::AtLink linksOf(std::string_view fileName);
 // behind a link (a file linksOf writes through), that file's own scratch
 // files, which its writes put there. A name an earlier version gave a
 // file's new content (".<file's name>.XXXXXX") is taken only where the
-// journal of a stopped save names it, whose recovery moves it over its
-// file (RecoverPersonFiles). A user's own hidden files
+// journal of a stopped save names it for that file, whose recovery moves
+// it over its file or removes it with the save it takes back
+// (RecoverPersonFiles). A user's own hidden files
 // (".BirthData.qzv.backup") and the names a sync tool gives a file it is
 // still receiving (".Pref.qzv.Xy12Ab") stay, in the program folder and
 // beside a linked file alike.

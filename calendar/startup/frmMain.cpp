@@ -2,10 +2,10 @@
 
 #include "calendar/startup/InitProgram.h"
 #include "calendar/startup/IntroProgress.h"
+#include "calendar/startup/PackClients.h"
 #include "calendar/startup/RestoreDefaultFiles.h"
 #include "calendar/startup/StartView.h"
 #include "calendar/startup/Store.h"
-#include "packs/PackProtocol.h"
 #include "platform/runtime/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -38,12 +38,8 @@ void LoadStartupState(Program& program) {
   // A read-only program folder is said once, here, not file by file.
   if (const auto readOnly = ProgramFolderReadOnlyMessage()) saveProblems.push_back(*readOnly);
 
-  // From now on the packs serve requests. A place the gate cannot go (a
-  // folder, a pipe or a device there) is left as it stands: every request
-  // of the packs meets it, and the build's box tells it once.
-  platform::LineWriter gate;
-  gate.text("1");
-  platform::WriteRequestFile(platform::DataPath(kGateFile), gate.bytes());
+  // From now on the packs serve requests.
+  OpenPackGate();
 
   const FirstRunRestore firstRun = runFirstRunRestore(program);
 
@@ -52,9 +48,8 @@ void LoadStartupState(Program& program) {
   LoadPreferences(app);
   InitProgram(program);
   // Without the natal data table no chart is computed: the calendar shows
-  // no ratings, and the start says why, once.
-  if (const auto natal = NatalTableProblemMessage(program.natalTable))
-    platform::MsgBox(*natal, platform::vbOKOnly + platform::vbExclamation, "Birth Chart Problem:");
+  // no ratings, and the start's box says why, once.
+  const std::optional<std::string> natal = NatalTableProblemMessage(program.natalTable);
   app.view.SkipFirstBuild = 0;
   loadCmboItemCheck(app);
   // A person file whose place holds something else (a pipe, a folder, a
@@ -62,9 +57,9 @@ void LoadStartupState(Program& program) {
   // stands there.
   const std::optional<std::string> places = PersonFilePlacesMessage();
   LoadActiveData(app);
-  // Nobody is current for that cause: said, so not said again as nobody
-  // current.
-  if (!WhatStandsInPlaceOf(files::ActiveData).empty())
+  // Nobody is current for that cause, or for want of the default files:
+  // said, so not said again as nobody current.
+  if (!WhatStandsInPlaceOf(files::ActiveData).empty() || firstRun.nobodyCurrent)
     app.people.UnusableBirthDataTold = app.people.CurrentPerson.Name;
 
   // The person as it was when the run began (Monthnumber and DST unused).
@@ -85,11 +80,12 @@ void LoadStartupState(Program& program) {
   if (!firstRun.note.empty()) saveProblems.push_back(firstRun.note);
   std::string said;
   for (const std::string& s : saveProblems) said += (said.empty() ? "" : "\r\n\r\n") + s;
-  if (places) said += (said.empty() ? "" : "\r\n\r\n") + *places;
-  // A box of the person files alone says what the calendar goes without.
-  if (!said.empty())
-    platform::MsgBoxShown(said, platform::vbOKOnly + platform::vbExclamation,
-                          saveProblems.empty() ? "Birth Data Problem:" : "Save Problem:");
+  for (const std::optional<std::string>& also : {natal, places})
+    if (also) said += (said.empty() ? "" : "\r\n\r\n") + *also;
+  // A box of the natal table or the person files alone says what the
+  // calendar goes without.
+  const char* title = !saveProblems.empty() ? "Save Problem:" : natal ? "Birth Chart Problem:" : "Birth Data Problem:";
+  if (!said.empty()) platform::MsgBoxShown(said, platform::vbOKOnly + platform::vbExclamation, title);
 }
 
 }  // namespace jyx

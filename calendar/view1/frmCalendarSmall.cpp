@@ -59,6 +59,9 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
   // the build is over.
   ClosedFromOutside = [this] { CloseFromOutsideWhenFree(*this, app().view, [this] { ExitFromView1(); }); };
   SetCaption(view1::text::WindowCaption);
+  // Opened, the window gives the keys to its background, whose key handler
+  // reads F1 and F2.
+  SetKeyControl(Picture1);
   // The design's array elements 1 (the load creates the others).
   PicDayBox.Load(1, PicCal1);
   PicLTTmonth.Load(1, PicLTBak);
@@ -110,6 +113,8 @@ frmCalendarSmall::frmCalendarSmall(Program& program)
   PicCompare2->SetVisible(false);
   PicCompare = new PB(Picture1);
   PicCompare->SetVisible(false);
+  // Last, once every control is made and its hover bound.
+  LitButtonsFollowThePointer();
 }
 
 frmCalendarSmall::~frmCalendarSmall() {
@@ -209,7 +214,8 @@ void frmCalendarSmall::SideHeadingGradients(platform::Canvas& heading, int heigh
 // run it is placed beside view 1 as view 1 stands now (after any build
 // moved it): 400 twips above and 3620 twips left of view 1's corner, so it
 // overlaps view 1's left edge by 380 twips; later it shows where it was
-// left. View 1 keeps the keyboard (F1, F2) afterwards.
+// left. View 1 keeps the keyboard (F1, F2) afterwards: the picture window
+// takes no keys by being shown.
 void frmCalendarSmall::ShowNamePictureWindow(bool show) {
   AppState& a = app();
   if (show && a.places.NamePicturePlaced == 0) {
@@ -220,10 +226,7 @@ void frmCalendarSmall::ShowNamePictureWindow(bool show) {
     a.places.View1LeftOffset = 3620;
   }
   program_.windows.showNamePicture(program_, show);
-  if (show && isVisible()) {
-    activateWindow();
-    Picture1->SetFocus();
-  }
+  if (show && isVisible()) Picture1->SetFocus();
 }
 
 // ---- Registration ----

@@ -145,13 +145,21 @@ class frmCalendarSmall : public platform::Form {
   void ShowButtons();
   void HideButtons();
   void Menu2ButtonsOff();
-  void Menu2FacesOff();
   void Menu3ButtonsOff();
-  void Menu4ButtonsOff();
-  // The hovers of the controls beside the menu rows (the date bar, the
-  // month strip, the mode buttons' panel): menu panel 2's and the mode
-  // buttons' lit buttons back to normal, the options menu left open.
-  void MenuRowsOff();
+  void RowFacesOff(int group, int spare);
+  void CatSelOff();
+  // The menu rows' lit buttons back to normal (menu panel 2's with the
+  // category selector's, the mode buttons' and the search buttons'), but
+  // button `spare` of group `group`; the options menu left as it is.
+  void MenuRowsOff(int group = 0, int spare = 0);
+  // The date bar's and the month strip's lit buttons back to normal, but
+  // the one that `under` (one of its controls, or the month cells' array)
+  // belongs to; a held button keeps its pressed face.
+  void DateBarOff(const void* under);
+  // Every move over a control of the window ends with DateBarOff, sparing
+  // the date-bar button the control belongs to, and, but over the rows' own
+  // buttons, with MenuRowsOff.
+  void LitButtonsFollowThePointer();
   // Closes the popups, legends and help boxes that the hovers close.
   void HidePopups();
   // Hovers of the menu area: the full reset over the menu base, the date
@@ -478,7 +486,6 @@ class frmCalendarSmall : public platform::Form {
   void PicMenuBar_MouseMove();
   void PicMenuDate_MouseMove();
   void PicMenu2_MouseMove();
-  void PicMenu4_MouseMove();
   void PicMenu5_MouseMove();
   void PicBackgdMenu_MouseMove();
   void PicBackgdMenuBut_MouseMove(int Index);
@@ -569,7 +576,6 @@ class frmCalendarSmall : public platform::Form {
   void SearchItemOK();
   void SearchItemCancel();
   void SearchHistorySort();
-  void PicSearchBox_MouseMove(int Button, int Shift, float X, float Y);
   void CmboSearchItem_KeyUp(int& KeyCode, int Shift);
   void CmboSearchItem_Click();
   void LstSearchItems_Click();
@@ -805,6 +811,27 @@ class frmCalendarSmall : public platform::Form {
   int CurrentButtonHover = 0;
   int MonthSelButtonHover = 0;
   int MonthRangeHover = 0;  // the lit cell of the month strip, 0 none
+  int MonthCellLit = 0;     // 1 while the cell MonthRangeHover is drawn lit
+  // The faces of the buttons whose hover flag also keeps them from asking
+  // their tip again while the pointer stays: 1 while drawn lit. DateBarOff
+  // puts out the face only, so a reset never changes when a tip is asked.
+  int CurrentFaceLit = 0;
+  int VertFaceLit = 0;
+  int AgendaFaceLit = 0;
+  int ViewSizeFaceLit = 0;
+  int DateExitFaceLit = 0;
+  // True while `hover` is up: the hover asks nothing more, and its face,
+  // put out by DateBarOff meanwhile, is lit again by `lit`.
+  template <class Lit>
+  static bool LitAgainOnly(int hover, int& faceLit, Lit lit) {
+    if (hover != 1) return false;
+    if (faceLit == 0) lit();
+    faceLit = 1;
+    return true;
+  }
+  // The year arrow and the month arrow drawn lit, or none.
+  PB* LitYearArrow = nullptr;
+  PB* LitMonthArrow = nullptr;
   int MonthRangeDown = 0;
   int RangeExitHover = 0;
   int RangeExitDown = 0;

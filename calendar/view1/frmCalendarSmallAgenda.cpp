@@ -95,6 +95,7 @@ void frmCalendarSmall::PicAgendaBut_MouseUp(int, int, float, float) {
     PicCal1->SetVisible(true);
   }
   AgendaButtonHover = 1;
+  AgendaFaceLit = 1;
   PaintFlatButton(PicAgendaBut, RGB(215, 210, 255));
   c.CentrePanelOpen = 1;
   c.CentrePanelLevel = 1;

@@ -185,12 +185,10 @@ void frmCalendarSmall::BuildFinish() {
   if (m.QuadViewOn == 1) PicQuadDate->SetEnabled(true);
   if (m.QuadViewOn == 1 || m.YearViewOn == 1) PicCal1->SetEnabled(false);
   // The window takes the focus, its keys going to the background as after
-  // the canvas hover (the step arrow whose click started the build took the
-  // focus with that click, and does nothing with keys). It is made active
-  // even where the toolkit still counts it active: a tap on the names list
-  // window whose press and release came together asked for that window
-  // before the build, and the window system reports it only after.
-  Picture1->SetFocus(platform::WindowFocus::Always);
+  // the canvas hover (made active as the input rules say: also where the
+  // toolkit still counts it active while the build's input came in another
+  // window, the names list window, whose click asked for that one).
+  Picture1->SetFocus();
   ResetProgramPointer();
 }
 

@@ -81,7 +81,6 @@ void frmCalendarSmall::WireEvents() {
   lblItemCat->MouseDown = HandlerOf(this, &frmCalendarSmall::lblItemCat_MouseDown);
   lblItemCat->MouseUp = HandlerOf(this, &frmCalendarSmall::lblItemCat_MouseUp);
   PicCmboItemCat->MouseMove = HandlerOf(this, &frmCalendarSmall::PicCmboItemCat_MouseMove);
-  PicSearchBox->MouseMove = HandlerOf(this, &frmCalendarSmall::PicSearchBox_MouseMove);
   CmboSearchItem->KeyUp = [this](int& KeyCode, int Shift) { CmboSearchItem_KeyUp(KeyCode, Shift); };
   CmboSearchItem->Click = [this] { CmboSearchItem_Click(); };
   LstSearchItems->Click = [this] { LstSearchItems_Click(); };
@@ -114,7 +113,6 @@ void frmCalendarSmall::WireEvents() {
   PicMenuBase->MouseMove = [this](int, int, float, float) { PicMenuBase_MouseMove(); };
   PicMenuDate->MouseMove = [this](int, int, float, float) { PicMenuDate_MouseMove(); };
   PicMenu2->MouseMove = [this](int, int, float, float) { PicMenu2_MouseMove(); };
-  PicMenu4->MouseMove = [this](int, int, float, float) { PicMenu4_MouseMove(); };
   PicMenu5->MouseMove = [this](int, int, float, float) { PicMenu5_MouseMove(); };
   // The labels of the menu rows: menu panel 2's row, the mode buttons and
   // the search box's buttons.

@@ -3,6 +3,9 @@
 // exits, the centre panels' arrows and close buttons, the day list and the
 // agenda, each with the tip balloon its hover asks for; the long-term
 // panel's tool tips; the drag by the window's own surface.
+#include <algorithm>
+#include <initializer_list>
+
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/ButtonFaces.h"
 #include "calendar/view1/View1Logic.h"
@@ -55,7 +58,6 @@ void frmCalendarSmall::PicMonthNext_MouseMove(int, int, float, float) { MonthArr
 void frmCalendarSmall::MonthArrowHover(int next) {
   AppState& a = app();
   if (MonthArrowDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-  MenuRowsOff();
   if (next == 1) {
     AskTip("PicMonthNext", 1, 0);
   } else {
@@ -68,6 +70,7 @@ void frmCalendarSmall::MonthArrowHover(int next) {
     PB& box = k == 0 ? *PicMonthBack : *PicMonthNext;
     if (k == next) MonthHLon(a, box, SideOf(k)); else MonthHLoff(box, SideOf(k));
   }
+  LitMonthArrow = next == 1 ? PicMonthNext : PicMonthBack;
   if (MonthSelButtonHover == 1) {
     MonthSelButtonHover = 0;
     PaintMonthSel(kCellNormal);
@@ -89,9 +92,9 @@ void frmCalendarSmall::YearArrowHover(int next) {
     PB& box = k == 0 ? *PicYearBack : *PicYearNext;
     if (k == next) YearHLon(a, box, SideOf(k)); else YearHLoff(box, SideOf(k));
   }
+  LitYearArrow = next == 1 ? PicYearNext : PicYearBack;
   PaintCurrentButton(kCurrentNormal);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
-  MenuRowsOff();
   AskTip(next == 1 ? "PicYearNext" : "PicYearBack", next == 1 ? 4 : 5, 0);
 }
 
@@ -101,21 +104,52 @@ void frmCalendarSmall::PicCalendar_MouseMove(int, int, float, float) { CurrentHo
 void frmCalendarSmall::CurrentHover(bool image) {
   AppState& a = app();
   if (CalendarIconDown == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-  if (image && CurrentButtonHover == 1) return;
+  const auto lit = [&] { PaintCurrentButton(platform::Color(a.colors.HoverColor)); };
+  if (image && LitAgainOnly(CurrentButtonHover, CurrentFaceLit, lit)) return;
   CurrentButtonHover = 1;
-  PaintCurrentButton(platform::Color(a.colors.HoverColor));
+  CurrentFaceLit = 1;
+  lit();
   ArrowsOff(PicMonthBack, PicMonthNext, false);
   if (VertButtonHover == 1) {
     VertButtonHover = 0;
     PaintFlatButton(PicButCalVert, kVertNormal);
   }
   PicBackgdMenu->SetVisible(false);
-  MenuRowsOff();
   if (!image) {
     ReplaceHighlight(*PicYearBack, *PicYearNext);
     PicToolTip->SetVisible(false);
   }
   AskTip("PicCalendar", 7, 0);
+}
+
+// The date bar's and the month strip's buttons, each with the controls
+// that are it (its face and its icon or caption): the lit ones but the one
+// under the pointer back to normal, their lit flags cleared.
+void frmCalendarSmall::DateBarOff(const void* under) {
+  AppState& a = app();
+  const auto off = [under](int& lit, bool held, std::initializer_list<const void*> controls, auto normal) {
+    if (lit != 1 || held || std::find(controls.begin(), controls.end(), under) != controls.end()) return;
+    lit = 0;
+    normal();
+  };
+  const auto arrowOff = [under](PB*& arrow, bool held, PB* next, bool year) {
+    if (arrow == nullptr || held || arrow == under) return;
+    if (year) YearHLoff(*arrow, SideOf(arrow == next)); else MonthHLoff(*arrow, SideOf(arrow == next));
+    arrow = nullptr;
+  };
+  arrowOff(LitYearArrow, YearArrowDown == 1, PicYearNext, true);
+  arrowOff(LitMonthArrow, MonthArrowDown == 1, PicMonthNext, false);
+  off(MonthSelButtonHover, false, {PicMonthSel, lblMonthSel}, [this] { PaintMonthSel(kCellNormal); });
+  off(CurrentFaceLit, CalendarIconDown == 1, {PicCurrent, PicCalendar},
+      [this] { PaintCurrentButton(kCurrentNormal); });
+  off(VertFaceLit, false, {PicButCalVert, PicCalVertIcon}, [this] { PaintFlatButton(PicButCalVert, kVertNormal); });
+  off(AgendaFaceLit, AgendaButtonDown == 1, {PicAgendaBut, PicAgendaIcon},
+      [this] { PaintFlatButton(PicAgendaBut, kCurrentNormal); });
+  off(ViewSizeFaceLit, false, {PicM2}, [&] { PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown)); });
+  off(DateExitFaceLit, DateExitDown == 1, {PicDateExit}, [this] { RangeExitOff(*PicDateExit); });
+  off(RangeExitHover, RangeExitDown == 1, {PicRangeExit}, [this] { RangeExitOff(*PicRangeExit); });
+  off(MonthCellLit, MonthRangeDown == 1, {&PicMonthRange, &lblMonthRange},
+      [this] { PaintMonthCell(MonthRangeHover, kCellNormal); });
 }
 
 // ---- Month selector and month strip ----
@@ -139,7 +173,6 @@ void frmCalendarSmall::MonthSelHover(bool label) {
   MonthSelButtonHover = 1;
   PaintMonthSel(label ? platform::Color(a.colors.HoverColor) : kCellLit);
   ArrowsOff(PicMonthBack, PicMonthNext, false);
-  MenuRowsOff();
   if (!label) return;
   CoverMenusWhileCentrePanelOpen();
   ArrowsOff(PicYearBack, PicYearNext, true);
@@ -169,9 +202,9 @@ void frmCalendarSmall::PicMonthRange_MouseMove(int Index, int Button, int, float
   RangeExitOff(*PicRangeExit);
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   MonthRangeHover = Index;
+  MonthCellLit = 1;
   PaintMonthCell(Index, kCellLit);
   ArrowsOff(PicYearBack, PicYearNext, true);
-  MenuRowsOff();
 }
 
 void frmCalendarSmall::PicMonthBak_MouseMove() {
@@ -180,7 +213,6 @@ void frmCalendarSmall::PicMonthBak_MouseMove() {
   RangeExitOff(*PicRangeExit);
   PicToolTip->SetVisible(false);
   a.tips.TipPending = 0;
-  MenuRowsOff();
 }
 
 void frmCalendarSmall::PicRangeExit_MouseDown() {
@@ -196,7 +228,6 @@ void frmCalendarSmall::PicRangeExit_MouseMove() {
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   RangeExitHover = 1;
   RangeExitOn(a, *PicRangeExit);
-  MenuRowsOff();
   // This tip keeps no area: it shows once until another hover clears
   // TipPending.
   AskTip("RangeMonthExit", 0, 0);
@@ -214,7 +245,7 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   AppState& a = app();
   if (DateExitDown == 1) return;
   CoverMenusWhileCentrePanelOpen();
-  if (DateExitHover == 1) return;
+  if (LitAgainOnly(DateExitHover, DateExitFaceLit, [&] { RangeExitOn(a, *PicDateExit); })) return;
   PicBackgdMenu->SetVisible(false);
   if (ViewSizeButtonHover == 1) {
     ViewSizeButtonHover = 0;
@@ -222,8 +253,8 @@ void frmCalendarSmall::PicDateExit_MouseMove() {
   }
   if (MonthRangeHover > 0) PaintMonthCell(MonthRangeHover, kCellNormal);
   DateExitHover = 1;
+  DateExitFaceLit = 1;
   RangeExitOn(a, *PicDateExit);
-  MenuRowsOff();
   AskTip("PicDateExit", 11, 0);
 }
 
@@ -243,18 +274,19 @@ void frmCalendarSmall::PicAgendaIcon_MouseMove(int, int, float, float) { AgendaB
 void frmCalendarSmall::AgendaButHover(bool icon) {
   AppState& a = app();
   if (a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1 || AgendaButtonDown == 1) return;
-  if (icon && AgendaButtonHover == 1) return;
+  const auto lit = [&] { PaintFlatButton(PicAgendaBut, platform::Color(a.colors.HoverColor)); };
+  if (icon && LitAgainOnly(AgendaButtonHover, AgendaFaceLit, lit)) return;
   CoverMenusWhileCentrePanelOpen();
-  if (AgendaButtonHover == 1) return;
+  if (LitAgainOnly(AgendaButtonHover, AgendaFaceLit, lit)) return;
   AgendaButtonHover = 1;
-  PaintFlatButton(PicAgendaBut, platform::Color(a.colors.HoverColor));
+  AgendaFaceLit = 1;
+  lit();
   if (VertButtonHover == 1) {
     VertButtonHover = 0;
     PaintFlatButton(PicButCalVert, kVertNormal);
   }
   ViewSizeButtonHover = 0;
   PicBut(a, *PicM2, FaceOf(0, ViewSizeButtonDown));
-  MenuRowsOff();
   AskTip("PicAgenda", 9, 0);
 }
 
@@ -272,14 +304,17 @@ void frmCalendarSmall::PicCalVertIcon_MouseMove(int, int, float, float) { CalVer
 
 void frmCalendarSmall::CalVertButtonHover(bool icon) {
   AppState& a = app();
-  if (CalendarIconDown == 1 || VertButtonHover == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  const auto lit = [&] { PaintFlatButton(PicButCalVert, platform::Color(a.colors.HoverColor)); };
+  if (CalendarIconDown == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
+  if (LitAgainOnly(VertButtonHover, VertFaceLit, lit)) return;
   if (a.centre.VertListOn == 1) {
     MenuPanelsOff();
     if (!icon) return;
   }
   CoverMenusWhileCentrePanelOpen();
   VertButtonHover = 1;
-  PaintFlatButton(PicButCalVert, platform::Color(a.colors.HoverColor));
+  VertFaceLit = 1;
+  lit();
   if (CurrentButtonHover == 1) {
     CurrentButtonHover = 0;
     PaintCurrentButton(kCurrentNormal);
@@ -288,7 +323,6 @@ void frmCalendarSmall::CalVertButtonHover(bool icon) {
     AgendaButtonHover = 0;
     PaintFlatButton(PicAgendaBut, kCurrentNormal);
   }
-  MenuRowsOff();
   if (!icon) PicToolTip->SetVisible(false);
   AskTip("PicCalVert", 8, 0);
 }
@@ -808,8 +842,6 @@ void frmCalendarSmall::PicLTBak_MouseMove(int, int, float X, float Y) {
                      static_cast<QWidget*>(ShpCalYearMonth)})
     w->hide();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
   ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   if (a.centre.CentrePanelOpen == 0) ShowButtons();
   a.view1.LegendBoxIndex = 0;
@@ -876,8 +908,6 @@ void frmCalendarSmall::PicLTBase_MouseMove() {
   PicBackgdMenu->SetVisible(false);
   ShpCalQuad->SetVisible(false);
   ShpCalYearMonth->SetVisible(false);
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
   ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   if (a.centre.CentrePanelOpen == 0) ShowButtons();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(true);
@@ -1099,7 +1129,6 @@ void frmCalendarSmall::PicYearSelect_MouseMove(int, int, float, float) { YearSel
 
 void frmCalendarSmall::YearSelectHover() {
   ArrowsOff(PicYearBack, PicYearNext, true);
-  MenuRowsOff();
 }
 
 void frmCalendarSmall::PicYearBack_MouseUp(int, int, float, float) { YearArrowReleased(); }

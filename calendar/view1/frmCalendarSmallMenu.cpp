@@ -3,6 +3,7 @@
 // chooser, export, view 2, help, exit), the window-control strip and the
 // drag of the borderless window.
 #include <cmath>
+#include <set>
 
 #include "calendar/paintkit/ArrowButtons.h"
 #include "calendar/paintkit/Borders.h"
@@ -90,72 +91,96 @@ static std::vector<GroupButton> GroupOf(frmCalendarSmall& w, int group) {
   }
 }
 
-// Menu panel 2's lit buttons, but the one numbered HoverButton, back to
-// normal. Options is the options menu's button: it keeps its lit face while
-// its menu is open, and the two go together through Menu2ButtonsOff.
-void frmCalendarSmall::Menu2FacesOff() {
-  AppState& a = app();
-  auto buttons = GroupOf(*this, 2);
+// The lit buttons of menu group `group` back to normal, but the one
+// numbered `spare` (0: none) and those that keep their face: Options while
+// its menu is open (the two go together through Menu2ButtonsOff), and Quad
+// and Year while their overviews are open (their pressed face).
+void frmCalendarSmall::RowFacesOff(int group, int spare) {
+  const AppState& a = app();
+  auto& hover = group == 2 ? Menu2Hover : (group == 3 ? Menu3Hover : Menu4Hover);
+  const auto keepsFace = [&](int n) {
+    if (group == 2) return n == 5 && PicBackgdMenu->Visible();
+    if (group == 3) return (n == 1 && a.view1.QuadViewOn == 1) || (n == 2 && a.view1.YearViewOn == 1);
+    return false;
+  };
+  const auto buttons = GroupOf(*this, group);
   for (size_t i = 0; i < buttons.size(); ++i) {
     const int n = int(i) + 1;
-    if (n == 5 && PicBackgdMenu->Visible()) continue;
-    if (Menu2Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
-      Menu2Hover[size_t(n)] = 0;
-      PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
-    }
+    if (n == spare || hover[size_t(n)] != 1 || keepsFace(n)) continue;
+    hover[size_t(n)] = 0;
+    PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
   }
-  // The category selector belongs to this panel: its lit button and heading
-  // go back to normal, also while a menu button is held: the hover of the
-  // held button runs this as the pointer moves, and the press is that
-  // button's, not theirs.
-  if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) {
-    PaintCatSelButton(a, PicCatSel(a.view1.CatSelHover), a.view1.CatSelHover, Face::Normal,
-                      view1::CatSelButtonColors);
-    a.view1.CatSelHover = 0;
-  }
+}
+
+// The category selector's lit button back to normal. The selector belongs
+// to menu panel 2: this goes also while a menu button is held (the hover of
+// the held button runs as the pointer moves, and the press is that
+// button's, not the selector's).
+void frmCalendarSmall::CatSelOff() {
+  AppState& a = app();
+  if (a.view1.CatSelHover < 1 || a.view1.CatSelHover > 12) return;
+  PaintCatSelButton(a, PicCatSel(a.view1.CatSelHover), a.view1.CatSelHover, Face::Normal, view1::CatSelButtonColors);
+  a.view1.CatSelHover = 0;
+}
+
+// The options menu closed (but from Options' own hover) and menu panel 2's
+// lit buttons, but the one numbered HoverButton, back to normal, the
+// category selector's with them, and its heading.
+void frmCalendarSmall::Menu2ButtonsOff() {
+  AppState& a = app();
+  if (a.view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
+  RowFacesOff(2, a.view1.HoverButton);
+  CatSelOff();
   PaintMenuBar(a, *PicCatSelHead, Face::Normal);
 }
 
-// The options menu closed (but from Options' own hover) and panel 2's lit
-// buttons back to normal.
-void frmCalendarSmall::Menu2ButtonsOff() {
-  if (app().view1.HoverButton != 5) PicBackgdMenu->SetVisible(false);
-  Menu2FacesOff();
+void frmCalendarSmall::Menu3ButtonsOff() { RowFacesOff(3, app().view1.HoverButton); }
+
+// The lit buttons of the menu rows back to normal: menu panel 2's row with
+// the category selector, the mode buttons and the search buttons; all but
+// button `spare` of group `group` (0: none). The options menu stays as it
+// is.
+void frmCalendarSmall::MenuRowsOff(int group, int spare) {
+  for (int g : {2, 3, 4}) RowFacesOff(g, g == group ? spare : 0);
+  CatSelOff();
 }
 
-// The pointer on a control outside menu panel 2 and the mode buttons: the
-// lit buttons of both back to normal. The options menu stays as it is: the
-// pointer may come onto the date bar from it, beside or under it.
-void frmCalendarSmall::MenuRowsOff() {
-  app().view1.HoverButton = 0;
-  Menu2FacesOff();
-  Menu3ButtonsOff();
-}
-
-void frmCalendarSmall::Menu3ButtonsOff() {
-  AppState& a = app();
-  auto buttons = GroupOf(*this, 3);
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    const int n = int(i) + 1;
-    // A button whose mode is on keeps its pressed face.
-    if ((n == 1 && a.view1.QuadViewOn == 1) || (n == 2 && a.view1.YearViewOn == 1)) continue;
-    if (Menu3Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
-      Menu3Hover[size_t(n)] = 0;
-      PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
-    }
-  }
-}
-
-void frmCalendarSmall::Menu4ButtonsOff() {
-  AppState& a = app();
-  auto buttons = GroupOf(*this, 4);
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    const int n = int(i) + 1;
-    if (Menu4Hover[size_t(n)] == 1 && a.view1.HoverButton != n) {
-      Menu4Hover[size_t(n)] = 0;
-      PaintMenuFace(buttons[i].face, buttons[i].label, buttons[i].captionTop, 0, 0);
-    }
-  }
+// The pointer anywhere in the window but on a button of the menu rows
+// returns their lit buttons to normal, and anywhere but on a button of the
+// date bar (or the month strip) returns those to normal: every move that
+// reaches a control of the window runs the two resets after that control's
+// own hover (which may close the options menu, and Options then goes with
+// it), each sparing the button the control belongs to. The rows' buttons,
+// faces and captions, light themselves and return the other rows' buttons
+// to normal in their own hovers. An array's elements pass their moves to
+// the array, also those it loads later.
+void frmCalendarSmall::LitButtonsFollowThePointer() {
+  std::set<const QWidget*> rowButtons, elements;
+  for (int group : {2, 3, 4})
+    for (const GroupButton& b : GroupOf(*this, group)) rowButtons.insert({b.face, b.label});
+  const auto follow = [this](auto& handler, const void* under, bool rowButton) {
+    handler = [this, hover = handler, under, rowButton](auto... args) {
+      if (hover) hover(args...);
+      if (!rowButton) MenuRowsOff();
+      DateBarOff(under);
+    };
+  };
+  const auto arrays = [&](bool rowButton, auto&... array) {
+    const auto each = [&](auto& a) {
+      for (int n = a.LBound(); n <= a.UBound(); ++n)
+        if (a.Exists(n)) elements.insert(a.Get(n));
+      follow(a.MouseMove, &a, rowButton);
+    };
+    (each(array), ...);
+  };
+  arrays(true, PicCatSel, lblCatSel);
+  arrays(false, lblCalText, PicDayBox, PicCalQuadMonth, PicTip, PicMonthRange, lblMonthRange, PicLTTmonth,
+         PicLTPmonth, PicFormControlBut, PicBackgdMenuBut);
+  QList<QWidget*> controls = findChildren<QWidget*>();
+  controls.append(this);
+  for (QWidget* w : controls)
+    if (auto* c = dynamic_cast<platform::ControlEvents*>(w); c && !elements.count(w))
+      follow(c->MouseMove, w, rowButtons.count(w) > 0);
 }
 
 void frmCalendarSmall::HidePopups() {
@@ -193,23 +218,13 @@ void frmCalendarSmall::MenuRowHover(MenuRowButton button) {
   AppState& a = app();
   if (FileRefused(a, group, number)) return;
   auto& hover = group == 2 ? Menu2Hover : (group == 3 ? Menu3Hover : Menu4Hover);
-  a.view1.HoverButton = number;
-  if (group == 2) {
-    // Menu panel 2 lies beside the mode buttons: a lit mode button goes
-    // back to normal too, and over Options the quad navigator's arrows.
-    Menu2ButtonsOff();
-    a.view1.HoverButton = 0;
-    Menu3ButtonsOff();
-    if (number == 5) ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
-  }
-  if (group == 3) {
-    // The mode buttons lie beside menu panel 2: its lit button goes back
-    // to normal too.
-    Menu3ButtonsOff();
-    a.view1.HoverButton = 0;
-    Menu2FacesOff();
-  }
-  if (group == 4) Menu4ButtonsOff();
+  // The other lit buttons of the rows go back to normal. Another button of
+  // Options' panel closes its menu, and over Options the quad navigator's
+  // arrows go normal.
+  if (group == 2 && number != 5) PicBackgdMenu->SetVisible(false);
+  MenuRowsOff(group, number);
+  a.view1.HoverButton = 0;
+  if (group == 2 && number == 5) ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   if (a.buttons.ButtonPressed == 1 || hover[size_t(number)] == 1) return;
   if (group == 3 && ((number == 1 && a.view1.QuadViewOn == 1) || (number == 2 && a.view1.YearViewOn == 1))) return;
   hover[size_t(number)] = 1;
@@ -538,9 +553,6 @@ void frmCalendarSmall::PicMenuBase_MouseMove() {
   if (a.view1.YearViewOn == 1) ShpCalYearMonth->SetVisible(false);
   a.view1.HoverButton = 0;
   a.buttons.ButtonPressed = 0;
-  Menu2ButtonsOff();
-  Menu3ButtonsOff();
-  Menu4ButtonsOff();
   ArrowsOff(PicQuadDateBack, PicQuadDateNext, false);
   ShowButtons();
   if (a.prefs.ViewMode == 2) PicEmptyBox1->SetVisible(false);
@@ -709,12 +721,7 @@ bool frmCalendarSmall::BackgroundMenusBySize() {
     PicEmptyBox1->SetVisible(false);
     CalendarPanelMenusOff();
   }
-  m.HoverButton = 0;
-  Menu3ButtonsOff();
-  m.HoverButton = 0;
-  Menu2ButtonsOff();
-  m.HoverButton = 0;
-  Menu4ButtonsOff();
+  PicBackgdMenu->SetVisible(false);
   MonthSelNormal();
   return a.view.Busy != 1 && m.CompareOn != 1;
 }
@@ -762,6 +769,7 @@ void frmCalendarSmall::BackgroundDateBarNormal(float Y) {
   DateExitDown = 0;
   RangeExitOff(*PicDateExit);
   MenuBarFacesOff();
+  // Its face goes back to normal in the reset that follows every move.
   CurrentButtonHover = 0;
   MonthSelNormal();
   ArrowsOff(PicYearBack, PicYearNext, true);
@@ -961,7 +969,6 @@ void frmCalendarSmall::PicMenuDate_MouseMove() {
   PicHeading2->SetVisible(false);
   app().tips.TipPending = 0;
   PicToolTip->SetVisible(false);
-  MenuRowsOff();
   DateBarReset();
 }
 
@@ -975,19 +982,11 @@ void frmCalendarSmall::PicMenu2_MouseMove() {
     a.tips.HoverArea = 0;
     return;
   }
-  a.view1.HoverButton = 0;
-  Menu2ButtonsOff();
-  Menu4ButtonsOff();
-}
-
-void frmCalendarSmall::PicMenu4_MouseMove() {
-  app().view1.HoverButton = 0;
-  Menu4ButtonsOff();
+  PicBackgdMenu->SetVisible(false);
 }
 
 void frmCalendarSmall::PicMenu5_MouseMove() {
   AppState& a = app();
-  MenuRowsOff();
   PicMisc->SetVisible(false);
   a.tips.F1TipContext = 0;
   a.tips.HoverArea = 0;

@@ -149,6 +149,7 @@ void frmCalendarSmall::OpenDayList(int Button, bool keepScroll) {
   if (a.view.Busy == 1 || a.view1.YearViewOn == 1 || a.view1.QuadViewOn == 1) return;
   CalendarIconDown = 0;
   VertButtonHover = 1;
+  VertFaceLit = 1;
   PaintFlatButton(PicButCalVert, RGB(215, 210, 255));  // busy while the list opens
   PaintCurrentButton(RGB(195, 240, 245));
   if (a.prefs.ViewMode == 0) PicLTBase->SetVisible(false);
@@ -342,6 +343,7 @@ void frmCalendarSmall::JumpToToday(bool fromImage) {
   Redisplay({.keepLongTermBars = !newBars});
   if (fromImage) {
     CurrentButtonHover = 0;
+    CurrentFaceLit = 1;
     PaintCurrentButton(RGB(215, 210, 255));
   }
 }
@@ -435,9 +437,11 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
   const int mode = a.prefs.ViewMode;
   PicM2->SetToolTipText(mode == 0 ? view1::text::TipEnhancedView
                                   : (mode == 1 ? view1::text::TipFullView : view1::text::TipMainView));
-  if (ViewSizeButtonDown == 1 || ViewSizeButtonHover == 1) return;
+  const auto lit = [&] { PicBut(a, *PicM2, FaceOf(1, ViewSizeButtonDown)); };
+  if (ViewSizeButtonDown == 1 || LitAgainOnly(ViewSizeButtonHover, ViewSizeFaceLit, lit)) return;
   ViewSizeButtonHover = 1;
-  PicBut(a, *PicM2, FaceOf(1, ViewSizeButtonDown));
+  ViewSizeFaceLit = 1;
+  lit();
   MonthHLoff(*PicQuadDateBack, Side::Back);
   MonthHLoff(*PicQuadDateNext, Side::Next);
   // The Full size's blank cover is not shown from here: it lies over the
@@ -454,7 +458,6 @@ void frmCalendarSmall::PicM2_MouseMove(int, int, float, float) {
     AgendaButtonHover = 0;
     PaintFlatButton(PicAgendaBut, RGB(195, 240, 245));
   }
-  MenuRowsOff();
   AskTip("PicM2", 10, 0);
 }
 

@@ -510,11 +510,10 @@ void frmCalendarSmall::PicCatSel_MouseMove(int Index, int, int, float, float) {
   a.view1.PickedItemList = Index;
   const view1::CatSelRepaint r = view1::CatSelHoverRepaint(a.view1.CatSelHover, Index);
   if (r.lit == 0) return;
-  // The reset returns the lit selector button to normal as well.
-  a.view1.HoverButton = 0;
-  Menu2ButtonsOff();
-  a.view1.HoverButton = 0;
-  Menu3ButtonsOff();
+  // A button of menu panel 2's kind: the options menu closes, and the lit
+  // buttons of the rows, the selector's among them, go back to normal.
+  PicBackgdMenu->SetVisible(false);
+  MenuRowsOff();
   paintCatSel(*this, Index, 1, 0);
   a.view1.CatSelHover = Index;
   PaintMenuBar(a, *PicCatSelHead, FaceOf(0, a.buttons.ButtonPressed));
@@ -541,20 +540,14 @@ void frmCalendarSmall::PicCatSel_MouseUp(int Index, int Button, int, float, floa
 void frmCalendarSmall::PicCatSelBase_MouseMove(int, int, float, float) {
   AppState& a = app();
   if (a.view.Busy == 1 || a.view1.QuadViewOn == 1 || a.view1.YearViewOn == 1) return;
-  if (a.view1.CatSelHover >= 1 && a.view1.CatSelHover <= 12) paintCatSel(*this, a.view1.CatSelHover, 0, 0);
-  a.view1.CatSelHover = 0;
   catSelHeadLine(*this);
 }
 
 void frmCalendarSmall::lblCatSelHead_MouseMove(int, int, float, float) {
   AppState& a = app();
   catSelHeadLine(*this);
-  a.view1.HoverButton = 0;
   a.buttons.ButtonPressed = 0;
-  Menu2ButtonsOff();
-  a.view1.HoverButton = 0;
-  a.buttons.ButtonPressed = 0;
-  Menu3ButtonsOff();
+  PicBackgdMenu->SetVisible(false);
 }
 
 // ---- The search bar: the toggle between the item and category combos ----
@@ -611,8 +604,6 @@ void frmCalendarSmall::PicCmboItemCat_MouseMove(int, int, float, float) {
     ButVG1(*CmdMenu);
   }
   if (a.prefs.ViewMode == 0) PicTextItem->SetVisible(false);
-  a.view1.HoverButton = 0;
-  Menu4ButtonsOff();
   const std::string& list = a.picks.ItemListChangePending == 1 ? a.picks.PickedListName : a.items.CurrentItemList;
   showSearchNote(*this, 87, a.words.View1Captions[24] + list, 14);
   pickers.itemComboNote = true;
@@ -638,8 +629,6 @@ bool frmCalendarSmall::itemComboNoteUp() { return pickers.itemComboNote && PicTi
 void frmCalendarSmall::PicSearchBar_MouseMove(int, int, float, float) {
   AppState& a = app();
   PicTip(1).SetVisible(false);
-  a.view1.HoverButton = 0;
-  Menu4ButtonsOff();
   PicToolTip->SetVisible(false);
   a.tips.TipHover = 0;
   a.tips.TipShownFlag = 0;
@@ -694,11 +683,6 @@ void frmCalendarSmall::SearchHistorySort() {
   LstSearchItemHistory->Clear();
   for (const std::string& l : view1::ToggleSearchHistoryOrder(app())) LstSearchItemHistory->AddItem(l);
   lblSearchHistorySort->SetCaption(view1::SearchSortCaption(app()));
-}
-
-void frmCalendarSmall::PicSearchBox_MouseMove(int, int, float, float) {
-  app().view1.HoverButton = 0;
-  Menu4ButtonsOff();
 }
 
 // Typing completes the entry from the catalogue; Return with more than two

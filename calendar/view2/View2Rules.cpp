@@ -137,6 +137,20 @@ std::string OptionCaption(int k, const OptionValues& v, const std::array<std::st
   return {};
 }
 
+AstroViewLook AstroViewFor(int astroViewOn, int longTermView, const std::array<std::string, 36>& View2Captions) {
+  const bool astro = astroViewOn == 1;
+  AstroViewLook v;
+  v.astro = astro;
+  v.title = View2Captions[astro ? 16 : 15];
+  v.button = View2Captions[astro ? 21 : 22];
+  v.switchTip = astro ? "  Click for Basic Items View  " : "  Click for Basic Items Astro View  ";
+  v.copyButton = v.categoryHead = v.fileExports = !astro;
+  v.wheelButton = astro;
+  v.longTermHead = !astro && longTermView == 1;
+  v.helpPage = astro ? "Basic-Items-Astro-View.htm" : "Basic-Items-View.htm";
+  return v;
+}
+
 std::string RetrogradeMark(std::string_view markers, int planet) {
   if (planet < 3 || planet > 10 || size_t(planet) > markers.size()) return {};
   return markers[size_t(planet - 1)] == 'R' ? "R" : "";

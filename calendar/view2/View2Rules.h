@@ -1,7 +1,8 @@
 // View 2's pure rules: month steps and the range test, the date caption's
 // forms, the today jump, the grids' geometry, the selectors' hit tests, the
-// option steps and the captions of the option buttons. No window here: the
-// form calls these and the tests check them directly.
+// option steps and the captions of the option buttons, the look of each
+// presentation. No window here: the form calls these and the tests check
+// them directly.
 #pragma once
 #include <array>
 #include <string>
@@ -115,6 +116,27 @@ struct OptionValues {
   int WheelStyle = 1, ZodiacStyle = 0, PlanetGlyphStyle = 0, AspectStyle = 0, CopyCount = 0;
 };
 std::string OptionCaption(int k, const OptionValues& v, const std::array<std::string, 36>& View2Captions);
+
+// ---- The presentation ----
+
+// What view 2 shows for the presentation that AstroViewOn names (1 the
+// Astro View, 0 the Basic Items View), the same whether the
+// window opened with it or a switch brought it: the title (lblSpecific) and
+// the Astro button's caption from the captions table (View2Captions 15, 16,
+// 21, 22), the tip of the Astro button and the mini wheel (what a click
+// brings), which of Copy and Wheel holds the extras row's fourth place (the
+// Wheel lamp lit with the Astro View), the heads above the grid, whether
+// File exports, and the page Help opens.
+struct AstroViewLook {
+  bool astro = false;
+  std::string title, button, switchTip;
+  bool copyButton = false, wheelButton = false;
+  bool categoryHead = false, longTermHead = false;  // lblMultiCategoryHead, PicHead2
+  bool fileExports = false;
+  std::string helpPage;
+  bool operator==(const AstroViewLook&) const = default;
+};
+AstroViewLook AstroViewFor(int astroViewOn, int longTermView, const std::array<std::string, 36>& View2Captions);
 
 // ---- Astro View data panel ----
 

@@ -19,6 +19,7 @@
 #include "calendar/paintkit/PersonLists.h"
 #include "calendar/paintkit/Tips.h"
 #include "calendar/startup/Program.h"
+#include "calendar/view2/View2Rules.h"
 #include "calendar/view2/inspector/CellDetail.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -80,13 +81,31 @@ class frmCalendar2 : public platform::Form {
   // the command that saves the strip runs. False when the window closed
   // meanwhile: that command then stops.
   bool SaveCopyStrip();
-  // The Astro View switched on or off by the mini wheel or the Astro button
-  // (the button also shows the wheel options, puts its light off and
-  // repaints its caption).
-  enum class AstroSwitchFrom { MiniWheel, AstroButton };
+  // Where the presentation (the Astro View or the Basic Items View) is
+  // switched or applied again: the mini wheel's release and the Astro
+  // button's left release switch, its other releases apply it again; a left
+  // press on a long-term progression box switches, the long-term boxes' and
+  // the long-term grid's other left presses and releases apply it again.
+  enum class AstroSwitchFrom { MiniWheel, AstroButton, AstroButtonAgain, LongTermBox, LongTermAgain };
+  // AstroViewOn stepped to the other presentation, then applied.
   void SwitchAstroView(AstroSwitchFrom from);
-  // The Astro button's right press: the current view applied again.
-  void ReapplyAstroView();
+  // The presentation AstroViewOn names applied to the window, whatever
+  // switched it: the title, the Astro button, the extras row and the heads
+  // as the window opens with them (astroView()), the wheel, the planet
+  // strip, the planet-symbol column and the state band. The switches
+  // differ only in the wheel (fetched and composed anew by the mini wheel
+  // and the Astro button, composed anew by a long-term box, kept with what
+  // it shows when applied again from the long-term boxes and grid), in the
+  // wheel options (shown with the Astro View by the Astro button only,
+  // hidden with the Basic Items View by all), in the category panel's glyph
+  // boxes (tidied by the mini wheel and the Astro button, left as the
+  // pointer shows them by the long-term boxes and grid) and in the Astro
+  // button's own face (its switch puts its light off; it repaints its
+  // caption at once).
+  void ApplyAstroView(AstroSwitchFrom from);
+  // The look of the presentation AstroViewOn names (AstroViewFor) in the
+  // grid mode shown.
+  view2::AstroViewLook astroView() const;
   // The load's part of the view: the symbol column and the planet pictures'
   // plate with its state band; the other controls are the load's own.
   void ShowAstroViewWhileLoading();
@@ -106,9 +125,6 @@ class frmCalendar2 : public platform::Form {
   // repaints the Active button and rebuilds the wheel. `zodiacAgain` lays
   // the zodiac ring over the natal ring once more (the progression grid).
   void ToggleActivePlanets(bool hideOptions, bool zodiacAgain = false);
-  // The long-term boxes' panel switch for the current AstroViewOn: the Wheel
-  // button's lamp, the grid headings, the wheel box and the planet strip.
-  void LTPanelSwitch();
 
   // ---- Controls (named as the window names them) ----
   platform::PictureBox* Picture1;
@@ -481,6 +497,7 @@ class frmCalendar2 : public platform::Form {
   int* menuLitFlag(MenuButton b);
   // A menu button lit under the pointer (its hover and lit flags set).
   void lightMenuButton(MenuButton b);
+  void pressMenuButton(MenuButton b);
   // The menu releases that do more than a line or two.
   // The menu labels' shared steps and the year arrows' (next: PicYearNext).
   void MenuLabelPress(MenuButton b, int Button);
@@ -520,9 +537,6 @@ class frmCalendar2 : public platform::Form {
   bool drawLongTermColumn();
   void showWheelAfterBuild();
   // The steps of the Astro View's forms.
-  void applyAstroView(bool showWheelOptions);
-  void showAstroViewControls(bool showWheelOptions);
-  void showBasicViewControls();
   void showSymbolColumn();
   void paintSymbolBak();
   void hideSymbolColumn();
@@ -578,6 +592,7 @@ class frmCalendar2 : public platform::Form {
   void closeForCategoryPanel();
   void forgetAstroDay();
   void takeCategoryRow(int k);
+  void enterGridRow(int row);
   // The hovered control of category k: its hint becomes `hint` on every
   // move, so that it names the planet under the pointer whatever the panel
   // showed before; true when the panel shows another category than k (the

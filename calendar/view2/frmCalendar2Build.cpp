@@ -78,7 +78,7 @@ void frmCalendar2::prepareBuild() {
     lblName->SetCaption(a.recent.RecentNames[clicked]);
   else
     lblName->SetCaption(a.people.CurrentPerson.Name);
-  lblSpecific->SetCaption(a.prefs.AstroViewOn == 0 ? a.words.View2Captions[15] : a.words.View2Captions[16]);
+  lblSpecific->SetCaption(astroView().title);
   // Both grid set-ups show the caption again before anything is painted:
   // hide it only when neither runs.
   if (a.prefs.LongTermView != 0 && a.prefs.LongTermView != 1) CalMonth2->hide();
@@ -459,21 +459,6 @@ void frmCalendar2::ShowXtraItems(int k) {
   }
 }
 
-void frmCalendar2::SwitchAstroView(AstroSwitchFrom from) {
-  AppState& a = app();
-  a.prefs.AstroViewOn = a.prefs.AstroViewOn + 1 > 1 ? 0 : a.prefs.AstroViewOn + 1;
-  const bool fromButton = from == AstroSwitchFrom::AstroButton;
-  applyAstroView(fromButton);
-  if (!fromButton) return;
-  HLoff();
-  lblCmdAstro->Refresh();
-}
-
-void frmCalendar2::ReapplyAstroView() {
-  applyAstroView(true);
-  lblCmdAstro->Refresh();
-}
-
 void frmCalendar2::ShowAstroViewWhileLoading() {
   AppState& a = app();
   const int G = a.view2.View2GridLeft;
@@ -494,50 +479,58 @@ void frmCalendar2::ShowAstroViewWhileLoading() {
   paintAstroStateBand(on);
 }
 
-void frmCalendar2::applyAstroView(bool showWheelOptions) {
-  const bool on = app().prefs.AstroViewOn == 1;
-  if (on) {
-    showAstroViewControls(showWheelOptions);
+void frmCalendar2::SwitchAstroView(AstroSwitchFrom from) {
+  AppState& a = app();
+  a.prefs.AstroViewOn = a.prefs.AstroViewOn + 1 > 1 ? 0 : a.prefs.AstroViewOn + 1;
+  ApplyAstroView(from);
+}
+
+view2::AstroViewLook frmCalendar2::astroView() const {
+  const AppState& a = program_.app;
+  return view2::AstroViewFor(a.prefs.AstroViewOn, a.prefs.LongTermView, a.words.View2Captions);
+}
+
+void frmCalendar2::ApplyAstroView(AstroSwitchFrom from) {
+  AppState& a = app();
+  // A value other than 0 or 1 names neither: the window keeps what it shows.
+  if (a.prefs.AstroViewOn != 0 && a.prefs.AstroViewOn != 1) return;
+  const view2::AstroViewLook look = astroView();
+  const bool button = from == AstroSwitchFrom::AstroButton || from == AstroSwitchFrom::AstroButtonAgain;
+  const bool longTerm = from == AstroSwitchFrom::LongTermBox || from == AstroSwitchFrom::LongTermAgain;
+  // The wheel first: while the pack hands its picture over, the window
+  // still shows the presentation it had, whole.
+  if (look.astro && from != AstroSwitchFrom::LongTermAgain) {
+    if (from != AstroSwitchFrom::LongTermBox) FetchWheelPicture(a.prefs, program_.pictures);
+    RebuildWheelBase();
+    DrawVerticalPlanets();
+  }
+  lblSpecific->SetCaption(look.title);
+  lblCmdAstro->SetCaption(look.button);
+  lblCmdAstro->SetToolTipText(look.switchTip);
+  PicButtonCopy->setVisible(look.copyButton);
+  PicButtonWheel->setVisible(look.wheelButton);
+  paintOptionIndicator(4);
+  lblMultiCategoryHead->setVisible(look.categoryHead);
+  PicHead2->setVisible(look.longTermHead);
+  PicWheelAV1->setVisible(look.astro);
+  PicVerticalPlanets->setVisible(look.astro);
+  // The long-term boxes and grid leave the category panel their pointer
+  // shows as it is.
+  if (look.astro) {
+    if (!longTerm)
+      for (platform::PictureBox* p : {PicAVBak2, PicGlyphHide1}) p->hide();
+    if (button) PicWheelOptions->show();
     showSymbolColumn();
     ImgSymbol->show();
   } else {
-    showBasicViewControls();
+    PicWheelOptions->hide();
+    if (!longTerm) SymbolPic3->hide();
     hideSymbolColumn();
   }
   DrawPlanetGlyph2();
-  paintAstroStateBand(on);
-}
-
-void frmCalendar2::showAstroViewControls(bool showWheelOptions) {
-  AppState& a = app();
-  PicButtonWheel->show();
-  PicButtonCopy->hide();
-  PicAVBak2->hide();
-  PicHead2->hide();
-  lblMultiCategoryHead->hide();
-  if (showWheelOptions) PicWheelOptions->show();
-  PicGlyphHide1->hide();
-  FetchWheelPicture(a.prefs, program_.pictures);
-  RebuildWheelBase();
-  PicWheelAV1->show();
-  lblCmdAstro->SetCaption(a.words.View2Captions[21]);
-  lblCmdAstro->SetToolTipText("  Click for Basic Items View  ");
-  lblSpecific->SetCaption(a.words.View2Captions[16]);
-  PicVerticalPlanets->show();
-  DrawVerticalPlanets();
-}
-
-void frmCalendar2::showBasicViewControls() {
-  AppState& a = app();
-  PicButtonCopy->show();
-  PicHead2->hide();
-  lblMultiCategoryHead->show();
-  if (a.prefs.LongTermView == 1) PicHead2->show();
-  for (platform::PictureBox* p : {PicWheelAV1, PicVerticalPlanets, PicWheelOptions, PicButtonWheel}) p->hide();
-  lblCmdAstro->SetCaption(a.words.View2Captions[22]);
-  lblCmdAstro->SetToolTipText("  Click for Basic Items Astro View  ");
-  lblSpecific->SetCaption(a.words.View2Captions[15]);
-  SymbolPic3->hide();
+  paintAstroStateBand(look.astro);
+  if (from == AstroSwitchFrom::AstroButton) HLoff();
+  if (button) lblCmdAstro->Refresh();
 }
 
 void frmCalendar2::showSymbolColumn() {

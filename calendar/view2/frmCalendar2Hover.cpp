@@ -307,8 +307,7 @@ void frmCalendar2::ImgMiniWheel_MouseMove(int, int, float, float) {
   AppState& a = app();
   PlanetPics->hide();
   if (a.view.Busy == 1) return;
-  ImgMiniWheel->SetToolTipText(a.prefs.AstroViewOn == 0 ? "  Click for Basic Items Astro View  "
-                                                        : "  Click for Basic Items View  ");
+  ImgMiniWheel->SetToolTipText(astroView().switchTip);
   runHousekeeping({.lists = PersonLists::Hide,
                    .hideButtons = true,
                    .hideAspectBoxes = true,

@@ -17,6 +17,7 @@
 #include "calendar/view2/View2Rules.h"
 #include "calendar/view2/View2Window.h"
 #include "calendar/view2/frmCalendar2.h"
+#include "calendar/view2/inspector/InspectorRules.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Numbers.h"
@@ -200,7 +201,7 @@ void frmCalendar2::LoadPhaseTitleStrip() {
   }
   lblName->SetCaption(a.people.CurrentPerson.Name);
   lblName->SetToolTipText("  Left-Click for database or Right-Click for Recent Names Editor  ");
-  lblSpecific->SetCaption(a.prefs.AstroViewOn != 0 ? a.words.View2Captions[16] : a.words.View2Captions[15]);
+  lblSpecific->SetCaption(astroView().title);
   Picture2->Move(G, 29, 758, 40);
   Picture2->SetBackColor(RGB(215, 220, 255));
   Picture2->Line(0, 10, 758, 10, RGB(0, 0, 0));
@@ -350,6 +351,9 @@ void frmCalendar2::LoadPhaseGridFrame() {
     if (!PictureMulti2.Exists(k)) PictureMulti2.Load(k, Picture1);
     if (!PictureMulti3.Exists(k)) PictureMulti3.Load(k, Picture1);
   }
+  // Opened, the window gives the keys to the grid row of the category
+  // shown: its key handler steps the cells.
+  SetKeyControl(&PictureMulti2(std::clamp(a.date.SelectedCategory, 1, 10)));
   PicDayNumber->Move(G + 285, 68, PicDayNumber->Width(), 23);
   PicMoonphase->Move(G + 285, 113, PicMoonphase->Width(), 20);
   for (platform::PictureBox* end : {PicCalEnd, PicCalEnd2}) {
@@ -386,15 +390,10 @@ void frmCalendar2::LoadPhaseMenuBar() {
     const bool grey = (it.b == MenuButton::Back || it.b == MenuButton::Next) && a.prefs.LongTermView == 1;
     label->SetForeColor(grey ? RGB(130, 130, 130) : RGB(70, 70, 70));
     if (it.b == MenuButton::Astro) {
-      if (a.prefs.AstroViewOn == 0) {
-        label->SetCaption(a.words.View2Captions[22]);
-        label->SetToolTipText("  Click for Basic Items Astro View  ");
-        lblSpecific->SetCaption(a.words.View2Captions[15]);
-      } else if (a.prefs.AstroViewOn == 1) {
-        label->SetCaption(a.words.View2Captions[21]);
-        label->SetToolTipText("  Click for Basic Items View  ");
-        lblSpecific->SetCaption(a.words.View2Captions[16]);
-      }
+      const view2::AstroViewLook look = astroView();
+      label->SetCaption(look.button);
+      label->SetToolTipText(look.switchTip);
+      lblSpecific->SetCaption(look.title);
     } else {
       label->SetCaption(a.words.View2Captions[it.caption]);
       label->SetToolTipText(it.tip);
@@ -765,8 +764,8 @@ void frmCalendar2::LoadPhaseClosing() {
   } else {
     PicButtonWheel->show();
   }
-  lblCmdAstro->SetCaption(a.prefs.AstroViewOn == 1 ? a.words.View2Captions[21] : a.words.View2Captions[22]);
-  lblSpecific->SetCaption(a.prefs.AstroViewOn == 1 ? a.words.View2Captions[16] : a.words.View2Captions[15]);
+  lblCmdAstro->SetCaption(astroView().button);
+  lblSpecific->SetCaption(astroView().title);
 }
 
 void frmCalendar2::LoadPhaseBuild() {
@@ -777,6 +776,18 @@ void frmCalendar2::LoadPhaseBuild() {
   Create_Calendar2();
   loadKeepsBusy = false;
   a.view.Busy = 0;
+  // Opened with the keys on the category grid (its key control), the window
+  // has its keyboard cursor in the grid, on the first row and on the day
+  // (or month) the grid's cursor was last on, the first one until then:
+  // the arrow keys step the cells at once. The row's category panel is
+  // drawn by the first key, as the pointer's coming into the row draws it.
+  View2Cursor& c = a.view2Cursor;
+  c.AstroDayShown = 1;
+  a.wheel.WheelShowsDay = a.wheel.WheelShowsDayAspects = a.wheel.WheelShowsMoonDay = 0;
+  a.date.SelectedCategory = 1;
+  c.LastDetailRow = 0;
+  c.CursorDayPrev = c.CursorDay = ClampCursorDay(c.CursorDayPrev, a.date.DaysInMonth);
+  c.CursorColumn = std::clamp(c.CursorColumn, 1, 12);
   if (a.prefs.MaximizeMainWindow == 1 && program_.mainWindow) {
     program_.mainWindow->SetWindowState(platform::WindowState::Maximized);
   }

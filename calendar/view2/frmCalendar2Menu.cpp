@@ -131,7 +131,7 @@ void frmCalendar2::MenuLabelPress(MenuButton b, int Button) {
   View2Buttons& f = a.view2Buttons;
   if (b == MenuButton::Astro) {
     if (a.view.Busy == 1) return;
-    MenuButtonPressed(*CmdAstro);
+    pressMenuButton(b);
     return;
   }
   if (a.view.Busy == 1 || Button != 1) return;
@@ -146,6 +146,14 @@ void frmCalendar2::MenuLabelPress(MenuButton b, int Button) {
     if (NavigationOutOfRange(program_.ephemeris.range, a.date.DisplayedYear, shownMonth, delta)) return;
     f.NavPressRefused = 0;
   }
+  pressMenuButton(b);
+}
+
+// The pressed face is one HLoff takes back, like the lit one: a press with
+// the pointer resting on the button (no move since the face was last put
+// back, so no hover marked it) must not leave it pressed.
+void frmCalendar2::pressMenuButton(MenuButton b) {
+  menuHoverFlag(b) = 1;
   MenuButtonPressed(*menuButton(b));
 }
 
@@ -199,7 +207,7 @@ void frmCalendar2::MenuLabelReleased(MenuButton b, int Button) {
       if (Button != 1 || a.view.Busy != 0) return;
       if (!SaveCopyStrip()) return;
       lightMenuButton(b);
-      ShowHelpPage(a.prefs.AstroViewOn == 1 ? "Basic-Items-Astro-View.htm" : "Basic-Items-View.htm");
+      ShowHelpPage(astroView().helpPage);
       return;
     case MenuButton::Main:
       leaveForMainCalendar(Button);
@@ -209,7 +217,7 @@ void frmCalendar2::MenuLabelReleased(MenuButton b, int Button) {
       if (Button == 1)
         SwitchAstroView(AstroSwitchFrom::AstroButton);
       else
-        ReapplyAstroView();
+        ApplyAstroView(AstroSwitchFrom::AstroButtonAgain);
       return;
     case MenuButton::Quit:
       if (Button != 1) return;
@@ -244,7 +252,7 @@ void frmCalendar2::openFileOutput(int Button) {
   if (Button != 1 || a.view.Busy != 0) return;
   if (!SaveCopyStrip()) return;
   lightMenuButton(MenuButton::File);
-  if (a.prefs.AstroViewOn == 1) {
+  if (!astroView().fileExports) {
     // The refusal has its own text and title; the shared message tables
     // stay as they are for the boxes that read them.
     platform::MsgBox("  To use the File utility, please click on Basic (menu button) to turn off Astro View. ",

@@ -513,20 +513,37 @@ std::string journalEndLine(std::string_view body, size_t lines) {
 struct JournalBody {
   std::vector<std::pair<std::string, std::string>> entries;
   std::string resolved;
+  // A recovery's: the (place, source) new contents of the set that its way
+  // leaves unused, removed once the moves are done.
+  std::vector<std::pair<std::string, std::string>> spent;
 };
 constexpr std::string_view kResolvedTag = "#resolved";
+constexpr std::string_view kSpentTag = "#spent";
 
 // A journal's text: a line "#resolved<TAB>how" when it is a recovery's, a
-// line "place<TAB>source" for each move, and the end line.
+// line "place<TAB>source" for each move, a line "#spent<TAB>place<TAB>source"
+// for each new content a recovery leaves unused, and the end line.
 std::string journalText(const JournalBody& journal) {
   std::string body;
-  size_t lines = journal.entries.size();
+  size_t lines = journal.entries.size() + journal.spent.size();
   if (!journal.resolved.empty()) {
     body += std::string(kResolvedTag) + "\t" + journal.resolved + "\r\n";
     ++lines;
   }
   for (const auto& [place, source] : journal.entries) body += place + "\t" + source + "\r\n";
+  for (const auto& [place, source] : journal.spent)
+    body += std::string(kSpentTag) + "\t" + place + "\t" + source + "\r\n";
   return body + journalEndLine(body, lines);
+}
+
+// The "place<TAB>source" lines of a journal's text, whole or not: what
+// each line names, its tag lines and its end line among them.
+std::vector<std::pair<std::string, std::string>> journalLines(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const std::string& line : LineReader(text).readAllLines())
+    if (const size_t tab = line.find('\t'); tab != std::string::npos)
+      lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  return lines;
 }
 
 // What a whole journal says: it ends with its end line, which counts the
@@ -538,17 +555,20 @@ std::optional<JournalBody> readJournal(const std::string& journal) {
   const size_t bodySize = endAt == std::string::npos ? 0 : endAt + 2;
   const std::string body = journal.substr(0, bodySize);
   JournalBody read;
-  size_t lines = 0;
-  for (const std::string& line : LineReader(body).readAllLines()) {
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos) return std::nullopt;
-    ++lines;
-    if (line.compare(0, tab, kResolvedTag) == 0)
-      read.resolved = line.substr(tab + 1);
-    else
-      read.entries.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  const std::vector<std::pair<std::string, std::string>> lines = journalLines(body);
+  if (lines.size() != LineReader(body).readAllLines().size()) return std::nullopt;
+  for (const auto& [first, rest] : lines) {
+    if (first == kResolvedTag) {
+      read.resolved = rest;
+    } else if (first == kSpentTag) {
+      const size_t tab = rest.find('\t');
+      if (tab == std::string::npos) return std::nullopt;
+      read.spent.emplace_back(rest.substr(0, tab), rest.substr(tab + 1));
+    } else {
+      read.entries.emplace_back(first, rest);
+    }
   }
-  if (journal.substr(bodySize) != journalEndLine(body, lines)) return std::nullopt;
+  if (journal.substr(bodySize) != journalEndLine(body, lines.size())) return std::nullopt;
   return read;
 }
 
@@ -646,18 +666,49 @@ bool plainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// A set whose journal is damaged: its files found from the old contents
-// kept beside them, each with its new content (a scratch file of its own
-// not yet moved, else the file in place), the way taken as `resolve`
-// chooses. The moves of that way, as a whole journal made lasting before
-// any file moves; nothing when no file of the set is kept, no way was
-// chosen or the journal could not be written.
-std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const FileSetResolver& resolve) {
+// What one journal line moves: the content it takes (`from`: the new
+// content written beside the file, or the old content kept beside the
+// journal) and the file it replaces (`target`: the place, or the file a
+// link there leads to, beside which its new content was written). Nothing
+// for a line the recovery never follows: a name that leads out of the
+// folder, a source that is neither a new content of that very file (under
+// this version's name or an earlier one's) nor an old content this journal
+// kept, a link that leads to nothing.
+struct JournalMove {
+  fs::path from, target;
+  bool newContent = false;
+};
+std::optional<JournalMove> journalMove(const fs::path& journal, const std::string& place, const std::string& source) {
+  if (!plainName(place) || !plainName(source)) return std::nullopt;
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
+  const fs::path target = setTarget(folder, place);
+  if (target.empty()) return std::nullopt;
+  if (!keptBefore && !isJournalScratchOf(source, target.filename().string())) return std::nullopt;
+  const bool linked = target.parent_path() != folder;
+  return JournalMove{(keptBefore || !linked ? folder : target.parent_path()) / source, target, !keptBefore};
+}
+
+// A set whose journal (`damaged`, its text) is damaged: its files found
+// from the old contents kept beside them, each with its new content (a
+// scratch file of its own not yet moved, else the file in place), the way
+// taken as `resolve` chooses. A file's new content not yet moved is the
+// one the journal's own lines name for it, where a line still names one
+// that is there (under this version's name or an earlier one's), else the
+// one its look shows (this version's names alone: a user's look-alike of an
+// earlier name is never taken). The moves of that way, and the new contents
+// it leaves unused, as a whole journal made lasting before any file moves;
+// nothing when no file of the set is kept, no way was chosen or the journal
+// could not be written.
+std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const std::string& damaged,
+                                             const FileSetResolver& resolve) {
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
   const std::vector<std::string> names = folderNames(folder);
+  const std::vector<std::pair<std::string, std::string>> lines = journalLines(damaged);
   const std::string prefix = journal.filename().string();
   std::vector<StoppedFile> files;
   std::vector<std::string> keptNames, scratchNames;
+  JournalBody moves;
   for (const std::string& n : names) {
     StoppedFile f;
     if (n.rfind(prefix + std::string(kKeptBefore), 0) == 0) {
@@ -675,14 +726,22 @@ std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const File
     // written beside it there.
     const fs::path target = setTarget(folder, f.name);
     const bool linked = !target.empty() && target.parent_path() != folder;
-    const std::vector<std::string> scratch =
-        linked ? scratchNamesOf(folderNames(target.parent_path()), target.filename().string())
-               : scratchNamesOf(names, f.name);
+    const fs::path beside = linked ? target.parent_path() : folder;
+    std::vector<std::string> scratch;
+    for (const auto& [place, source] : lines) {
+      const std::optional<JournalMove> move = place == f.name ? journalMove(journal, place, source) : std::nullopt;
+      if (move && move->newContent && FileExists(move->from) &&
+          std::find(scratch.begin(), scratch.end(), source) == scratch.end())
+        scratch.push_back(source);
+    }
+    if (scratch.empty() && !target.empty())
+      scratch = linked ? scratchNamesOf(folderNames(beside), target.filename().string()) : scratchNamesOf(names, f.name);
     // Its own scratch file is still there until it is moved; with none, the
     // new content is in place. Two or more cannot be told apart.
     f.placed = scratch.empty();
-    if (scratch.size() == 1) f.after = ReadWholeFile((linked ? target.parent_path() : folder) / scratch.front());
+    if (scratch.size() == 1) f.after = ReadWholeFile(beside / scratch.front());
     if (f.placed) f.after = ReadWholeFile(folder / f.name);
+    for (const std::string& source : scratch) moves.spent.emplace_back(f.name, source);
     files.push_back(std::move(f));
     keptNames.push_back(n);
     scratchNames.push_back(scratch.size() == 1 ? scratch.front() : std::string());
@@ -691,7 +750,6 @@ std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const File
   const std::optional<FileSetResolution> way = resolve(files);
   if (!way) return std::nullopt;
 
-  JournalBody moves;
   moves.resolved = *way == FileSetResolution::Undo ? "undone" : "completed";
   for (size_t i = 0; i < files.size(); ++i) {
     if (*way == FileSetResolution::Undo) {
@@ -704,6 +762,13 @@ std::optional<JournalBody> resolveDamagedSet(const fs::path& journal, const File
   }
   if (!ReplaceFileBytes(journal, journalText(moves), true)) return std::nullopt;
   return moves;
+}
+
+// Removes a plain file (never a folder, a link or anything else); true when
+// it was removed.
+bool removePlainFile(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0;
 }
 
 }  // namespace
@@ -798,7 +863,7 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
     return FileSetRecovery::None;
   }
   std::optional<JournalBody> moves = readJournal(*list);
-  if (!moves) moves = resolveDamagedSet(journal, resolve);
+  if (!moves) moves = resolveDamagedSet(journal, *list, resolve);
   if (!moves) {
     // Which files it names cannot be trusted and no way can be taken: none
     // is moved.
@@ -810,24 +875,21 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
   std::set<fs::path> touched = {folder};
   for (const auto& [place, source] : moves->entries) {
     // Only names of this folder, and what they lead to: nothing else is
-    // moved.
-    if (!plainName(place) || !plainName(source)) continue;
-    const bool keptBefore = source.rfind(journal.filename().string(), 0) == 0;
-    // A file kept elsewhere and linked into the folder is replaced at the
-    // link's end, from its new content written beside it there (a scratch
-    // file of its own name) or from its old content kept here.
-    const fs::path target = setTarget(folder, place);
-    if (target.empty()) continue;
-    // A new content is that very file's, under this version's name or an
-    // earlier one's: a name the journal gives another file, or one of
-    // another shape, is nothing of the set's.
-    if (!keptBefore && !isJournalScratchOf(source, target.filename().string())) continue;
-    const bool linked = target.parent_path() != folder;
-    const fs::path from = (keptBefore || !linked ? folder : target.parent_path()) / source;
-    if (!FileExists(from)) continue;
-    moveOver(from, target);
-    touched.insert(target.parent_path());
+    // moved. A file kept elsewhere and linked into the folder is replaced
+    // at the link's end, from its new content written beside it there (a
+    // scratch file of its own name) or from its old content kept here.
+    const std::optional<JournalMove> move = journalMove(journal, place, source);
+    if (!move || !FileExists(move->from)) continue;
+    moveOver(move->from, move->target);
+    touched.insert(move->target.parent_path());
   }
+  // The new contents a recovered set left unused are the set's own: they
+  // go with it, wherever they were written.
+  for (const auto& [place, source] : moves->spent)
+    if (const std::optional<JournalMove> spent = journalMove(journal, place, source); spent && spent->newContent) {
+      removePlainFile(spent->from);
+      touched.insert(spent->from.parent_path());
+    }
   for (const fs::path& f : touched) syncFolder(f);
   std::remove(journal.c_str());
   syncFolder(folder);
@@ -838,16 +900,12 @@ FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& r
 }
 
 namespace {
-// Removes the plain files of the folder whose names `pick` takes (never a
-// folder, a link or anything else); the number removed.
+// Removes the plain files of the folder whose names `pick` takes
+// (removePlainFile); the number removed.
 int removeFilesWhere(const fs::path& folder, const std::function<bool(std::string_view)>& pick) {
   int removed = 0;
-  for (const std::string& n : folderNames(folder)) {
-    if (!pick(n)) continue;
-    const fs::path p = folder / n;
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::remove(p.c_str()) == 0) ++removed;
-  }
+  for (const std::string& n : folderNames(folder))
+    if (pick(n) && removePlainFile(folder / n)) ++removed;
   return removed;
 }
 }  // namespace

@@ -215,8 +215,13 @@ enum class FileSetRecovery {
 // entry is followed only when its source is a new content of that very
 // file (a scratch name of this version's writers, or the name an earlier
 // version gave it, ".<file's name>." and six letters or digits) or an old
-// content the journal kept; a damaged journal's set is found by this
-// version's scratch names alone. The written files left over are for
+// content the journal kept. A damaged journal's set is found by its kept
+// old contents; a file's new content is the one a line of the journal still
+// names for that file, where it is there, else the one this version's
+// scratch names show (never an earlier version's name by its look alone,
+// which a user's own hidden files share). Once the set is taken one way,
+// the new contents it found and left unused are removed with it; what no
+// line names is left alone. The written files left over are for
 // RemoveScratchFiles (and, beside a file kept elsewhere,
 // RemoveScratchCopiesOf).
 FileSetRecovery RecoverFileSet(const fs::path& journal, const FileSetResolver& resolve);

@@ -54,8 +54,9 @@ class KeysFromTheServer : public QAbstractNativeEventFilter {
     const uint8_t kind = event->response_type & 0x7f;
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
     auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-    // (The server sends keys only to windows of the program: one with no
-    // window now was closed since.)
+    // (The server sends keys only to windows of the program, and to the
+    // root window while the program catches the screen's keys: one with no
+    // window now was closed since, or is the root.)
     QWindow* sentTo = TopLevelWithId(key->event);
     QWindow* goesTo = routes_->KeyWindow(sentTo);
     if (!goesTo) return true;  // nowhere
@@ -118,6 +119,25 @@ HoldInput::~HoldInput() {
 
 bool InputCanBeHeld() { return Ui() != nullptr; }
 
+void ProgramShowed(QWidget* window) {
+  if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Shown(window);
+}
+
+void ProgramHid(QWidget* window) {
+  if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Hidden(window);
+}
+
+bool GiveFocusByTheRules(QWidget* control) {
+  UiApplication* app = Ui();
+  if (!app || !app->routes_ || !control) return false;
+  app->routes_->AskFocus(control);
+  return true;
+}
+
+void LookUnderTheRestingPointer() {
+  if (UiApplication* app = Ui(); app && app->routes_) app->routes_->SettleNow();
+}
+
 namespace {
 // A hint (Qt's tool tip, a window of its own below the pointer) never takes
 // the pointer: a move onto the place where it stands ends the hint, as the
@@ -145,108 +165,36 @@ bool PassMoveThroughHint(QObject* receiver, QEvent* event) {
   return true;
 }
 
-// The control a move in `window` at `local` goes to with no button held:
-// the one under the pointer there, or the window's own surface.
-QWidget* ControlUnder(QWindow* window, const QPointF& local) {
-  QWidget* top = QWidget::find(window->winId());
-  if (!top || !top->isVisible()) return nullptr;
-  QWidget* child = top->childAt(local.toPoint());
-  return child ? child : top;
-}
-
-// A move whose handling brings another control under the resting pointer
-// (shows it, or hides or moves the one that stood over it) is followed by
-// a move at the same place, which goes to that control as the window
-// system would send it had the pointer just come there: its hover runs and
-// lights it. Without it the control would wait for the pointer to move
-// again (a menu bar that the background's hover shows under the pointer
-// would keep its button unlit). So on while each such move brings there a
-// control that no move of this chain has reached yet, a few times at most:
-// a control gets one hover for one arrival of the pointer, and two hovers
-// that bring each other back wait for the user's next move.
-class MoveAfterHover {
- public:
-  MoveAfterHover(QObject* receiver, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-        type != QEvent::MouseButtonDblClick)
+// What may change what lies under the pointer (see THE RESTING POINTER in
+// InputRoutes.h): told to the rules as it happens, looked at once the
+// program waits for input. (A type compared: no work for a paint.)
+void NoteChangeUnderPointer(WidgetRoutes& routes, QObject* receiver, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::EnabledChange:
+    case QEvent::ZOrderChange:
+      if (receiver->isWidgetType()) routes.Changed(!event->spontaneous());
       return;
-    ++pointerEvents_;
-    if (following_ || type != QEvent::MouseMove) return;
-    const auto* move = static_cast<QMouseEvent*>(event);
-    if (move->buttons() != Qt::NoButton) return;  // the pressed control keeps the moves
-    window_ = static_cast<QWindow*>(receiver);
-    local_ = move->position();
-    global_ = move->globalPosition();
-    modifiers_ = move->modifiers();
-    under_ = ControlUnder(window_, local_);
-    serial_ = pointerEvents_;
+    case QEvent::Enter:
+      if (receiver->isWindowType())
+        if (const auto* enter = dynamic_cast<QEnterEvent*>(event))
+          routes.PointerEntered(static_cast<QWindow*>(receiver), enter->globalPosition());
+      return;
+    default:
+      return;
   }
-
-  // After the move has been handled.
-  void follow() {
-    // Not when a later event of the pointer was handled meanwhile.
-    if (!window_ || serial_ != pointerEvents_) return;
-    following_ = true;
-    // The controls this chain's moves have reached, the user's own first.
-    QList<QPointer<QWidget>> reached{under_};
-    for (int n = 0; n < kMostFollowing && window_ && serial_ == pointerEvents_; ++n) {
-      if (QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget()) break;
-      QWidget* now = ControlUnder(window_, local_);
-      if (!now || reached.contains(now)) break;
-      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != now->window()) break;
-      reached.append(now);
-      QMouseEvent again(QEvent::MouseMove, local_, local_, global_, Qt::NoButton, Qt::NoButton, modifiers_);
-      QCoreApplication::sendEvent(window_, &again);
-      if (pointerEvents_ != ++serial_) break;  // more than this move was handled meanwhile
-    }
-    following_ = false;
-  }
-
- private:
-  static constexpr int kMostFollowing = 3;
-  static inline unsigned pointerEvents_ = 0;  // the pointer's events handed to a window so far
-  static inline bool following_ = false;
-  QPointer<QWindow> window_;
-  QPointF local_, global_;
-  Qt::KeyboardModifiers modifiers_;
-  QPointer<QWidget> under_;
-  unsigned serial_ = 0;
-};
-
-// A window the pointer leaves and enters again at once, without moving,
-// gives its hover back to the control under the pointer. The X server sends
-// such a pair (out to the root window and back in) when the window's shape
-// changes under a resting pointer: the person chooser's reveal grows its
-// region step by step. Qt takes the Enter queued behind the Leave together
-// with it and enters only the window's top widget, so the control the
-// pointer rests on is left and not entered again: it would show unhovered
-// (a combo box's arrow part unlit) until the pointer moves. So after a
-// Leave that leaves the window with the pointer (the top widget still
-// under it, the pointer over the window), a control under the pointer that
-// has lost the hover gets a move at the pointer's place, as the window
-// system would send it had the pointer just come there: Qt enters it and
-// its hover runs.
-void ReenterAfterLeave(QWindow* window) {
-  QWidget* top = QWidget::find(window->winId());
-  if (!top || !top->isVisible() || !top->underMouse()) return;  // left for good
-  if (QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget()) return;
-  const QPoint global = QCursor::pos();
-  if (QGuiApplication::topLevelAt(global) != window) return;
-  const QPointF local = window->mapFromGlobal(QPointF(global));
-  QWidget* under = ControlUnder(window, local);
-  if (!under || under->underMouse()) return;
-  QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,
-                   QGuiApplication::keyboardModifiers());
-  QCoreApplication::sendEvent(window, &move);
 }
 }  // namespace
 
 bool UiApplication::notify(QObject* receiver, QEvent* event) {
+  if (routes_) NoteChangeUnderPointer(*routes_, receiver, event);
   if (event->type() == QEvent::Leave && receiver->isWindowType() && routes_) {
     QPointer<QWindow> window = static_cast<QWindow*>(receiver);
     const bool handled = QApplication::notify(receiver, event);
-    if (window) ReenterAfterLeave(window);
+    if (window) routes_->PointerLeft(window);
     return handled;
   }
   if (!event->isInputEvent() || !receiver->isWindowType() || !routes_) return QApplication::notify(receiver, event);
@@ -256,13 +204,10 @@ bool UiApplication::notify(QObject* receiver, QEvent* event) {
     WidgetRoutes* r;
     ~End() { r->End(); }
   } end{routes_};
-  MoveAfterHover hover(receiver, event);
   // The rules of InputRoutes.h decide first; what they leave goes through
   // Qt's window as ever.
   if (routes_->Take(static_cast<QWindow*>(receiver), event)) return true;
-  const bool handled = QApplication::notify(receiver, event);
-  hover.follow();
-  return handled;
+  return QApplication::notify(receiver, event);
 }
 
 void MinimizeOtherWindows() {

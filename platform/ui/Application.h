@@ -36,17 +36,19 @@ struct PreparedUi {
 // dropped for a window left, nowhere for a disabled control, one MouseDown
 // for each press of a double click. A key the X server sent to a window the
 // program has hidden since goes to the window with the keyboard focus now. A keyboard focus that a build's disable
-// took goes back to its control when the input is let go. A window closed
+// or hide took goes back to its control when the input is let go; which
+// window has the keys follows the same rules. A window closed
 // from outside while input is handled or kept takes its turn among the kept
 // input (KeepCloseInTurn).
 //
 // A hint never takes the pointer: a move onto the place where one stands
 // goes to the control under it.
 //
-// A move whose handling brings another control under the resting pointer
-// (shows it, or hides the one over it) is followed by a move at the same
-// place, as the pointer now stands over that control: its hover runs (a
-// button a background's hover shows under the pointer lights at once).
+// A control that comes under the resting pointer (shown, or bared by the one
+// over it hiding, by a hover, a build or a list closing) gets a move at the
+// pointer's place once the program waits again, as the pointer now stands
+// over it: its hover runs (a button a background's hover shows under the
+// pointer lights at once). THE RESTING POINTER in InputRoutes.h.
 class WidgetRoutes;
 class KeysFromTheServer;
 class UiApplication : private detail::PreparedUi, public QApplication {
@@ -59,8 +61,24 @@ class UiApplication : private detail::PreparedUi, public QApplication {
   WidgetRoutes* routes_;
   KeysFromTheServer* keys_ = nullptr;
   friend bool KeepCloseInTurn(QWidget* window, std::function<void()> close);
+  friend void ProgramShowed(QWidget* window);
+  friend void ProgramHid(QWidget* window);
+  friend bool GiveFocusByTheRules(QWidget* control);
   friend class HoldInput;
+  friend void LookUnderTheRestingPointer();
 };
+
+// The program showed or hid one of its windows (Form tells): a window
+// opened for the user to work in takes the keys, and one hidden with them
+// passes them on, as the input rules say (InputRoutes.h, THE WINDOW WITH
+// THE KEYS). Nothing in a program that is no UiApplication.
+void ProgramShowed(QWidget* window);
+void ProgramHid(QWidget* window);
+
+// The program's code gives `control` the focus (FocusControl): the input
+// rules decide where it lands and whether its window is made active. False
+// in a program that is no UiApplication.
+bool GiveFocusByTheRules(QWidget* control);
 
 // A close from outside of `window` that comes while an input is still being
 // handled or kept: kept in turn after the input kept before it, and `close`
@@ -86,6 +104,11 @@ class HoldInput {
   QPointer<UiApplication> app_;
 };
 bool InputCanBeHeld();
+
+// A wait of the program's own that naps (WaitUntil) waits as the program's
+// loop does: a change under the resting pointer is looked at then, while
+// no input is handled.
+void LookUnderTheRestingPointer();
 
 // Asks the window manager to show the desktop (the freedesktop
 // _NET_SHOWING_DESKTOP request): the other windows make way for the splash.

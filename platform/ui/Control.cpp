@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "platform/ui/Application.h"
+
 namespace platform {
 
 void FollowOwnEnabledWithin(QWidget* container) {
@@ -21,12 +23,11 @@ void FollowOwnEnabledWithin(QWidget* container) {
   }
 }
 
-void FocusControl(QWidget* control, WindowFocus window) {
-  QWidget* top = control->window();
-  if (top && top->isVisible() && !top->isMinimized() && (window == WindowFocus::Always || !top->isActiveWindow()))
-    top->activateWindow();
+void FocusControl(QWidget* control) {
   QWidget* before = QApplication::focusWidget();
-  control->setFocus(Qt::OtherFocusReason);
+  // (A program without the input rules: the control gets its window's
+  // focus, and the window system decides which window has the keys.)
+  if (!GiveFocusByTheRules(control)) control->setFocus(Qt::OtherFocusReason);
   if (QApplication::focusWidget() == before) return;
   const QPoint at = QCursor::pos();
   if (LastAnyPressGlobal().toPoint() == at) return;

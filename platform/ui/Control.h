@@ -75,8 +75,9 @@ struct ControlEvents {
   std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
   std::function<void(int& KeyAscii)> KeyPress;
 
-  // The events whose handling decides what a press does.
-  enum class Handler { MouseDown, MouseUp, Click, DblClick };
+  // The events whose handling decides what a press does, and whether the
+  // control reads keys.
+  enum class Handler { MouseDown, MouseUp, Click, DblClick, KeyDown, KeyUp, KeyPress };
 
   // What holds the handlers the window's code binds for a control that is
   // an element of a control array: the array. The element's own handlers
@@ -100,6 +101,9 @@ struct ControlEvents {
       case Handler::MouseUp: return bool(MouseUp);
       case Handler::Click: return bool(Click);
       case Handler::DblClick: return bool(DblClick);
+      case Handler::KeyDown: return bool(KeyDown);
+      case Handler::KeyUp: return bool(KeyUp);
+      case Handler::KeyPress: return bool(KeyPress);
     }
     return false;
   }
@@ -110,6 +114,12 @@ struct ControlEvents {
   virtual bool TakesPresses() const {
     return Handles(Handler::MouseDown) || Handles(Handler::MouseUp) || Handles(Handler::Click) ||
            Handles(Handler::DblClick);
+  }
+
+  // Reads keys: a key handler is bound (a control of the toolkit's, a text or
+  // a list, always does). A click gives the focus only to such a control.
+  virtual bool ReadsKeys() const {
+    return Handles(Handler::KeyDown) || Handles(Handler::KeyUp) || Handles(Handler::KeyPress);
   }
 
   // Forgets every handler: the window that set them is going away, and the
@@ -137,21 +147,19 @@ std::function<void(Args...)> HandlerOf(Window* window, void (Window::*handler)(A
   return [window, handler](Args... args) { (window->*handler)(args...); };
 }
 
-// The focus goes to `control`, its window made active when shown and not
-// the active one. Qt puts a hint that waits for the pointer to rest back to
-// sleep when the focus moves: a hover that hands the keys to another control
-// would lose the hint of the control under the pointer, so that hint is
-// woken again after the usual rest, unless the pointer moves on, a button is
-// held or a hint shows by then. A hint that a press at the pointer's place
-// put to sleep (a click whose work moves the focus) stays asleep until the
-// pointer moves, as after any click.
-//
-// WindowFocus::Always makes the window active even where the toolkit still
-// counts it the active one: a press in another window of the program,
-// handled in the same batch as the work that ends here, has asked the
-// window system for that window, and the toolkit learns of it only later.
-enum class WindowFocus { WhenInactive, Always };
-void FocusControl(QWidget* control, WindowFocus window = WindowFocus::WhenInactive);
+// The focus goes to `control` as the program's code gives it (SetFocus):
+// the input rules (InputRoutes.h, THE WINDOW WITH THE KEYS) say whether its
+// window is made active (not by a hover while another program has the
+// keys) and whether the control itself gets it (in a window the user's
+// input did not come in, the window's key control does). Qt puts a hint
+// that waits for the pointer to rest back to sleep when the focus moves: a
+// hover that hands the keys to another control would lose the hint of the
+// control under the pointer, so that hint is woken again after the usual
+// rest, unless the pointer moves on, a button is held or a hint shows by
+// then. A hint that a press at the pointer's place put to sleep (a click
+// whose work moves the focus) stays asleep until the pointer moves, as
+// after any click.
+void FocusControl(QWidget* control);
 
 // Shows the hint of `control` for the pointer at `pointer` (screen pixels)
 // where hints stand, below the pointer; where it would stand over `clearOf`
@@ -183,6 +191,7 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
   }
 
   bool TakesPresses() const override { return !std::is_same_v<Base, QWidget> || ControlEvents::TakesPresses(); }
+  bool ReadsKeys() const override { return !std::is_same_v<Base, QWidget> || ControlEvents::ReadsKeys(); }
 
   // Place in a control array (0 when the control is in none).
   int Index() const { return index_; }
@@ -226,10 +235,9 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     else
       this->update();
   }
-  // The focus goes to the control, and its window, when shown but not the
-  // active one, becomes the active window, so that the keys go there (a
-  // side window that takes the focus under the pointer gets F1 and F2).
-  void SetFocus(WindowFocus window = WindowFocus::WhenInactive) { FocusControl(this, window); }
+  // The focus goes to the control (FocusControl: its window made active
+  // where the input rules say, so that the keys go there).
+  void SetFocus() { FocusControl(this); }
   void SetToolTipText(std::string_view text) { this->setToolTip(FromBytes(text)); }
   // The hint keeps clear of `other` while that is shown (a panel the same
   // hover opens beside the control): where it would stand over it, it
@@ -375,14 +383,19 @@ class Control : public Base, public ControlEvents, public OwnEnabledLook {
     else
       e->accept();
   }
+  // The controls that draw themselves (picture boxes, labels, shapes, forms)
+  // look the same with and without the focus: Qt would repaint one whenever
+  // the focus comes or goes, and a window's background box repaints the whole
+  // window with every control over it (twice a month step: the arrow's press
+  // takes the focus from it and the build's end gives it back).
   void focusInEvent(QFocusEvent* e) override {
-    Base::focusInEvent(e);
+    if constexpr (!std::is_same_v<Base, QWidget>) Base::focusInEvent(e);
     if (GotFocus) GotFocus();
   }
   void focusOutEvent(QFocusEvent* e) override {
     // Keys held now are released elsewhere (or after the focus came back).
     keysDown_.clear();
-    Base::focusOutEvent(e);
+    if constexpr (!std::is_same_v<Base, QWidget>) Base::focusOutEvent(e);
     if (LostFocus) LostFocus();
   }
 

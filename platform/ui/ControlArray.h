@@ -92,6 +92,9 @@ class ControlArray : private ControlEvents::Owner {
       case ControlEvents::Handler::MouseUp: return bool(MouseUp);
       case ControlEvents::Handler::Click: return bool(Click);
       case ControlEvents::Handler::DblClick: return bool(DblClick);
+      case ControlEvents::Handler::KeyDown: return bool(KeyDown);
+      case ControlEvents::Handler::KeyUp: return bool(KeyUp);
+      case ControlEvents::Handler::KeyPress: return bool(KeyPress);
     }
     return false;
   }

@@ -162,34 +162,33 @@ namespace {
 // As a name is typed in the file dialog's name field, the dialog selects in
 // its list what the name names, on the way to it too (/, /tmp, a folder),
 // and a file the name names with the default suffix added ("print" selects
-// print.ups). A Save or an Open takes what the list has selected before the
-// typed name. The dialog drops what the name no longer names, and leaves
-// the typed name alone, only while the field has the keyboard focus of the
-// active window; yet keys reach the field of a window that is not active:
-// where the focus follows the pointer, or while the name completer's popup
-// takes the keyboard and gives it back, which a busy machine draws out.
-// Then a folder on the way stays selected, and Return opens that folder
-// instead of taking the typed name; and the bare name of a file the name
-// selects is written over what was typed ("/tmp/x/print" becomes
-// "print.ups", which the next keys go on from, so the dialog ends with a
-// name in its own folder that nobody typed).
+// print.ups); Return, or the Save or Open button, takes what the list has
+// selected before the typed name, and the button's words ("Open" for a
+// folder) follow the selection. The dialog drops what the name no longer
+// names only while the field has the keyboard focus of the active window,
+// and its lists follow the folders as it reads them, in a thread of their
+// own, which a busy machine lets come late: a folder on the way could stay
+// selected, the button read "Open", and Return open that folder instead of
+// saving the name typed. Nor does the dialog know a pattern: "*.jpg" was
+// taken for a file's name.
 //
-// Here a name typed into the field stays the field's until the user picks
-// in the dialog's list or details view: until then the selection is not
-// written into the field (whatever changes it: the typed name, or the list
-// sorting the folder it has read), and an edit typed while the window is
-// not active drops from the selection what the name does not name. (Not a
-// name the dialog sets in the field itself: the name of what the list has
-// selected, while the dialog asks whether to replace that file.)
+// Here a name typed into the field is the field's until the user picks in
+// the dialog's list or details view. Until then the selection holds only
+// what the name names, whatever changed it (the typed name, or the lists
+// reading and sorting a folder), and is not written into the field; and
+// Return or the button acts on the whole text as it stands, resolved
+// against the folder shown: a folder is entered, a name with * or ? (or
+// several, parted by ";") becomes the list's filter and saves nothing, any
+// other name is the answer (with the default suffix, the question before a
+// file is replaced and the file that must exist, as the dialog asks them).
 class TypedNameKeeper : public QObject {
  public:
-  explicit TypedNameKeeper(QFileDialog& dlg) : QObject(&dlg), dlg_(dlg) {}
+  TypedNameKeeper(QFileDialog& dlg, QLineEdit& field, QItemSelectionModel& selection)
+      : QObject(&dlg), dlg_(dlg), field_(field), selection_(selection) {}
 
   // Whether the field holds a name typed since the user last picked in a
-  // view, and whether a key's edit is under way (between textEdited and
-  // the end of the text's change).
+  // view.
   bool typedLast = false;
-  bool editing = false;
 
   // A press or a key in the list or the details view is a pick there.
   bool eventFilter(QObject*, QEvent* e) override {
@@ -199,56 +198,96 @@ class TypedNameKeeper : public QObject {
     return false;
   }
 
-  // After a typed edit where the field has not the focus, only what the
-  // typed name names (with the default suffix too) stays selected.
-  void dropWhatTheNameLeaves(const QLineEdit& field, QItemSelectionModel& selection, const QString& text) {
-    // The dialog's own handling, or several names in quotes (which the
-    // dialog reads apart).
-    if (field.hasFocus() || text.contains(u'"')) return;
+  // Only what the typed name names (with the default suffix too) stays
+  // selected.
+  void dropWhatTheNameLeaves() {
+    const QString text = field_.text();
+    // Several names in quotes, which the dialog reads apart.
+    if (text.contains(u'"')) return;
     const QString typed = QDir::cleanPath(dlg_.directory().absoluteFilePath(text));
     QStringList named{typed};
     const QFileInfo info(typed);
     if (!dlg_.defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
       named << typed + u'.' + dlg_.defaultSuffix();
-    for (const QModelIndex& row : selection.selectedRows()) {
+    for (const QModelIndex& row : selection_.selectedRows()) {
       if (!named.contains(QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString())))
-        selection.select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        selection_.select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     }
+  }
+
+  // Return or the Save/Open button on a typed name. True when done here (a
+  // pattern), false for the dialog's own answer, which then reads the text.
+  bool actOnTheTypedName() {
+    const QString text = field_.text();
+    if (!typedLast || text.isEmpty() || text.contains(u'"')) return false;
+    selection_.clearSelection();
+    const QFileInfo typed(dlg_.directory().absoluteFilePath(text));
+    const QString name = typed.fileName();
+    if (!name.contains(u'*') && !name.contains(u'?')) return false;
+    const QString folder = QDir::cleanPath(typed.path());
+    if (QFileInfo(folder).isDir() && folder != QDir::cleanPath(dlg_.directory().absolutePath()))
+      dlg_.setDirectory(folder);
+    QStringList patterns;
+    for (const QString& p : name.split(u';', Qt::SkipEmptyParts))
+      if (!p.trimmed().isEmpty()) patterns << p.trimmed();
+    if (auto* model = dlg_.findChild<QFileSystemModel*>()) model->setNameFilters(patterns);
+    return true;
   }
 
  private:
   QFileDialog& dlg_;
+  QLineEdit& field_;
+  QItemSelectionModel& selection_;
 };
 
-void KeepTheTypedName(QFileDialog& dlg) {
-  auto* field = dlg.findChild<QLineEdit*>("fileNameEdit");
-  auto* list = dlg.findChild<QListView*>("listView");
+// The dialog whose Return and Save/Open button go through the keeper.
+class TypedNameDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  // The keeper goes first: the views that go with the dialog tell it of
+  // their selection no more.
+  ~TypedNameDialog() override { delete keeper_; }
+
+  void accept() override {
+    if (keeper_ && keeper_->actOnTheTypedName()) return;
+    QFileDialog::accept();
+  }
+
+  void keepTheTypedName();
+
+ private:
+  TypedNameKeeper* keeper_ = nullptr;
+};
+
+void TypedNameDialog::keepTheTypedName() {
+  auto* field = findChild<QLineEdit*>("fileNameEdit");
+  auto* list = findChild<QListView*>("listView");
   if (!field || !list || !list->selectionModel()) return;
   QItemSelectionModel* selection = list->selectionModel();
-  auto* keeper = new TypedNameKeeper(dlg);
-  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list), dlg.findChild<QAbstractItemView*>("treeView")}) {
+  auto* keeper = new TypedNameKeeper(*this, *field, *selection);
+  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list), findChild<QAbstractItemView*>("treeView")}) {
     if (!view) continue;
     view->installEventFilter(keeper);
     view->viewport()->installEventFilter(keeper);
   }
   // The dialog's own answer to a selection (the names into the field) goes
   // through here.
-  if (QObject::disconnect(selection, SIGNAL(selectionChanged(QItemSelection,QItemSelection)), &dlg,
+  if (QObject::disconnect(selection, SIGNAL(selectionChanged(QItemSelection,QItemSelection)), this,
                           SLOT(_q_selectionChanged()))) {
-    QObject::connect(selection, &QItemSelectionModel::selectionChanged, keeper, [&dlg, keeper] {
-      QMetaObject::invokeMethod(&dlg, keeper->typedLast ? "_q_updateOkButton" : "_q_selectionChanged",
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, keeper, [this, keeper] {
+      if (keeper->typedLast) keeper->dropWhatTheNameLeaves();
+      QMetaObject::invokeMethod(this, keeper->typedLast ? "_q_updateOkButton" : "_q_selectionChanged",
                                 Qt::DirectConnection);
     });
   }
   // A key's edit is told (textEdited) before the text's change, on which
   // the dialog selects (textChanged); this handler of the change runs after
   // the dialog's.
-  QObject::connect(field, &QLineEdit::textEdited, keeper, [keeper] { keeper->typedLast = keeper->editing = true; });
-  QObject::connect(field, &QLineEdit::textChanged, keeper, [keeper, field, selection](const QString& text) {
-    if (!keeper->editing) return;
-    keeper->editing = false;
-    keeper->dropWhatTheNameLeaves(*field, *selection, text);
+  QObject::connect(field, &QLineEdit::textEdited, keeper, [keeper] { keeper->typedLast = true; });
+  QObject::connect(field, &QLineEdit::textChanged, keeper, [keeper] {
+    if (keeper->typedLast) keeper->dropWhatTheNameLeaves();
   });
+  keeper_ = keeper;
 }
 }  // namespace
 
@@ -273,7 +312,7 @@ std::string QtFileFilter(std::string_view filter) {
 
 FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
   if (gFileAnswerer) return gFileAnswerer(req);
-  QFileDialog dlg(owner, FromBytes(req.Title));
+  TypedNameDialog dlg(owner, FromBytes(req.Title));
   dlg.setAcceptMode(req.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(req.Save ? QFileDialog::AnyFile
                            : (req.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
@@ -292,7 +331,7 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& req, QWidget* owner) {
   if (!req.InitDir.empty()) dlg.setDirectory(QFile::decodeName(QByteArray::fromStdString(req.InitDir)));
   if (!req.FileName.empty()) dlg.selectFile(QFile::decodeName(QByteArray::fromStdString(req.FileName)));
   if (!req.DefaultExt.empty()) dlg.setDefaultSuffix(FromBytes(req.DefaultExt));
-  KeepTheTypedName(dlg);
+  dlg.keepTheTypedName();
   FileDialogResult result;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
   QString path = dlg.selectedFiles().first();

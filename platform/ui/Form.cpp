@@ -34,13 +34,58 @@ void KeepEmptyTitleEmpty(QWidget* window) {
   (void)window;
 #endif
 }
+
+// Makes the window the active one at the window system's time now. A
+// request that comes from outside (a later start of the program, over its
+// socket) follows no event of the program's own, whose time is all the
+// program has: the X server, and a window manager that sets the focus with
+// the time it is given, refuse a focus change older than the last one (a
+// click into another window since).
+void ActivateNow(QWidget* window) {
+#ifdef JYX_SET_X_PROPERTIES
+  xcb_connection_t* c = XcbConnection();
+  const xcb_window_t id = xcb_window_t(window->internalWinId());
+  const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+  if (c && id && screen) {
+    const xcb_atom_t active = XcbAtom(c, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t check = XcbAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t* wm =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool windowManager = wm && xcb_get_property_value_length(wm) > 0;
+    free(wm);
+    if (windowManager && active != XCB_ATOM_NONE) {
+      // (Asked of the window manager as by the program, at no time: now.)
+      xcb_client_message_event_t request{};
+      request.response_type = XCB_CLIENT_MESSAGE;
+      request.format = 32;
+      request.window = id;
+      request.type = active;
+      request.data.data32[0] = 1;
+      request.data.data32[1] = XCB_CURRENT_TIME;
+      xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                     reinterpret_cast<const char*>(&request));
+    } else {
+      xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    }
+    xcb_flush(c);
+    return;
+  }
+#endif
+  window->activateWindow();
+}
 }  // namespace
 
 Form::Form(FormBorder border, bool showInTaskbar)
     : Control<QWidget>(nullptr), Canvas(0, 0), border_(border), inTaskbar_(showInTaskbar) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setFocusPolicy(Qt::StrongFocus);
+  // The window takes the focus where none of its controls has it, but not
+  // with a click (InputRoutes.h: a click gives the focus only where the
+  // window reads keys).
+  setFocusPolicy(Qt::TabFocus);
+  // Until it names a key control, the window is shown without taking the
+  // keys: a window manager that makes every new window active leaves it be.
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
   applyFlags();
   Canvas::SetBackColor(RGB(240, 240, 240));
 }
@@ -77,6 +122,11 @@ void Form::applyFlags() {
   setWindowFlags(f);
   if (border_ == FormBorder::FixedSingle && width() > 0) setFixedSize(size());
   if (shown) show();
+}
+
+void Form::SetKeyControl(QWidget* control) {
+  keyControl_ = control;
+  setAttribute(Qt::WA_ShowWithoutActivating, control == nullptr);
 }
 
 void Form::LoadForm() {
@@ -121,7 +171,7 @@ void Form::BringToFront() {
   LoadForm();
   show();
   raise();
-  activateWindow();
+  ActivateNow(this);
 }
 
 void Form::Move(int left, int top, int w, int h) {
@@ -149,6 +199,12 @@ void Form::paintEvent(QPaintEvent*) {
 void Form::showEvent(QShowEvent* e) {
   Control<QWidget>::showEvent(e);
   KeepEmptyTitleEmpty(this);
+  if (!e->spontaneous()) ProgramShowed(this);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+  Control<QWidget>::hideEvent(e);
+  if (!e->spontaneous()) ProgramHid(this);
 }
 
 void Form::resizeEvent(QResizeEvent*) {

@@ -1,6 +1,7 @@
 // Form: a top-level window of the program. A form is drawable like a picture
 // box (it is a Canvas) and holds the controls built in its Load event.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -55,9 +56,20 @@ class Form : public Control<QWidget>, public Canvas {
 
   FormBorder Border() const { return border_; }
 
+  // A window opened for the user to work in names the control it gives the
+  // keys to (its background panel, its names box): shown by the program, it
+  // becomes the active window with the focus there, and hidden while it has
+  // the keys it passes them to the window shown in its place (InputRoutes.h).
+  // A form that names none (a side window, a tip window) is not made active
+  // by being shown.
+  void SetKeyControl(QWidget* control);
+  QWidget* KeyControl() const { return keyControl_; }
+
   platform::WindowState WindowState() const;
   void SetWindowState(platform::WindowState state);
-  // Restores a minimised window and brings it to the front with the focus.
+  // Restores a minimised window and brings it to the front with the focus,
+  // as a later start of the program asks from outside: the window system
+  // makes it active whatever input came since.
   void BringToFront();
 
   // Place and size in pixels (the window's outside for a borderless form;
@@ -94,6 +106,7 @@ class Form : public Control<QWidget>, public Canvas {
  protected:
   void paintEvent(QPaintEvent*) override;
   void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void changeEvent(QEvent*) override;
@@ -105,6 +118,7 @@ class Form : public Control<QWidget>, public Canvas {
   bool inTaskbar_;
   bool loaded_ = false;
   bool unloading_ = false;
+  QPointer<QWidget> keyControl_;
 };
 
 // The screen the windows are placed on, in pixels and twips.

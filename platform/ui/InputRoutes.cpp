@@ -45,14 +45,39 @@ InputRoutes::Aim InputRoutes::AimOf(const RouteInput& in) const {
 
 // A key is made for the window that has the focus when it is made. One that
 // comes for a window the program has hid since was made before the window
-// system moved the focus on: it is for the window the focus went to.
+// system moved the focus on: it is for the window the focus went to. Until
+// the window system has made the window the program asked for active, the
+// keys it sends elsewhere (the screen, a window hidden, a side window) are
+// for that window.
 RouteWindow InputRoutes::KeyWindow(const RouteInput& key) const {
-  if (scene_.Stands(key.window)) return key.window;
+  const bool stands = key.window && scene_.Stands(key.window);
+  // (A window the keys stay for while hidden names its key control; one
+  // gone since names none.)
+  const bool keysForLive = keysFor_ && (scene_.Stands(keysFor_) || scene_.KeyControl(keysFor_));
+  if (keysForLive && keysFor_ != key.window && (!stands || !scene_.KeyControl(key.window))) return keysFor_;
+  if (stands) return key.window;
   const RouteWindow now = scene_.KeyboardWindow();
   return now && scene_.Stands(now) ? now : 0;
 }
 
 bool InputRoutes::Take(const RouteInput& in) {
+  if (!handled_.empty()) handled_.back() = {in.kind, in.window};
+  // A click gives its window the keys.
+  if (in.kind == RouteInput::Press) {
+    sideShown_ = 0;
+    if (HasKeys() != in.window && scene_.Stands(in.window) && !scene_.Blocked(in.window) &&
+        !scene_.ToolkitsOwn(in.window))
+      GiveKeysTo(in.window);
+  }
+  // The user's input (not the move made for a change under the pointer):
+  // each control may get a move for a change under the pointer once again.
+  if (!(settling_ && handling_ == 1) && in.kind != RouteInput::Other) {
+    settled_.clear();
+    userAt_ = 0;
+  }
+  if (in.kind == RouteInput::Press || in.kind == RouteInput::DoubleClick || in.kind == RouteInput::Release ||
+      (in.kind == RouteInput::Move && in.buttons != 0))
+    NotePlace(in);
   const bool aimed = in.kind == RouteInput::Press || in.kind == RouteInput::Wheel;
   if (holding_ > 0) {
     Keep(in, aimed ? AimOf(in) : Aim{});
@@ -71,7 +96,9 @@ bool InputRoutes::Take(const RouteInput& in) {
         Keep(in);
         return true;
       }
-      return false;
+      // (The keys of a window hidden with the keys wait with the build that
+      // shows it again, or go nowhere.)
+      return !scene_.Stands(in.window);
     case RouteInput::Press:
       return TakePress(in);
     case RouteInput::DoubleClick:
@@ -99,8 +126,12 @@ bool InputRoutes::Take(const RouteInput& in) {
 // for that control, which has it back once the build is over. (A modal box
 // the handling opened takes its keys.)
 bool InputRoutes::KeyWaitsForFocus() const {
-  return handling_ >= 2 && focusTaken_ && scene_.Exists(focusTaken_) && !scene_.Enabled(focusTaken_) &&
-         !scene_.ModalBoxUp();
+  return handling_ >= 2 && focusTaken_ && TakenAway(focusTaken_) && !scene_.ModalBoxUp();
+}
+
+// Disabled or hidden, as a build leaves a control while it runs.
+bool InputRoutes::TakenAway(RouteControl control) const {
+  return scene_.Exists(control) && (!scene_.Enabled(control) || !scene_.Visible(control));
 }
 
 bool InputRoutes::TakePress(const RouteInput& in) {
@@ -168,6 +199,7 @@ void InputRoutes::Go(const RouteInput& in, Aim aim, bool answered) {
     press_.way = Way::Nowhere;
     return;
   }
+  ClickFocus(aim.control);
   if (!answered && !aim.throughBalloon) {
     press_.way = Way::Toolkit;
     return;
@@ -178,6 +210,7 @@ void InputRoutes::Go(const RouteInput& in, Aim aim, bool answered) {
   bool own = false;
   if (hovered_ != aim.control && (aim.throughBalloon || !BalloonOf(aim.control, &own))) {
     hovered_ = aim.control;
+    if (!aim.throughBalloon) place_ = {in.window, in.x, in.y, 0}, movedAt_ = aim.control, userAt_ = 0;
     hands_.Hover(aim.control, in);
   }
   // The second press of a double click goes on as that double click.
@@ -215,8 +248,20 @@ void InputRoutes::Keep(const RouteInput& in, Aim aim) {
 // outwards from the control under the pointer.
 void InputRoutes::NoteHover(const RouteInput& move) {
   const RouteControl under = scene_.At(move.window, move.x, move.y);
+  place_ = {move.window, move.x, move.y, 0};
+  movedAt_ = under;
+  if (!settling_) userAt_ = under;
   bool own = false;
   if (under && !BalloonOf(under, &own)) hovered_ = EnabledFrom(under);
+}
+
+// A press, a release or a move with a button held where the pointer was not
+// before: the user brought it there, over what lies there now (which gets
+// no hover of it: the press holds the moves).
+void InputRoutes::NotePlace(const RouteInput& in) {
+  if (in.window == place_.window && in.x == place_.x && in.y == place_.y) return;
+  place_ = {in.window, in.x, in.y, 0};
+  movedAt_ = scene_.At(in.window, in.x, in.y);
 }
 
 RouteControl InputRoutes::EnabledFrom(RouteControl control) const {
@@ -235,6 +280,8 @@ bool InputRoutes::KeepClose(RouteWindow window, std::function<void()> close) {
 }
 
 void InputRoutes::End() {
+  if (!handled_.empty()) handled_.pop_back();
+  changed_ = true;
   if (--handling_ > 0 || holding_ > 0 || answering_) return;
   GiveFocusBack();
   if (!kept_.empty()) Answer();
@@ -246,13 +293,62 @@ void InputRoutes::Unhold() {
   if (!kept_.empty()) Answer();
 }
 
+// --- The resting pointer -----------------------------------------------------
+
+void InputRoutes::Changed(bool byTheProgram) {
+  changed_ = true;
+  // A change of the program's own accord (no input handled, not a hover's)
+  // is a new change for every control.
+  if (byTheProgram && !settling_ && handling_ == 0) {
+    settled_.clear();
+    userAt_ = 0;
+  }
+}
+
+void InputRoutes::PointerLeft(RouteWindow window) {
+  if (window == place_.window) movedAt_ = userAt_ = 0;
+  changed_ = true;
+}
+
+bool InputRoutes::HoverWaits() const {
+  return changed_ && handling_ == 0 && holding_ == 0 && kept_.empty() && !answering_ && !settling_;
+}
+
+void InputRoutes::Settle() {
+  if (!HoverWaits()) return;
+  changed_ = false;
+  const RoutePointer at = scene_.Pointer();
+  if (!at.window || at.buttons != 0 || scene_.Dragging() || scene_.ModalBoxUp() || scene_.ToolkitsOwn(at.window) ||
+      !scene_.Stands(at.window) || scene_.Blocked(at.window))
+    return;
+  const RouteControl under = scene_.At(at.window, at.x, at.y);
+  if (!under || under == movedAt_ || under == userAt_ ||
+      std::find(settled_.begin(), settled_.end(), under) != settled_.end())
+    return;
+  settled_.push_back(under);
+  settling_ = true;
+  hands_.MoveAt(at);
+  settling_ = false;
+}
+
 // --- The focus ----------------------------------------------------------------
 
+// A press gives the focus to a control its window reads keys on; a picture
+// box or label used as a button, and a balloon with all it holds, leave it
+// where it was.
+void InputRoutes::ClickFocus(RouteControl aim) {
+  bool own = false;
+  if (!BalloonOf(aim, &own) && scene_.ReadsKeys(aim)) hands_.GiveFocus(aim);
+}
+
 void InputRoutes::FocusMoved(RouteControl from, RouteControl to) {
-  if (from && scene_.Exists(from) && !scene_.Enabled(from)) {
-    // Taken by a disable: the first control it was taken from is the one
-    // to give it back to.
-    if (!focusTaken_) focusTaken_ = from;
+  if (from && TakenAway(from)) {
+    // Taken by a disable or a hide: the first control it was taken from is
+    // the one to give it back to.
+    if (!focusTaken_) {
+      focusTaken_ = from;
+      focusTakenIn_ = Handling().window;
+    }
     focusGivenTo_ = to;
     return;
   }
@@ -263,12 +359,147 @@ void InputRoutes::FocusMoved(RouteControl from, RouteControl to) {
 
 void InputRoutes::GiveFocusBack() {
   const RouteControl to = focusTaken_, givenTo = focusGivenTo_;
+  const RouteWindow takenIn = focusTakenIn_;
   if (!to) return;
   focusTaken_ = focusGivenTo_ = 0;
-  if (!scene_.Exists(to) || !scene_.Enabled(to)) return;  // lost for good
+  focusTakenIn_ = 0;
+  if (!scene_.Exists(to)) return;
+  // Moved on since (a click, the program): it stays.
   const RouteControl now = scene_.FocusBeside(to);
-  if (now == 0 || now == givenTo) hands_.GiveFocus(to);
+  if (now != 0 && now != givenTo) return;
+  // Back to the control, unless it is lost for good (disabled or hidden
+  // still) or the input that took it came in another window (the user
+  // typed there): then to the window's key control, not where the toolkit
+  // handed it on (the next text box).
+  const RouteWindow window = scene_.WindowHolding(to);
+  const bool back = !TakenAway(to) && (!takenIn || takenIn == window);
+  const RouteControl home = back ? to : scene_.KeyControl(window);
+  if (home && !TakenAway(home)) hands_.GiveFocus(home);
 }
+
+// --- The window with the keys ---------------------------------------------------
+
+InputRoutes::Handled InputRoutes::Handling() const {
+  for (auto it = handled_.rbegin(); it != handled_.rend(); ++it)
+    if (it->window) return *it;
+  return {};
+}
+
+bool InputRoutes::UsersPressOrKey(const Handled& input) const {
+  switch (input.kind) {
+    case RouteInput::Press:
+    case RouteInput::DoubleClick:
+    case RouteInput::Release:
+    case RouteInput::Key:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void InputRoutes::NoteHadKeys(RouteWindow window) {
+  hadKeys_.erase(std::remove_if(hadKeys_.begin(), hadKeys_.end(),
+                                [&](RouteWindow w) { return w == window || !scene_.Stands(w); }),
+                 hadKeys_.end());
+  hadKeys_.push_back(window);
+}
+
+void InputRoutes::KeysFor(RouteWindow window) {
+  if (keysFor_ == window) return;
+  const bool catching = keysFor_ != 0;
+  keysFor_ = window;
+  if (catching != (window != 0)) hands_.CatchScreenKeys(window != 0);
+}
+
+void InputRoutes::GiveKeysTo(RouteWindow window) {
+  NoteHadKeys(window);
+  KeysFor(window);
+  hands_.Activate(window);
+}
+
+bool InputRoutes::WorkWindowStands(RouteWindow window) const {
+  return scene_.Stands(window) && !scene_.Blocked(window) && scene_.KeyControl(window);
+}
+
+void InputRoutes::Shown(RouteWindow window) {
+  const RouteControl key = scene_.KeyControl(window);
+  if (!key) {
+    // (A window manager may make it active all the same.)
+    if (keysFor_ || scene_.ActiveWindow()) sideShown_ = window;
+    return;
+  }
+  if (scene_.Blocked(window)) return;
+  hands_.GiveFocus(key);
+  GiveKeysTo(window);
+}
+
+void InputRoutes::Hidden(RouteWindow window) {
+  const bool had = keysFor_ ? keysFor_ == window : scene_.ActiveWindow() == window;
+  hadKeys_.erase(std::remove(hadKeys_.begin(), hadKeys_.end(), window), hadKeys_.end());
+  if (!had || !scene_.KeyControl(window)) return;
+  for (auto it = hadKeys_.rbegin(); it != hadKeys_.rend(); ++it) {
+    if (WorkWindowStands(*it)) {
+      GiveKeysTo(*it);
+      return;
+    }
+  }
+  // None to take them: they stay for the hidden window.
+  KeysFor(window);
+}
+
+void InputRoutes::Activated(RouteWindow window) {
+  if (!window) return;
+  // A side window the window system made active as the program showed it
+  // (a window manager that makes every new window active) gives the keys
+  // back to the window that had them.
+  const bool sideShown = window == sideShown_ && window != keysFor_ && !scene_.KeyControl(window);
+  sideShown_ = 0;
+  NoteHadKeys(window);
+  if (sideShown) {
+    for (auto it = hadKeys_.rbegin(); it != hadKeys_.rend(); ++it) {
+      if (*it != window && WorkWindowStands(*it)) {
+        GiveKeysTo(*it);
+        return;
+      }
+    }
+  }
+  // (A side window the window manager chose as the one asked for went
+  // leaves the keys for that one.)
+  if (window == keysFor_ || scene_.KeyControl(window)) KeysFor(0);
+  // Made active with the focus on none of its controls (a build that
+  // disabled them cleared it while the window waited for the window
+  // system, which the toolkit does without a word): its key control takes
+  // it, or, disabled by the build still, has it as the input is let go, as
+  // from a disable.
+  const RouteControl key = scene_.KeyControl(window);
+  const RouteControl now = key ? scene_.FocusBeside(key) : 0;
+  if (!key || (now != 0 && (now == key || scene_.Container(now)))) return;
+  if (!TakenAway(key)) {
+    hands_.GiveFocus(key);
+  } else if (!focusTaken_) {
+    focusTaken_ = key;
+    focusGivenTo_ = now;
+    focusTakenIn_ = 0;
+  }
+}
+
+void InputRoutes::FocusAsked(RouteControl control) {
+  const RouteWindow window = scene_.WindowHolding(control);
+  const Handled in = Handling();
+  const bool fromElsewhere = window && in.window && in.window != window;
+  if (fromElsewhere)
+    if (const RouteControl key = scene_.KeyControl(window)) control = key;
+  hands_.GiveFocus(control);
+  const RouteWindow hasKeys = HasKeys();
+  if (window && hasKeys != window && scene_.Stands(window) && !scene_.Blocked(window) &&
+      (hasKeys || UsersPressOrKey(in)))
+    GiveKeysTo(window);
+}
+
+// The window the program asked the window system for last, until it has
+// made it active, else the active one: a click in another window asked for
+// that one, though the toolkit may count this one active still.
+RouteWindow InputRoutes::HasKeys() const { return keysFor_ ? keysFor_ : scene_.ActiveWindow(); }
 
 bool InputRoutes::FocusWaits() const { return focusTaken_ && handling_ == 0 && holding_ == 0 && !answering_; }
 
@@ -305,7 +536,9 @@ void InputRoutes::Answer() {
     Kept k = std::move(kept_.front());
     kept_.pop_front();
     ++handling_;
+    handled_.push_back({k.input.kind, k.input.window});
     AnswerOne(k);
+    handled_.pop_back();
     --handling_;
     if (handling_ == 0 && holding_ == 0) GiveFocusBack();
   }

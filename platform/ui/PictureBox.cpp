@@ -56,7 +56,9 @@ QImage GrabDisplayed(QWidget* widget) {
 
 PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent), Canvas(0, 0) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::ClickFocus);
+  // The focus comes with a click only where the window's code reads keys on
+  // the box (InputRoutes.h), or from the code (SetFocus).
+  setFocusPolicy(Qt::NoFocus);
   Canvas::SetBackColor(RGB(240, 240, 240));
 }
 

@@ -181,6 +181,7 @@ void DoEventsWithoutInput() {
 void WaitUntil(double until) {
   while (Clock() < until) {
     DoEvents();
+    LookUnderTheRestingPointer();
     napUntil(until);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Covers.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Gesture.h"
 #include "platform/ui/XcbConnection.h"
 
@@ -37,30 +38,17 @@ QEvent::Type MouseTypeOf(RouteInput::Kind kind) {
   }
 }
 
-// A press or double click sent straight to a control gives the focus as
-// one Qt hands on does: to the first control from it outwards that takes
-// the focus with a click, unless the focus is inside already.
-void GiveFocusOnPress(QWidget* control, QPoint local) {
-  for (QWidget* w = control; w; w = w->parentWidget()) {
-    if (w->isEnabled() && w->rect().contains(local) && (w->focusPolicy() & Qt::ClickFocus)) {
-      w->setFocus(Qt::MouseFocusReason);
-      return;
-    }
-    if (w->isWindow()) return;
-    QWidget* f = w->focusProxy() ? w->focusProxy() : w;
-    if (f->hasFocus()) return;
-    local += w->pos();
-  }
-}
-
 }  // namespace
 
 WidgetRoutes::WidgetRoutes() {
   // Every move of the keyboard focus, for the rule that gives back a focus
-  // a disable took.
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+  // a disable took, and of the active window.
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     connect(app, &QApplication::focusChanged, this,
             [this](QWidget* from, QWidget* to) { routes_.FocusMoved(HandleOf(from), HandleOf(to)); });
+    connect(app, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* window) { routes_.Activated(HandleOf(window)); });
+  }
 }
 
 // --- Handles ------------------------------------------------------------------
@@ -183,6 +171,50 @@ RouteWindow WidgetRoutes::KeyboardWindow() const {
   return 0;
 }
 
+RouteWindow WidgetRoutes::ActiveWindow() const { return HandleOf(QGuiApplication::focusWindow()); }
+
+RouteWindow WidgetRoutes::WindowHolding(RouteControl control) const {
+  QWidget* w = WidgetOf(control);
+  return w ? HandleOf(w->window()->windowHandle()) : 0;
+}
+
+bool WidgetRoutes::Visible(RouteControl control) const {
+  QWidget* w = WidgetOf(control);
+  return w && w->isVisible();
+}
+
+// A control of the toolkit's own inside one of the program's (a names box's
+// field, a list's inner area) reads keys as that control does.
+bool WidgetRoutes::ReadsKeys(RouteControl control) const {
+  for (QWidget* w = WidgetOf(control); w; w = w->isWindow() ? nullptr : w->parentWidget())
+    if (const auto* events = dynamic_cast<const ControlEvents*>(w)) return events->ReadsKeys();
+  return false;
+}
+
+RouteControl WidgetRoutes::KeyControl(RouteWindow window) const {
+  QWindow* w = WindowOf(window);
+  const auto* form = w ? dynamic_cast<const Form*>(QWidget::find(w->winId())) : nullptr;
+  return form ? HandleOf(form->KeyControl()) : 0;
+}
+
+// The window the pointer was last seen in, while the toolkit has it there
+// (a leave of the window that the window system sent with the pointer
+// still in it, which the toolkit takes together with the enter after it,
+// leaves it there).
+RoutePointer WidgetRoutes::Pointer() const {
+  RoutePointer p;
+  QWindow* w = pointerWindow_;
+  QWidget* top = w && w->handle() ? QWidget::find(w->winId()) : nullptr;
+  if (!top || !top->isVisible() || !top->underMouse()) return p;
+  const QPointF local = w->mapFromGlobal(pointerAt_);
+  if (!QRectF(QPointF(0, 0), QSizeF(w->size())).contains(local)) return p;
+  p.window = HandleOf(w);
+  p.x = local.x();
+  p.y = local.y();
+  p.buttons = int(QGuiApplication::mouseButtons());
+  return p;
+}
+
 QWindow* TopLevelWithId(WId id) {
   if (!id) return nullptr;
   for (QWindow* w : QGuiApplication::topLevelWindows())
@@ -220,11 +252,6 @@ void WidgetRoutes::Send(RouteControl control, const RouteInput& input) {
   QMouseEvent copy(type, local, w->window()->mapFromGlobal(global), global, mouse->button(), mouse->buttons(),
                    mouse->modifiers(), mouse->pointingDevice());
   copy.setTimestamp(mouse->timestamp());
-  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-    QPointer<QWidget> alive(w);
-    GiveFocusOnPress(w, local.toPoint());
-    if (!alive) return;
-  }
   QCoreApplication::sendEvent(w, &copy);
 }
 
@@ -268,8 +295,51 @@ void WidgetRoutes::Replay(const RouteInput& input) {
   replaying_ = before;
 }
 
+void WidgetRoutes::MoveAt(const RoutePointer& at) {
+  QWindow* window = WindowOf(at.window);
+  if (!window) return;
+  const QPointF local(at.x, at.y);
+  QMouseEvent move(QEvent::MouseMove, local, local, window->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                   QGuiApplication::keyboardModifiers());
+  QCoreApplication::sendEvent(window, &move);
+}
+
+// A control of the toolkit's own inside one of the program's takes the
+// focus as the toolkit gives it on a click: the first from it outwards that
+// takes it so.
 void WidgetRoutes::GiveFocus(RouteControl control) {
-  if (QWidget* w = WidgetOf(control)) w->setFocus(Qt::OtherFocusReason);
+  QWidget* w = WidgetOf(control);
+  while (w && !dynamic_cast<ControlEvents*>(w) && !(w->focusPolicy() & Qt::ClickFocus) && !w->isWindow())
+    w = w->parentWidget();
+  if (w) w->setFocus(Qt::OtherFocusReason);
+}
+
+void WidgetRoutes::Activate(RouteWindow window) {
+  QWindow* w = WindowOf(window);
+  if (QWidget* top = w ? QWidget::find(w->winId()) : nullptr) top->activateWindow();
+}
+
+// The screen's own keys: with no window of the program left to have the
+// X server's focus (it went back to the root window with the window
+// hidden), the keys typed over the screen go to the root window; the
+// program takes them from there while it catches them.
+void WidgetRoutes::CatchScreenKeys(bool on) {
+#ifdef JYX_SET_X_PROPERTIES
+  xcb_connection_t* c = XcbConnection();
+  const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+  if (!screen) return;
+  if (rootEvents_ < 0) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, screen->root), nullptr);
+    rootEvents_ = a ? long(a->your_event_mask) : 0;
+    free(a);
+  }
+  const uint32_t mask = uint32_t(rootEvents_) | (on ? XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE : 0);
+  xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(c);
+#else
+  (void)on;
+#endif
 }
 
 std::shared_ptr<void> WidgetRoutes::Retain(const RouteInput& input) {
@@ -311,6 +381,10 @@ bool WidgetRoutes::Take(QWindow* window, QEvent* event) {
   }
   if (IsMouseButtonOrMove(event->type())) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    // (A press holds the pointer for its window: its moves come there from
+    // anywhere.)
+    pointerAt_ = mouse->globalPosition();
+    if (window && QRectF(QPointF(0, 0), QSizeF(window->size())).contains(mouse->position())) pointerWindow_ = window;
     in.x = mouse->position().x();
     in.y = mouse->position().y();
     in.button = int(mouse->button());
@@ -339,7 +413,26 @@ void WidgetRoutes::Idle() {
   if (routes_.Idle())
     QMetaObject::invokeMethod(
         this, [this] { if (routes_.Idle()) routes_.Answer(); }, Qt::QueuedConnection);
+  if (routes_.HoverWaits()) QMetaObject::invokeMethod(this, [this] { routes_.Settle(); }, Qt::QueuedConnection);
 }
+
+void WidgetRoutes::Shown(QWidget* window) {
+  if (QWindow* handle = window->windowHandle()) routes_.Shown(HandleOf(handle));
+}
+
+void WidgetRoutes::Hidden(QWidget* window) {
+  if (QWindow* handle = window->windowHandle()) routes_.Hidden(HandleOf(handle));
+}
+
+void WidgetRoutes::AskFocus(QWidget* control) { routes_.FocusAsked(HandleOf(control)); }
+
+void WidgetRoutes::PointerEntered(QWindow* window, QPointF global) {
+  pointerWindow_ = window;
+  pointerAt_ = global;
+  routes_.Changed(false);
+}
+
+void WidgetRoutes::PointerLeft(QWindow* window) { routes_.PointerLeft(HandleOf(window)); }
 
 bool WidgetRoutes::KeepClose(QWidget* window, std::function<void()> close) {
   QWindow* handle = window ? window->window()->windowHandle() : nullptr;

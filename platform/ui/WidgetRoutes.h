@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 #include <functional>
@@ -37,9 +38,23 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   QWindow* KeyWindow(QWindow* window);
   // The program is about to wait for input.
   void Idle();
+  // The program naps in a wait of its own: a change under the resting
+  // pointer looked at now.
+  void SettleNow() { routes_.Settle(); }
   void Hold() { routes_.Hold(); }
   void Unhold() { routes_.Unhold(); }
   bool KeepClose(QWidget* window, std::function<void()> close);
+  // The program showed or hid a window; its code gives a control the focus.
+  void Shown(QWidget* window);
+  void Hidden(QWidget* window);
+  void AskFocus(QWidget* control);
+  // What may change what lies under the pointer: a control or a window
+  // shown, hidden, moved, resized, enabled or disabled, raised or lowered
+  // (`byTheProgram` false: as the window system says); the pointer
+  // entering a window (at `global`, screen pixels) or leaving it.
+  void Changed(bool byTheProgram) { routes_.Changed(byTheProgram); }
+  void PointerEntered(QWindow* window, QPointF global);
+  void PointerLeft(QWindow* window);
 
  private:
   // Scene.
@@ -57,11 +72,20 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   bool Dragging() const override;
   RouteControl FocusBeside(RouteControl control) const override;
   RouteWindow KeyboardWindow() const override;
+  RouteWindow ActiveWindow() const override;
+  RouteWindow WindowHolding(RouteControl control) const override;
+  bool Visible(RouteControl control) const override;
+  bool ReadsKeys(RouteControl control) const override;
+  RouteControl KeyControl(RouteWindow window) const override;
+  RoutePointer Pointer() const override;
   // Hands.
   void Send(RouteControl control, const RouteInput& input) override;
   void Hover(RouteControl control, const RouteInput& at) override;
   void Replay(const RouteInput& input) override;
+  void MoveAt(const RoutePointer& at) override;
   void GiveFocus(RouteControl control) override;
+  void Activate(RouteWindow window) override;
+  void CatchScreenKeys(bool on) override;
   std::shared_ptr<void> Retain(const RouteInput& input) override;
 
   // Handles of widgets and windows: numbers that outlive them.
@@ -73,9 +97,16 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   InputRoutes routes_{*this, *this};
   // An event the rules hand to Qt's window themselves: not taken again.
   const QEvent* replaying_ = nullptr;
+  // The window the pointer is in and its place on the screen, as the
+  // window system last told them.
+  QPointer<QWindow> pointerWindow_;
+  QPointF pointerAt_;
   mutable QHash<std::uintptr_t, QPointer<QObject>> objects_;
   mutable QHash<const QObject*, std::uintptr_t> handles_;
   mutable std::uintptr_t lastHandle_ = 0;
+  // The events the program itself asked of the screen's root window (the
+  // keys added while they are caught); -1 before the first catch.
+  long rootEvents_ = -1;
 };
 
 }  // namespace platform

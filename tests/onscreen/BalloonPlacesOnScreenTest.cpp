@@ -562,9 +562,11 @@ TEST(BalloonTicksOnScreen, View2Astro) {
 // and brings the note in the balloon's place, its check box further right;
 // the second press and release, made while the note is on its way, are the
 // check box's as the user made them: they tick the note (flag 40), which
-// hides the balloon, and nothing beneath it acts. One row a size: {the
-// size, the control whose balloon is ticked, its balloon, the panel beneath
-// the note's body where the second click would land}. The way to the check
+// hides the balloon, and nothing beneath it acts; the long-term box the
+// balloon's going leaves under the resting pointer shows its own balloon,
+// as the pointer's coming onto it does. One row a size: {the size, the
+// control whose balloon is ticked, its balloon, the panel beneath the
+// note's body where the second click would land}. The way to the check
 // box stays on the control and its balloon in 1-pixel steps: up to the
 // balloon's bottom row, up inside it and along to the check box's middle.
 struct DoubleTick {
@@ -577,8 +579,8 @@ struct DoubleTick {
 
 TEST(BalloonTicksOnScreen, ADoubleClickOnACheckBoxTicksTheTipAndTheNote) {
   const DoubleTick rows[] = {
-      {"enhanced_next_year", Start::View1Enhanced, {114, 470}, &kYearNext[1], QRect(41, 101, 351, 250)},
-      {"full_past_year", Start::View1Full, {93, 470}, &kYearBack[1], QRect(41, 101, 351, 250)},
+      {"enhanced_next_year", Start::View1Enhanced, {114, 470}, &kYearNext[1], QRect(41, 101, 351, 240)},
+      {"full_past_year", Start::View1Full, {93, 470}, &kYearBack[1], QRect(41, 101, 351, 240)},
   };
   for (const DoubleTick& r : rows) {
     SCOPED_TRACE(r.name);
@@ -608,8 +610,86 @@ TEST(BalloonTicksOnScreen, ADoubleClickOnACheckBoxTicksTheTipAndTheNote) {
     EXPECT_EQ(flag(r.tip->number), " 1 ") << "the tip was not ticked";
     ASSERT_TRUE(s.settle(600ms));
     const QImage after = s.screenshot(w, std::string("balloons_double_tick_") + r.name + "_after");
-    EXPECT_FALSE(FindCheckBox(after)) << "a balloon stayed";
+    const auto left = FindCheckBox(after);
+    EXPECT_TRUE(!left || ShownTip(after, {&kLTP}) == &kLTP) << "a balloon stayed at " << Where(left);
     EXPECT_TRUE(after.copy(r.beneath) == before) << "the control beneath the note acted";
+  }
+}
+
+// --- The keys after a tick ---------------------------------------------------
+
+// The note box of the agenda (Main size, the menu panels up, tips on) has
+// the keys and its balloon is ticked: the agenda of the current day opened
+// by the date bar's agenda button, a click into the note, a rest over the
+// box until its balloon shows below it, the pointer straight down onto the
+// balloon and along it to the check box, a press and a release there; then
+// the ticked balloon gives way to the note.
+void TickNoteBoxBalloon(Session& s, const Window& w) {
+  constexpr int kAgendaButX = 309, kAgendaButY = 380, kNoteX = 216, kNoteY = 227;
+  BringMenus(s, w);
+  s.moveTo(w, kAgendaButX, kAgendaButY);
+  ASSERT_TRUE(s.settle());
+  s.click(w, kAgendaButX, kAgendaButY);
+  ASSERT_TRUE(s.settle());
+  s.click(w, kNoteX, kNoteY);
+  s.moveTo(w, kNoteX, kNoteY + 3, 1);
+  ASSERT_TRUE(s.settle());
+  const auto shown = FindCheckBox(s.grab(w));
+  ASSERT_TRUE(shown) << "the note box's balloon not shown";
+  s.moveTo(w, kNoteX, shown->y() + 6, 20);
+  s.moveTo(w, shown->x() + 6, shown->y() + 6, 20);
+  ASSERT_TRUE(s.settle());
+  s.press();
+  s.release();
+  ASSERT_TRUE(s.waitUntil([&] { return FindCheckBox(s.grab(w)) != *shown; }, 30s)) << "the ticked balloon stays";
+  ASSERT_TRUE(s.settle());
+}
+
+// A tick of a balloon's check box leaves the keyboard where it was, with
+// the F1 help on: {the balloon ticked, the keys typed next, how the user
+// keeps what they did, the file that holds it then}. F1 after a tick of the
+// date bar's previous-year balloon reaches view 1's background, where a key
+// switches the F1 help off while the tips are on (the exit saves the
+// switch, as it does without the tick); letters after a tick of the note
+// box's balloon land in the note (the agenda's exit saves it).
+TEST(BalloonTicksOnScreen, TheKeysAfterATickGoWhereTheyWentBefore) {
+  const struct {
+    const char* name;
+    std::function<void(Session&, const Window&)> tick;
+    std::vector<const char*> keys;
+    std::function<void(Session&, const Window&)> keep;
+    const char* file;
+    const char* holds;
+  } rows[] = {
+      {"F1 after the previous-year balloon's tick", TickYearBackBalloon, {"F1"},
+       [](Session& s, const Window& w) {
+         s.closeFromOutside(w);
+         ASSERT_TRUE(s.waitForExit(60s)) << "JYX did not end";
+       },
+       "F1tipRun.qzv", "0000000000\r\n"},
+      {"letters after the note box balloon's tick", TickNoteBoxBalloon, {"Y", "2"},
+       [](Session& s, const Window& w) {
+         s.click(w, 382, 339);  // the agenda's exit
+         ASSERT_TRUE(s.settle());
+       },
+       "Agenda-2007-08-01.qzv", "Y2\r\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolderWithTipsOn(s);
+    s.writeFile("F1tipRun.qzv", "1000000000\r\n");
+    const auto view1 = StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    row.tick(s, *view1);
+    if (HasFatalFailure()) return;
+    for (const char* key : row.keys) s.key(key);
+    ASSERT_TRUE(s.settle());
+    s.screenshot(*view1, std::string("balloons_keys_after_tick_") + row.keys.front());
+    row.keep(s, *view1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(s.readFile(row.file), row.holds) << "the keys went elsewhere";
   }
 }
 

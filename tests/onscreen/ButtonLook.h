@@ -84,14 +84,29 @@ inline void ExpectButtons(Session& s, const Window& w, std::string_view step,
     EXPECT_EQ(ReadButton(shot, b.place), b.look) << step << ": " << b.place.name;
 }
 
+// A window opened under the resting pointer, over one of its buttons: the
+// button lights at once, as the pointer's coming onto it lights it. Then
+// the pointer onto the window's own background in one motion, whose hover
+// puts the button back to normal, the screen settled there.
+inline void ExpectLitUnderThePointer(Session& s, const Window& w, const ButtonPlace& button, int backgroundX,
+                                     int backgroundY) {
+  EXPECT_EQ(ReadButton(s.grab(w), button).face, Face::Lit) << button.name << " under the pointer";
+  s.moveTo(w, backgroundX, backgroundY, 1);
+  s.settle();
+}
+
+// The birth-data window's command row, and a place of its own background.
+inline constexpr ButtonPlace kBirthDataHelp{"Help", 480, 36, 140, 26}, kBirthDataCancel{"Cancel", 480, 61, 140, 26};
+inline constexpr int kBirthDataBackgroundX = 420, kBirthDataBackgroundY = 150;
+
 // The birth-data window's command row with the pointer away: Help and
 // Cancel enabled, Back and Next as the step has them.
 inline void ExpectBirthDataRow(Session& s, const Window& e, std::string_view step, ButtonLook back,
                                ButtonLook next) {
-  constexpr ButtonPlace help{"Help", 480, 36, 140, 26}, cancel{"Cancel", 480, 61, 140, 26},
-      backButton{"Back", 480, 86, 71, 26}, nextButton{"Next", 550, 86, 70, 26};
+  constexpr ButtonPlace backButton{"Back", 480, 86, 71, 26}, nextButton{"Next", 550, 86, 70, 26};
   const ButtonLook normal{Caption::Enabled, Face::Normal};
-  ExpectButtons(s, e, step, {{help, normal}, {cancel, normal}, {backButton, back}, {nextButton, next}});
+  ExpectButtons(s, e, step,
+                {{kBirthDataHelp, normal}, {kBirthDataCancel, normal}, {backButton, back}, {nextButton, next}});
 }
 
 }  // namespace testsupport::onscreen

@@ -15,6 +15,7 @@
 
 #include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "support/OnScreen.h"
 #include "support/PlacesInTheWay.h"
 
@@ -129,8 +130,13 @@ void DeleteAnsweredNo(Session& s, const Window& c) {
   s.settle();
 }
 
-TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
-  Session s;
+// The chooser's journeys that open windows run on the bare server and
+// under a window manager.
+class ChooserWindows : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(ChooserWindows);
+
+TEST_P(ChooserWindows, AstroDataDeleteAnsweredNoPickCancelAndOk) {
+  Session s(manager());
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
   std::optional<Window> view1;
@@ -192,6 +198,43 @@ TEST(ChooserOnScreen, AstroDataDeleteAnsweredNoPickCancelAndOk) {
   EXPECT_FALSE(s.grab(*view1).copy(44, 62, 150, 16) == header);
 }
 
+// The chooser shown in place of view 1 or of view 2 takes the keyboard as
+// it opens with the current name selected: once it has unrolled, "l" with
+// no click replaces the name in its names box, which completes the letter
+// and makes Lucia Ferrandi current; the chooser is the active window.
+TEST_P(ChooserWindows, TheChooserTakesTheKeysAsItOpens) {
+  const struct {
+    const char* from;
+    const char* shot;
+    std::function<std::optional<Window>(Session&)> open;
+  } rows[] = {
+      {"view 1's Name", "onscreen_chooser_typed_as_it_opens_from_view1",
+       [](Session& s) {
+         const auto view1 = StartMainView1(s);
+         return view1 ? ChooserOf(s, *view1) : std::nullopt;
+       }},
+      {"view 2's Name", "onscreen_chooser_typed_as_it_opens_from_view2",
+       [](Session& s) {
+         const auto view2 = StartInView2(s);
+         return view2 ? ChooserOfView2(s, *view2) : std::nullopt;
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.from);
+    Session s(manager());
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto chooser = row.open(s);
+    ASSERT_TRUE(chooser) << "no chooser";
+    ASSERT_NE(CurrentName(s), "Lucia Ferrandi");
+    // The current name is selected: a letter replaces it.
+    s.key("l");
+    ASSERT_TRUE(s.settle());
+    EXPECT_EQ(CurrentName(s), "Lucia Ferrandi") << "the keys did not reach the names box, or added to its name";
+    ExpectActiveWindow(s, *chooser);
+    s.screenshot(*chooser, row.shot);
+  }
+}
+
 // A name chosen in the names box enables OK, and OK shows it at once with
 // the pointer away from it: picked from the list, or typed and completed.
 TEST(ChooserOnScreen, OkLooksEnabledOnceANameIsChosen) {
@@ -228,8 +271,8 @@ TEST(ChooserOnScreen, OkLooksEnabledOnceANameIsChosen) {
 // The side-window button over view 1's name label: a left click shows the
 // names list window, whose rows change the person; a right click the person
 // picture window beside view 1. Both switches are kept at exit.
-TEST(ChooserOnScreen, NamesListAndPictureWindowsBesideView1) {
-  Session s;
+TEST_P(ChooserWindows, NamesListAndPictureWindowsBesideView1) {
+  Session s(manager());
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   ASSERT_TRUE(s.start());
   auto view1 = WaitForSize(s, 433, 460);

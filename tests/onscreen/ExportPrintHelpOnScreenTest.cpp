@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/file.h>
@@ -20,6 +21,7 @@
 
 #include "support/LibjpegReference.h"
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "support/OnScreen.h"
 #include "support/PrivateTempFolder.h"
 #include "support/TakenMeetingFolders.h"
@@ -189,21 +191,26 @@ TEST(ExportPrintHelpOnScreen, View2ExportSavesBmpAndJpeg) {
   ExpectBmpAndJpeg(s, "Single", "view2.jpg", 700);
 }
 
-// View 1's Help clicked: the help viewer's process and its window, as it
-// stands once the screen has settled.
+// The help viewer's process and its window.
 struct HelpViewer {
   int pid = 0;
   Window window;
 };
-std::optional<HelpViewer> ClickHelp(Session& s, const Window& view1) {
-  s.moveTo(view1, 247, 407);
-  s.click(view1, 247, 407);  // Help
+// The help viewer that a Help button started: its process and its window,
+// as it stands once the screen has settled.
+std::optional<HelpViewer> WaitForViewer(Session& s) {
   if (!s.waitUntil([&] { return !s.processesOf("JyxHelp").empty(); }, 60s)) return std::nullopt;
   const int help = s.processesOf("JyxHelp").front();
   if (!s.waitUntil([&] { return !s.windows(help).empty(); }, 60s) || !s.settle()) return std::nullopt;
   const auto viewer = s.waitForWindow("Solvane Calendar Help", 60s, help);
   if (!viewer || !s.settle()) return std::nullopt;
   return HelpViewer{help, *viewer};
+}
+
+std::optional<HelpViewer> ClickHelp(Session& s, const Window& view1) {
+  s.moveTo(view1, 247, 407);
+  s.click(view1, 247, 407);  // Help
+  return WaitForViewer(s);
 }
 
 // The calendar started, view 1's Help clicked, then the viewer's About: the
@@ -226,6 +233,98 @@ std::optional<AboutOpen> OpenAbout(Session& s) {
       before, [](const Window& w) { return w.title != "Solvane Calendar Help"; }, 60s, help->pid);
   if (!about) return std::nullopt;
   return AboutOpen{*view1, *help, *about};
+}
+
+// The help viewer's journeys run on the bare server and under a window
+// manager.
+class HelpViewerWindows : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(HelpViewerWindows);
+
+// The help viewer started by each window's Help button has the keyboard:
+// Tab four times from its first button (Back) reaches About, and the space
+// bar opens the About box; the viewer is the active window.
+TEST_P(HelpViewerWindows, TheViewerTakesTheKeysFromEveryHelpButton) {
+  const struct {
+    const char* from;
+    std::function<std::optional<HelpViewer>(Session&)> open;
+  } rows[] = {
+      {"view 1",
+       [](Session& s) -> std::optional<HelpViewer> {
+         if (!s.start()) return std::nullopt;
+         const auto view1 = View1WithMenus(s);
+         return view1 ? ClickHelp(s, *view1) : std::nullopt;
+       }},
+      {"view 2",
+       [](Session& s) -> std::optional<HelpViewer> {
+         const auto view2 = StartInView2(s);
+         if (!view2) return std::nullopt;
+         ClickView2Menu(s, *view2, 651, 457);  // Help
+         return WaitForViewer(s);
+       }},
+      {"the birth-data entry",
+       [](Session& s) -> std::optional<HelpViewer> {
+         const auto view1 = StartMainView1(s);
+         const auto chooser = view1 ? ChooserOf(s, *view1) : std::nullopt;
+         if (!chooser) return std::nullopt;
+         const auto before = s.mappedIds();
+         s.click(*chooser, 550, 74);  // Edit Name
+         const auto entry = WaitForSize(s, before, 654, 442, kNameStepUnrolled);
+         if (!entry || !s.settle()) return std::nullopt;
+         s.click(*entry, 550, 49);  // Help
+         return WaitForViewer(s);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.from);
+    Session s(manager());
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    const auto help = row.open(s);
+    ASSERT_TRUE(help) << "no help viewer opened";
+    const auto before = s.mappedIds(help->pid);
+    for (int i = 0; i < 4; ++i) s.key("Tab");
+    s.key("space");
+    ASSERT_TRUE(s.settle());
+    const auto after = s.windows(help->pid);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [&](const Window& w) {
+                              return std::find(before.begin(), before.end(), w.id) == before.end();
+                            }))
+        << "Tab Tab Tab Tab space opened no About box";
+    const auto active = s.activeWindow();
+    EXPECT_TRUE(active && active->pid == help->pid) << "the active window is " << (active ? active->title : "none");
+  }
+}
+
+// The viewer clicked into keeps the keyboard while the pointer crosses view
+// 1's background on its way: PageDown scrolls the viewer's page before and
+// after, and view 1 does not come in front of the viewer.
+TEST_P(HelpViewerWindows, APointerCrossingView1LeavesTheKeysInTheViewer) {
+  Session s(manager());
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto view1 = View1WithMenus(s);
+  ASSERT_TRUE(view1);
+  const auto help = ClickHelp(s, *view1);
+  ASSERT_TRUE(help) << "no help viewer opened";
+  const QRect page(1, 27, 450, 390);
+  s.click(help->window, 200, 200);  // into the page
+  ASSERT_TRUE(s.settle());
+  const QImage top = s.grab(help->window).copy(page);
+  s.key("Page_Down");
+  ASSERT_TRUE(s.settle());
+  const QImage scrolled = s.grab(help->window).copy(page);
+  ASSERT_TRUE(scrolled != top) << "PageDown does not scroll the page clicked into";
+  for (const QPoint& p : {QPoint(15, 300), QPoint(25, 320), QPoint(418, 300)}) {
+    s.moveTo(*view1, p.x(), p.y());
+    ASSERT_TRUE(s.settle());
+  }
+  s.key("Page_Down");
+  ASSERT_TRUE(s.settle());
+  s.screenshot(help->window, "onscreen_help_viewer_keys_after_view1_crossed");
+  EXPECT_TRUE(s.grab(help->window).copy(page) != scrolled)
+      << "PageDown after the pointer crossed view 1 scrolled nothing";
+  EXPECT_TRUE(s.isAbove(help->window, *view1)) << "view 1 came in front of the viewer";
+  ExpectActiveWindow(s, help->window);
 }
 
 // The page heading in the page colour under the viewer's buttons.
@@ -269,10 +368,10 @@ std::string KeyOf(const char* program, const std::filesystem::path& folder) {
 // folder where the copies would meet (they then meet in the program
 // folder). Help opens the viewer, and a second Help click brings it back in
 // front of view 1: one viewer runs.
-TEST(ExportPrintHelpOnScreen, HelpComesToTheFrontWhateverTheTemporaryFolderHolds) {
+TEST_P(HelpViewerWindows, HelpComesToTheFrontWhateverTheTemporaryFolderHolds) {
   for (const bool everyFolderTaken : {false, true}) {
     SCOPED_TRACE(everyFolderTaken ? "every folder where copies meet taken" : "their lock in a long temporary folder");
-    Session s;
+    Session s(manager());
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     std::optional<testsupport::PrivateTempFolder> temp;
     std::optional<testsupport::TakenMeetingFolders> taken;

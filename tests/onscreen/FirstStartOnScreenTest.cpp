@@ -167,10 +167,12 @@ TEST(FirstStartOnScreen, APersonImportedAfterACutLastRecordStartsARecordOfItsOwn
 // sets the defaults up and says once, in its one box, that the marker
 // could not be saved and that the defaults are kept from then on. The
 // user turns the tips on (which switches the F1 box off), ticks the
-// previous-year tip away and closes the program. The second start says the
-// same of the marker, and that the defaults are kept as they are: the
-// tips, the tick and the F1 switch are as the user left them, and the
-// shipped tables are not written again.
+// previous-year tip away and closes the program; his recent names and
+// items are left empty (as deleting the sample persons and taking the
+// items off leaves them). The second start says the same of the marker,
+// and that the defaults are kept as they are, no file having been
+// missing: the tips, the tick, the F1 switch and the emptied lists are as
+// the user left them, and the shipped tables are not written again.
 TEST(FirstStartOnScreen, AMarkerThatCannotBeSavedSetsTheDefaultsUpOnceAndKeepsTheUsersChoices) {
   namespace fs = std::filesystem;
   Session s;
@@ -207,16 +209,19 @@ TEST(FirstStartOnScreen, AMarkerThatCannotBeSavedSetsTheDefaultsUpOnceAndKeepsTh
     ASSERT_EQ(::stat(s.file(t).c_str(), &st), 0) << t;
     files[t] = st.st_ino;
   }
+  const char* emptied[] = {"RecentNames.qzv", "RecentItems.qzv"};
+  for (const char* list : emptied) s.writeFile(list, "");
 
   view1 = StartPastOneBox(s, "Save Problem:", "onscreen_first_start_marker_link_second_box", &words);
   ASSERT_TRUE(view1) << "no view 1 after one box at the second start";
   for (const std::string& said :
-       {marker, std::string("The default files are kept as they are until InstallCheck.qzv can be saved: only "
-                            "files that were missing have been restored.")})
+       {marker, std::string("The default files are kept as they are until InstallCheck.qzv can be saved. No file "
+                            "was missing, and none has been restored.")})
     EXPECT_NE(words.find(said), std::string::npos) << words;
   s.screenshot(*view1, "onscreen_first_start_marker_link_second_view1");
   EXPECT_EQ(s.readFile("TipCheckCalSmall.qzv"), tips);
   EXPECT_EQ(s.readFile("F1tipRun.qzv"), "0000000000\r\n");
+  for (const char* list : emptied) EXPECT_EQ(s.readFile(list), "") << list << " restored after the user emptied it";
   for (const char* t : tables) {
     struct stat st {};
     EXPECT_TRUE(::stat(s.file(t).c_str(), &st) == 0 && st.st_ino == files[t]) << t << " written again";

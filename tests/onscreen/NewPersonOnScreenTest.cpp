@@ -52,6 +52,8 @@ std::optional<Window> NewNameYearStep(Session& s, const char* name, QImage* view
   s.settle();
   auto entry = WaitForSize(s, beforeNewName, 654, 442, kNameStepUnrolled);
   if (!entry) return std::nullopt;
+  // It opened with its Help button under the pointer.
+  ExpectLitUnderThePointer(s, *entry, kBirthDataHelp, kBirthDataBackgroundX, kBirthDataBackgroundY);
   // No name yet: Back and Next disabled.
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
   s.click(*entry, 230, 142);  // the name box
@@ -362,6 +364,47 @@ TEST(NewPersonOnScreen, TheDayAndHourValuesStandByTheirLength) {
     EXPECT_EQ(day.top, minute.top);
     EXPECT_EQ(hour.left - minute.left, c.hourLeft - 6);
     EXPECT_EQ(hour.top - minute.top, 2 - 3);
+  }
+}
+
+// A lit button of the birth-data window goes back to normal wherever else
+// the pointer comes, also when the pointer jumps there in one motion (as a
+// busy machine merges the motions of a quick way) and no move over the
+// window's background comes between: the year step, each button of the
+// command row lit, then the pointer jumped onto each other kind of control.
+TEST(NewPersonOnScreen, ALitButtonGoesBackToNormalWhereverElseThePointerJumps) {
+  struct Place {
+    const char* name;
+    int x, y;
+  };
+  constexpr ButtonPlace kBack{"Back", 480, 86, 71, 26};
+  constexpr ButtonPlace kLitButtons[] = {kBirthDataHelp, kBirthDataCancel, kBack};
+  constexpr Place kHome{"Picture1", kBirthDataBackgroundX, kBirthDataBackgroundY};
+  constexpr Place kElsewhere[] = {
+      kHome,           {"PicHeading", 200, 60}, {"TxtName", 230, 142}, {"lblName", 60, 142},
+      {"PicYears", 118, 238}, {"PicYears_page", 605, 298}, {"lblHelp", 510, 49}, {"lblCancel", 510, 74},
+      {"lblBack", 505, 99},
+  };
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(s.start());
+  const auto entry = NewNameYearStep(s, "ada quill");
+  ASSERT_TRUE(entry);
+  for (const ButtonPlace& b : kLitButtons) {
+    const Place on{b.name, b.x + 30, b.y + 13};
+    for (const Place& e : kElsewhere) {
+      if (std::abs(e.x - on.x) < 40 && e.y > b.y && e.y < b.y + b.height) continue;  // the button itself
+      SCOPED_TRACE(std::string(b.name) + " then " + e.name);
+      for (const Place& p : {kHome, on}) {
+        s.moveTo(*entry, p.x, p.y, 1);
+        ASSERT_TRUE(s.settle());
+      }
+      ASSERT_EQ(ReadButton(s.grab(*entry), b).face, Face::Lit) << "the button did not light";
+      s.moveTo(*entry, e.x, e.y, 1);
+      ASSERT_TRUE(s.settle());
+      s.screenshot(*entry, std::string("birthdata_lit_") + b.name + "_then_" + e.name);
+      EXPECT_EQ(ReadButton(s.grab(*entry), b).face, Face::Normal) << "the button stayed lit";
+    }
   }
 }
 

@@ -83,6 +83,13 @@ inline bool WaitUntilUnrolled(const Session& s, const Window& w, const QRect& un
   return s.waitUntil([&] { return Unrolled(s, w, unrolled); }, std::chrono::seconds(60));
 }
 
+// The window has the keyboard: the window system's active window
+// (Session::activeWindow) is it.
+inline void ExpectActiveWindow(const Session& s, const Window& w) {
+  const auto active = s.activeWindow();
+  EXPECT_TRUE(active && active->id == w.id) << "the active window is " << (active ? active->title : "none");
+}
+
 // JYX started in the program folder, and its Main view 1 once the screen
 // has settled.
 inline std::optional<Window> StartMainView1(Session& s) {
@@ -242,6 +249,26 @@ inline void TickYearBackBalloon(Session& s, const Window& w) {
   ASSERT_TRUE(s.settle());
 }
 
+// View 1's Menu and File, then Print in the export window: the print
+// window (the export and print windows have no title), the pointer off its
+// page once it has settled.
+inline std::optional<Window> OpenPrintDialog(Session& s) {
+  const auto view1 = View1WithMenus(s);
+  if (!view1) return std::nullopt;
+  const auto beforeFile = s.mappedIds();
+  s.click(*view1, 132, 408);  // File
+  const auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, std::chrono::seconds(60));
+  if (!exportWindow) return std::nullopt;
+  s.settle(std::chrono::milliseconds(300));
+  const auto beforePrint = s.mappedIds();
+  s.click(*exportWindow, 560, 351);  // Print
+  const auto dialog = s.waitForNewWindow(beforePrint, 680, 600, std::chrono::seconds(60));
+  if (!dialog) return std::nullopt;
+  s.moveTo(*dialog, 10, 590);  // the pointer off the page
+  s.settle(std::chrono::milliseconds(300));
+  return dialog;
+}
+
 // The file Qt's printer dialog offers to print to: print.pdf in the
 // program folder, which the sessions give the programs as their home and
 // current folder.
@@ -396,6 +423,60 @@ inline std::optional<Window> StartPastOneBox(Session& s, const char* title, cons
   return view1;
 }
 
+// The boxes a start or an exit may show.
+inline constexpr const char* kProblemBoxTitles[] = {"Birth Chart Problem:", "Birth Data Problem:", "Save Problem:",
+                                                    "Ephemeris Problem:", "Resource Problem:"};
+
+// A box the start shows, as the user meets it.
+struct BoxMet {
+  std::string title, words;
+};
+
+// Starts JYX and answers, one after the other, the boxes it shows (their
+// pictures kept as `shot`_1, _2, ...) until view 1 stands, the programs
+// idle, with no box over it: the boxes met, in order.
+inline std::vector<BoxMet> StartPastTheBoxes(Session& s, const std::string& shot) {
+  std::vector<BoxMet> met;
+  if (!s.start()) return met;
+  const auto isBox = [](const Window& w) {
+    return std::any_of(std::begin(kProblemBoxTitles), std::end(kProblemBoxTitles),
+                       [&](const char* title) { return w.title == title; });
+  };
+  const auto boxIn = [&](const std::vector<Window>& shown) -> std::optional<Window> {
+    const auto box = std::find_if(shown.begin(), shown.end(), isBox);
+    return box == shown.end() ? std::nullopt : std::optional<Window>(*box);
+  };
+  while (met.size() <= std::size(kProblemBoxTitles)) {
+    // A box, or view 1; then a box that view 1's build shows comes before
+    // the programs are idle.
+    std::optional<Window> box;
+    const bool came = s.waitUntil(
+        [&] {
+          const std::vector<Window> shown = s.windows();
+          box = boxIn(shown);
+          return box || std::any_of(shown.begin(), shown.end(), [](const Window& w) {
+                   return w.title == kCaption && w.width == 433 && w.height == 460;
+                 });
+        },
+        std::chrono::seconds(90));
+    if (!came) {
+      ADD_FAILURE() << "neither a box nor view 1 came";
+      break;
+    }
+    if (!box) {
+      EXPECT_TRUE(s.settle()) << "the programs never went idle";
+      if (!(box = boxIn(s.windows()))) break;
+    }
+    BoxMet answered{box->title, {}};
+    if (!AnswerBox(s, box->title.c_str(), shot + "_" + std::to_string(met.size() + 1), &answered.words)) {
+      ADD_FAILURE() << answered.title << " could not be answered";
+      break;
+    }
+    met.push_back(std::move(answered));
+  }
+  return met;
+}
+
 // Persons appended to the folder's Names.qzv, each with a record in
 // BirthData.qzv: the first shipped person's birth data under the new name.
 inline void AppendPersons(Session& s, const std::vector<std::string>& persons) {
@@ -423,6 +504,36 @@ inline std::optional<Window> ChooserOf(Session& s, const Window& view1) {
   s.settle();
   const auto before = s.mappedIds();
   s.click(view1, 72, 407);
+  auto chooser = WaitForSize(s, before, 654, 442, kChooserUnrolled);
+  if (chooser) s.settle();
+  return chooser;
+}
+
+// JYX started in view 2 (the start view Pref.qzv names), once view 2 has
+// unrolled and the screen has settled.
+inline std::optional<Window> StartInView2(Session& s) {
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
+  if (!s.start()) return std::nullopt;
+  auto view2 = WaitForSize(s, 800, 539, kView2Unrolled);
+  if (view2 && !s.settle()) return std::nullopt;
+  return view2;
+}
+
+// A button of view 2's menu (the buttons right of the grid's foot, x from
+// 609 on), reached as a user comes to it: from the grid down into the
+// menu, then onto the button, the screen settled at each; then clicked.
+inline void ClickView2Menu(Session& s, const Window& view2, int x, int y) {
+  ByWayOf(s, view2, x, 337, x, 470);
+  s.moveTo(view2, x, y);
+  s.settle();
+  s.click(view2, x, y);
+}
+
+// View 2's Name button brings the person chooser; returned once it has
+// unrolled and the screen has settled.
+inline std::optional<Window> ChooserOfView2(Session& s, const Window& view2) {
+  const auto before = s.mappedIds();
+  ClickView2Menu(s, view2, 722, 430);  // Name
   auto chooser = WaitForSize(s, before, 654, 442, kChooserUnrolled);
   if (chooser) s.settle();
   return chooser;

@@ -6,10 +6,12 @@
 // names box under a pointer that came onto it as the chooser opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "platform/runtime/Files.h"
 #include "support/OnScreen.h"
 
@@ -54,6 +56,7 @@ std::optional<Window> openChooser(Session& s, const Window& view1, int mode) {
 }
 
 struct Session1 {
+  explicit Session1(WindowManager manager = WindowManager::Bare) : s(manager) {}
   Session s;
   std::optional<Window> view1;
   bool start(int mode) {
@@ -94,6 +97,7 @@ void enterPerson(Session& s, const Window& chooser, const std::string& name, boo
   auto entry = WaitForSize(s, before, 654, 442, kNameStepUnrolled);
   ASSERT_TRUE(entry) << "the birth-data window never appeared";
   ASSERT_TRUE(s.settle());
+  ExpectLitUnderThePointer(s, *entry, kBirthDataHelp, kBirthDataBackgroundX, kBirthDataBackgroundY);
   ExpectBirthDataRow(s, *entry, "opened", kOff, kOff);
   s.click(*entry, 200, 142);  // the name box
   s.typeText(name);
@@ -192,7 +196,9 @@ TEST(PeopleOnScreen, TheBirthDataWindowOpensOverTheChooserInEverySize) {
     EXPECT_EQ(s.pixel(*entry, 610, 49), Rgb({226, 226, 226})) << mode;
     EXPECT_EQ(s.pixel(*entry, 610, 37), Rgb({255, 255, 255})) << mode;
     s.screenshot(*entry, "onscreen_people_over_chooser_" + std::to_string(mode));
-    // A stored name: Next enabled on the name step, Back not.
+    // A stored name: Next enabled on the name step, Back not. (It opened
+    // with its Cancel button under the pointer.)
+    ExpectLitUnderThePointer(s, *entry, kBirthDataCancel, kBirthDataBackgroundX, kBirthDataBackgroundY);
     ExpectBirthDataRow(s, *entry, "Edit Name opened", kOff, kOn);
     const auto beforeCancel = s.mappedIds();
     s.click(*entry, 550, 74);  // Cancel
@@ -234,6 +240,26 @@ std::optional<Window> OntoTheBoxAsItShows(Session& s, const std::vector<unsigned
   return caught;
 }
 
+// The birth-data window of Edit Name after Marianne Holloway's name was
+// typed into as "Marianne Hollowal" (End, BackSpace, "l"): the changed name
+// brings Done below Back and Next, and Done stores her by that name.
+void ExpectDoneStoresHollowal(Session& s, const Window& entry) {
+  ExpectBirthDataRow(s, entry, "name typed", kOff, kOn);
+  ExpectButtons(s, entry, "name typed", {{{"Done", 480, 111, 140, 26}, kOn}});
+  const auto beforeDone = s.mappedIds();
+  s.click(entry, 550, 124);  // Done
+  ASSERT_TRUE(WaitForSize(s, beforeDone, 654, 442, kChooserUnrolled)) << "Done brought no chooser";
+  ASSERT_TRUE(s.settle());
+  const std::string stored = s.readFile("BirthData.qzv");
+  EXPECT_NE(stored.find("Marianne Hollowal\r\n"), std::string::npos) << stored.substr(0, 400);
+  EXPECT_EQ(stored.find("Marianne Holloway\r\n"), std::string::npos);
+}
+
+// The birth-data window's journeys that open it run on the bare server and
+// under a window manager.
+class BirthDataWindows : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(BirthDataWindows);
+
 // The name box of the birth-data window clicked and typed into (End,
 // BackSpace, "l") the moment the window first shows it over the chooser,
 // the program held at that moment: the keys, which the X server sends to the
@@ -255,16 +281,40 @@ TEST(PeopleOnScreen, TheNameBoxClickedAndTypedIntoAsTheEntryOpensTakesEveryKey) 
   ASSERT_TRUE(entry) << "the birth-data window never showed its name box";
   ASSERT_TRUE(s.settle());
   s.screenshot(*entry, "onscreen_people_typed_as_it_opens");
-  // A changed name brings Done below Back and Next.
-  ExpectBirthDataRow(s, *entry, "name typed", kOff, kOn);
-  ExpectButtons(s, *entry, "name typed", {{{"Done", 480, 111, 140, 26}, kOn}});
-  const auto beforeDone = s.mappedIds();
-  s.click(*entry, 550, 124);  // Done
-  ASSERT_TRUE(WaitForSize(s, beforeDone, 654, 442, kChooserUnrolled)) << "Done brought no chooser";
-  ASSERT_TRUE(s.settle());
-  const std::string stored = s.readFile("BirthData.qzv");
-  EXPECT_NE(stored.find("Marianne Hollowal\r\n"), std::string::npos) << stored.substr(0, 400);
-  EXPECT_EQ(stored.find("Marianne Holloway\r\n"), std::string::npos);
+  ExpectDoneStoresHollowal(s, *entry);
+}
+
+// The birth-data window takes the keyboard as it opens in the chooser's
+// place: Edit Name, the pointer moved aside off the window, and End,
+// BackSpace and "l" typed the moment the window is mapped, with no click:
+// the keys go to the window opened, wherever the pointer stands, and reach
+// its name box; the name stored is the name as typed.
+TEST_P(BirthDataWindows, TheNameBoxTakesTheKeysTypedAsTheEntryOpens) {
+  Session1 run(manager());
+  if (!run.s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  ASSERT_TRUE(run.start(0));
+  Session& s = run.s;
+  const auto chooser = openChooser(s, *run.view1, 0);
+  ASSERT_TRUE(chooser);
+  const auto beforeEdit = s.mappedIds();
+  s.click(*chooser, 550, 74);  // Edit Name
+  std::optional<Window> entry;
+  ASSERT_TRUE(s.waitUntil(
+      [&] {
+        for (const Window& w : s.windows())
+          if (w.width == 654 && w.height == 442 &&
+              std::find(beforeEdit.begin(), beforeEdit.end(), w.id) == beforeEdit.end())
+            entry = w;
+        return entry.has_value();
+      },
+      90s))
+      << "the birth-data window never opened";
+  s.moveTo(entry->x - 40, entry->y + 100, 1);
+  for (const char* key : {"End", "BackSpace", "l"}) s.key(key);
+  ASSERT_TRUE(WaitUntilUnrolled(s, *entry, kNameStepUnrolled) && s.settle());
+  s.screenshot(*entry, "onscreen_people_typed_as_it_opens_no_click");
+  ExpectActiveWindow(s, *entry);
+  ExpectDoneStoresHollowal(s, *entry);
 }
 
 // The names box under a pointer that came onto it as the chooser opened,

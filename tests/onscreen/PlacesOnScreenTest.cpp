@@ -21,12 +21,8 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 using testsupport::PlaceKind;
 
-// The boxes a start or an exit may show.
-const char* const kBoxTitles[] = {"Birth Chart Problem:", "Birth Data Problem:", "Save Problem:",
-                                  "Ephemeris Problem:", "Resource Problem:"};
-
 void ExpectNoBox(const Session& s, const std::string& when) {
-  for (const char* title : kBoxTitles) EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " " << when;
+  for (const char* title : kProblemBoxTitles) EXPECT_TRUE(s.windowsTitled(title).empty()) << title << " " << when;
 }
 
 // The middle of the second week row of view 1's month grid (Main size): all

@@ -293,3 +293,25 @@ TEST_F(PlatformMendsOnScreen, ADraggedChooserKeepsThePressedPointUnderThePointer
 }
 
 }  // namespace
+
+// Main size, over the calendar: the menus fold into the compact bar, whose
+// Menu button brings the menu panels back with the date bar, its view-size
+// button where Menu stood. The pointer, resting where it clicked, lights
+// that button at once, as a move onto it would. (8bf6e46: unlit until the
+// pointer moved.)
+TEST_F(PlatformMendsOnScreen, TheMenuPanelsBroughtUnderARestingPointerLightTheButtonThere) {
+  constexpr int kMenuX = 362, kMenuY = 380;  // the compact bar's Menu; then the size button's right end
+  constexpr int kSizeFaceX = 340, kSizeFaceY = 374;
+  s.moveTo(view1, 200, 250);
+  ASSERT_TRUE(s.settle());
+  IntoBottomStrip(s, view1);
+  s.moveTo(view1, kMenuX, kMenuY);
+  ASSERT_TRUE(s.settle());
+  const Rgb kBarPanel{220, 220, 220};  // the compact bar's bare panel, left of its Item button
+  ASSERT_EQ(s.pixel(view1, 72, 398), kBarPanel) << "no compact bar over the calendar";
+  s.click(view1, kMenuX, kMenuY);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(view1, "platform-mends-size-button-under-a-resting-pointer");
+  ASSERT_NE(s.pixel(view1, 72, 398), kBarPanel) << "the menu panels did not come";
+  EXPECT_EQ(s.pixel(view1, kSizeFaceX, kSizeFaceY), kLit) << "the size button under the pointer";
+}

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "onscreen/OnScreenSteps.h"
 #include "support/OnScreen.h"
@@ -129,6 +132,101 @@ TEST(PrintOnScreen, APictureAddedFromAFolderWithAccentsIsShownAndItsPathKept) {
   const std::vector<std::string> last = platform::LineReader(s.readFile("Last-Print-Settings.qzv")).readAllLines();
   ASSERT_EQ(last.size(), 13u);
   EXPECT_EQ(last[8], logoPath);
+}
+
+// The print window in centimetres (its Units row clicked), the Top value
+// set from 2.54 to 2.55 with a left click on its value cell, then a right
+// double click on Left's value cell: the Top cell still shows 2.55 as it
+// did right after its step, and the page printed (to a PDF) has the
+// calendar picture's top 2.55 cm down the sheet.
+TEST(PrintOnScreen, ATopSetInCentimetresStaysAsSetAfterALeftStepAndPrintsThere) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  ASSERT_TRUE(s.start());
+  const auto dialog = OpenPrintDialog(s);
+  ASSERT_TRUE(dialog) << "the print dialog never appeared";
+  // The Position table's value cells (Top, Left); the Top value's text, read
+  // as how much of each pixel its grey strokes (110) cover, whatever the
+  // background (the cell's, or its hover bar's, which shows the same text
+  // at the same place); the control panel's background, where the pointer
+  // rests while it is read. The value is read once the window has answered
+  // the pointer's move there: the names of Top and Left, which a press on
+  // their values shows pressed, are plain again. A press's steps run in
+  // pauses in which the window answers nothing, a second press waiting
+  // meanwhile, so the screen still and the program asleep do not tell that
+  // its steps are over.
+  const QPoint top(620, 249), left(620, 270), panel(500, 100);
+  const QRect topText(590, 240, 60, 18);
+  const QPoint names[] = {{527, 242}, {527, 263}};  // left of the names Top and Left
+  const QRgb plainName = s.grab(*dialog).pixel(names[0]);
+  const auto topShown = [&] {
+    s.moveTo(*dialog, panel.x(), panel.y());
+    EXPECT_TRUE(s.waitUntil(
+        [&] {
+          const QImage now = s.grab(*dialog);
+          return now.pixel(names[0]) == plainName && now.pixel(names[1]) == plainName;
+        },
+        60s))
+        << "a name still shows pressed";
+    EXPECT_TRUE(s.settle());
+    const QImage cell = s.grab(*dialog).copy(topText);
+    const double back = qGray(cell.pixel(cell.width() - 1, cell.height() - 1));
+    std::vector<double> cover;
+    for (int y = 0; y < cell.height(); ++y)
+      for (int x = 0; x < cell.width(); ++x) cover.push_back((back - qGray(cell.pixel(x, y))) / (back - 110));
+    return cover;
+  };
+  const auto sameText = [](const std::vector<double>& a, const std::vector<double>& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::abs(a[i] - b[i]) > 0.25) return false;
+    return true;
+  };
+  s.moveTo(*dialog, 556, 115);
+  s.click(*dialog, 556, 115);  // Units: Inch to Cent.
+  const std::vector<double> inCentimetres = topShown();
+  s.moveTo(*dialog, top.x(), top.y());
+  ASSERT_TRUE(s.settle());
+  s.click(*dialog, top.x(), top.y());  // Top: one step up
+  const std::vector<double> set = topShown();
+  s.screenshot(*dialog, "print_onscreen_top_set_in_centimetres");
+  ASSERT_FALSE(sameText(set, inCentimetres)) << "the Top value did not change at its step";
+  s.moveTo(*dialog, left.x(), left.y());
+  ASSERT_TRUE(s.settle());
+  s.click(*dialog, left.x(), left.y(), 3);
+  s.click(*dialog, left.x(), left.y(), 3);  // Left: a right double click, down
+  EXPECT_TRUE(sameText(topShown(), set)) << "the Top value changed at Left's steps";
+  s.screenshot(*dialog, "print_onscreen_top_kept_after_left_steps");
+
+  const auto beforePrinter = s.mappedIds();
+  s.click(*dialog, 585, 423);  // Print
+  const auto printer = s.waitForNewWindow(beforePrinter, [](const Window& w) { return w.title == "Print"; }, 60s);
+  ASSERT_TRUE(printer && s.settle()) << "no printer dialog";
+  ASSERT_TRUE(PrintToFile(s, *printer));
+  ASSERT_TRUE(s.waitUntil([&] { return s.readFile(kPrintedFile).size() > 1000; }, 60s));
+  ASSERT_TRUE(s.settle());
+  // The sheet's strip around the picture's top edge at 1200 dots an inch
+  // (2.54 and 2.55 cm lie 4.7 dots apart), left of the picture's middle:
+  // the first row that is not the paper's white is its top, give or take
+  // the dot its edge's smoothing takes.
+  constexpr int kDpi = 1200, kStripX = 1800, kStripY = 1000;
+  const std::string stem = s.file("top").string();
+  const std::string render = "pdftoppm -r " + std::to_string(kDpi) + " -x " + std::to_string(kStripX) + " -y " +
+                             std::to_string(kStripY) + " -W 200 -H 400 -png -singlefile '" +
+                             s.file(kPrintedFile).string() + "' '" + stem + "'";
+  ASSERT_EQ(std::system(render.c_str()), 0) << "pdftoppm (poppler-utils) is needed";
+  const QImage strip(QString::fromStdString(stem + ".png"));
+  ASSERT_FALSE(strip.isNull());
+  int firstRow = -1;
+  for (int y = 0; y < strip.height() && firstRow < 0; ++y)
+    for (int x = 0; x < strip.width(); ++x)
+      if (qRed(strip.pixel(x, y)) < 235 || qGreen(strip.pixel(x, y)) < 235 || qBlue(strip.pixel(x, y)) < 235) {
+        firstRow = y;
+        break;
+      }
+  ASSERT_GE(firstRow, 0) << "nothing printed in the strip";
+  std::printf("the picture's top printed %d dots (at %d an inch) down the sheet\n", kStripY + firstRow, kDpi);
+  EXPECT_NEAR(kStripY + firstRow, 2.55 / 2.54 * kDpi, 2.0);
 }
 
 }  // namespace

@@ -26,25 +26,6 @@ using namespace std::chrono_literals;
 using namespace testsupport::onscreen;
 using testsupport::crlf;
 
-// View 1's Menu and File, then Print in the export window: the print dialog
-// (the export and print windows have no title).
-std::optional<Window> OpenPrintDialog(Session& s) {
-  const auto view1 = View1WithMenus(s);
-  if (!view1) return std::nullopt;
-  const auto beforeFile = s.mappedIds();
-  s.click(*view1, 132, 408);  // File
-  const auto exportWindow = s.waitForNewWindow(beforeFile, 667, 533, 60s);
-  if (!exportWindow) return std::nullopt;
-  s.settle(300ms);
-  const auto beforePrint = s.mappedIds();
-  s.click(*exportWindow, 560, 351);  // Print
-  const auto dialog = s.waitForNewWindow(beforePrint, 680, 600, 60s);
-  if (!dialog) return std::nullopt;
-  s.moveTo(*dialog, 10, 590);  // the pointer off the page
-  s.settle(300ms);
-  return dialog;
-}
-
 // A picture file of one colour in the program folder.
 std::string Logo(const Session& s, const char* name, int width, int height, QColor colour) {
   QImage logo(width, height, QImage::Format_RGB32);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -56,12 +57,8 @@ std::optional<Window> FromView1Menu(Session& s, int x, int width, int height, co
 std::optional<Window> View1Chooser(Session& s) { return FromView1Menu(s, kName1X, 654, 442, kChooserUnrolled); }
 
 std::optional<Window> View2Chooser(Session& s) {
-  s.writeFile("Pref.qzv", ShippedPrefsWith({{1, 2}, {2, 1}}));
-  if (!s.start()) return std::nullopt;
-  const auto view2 = WaitForSize(s, 800, 539, kView2Unrolled);
-  if (!view2 || !s.settle()) return std::nullopt;
-  ByWayOf(s, *view2, 722, 337, 722, 470);
-  return Click(s, *view2, 722, 430, 654, 442, kChooserUnrolled);  // Name
+  const auto view2 = StartInView2(s);
+  return view2 ? ChooserOfView2(s, *view2) : std::nullopt;
 }
 
 std::optional<Window> BirthData(Session& s) {
@@ -86,7 +83,10 @@ struct Row {
 
 }  // namespace
 
-TEST(SecondStartOnScreen, BringsForwardTheWindowInTheCalendarWindowsPlace) {
+class SecondStartWindows : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(SecondStartWindows);
+
+TEST_P(SecondStartWindows, BringsForwardTheWindowInTheCalendarWindowsPlace) {
   const Row rows[] = {
       {"the person chooser from view 1", "view1_chooser", View1Chooser},
       {"the person chooser from view 2", "view2_chooser", View2Chooser},
@@ -96,7 +96,7 @@ TEST(SecondStartOnScreen, BringsForwardTheWindowInTheCalendarWindowsPlace) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    Session s;
+    Session s(manager());
     if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
     WriteRestoredFolder(s);
     const auto standing = row.way(s);

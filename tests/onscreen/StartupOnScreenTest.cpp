@@ -5,9 +5,11 @@
 // to meet the others says so before it ends.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "support/OnScreen.h"
 #include "support/OutsideFolder.h"
 #include "support/PlacesInTheWay.h"
+#include "support/PrivateTempFolder.h"
 #include "support/TakenMeetingFolders.h"
 
 namespace {
@@ -178,6 +181,68 @@ TEST(StartupOnScreen, SeveralPlacesTheStartCannotWriteAreToldInOneBox) {
   s.screenshot(*view1, "onscreen_startup_places_view1");
   for (const char* f : broken) EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(s.file(f))));
   EXPECT_TRUE(out.names().empty());
+}
+
+// A first start in a program folder whose path is about 4 KB long: no name
+// in it is too long, but the paths of the files the start saves (and of
+// the scratch file a save writes beside its file) are longer than the file
+// system takes. The user meets one box: the files whose paths are too long
+// (the first-run marker, the natal table's scratch copy, a file the packs
+// are asked through: at 4080 bytes the ephemeris's range request, at 4083
+// the gate of both packs too), said once of the path, not of a name, and
+// that none stood there and none could be made there (never that they keep
+// what they held); then what the calendar goes without for them: no birth
+// chart, no default files, so nobody current. No box comes before it or
+// after the build (not that JyxEph, which is there, is missing, nor that
+// no person left has usable birth data).
+TEST(StartupOnScreen, AProgramFolderTooDeepForItsFilesSaysTheyCouldNotBeMadeThere) {
+  namespace fs = std::filesystem;
+  const struct {
+    size_t length;             // of the program folder's path
+    const char* askedThrough;  // the first file the packs are asked through whose path is too long
+  } rows[] = {{4080, "Eph-Range-Extract.qzv"}, {4083, "CheckMain.qzv"}};
+  for (const auto& row : rows) {
+    const std::string name = std::to_string(row.length);
+    SCOPED_TRACE(name);
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    // The folders on the way, at most 200 bytes a name, so that the program
+    // folder made in the last one ("/jyx-test-" and six characters) is as
+    // long as the row asks.
+    fs::path deep = base.path().toStdString();
+    const size_t needed = row.length - std::string("/jyx-test-XXXXXX").size() - deep.native().size();
+    const size_t names = (needed + 200) / 201;
+    for (size_t i = 0; i < names; ++i) deep /= std::string(needed / names + (i < needed % names) - 1, 'd');
+    ASSERT_TRUE(fs::create_directories(deep));
+    std::optional<Session> session;
+    {
+      const testsupport::ScopedEnv temporary("TMPDIR", deep.string());
+      session.emplace();
+    }
+    Session& s = *session;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_EQ(s.folder().native().size(), row.length);
+    const std::vector<BoxMet> met = StartPastTheBoxes(s, "onscreen_startup_deep_folder_" + name);
+    std::vector<std::string> titles;
+    for (const BoxMet& box : met) titles.push_back(box.title);
+    EXPECT_EQ(titles, std::vector<std::string>{"Save Problem:"});
+    ASSERT_FALSE(met.empty());
+    const std::string& words = met.front().words;
+    const std::string files = words.substr(0, words.find(" could not be saved"));
+    for (const char* file : {"InstallCheck.qzv", "ED-Natal-Coded.qzv", row.askedThrough})
+      EXPECT_NE(files.find(file), std::string::npos) << file << "\n" << words;
+    for (const char* said :
+         {"could not be saved (their paths are too long for the file system). They were not there before and could "
+          "not be made there.",
+          "The birth charts cannot be computed: the table of the planets' orbits could not be written to "
+          "ED-Natal-Coded.qzv in the program folder, from where the calendar reads it. The calendar is shown without "
+          "ratings.",
+          "The default files cannot be set up until InstallCheck.qzv can be saved, so no person is current."})
+      EXPECT_NE(words.find(said), std::string::npos) << said << "\n" << words;
+    EXPECT_EQ(words.find("too long"), words.rfind("too long")) << "the cause said twice\n" << words;
+    EXPECT_EQ(words.find("held before"), std::string::npos) << words;
+    EXPECT_EQ(words.find("name too long"), std::string::npos) << words;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "onscreen/ButtonLook.h"
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -231,6 +232,44 @@ TEST(View1ChoicesOnScreen, ANoteStopsAtItsLimitInTheOrderTyped) {
   const std::string note = "ABCDEFGHIJ" + digits.substr(0, 1484) + "ZABCDE";
   ASSERT_EQ(note.size(), 1500u);
   EXPECT_EQ(s.readFile("Agenda-2007-08-05.qzv"), note + "\r\n");
+}
+
+// The agenda's note open in the Enhanced size with the names list window
+// beside view 1: a person picked in the names list window builds view 1
+// for her, and a letter typed after the pick goes to view 1's background,
+// not into the note the user did not type in: closing the agenda leaves the
+// note file as it was.
+class View1WithSideWindows : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(View1WithSideWindows);
+
+TEST_P(View1WithSideWindows, ALetterAfterAPickInTheNamesListLeavesTheOpenNoteAlone) {
+  Session s(manager());
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  // The Enhanced size; the names list window shown (line 20), the person
+  // picture window not (line 21).
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 1}}) + " 1 \r\n 0 \r\n");
+  s.writeFile("Agenda-2007-08-01.qzv", "note1\r\n");
+  ASSERT_TRUE(s.start());
+  const auto view1 = WaitForSize(s, 433, 593);
+  ASSERT_TRUE(view1 && s.settle()) << "no Enhanced view 1";
+  const auto list = s.waitForWindowWhere(
+      [](const Window& w) { return w.width >= 266 && w.width <= 267 && w.height == 376; }, 60s);
+  ASSERT_TRUE(list) << "no names list window";
+  constexpr int kAgendaButX = 309, kAgendaButY = 470, kExitX = 382, kExitY = 339;
+  s.moveTo(*view1, kAgendaButX, kAgendaButY);
+  ASSERT_TRUE(s.settle());
+  s.click(*view1, kAgendaButX, kAgendaButY);
+  ASSERT_TRUE(s.settle());
+  s.click(*list, 100, 113);  // Sofia Marenko, the sixth row
+  ASSERT_TRUE(s.waitUntil([&] { return CurrentName(s) == "Sofia Marenko"; }, 60s)) << "the pick made nobody current";
+  ASSERT_TRUE(s.settle());
+  s.key("T");
+  ASSERT_TRUE(s.settle());
+  s.screenshot(*view1, "view1_onscreen_letter_after_names_list_pick");
+  s.click(*view1, kExitX, kExitY);  // the agenda's exit, which saves the note
+  ASSERT_TRUE(s.settle());
+  EXPECT_EQ(s.readFile("Agenda-2007-08-01.qzv"), "note1\r\n") << "the letter went into the note";
 }
 
 // The day picked in the agenda's strip outlives the agenda's close: reopened

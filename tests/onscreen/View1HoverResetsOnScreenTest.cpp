@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -134,15 +135,16 @@ const std::vector<Row> kRows = {
      kArrowFace},
 };
 
-// View 1 started in the Full or the Main size. The pointer comes into the
-// Full size from below the window (a way over the long-term bars would put
-// their legend over the menu panels).
-std::optional<Window> StartView1(Session& s, bool full) {
-  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, full ? 2 : 0}}));
+// View 1 started in a size (0 Main, 1 Enhanced, 2 Full). The pointer comes
+// into the larger sizes from below the window (a way over the long-term bars
+// would put their legend over the menu panels).
+std::optional<Window> StartView1(Session& s, int size) {
+  constexpr int kSizes[3][2] = {{433, 460}, {433, 593}, {800, 599}};
+  s.writeFile("Pref.qzv", ShippedPrefsWith({{3, size}}));
   if (!s.start()) return std::nullopt;
-  auto view1 = full ? WaitForSize(s, 800, 599) : WaitForSize(s, 433, 460);
+  auto view1 = WaitForSize(s, kSizes[size][0], kSizes[size][1]);
   if (!view1 || !s.settle()) return std::nullopt;
-  if (full) {
+  if (size > 0) {
     s.moveTo(view1->x + view1->width + 40, view1->y + view1->height + 30, 2);
     s.moveTo(view1->x + 300, view1->y + view1->height + 30, 4);
     s.moveTo(*view1, 300, 560);
@@ -185,7 +187,7 @@ bool Bring(Session& s, const Window& w, State from, State to) {
 void RunRows(bool full) {
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  const auto view1 = StartView1(s, full);
+  const auto view1 = StartView1(s, full ? 2 : 0);
   ASSERT_TRUE(view1);
   State state = full ? State::Full : State::MainBar;
   for (const Row& r : kRows) {
@@ -232,7 +234,7 @@ TEST(View1HoverResetsOnScreen, TheOptionsMenuKeepsOptionsLitUntilAnotherPanelBut
   constexpr Point kMenuMargin{249, 405}, kOnTheMenu{250, 420};
   Session s;
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-  const auto view1 = StartView1(s, true);
+  const auto view1 = StartView1(s, 2);
   ASSERT_TRUE(view1);
   const Rgb closed = s.pixel(*view1, kMenuMargin.x, kMenuMargin.y);
   // Onto Options in one motion: a way in steps from below the window
@@ -261,30 +263,201 @@ TEST(View1HoverResetsOnScreen, TheOptionsMenuKeepsOptionsLitUntilAnotherPanelBut
 
 TEST(View1HoverResetsOnScreen, MainSize) { RunRows(false); }
 
-// A menu button pressed and dragged with the button held: its hover runs at
-// each move and returns the other lit buttons to normal, the category
-// selector's heading among them; the heading keeps its normal face, not the
-// pressed face of the button held. Full size; a pixel of the heading off
-// its caption, and the drag of six moves of 10 right and 5 down.
-TEST(View1HoverResetsOnScreen, TheCategoryHeadingKeepsItsFaceWhileAMenuButtonIsDragged) {
-  constexpr Point kHeadingFace{430, 465};
-  for (const Point button : {kOptions, kQuad}) {
-    SCOPED_TRACE(button.x == kOptions.x ? "Options" : "Quad");
-    Session s;
-    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
-    const auto view1 = StartView1(s, true);
-    ASSERT_TRUE(view1);
-    s.moveTo(*view1, button.x, button.y, 1);
+// The menu buttons go back to normal wherever else in the window the
+// pointer comes: each button lit by the pointer, then the pointer jumped in
+// one motion onto each other kind of control (so that only that control's
+// hover runs), and the button's face reads as it read before it was lit.
+// Each button's rows run in one program start, the pointer brought back to
+// the background between them. The F1 box is off: Compare's would stand
+// over the grid. The Full size's buttons, and the Enhanced size's Search.
+struct MenuButton {
+  const char* name;
+  int size;        // 1 Enhanced, 2 Full
+  Point at, face;  // where the pointer lights it, and a pixel of its face off the caption
+  bool covered;    // in the Full size, under the cover the grid and the heading lay over the menu area
+};
+struct Elsewhere {
+  const char* name;
+  Point at;
+  bool covers = false;  // its hover lays the cover (or the legend) over the Full size's menu area
+};
+
+// The controls the pointer goes to. Where it comes onto a day, the grid's
+// margin, the heading, the long-term bars or the long-term panel's frame
+// of the Full size, the blank cover or the legend takes the place of menu
+// panel 2 and the mode buttons, so only the category selector, which
+// nothing covers, reads there. In the Enhanced size the grid, the heading, the name label and
+// the long-term bars take the search button's panel away.
+constexpr Elsewhere kBackground{"Picture1", {15, 300}}, kLTBak{"PicLTBak", {60, 405}}, kLTYear{"lblLTYear", {62, 381}},
+    kLTBase{"PicLTBase", {35, 365}, true}, kItemLabel{"lblSpecific", {290, 70}}, kYearSelect{"PicYearSelect", {62, 470}},
+    kToday{"PicCurrent", {225, 470}}, kMenuBase{"PicMenuBase", {35, kFullPanel2Y}};
+const std::vector<Elsewhere> kFullElsewhere = {
+    kBackground, {"PicDayBox_1", {216, 161}, true}, {"lblCalMonth", {221, 116}}, {"PicCalCenter", {35, 200}, true},
+    {"PicLTTmonth_1", {103, 403}, true}, kLTBak, kLTYear, kLTBase, {"ListItems", {585, 270}},
+    {"PicItemHead", {585, 60}}, {"PicHeading", {216, 50}, true}, {"lblName", {120, 70}}, kItemLabel, kYearSelect, kToday,
+    {"lblCatSelHead", {585, 470}}, {"PicCatSelBase", {407, 555}}, kMenuBase, {"PicMenu5", kModePanel},
+};
+const std::vector<Elsewhere> kEnhancedElsewhere = {
+    kBackground, kLTBak, kLTYear, kLTBase, kItemLabel, kYearSelect, kToday, kMenuBase, {"PicSearchBar", kModePanel},
+};
+
+const std::vector<MenuButton> kMenuButtons = {
+    {"lblCmdName", 2, {72, kFullPanel2Y}, {45, 490}, true},
+    {"lblCmdFile", 2, kFile, kFullFileFace, true},
+    {"lblCmdBasic", 2, kBasic, {165, 490}, true},
+    {"lblCmdHelp", 2, {247, kFullPanel2Y}, {224, 490}, true},
+    {"lblCmdOptions", 2, kOptions, kFullOptionsFace, true},
+    {"lblCmdExit2", 2, {366, kFullPanel2Y}, {343, 490}, true},
+    {"lblCmdQuad", 2, kQuad, {44, 532}, true},
+    {"lblCmdYear", 2, kYear, {106, 532}, true},
+    {"lblCmdSearch", 2, kSearch, {170, 532}, true},
+    {"lblCmdCompare", 2, {332, kFullModeY}, {276, 532}, true},
+    {"lblCatSel_1", 2, {470, 487}, {416, 481}, false},
+    {"lblCatSel_12", 2, {701, 541}, {646, 535}, false},
+    {"lblSearch1", 1, {331, 540}, {274, 532}, false},
+};
+
+// The pointer from the window's background onto a button at `at`, whose
+// face pixel `face` then reads `lit` (or, with no look given, anything but
+// `normal`), with `click` a click there first; then in one motion onto
+// `e`, where the pixel reads `normal` again.
+void LitThenElsewhere(Session& s, const Window& w, Point at, Point face, std::optional<Rgb> lit, Rgb normal,
+                      const Elsewhere& e, const std::string& shot, bool click = false) {
+  constexpr Point kHome{15, 300};
+  SCOPED_TRACE(e.name);
+  for (const Point p : {kHome, at}) {
+    s.moveTo(w, p.x, p.y, 1);
     ASSERT_TRUE(s.settle());
-    const Rgb normal = s.pixel(*view1, kHeadingFace.x, kHeadingFace.y);
+  }
+  if (click) {
     s.press();
-    ASSERT_TRUE(s.settle());
-    s.moveTo(*view1, button.x + 60, button.y + 30, 6);
-    ASSERT_TRUE(s.settle());
-    s.screenshot(*view1, std::string("view1_hover_resets_drag_") + (button.x == kOptions.x ? "options" : "quad"));
-    EXPECT_EQ(s.pixel(*view1, kHeadingFace.x, kHeadingFace.y), normal) << "the heading changed its face";
     s.release();
+    ASSERT_TRUE(s.settle());
+  }
+  if (lit)
+    ASSERT_EQ(s.pixel(w, face.x, face.y), *lit) << "the button did not light";
+  else
+    ASSERT_NE(s.pixel(w, face.x, face.y), normal) << "the button did not light";
+  s.moveTo(w, e.at.x, e.at.y, 1);
+  ASSERT_TRUE(s.settle());
+  s.screenshot(w, shot + "_then_" + e.name);
+  EXPECT_EQ(s.pixel(w, face.x, face.y), normal) << "the button stayed lit";
+}
+
+void PrintTo(const MenuButton& b, std::ostream* os) { *os << b.name; }
+
+class LitMenuButton : public ::testing::TestWithParam<MenuButton> {};
+
+TEST_P(LitMenuButton, GoesBackToNormalWhereverElseThePointerComes) {
+  constexpr Point kHome{15, 300};
+  const MenuButton& b = GetParam();
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0000000000");
+  const auto view1 = StartView1(s, b.size);
+  ASSERT_TRUE(view1);
+  s.moveTo(*view1, kHome.x, kHome.y, 1);
+  ASSERT_TRUE(s.settle());
+  const Rgb normal = s.pixel(*view1, b.face.x, b.face.y);
+  for (const Elsewhere& e : b.size == 2 ? kFullElsewhere : kEnhancedElsewhere) {
+    if (b.covered && e.covers) continue;
+    ASSERT_NO_FATAL_FAILURE(
+        LitThenElsewhere(s, *view1, b.at, b.face, kLit, normal, e, std::string("view1_menu_rows_") + b.name));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(View1HoverResetsOnScreen, LitMenuButton, ::testing::ValuesIn(kMenuButtons),
+                         [](const ::testing::TestParamInfo<MenuButton>& i) { return std::string(i.param.name); });
+
+// The date bar's buttons, and the month strip's with the strip open, go
+// back to normal wherever else in the window the pointer comes, another
+// button of the date bar among the places: each button lit by the
+// pointer, then the pointer jumped in one motion onto each other kind of
+// control, and a pixel of the button's face (its top right corner, off its
+// icon, caption and arrow) reads normal, as the menu base's hover (which
+// puts the whole date bar back to normal) paints it. Full size, the F1 box
+// off; the places whose hover lays the cover or the legend over the menu
+// area are left out (the date bar goes under it). The pointer goes back to
+// the window's background between the places.
+struct DateBarButton {
+  const char* name;
+  const char* button;  // the place below that is this button (its face or its icon)
+  Point at, face;
+  bool strip = false;  // a button of the month strip, opened over the date bar by a click on the month
+  bool click = false;  // lit by a click on it (its release paints it lit), not by the pointer alone
+};
+
+constexpr int kDateBarY = 470;
+const std::vector<DateBarButton> kDateBarButtons = {
+    {"PicYearBack", "", {92, kDateBarY}, {100, 461}},
+    {"PicYearNext", "PicYearNext", {113, kDateBarY}, {121, 461}},
+    {"lblMonthSel", "lblMonthSel", {143, kDateBarY}, {159, 461}},
+    {"PicMonthSel", "lblMonthSel", {127, 478}, {159, 461}},
+    {"PicMonthBack", "PicMonthBack", {172, kDateBarY}, {180, 461}},
+    {"PicMonthNext", "", {193, kDateBarY}, {201, 461}},
+    {"PicCurrent", "PicCurrent", {208, 478}, {243, 461}},
+    {"PicCalendar", "PicCurrent", {225, kDateBarY}, {243, 461}},
+    {"PicCalendar_clicked", "PicCurrent", {225, kDateBarY}, {243, 461}, false, true},
+    {"PicButCalVert", "PicButCalVert", {250, 478}, {285, 461}},
+    {"PicAgendaBut", "PicAgendaBut", {292, 478}, {327, 461}},
+    {"PicAgendaIcon", "PicAgendaBut", {309, kDateBarY}, {327, 461}},
+    {"PicM2", "PicM2", {347, kDateBarY}, {362, 461}},
+    {"PicDateExit", "PicDateExit", {370, kDateBarY}, {388, 461}},
+    {"PicMonthRange_3", "PicMonthRange_3", {166, 478}, {181, 461}, true},
+    {"lblMonthRange_3", "PicMonthRange_3", {174, 466}, {181, 461}, true},
+    {"PicRangeExit", "PicRangeExit", {378, kDateBarY}, {388, 461}, true},
+};
+const std::vector<Elsewhere> kDateBarElsewhere = {
+    kBackground, kYearSelect, {"PicYearNext", {113, kDateBarY}}, {"lblMonthSel", {143, kDateBarY}},
+    {"PicMonthBack", {172, kDateBarY}}, kToday, {"PicButCalVert", {250, 478}}, {"PicAgendaBut", {292, 478}},
+    {"PicM2", {347, kDateBarY}}, {"PicDateExit", {370, kDateBarY}}, {"lblCmdName", {72, kFullPanel2Y}},
+    {"lblCmdQuad", kQuad}, kMenuBase, {"PicMenu5", kModePanel}, {"lblCalMonth", {221, 116}}, kLTBak, kLTYear,
+    {"ListItems", {585, 270}}, {"PicItemHead", {585, 60}}, {"lblName", {120, 70}}, kItemLabel,
+    {"lblCatSel_1", {470, 487}}, {"PicCatSelBase", {407, 555}},
+};
+
+// With the month strip open over the date bar from the month on.
+const std::vector<Elsewhere> kMonthStripElsewhere = {
+    kBackground, kYearSelect, {"PicYearNext", {113, kDateBarY}}, {"PicMonthRange_3", {174, kDateBarY}},
+    {"PicMonthRange_9", {294, kDateBarY}}, {"PicRangeExit", {378, kDateBarY}}, {"lblCmdName", {72, kFullPanel2Y}},
+    {"lblCmdQuad", kQuad}, {"lblCalMonth", {221, 116}}, kLTBak, {"ListItems", {585, 270}}, kItemLabel,
+    {"lblCatSel_1", {470, 487}},
+};
+
+void PrintTo(const DateBarButton& b, std::ostream* os) { *os << b.name; }
+
+class LitDateBarButton : public ::testing::TestWithParam<DateBarButton> {};
+
+TEST_P(LitDateBarButton, GoesBackToNormalWhereverElseThePointerComes) {
+  constexpr Point kHome{15, 300};
+  const DateBarButton& b = GetParam();
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  s.writeFile("F1tipRun.qzv", "0000000000");
+  const auto view1 = StartView1(s, 2);
+  ASSERT_TRUE(view1);
+  if (b.strip) {
+    s.click(*view1, 143, kDateBarY);
+    ASSERT_TRUE(s.settle());
+  }
+  // Its normal face as the menu base's hover, which puts the whole date bar
+  // back to normal, paints it (the today button starts in a face of its
+  // own).
+  for (const Point p : {kHome, b.at, kMenuBase.at}) {
+    s.moveTo(*view1, p.x, p.y, 1);
+    ASSERT_TRUE(s.settle());
+  }
+  const Rgb normal = s.pixel(*view1, b.face.x, b.face.y);
+  for (const Elsewhere& e : b.strip ? kMonthStripElsewhere : kDateBarElsewhere) {
+    if (std::string(e.name) == b.button) continue;
+    ASSERT_NO_FATAL_FAILURE(LitThenElsewhere(s, *view1, b.at, b.face, std::nullopt, normal, e,
+                                             std::string("view1_date_bar_") + b.name, b.click));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(View1HoverResetsOnScreen, LitDateBarButton, ::testing::ValuesIn(kDateBarButtons),
+                         [](const ::testing::TestParamInfo<DateBarButton>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -6,9 +6,12 @@
 // from the Full size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -112,12 +115,65 @@ TEST(View1OnScreen, AnItemChosenAfterTheItemsDatabasePopupKeepsItsOwnListsCatego
   EXPECT_EQ(s.readFile("ActiveEventNumber.qzv"), " " + std::to_string(std::stoi(line.substr(0, 2))) + " \r\n");
 }
 
+// View 1's journeys that open windows or change its size run on the bare server and under a
+// window manager.
+class View1Sizes : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(View1Sizes);
+
+// F2 on view 1 with the tips off shows the person picture window beside it,
+// also right after a click whose work takes the keyboard focus on its way:
+// a click on a day box (which opens the day's text), on the compact bar's
+// Menu button (which brings the menu panels), and F2 50 ms after a click on
+// the date bar's size button (whose build of the Enhanced size hides the
+// date bar under the pointer). {the click, the menu panels up before it,
+// the pause between its release and F2}.
+TEST_P(View1Sizes, F2AfterAClickShowsThePersonPictureWindow) {
+  const struct {
+    const char* name;
+    QPoint at;
+    bool menus;
+    std::chrono::milliseconds pause;
+  } rows[] = {
+      {"a day box", {216, 229}, false, 0ms},
+      {"the compact bar's Menu", {kMenuX, kMenuY}, false, 0ms},
+      {"the size button", {348, 380}, true, 50ms},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Session s(manager());
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("F1tipRun.qzv", "0000000000\r\n");  // no F1 box over the calendar
+    auto view1 = StartMainView1(s);
+    ASSERT_TRUE(view1) << "view 1 never appeared";
+    if (row.menus) BringMenus(s, *view1);
+    s.moveTo(*view1, row.at.x(), row.at.y());
+    ASSERT_TRUE(s.settle());
+    s.press();
+    std::this_thread::sleep_for(30ms);
+    s.release();
+    if (row.pause > 0ms) {
+      std::this_thread::sleep_for(row.pause);
+    } else {
+      ASSERT_TRUE(s.settle());
+    }
+    s.key("F2");
+    ASSERT_TRUE(s.settle());
+    const auto shown = s.windows();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const Window& w) {
+                              return w.id != view1->id && w.width >= 266 && w.width <= 267 && w.height == 310;
+                            }))
+        << "F2 showed no person picture window";
+  }
+}
+
 // Started in the Full size, the date bar's exit brings view 1 back to the
 // Main size. There the top edge of the background shows the window-control
 // strip inside the window, and the strip's exit button ends the program,
 // which keeps the Main size for the next start.
-TEST(View1OnScreen, AfterTheDateBarsExitFromTheFullSizeTheWindowControlStripEndsTheProgram) {
-  Session s;
+TEST_P(View1Sizes, AfterTheDateBarsExitFromTheFullSizeTheWindowControlStripEndsTheProgram) {
+  Session s(manager());
   if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
   s.writeFile("Pref.qzv", ShippedPrefsWith({{3, 2}}));
   ASSERT_TRUE(s.start());

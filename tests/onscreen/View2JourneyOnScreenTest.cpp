@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "onscreen/OnScreenSteps.h"
+#include "onscreen/WindowManagers.h"
 #include "support/OnScreen.h"
 
 namespace {
@@ -172,6 +174,55 @@ TEST(View2JourneyOnScreen, FromBasicAndBack) {
   s.screenshot(*back, "onscreen_view2_back_in_view1");
   EXPECT_FALSE(s.refresh(v).value_or(Window{}).mapped);
   EXPECT_EQ(s.readFile("PlanData.qzv"), " 2007\r\n 9\r\n");  // saved by Main, the year with its sign blank
+}
+
+// View 2 opened by view 1's Basic takes the keyboard in view 1's place: the
+// keys pressed at once, with no move of the pointer, work the grid's
+// keyboard cursor as they do after a hover; view 2 is the active window.
+// The cursor starts on the first row and day. One row a key sequence and
+// the cell it leaves the cursor on: the inspector shows that cell with the
+// planet of its row named, as the pointer brought onto the cell shows it.
+class View2Windows : public UnderWindowManagers {};
+JYX_BARE_AND_UNDER_OPENBOX(View2Windows);
+
+TEST_P(View2Windows, TheArrowKeysStepTheCellsAsView2Opens) {
+  const struct Keys {
+    const char* shot;
+    std::vector<const char*> keys;
+    int day, row;  // the cursor's cell after them
+  } sequences[] = {
+      {"onscreen_view2_keys_as_it_opens", {"Left", "Down"}, 1, 2},
+      {"onscreen_view2_right_as_it_opens", {"Right"}, 2, 1},
+      {"onscreen_view2_right_down_as_it_opens", {"Right", "Down", "Right"}, 3, 2},
+      {"onscreen_view2_f1_as_it_opens", {"F1"}, 1, 1},
+  };
+  for (const Keys& k : sequences) {
+    SCOPED_TRACE(k.shot);
+    Session s(manager());
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    ASSERT_TRUE(s.start());
+    const auto opened = OpenView2ByBasic(s);
+    ASSERT_TRUE(opened);
+    const Window v = opened->view2;
+    ASSERT_TRUE(s.settle());
+    // The grid and the date caption, which no hint of the toolbar under the
+    // pointer covers.
+    const QImage grid = DayGrid(s, v), caption = Caption(s, v);
+    for (const char* key : k.keys) s.key(key);
+    ASSERT_TRUE(s.settle());
+    const QImage keyed = s.screenshot(v, k.shot);
+    EXPECT_FALSE(DayGrid(s, v) == grid && Caption(s, v) == caption) << "the keys drew no cell";
+    ExpectActiveWindow(s, v);
+
+    // The pointer onto the same cell from the window's background, below
+    // the grid in the cell's column.
+    const int x = 305 + 14 * (k.day - 1) + 7, y = 122 + 20 * k.row;
+    ByWayOf(s, v, x, 337, x, y);
+    const QImage hovered = s.screenshot(v, std::string(k.shot) + "_hovered");
+    const QRect inspector(20, 342, 760, 80);
+    EXPECT_TRUE(keyed.copy(inspector) == hovered.copy(inspector))
+        << "the keys drew another detail than the pointer draws on their cell";
+  }
 }
 
 // Two quick clicks on Next: the second comes while the first month is still

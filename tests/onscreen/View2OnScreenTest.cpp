@@ -3,11 +3,13 @@
 // the F1 help box on, the pointer reaches the first and the last day of a
 // 31-day month, and the cell inspector shows each of them; every right
 // press of a burst on the grid rows and long-term boxes switches the
-// wheel's Active option.
+// wheel's Active option; a left click on a long-term progression box
+// switches the presentation as the Astro button does.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPoint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -370,6 +372,188 @@ TEST(View2OnScreen, EachRightPressInABurstOnAGridRowOrLongTermBoxSwitchesActive)
     const Rgb switched = before == kLampOn ? kLampOff : kLampOn;
     EXPECT_EQ(s.pixel(v, kLamp.x(), kLamp.y()), r.clicks % 2 ? switched : before)
         << r.clicks << " right presses, " << (r.clicks % 2 ? "an odd" : "an even") << " number of switches";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A pick in a list that lies over view 2's grid closes the list and builds
+// the month anew under the pointer, which rests where it picked, over a
+// cell of the grid: the cell inspector shows that cell at once (its
+// heading, its rating box, the F1 box's grid tip), as it does after a
+// 1-pixel move there. One row a list: the year list (a click on the year),
+// and the recent-names popup (the name label's hover) holding all seven
+// persons, whose sixth row lies over the Sun row. (8bf6e46: the inspector
+// stayed blank until the pointer moved.)
+TEST(View2OnScreen, APickInAListOverTheGridLeavesTheCellUnderThePointerInspected) {
+  const struct Pick {
+    const char* name;
+    QPoint opener;  // where the list is opened
+    bool click;     // by a click there (else by the pointer's coming)
+    QPoint pick;    // a row of the list over the grid
+  } picks[] = {
+      {"year list", {398, 436}, true, {398, 215}},
+      {"recent names", {kNameLabelX, kNameLabelY}, false, {kPopupLeft + 60, kPopupTop + 16 * 5 + 8}},
+  };
+  const QRect rating(kRatingLeft, kRatingTop, 208, 40);
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(p.name);
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    s.writeFile("RecentNames.qzv", CrLfLines({"Marianne Holloway", "Theo Brandvold", "Lucia Ferrandi",
+                                              "Arvid Lindqvist", "Nalini Varadan", "Callum Ashworth", "Sofia Marenko"}));
+    const auto view2 = startInView2(s);
+    ASSERT_TRUE(view2) << "view 2 never appeared";
+    s.moveTo(*view2, p.opener.x(), p.opener.y());
+    ASSERT_TRUE(s.settle());
+    if (p.click) {
+      s.click(*view2, p.opener.x(), p.opener.y());
+      ASSERT_TRUE(s.settle());
+    }
+    s.moveTo(*view2, p.pick.x(), p.pick.y());
+    ASSERT_TRUE(s.settle());
+    const QImage open = s.grab(*view2);
+    s.click(*view2, p.pick.x(), p.pick.y());
+    ASSERT_TRUE(s.settle());
+    const QImage rest = s.screenshot(*view2, std::string("view2_onscreen_resting_after_") + p.name + "_pick");
+    EXPECT_FALSE(rest.copy(rating) == open.copy(rating)) << "no cell inspected";
+    s.moveTo(*view2, p.pick.x() + 1, p.pick.y(), 1);
+    ASSERT_TRUE(s.settle());
+    EXPECT_TRUE(rest == s.grab(*view2)) << "the screen changed at a 1-pixel move";
+  }
+}
+
+// The presentation as view 2 shows it, the pointer resting on the window's
+// background (every button in its normal face): the title at the right of
+// the title strip, the Astro menu button and the extras row's fourth place
+// (Copy, or Wheel with its lamp).
+struct Presentation {
+  QImage title, astroButton, extrasRow;
+};
+Presentation PresentationOf(const Session& s, const Window& v, const std::string& shot) {
+  const QImage img = s.screenshot(v, shot);
+  return {img.copy(544, 40, 232, 19), img.copy(609, 471, 85, 28), img.copy(259, 471, 98, 28)};
+}
+void ExpectShows(const Presentation& got, const Presentation& want, const char* what) {
+  EXPECT_TRUE(got.title == want.title) << what << ": the title";
+  EXPECT_TRUE(got.astroButton == want.astroButton) << what << ": the Astro button";
+  EXPECT_TRUE(got.extrasRow == want.extrasRow) << what << ": the extras row";
+}
+
+// View 2 opened in each presentation (ChartWheel.qzv), the tips off: a left
+// click on the first long-term progression box brings the other
+// presentation as view 2 opens with it (its title, its Astro button and
+// Copy or Wheel), and the Astro button then brings back the first, as
+// opened.
+TEST(View2OnScreen, ALongTermProgressionBoxSwitchesThePresentationAsTheAstroButtonDoes) {
+  const QPoint kBackground(10, 300), kProgressionBox(770, 150), kAstroButton(640, 484);
+  Presentation opened[2], switched[2], back[2];
+  for (int astro : {1, 0}) {
+    SCOPED_TRACE(astro ? "from the Astro View" : "from the Basic Items View");
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("ChartWheel.qzv", astro ? " 1 \r\n" : " 0 \r\n");
+    const auto view2 = startInView2(s);
+    ASSERT_TRUE(view2) << "view 2 never appeared";
+    const Window& v = *view2;
+    const std::string shot = std::string("view2_onscreen_presentation_") + (astro ? "astro" : "basic");
+    const auto restOnBackground = [&] {
+      s.moveTo(v, kBackground.x(), kBackground.y());
+      return s.settle();
+    };
+    ASSERT_TRUE(restOnBackground());
+    opened[astro] = PresentationOf(s, v, shot + "_opened");
+
+    s.moveTo(v, kProgressionBox.x(), kProgressionBox.y());
+    ASSERT_TRUE(s.settle());
+    s.press();
+    s.release();
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(restOnBackground());
+    switched[astro] = PresentationOf(s, v, shot + "_switched");
+
+    s.click(v, kAstroButton.x(), kAstroButton.y());
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(restOnBackground());
+    back[astro] = PresentationOf(s, v, shot + "_back");
+  }
+  ASSERT_FALSE(opened[0].title == opened[1].title);
+  ExpectShows(switched[1], opened[0], "the Astro View switched off by the box");
+  ExpectShows(back[1], opened[1], "the Astro button after it");
+  ExpectShows(switched[0], opened[1], "the Astro View switched on by the box");
+  ExpectShows(back[0], opened[0], "the Astro button after it");
+}
+
+
+// The Astro menu button clicked as a user clicks it, in the Basic Items
+// View: its face once the pointer has gone on to the window's background is
+// the normal face it showed there before, whatever the click: one with the
+// pointer just come onto the button, a second click with the pointer left
+// resting on it after the first (no move between), a right click resting
+// there, a click on the small wheel after a resting click.
+TEST(View2OnScreen, TheAstroButtonTakesItsNormalFaceAfterEveryClickOnceThePointerLeaves) {
+  const QPoint kBackground(10, 300), kAstroButton(640, 484), kMiniWheel(88, 102);
+  // Two places of the button's face beside its caption (the button's box is
+  // at 609, 471, 85 x 28).
+  const QPoint kFace[] = {{612, 474}, {689, 495}};
+  // A click on the Astro button, then one more with the pointer left where
+  // it is (no move between) with `button`, the window settled after each.
+  const auto clickAgainResting = [&](Session& s, const Window& v, int button) {
+    s.click(v, kAstroButton.x(), kAstroButton.y());
+    ASSERT_TRUE(s.settle());
+    s.press(button);
+    s.release(button);
+    ASSERT_TRUE(s.settle());
+  };
+  const struct Row {
+    const char* what;
+    std::function<void(Session&, const Window&)> act;
+  } rows[] = {
+      {"a click just after the pointer came",
+       [&](Session& s, const Window& v) {
+         s.moveTo(v, kAstroButton.x(), kAstroButton.y(), 1);
+         std::this_thread::sleep_for(150ms);  // a user's quick click, not a wait for the program
+         s.press();
+         s.release();
+       }},
+      {"a second click, the pointer resting on the button",
+       [&](Session& s, const Window& v) { clickAgainResting(s, v, 1); }},
+      {"a right click, the pointer resting on the button",
+       [&](Session& s, const Window& v) { clickAgainResting(s, v, 3); }},
+      {"the small wheel after a second resting click",
+       [&](Session& s, const Window& v) {
+         clickAgainResting(s, v, 1);
+         s.click(v, kMiniWheel.x(), kMiniWheel.y());
+       }},
+  };
+  int number = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ++number;
+    Session s;
+    if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+    WriteRestoredFolder(s);
+    s.writeFile("ChartWheel.qzv", " 0 \r\n");
+    const auto view2 = startInView2(s);
+    ASSERT_TRUE(view2) << "view 2 never appeared";
+    const Window& v = *view2;
+    const auto restOnBackground = [&] {
+      s.moveTo(v, kBackground.x(), kBackground.y());
+      return s.settle();
+    };
+    ASSERT_TRUE(restOnBackground());
+    const QImage opened = s.grab(v);
+    row.act(s, v);
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(restOnBackground());
+    const QImage left = s.screenshot(v, "view2_onscreen_astro_button_left_" + std::to_string(number));
+    for (const QPoint& p : kFace) {
+      EXPECT_NE(PixelOf(left, p.x(), p.y()), Rgb({85, 250, 195})) << "pressed at " << p.x() << "," << p.y();
+      EXPECT_EQ(PixelOf(left, p.x(), p.y()), PixelOf(opened, p.x(), p.y())) << "at " << p.x() << "," << p.y();
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +141,19 @@ void CloseKeepsTopAndQuality(Session& s, const Window& printWindow, const std::s
   ASSERT_EQ(last.size(), 13u);
   EXPECT_EQ(last[3], top);
   EXPECT_EQ(last[7], quality);
+}
+
+// The 13 lines of the print settings record a Save wrote to `saved`, which
+// is written once the file dialog has gone; fewer when none came whole.
+std::vector<std::string> SavedSettingsRecord(const Session& s, const fs::path& saved) {
+  std::vector<std::string> record;
+  s.waitUntil(
+      [&] {
+        record = platform::LineReader(platform::ReadAllBytes(saved)).readAllLines();
+        return record.size() == 13u;
+      },
+      60s);
+  return record;
 }
 
 // The print window's Settings, then one of its rows (Save at y 368, Open
@@ -468,6 +482,131 @@ TEST(WritersOnScreen, TheJpegGoesWhereTheNamesBytesSayAndEveryNameAFolderTakes) 
   EXPECT_TRUE(testsupport::HiddenFilesIn(chosen.file("Photos-" + summerUtf8)).empty());
 }
 
+namespace {
+// The two file dialogs that save, each opened from the export window: the
+// JPEG's Save As, and the print settings' Save (the print window left open
+// after it).
+struct SavingDialog {
+  const char* title;
+  const char* shot;  // its screenshots' name
+  std::function<bool(Session&, const Window& exportWindow)> open;
+};
+const SavingDialog kSavingDialogs[] = {
+    {"Save As ...", "jpeg",
+     [](Session& s, const Window& exportWindow) {
+       const auto before = s.mappedIds();
+       s.click(exportWindow, 575, 331);  // Save
+       const auto dialog = s.waitForNewWindow(before, [](const Window& w) { return w.title == "Save As ..."; }, 60s);
+       return dialog && s.settle();
+     }},
+    {"Save Print Settings", "print_settings",
+     [](Session& s, const Window& exportWindow) {
+       const auto printWindow = PrintWindowFrom(s, exportWindow);
+       return printWindow && ThroughSettingsTo(s, *printWindow, 368, "Save Print Settings");
+     }},
+};
+
+// The rows the file dialog's list shows: runs of pixel rows in its Name
+// column that hold anything but the list's white.
+int ListedRows(const QImage& dialog) {
+  constexpr int kLeft = 100, kRight = 290, kTop = 62, kBottomMargin = 72;
+  int rows = 0;
+  bool inRow = false;
+  for (int y = kTop; y < dialog.height() - kBottomMargin; ++y) {
+    bool marked = false;
+    for (int x = kLeft; x < kRight && !marked; ++x) marked = PixelOf(dialog, x, y) != Rgb{255, 255, 255};
+    rows += marked && !inRow;
+    inRow = marked;
+  }
+  return rows;
+}
+}  // namespace
+
+// A whole path typed at once into a file dialog that shows another folder,
+// and Return: all of it reaches the dialog in one go, before the dialog has
+// read a folder the path goes through. The one Return saves there, in the
+// JPEG's Save As (the JPEG's settings come, and OK writes it) and in the
+// print settings' Save (the record is written); the folder "b" that the
+// path goes into is not entered instead.
+TEST(WritersOnScreen, AWholePathTypedAtOnceIsSavedByTheOneReturn) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  OutsideFolder chosen;
+  ASSERT_TRUE(fs::create_directory(chosen.file("b")));
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_typed_at_once_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  const struct {
+    const SavingDialog& dialog;
+    std::string typed, onDisk;  // the name after b/ as typed (Windows-1252) and on disk
+  } rows[] = {
+      {kSavingDialogs[0], "ete-\xE9t\xE9.jpg", "ete-\xC3\xA9t\xC3\xA9.jpg"},
+      {kSavingDialogs[1], "print.ups", "print.ups"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.dialog.title);
+    ASSERT_TRUE(row.dialog.open(s, *exportWindow));
+    const auto beforeReturn = s.mappedIds();
+    ASSERT_TRUE(s.whileProgramHeld([&] {
+      s.typeText(chosen.path().string() + "/b/" + row.typed);
+      s.key("Return");
+    }));
+    const fs::path saved = chosen.file("b") / row.onDisk;
+    if (row.onDisk == "print.ups") {
+      ASSERT_TRUE(s.waitForWindowGone(row.dialog.title, 60s)) << "Return did not take the typed path";
+      const auto record = SavedSettingsRecord(s, saved);
+      ASSERT_EQ(record.size(), 13u) << "no settings saved in " << saved;
+      EXPECT_EQ(record[0], "Print-Settings-01.ups");
+    } else {
+      const auto jpegDialog = s.waitForNewWindow(
+          beforeReturn, [](const Window& w) { return w.title == "JPEG Compression Settings"; }, 60s);
+      ASSERT_TRUE(jpegDialog && s.settle()) << "Return did not take the typed path";
+      EXPECT_TRUE(s.windowsTitled(row.dialog.title).empty()) << "the file dialog stayed";
+      s.click(*jpegDialog, 191, 126);  // OK
+      ASSERT_TRUE(s.waitForWindowGone("JPEG Compression Settings", 60s));
+      ASSERT_TRUE(s.settle());
+      const auto jpeg = testsupport::DecodeJpeg(platform::ReadAllBytes(saved));
+      EXPECT_TRUE(jpeg.ok) << jpeg.error;
+    }
+  }
+}
+
+// "*.jpg" typed into a saving file dialog that shows the program folder,
+// which holds a.jpg, b.jpeg, c.ups and d.ups, and Return: the dialog stays,
+// its list filtered to the one file the pattern names (a row fewer than
+// its own filter showed: a.jpg and b.jpeg for the JPEG, c.ups and d.ups for
+// the print settings), and nothing is written.
+TEST(WritersOnScreen, APatternTypedFiltersTheListAndSavesNothing) {
+  Session s;
+  if (!s.haveDisplay()) GTEST_SKIP() << "no X server with XTest";
+  WriteRestoredFolder(s);
+  for (const char* name : {"a.jpg", "b.jpeg", "c.ups", "d.ups"}) s.writeFile(name, "mine\n");
+  const auto exportWindow = StartToExportWindow(s, "onscreen_writers_pattern_view1");
+  ASSERT_TRUE(exportWindow) << "no export window";
+  for (const SavingDialog& dialog : kSavingDialogs) {
+    SCOPED_TRACE(dialog.title);
+    ASSERT_TRUE(dialog.open(s, *exportWindow));
+    const auto shown = s.windowsTitled(dialog.title);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string shot = std::string("onscreen_writers_pattern_") + dialog.shot;
+    const int before = ListedRows(s.screenshot(shown[0], shot + "_before"));
+    // The print settings' dialog opens with its own name in the field.
+    s.keyDown("Control_L");
+    s.key("a");
+    s.keyUp("Control_L");
+    s.typeText("*.jpg");
+    s.key("Return");
+    ASSERT_TRUE(s.settle());
+    ASSERT_EQ(s.windowsTitled(dialog.title).size(), 1u) << "the dialog went";
+    EXPECT_TRUE(s.windowsTitled("JPEG Compression Settings").empty()) << "taken as a name";
+    EXPECT_EQ(ListedRows(s.screenshot(shown[0], shot + "_filtered")), before - 1);
+    s.key("Escape");
+    ASSERT_TRUE(s.waitForWindowGone(dialog.title, 60s));
+    ASSERT_TRUE(s.settle());
+  }
+  EXPECT_FALSE(s.fileExists("*.jpg"));
+}
+
 // The print settings saved to a folder whose name has accents (UTF-8), the
 // path typed in the dialog with é on the keyboard: the file is there, the
 // record whole. Changed there (quality Draft, the picture 100 pixels down)
@@ -498,14 +637,7 @@ TEST(WritersOnScreen, PrintSettingsAreSavedToAndOpenedFromAFolderWithAccents) {
     EXPECT_TRUE(s.windowsTitled(kCaption).empty()) << title << ": a box";
   };
   throughSettings(368, "Save Print Settings");
-  // Written once the dialog has gone.
-  std::vector<std::string> record;
-  s.waitUntil(
-      [&] {
-        record = platform::LineReader(platform::ReadAllBytes(saved)).readAllLines();
-        return record.size() == 13u;
-      },
-      60s);
+  const std::vector<std::string> record = SavedSettingsRecord(s, saved);
   ASSERT_EQ(record.size(), 13u) << "no settings saved in " << saved;
   EXPECT_EQ(record[0], "Print-Settings-01.ups");
 

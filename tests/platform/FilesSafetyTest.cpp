@@ -250,29 +250,40 @@ TEST(FilesSafety, ScratchLeftoversAreRemovedAndNothingElse) {
 }
 
 // A name of an earlier version's shape (".<file's name>." and six letters
-// or digits) is a file's new content only where a whole journal names it
-// for that very file: such a set is finished from it, and it is gone. A
-// user's look-alike that no journal names, one a journal gives another
-// file, a name of another shape, and a look-alike beside a set whose
-// journal is damaged (found by the look of names, never by the journal)
-// stay as they are, and the file is not replaced by them.
-TEST(FilesSafety, AnEarlierVersionsNameIsTakenOnlyWhereAWholeJournalNamesIt) {
+// or digits) is a file's new content only where a journal names it for
+// that very file: a whole journal's set is finished from it; a damaged
+// journal's line that still names it for a file whose old content the set
+// kept makes it that file's new content, taken or left as the recovery
+// chooses, and gone either way. A user's look-alike that no journal names,
+// one a journal gives another file, a name of another shape, and a
+// look-alike beside a damaged journal whose line for it is damaged stay as
+// they are, and the file is not replaced by them.
+TEST(FilesSafety, AnEarlierVersionsNameIsTakenOnlyWhereAJournalNamesItForThatFile) {
+  enum class Damage { None, InTheLine, InTheEndLine };
   struct Row {
     const char* what;
     std::vector<std::pair<std::string, std::string>> moves;
-    bool damaged;
-    std::string names;  // Names.qzv after the recovery
+    Damage damage;
+    platform::FileSetResolution way;  // the recovery's choice for a damaged journal
+    std::string names;                // Names.qzv after the recovery
     std::vector<std::string> gone, kept;
   };
+  using platform::FileSetResolution;
   const Row rows[] = {
-      {"named for that file", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, false, "new names\r\n",
-       {".Names.qzv.Ab12Cd"}, {".Names.qzv.backup", ".Names.qzv.Xy12Ab"}},
-      {"named for another file", {{"Names.qzv", ".Pref.qzv.Xy12Ab"}}, false, "old names\r\n", {},
-       {".Pref.qzv.Xy12Ab", ".Names.qzv.Ab12Cd", ".Names.qzv.backup"}},
-      {"a name of another shape", {{"Names.qzv", ".Names.qzv.bak"}}, false, "old names\r\n", {},
-       {".Names.qzv.bak", ".Names.qzv.Ab12Cd"}},
-      {"beside a damaged journal", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, true, "old names\r\n", {},
-       {".Names.qzv.Ab12Cd", ".Names.qzv.backup"}},
+      {"named for that file", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, Damage::None, FileSetResolution::Complete,
+       "new names\r\n", {".Names.qzv.Ab12Cd"}, {".Names.qzv.backup", ".Names.qzv.Xy12Ab"}},
+      {"named for another file", {{"Names.qzv", ".Pref.qzv.Xy12Ab"}}, Damage::None, FileSetResolution::Complete,
+       "old names\r\n", {}, {".Pref.qzv.Xy12Ab", ".Names.qzv.Ab12Cd", ".Names.qzv.backup"}},
+      {"a name of another shape", {{"Names.qzv", ".Names.qzv.bak"}}, Damage::None, FileSetResolution::Complete,
+       "old names\r\n", {}, {".Names.qzv.bak", ".Names.qzv.Ab12Cd"}},
+      {"its line damaged", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, Damage::InTheLine, FileSetResolution::Complete,
+       "old names\r\n", {}, {".Names.qzv.Ab12Cd", ".Names.qzv.backup"}},
+      {"named by a damaged journal, completed", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, Damage::InTheEndLine,
+       FileSetResolution::Complete, "new names\r\n", {".Names.qzv.Ab12Cd"},
+       {".Names.qzv.backup", ".Names.qzv.Xy12Ab", ".Pref.qzv.Xy12Ab"}},
+      {"named by a damaged journal, taken back", {{"Names.qzv", ".Names.qzv.Ab12Cd"}}, Damage::InTheEndLine,
+       FileSetResolution::Undo, "old names\r\n", {".Names.qzv.Ab12Cd"},
+       {".Names.qzv.backup", ".Names.qzv.Xy12Ab", ".Pref.qzv.Xy12Ab"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -282,23 +293,27 @@ TEST(FilesSafety, AnEarlierVersionsNameIsTakenOnlyWhereAWholeJournalNamesIt) {
                           ".Pref.qzv.Xy12Ab"})
       folder.write(n, "new names\r\n");
     std::string journal = testsupport::WholeJournal(r.moves);
-    if (r.damaged) {
-      journal[0] ^= 0x20;  // "names.qzv": the end line's checksum no longer holds
-      folder.write(".Set.qzv-before-Names.qzv", "old names\r\n");  // as a save keeps it
-    }
+    const bool damaged = r.damage != Damage::None;
+    if (r.damage == Damage::InTheLine) journal[0] ^= 0x20;  // "names.qzv": the end line's checksum no longer holds
+    if (r.damage == Damage::InTheEndLine) journal[journal.size() - 3] ^= 0x01;  // its checksum's last digit
+    if (damaged) folder.write(".Set.qzv-before-Names.qzv", "old names\r\n");  // as a save keeps it
     folder.write(".Set.qzv", journal);
     std::vector<platform::StoppedFile> found;
     const platform::FileSetRecovery recovery =
         platform::RecoverFileSet(folder.file(".Set.qzv"), [&](const std::vector<platform::StoppedFile>& files) {
           found = files;
-          return platform::FileSetResolution::Complete;
+          return r.way;
         });
-    EXPECT_EQ(recovery, r.damaged ? platform::FileSetRecovery::CompletedAfterDamage : platform::FileSetRecovery::Completed);
-    if (r.damaged) {
-      // The file stands as found: no new content of its own beside it.
+    EXPECT_EQ(recovery, !damaged                                 ? platform::FileSetRecovery::Completed
+                        : r.way == FileSetResolution::Complete ? platform::FileSetRecovery::CompletedAfterDamage
+                                                               : platform::FileSetRecovery::Undone);
+    if (damaged) {
+      // The file's new content: the one its line names, else the file as
+      // it stands (no new content of this version's beside it).
+      const bool named = r.damage == Damage::InTheEndLine;
       ASSERT_EQ(found.size(), 1u);
-      EXPECT_TRUE(found.front().placed);
-      EXPECT_EQ(found.front().after, std::optional<std::string>("old names\r\n"));
+      EXPECT_EQ(found.front().placed, !named);
+      EXPECT_EQ(found.front().after, std::optional<std::string>(named ? "new names\r\n" : "old names\r\n"));
     }
     EXPECT_EQ(folder.read("Names.qzv"), r.names);
     for (const std::string& n : r.gone) EXPECT_FALSE(fs::exists(folder.file(n))) << n;

@@ -158,6 +158,213 @@ pid_t ParentOf(pid_t p) {
 // just gone is no failure of the test (Xlib's own handler would end it).
 int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
 
+// Whether a window manager manages `w`: it has put WM_STATE on it.
+bool Managed(::Display* dpy, ::Window w) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "WM_STATE", False), 0, 1, False, AnyPropertyType, &actual, &format,
+                         &n, &after, &data) != Success)
+    return false;
+  if (data) XFree(data);
+  return actual != None;
+}
+
+// The program's window that a child of the root stands for: the client
+// window a window manager's frame holds (the first managed window inside
+// it), else the child itself (a popup or a tip that the manager leaves
+// alone is a child of the root itself, and so is every window on a bare
+// server).
+::Window ClientIn(::Display* dpy, ::Window top) {
+  if (Managed(dpy, top)) return top;
+  std::vector<::Window> level{top};
+  for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+    std::vector<::Window> next;
+    for (::Window w : level) {
+      ::Window root = 0, parent = 0;
+      ::Window* children = nullptr;
+      unsigned int n = 0;
+      if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) continue;
+      for (unsigned int i = 0; i < n; ++i) next.push_back(children[i]);
+      if (children) XFree(children);
+    }
+    for (::Window w : next)
+      if (Managed(dpy, w)) return w;
+    level = std::move(next);
+  }
+  return top;
+}
+
+// openbox's configuration for the sessions: its own defaults for focus and
+// placement (a new window is focused where openbox's rules allow it, a
+// click focuses and raises the window clicked), no border on a window that
+// asks for no decorations, no animation, one desktop, and no key bindings,
+// so that every key the journeys press reaches the programs.
+constexpr const char* kOpenboxRc = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse><focusLast>yes</focusLast></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme><name>Clearlooks</name><keepBorder>no</keepBorder><animateIconify>no</animateIconify></theme>
+  <desktops><number>1</number></desktops>
+  <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+  <keyboard></keyboard>
+  <mouse>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+// A window manager running on the session's server: started in a folder of
+// its own that holds its configuration (its home and configuration folders
+// point there, so no user's settings and no autostart reach it), ready once
+// it owns the screen's WM_S0 selection and names its check window on the
+// root, ended with the session (it then gives the focus back to the
+// pointer, as the server had it).
+class ManagerProcess {
+ public:
+  ManagerProcess() = default;
+  ManagerProcess(const ManagerProcess&) = delete;
+  ManagerProcess& operator=(const ManagerProcess&) = delete;
+  ~ManagerProcess() { stop(); }
+
+  pid_t pid() const { return pid_; }
+
+  // Starts openbox on `display` and waits until it has taken the screen;
+  // false, with why, when it did not.
+  bool startOpenbox(::Display* dpy, const std::string& display, std::string& why) {
+    const Atom selection = XInternAtom(dpy, "WM_S0", False);
+    if (XGetSelectionOwner(dpy, selection) != None) {
+      why = "another window manager runs on the server";
+      return false;
+    }
+    char name[] = "/tmp/jyx-openbox-XXXXXX";
+    if (!mkdtemp(name)) {
+      why = std::string("no folder for its configuration: ") + std::strerror(errno);
+      return false;
+    }
+    folder_ = name;
+    const std::string rc = folder_ + "/rc.xml", log = folder_ + "/log";
+    for (const auto& [file, text] : {std::pair{rc, std::string(kOpenboxRc)},
+                                     std::pair{folder_ + "/menu.xml", std::string("<openbox_menu/>\n")}}) {
+      FILE* f = std::fopen(file.c_str(), "wb");
+      if (!f) {
+        why = "its configuration could not be written";
+        return false;
+      }
+      std::fwrite(text.data(), 1, text.size(), f);
+      std::fclose(f);
+    }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string_view entry(*e);
+      bool own = false;
+      for (const char* n : {"DISPLAY=", "HOME=", "XDG_CONFIG_HOME=", "XDG_CONFIG_DIRS=", "XDG_CACHE_HOME=",
+                            "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=", "DESKTOP_AUTOSTART_ID=", "SESSION_MANAGER="})
+        own = own || entry.rfind(n, 0) == 0;
+      if (!own) env.emplace_back(entry);
+    }
+    for (const char* n : {"HOME=", "XDG_CONFIG_HOME=", "XDG_CONFIG_DIRS=", "XDG_CACHE_HOME=", "XDG_DATA_HOME="})
+      env.push_back(n + folder_);
+    env.push_back("DISPLAY=" + display);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+      why = "fork failed";
+      return false;
+    }
+    if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(126);
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out >= 0) {
+        dup2(out, 1);
+        dup2(out, 2);
+        close(out);
+      }
+      char* argv[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"),
+                      const_cast<char*>("--config-file"), const_cast<char*>(rc.c_str()), nullptr};
+      execvpe("openbox", argv, envp.data());
+      _exit(127);
+    }
+    pid_ = pid;
+    // Ready: WM_S0 owned, and the root names the manager's check window,
+    // which names itself.
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto checkOf = [&](::Window w) {
+      Atom actual = None;
+      int format = 0;
+      unsigned long n = 0, after = 0;
+      unsigned char* data = nullptr;
+      ::Window named = None;
+      if (XGetWindowProperty(dpy, w, check, 0, 1, False, XA_WINDOW, &actual, &format, &n, &after, &data) ==
+              Success &&
+          data) {
+        if (actual == XA_WINDOW && format == 32 && n == 1) named = ::Window(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+      }
+      return named;
+    };
+    const auto end = Clock::now() + milliseconds(60000);
+    while (Clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        why = "openbox ended as it started (" +
+              std::string(WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "not installed" : "exit") +
+              "): " + ReadSmallFile(log);
+        return false;
+      }
+      const ::Window named = checkOf(DefaultRootWindow(dpy));
+      if (XGetSelectionOwner(dpy, selection) != None && named != None && checkOf(named) == named) return true;
+      Pause(milliseconds(20));
+    }
+    why = "openbox did not take the screen within a minute: " + ReadSmallFile(log);
+    return false;
+  }
+
+  void stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      // openbox gives the focus back to the pointer and clears its root
+      // properties as it ends; one that does not end is made to.
+      const auto end = Clock::now() + milliseconds(20000);
+      while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (Clock::now() >= end) {
+          kill(pid_, SIGKILL);
+          waitpid(pid_, nullptr, 0);
+          break;
+        }
+        Pause(milliseconds(10));
+      }
+      pid_ = 0;
+    }
+    if (!folder_.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(folder_, ec);
+      folder_.clear();
+    }
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string folder_;
+};
+
 }  // namespace
 
 struct Session::Impl {
@@ -194,6 +401,9 @@ struct Session::Impl {
   mutable bool startingPack = false;
 
   bool layoutChanged = false;  // keyboardLayout set another layout than "us"
+  // The window manager the programs run under, and its process.
+  WindowManager manager = WindowManager::Bare;
+  ManagerProcess managerProcess;
   // The X server of the display: the programs' drawing waits in it for its
   // turn, so a server that waits for a processor keeps the screen unsettled.
   pid_t server = 0;
@@ -259,7 +469,9 @@ struct Session::Impl {
     takeHeard(0);
     const auto end = Clock::now() + milliseconds(60000);
     while (!mappedSinceKey.empty()) {
-      const ::Window w = mappedSinceKey.front();
+      // Under a window manager the window mapped on the root is the frame:
+      // its program's window is the one inside.
+      const ::Window w = clientIn(mappedSinceKey.front());
       mappedSinceKey.erase(mappedSinceKey.begin());
       if (!answersPing(w)) continue;
       XEvent e{};
@@ -505,6 +717,13 @@ struct Session::Impl {
     return out;
   }
 
+  bool managed(::Window w) const { return Managed(dpy, w); }
+
+  // The program's window that a child of the root stands for (ClientIn);
+  // on the bare server the child itself.
+  ::Window clientIn(::Window top) const { return manager == WindowManager::Bare ? top : ClientIn(dpy, top); }
+
+  // The top-level windows, bottom first, each the program's own (clientIn).
   std::vector<Window> topLevels() const {
     std::vector<Window> out;
     ::Window root = 0, parent = 0;
@@ -512,18 +731,31 @@ struct Session::Impl {
     unsigned int n = 0;
     if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return out;
     for (unsigned int i = 0; i < n; ++i) {
-      Window w = describe(children[i]);
+      Window w = describe(clientIn(children[i]));
       if (w.mapped) out.push_back(std::move(w));
     }
     if (children) XFree(children);
     return out;
   }
 
-  // The top-level window (a child of the root) that holds `w`, or `w`
-  // itself when it is one; None for the root and for none.
+  // Whether `w` is a top-level window: a child of the root, or a window a
+  // window manager manages in its frame.
+  bool isTopLevel(::Window w) const {
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return false;
+    if (children) XFree(children);
+    return parent == DefaultRootWindow(dpy) || (manager != WindowManager::Bare && managed(w));
+  }
+
+  // The top-level window that holds `w`, or `w` itself when it is one (a
+  // window a window manager manages, not its frame); None for the root and
+  // for none.
   ::Window topLevel(::Window w) const {
     const ::Window rootWindow = DefaultRootWindow(dpy);
     while (w != None && w != rootWindow) {
+      if (manager != WindowManager::Bare && managed(w)) return w;
       ::Window root = 0, parent = 0;
       ::Window* children = nullptr;
       unsigned int n = 0;
@@ -679,6 +911,9 @@ struct Session::Impl {
   // the private server's screen that can change (elsewhere the root's
   // background shows).
   QRect mappedArea() const {
+    // A window off the screen (a window manager's own 1 x 1 window left of
+    // and above it) widens nothing.
+    const QRect screen(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
     QRect area;
     ::Window root = 0, parent = 0;
     ::Window* children = nullptr;
@@ -687,10 +922,10 @@ struct Session::Impl {
     for (unsigned int i = 0; i < n; ++i) {
       XWindowAttributes a{};
       if (XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable)
-        area |= QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+        area |= QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width) & screen;
     }
     if (children) XFree(children);
-    return area & QRect(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
+    return area;
   }
 
   // The screen as one look of the settle loop saw it: where the windows
@@ -741,9 +976,9 @@ struct Session::Impl {
   }
 };
 
-Session::Session() : Session(BuiltProgramFolder()) {}
+Session::Session(WindowManager manager) : Session(BuiltProgramFolder(), manager) {}
 
-Session::Session(const std::filesystem::path& programs) : impl_(new Impl) {
+Session::Session(const std::filesystem::path& programs, WindowManager manager) : impl_(new Impl) {
   impl_->folder = std::make_unique<TempProgramFolder>();
   for (const char* program : {"JYX", "JyxRes", "JyxEph", "JyxHelp"}) impl_->folder->linkProgram(program, programs);
   if (!PrivateDisplay()) return;
@@ -761,8 +996,16 @@ Session::Session(const std::filesystem::path& programs) : impl_(new Impl) {
   impl_->netWmPid = XInternAtom(impl_->dpy, "_NET_WM_PID", False);
   impl_->netWmName = XInternAtom(impl_->dpy, "_NET_WM_NAME", False);
   impl_->utf8 = XInternAtom(impl_->dpy, "UTF8_STRING", False);
-  impl_->watchMaps();
   impl_->server = XDisplayServerProcess(impl_->displayName.c_str());
+  if (manager == WindowManager::Openbox) {
+    std::string why;
+    if (!impl_->managerProcess.startOpenbox(impl_->dpy, impl_->displayName, why)) {
+      ADD_FAILURE() << "no window manager: " << why;
+      return;
+    }
+    impl_->manager = manager;
+  }
+  impl_->watchMaps();
   impl_->display = true;
 }
 
@@ -771,8 +1014,9 @@ Session::~Session() {
   // windows the server had, for whoever reads the log.
   if (impl_->display && testing::Test::HasFailure()) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name =
+    std::string name =
         std::string("failed_") + (test ? std::string(test->test_suite_name()) + "_" + test->name() : "session");
+    std::replace(name.begin(), name.end(), '/', '_');  // a run of a parameterized test: ".../Openbox"
     const auto dir = ScreenshotFolder();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -793,6 +1037,9 @@ Session::~Session() {
     Pause(milliseconds(20));
   }
   if (impl_->pid > 0 && !impl_->reaped) waitpid(impl_->pid, nullptr, 0);
+  // The window manager goes once the programs have: the next session on
+  // the server finds it bare, the focus following the pointer.
+  impl_->managerProcess.stop();
   if (!impl_->errorFile.empty()) std::remove(impl_->errorFile.c_str());
   if (impl_->dpy) {
     // Release whatever a test left pressed.
@@ -809,6 +1056,8 @@ Session::~Session() {
 }
 
 bool Session::haveDisplay() const { return impl_->display; }
+
+WindowManager Session::windowManager() const { return impl_->manager; }
 
 const std::filesystem::path& Session::folder() const { return impl_->folder->path(); }
 std::filesystem::path Session::file(std::string_view name) const { return impl_->folder->file(name); }
@@ -1105,16 +1354,8 @@ std::optional<Window> Session::waitForNewWindow(const std::vector<unsigned long>
 
 std::optional<Window> Session::refresh(const Window& w) const {
   if (!impl_->display) return std::nullopt;
-  // Only a window that still exists as a child of the root.
-  ::Window root = 0, parent = 0;
-  ::Window* children = nullptr;
-  unsigned int n = 0;
-  bool found = false;
-  if (XQueryTree(impl_->dpy, DefaultRootWindow(impl_->dpy), &root, &parent, &children, &n)) {
-    for (unsigned int i = 0; i < n; ++i) found = found || children[i] == w.id;
-    if (children) XFree(children);
-  }
-  if (!found) return std::nullopt;
+  // Only a window that still exists as a top-level window.
+  if (!impl_->isTopLevel(w.id)) return std::nullopt;
   return impl_->describe(w.id);
 }
 
@@ -1277,6 +1518,8 @@ void Session::closeFromOutside(const Window& w) {
 
 void Session::lower(const Window& w) {
   if (!impl_->dpy) return;
+  // Under a window manager the request reaches the manager, which lowers
+  // the window's frame.
   XLowerWindow(impl_->dpy, w.id);
   XFlush(impl_->dpy);
 }
@@ -1299,6 +1542,34 @@ bool Session::hasFocus(const Window& w) const {
   int revert = 0;
   XGetInputFocus(impl_->dpy, &focus, &revert);
   return focus == w.id;
+}
+
+std::optional<Window> Session::activeWindow() const {
+  if (!impl_->dpy) return std::nullopt;
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(impl_->dpy, &focus, &revert);
+  if (focus == None || focus == PointerRoot) return std::nullopt;
+  const ::Window top = impl_->topLevel(focus);
+  if (top == None) return std::nullopt;
+  if (impl_->manager != WindowManager::Bare) {
+    const Atom active = XInternAtom(impl_->dpy, "_NET_ACTIVE_WINDOW", False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    ::Window named = None;
+    if (XGetWindowProperty(impl_->dpy, DefaultRootWindow(impl_->dpy), active, 0, 1, False, XA_WINDOW, &actual,
+                           &format, &n, &after, &data) == Success &&
+        data) {
+      if (actual == XA_WINDOW && format == 32 && n == 1) named = ::Window(*reinterpret_cast<unsigned long*>(data));
+      XFree(data);
+    }
+    if (named != top) return std::nullopt;
+  }
+  Window w = impl_->describe(top);
+  if (!w.mapped) return std::nullopt;
+  return w;
 }
 
 bool Session::keysGoTo(const std::vector<unsigned long>& windows) const {
@@ -1327,6 +1598,19 @@ Window Session::layWindowOver(const Window& w) {
   if (!impl_->dpy) return cover;
   cover.id = XCreateSimpleWindow(impl_->dpy, DefaultRootWindow(impl_->dpy), w.x, w.y, unsigned(w.width),
                                  unsigned(w.height), 0, 0, 0x808080);
+  // Its place and size its own, with no decorations: a window manager puts
+  // it exactly over `w`.
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = w.x;
+  hints.y = w.y;
+  hints.width = w.width;
+  hints.height = w.height;
+  XSetWMNormalHints(impl_->dpy, cover.id, &hints);
+  const Atom motif = XInternAtom(impl_->dpy, "_MOTIF_WM_HINTS", False);
+  const long noDecorations[5] = {2, 0, 0, 0, 0};  // flags: decorations; decorations: none
+  XChangeProperty(impl_->dpy, cover.id, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(noDecorations), 5);
   XMapRaised(impl_->dpy, cover.id);
   XSync(impl_->dpy, False);
   cover.mapped = true;
@@ -1411,6 +1695,9 @@ bool Session::settle(milliseconds quiet, milliseconds limit) const {
     const double elapsedMs = double(std::chrono::duration_cast<milliseconds>(at - last).count());
     std::vector<pid_t> drawing = programs;
     if (impl_->server > 0) drawing.push_back(impl_->server);
+    // A window manager that has yet to frame, place or map a window keeps
+    // the screen from its last state as surely.
+    if (impl_->managerProcess.pid() > 0) drawing.push_back(impl_->managerProcess.pid());
     const bool ready = impl_->runnable(drawing);
     const bool busy = askedMs > elapsedMs / 3 + 10 || (ready && wasReady) || impl_->packRunning(programs) ||
                       impl_->childAtWork(programs);
@@ -1523,8 +1810,9 @@ std::vector<RootEvent> RootListener::events() {
       r.data0 = e.xclient.data.l[0];
     } else if (e.type == MapNotify) {
       r.kind = RootEvent::Mapped;
-      r.window = e.xmap.window;
-      r.unmanaged = e.xmap.override_redirect;
+      // A window manager's frame: the window it holds, which it manages.
+      r.window = ClientIn(impl_->dpy, e.xmap.window);
+      r.unmanaged = r.window == e.xmap.window && e.xmap.override_redirect;
     } else {
       continue;
     }

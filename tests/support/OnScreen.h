@@ -10,6 +10,9 @@
 //
 // Coordinates given with a Window are in that window's own pixels (0,0 its
 // top-left corner as the server places it); plain x,y are screen pixels.
+// Under a window manager a window is the program's own (the client window),
+// never the frame the manager puts around it: its place is where its own
+// pixels stand on the screen, and the stacking order is its frame's.
 #pragma once
 #include <QImage>
 #include <QRect>
@@ -37,6 +40,17 @@ struct Window {
   bool hint = false;  // a hint (tool tip) window; read by programWindows() only
 };
 
+// The window manager a session's programs run under. Bare: none, the X
+// server, where a window gets the keyboard only when its program gives it
+// the focus itself (or the pointer stands over it while the focus follows
+// the pointer). Openbox: openbox started on the session's server with a
+// configuration of the session's own (no user's settings, no autostart, no
+// key bindings; a click focuses and raises the window clicked, and a new
+// window is focused as openbox does by default): it frames the windows,
+// places those that name no place, raises and activates them as a user's
+// desktop does.
+enum class WindowManager { Bare, Openbox };
+
 struct Rgb {
   int r = 0, g = 0, b = 0;
   bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
@@ -46,17 +60,20 @@ struct Rgb {
 class Session {
  public:
   // Gets the private X server and a fresh program folder with the four
-  // programs in it. haveDisplay() is false when no Xvfb could be started
-  // (the tests then skip).
-  Session();
+  // programs in it, and starts the window manager asked for, ready (it has
+  // taken the screen) before the session goes on; it ends with the session.
+  // haveDisplay() is false when no Xvfb could be started (the tests then
+  // skip); a window manager that could not be started fails the test.
+  explicit Session(WindowManager manager = WindowManager::Bare);
   // The same with the four programs of another program folder (a build to
   // compare with) instead of the build's own.
-  explicit Session(const std::filesystem::path& programs);
+  explicit Session(const std::filesystem::path& programs, WindowManager manager = WindowManager::Bare);
   ~Session();  // ends JYX and whatever it started, removes the folder
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   bool haveDisplay() const;
+  WindowManager windowManager() const;
 
   // --- The program folder --------------------------------------------------
   const std::filesystem::path& folder() const;
@@ -207,6 +224,12 @@ class Session {
   // says whether the server's input focus is that window.
   void giveFocus(const Window& w);
   bool hasFocus(const Window& w) const;
+  // The window that has the keyboard, as a user tells it by typing: the
+  // top-level window the server's input focus is in (held in a frame or
+  // not), which a window manager, where one runs, also names its active
+  // window (_NET_ACTIVE_WINDOW). Nothing while the focus is on no window of
+  // its own (the root, PointerRoot, none) or the two disagree.
+  std::optional<Window> activeWindow() const;
   // Lets the keyboard focus follow the pointer (PointerRoot), as a window
   // system without a window manager, or one whose focus follows the mouse,
   // gives it: keys go to the window under the pointer, and no program is

@@ -3,7 +3,12 @@
 #include <string>
 #include <unistd.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "calendar/startup/frmMain.h"
+#include "platform/ui/Waits.h"
 
 namespace testsupport {
 
@@ -25,6 +30,11 @@ std::unique_ptr<jyx::Program> makeLoadedProgram() {
   auto program = makeTestProgram();
   jyx::LoadStartupState(*program);
   return program;
+}
+
+void pointerOffTheWindows() {
+  QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+  for (int i = 0; i < 3; ++i) platform::WaitWithEvents(0.02);
 }
 
 }  // namespace testsupport

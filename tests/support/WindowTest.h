@@ -23,4 +23,10 @@ std::unique_ptr<jyx::Program> makeTestProgram();
 // restore, preferences, initialiser, current person, saved selections.
 std::unique_ptr<jyx::Program> makeLoadedProgram();
 
+// The pointer put off every window, at the screen's bottom-right corner, and
+// the moves it brings answered. A window shown under a resting pointer gives
+// the control there its hover, as a user's pointer would: a test that draws
+// faces through handlers opens its window with the pointer away.
+void pointerOffTheWindows();
+
 }  // namespace testsupport

@@ -651,8 +651,8 @@ bool Tick(const Group& group, Run& run, Recorder& rec, const Control& c, bool tw
   return true;
 }
 
-// The keys of a control whose click gestures rebuild a window, pressed one
-// by one after such a gesture (`gesture`, whose read is `after`), the
+// The keys of a control whose click gestures rebuild or open a window,
+// pressed one by one after such a gesture (`gesture`, whose read is `after`), the
 // pointer left where the gesture left it, and each read with the files
 // (`<gesture>-<key>`). A key that toggles what it opens (F1) is pressed
 // again where it changed the screen, as a user closes what it opened, and

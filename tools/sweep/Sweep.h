@@ -6,7 +6,8 @@
 // to bring it up from a fresh program folder, a resting place for the
 // pointer (home) and its controls, each named as the code names it, with its
 // rectangle in window pixels, the keys pressed after a control's click where
-// it rebuilds a window, and the boxes typed into as their windows open. A
+// it rebuilds or opens a window, and the boxes typed into as their windows
+// open. A
 // job (Run.cpp) drives one side's programs through one part of one window's
 // gestures in a process of its own, with its own X server; the coordinator
 // (main.cpp) runs the jobs of both sides side by side and then compares
@@ -58,9 +59,11 @@ struct KeyPress {
 // window pixels and whether its hover shows a tip balloon with a check box
 // (with tips on): its balloon is then ticked too (Run.cpp), wherever it
 // stands. `keys`: for a control whose click rebuilds a window (a month or
-// year step, a size change, an item or a person chosen), the keys pressed
-// one by one after each of its click gestures, the pointer left where the
-// gesture left it, each read (Run.cpp).
+// year step, a size change, an item or a person chosen) or opens one (the
+// chooser, the birth-data entry, the export, print and help windows, a box,
+// a window shown again in the place of the one that closes), the keys
+// pressed one by one after each of its click gestures, the pointer left
+// where the gesture left it, each read (Run.cpp).
 struct Control {
   std::string name;
   QRect box;

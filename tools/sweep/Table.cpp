@@ -227,16 +227,27 @@ constexpr bool kBalloon = true;
 // --- Keys ------------------------------------------------------------------------
 
 // The keys pressed after each click gesture of a control whose click
-// rebuilds a window, the pointer left where the gesture left it: F1 (the
-// help box of the topic under the pointer, with tips off; pressed again to
-// close the box where it opened one), F2 (the person picture window, with
-// tips off) and a letter (the key view 2's grid answers with the cell's
-// detail; nothing in view 1).
-const std::vector<KeyPress> kAfterRebuild = {{"F1", "F1", true}, {"F2", "F2"}, {"letter", "l"}};
+// rebuilds a window or opens one, the pointer left where the gesture left
+// it: F1 (the help box of the topic under the pointer, with tips off;
+// pressed again to close the box where it opened one), F2 (the person
+// picture window, with tips off) and a letter (the key view 2's grid
+// answers with the cell's detail; nothing in view 1; the box that has the
+// keys in a window opened types it).
+const std::vector<KeyPress> kKeysAfter = {{"F1", "F1", true}, {"F2", "F2"}, {"letter", "l"}};
 
 // A control whose click rebuilds a window, with those keys after it.
 Control Rebuilds(Control c) {
-  c.keys = kAfterRebuild;
+  c.keys = kKeysAfter;
+  return c;
+}
+
+// A control whose click opens a window (the person chooser, the birth-data
+// entry, the export, print and help windows, a message box, the platform's
+// file or printer dialog, the About box) or shows one again in the place of
+// the window it closes, with those keys after it: what a user types at once
+// into the window opened, with no click in it and no move.
+Control Opens(Control c) {
+  c.keys = kKeysAfter;
   return c;
 }
 
@@ -322,12 +333,13 @@ std::vector<Control> DateBar(int top) {
 }
 
 // View 1's menu row from left to right, its top at `top`. Basic builds
-// view 2 in view 1's place.
+// view 2 in view 1's place; Name, File and Help open the chooser, the
+// export window and the help viewer.
 std::vector<Control> MenuRow(int top) {
   return {
-      {"CmdName", R(41, top, 63, 23)},    {"CmdFile", R(103, top, 60, 23)},
-      Rebuilds({"CmdBasic", R(162, top, 60, 23)}),  {"CmdHelp", R(221, top, 53, 23)},
-      {"CmdOptions", R(273, top, 68, 23)}, {"CmdExit2", R(340, top, 52, 23)},
+      Opens({"CmdName", R(41, top, 63, 23)}),    Opens({"CmdFile", R(103, top, 60, 23)}),
+      Rebuilds({"CmdBasic", R(162, top, 60, 23)}), Opens({"CmdHelp", R(221, top, 53, 23)}),
+      {"CmdOptions", R(273, top, 68, 23)},       {"CmdExit2", R(340, top, 52, 23)},
   };
 }
 
@@ -509,13 +521,14 @@ const std::vector<Control> kView2Grid = {
 };
 // The month steps, the month choices, today's button, the year arrows,
 // the aspect options, the long-term switch and the Astro View switch
-// rebuild the calendar; Main builds view 1 in its place.
+// rebuild the calendar; Main builds view 1 in its place; Name, File and
+// Help open the chooser, the export window and the help viewer.
 const std::vector<Control> kView2Toolbar = {
     Rebuilds({"CmdBack", R(609, 390, 85, 28)}),
     Rebuilds({"CmdNext", R(693, 390, 85, 28)}),
-    {"CmdName", R(693, 417, 85, 28)},
-    {"CmdFile", R(609, 417, 85, 28)},
-    {"CmdHelp", R(609, 444, 85, 28)},
+    Opens({"CmdName", R(693, 417, 85, 28)}),
+    Opens({"CmdFile", R(609, 417, 85, 28)}),
+    Opens({"CmdHelp", R(609, 444, 85, 28)}),
     Rebuilds({"CmdMain", R(693, 444, 85, 28)}),
     {"CmdQuit", R(693, 471, 85, 28)},
     Rebuilds({"CmdAstro", R(609, 471, 85, 28)}),
@@ -591,13 +604,14 @@ Group ChooserWindow() {
       {"CmboName", R(36, 132, 324, 22)},
       {"PicBirth1", R(36, 163, 324, 25)},
       {"PicBirth2", R(36, 187, 324, 25)},
-      // OK and Cancel go back to view 1, built for the person.
+      // OK and Cancel go back to view 1, built for the person; Delete Name
+      // asks in a box; Edit Name and New Name open the birth-data entry.
       Rebuilds({"CmdOk", R(480, 161, 140, 26)}),
       Rebuilds({"CmdCancel", R(480, 136, 140, 26)}),
       {"CmdAstroData", R(480, 111, 140, 26)},
-      {"CmdDeleteName", R(480, 86, 140, 26)},
-      {"CmdEditName", R(480, 61, 140, 26)},
-      {"CmdNewName", R(480, 36, 140, 26)},
+      Opens({"CmdDeleteName", R(480, 86, 140, 26)}),
+      Opens({"CmdEditName", R(480, 61, 140, 26)}),
+      Opens({"CmdNewName", R(480, 36, 140, 26)}),
   };
   g.typing = {TypedAtOpen("CmboName", R(36, 132, 324, 22), OpeningChooser, OfSize(654, 442))};
   g.clickParts = 3;
@@ -612,8 +626,8 @@ Group BirthDataNameStep() {
       {"TxtName", R(100, 130, 261, 25)},
       {"CmdNext", R(550, 86, 70, 26)},
       {"CmdBack", R(480, 86, 71, 26)},
-      {"CmdCancel", R(480, 61, 140, 26)},
-      {"CmdHelp", R(480, 36, 140, 26)},
+      Opens({"CmdCancel", R(480, 61, 140, 26)}),  // the chooser back in the window's place
+      Opens({"CmdHelp", R(480, 36, 140, 26)}),
   };
   g.typing = {TypedAtOpen("TxtName", R(100, 130, 261, 25), OpeningBirthData, OfSize(654, 442))};
   g.clickParts = 2;
@@ -659,12 +673,14 @@ Group ExportView1Window() {
       {"Button[1]", R(510, 110, 130, 22)},
       {"Button[2]", R(510, 131, 130, 22)},
       {"Button[3]", R(510, 152, 130, 22)},
-      {"Button[7]", R(510, 320, 130, 22)},
-      {"Button[8]", R(510, 341, 130, 22)},
+      // Save opens the file dialog, Print the print window; Cancel and
+      // Close show view 1 again in the window's place.
+      Opens({"Button[7]", R(510, 320, 130, 22)}),
+      Opens({"Button[8]", R(510, 341, 130, 22)}),
       {"Button[9]", R(510, 362, 130, 22)},
-      {"Button[10]", R(510, 383, 130, 22)},
+      Opens({"Button[10]", R(510, 383, 130, 22)}),
       {"Button[12]", R(510, 404, 130, 22)},
-      {"Button[11]", R(510, 425, 130, 22)},
+      Opens({"Button[11]", R(510, 425, 130, 22)}),
   };
   g.clickParts = 3;
   return g;
@@ -682,11 +698,13 @@ Group PrintView1Window() {
       {"ButSettings", R(523, 336, 130, 22)},
       {"ButQuality", R(523, 357, 66, 22)},
       {"ButPrintOptions", R(523, 378, 130, 22)},
-      {"ButPrintFile", R(523, 413, 130, 22)},
+      // Print opens the printer dialog; Cancel and Close show the export
+      // window again in the window's place.
+      Opens({"ButPrintFile", R(523, 413, 130, 22)}),
       {"ButPrintFileHelp", R(523, 434, 130, 22)},
-      {"ButPrintFileCancel", R(523, 455, 130, 22)},
+      Opens({"ButPrintFileCancel", R(523, 455, 130, 22)}),
       {"ButPrintFileExit", R(523, 476, 130, 22)},
-      {"ButPrintFileClose", R(523, 497, 130, 22)},
+      Opens({"ButPrintFileClose", R(523, 497, 130, 22)}),
   };
   g.clickParts = 4;
   return g;
@@ -698,12 +716,13 @@ Group ExportView2Window() {
   g.controls = {
       {"PicFileStyle(1)", R(8, 8, 758, 304)},
       {"PicFileStyleHead", R(413, 370, 170, 22)},
-      {"Button[7]", R(643, 370, 130, 22)},
-      {"Button[8]", R(643, 391, 130, 22)},
+      // As in view 1's export window, view 2 shown again by Cancel and Close.
+      Opens({"Button[7]", R(643, 370, 130, 22)}),
+      Opens({"Button[8]", R(643, 391, 130, 22)}),
       {"Button[9]", R(643, 412, 130, 22)},
-      {"Button[10]", R(643, 433, 130, 22)},
+      Opens({"Button[10]", R(643, 433, 130, 22)}),
       {"Button[12]", R(643, 454, 130, 22)},
-      {"Button[11]", R(643, 475, 130, 22)},
+      Opens({"Button[11]", R(643, 475, 130, 22)}),
   };
   g.clickParts = 2;
   return g;
@@ -714,7 +733,7 @@ Group HelpViewerWindow() {
   g.controls = {
       {"cmdBack", R(1, 2, 63, 23)},  {"cmdNext", R(66, 2, 63, 23)},
       {"cmdHome", R(130, 2, 63, 23)}, {"cmdIndex", R(194, 2, 63, 23)},
-      {"cmdAbout", R(258, 2, 63, 23)}, {"cmdClose", R(322, 2, 63, 23)},
+      Opens({"cmdAbout", R(258, 2, 63, 23)}), {"cmdClose", R(322, 2, 63, 23)},
       {"WebBrowser1", R(1, 27, 450, 390)},
   };
   g.clickParts = 2;

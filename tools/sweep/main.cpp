@@ -6,7 +6,8 @@
 // ("view2-astro/PicYearBack", "chooser/CmboName"). A PHASE is what of the
 // sweep is done (all when none is named): "hover", "click" (the click
 // gestures), "tick" (the balloons' ticks), "keys" (the keys after a click
-// gesture that rebuilds a window) or "type"; the first start always runs.
+// gesture that rebuilds or opens a window) or "type"; the first start always
+// runs.
 //
 // Drives the programs of two folders through the same fixed gestures on
 // private X servers, side by side, and prints every step whose screen or
@@ -271,8 +272,9 @@ int Coordinate(int argc, char** argv) {
     // Seconds, roughly: a hover job reads each of its controls six times
     // and walks all; a click job clicks each of its controls six ways
     // (a click, after the rest at its top and bottom rows, a tap, a double
-    // click, a drag), a fresh run after most, and presses a rebuilding
-    // control's keys after each; a typing job opens a run for each box.
+    // click, a drag), a fresh run after most, and presses the keys of a
+    // control that rebuilds or opens a window after each; a typing job
+    // opens a run for each box.
     const Group& g = *FindGroup(j.group);
     if (j.phase == "type") return double(TypingOf(g, j.controls).size()) * 20.0;
     const auto controls = ControlsOf(g, j.controls);

@@ -111,34 +111,6 @@ void frmCalendar2::ToggleActivePlanets(bool hideOptions, bool zodiacAgain) {
   if (hideOptions && a.prefs.ActivePlanetsOnly == 1) PicWheelOptions->hide();
 }
 
-void frmCalendar2::LTPanelSwitch() {
-  AppState& a = app();
-  const int on = a.prefs.AstroViewOn;
-  platform::PictureBox& lamp = *PicButtonWheel;
-  if (on == 1) {
-    lamp.SetFillStyle(platform::FillStyle::Transparent);
-    lamp.SetDrawWidth(1);
-    view2::FillBox(lamp, 1, 1, 9, 26, platform::RGB(50, 230, 190));
-  } else if (on == 0) {
-    view2::FillBox(lamp, 1, 1, 9, 26, platform::RGB(230, 230, 230));
-  }
-  lamp.Refresh();
-  if (on == 1) {
-    PicHead2->hide();
-    PicWheelAV1->show();
-    lblMultiCategoryHead->hide();
-    PicVerticalPlanets->show();
-    DrawPlanetGlyph2();
-  } else if (on == 0) {
-    PicHead2->hide();
-    lblMultiCategoryHead->show();
-    if (a.prefs.LongTermView == 1) PicHead2->show();
-    PicWheelAV1->hide();
-    PicVerticalPlanets->hide();
-    DrawPlanetGlyph2();
-  }
-}
-
 // ---- Category grid: pointer ----
 
 // The month under the pointer in a long-term grid row: the caption "2007
@@ -154,6 +126,34 @@ static void longTermMonthMove(frmCalendar2& f, CellDataSet set, int Index, float
   f.CalMonth2->SetCaption(view2::YearCaption(a.date.DisplayedYear) + " " + a.words.MonthNames[size_t(m)]);
   a.date.SelectedCategory = clampCategory(Index);
   f.DrawCellDetail(set, a.date.SelectedCategory, m);
+}
+
+// The cursor comes into a row of the category grid: the row's category
+// panel takes the place of the menu panels (month grid) or of the panel
+// shown before (long-term grid).
+void frmCalendar2::enterGridRow(int row) {
+  AppState& a = app();
+  const bool astro = a.prefs.AstroViewOn == 1;
+  a.view2Cursor.LastDetailRow = row;
+  a.date.SelectedCategory = row;
+  ShowCategoryInfo(row);
+  if (a.prefs.LongTermView != 0) {
+    if (astro) PicWheelAV1->Cls();
+    return;
+  }
+  PicText->show();
+  if (!astro) {
+    PicAVBak1->hide();
+    PicWheelOptions->hide();
+  }
+  HideButtons();
+  if (astro) {
+    PicWheelAV1->Cls();
+    PicWheelOptions->hide();
+    SymbolPic3->show();
+    PlanetBox2->show();
+  }
+  PicDayColorMeaning->show();
 }
 
 void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) {
@@ -178,28 +178,12 @@ void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) 
     ClearRecentNameData();
     for (platform::PictureBox* p : {PicXtraItems, PlanetPics, PicWheelOptions}) p->hide();
   }
-  const bool astro = a.prefs.AstroViewOn == 1;
   if (a.prefs.LongTermView == 0) {
     PicMixedRate->show();
     c.CellDetailLTP = 0;
     if (Index != c.LastDetailRow) {
       c.View2DetailShown = 0;
-      c.LastDetailRow = Index;
-      a.date.SelectedCategory = Index;
-      ShowCategoryInfo(Index);
-      PicText->show();
-      if (!astro) {
-        PicAVBak1->hide();
-        PicWheelOptions->hide();
-      }
-      HideButtons();
-      if (astro) {
-        PicWheelAV1->Cls();
-        PicWheelOptions->hide();
-        SymbolPic3->show();
-        PlanetBox2->show();
-      }
-      PicDayColorMeaning->show();
+      enterGridRow(Index);
     }
     // After a key step the cell the key drew stays while the pointer keeps
     // to its row; the score box is cleared only when a cell is drawn.
@@ -221,12 +205,7 @@ void frmCalendar2::PictureMulti2_MouseMove(int Index, int, int, float X, float) 
     }
   } else {
     c.CellDetailLTP = 0;
-    if (Index != c.LastDetailRow) {
-      c.LastDetailRow = Index;
-      a.date.SelectedCategory = Index;
-      ShowCategoryInfo(Index);
-      if (astro) PicWheelAV1->Cls();
-    }
+    if (Index != c.LastDetailRow) enterGridRow(Index);
     longTermMonthMove(*this, CellDataSet::LTTGrid, Index, X);
   }
   if (a.tips.TipsOn == 1) RequestTip(a, View2TipWindows(), 2, "AW-PictureMulti2", 30, 0);
@@ -319,12 +298,12 @@ void frmCalendar2::PictureMulti3_MouseDown(int, int Button, int, float, float) {
 }
 
 void frmCalendar2::PictureMulti3_MouseUp(int, int Button, int, float, float) {
-  if (Button == 1) LTPanelSwitch();
+  if (Button == 1) ApplyAstroView(AstroSwitchFrom::LongTermAgain);
 }
 
 void frmCalendar2::PicLTTmonth_MouseDown(int, int Button, int, float, float) {
   if (app().view.Busy == 1) return;
-  if (Button == 1) LTPanelSwitch();
+  if (Button == 1) ApplyAstroView(AstroSwitchFrom::LongTermAgain);
   if (Button == 2) ToggleActivePlanets(false);
 }
 
@@ -333,19 +312,17 @@ void frmCalendar2::PicLTPmonth_MouseDown(int Index, int Button, int, float, floa
   if (a.view.Busy == 1) return;
   if (Button == 1) {
     a.view2Buttons.ButtonIndex = Index;
-    a.prefs.AstroViewOn = a.prefs.AstroViewOn + 1 > 1 ? 0 : a.prefs.AstroViewOn + 1;
     // Turning the view on shows the wheel rebuilt for the current person,
     // not the one it held when the view was last on.
-    if (a.prefs.AstroViewOn == 1) RebuildWheelBase();
-    LTPanelSwitch();
+    SwitchAstroView(AstroSwitchFrom::LongTermBox);
   } else if (Button == 2) {
     ToggleActivePlanets(false);
   }
 }
 
-// The release repeats the panel switch for the value the press left.
+// The release applies again the presentation the press left.
 void frmCalendar2::PicLTPmonth_MouseUp(int, int Button, int, float, float) {
-  if (Button == 1) LTPanelSwitch();
+  if (Button == 1) ApplyAstroView(AstroSwitchFrom::LongTermAgain);
 }
 
 void frmCalendar2::PicDayLetter_MouseDown(int Button, int, float, float) {
@@ -486,10 +463,17 @@ void frmCalendar2::PictureMulti2_KeyDown(int Index, int& KeyCode, int) {
       c.View2KeyNavigation = 0;
       return;
     }
-    if (out == KeyOutcome::Moved) {
+    // A key before any row of the grid shows its category panel (the window
+    // opened with the keys on the grid, the pointer elsewhere) brings the
+    // pointer onto the cursor's cell, whatever the key, and shows the row's
+    // panel as the pointer's coming into the row does. Later rows are
+    // taken by the pointer's move that the step makes.
+    const bool noRowShown = c.LastDetailRow == 0;
+    if (out == KeyOutcome::Moved || noRowShown) {
       c.View2DetailShown = 1;
       MovePointerTo(view2::MonthCellTarget(c.CursorDayPrev, a.date.SelectedCategory));
     }
+    if (noRowShown) enterGridRow(a.date.SelectedCategory);
     c.CursorDay = c.CursorDayPrev;
     PicMixedRate->Cls();
     DrawCellDetail(CellDataSet::Daily, a.date.SelectedCategory, c.CursorDayPrev);
@@ -506,10 +490,12 @@ void frmCalendar2::PictureMulti2_KeyDown(int Index, int& KeyCode, int) {
       PictureMulti3(Index).SetFocus();
       return;
     }
-    if (out == KeyOutcome::Moved) {
+    const bool noRowShown = c.LastDetailRow == 0;  // as in the month grid
+    if (out == KeyOutcome::Moved || noRowShown) {
       c.View2DetailShown = 1;
       MovePointerTo(view2::LongTermCellTarget(c.CursorColumn, row));
     }
+    if (noRowShown) enterGridRow(row);
     c.CursorMonth = c.CursorColumn;
     c.MonthCaption = a.words.MonthNames[size_t(c.CursorMonth)];
     CalMonth2->SetCaption(view2::YearCaption(a.date.DisplayedYear));

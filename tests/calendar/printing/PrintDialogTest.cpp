@@ -279,6 +279,47 @@ TEST_F(PrintDialogTest, ShortClickOnAValueCellMakesOneStep) {
   EXPECT_EQ(program->app.printing.AdjusterHeld, 0);
 }
 
+// A value set with its button in centimetres stays as set (2.55 cm is no
+// whole number of the page's pixels): a step of another row, a hover over
+// the set row again and the units switched there and back leave it reading
+// what the step made it.
+TEST_F(PrintDialogTest, AValueSetWithItsButtonStaysAsSet) {
+  const struct {
+    const char* what;
+    int setY, otherY;  // the value cells of the row set and of the row stepped after it
+  } rows[] = {{"Top, then Left", 30, 51}, {"Left, then Top", 51, 30}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    frmPrintFile& d = open();
+    PrintDialogState& s = program->app.printing;
+    if (s.UnitIndex != 2) d.ButUnits_MouseUp();
+    ASSERT_EQ(s.UnitIndex, 2);
+    // One step of a value cell's adjuster: its release comes before the
+    // first pause.
+    const auto step = [&](int y, int button) {
+      d.PicPrintData2_MouseMove(100, float(y));
+      const Qt::MouseButton qt = button == 1 ? Qt::LeftButton : Qt::RightButton;
+      QCoreApplication::postEvent(d.PicPrintData2HL2, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                                                        QPointF(5, 5), qt, Qt::NoButton,
+                                                                        Qt::NoModifier));
+      d.PicPrintData2HL2_MouseDown(button);
+    };
+    const size_t at = size_t(row.setY / 21 - 1);
+    const std::string before = printing::PlacementTexts(s)[at];
+    step(row.setY, 1);
+    const std::string set = printing::PlacementTexts(s)[at];
+    ASSERT_NE(set, before) << "the step changed nothing";
+    step(row.otherY, 2);
+    EXPECT_EQ(printing::PlacementTexts(s)[at], set) << "after the other row's step";
+    d.PicPrintData2_MouseMove(100, float(row.setY));
+    EXPECT_EQ(printing::PlacementTexts(s)[at], set) << "after a hover over it";
+    d.ButUnits_MouseUp();
+    d.ButUnits_MouseUp();
+    EXPECT_EQ(printing::PlacementTexts(s)[at], set) << "after the units switched there and back";
+    d.UnloadForm();
+  }
+}
+
 // Closing the dialog while a value cell is held ends the hold after the
 // pause in which the close was handled; the closed dialog takes no step.
 TEST_F(PrintDialogTest, ClosingDuringAHeldAdjusterEndsIt) {

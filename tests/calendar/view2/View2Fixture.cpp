@@ -7,6 +7,7 @@
 
 #include "calendar/startup/PackClients.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Waits.h"
@@ -38,6 +39,12 @@ jyx::frmCalendar2& View2Fixture::open(const View2Options& o) {
   a.prefs.NamesListShown = o.namesList;
   w = jyx::OpenView2(*program);
   return *w;
+}
+
+void View2Fixture::pointTo(QWidget* control, float x, float y) {
+  const QPoint global = control->mapToGlobal(QPointF(x, y)).toPoint();
+  platform::SetCursorPos(global.x(), global.y());
+  platform::DoEvents();
 }
 
 std::string View2Fixture::fileBytes(const std::string& name) const {

@@ -26,6 +26,10 @@ class View2Fixture : public ::testing::Test {
   // Opens view 2 for the month and settings given (its load runs).
   jyx::frmCalendar2& open(const View2Options& o = {});
   jyx::AppState& app() { return program->app; }
+  // The pointer brought onto (x, y) of `control` as a user brings it: the
+  // window system's move reaches the control under it (its hover), and the
+  // pointer rests there for what follows.
+  void pointTo(QWidget* control, float x, float y);
   std::string fileBytes(const std::string& name) const;
   bool fileExists(const std::string& name) const;
   // A left (1) or right (2) click: the press, then the release.

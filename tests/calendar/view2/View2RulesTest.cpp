@@ -1,6 +1,7 @@
 // View 2's rules, checked without a window: month steps and the range test,
 // the caption forms, the today jump, the grid geometry, the selectors' hit
-// tests, the option steps and captions, the copy strip.
+// tests, the option steps and captions, each presentation's look, the copy
+// strip.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -196,6 +197,31 @@ TEST(View2Rules, OptionCaptions) {
   EXPECT_EQ(OptionCaption(9, v, c), "Copy 2");
   EXPECT_EQ(OptionCaption(9, OptionValues{1, 0, 0, 0, 0}, c), "Copy");
   EXPECT_EQ(OptionCaption(1, v, c), "Moon Asp");
+}
+
+// Each presentation as the window shows it, in both grid modes: the
+// title, the Astro button and its tip, Copy or Wheel, the heads over the
+// grid, File and Help.
+TEST(View2Rules, EachPresentationNamesItselfAndOffersItsOwnButtons) {
+  std::array<std::string, 36> c{};
+  c[15] = "Basic Items View";
+  c[16] = "Basic Items Astro View";
+  c[21] = "Basic";
+  c[22] = "Astro";
+  const std::string toAstro = "  Click for Basic Items Astro View  ", toBasic = "  Click for Basic Items View  ";
+  struct Case {
+    int astroViewOn, longTermView;
+    AstroViewLook want;
+  };
+  const Case cases[] = {
+      {0, 0, {false, c[15], c[22], toAstro, true, false, true, false, true, "Basic-Items-View.htm"}},
+      {0, 1, {false, c[15], c[22], toAstro, true, false, true, true, true, "Basic-Items-View.htm"}},
+      {1, 0, {true, c[16], c[21], toBasic, false, true, false, false, false, "Basic-Items-Astro-View.htm"}},
+      {1, 1, {true, c[16], c[21], toBasic, false, true, false, false, false, "Basic-Items-Astro-View.htm"}},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(AstroViewFor(k.astroViewOn, k.longTermView, c), k.want)
+        << "AstroViewOn " << k.astroViewOn << ", LongTermView " << k.longTermView;
 }
 
 TEST(View2Rules, CopyStripLayout) {

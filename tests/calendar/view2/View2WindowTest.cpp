@@ -186,6 +186,113 @@ TEST_F(View2Fixture, AstroViewSwitchesBothWays) {
   }
 }
 
+// The Astro button pressed with no hover before (the pointer left resting on
+// it after an earlier click put its face back): the release, or the next
+// hover over the window's background, gives it its normal face back.
+TEST_F(View2Fixture, TheAstroButtonPressedWithoutAHoverGetsItsNormalFaceBack) {
+  const jyx::ColorValue pressedFace = platform::RGB(85, 250, 195);
+  const struct {
+    const char* what;
+    int button;
+    bool thenBackground;
+  } rows[] = {
+      {"left click", 1, false},
+      {"right click, then the background", 2, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    frmCalendar2& v = open();
+    const jyx::ColorValue normal = PixelOf(*v.CmdAstro, 3, 3);
+    v.lblCmdAstro_MouseDown(row.button, 0, 20, 10);
+    ASSERT_EQ(PixelOf(*v.CmdAstro, 3, 3), pressedFace);
+    v.lblCmdAstro_MouseUp(row.button, 0, 20, 10);
+    if (row.thenBackground) v.Picture1_MouseMove(0, 0, 10, 300);
+    EXPECT_EQ(PixelOf(*v.CmdAstro, 3, 3), normal);
+  }
+}
+
+namespace {
+// What a user sees of the presentation: the title, the Astro button and its
+// tip, Copy or Wheel in the extras row with the Wheel lamp, the wheel and
+// the planet strip, the category column or the planet-symbol column, the
+// heads over the grid and the band under the planet pictures.
+struct PresentationSeen {
+  std::string title, button, tip;
+  bool copy, wheel;
+  jyx::ColorValue lamp;
+  bool wheelBox, planetStrip, categoryColumn, categoryHead, longTermHead, symbols;
+  int symbolColumnLeft;
+  jyx::ColorValue band;
+  bool operator==(const PresentationSeen&) const = default;
+};
+PresentationSeen SeenOf(frmCalendar2& v) {
+  return {v.lblSpecific->Caption(),
+          v.lblCmdAstro->Caption(),
+          v.lblCmdAstro->toolTip().toStdString(),
+          v.PicButtonCopy->Visible(),
+          v.PicButtonWheel->Visible(),
+          PixelOf(*v.PicButtonWheel, 5, 5),
+          v.PicWheelAV1->Visible(),
+          v.PicVerticalPlanets->Visible(),
+          v.PicMultiBak->Visible(),
+          v.lblMultiCategoryHead->Visible(),
+          v.PicHead2->Visible(),
+          v.SymbolPic2.Exists(1) && v.SymbolPic2(1).Visible(),
+          v.SymbolBak->Left(),
+          PixelOf(*v.PlanetPics, 50, 135)};
+}
+void PrintTo(const PresentationSeen& p, std::ostream* os) {
+  *os << "title \"" << p.title << "\", button \"" << p.button << "\", tip \"" << p.tip << "\", copy " << p.copy
+      << ", wheel " << p.wheel << " (lamp " << std::hex << p.lamp << "), wheel box " << p.wheelBox << ", strip "
+      << p.planetStrip << ", category column " << p.categoryColumn << ", heads " << p.categoryHead << "/"
+      << p.longTermHead << ", symbols " << p.symbols << " at " << std::dec << p.symbolColumnLeft << ", band "
+      << std::hex << p.band << std::dec;
+}
+}  // namespace
+
+// Every switch, from either presentation, leaves the window as it opens
+// with the presentation switched to, and every gesture that applies the
+// presentation again leaves it so: one after the other, each from where the
+// one before left the window.
+TEST_F(View2Fixture, EverySwitchShowsThePresentationAsTheWindowOpensWithIt) {
+  PresentationSeen opened[2];
+  for (int astro : {1, 0}) opened[astro] = SeenOf(open({.astro = astro}));
+  ASSERT_FALSE(opened[0] == opened[1]);
+  frmCalendar2& v = *w;
+  jyx::AppState& a = app();
+  const auto progressionBox = [&](int index) {
+    v.PicLTPmonth_MouseDown(index, 1, 0, 5, 5);
+    v.PicLTPmonth_MouseUp(index, 1, 0, 5, 5);
+  };
+  const auto astroButton = [&](int button) {
+    v.lblCmdAstro_MouseDown(button, 0, 20, 10);
+    v.lblCmdAstro_MouseUp(button, 0, 20, 10);
+  };
+  const struct Gesture {
+    const char* what;
+    std::function<void()> act;
+    bool switches;
+  } gestures[] = {
+      {"long-term progression box, left click", [&] { progressionBox(3); }, true},
+      {"long-term transit box, left press", [&] { v.PicLTTmonth_MouseDown(3, 1, 0, 5, 5); }, false},
+      {"Astro button, left click", [&] { astroButton(1); }, true},
+      {"long-term progression box, left click again", [&] { progressionBox(5); }, true},
+      {"Astro button, right click", [&] { astroButton(2); }, false},
+      {"mini wheel, right release", [&] { v.ImgMiniWheel_MouseUp(2, 0, 5, 5); }, true},
+      {"Astro button, left click again", [&] { astroButton(1); }, true},
+      {"mini wheel, left release", [&] { v.ImgMiniWheel_MouseUp(1, 0, 5, 5); }, true},
+      {"long-term transit box, left press again", [&] { v.PicLTTmonth_MouseDown(4, 1, 0, 5, 5); }, false},
+      {"mini wheel, left release again", [&] { v.ImgMiniWheel_MouseUp(1, 0, 5, 5); }, true},
+  };
+  for (const Gesture& g : gestures) {
+    SCOPED_TRACE(g.what);
+    const int before = a.prefs.AstroViewOn;
+    g.act();
+    ASSERT_EQ(a.prefs.AstroViewOn, g.switches ? 1 - before : before);
+    EXPECT_EQ(SeenOf(v), opened[a.prefs.AstroViewOn]);
+  }
+}
+
 TEST_F(View2Fixture, AstroViewWheelKeepsTheNatalRingForEveryGlyphStyle) {
   frmCalendar2& v = open({.astro = 1});
   jyx::AppState& a = app();

@@ -373,6 +373,45 @@ TEST(Label, TheDrawnCaptionFollowsItsOwnEnabledWhateverItsContainers) {
   EXPECT_FALSE(w.caption->drewDisabled);
 }
 
+// The focus going between boxes that draw themselves repaints none of them:
+// a month step gives the arrow the focus with its press and the background
+// box the focus again at the build's end, and a background box repainted
+// repaints every control over it, the whole window.
+TEST(PictureBox, AFocusMoveRepaintsNothing) {
+  class CountedBox : public PictureBox {
+   public:
+    using PictureBox::PictureBox;
+    int paints = 0;
+
+   protected:
+    void paintEvent(QPaintEvent* e) override {
+      PictureBox::paintEvent(e);
+      ++paints;
+    }
+  };
+  Form form{FormBorder::None, false};
+  auto* background = new CountedBox(&form);
+  auto* arrow = new PictureBox(background);
+  auto* caption = new LookLabel(arrow);
+  form.Move(10, 10, 160, 60);
+  background->Move(0, 0, 160, 60);
+  arrow->Move(10, 10, 140, 26);
+  caption->Move(0, 5, 140, 20);
+  caption->SetCaption("   Next");
+  form.Show();
+  background->SetFocus();
+  QTest::qWait(50);  // the window shown, active and painted
+  ASSERT_EQ(QApplication::focusWidget(), background);
+  const int backgroundPaints = background->paints, captionPaints = caption->paints;
+  for (PictureBox* to : {arrow, static_cast<PictureBox*>(background), arrow, static_cast<PictureBox*>(background)}) {
+    to->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(to));
+  }
+  EXPECT_EQ(background->paints, backgroundPaints);
+  EXPECT_EQ(caption->paints, captionPaints);
+}
+
 TEST(Label, AutoSizeFitsTheText) {
   Label l(nullptr);
   l.SetFont({"Arial", 9});

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/ControlArray.h"
@@ -36,22 +37,24 @@ struct Rect {
   bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
-// A control of the fake window; handle = place in the list + 1; the first
-// is the window's own surface.
+// A control of a fake window; handle = place in the list + 1; the first two
+// are the windows' own surfaces.
 struct FakeControl {
   std::string name;
   Rect rect;  // window pixels
   RouteControl container = 0;
+  RouteWindow window = 1;  // Fake::kWindow
   bool enabled = true, shown = true;
   bool balloon = false, ownPart = false;
   bool takesPress = true;
   bool doubleClicks = false;  // has a DblClick handler
-  bool takesFocus = false;    // with a click (a text box)
+  bool readsKeys = false;     // has a key handler (a background, a text box)
   // An element of a control array: its handlers, as the window's code
-  // bound them, say whether it takes a press and a double click.
+  // bound them, say whether it takes a press, a double click and keys.
   const platform::ControlEvents* events = nullptr;
   bool TakesPress() const { return events ? events->TakesPresses() : takesPress; }
   bool DoubleClicks() const { return events ? events->Handles(platform::ControlEvents::Handler::DblClick) : doubleClicks; }
+  bool ReadsKeys() const { return events ? events->ReadsKeys() : readsKeys; }
 };
 
 class Fake;
@@ -59,12 +62,22 @@ using Reaction = std::function<void(Fake&)>;
 
 class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
  public:
-  static constexpr RouteWindow kWindow = 1, kOtherWindow = 2;
+  // The program's two windows; where else the window system's keyboard
+  // focus may be: the screen's own (it went back there with a window
+  // hidden), or another program's window.
+  static constexpr RouteWindow kWindow = 1, kOtherWindow = 2, kScreen = 0, kAnotherProgram = 3;
 
-  Fake() { add("Window", {0, 0, 400, 300}, 0).takesPress = false; }
+  Fake() {
+    add("Window", {0, 0, 400, 300}, 0).takesPress = false;
+    add("Other", {0, 0, 400, 300}, 0).takesPress = false;
+    control("Other").window = kOtherWindow;
+    // The window system made the program's window active as it started.
+    routes.Activated(kWindow);
+  }
 
   FakeControl& add(const std::string& name, Rect r, RouteControl container = 1) {
-    controls_.push_back({name, r, container});
+    const RouteWindow window = container ? controls_[container - 1].window : kWindow;
+    controls_.push_back({name, r, container, window});
     return controls_.back();
   }
   RouteControl handle(const std::string& name) const {
@@ -82,13 +95,22 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
 
   // What the handlers of a control do, by call ("Down", "Up", "Move+").
   std::map<std::string, Reaction> reactions;
-  // The calls the controls received, "Name Call" in order.
+  // The calls the controls received, "Name Call" in order; the windows the
+  // program asked the window system to make active ("activate Other"); the
+  // keys another program got.
   std::vector<std::string> calls;
 
   bool windowStands = true, otherStands = true;
-  // The window that has the window system's keyboard focus (0: none of the
-  // program's).
-  RouteWindow keyboardWindow = kWindow;
+  // The window system makes every window the program shows active (as some
+  // window managers do); it makes a window the program asks for active
+  // only before the next input comes, not at once.
+  bool activatesShownWindows = false;
+  bool activatesLate = false;
+  // Where the window system's keyboard focus is (a window of the program,
+  // the screen's own or another program's window), and the control each
+  // window names as its key control (none: a side window).
+  RouteWindow systemFocus = kWindow;
+  std::map<RouteWindow, RouteControl> keyControls;
 
   // --- the user's input --------------------------------------------------
   void move(double x, double y) { input(RouteInput::Move, x, y, 0); }
@@ -108,9 +130,11 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     input(RouteInput::Release, x, y, button);
   }
   void wheel(double x, double y) { input(RouteInput::Wheel, x, y, 0); }
-  // A key pressed and released, to the control with the focus.
+  // A key pressed and released, to where the window system's focus is when
+  // it comes (or to the window keysTo names).
   void key(const std::string& name) {
     input(RouteInput::Key, 0, 0, 0);
+    pending_.back().window = keysTo_;
     pending_.back().native = std::make_shared<std::string>(name);
   }
   // The pointer onto (x, y), then a click there.
@@ -133,24 +157,72 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     pressAgain(x, y, button);
     release(x, y, button);
   }
+  // The pointer's input from now on comes in window `w`.
   void in(RouteWindow w) { window_ = w; }
+  // The window system sends the keys from now on to window `w` (one it has
+  // not learnt is hidden).
+  void keysTo(RouteWindow w) { keysTo_ = w; }
+  // The program's own work between the user's input (a timer's), in turn
+  // with it: it changes the scene and tells the rules as the platform does.
+  void later(Reaction work) {
+    input(RouteInput::Other, 0, 0, 0);
+    pending_.back().native = std::make_shared<Reaction>(std::move(work));
+  }
+  void show(const std::string& name, bool shown = true) {
+    control(name).shown = shown;
+    routes.Changed();
+  }
+  // The window system takes the pointer from the window: out of it, or
+  // (`stays`) leaving and entering it again at once, as it answers a change
+  // of the window's shape under the pointer.
+  void leave(bool stays) {
+    later([stays](Fake& f) {
+      f.pointerIn_ = stays;
+      f.routes.PointerLeft(kWindow);
+    });
+  }
 
-  // --- the focus ------------------------------------------------------------
-  void focusOn(const std::string& name) { moveFocus(handle(name)); }
-  // A control (with all it holds) disabled, or enabled again: a disable
-  // takes the focus from a control inside, as the toolkit does.
+  // --- the focus and the windows -------------------------------------------
+  void focusOn(const std::string& name) { moveFocus(WindowHolding(handle(name)), handle(name)); }
+  // The program's code gives the control the focus (SetFocus).
+  void setFocus(const std::string& name) { routes.FocusAsked(handle(name)); }
+  // A control (with all it holds) disabled or hidden, or enabled again: a
+  // disable or hide takes the focus from a control inside, as the toolkit
+  // does.
   void disable(const std::string& name) {
     control(name).enabled = false;
-    if (focus_ && !Enabled(focus_)) moveFocus(0);
+    dropFocusTakenAway();
   }
   void enable(const std::string& name) { control(name).enabled = true; }
+  void hide(const std::string& name) {
+    control(name).shown = false;
+    dropFocusTakenAway();
+  }
+  // The program hides or shows one of its windows. The window system's
+  // focus goes back to the screen from a window hidden with it.
+  void hideWindow(RouteWindow w) {
+    (w == kWindow ? windowStands : otherStands) = false;
+    routes.Hidden(w);
+    if (systemFocus != w) return;
+    systemFocus = kScreen;
+    routes.FocusMoved(focus_[w], 0);
+    routes.Activated(0);
+  }
+  void showWindow(RouteWindow w) {
+    (w == kWindow ? windowStands : otherStands) = true;
+    routes.Shown(w);
+    if (activatesShownWindows) makeActive(w);
+  }
+  // The user makes another program active.
+  void leaveForAnotherProgram() { makeActive(kAnotherProgram); }
 
   // Runs the user's input in order, each event with the program idle
   // after it, as the event loop does.
   void run() {
+    idle();
     while (!pending_.empty()) {
       deliver(take());
-      if (routes.Idle()) routes.Answer();
+      idle();
     }
   }
 
@@ -162,7 +234,7 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     modal = true;
     while (modal && !pending_.empty()) {
       deliver(take());
-      if (routes.Idle()) routes.Answer();
+      idle();
     }
     calls.push_back(modal ? "the box stands unanswered" : "the box answered");
     modal = false;
@@ -187,10 +259,10 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
 
   // --- Scene --------------------------------------------------------------
   RouteControl At(RouteWindow window, double x, double y, RouteControl without) const override {
-    if (window != kWindow) return 0;
+    if (window != kWindow && window != kOtherWindow) return 0;
     // The last added of the controls there is on top, but a balloon stands
     // over every other.
-    RouteControl at = 1;
+    RouteControl at = window;  // the window's surface
     for (bool deeper = true; deeper;) {
       deeper = false;
       RouteControl top = 0;
@@ -214,18 +286,35 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   bool IsBalloon(RouteControl c) const override { return controls_[c - 1].balloon; }
   bool IsBalloonsOwnPart(RouteControl c) const override { return controls_[c - 1].ownPart; }
   bool ToolkitsOwn(RouteWindow) const override { return false; }
-  bool Stands(RouteWindow w) const override { return w == kWindow ? windowStands : otherStands; }
+  bool Stands(RouteWindow w) const override {
+    return w == kWindow ? windowStands : w == kOtherWindow ? otherStands : false;
+  }
   bool Blocked(RouteWindow w) const override { return modal && w == kWindow; }
   bool ModalBoxUp() const override { return modal; }
   bool Dragging() const override { return false; }
-  RouteControl FocusBeside(RouteControl) const override { return focus_; }
-  RouteWindow KeyboardWindow() const override { return keyboardWindow; }
+  RouteControl FocusBeside(RouteControl c) const override { return focusIn(WindowHolding(c)); }
+  RouteWindow KeyboardWindow() const override { return ActiveWindow(); }
+  RouteWindow ActiveWindow() const override {
+    return systemFocus == kWindow || systemFocus == kOtherWindow ? systemFocus : 0;
+  }
+  RouteWindow WindowHolding(RouteControl c) const override { return c ? controls_[c - 1].window : 0; }
+  bool Visible(RouteControl c) const override {
+    const RouteWindow w = WindowHolding(c);
+    for (; c; c = Container(c))
+      if (!controls_[c - 1].shown) return false;
+    return Stands(w);
+  }
+  bool ReadsKeys(RouteControl c) const override { return controls_[c - 1].ReadsKeys(); }
+  RouteControl KeyControl(RouteWindow w) const override {
+    const auto it = keyControls.find(w);
+    return it == keyControls.end() ? 0 : it->second;
+  }
+  RoutePointer Pointer() const override { return pointerIn_ ? pointer_ : RoutePointer{}; }
 
   // --- Hands --------------------------------------------------------------
   void Send(RouteControl c, const RouteInput& in) override {
     switch (in.kind) {
       case RouteInput::Press:
-        clickFocus(c);
         return call(c, "Down");
       case RouteInput::DoubleClick:
         return call(c, controls_[c - 1].DoubleClicks() ? "DblClick" : "Down");
@@ -241,17 +330,39 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     }
   }
   void Hover(RouteControl c, const RouteInput&) override { call(c, "Move"); }
+  // (Recorded when the focus moves.)
   void GiveFocus(RouteControl c) override {
+    const RouteWindow w = WindowHolding(c);
+    if (focusIn(w) == c) return;
     call(c, "Focus");
-    moveFocus(c);
+    moveFocus(w, c);
+  }
+  void MoveAt(const RoutePointer& at) override {
+    RouteInput in;
+    in.kind = RouteInput::Move;
+    in.window = at.window;
+    in.x = at.x;
+    in.y = at.y;
+    deliver(in);
   }
   void Replay(const RouteInput& in) override {
     routes.Begin();
     toolkit(in);
     routes.End();
   }
+  // The window system at once: the window's focus control has the keys.
+  void Activate(RouteWindow w) override {
+    calls.push_back("activate " + controls_[w - 1].name);
+    if (activatesLate)
+      activating_ = w;
+    else
+      makeActive(w);
+  }
+  void CatchScreenKeys(bool on) override { catchingScreenKeys_ = on; }
 
  private:
+  static constexpr RouteWindow kToTheFocus = 99;
+
   bool Inside(RouteControl c, RouteControl container) const {
     for (RouteControl k = Container(c); k; k = Container(k))
       if (k == container) return true;
@@ -269,27 +380,71 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
     in.makesDoubleClick = makesDoubleClick;
     pending_.push_back(in);
   }
-  void moveFocus(RouteControl to) {
-    const RouteControl from = focus_;
+  void makeActive(RouteWindow w) {
+    const RouteControl from = ActiveWindow() ? focusIn(ActiveWindow()) : 0;
+    systemFocus = w;
+    if (from != focusIn(w)) routes.FocusMoved(from, focusIn(w));
+    routes.Activated(ActiveWindow());
+  }
+  RouteControl focusIn(RouteWindow w) const {
+    const auto it = focus_.find(w);
+    return it == focus_.end() ? 0 : it->second;
+  }
+  // The focus control of a window; the toolkit tells the rules of a move in
+  // the active window.
+  void moveFocus(RouteWindow window, RouteControl to) {
+    const RouteControl from = focusIn(window);
     if (from == to) return;
-    focus_ = to;
-    routes.FocusMoved(from, to);
+    focus_[window] = to;
+    if (window == ActiveWindow()) routes.FocusMoved(from, to);
+  }
+  void dropFocusTakenAway() {
+    for (const auto& [window, c] : focus_)
+      if (c && (!Enabled(c) || !Visible(c))) moveFocus(window, 0);
   }
   RouteInput take() {
     RouteInput in = pending_.front();
     pending_.pop_front();
     return in;
   }
+  // The program waits for input: what the rules left for then.
+  void idle() {
+    for (;;) {
+      if (routes.Idle())
+        routes.Answer();
+      else if (routes.HoverWaits())
+        routes.Settle();
+      else
+        return;
+    }
+  }
   // As the application's notify: the rules first, then the toolkit. A key
-  // goes to the window the rules say as the window system hands it on.
+  // goes where the window system's focus is as it is typed (another
+  // program's; the screen's own, which the program hears only while it
+  // catches the screen's keys), then to the window the rules say.
   void deliver(RouteInput in) {
-    if (in.kind == RouteInput::Key && !(in.window = routes.KeyWindow(in))) return;
+    if (in.kind == RouteInput::Other && in.native) return (*static_cast<Reaction*>(in.native.get()))(*this);
+    if (activating_) makeActive(std::exchange(activating_, 0));
+    if (in.kind == RouteInput::Key) {
+      if (in.window == kToTheFocus) in.window = systemFocus;
+      if (in.window == kAnotherProgram) {
+        calls.push_back("another program Key " + *static_cast<const std::string*>(in.native.get()));
+        return;
+      }
+      if (in.window == kScreen && !catchingScreenKeys_) return;
+      if (!(in.window = routes.KeyWindow(in))) return;
+    }
+    if (in.kind != RouteInput::Key && in.kind != RouteInput::Other) {
+      pointer_ = {in.window, in.x, in.y, in.buttons};
+      pointerIn_ = in.window == kWindow;
+    }
     routes.Begin();
     if (!routes.Take(in)) toolkit(in);
     routes.End();
   }
 
-  // The toolkit's own delivery, as Qt's window makes it.
+  // The toolkit's own delivery, as Qt's window makes it. (A click's focus is
+  // the rules': the program's controls take none from the toolkit.)
   void toolkit(const RouteInput& in) {
     const std::string keyName = in.kind == RouteInput::Key ? *static_cast<const std::string*>(in.native.get()) : "";
     // A key for a window that no longer stands is lost with it.
@@ -303,15 +458,14 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
       return;
     }
     if (in.kind == RouteInput::Key) {
-      if (focus_) call(focus_, "Key " + keyName);
+      if (const RouteControl c = focusIn(in.window)) call(c, "Key " + keyName);
       return;
     }
-    if (in.window != kWindow) return;
+    if (!Stands(in.window)) return;
     const RouteControl under = At(in.window, in.x, in.y, 0);
     switch (in.kind) {
       case RouteInput::Press:
         if (in.buttons == in.button) buttonDown_ = under;
-        clickFocus(enabledFrom(buttonDown_));
         if (!in.makesDoubleClick) call(enabledFrom(buttonDown_), "Down");
         return;
       case RouteInput::DoubleClick: {
@@ -333,10 +487,6 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
         return;
     }
   }
-  // A press gives the focus to the control it reaches where that takes it.
-  void clickFocus(RouteControl c) {
-    if (c && controls_[c - 1].takesFocus) moveFocus(c);
-  }
   RouteControl enabledFrom(RouteControl c) const {
     while (c && !Enabled(c)) c = Container(c);
     return c;
@@ -353,9 +503,15 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   std::vector<FakeControl> controls_;
   std::deque<RouteInput> pending_;
   RouteWindow window_ = kWindow;
+  RouteWindow keysTo_ = kToTheFocus;
   int held_ = 0;
   RouteControl buttonDown_ = 0;
-  RouteControl focus_ = 0;
+  std::map<RouteWindow, RouteControl> focus_;
+  bool catchingScreenKeys_ = false;
+  RouteWindow activating_ = 0;
+  // Where the pointer is, as the window system last told it.
+  RoutePointer pointer_;
+  bool pointerIn_ = false;
 };
 
 // The window of the table: a canvas over the window whose moves with the
@@ -373,8 +529,8 @@ void Window(Fake& f) {
   f.add("Toggle2", {100, 127, 98, 27}, canvas);
   f.add("LongTerm", {20, 200, 200, 40}, canvas);
   f.add("Panel", {250, 100, 100, 100}, canvas).takesPress = false;
-  f.add("Names", {250, 250, 100, 20}, canvas).takesFocus = true;
-  f.add("Box", {0, 0, 0, 0}, 0).shown = false;  // a modal box's, in the other window
+  f.add("Names", {250, 250, 100, 20}, canvas).readsKeys = true;
+  f.add("Box", {0, 0, 0, 0}, f.handle("Other")).shown = false;  // a modal box's, in the other window
   FakeControl& tip = f.add("Tip", {0, 0, 150, 40}, canvas);
   tip.balloon = true;
   tip.shown = false;
@@ -417,6 +573,15 @@ struct Array {
   }
 };
 
+// A list standing over both toggles (a year list dropped over a grid),
+// shown or not.
+void List(Fake& f, bool shown) { f.add("List", {90, 95, 120, 70}, f.handle("Canvas")).shown = shown; }
+// The list shown, closed by its handler of `call` ("Down", "Up").
+void ListClosedBy(Fake& f, const std::string& call) {
+  List(f, true);
+  f.reactions["List " + call] = [](Fake& f) { f.show("List", false); };
+}
+
 struct Row {
   const char* name;
   std::function<void(Fake&)> setUp;  // the scene and the handlers
@@ -430,7 +595,8 @@ const Row kRows[] = {
     // check box stands 20 pixels further right; the second press and
     // release came during that wait, on the check box. (db53d3c: answered
     // after the note was drawn, where its body stood over the long-term
-    // box, which took them as a press of its own.)
+    // box, which took them as a press of its own.) The note's balloon, now
+    // under the pointer, gets its move.
     {"double click on a check box during the note's wait",
      [](Fake& f) {
        ShowTip(f, 10, 190, 120, 10);
@@ -443,7 +609,7 @@ const Row kRows[] = {
      [](Fake& f) {
        f.doubleClick(135, 205);
      },
-     {"Check Move", "Check Down", "Check Up", "Check Down", "Check Up"}},
+     {"Check Move", "Check Down", "Check Up", "Check Down", "Check Up", "Tip Move"}},
 
     // A double click on a step arrow whose press builds a month with the
     // window's controls disabled, the rest of the double click coming
@@ -605,8 +771,9 @@ const Row kRows[] = {
     // when it came, and answered on it once the build is over, also when
     // the build moved the controls: the move before it, kept behind the
     // arrow's release, reaches what is under the pointer now, and the press
-    // its aim after a hover there. (0c9fd05: the move went to the window
-    // during the build, and the press came without a hover.)
+    // its aim after a hover there; the toggle the pointer rests on then
+    // has the hover back. (0c9fd05: the move went to the window during the
+    // build, and the press came without a hover.)
     {"click kept during a build lands where it was aimed",
      [](Fake& f) {
        f.reactions["Arrow Down"] = [](Fake& f) {
@@ -621,7 +788,8 @@ const Row kRows[] = {
        f.click(30, 110);
        f.click(150, 110);
      },
-     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle2 Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up"}},
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle2 Move", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up",
+      "Toggle2 Move"}},
 
     // A click kept during a build on a control the build leaves disabled
     // is answered nowhere.
@@ -707,8 +875,8 @@ const Row kRows[] = {
        f.key("BackSpace");
        f.key("l");
      },
-     {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Down", "Names Up", "Names Key End",
-      "Names Key BackSpace", "Names Key l"}},
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Focus", "Names Down", "Names Up",
+      "Names Key End", "Names Key BackSpace", "Names Key l"}},
 
     // Keys that the window system sent to the window the program hid as
     // it showed this one (the focus had not left it yet), typed at once
@@ -724,23 +892,23 @@ const Row kRows[] = {
      [](Fake& f) {
        f.click(30, 110);
        f.click(300, 260);
-       f.in(Fake::kOtherWindow);
+       f.keysTo(Fake::kOtherWindow);
        f.key("End");
        f.key("l");
      },
-     {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Down", "Names Up", "Names Key End",
-      "Names Key l"}},
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Names Move", "Names Focus", "Names Down", "Names Up",
+      "Names Key End", "Names Key l"}},
     {"keys sent to a window hidden since, the focus in none of the program's",
      [](Fake& f) {
        f.otherStands = false;
-       f.keyboardWindow = 0;
+       f.focusOn("Names");
+       f.systemFocus = Fake::kAnotherProgram;
      },
      [](Fake& f) {
-       f.click(300, 260);
-       f.in(Fake::kOtherWindow);
+       f.keysTo(Fake::kOtherWindow);
        f.key("l");
      },
-     {"Names Move", "Names Down", "Names Up"}},
+     {}},
 
     // Keys typed during a wait that holds the input, in a build that has
     // taken the focus from the names box: kept, and answered once the build
@@ -768,7 +936,7 @@ const Row kRows[] = {
     // disable took it for good; the keys reached no control.)
     {"a build that ends with the focus where it was",
      [](Fake& f) {
-       f.control("Canvas").takesFocus = true;
+       f.control("Canvas").readsKeys = true;
        f.focusOn("Canvas");
        f.reactions["Arrow Down"] = Build(0);
        f.reactions["Arrow Up"] = Build(1);
@@ -809,7 +977,7 @@ const Row kRows[] = {
        f.click(30, 110);
        f.click(150, 110);
        f.move(160, 115);
-       f.in(Fake::kOtherWindow);
+       f.keysTo(Fake::kOtherWindow);
        f.key("Return");
      },
      {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Box Key Return",
@@ -848,6 +1016,78 @@ const Row kRows[] = {
      },
      [](Fake& f) { f.drag(30, 270, 40, 275); },
      {"Tip Move", "Tip Down", "Tip Move+", "Tip Up"}},
+
+    // The resting pointer. A pick in a list closes it: the toggle the
+    // pointer now rests on gets one move, its hover, with no move of the
+    // user's. Closed by the press, the list leaves the toggle its hover
+    // once the button is let go: none while it is held.
+    {"a pick that closes a list over a control",
+     [](Fake& f) { ListClosedBy(f, "Up"); },
+     [](Fake& f) { f.click(150, 110); },
+     {"List Move", "List Down", "List Up", "Toggle1 Move"}},
+    {"a press that closes a list over a control",
+     [](Fake& f) { ListClosedBy(f, "Down"); },
+     [](Fake& f) { f.click(150, 110); },
+     {"List Move", "List Down", "List Up", "Toggle1 Move"}},
+
+    // A build whose end leaves another control under the pointer: that
+    // control's hover once the build is over.
+    {"a build that brings a control under the pointer",
+     [](Fake& f) {
+       f.reactions["Arrow Down"] = [](Fake& f) {
+         f.disable("Canvas");
+         f.moveBy("Toggle1", -80, 0);
+         f.letEventsRun(1);
+         f.enable("Canvas");
+       };
+     },
+     [](Fake& f) { f.click(30, 110); },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Toggle1 Move"}},
+
+    // The program's own work (a timer's) takes the list away from under the
+    // resting pointer, shows it and takes it away again: each change gives
+    // the control beneath its hover; none when the pointer has left the
+    // window before.
+    {"a list hidden and shown by the program's own work",
+     [](Fake& f) { List(f, true); },
+     [](Fake& f) {
+       f.move(150, 140);
+       f.later([](Fake& f) { f.show("List", false); });
+       f.later([](Fake& f) { f.show("List"); });
+       f.later([](Fake& f) { f.show("List", false); });
+     },
+     {"List Move", "Toggle2 Move", "List Move", "Toggle2 Move"}},
+    {"a list hidden after the pointer left the window",
+     [](Fake& f) { List(f, true); },
+     [](Fake& f) {
+       f.move(150, 140);
+       f.leave(false);
+       f.later([](Fake& f) { f.show("List", false); });
+     },
+     {"List Move"}},
+
+    // The window system leaves the window and enters it again at once (its
+    // answer to a change of the window's shape under the pointer): the
+    // toolkit has left the names box, which gets its hover back.
+    {"a leave of the window with the pointer still in it",
+     [](Fake&) {},
+     [](Fake& f) {
+       f.move(300, 260);
+       f.leave(true);
+     },
+     {"Names Move", "Names Move"}},
+
+    // A hover that shows a list under the pointer, whose own hover takes it
+    // away again: each runs once for the pointer's one coming, and then they
+    // wait for the user.
+    {"two hovers that bring each other back under the pointer",
+     [](Fake& f) {
+       List(f, false);
+       f.reactions["Toggle1 Move"] = [](Fake& f) { f.show("List"); };
+       f.reactions["List Move"] = [](Fake& f) { f.show("List", false); };
+     },
+     [](Fake& f) { f.move(150, 110); },
+     {"Toggle1 Move", "List Move"}},
 };
 
 TEST(InputRoutes, EachSequenceReachesTheControlsAsItShould) {
@@ -855,6 +1095,306 @@ TEST(InputRoutes, EachSequenceReachesTheControlsAsItShould) {
     SCOPED_TRACE(row.name);
     Fake f;
     Window(f);
+    row.setUp(f);
+    row.input(f);
+    f.run();
+    EXPECT_EQ(f.calls, row.calls);
+  }
+}
+
+// The window of the table as a window opened for the user to work in: its
+// canvas reads keys (F1, F2) and is the key control; a note box on it. The
+// other window: a list (a names list window: no key control), a close
+// button and a names box.
+void Windows(Fake& f) {
+  f.control("Canvas").readsKeys = true;
+  f.keyControls[Fake::kWindow] = f.handle("Canvas");
+  f.add("Note", {120, 250, 100, 30}, f.handle("Canvas")).readsKeys = true;
+  const RouteControl other = f.handle("Other");
+  f.add("List", {20, 20, 100, 200}, other).readsKeys = true;
+  f.add("Close", {300, 10, 60, 20}, other);
+  f.add("NamesBox", {20, 230, 200, 20}, other).readsKeys = true;
+}
+
+// The Name button (Toggle1) hides the window and opens the other in its
+// place (the chooser, its names box the key control), whose build disables
+// its controls while the next `n` events of the user run.
+void NameOpensTheOther(Fake& f, int n) {
+  f.otherStands = false;
+  f.keyControls[Fake::kOtherWindow] = f.handle("NamesBox");
+  f.reactions["Toggle1 Up"] = [n](Fake& f) {
+    f.hideWindow(Fake::kWindow);
+    f.showWindow(Fake::kOtherWindow);
+    f.disable("Other");
+    f.letEventsRun(n);
+    f.enable("Other");
+  };
+}
+
+// Which window has the keys, and which control in it.
+const Row kKeyRows[] = {
+    // The chooser shown in place of view 1, which its Name button hides:
+    // it takes the keys on its names box, typed into with no click.
+    // (8bf6e46: nothing asked for the chooser; the keys went to the screen
+    // and were lost.)
+    {"a window shown in place of a hidden one takes the keys on its key control",
+     [](Fake& f) {
+       f.otherStands = false;
+       f.keyControls[Fake::kOtherWindow] = f.handle("NamesBox");
+       f.focusOn("Canvas");
+       f.reactions["Toggle1 Up"] = [](Fake& f) {
+         f.hideWindow(Fake::kWindow);
+         f.showWindow(Fake::kOtherWindow);
+       };
+     },
+     [](Fake& f) {
+       f.click(150, 110);
+       f.key("End");
+       f.key("l");
+     },
+     {"Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "NamesBox Focus", "activate Other", "NamesBox Key End",
+      "NamesBox Key l"}},
+
+    // A window opened over view 1 (the export window) closed: the keys go
+    // back to view 1, to the note box that had them. (8bf6e46: to the
+    // screen.)
+    {"a window hidden with the keys passes them to the one that had them before",
+     [](Fake& f) {
+       f.focusOn("Note");
+       f.keyControls[Fake::kOtherWindow] = f.handle("Other");
+       f.showWindow(Fake::kOtherWindow);
+       f.reactions["Close Up"] = [](Fake& f) { f.hideWindow(Fake::kOtherWindow); };
+     },
+     [](Fake& f) {
+       f.in(Fake::kOtherWindow);
+       f.click(320, 20);
+       f.key("a");
+     },
+     {"Other Focus", "activate Other", "Close Move", "Close Down", "Close Up", "activate Window", "Note Key a"}},
+
+    // While another program has the keys, a hover whose handler gives the
+    // canvas the focus gives it the canvas's window, not the keys; a click
+    // gives the window the keys. (8bf6e46: the hover made the window
+    // active, and the other program's keys came to the canvas.)
+    {"a hover while another program has the keys takes nothing; a click does",
+     [](Fake& f) {
+       f.leaveForAnotherProgram();
+       f.reactions["Canvas Move"] = [](Fake& f) { f.setFocus("Canvas"); };
+     },
+     [](Fake& f) {
+       f.move(350, 280);
+       f.key("a");
+       f.click(350, 280);
+       f.key("b");
+     },
+     {"Canvas Move", "Canvas Focus", "another program Key a", "Canvas Move", "activate Window", "Canvas Down",
+      "Canvas Up", "Canvas Key b"}},
+
+    // While another window of the program has the keys, the same hover
+    // takes them, as the window's code asks.
+    {"a hover takes the keys from another window of the program",
+     [](Fake& f) {
+       f.in(Fake::kOtherWindow);
+       f.click(50, 50);
+       f.in(Fake::kWindow);
+       f.run();
+       f.calls.clear();
+       f.reactions["Canvas Move"] = [](Fake& f) { f.setFocus("Canvas"); };
+     },
+     [](Fake& f) {
+       f.move(350, 280);
+       f.key("a");
+     },
+     {"Canvas Move", "Canvas Focus", "activate Window", "Canvas Key a"}},
+
+    // A pick in the names list window rebuilds view 1, whose end gives its
+    // canvas the focus, and whose agenda, drawn again, gives its note box
+    // the focus: the keys typed after go to the canvas, not into the note.
+    // (8bf6e46: "T" went into the note, which was saved changed.)
+    {"a build started by a pick in another window ends with the keys on the key control",
+     [](Fake& f) {
+       f.focusOn("Note");
+       f.reactions["List Up"] = [](Fake& f) {
+         f.disable("Canvas");
+         f.enable("Canvas");
+         f.setFocus("Canvas");
+         f.setFocus("Note");
+       };
+     },
+     [](Fake& f) {
+       f.in(Fake::kOtherWindow);
+       f.click(50, 50);
+       f.key("T");
+     },
+     {"List Move", "activate Other", "List Focus", "List Down", "List Up", "Canvas Focus", "activate Window",
+      "Canvas Key T"}},
+
+    // A side window (the person picture window) shown by view 1's F2, where
+    // the window system makes every window shown active: the keys go back
+    // to view 1, and the next F2 reaches its canvas. (8bf6e46: they stayed
+    // with the side window.)
+    {"a side window made active as it shows gives the keys back",
+     [](Fake& f) {
+       f.otherStands = false;
+       f.activatesShownWindows = true;
+       f.focusOn("Canvas");
+       f.reactions["Canvas Key F2"] = [](Fake& f) {
+         if (!f.otherStands) f.showWindow(Fake::kOtherWindow);
+       };
+     },
+     [](Fake& f) {
+       f.key("F2");
+       f.key("F2");
+     },
+     {"Canvas Key F2", "activate Window", "Canvas Key F2"}},
+
+    // A build of view 1 that a hover in the other window starts, view 1
+    // having the keys: the focus its disable took from the note box is not
+    // given back; the canvas has it. (8bf6e46: the note box had it back.)
+    {"the focus a build from another window took goes to the key control",
+     [](Fake& f) {
+       f.focusOn("Note");
+       f.reactions["List Move"] = [](Fake& f) {
+         f.disable("Canvas");
+         f.enable("Canvas");
+       };
+     },
+     [](Fake& f) {
+       f.in(Fake::kOtherWindow);
+       f.move(50, 50);
+       f.key("a");
+     },
+     {"List Move", "Canvas Focus", "Canvas Key a"}},
+
+    // A tick of a balloon's check box, whose release hides the balloon:
+    // the canvas keeps the focus, and F1 reaches it; the long-term box the
+    // balloon uncovers under the resting pointer gets its hover, and no
+    // focus. (8bf6e46: the check box took the focus with the click and lost
+    // it with the balloon; F1 reached no control.)
+    {"a tick of a balloon's check box leaves the focus where it was",
+     [](Fake& f) {
+       f.focusOn("Canvas");
+       ShowTip(f, 10, 190, 120, 10);
+       f.reactions["Check Up"] = [](Fake& f) { f.hide("Tip"); };
+     },
+     [](Fake& f) {
+       f.click(135, 205);
+       f.key("F1");
+     },
+     {"Check Move", "Check Down", "Check Up", "LongTerm Move", "Canvas Key F1"}},
+
+    // The size switch: its click hides the window and shows it again once
+    // the build has laid it out anew; keys typed meanwhile (which the window
+    // system gives to the screen) wait, and reach the canvas after. (8bf6e46:
+    // lost.)
+    {"keys during a build that hides its window wait for it",
+     [](Fake& f) {
+       f.focusOn("Canvas");
+       f.reactions["Arrow Up"] = [](Fake& f) {
+         f.hideWindow(Fake::kWindow);
+         f.letEventsRun(2);
+         f.showWindow(Fake::kWindow);
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.key("F2");
+       f.key("F1");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "activate Window", "Canvas Key F2", "Canvas Key F1"}},
+
+    // A build that hides the panel with the focus while it runs: the key
+    // typed meanwhile waits, and reaches the control once it has the focus
+    // back. (8bf6e46: the key went to no control.)
+    {"a key during a build that hides the focused control waits for it",
+     [](Fake& f) {
+       f.focusOn("Note");
+       f.reactions["Arrow Up"] = [](Fake& f) {
+         f.hide("Note");
+         f.letEventsRun(1);
+         f.show("Note");
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.key("x");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Note Focus", "Note Key x"}},
+
+    // The same build leaving the note box hidden (the agenda closed): the
+    // key typed meanwhile goes to the canvas, not to the next control that
+    // reads keys. (8bf6e46: lost.)
+    {"a key during a build that hides the focused control for good goes to the key control",
+     [](Fake& f) {
+       f.focusOn("Note");
+       f.reactions["Arrow Up"] = [](Fake& f) {
+         f.hide("Note");
+         f.letEventsRun(1);
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.key("x");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "Canvas Focus", "Canvas Key x"}},
+
+    // A click on a picture box used as a button leaves the focus on the
+    // canvas: F1 reaches it. A click on the note box, and on an element of
+    // an array whose code reads keys (view 2's grid), takes the focus.
+    // (8bf6e46: every picture box took the focus with a click; F1 went to
+    // the toggle, which reads no key.)
+    {"a click takes the focus only where the window reads keys",
+     [](Fake& f) {
+       f.focusOn("Canvas");
+       f.owned.push_back(std::make_shared<Array>(f, 20, 260, [](auto& a) {
+         a.MouseDown = [](int, int, int, float, float) {};
+         a.KeyDown = [](int, int&, int) {};
+       }));
+     },
+     [](Fake& f) {
+       f.click(150, 110);
+       f.key("F1");
+       f.click(150, 260);
+       f.key("a");
+       f.click(30, 270);
+       f.key("Left");
+     },
+     {"Toggle1 Move", "Toggle1 Down", "Toggle1 Up", "Canvas Key F1", "Note Move", "Note Focus", "Note Down",
+      "Note Up", "Note Key a", "Element1 Move", "Element1 Focus", "Element1 Down", "Element1 Up",
+      "Element1 Key Left"}},
+};
+
+// A window opened by a click (view 2 by view 1's Basic), whose build
+// disables its controls before the window system has made it active, with
+// no input meanwhile and with the key coming during it: the build cleared
+// the focus it had given the key control, without a word to the rules, and
+// the window, made active, has the focus on none of its controls. The key
+// control has it again (at once, or once the build is over), and the key
+// reaches it. (8bf6e46: the window itself had the focus; view 2's arrow keys
+// did nothing.)
+TEST(InputRoutes, AWindowMadeActiveWithNoControlFocusedGivesItToItsKeyControl) {
+  for (const int eventsDuringBuild : {0, 1}) {
+    SCOPED_TRACE(eventsDuringBuild);
+    Fake f;
+    Window(f);
+    Windows(f);
+    NameOpensTheOther(f, eventsDuringBuild);
+    f.activatesLate = true;
+    f.click(150, 110);
+    f.key("a");
+    f.run();
+    const std::vector<std::string> expected = {"Toggle1 Move", "Toggle1 Down",   "Toggle1 Up",    "NamesBox Focus",
+                                               "activate Other", "NamesBox Focus", "NamesBox Key a"};
+    EXPECT_EQ(f.calls, expected);
+  }
+}
+
+TEST(InputRoutes, TheKeysGoWhereTheUserIs) {
+  for (const Row& row : kKeyRows) {
+    SCOPED_TRACE(row.name);
+    Fake f;
+    Window(f);
+    Windows(f);
     row.setUp(f);
     row.input(f);
     f.run();

@@ -81,7 +81,7 @@ TEST(EditNameButtons, PressHoverAndReleaseFaces) {
   f.lblNext->MouseUp(1, 0, 5, 5);
   EXPECT_EQ(app.birth.EditStep, 1);
   EXPECT_EQ(At(*f.CmdNext, 10, 10), pressed);
-  f.Picture1_MouseMove(0);
+  f.Picture1->MouseMove(0, 0, 400, 150);  // a move over the background
   EXPECT_EQ(At(*f.CmdCancel, 10, 1), platform::Grey(253));  // row 1 of the ramp 255 -> 191
   EXPECT_EQ(app.birth.CancelHover, 0);
 
@@ -134,7 +134,7 @@ TEST(EditNameButtons, TheArrowFaces) {
   f.PicArrow_MouseUp();  // not at the time question: only lit
   EXPECT_EQ(At(*f.PicArrow, 2, 22), f.app.colors.HoverColor);
   EXPECT_EQ(f.app.birth.EditStep, 0);
-  f.Picture1_MouseMove(0);
+  f.Picture1->MouseMove(0, 0, 400, 150);  // a move over the background
   EXPECT_EQ(At(*f.PicArrow, 2, 0), platform::RGB(0, 0, 0));  // frame
   EXPECT_EQ(At(*f.PicArrow, 2, 1), platform::RGB(240, 240, 240));
   EXPECT_TRUE(f.PicArrow->isVisible());

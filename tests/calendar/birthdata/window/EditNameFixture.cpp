@@ -1,5 +1,7 @@
 #include "EditNameFixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <filesystem>
 
 #include "calendar/birthdata/BirthEntryRules.h"
@@ -19,6 +21,10 @@ EditNameFixture::EditNameFixture() {
 EditNameFixture::~EditNameFixture() {
   platform::SetMessageBoxAnswerer(nullptr);
   if (auto* f = jyx::OpenBirthDataWindow(*program)) f->UnloadForm();
+  // The closed window goes now, before the program whose state it points
+  // at: left for a later loop, it could be made active (and its name box
+  // given the focus) while the next test's program starts.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 jyx::frmEditName& EditNameFixture::open(int mode) {

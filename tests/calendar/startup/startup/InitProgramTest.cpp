@@ -237,8 +237,9 @@ TEST(InitProgram, ANatalTableThatCannotBeLoadedIsNamedAndNoChartIsComputed) {
   EXPECT_EQ(jyx::NatalTableProblemMessage({Step::Refused, 0, jyx::CoefficientLoad::Short}),
             "The birth charts cannot be computed: the table of the planets' orbits that the calendar carries is "
             "damaged. The calendar is shown without ratings.");
+  // Any other cause the store tells with the files that could not be saved.
   EXPECT_EQ(jyx::NatalTableProblemMessage({Step::NotWritten, ENOSPC}),
             "The birth charts cannot be computed: the table of the planets' orbits could not be written to "
-            "ED-Natal-Coded.qzv in the program folder, from where the calendar reads it (the disk is full). The "
-            "calendar is shown without ratings.");
+            "ED-Natal-Coded.qzv in the program folder, from where the calendar reads it. The calendar is shown "
+            "without ratings.");
 }

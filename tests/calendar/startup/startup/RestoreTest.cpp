@@ -265,10 +265,12 @@ TEST(FirstRunMarker, RestoreRunsWhenTheMarkerReadsZeroAndMarksItDoneAfterwards) 
 // holds its place (a folder, a link to nothing): the restore cannot record
 // that it ran. Where none of its files stands yet, it runs whole once; at
 // every start after it, its files there, it restores only the files that
-// are missing: the user's tips and F1 switch, a table as it stands and the
-// person files stay as they are. A folder that already holds the files
-// gets the missing ones alone from its first such start. Each start tells
-// the marker once, with its cause, and says what became of the defaults.
+// are missing, and a setting found empty: the user's tips and F1 switch, a
+// table as it stands, the person files and the lists he emptied (the
+// recent names and items) stay as they are. A folder that already holds
+// the files gets the missing ones alone from its first such start. Each
+// start tells the marker once, with its cause, and names the files it
+// restored.
 TEST(FirstRunMarker, AMarkerThatCannotBeWrittenRestoresWholeOnceThenOnlyWhatIsMissing) {
   using Lay = std::function<void(const std::filesystem::path& marker, const testsupport::OutsideFolder& out)>;
   const Lay folderThere = [](const auto& marker, const auto&) { std::filesystem::create_directory(marker); };
@@ -278,9 +280,13 @@ TEST(FirstRunMarker, AMarkerThatCannotBeWrittenRestoresWholeOnceThenOnlyWhatIsMi
   const std::string setUp =
       "The default files have been set up. Until InstallCheck.qzv can be saved, each start restores only the files "
       "that are missing and keeps the others as they are.";
-  const std::string kept =
-      "The default files are kept as they are until InstallCheck.qzv can be saved: only files that were missing "
-      "have been restored.";
+  const std::string kept = "The default files are kept as they are until InstallCheck.qzv can be saved.";
+  // Every file of the restore but the user's tips and F1 switch: what a
+  // folder that holds only those two lacks.
+  std::string allButTheSettings;
+  for (int e = 1; e <= jyx::kRestoreCount; ++e)
+    if (const std::string f = jyx::restoreTargetOf(jyx::restoreTable()[e]); f != "TipCheckCalSmall.qzv")
+      allButTheSettings += (allButTheSettings.empty() ? "" : ", ") + f;
   const struct {
     const char* what;
     Lay lay;
@@ -305,14 +311,40 @@ TEST(FirstRunMarker, AMarkerThatCannotBeWrittenRestoresWholeOnceThenOnlyWhatIsMi
     std::vector<std::string> told;
     jyx::SetSaveFailureReporter(
         [&](const std::vector<std::string>& files) { told.push_back(jyx::SaveFailureMessage(files)); });
-    for (int start = 1; start <= 2; ++start) {
+    // What the user does before each start after the first, and what that
+    // start then says.
+    const struct {
+      std::function<void()> userDoes;
+      std::string note;
+    } laterStarts[] = {
+        // His tips, ticks and F1 switch; a table as it stands, another
+        // gone; a name with a leading blank, which a tidy would take off;
+        // the recent names and items emptied; the preferences emptied.
+        {[&] {
+           folder.write("TipCheckCalSmall.qzv", userTips);
+           folder.write("F1tipRun.qzv", userF1);
+           folder.write("CityStates.qzv", "kept\r\n");
+           std::filesystem::remove(folder.file("Countries.qzv"));
+           folder.write("Names.qzv", " " + folder.read("Names.qzv"));
+           folder.write("RecentNames.qzv", "");
+           folder.write("RecentItems.qzv", "");
+           folder.write("Pref.qzv", "");
+         },
+         kept + " Countries.qzv was missing and has been restored. Pref.qzv was empty and has been given its "
+                "default."},
+        {[] {}, kept + " No file was missing, and none has been restored."},
+    };
+    for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE(start);
       told.clear();
       const bool whole = start == 1 && !row.settingsStand;
+      if (start > 1) laterStarts[start - 2].userDoes();
       const std::string names = folder.read("Names.qzv");
       const jyx::FirstRunRestore run = jyx::runFirstRunRestore(*makeProgram());
       EXPECT_TRUE(run.ran);
-      EXPECT_EQ(run.note, whole ? setUp : kept);
+      EXPECT_EQ(run.note, whole ? setUp
+                          : start == 1 ? kept + " " + allButTheSettings + " were missing and have been restored."
+                                       : laterStarts[start - 2].note);
       ASSERT_EQ(told.size(), 1u);
       EXPECT_EQ(told[0], "The file InstallCheck.qzv could not be saved (" + std::string(row.holder) +
                              " of that name stands in its place). It is left as it stands.");
@@ -323,40 +355,59 @@ TEST(FirstRunMarker, AMarkerThatCannotBeWrittenRestoresWholeOnceThenOnlyWhatIsMi
         EXPECT_EQ(folder.read("F1tipRun.qzv"), userF1);
         EXPECT_EQ(folder.read("TipCheckCalSmall.qzv"), userTips);
         EXPECT_EQ(folder.read("CityStates.qzv"), start == 1 ? resourceText("BAS-CityStates.qzv") : "kept\r\n");
-        if (start == 2) EXPECT_EQ(folder.read("Names.qzv"), names);
+        if (start > 1) {
+          EXPECT_EQ(folder.read("Names.qzv"), names);
+          for (const char* emptied : {"RecentNames.qzv", "RecentItems.qzv"})
+            EXPECT_EQ(folder.read(emptied), "") << emptied << " restored after the user emptied it";
+        }
       }
       EXPECT_EQ(folder.read("Countries.qzv"), resourceText("BAS-Countries.qzv")) << "a missing table not restored";
+      EXPECT_EQ(folder.read("Pref.qzv"), resourceText("BAS-Pref.qzv")) << "an empty setting not restored";
       EXPECT_EQ(folder.read("Names.qzv").empty(), false);
       EXPECT_EQ(std::filesystem::symlink_status(folder.file("InstallCheck.qzv")).type(), standing);
       EXPECT_TRUE(out.names().empty());
-      // What the user does before the next start: his tips, ticks and F1
-      // switch; a table as it stands, another gone; a name with a leading
-      // blank, which a tidy would take off.
-      folder.write("TipCheckCalSmall.qzv", userTips);
-      folder.write("F1tipRun.qzv", userF1);
-      folder.write("CityStates.qzv", "kept\r\n");
-      std::filesystem::remove(folder.file("Countries.qzv"));
-      folder.write("Names.qzv", " " + folder.read("Names.qzv"));
     }
     jyx::SetSaveFailureReporter({});
   }
 }
 
 // A marker the folder itself refuses (read-only, for root too): nothing
-// the restore writes would stay, so it does not run and nothing is said of
-// the defaults; the files there stay as they are.
+// the restore writes would stay, so it does not run; the files there stay
+// as they are. The note says so where a default file is missing, and that
+// nobody is current where the current person's file is one of them.
 TEST(FirstRunMarker, AMarkerAReadOnlyFolderRefusesRunsNoRestore) {
-  ProgramFolder folder(false);
-  folder.write("F1tipRun.qzv", "0101010101\r\n");
-  const testsupport::ImmutableFolder readOnly(folder.file(""));
-  if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
-  jyx::SetSaveFailureReporter([](const std::vector<std::string>&) {});
-  const jyx::FirstRunRestore run = jyx::runFirstRunRestore(*makeProgram());
-  jyx::SetSaveFailureReporter({});
-  EXPECT_FALSE(run.ran);
-  EXPECT_EQ(run.note, "");
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Names.qzv")));
-  EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
+  const std::string notSetUp = "The default files cannot be set up until InstallCheck.qzv can be saved";
+  const struct {
+    const char* what;
+    const char* left;  // the default file not there; nullptr: all of them, "": none
+    std::string note;
+    bool nobodyCurrent;
+  } rows[] = {
+      {"no default file", nullptr, notSetUp + ", so no person is current.", true},
+      {"all but Names.qzv", "Names.qzv", notSetUp + ".", false},
+      {"all but ActiveData.qzv", "ActiveData.qzv", notSetUp + ", so no person is current.", true},
+      {"every default file", "", "", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    ProgramFolder folder(false);
+    folder.write("F1tipRun.qzv", "0101010101\r\n");
+    const auto& table = jyx::restoreTable();
+    for (int e = 1; row.left && e <= jyx::kRestoreCount; ++e)
+      if (const std::string target = jyx::restoreTargetOf(table[e]); target != row.left)
+        folder.write(target, resourceText(table[e]));
+    const std::vector<std::string> before = startuptest::fileNames(folder.file(""));
+    const testsupport::ImmutableFolder readOnly(folder.file(""));
+    if (!readOnly.made()) GTEST_SKIP() << "the folder's file system cannot make it immutable";
+    jyx::SetSaveFailureReporter([](const std::vector<std::string>&) {});
+    const jyx::FirstRunRestore run = jyx::runFirstRunRestore(*makeProgram());
+    jyx::SetSaveFailureReporter({});
+    EXPECT_FALSE(run.ran);
+    EXPECT_EQ(run.note, row.note);
+    EXPECT_EQ(run.nobodyCurrent, row.nobodyCurrent);
+    EXPECT_EQ(startuptest::fileNames(folder.file("")), before);
+    EXPECT_EQ(folder.read("F1tipRun.qzv"), "0101010101\r\n");
+  }
 }
 
 // A pipe where a file of the first run goes (the handover file it makes

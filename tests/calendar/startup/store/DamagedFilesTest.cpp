@@ -427,3 +427,34 @@ TEST(DamagedFiles, TheSaveFailureMessageNamesTheFiles) {
             "The files Pref.qzv, PlanData.qzv could not be saved (the disk may be full or the file may be in use). "
             "They keep what they held before.");
 }
+
+// What a failed save says of the file: one that stood there keeps what it
+// held; one that did not could not be made there. A name too long is told
+// apart from a path too long (every name in it fitting, as in a folder deep
+// in others).
+TEST(DamagedFiles, TheSaveFailureMessageSaysWhatBecameOfTheFileAndWhatWasTooLong) {
+  TempProgramFolder folder;
+  folder.write("Pref.qzv", " 1 \r\n");
+  SetSaveFailureReporter([](const std::vector<std::string>&) {});
+  for (const char* f : {"Pref.qzv", "PlanData.qzv", "ChartWheel.qzv"}) storedetail::reportSaveFailure(f, ENOSPC);
+  SetSaveFailureReporter({});
+  EXPECT_EQ(SaveFailureMessage({"Pref.qzv"}),
+            "The file Pref.qzv could not be saved (the disk is full). It keeps what it held before.");
+  EXPECT_EQ(SaveFailureMessage({"PlanData.qzv", "ChartWheel.qzv"}),
+            "The files PlanData.qzv, ChartWheel.qzv could not be saved (the disk is full). They were not there "
+            "before and could not be made there.");
+
+  fs::path deep = "/";
+  while (deep.native().size() < 4100) deep /= std::string(200, 'd');
+  const struct {
+    fs::path path;
+    const char* said;
+  } tooLong[] = {
+      {fs::path("/tmp") / (std::string(256, 'n') + ".jpg"), "its path holds a name too long for the file system"},
+      {deep / "Pref.qzv", "its path is too long for the file system"},
+  };
+  for (const auto& row : tooLong) {
+    EXPECT_EQ(SaveCauseText(ENAMETOOLONG, row.path), row.said);
+    EXPECT_EQ(UserFileCauseText(ENAMETOOLONG, row.path), row.said);
+  }
+}

@@ -194,6 +194,21 @@ std::map<std::string, std::string> stoppedAfterTheJournal(const TempProgramFolde
   return filesOf(folder);
 }
 
+// What the next start says of a damaged journal, and which way it went.
+const std::string kDamagedJournal =
+    "The last change to the people was not completed: its journal .PersonSave.qzv was damaged.";
+const std::string kTakenBack = kDamagedJournal + " The people are as they were before that change.";
+const std::string kCompleted = kDamagedJournal +
+                               " It has been completed from the files it had already written: the people are as they "
+                               "are after that change.";
+
+// The four person files, byte for byte.
+std::map<std::string, std::string> personFilesOf(const TempProgramFolder& folder) {
+  std::map<std::string, std::string> out;
+  for (const char* f : {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"}) out[f] = folder.read(f);
+  return out;
+}
+
 }  // namespace
 
 // Stopped between every two steps (the process ends there, as a kill ends
@@ -483,9 +498,6 @@ TEST(PersonSave, TheNextStartRemovesOnlyWhatTheProgramMade) {
 // given one message for it. The whole journal is applied.
 TEST(PersonSave, ACutOrDamagedJournalIsNotAppliedAndIsToldOnce) {
   TempProgramFolder folder;
-  const std::string told =
-      "The last change to the people was not completed: its journal .PersonSave.qzv was damaged. The people are "
-      "as they were before that change.";
   for (const Save& save : saves()) {
     SCOPED_TRACE(save.name);
     const auto [before, after] = beforeAndAfter(folder, save);
@@ -519,7 +531,7 @@ TEST(PersonSave, ACutOrDamagedJournalIsNotAppliedAndIsToldOnce) {
       lay(bytes);
       const std::optional<std::string> message = RecoverPersonFiles();  // the next start
       ASSERT_TRUE(message);
-      EXPECT_EQ(*message, told);
+      EXPECT_EQ(*message, kTakenBack);
       EXPECT_FALSE(RecoverPersonFiles()) << "said at a second start";
       for (const char* file : {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"})
         EXPECT_EQ(folder.read(file), personFiles.at(file)) << file;
@@ -547,18 +559,6 @@ TEST(PersonSave, ACutOrDamagedJournalIsNotAppliedAndIsToldOnce) {
 // Prints the way each stop went.
 TEST(PersonSave, AStopAtAnyStepThenADamagedJournalLeavesTheFilesAgreeingAndSaysWhichWay) {
   TempProgramFolder folder;
-  const std::string cut =
-      "The last change to the people was not completed: its journal .PersonSave.qzv was damaged.";
-  const std::string undone = cut + " The people are as they were before that change.";
-  const std::string completed = cut +
-                                " It has been completed from the files it had already written: the people are as "
-                                "they are after that change.";
-  const std::vector<std::string> personFiles = {"BirthData.qzv", "Names.qzv", "RecentNames.qzv", "ActiveData.qzv"};
-  auto personFilesOf = [&] {
-    std::map<std::string, std::string> out;
-    for (const std::string& f : personFiles) out[f] = folder.read(f);
-    return out;
-  };
   struct Damage {
     const char* name;
     std::function<std::string(const std::string&)> apply;
@@ -576,13 +576,13 @@ TEST(PersonSave, AStopAtAnyStepThenADamagedJournalLeavesTheFilesAgreeingAndSaysW
   std::set<std::string> waysSeen;
   for (const Save& save : saves()) {
     writeFolder(folder);
-    const std::map<std::string, std::string> filesBefore = personFilesOf();
+    const std::map<std::string, std::string> filesBefore = personFilesOf(folder);
     const People before = peopleIn(folder);
     {
       AppState app;
       ASSERT_TRUE(save.run(app));
     }
-    const std::map<std::string, std::string> filesAfter = personFilesOf();
+    const std::map<std::string, std::string> filesAfter = personFilesOf(folder);
     const People after = peopleIn(folder);
     std::string table;
     for (const std::string& step : stepsOf(folder, save)) {
@@ -609,11 +609,11 @@ TEST(PersonSave, AStopAtAnyStepThenADamagedJournalLeavesTheFilesAgreeingAndSaysW
           }
         } else {
           ASSERT_TRUE(message) << where;
-          if (*message == undone) {
-            EXPECT_EQ(personFilesOf(), filesBefore) << where;
+          if (*message == kTakenBack) {
+            EXPECT_EQ(personFilesOf(folder), filesBefore) << where;
             way = "undone";
-          } else if (*message == completed) {
-            EXPECT_EQ(personFilesOf(), filesAfter) << where;
+          } else if (*message == kCompleted) {
+            EXPECT_EQ(personFilesOf(folder), filesAfter) << where;
             way = "completed";
           } else {
             ADD_FAILURE() << where << ": " << *message;
@@ -639,6 +639,75 @@ TEST(PersonSave, AStopAtAnyStepThenADamagedJournalLeavesTheFilesAgreeingAndSaysW
   // Each way is taken somewhere: a delete is taken back, a new person completed.
   EXPECT_TRUE(waysSeen.count("undone"));
   EXPECT_TRUE(waysSeen.count("completed"));
+}
+
+// A person save an earlier version stopped after its journal, at each step
+// from there (its new contents beside the person files under that
+// version's names, ".<file>.XXXXXX", as far as it had not moved them), the
+// journal then found damaged with its lines for the files still whole: the
+// next start leaves the four files agreeing, says truly which way it went,
+// and leaves none of those copies behind (hidden full copies of the person
+// lists, a deleted person among them). The user's own hidden files that
+// the journal does not name stay: a backup, a sync tool's names for files
+// it is still receiving (a person file's among them).
+TEST(PersonSave, ADamagedJournalOfAnEarlierVersionLeavesNoCopyOfThePeopleBehind) {
+  TempProgramFolder folder;
+  const std::vector<std::string> usersOwn = {".BirthData.qzv.backup", ".Names.qzv.Q1w2E3", ".Pref.qzv.Xy12Ab"};
+  // The journal's lines for its files kept whole; its end line damaged.
+  const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
+      {"its checksum changed", [](const std::string& j) {
+         std::string d = j;
+         d[d.size() - 3] = d[d.size() - 3] == '0' ? '1' : '0';
+         return d;
+       }},
+      {"its end line cut short", [](const std::string& j) { return j.substr(0, j.rfind("end\t") + 5); }},
+  };
+  for (const Save& save : saves()) {
+    writeFolder(folder);
+    const std::map<std::string, std::string> before = personFilesOf(folder);
+    {
+      AppState app;
+      ASSERT_TRUE(save.run(app));
+    }
+    const std::map<std::string, std::string> after = personFilesOf(folder);
+    const std::vector<std::string> steps = stepsOf(folder, save);
+    for (auto step = std::find(steps.begin(), steps.end(), "journal") + 1; step < steps.end(); ++step) {
+      for (const auto& [damage, apply] : damages) {
+        const std::string where = std::string(save.name) + ", stopped before \"" + *step + "\", journal " + damage;
+        for (const auto& e : fs::directory_iterator(folder.path())) fs::remove(e.path());
+        stopBefore(folder, save, *step);
+        if (!fs::exists(folder.file(".PersonSave.qzv"))) continue;
+        // The new contents under the earlier version's names, as its
+        // journal names them.
+        std::vector<std::pair<std::string, std::string>> moves;
+        for (const std::string& line : platform::LineReader(folder.read(".PersonSave.qzv")).readAllLines()) {
+          const size_t tab = line.find('\t');
+          if (line.rfind("end\t", 0) == 0) break;
+          const std::string place = line.substr(0, tab), scratch = line.substr(tab + 1);
+          const std::string earlier = "." + place + "." + scratch.substr(scratch.size() - 6);
+          if (fs::exists(folder.file(scratch))) fs::rename(folder.file(scratch), folder.file(earlier));
+          moves.emplace_back(place, earlier);
+        }
+        folder.write(".PersonSave.qzv", apply(testsupport::WholeJournal(moves)));
+        for (const std::string& own : usersOwn) folder.write(own, before.at("Names.qzv"));
+
+        const std::optional<std::string> message = RecoverPersonFiles();  // the next start
+        checkAgreement(peopleIn(folder), where);
+        ASSERT_TRUE(message) << where;
+        if (*message == kTakenBack) {
+          EXPECT_TRUE(personFilesOf(folder) == before) << where << ": said taken back, the files are not as before";
+        } else if (*message == kCompleted) {
+          EXPECT_TRUE(personFilesOf(folder) == after) << where << ": said completed, the files are not as after";
+        } else {
+          ADD_FAILURE() << where << ": " << *message;
+        }
+        std::vector<std::string> left = leftovers(folder);
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, usersOwn) << where;
+        for (const std::string& own : usersOwn) fs::remove(folder.file(own));
+      }
+    }
+  }
 }
 
 // A folder in the journal's place: every person save fails before it

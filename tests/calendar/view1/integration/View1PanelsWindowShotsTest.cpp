@@ -74,6 +74,7 @@ class View1PanelShots : public ::testing::Test {
     jyx::RegisterView1Windows(*program);
   }
   frmCalendarSmall& open(int mode) {
+    testsupport::pointerOffTheWindows();
     program->app.prefs.ViewMode = mode;
     program->app.view.FirstShow = 1;
     program->windows.openView1(*program);

@@ -43,14 +43,6 @@ QRgb at(const QImage& shot, frmCalendarSmall& w, QWidget* c, int x, int y) {
 }
 QRgb rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
 
-// The real pointer off the window, so that no hover of the X server's own
-// repaints the faces a test lit through its handlers.
-void pointerAway() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  QCursor::setPos(screen.bottomRight());
-  for (int i = 0; i < 3; ++i) platform::WaitWithEvents(0.02);
-}
-
 class View1Shots : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +51,7 @@ class View1Shots : public ::testing::Test {
     jyx::RegisterView1Windows(*program);
   }
   frmCalendarSmall& open(int mode) {
+    testsupport::pointerOffTheWindows();
     program->app.prefs.ViewMode = mode;
     program->app.view.FirstShow = 1;
     program->windows.openView1(*program);
@@ -160,7 +153,7 @@ TEST_F(View1Shots, OptionsMenu) {
 TEST_F(View1Shots, LitFacesOfTheMonthStripAndDateBar) {
   frmCalendarSmall& w = open(1);
   program->app.tips.TipsOn = 0;
-  pointerAway();
+  testsupport::pointerOffTheWindows();
   w.lblMonthSel_MouseUp(1, 0, 0, 0);
   w.PicMonthRange_MouseMove(4, 0, 0, 5, 5);
   const QImage strip = grab(w, "view1-hover-month-cell");
@@ -180,7 +173,7 @@ TEST_F(View1Shots, LitFacesOfTheMonthStripAndDateBar) {
 TEST_F(View1Shots, LitArrowOfAnOpenDayText) {
   frmCalendarSmall& w = open(1);
   program->app.tips.TipsOn = 0;
-  pointerAway();
+  testsupport::pointerOffTheWindows();
   w.PicDayBox_MouseUp(10, 1, 0, 5, 5);
   ASSERT_TRUE(w.PicTextNextDay->isVisible());
   w.PicTextNextDay_MouseMove(0, 0, 0, 0);
@@ -192,7 +185,7 @@ TEST_F(View1Shots, LitArrowOfAnOpenDayText) {
 
 TEST_F(View1Shots, TipBalloonOfTheNextMonthArrow) {
   frmCalendarSmall& w = open(1);
-  pointerAway();
+  testsupport::pointerOffTheWindows();
   auto& tips = program->app.tips;
   tips.TipsOn = 1;
   for (int k = 1; k <= 50; ++k) tips.TipChecked[size_t(k)] = 0;

@@ -778,11 +778,48 @@ TEST_F(View1Test, TheMenuBaseHoverReturnsLitButtonsToNormal) {
   EXPECT_EQ(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
   w.PicM2_MouseMove(0, 0, 5, 5);  // the size button lit
   EXPECT_EQ(w.ViewSizeButtonHover, 1);
-  w.PicMenuBase_MouseMove();
+  w.PicMenuBase->MouseMove(0, 0, 5, 5);  // as the window's move reaches it
   EXPECT_NE(w.CmdHelp->Point(5, 12), platform::Color(app().colors.HoverColor));
   EXPECT_EQ(w.Menu2Hover[4], 0);
   EXPECT_EQ(w.ViewSizeButtonHover, 0);
   EXPECT_EQ(w.PicMonthSel->Point(5, 18), RGB(195, 245, 235));
+}
+
+// A lit menu button goes back to normal whichever other control of the
+// window the pointer comes to: every control but the buttons of the menu
+// rows and the search buttons (their faces and captions), day boxes the
+// build loaded and panels not shown yet among them. Full size, Help lit
+// before each move.
+TEST_F(View1Test, AMoveOverAnyOtherControlReturnsTheLitMenuButtonToNormal) {
+  frmCalendarSmall& w = open(2);
+  const platform::Color lit(app().colors.HoverColor);
+  std::set<const QWidget*> rowButtons;
+  for (const auto& [face, caption] : std::vector<std::pair<QWidget*, QWidget*>>{
+           {w.CmdName, w.lblCmdName}, {w.CmdFile, w.lblCmdFile}, {w.CmdBasic, w.lblCmdBasic},
+           {w.CmdHelp, w.lblCmdHelp}, {w.CmdOptions, w.lblCmdOptions}, {w.CmdExit2, w.lblCmdExit2},
+           {w.CmdQuad, w.lblCmdQuad}, {w.CmdYear, w.lblCmdYear}, {w.CmdSearch, w.lblCmdSearch},
+           {w.CmdCompare, w.lblCmdCompare}, {w.PicSearch1, w.lblSearch1},
+           {w.CmdSearchHistorySort, w.lblSearchHistorySort}, {w.CmdSearchItemCancel, w.lblSearchItemCancel},
+           {w.CmdSearchItemOK, w.lblSearchItemOK}})
+    rowButtons.insert({face, caption});
+  for (int n = 1; n <= 12; ++n) rowButtons.insert({&w.PicCatSel(n), &w.lblCatSel(n)});
+  QList<QWidget*> controls = w.findChildren<QWidget*>();
+  controls.append(&w);
+  int moved = 0;
+  for (QWidget* c : controls) {
+    auto* events = dynamic_cast<platform::ControlEvents*>(c);
+    if (!events || rowButtons.count(c)) continue;
+    const QPoint at = c == &w ? QPoint() : c->mapTo(&w, QPoint());
+    SCOPED_TRACE("the control at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + ", " +
+                 std::to_string(c->width()) + " x " + std::to_string(c->height()));
+    w.lblCmdHelp->MouseMove(0, 0, 5, 5);
+    ASSERT_EQ(w.CmdHelp->Point(5, 12), lit);
+    ASSERT_TRUE(events->MouseMove) << "a control the pointer's moves reach nothing";
+    events->MouseMove(0, 0, 1, 1);
+    EXPECT_NE(w.CmdHelp->Point(5, 12), lit);
+    ++moved;
+  }
+  EXPECT_GT(moved, 100);
 }
 
 namespace {

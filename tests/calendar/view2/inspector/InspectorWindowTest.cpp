@@ -2,7 +2,8 @@
 // with the built packs: pointer moves over the grids, the panel boxes and
 // the day rows draw what the engine's tables hold; keys move the pointer to
 // their target and the detail is drawn by the key, not by the move that
-// follows; presses toggle Active.
+// follows (a key comes with the pointer resting where the user brought it);
+// presses toggle Active.
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -68,7 +69,7 @@ TEST_F(View2Fixture, GridMoveDrawsTheEngineCellAndItsRating) {
 TEST_F(View2Fixture, ArrowKeysMovePointerAndDrawTheDetailWithinTheKey) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
-  v.PictureMulti2_MouseMove(3, 0, 0, float(14 * 5 - 7), 5);
+  pointTo(&v.PictureMulti2(3), float(14 * 5 - 7), 5);
   int key = v2::kKeyRight;
   v.PictureMulti2_KeyDown(3, key, 0);
   EXPECT_EQ(a.view2Cursor.CursorDayPrev, 6);
@@ -96,7 +97,7 @@ TEST_F(View2Fixture, UpFromRowOneHandsTheCursorToTheMoonRow) {
   for (int astro : {0, 1}) {
     frmCalendar2& v = open({.astro = astro});
     jyx::AppState& a = app();
-    v.PictureMulti2_MouseMove(1, 0, 0, float(14 * 9 - 7), 5);
+    pointTo(&v.PictureMulti2(1), float(14 * 9 - 7), 5);
     int key = v2::kKeyUp;
     v.PictureMulti2_KeyDown(1, key, 0);
     EXPECT_EQ(a.wheel.WheelShowsMoonDay, 1) << astro;
@@ -111,7 +112,7 @@ TEST_F(View2Fixture, UpFromRowOneHandsTheCursorToTheMoonRow) {
 TEST_F(View2Fixture, KeysReturnWhileBusyAndDoNothingOutsideTheGrid) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
-  v.PictureMulti2_MouseMove(2, 0, 0, float(14 * 4 - 7), 5);
+  pointTo(&v.PictureMulti2(2), float(14 * 4 - 7), 5);
   a.view.Busy = 1;
   int key = v2::kKeyRight;
   v.PictureMulti2_KeyDown(2, key, 0);
@@ -125,7 +126,7 @@ TEST_F(View2Fixture, KeysReturnWhileBusyAndDoNothingOutsideTheGrid) {
 TEST_F(View2Fixture, LongTermGridMovesKeysAndTheProgressionHandOver) {
   frmCalendar2& v = open({.longTerm = 1});
   jyx::AppState& a = app();
-  v.PictureMulti2_MouseMove(2, 0, 0, float(19 * 4 - 9), 5);
+  pointTo(&v.PictureMulti2(2), float(19 * 4 - 9), 5);
   EXPECT_EQ(v.CalMonth2->Caption(), "2007 April");
   EXPECT_EQ(a.view2Cursor.CursorMonth, 4);
   const v2::CellContent cell = v2::CellContentOf(a.engine, v2::CellDataSet::LTTGrid, 2, 4);
@@ -155,7 +156,7 @@ TEST_F(View2Fixture, LongTermGridMovesKeysAndTheProgressionHandOver) {
 TEST_F(View2Fixture, DayRowsDrawTheDataPanelFromTheDayTables) {
   frmCalendar2& v = open({.astro = 1});
   jyx::AppState& a = app();
-  v.PicDayLetter_MouseMove(0, 0, float(14 * 3 - 7), 5);
+  pointTo(v.PicDayLetter, float(14 * 3 - 7), 5);
   EXPECT_EQ(a.wheel.WheelShowsDay, 1);
   EXPECT_EQ(a.date.SelectedDay, 3);
   EXPECT_TRUE(v.PicAvData->Visible());
@@ -282,8 +283,6 @@ TEST_F(View2Fixture, ProgressionBoxPressAndReleaseSwitchTheAstroPanelOnce) {
   frmCalendar2& v = open();
   jyx::AppState& a = app();
   const int G = a.view2.View2GridLeft;
-  const std::string specific = v.lblSpecific->Caption();
-  const bool wheelButton = !v.PicButtonWheel->isHidden();
   auto expectPanel = [&](bool on, const char* when) {
     SCOPED_TRACE(when);
     const PanelState p = panelOf(v);
@@ -292,7 +291,7 @@ TEST_F(View2Fixture, ProgressionBoxPressAndReleaseSwitchTheAstroPanelOnce) {
     EXPECT_EQ(p.categoryHead, !on);
     EXPECT_EQ(p.multiBak, !on);
     EXPECT_EQ(p.symbolLeft, on ? G + 265 : G);
-    EXPECT_EQ(p.lamp, on ? platform::RGB(50, 230, 190) : platform::RGB(230, 230, 230));
+    EXPECT_EQ(p.lamp, on ? platform::RGB(50, 230, 190) : platform::RGB(225, 225, 225));
   };
   v.PicLTPmonth_MouseDown(4, 1, 0, 5, 5);
   EXPECT_EQ(a.prefs.AstroViewOn, 1);
@@ -301,9 +300,11 @@ TEST_F(View2Fixture, ProgressionBoxPressAndReleaseSwitchTheAstroPanelOnce) {
   v.PicLTPmonth_MouseUp(4, 1, 0, 5, 5);
   EXPECT_EQ(a.prefs.AstroViewOn, 1);
   expectPanel(true, "release repeats it");
-  // Only the panel changes: the captions and the Wheel button's place stay.
-  EXPECT_EQ(v.lblSpecific->Caption(), specific);
-  EXPECT_EQ(!v.PicButtonWheel->isHidden(), wheelButton);
+  // The view switched on names itself and offers Wheel in Copy's place.
+  EXPECT_EQ(v.lblSpecific->Caption(), "Basic Items Astro View");
+  EXPECT_EQ(v.lblCmdAstro->Caption(), "Basic");
+  EXPECT_FALSE(v.PicButtonWheel->isHidden());
+  EXPECT_TRUE(v.PicButtonCopy->isHidden());
   click([&](int b, int s, float x, float y) { v.PicLTPmonth_MouseDown(4, b, s, x, y); },
         [&](int b, int s, float x, float y) { v.PicLTPmonth_MouseUp(4, b, s, x, y); });
   EXPECT_EQ(a.prefs.AstroViewOn, 0);
@@ -433,7 +434,7 @@ TEST_F(View2Fixture, DayRowKeysShowTheScoreScaleThePointerLeavesIt) {
   jyx::AppState& a = app();
   v.PicMixedRate->hide();
   v.PicDayColorMeaning->hide();
-  v.PicDayLetter_MouseMove(0, 0, float(14 * 6 - 7), 5);
+  pointTo(v.PicDayLetter, float(14 * 6 - 7), 5);
   EXPECT_FALSE(v.PicAvData->isHidden());
   EXPECT_TRUE(v.PicMixedRate->isHidden());
   EXPECT_TRUE(v.PicDayColorMeaning->isHidden());
@@ -505,7 +506,7 @@ TEST_F(View2Fixture, HandlersDrawTheHoveredRowWhateverCategoryAnotherLeft) {
 TEST_F(View2Fixture, DayRowKeysDoNothingInTheLongTermView) {
   frmCalendar2& v = open({.astro = 1, .longTerm = 1});
   jyx::AppState& a = app();
-  v.PicDayLetter_MouseMove(0, 0, float(14 * 3 - 7), 5);  // arrives: the row's flag is set
+  pointTo(v.PicDayLetter, float(14 * 3 - 7), 5);  // arrives: the row's flag is set
   ASSERT_EQ(a.wheel.WheelShowsDay, 1);
   a.view2Cursor.CursorDay = 3;
   platform::DoEvents();
