@@ -123,6 +123,10 @@ void ProgramShowed(QWidget* window) {
   if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Shown(window);
 }
 
+void ProgramHiding(QWidget* window) {
+  if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Hiding(window);
+}
+
 void ProgramHid(QWidget* window) {
   if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Hidden(window);
 }

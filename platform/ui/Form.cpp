@@ -202,6 +202,12 @@ void Form::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) ProgramShowed(this);
 }
 
+void Form::setVisible(bool visible) {
+  // (Before the window goes: the keys it has may have to be held.)
+  if (!visible && isVisible() && isWindow()) ProgramHiding(this);
+  Control<QWidget>::setVisible(visible);
+}
+
 void Form::hideEvent(QHideEvent* e) {
   Control<QWidget>::hideEvent(e);
   if (!e->spontaneous()) ProgramHid(this);

@@ -100,6 +100,8 @@ class Form : public Control<QWidget>, public Canvas {
   // form or of any control on it; `ended` runs when the button is released.
   void StartDrag(std::function<void()> ended = {});
 
+  void setVisible(bool visible) override;
+
   void Changed() override { update(); }
   void ChangedArea(const QRect& area) override { update(area); }
 

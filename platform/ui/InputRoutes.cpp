@@ -433,6 +433,15 @@ void InputRoutes::Shown(RouteWindow window) {
   GiveKeysTo(window);
 }
 
+void InputRoutes::Hiding(RouteWindow window) {
+  const bool has = keysFor_ ? keysFor_ == window : scene_.ActiveWindow() == window;
+  if (!has || !scene_.KeyControl(window)) return;
+  // Held for it until the window system makes a window active (Hidden may
+  // pass them on).
+  KeysFor(window);
+  hands_.HoldKeys();
+}
+
 void InputRoutes::Hidden(RouteWindow window) {
   const bool had = keysFor_ ? keysFor_ == window : scene_.ActiveWindow() == window;
   hadKeys_.erase(std::remove(hadKeys_.begin(), hadKeys_.end(), window), hadKeys_.end());

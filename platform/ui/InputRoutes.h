@@ -150,8 +150,12 @@
 //     for): the keys pass to the window opened for the user that had them
 //     before it and still stands (a box closed over it); with none, they
 //     stay for the hidden window (a build that hides its window to lay it
-//     out anew and shows it again), and the keys typed meanwhile, which the
-//     window system gives to the screen, come to it and wait with its build;
+//     out anew and shows it again), and the keys typed meanwhile come to it
+//     and wait with its build. The program takes the window system's keys
+//     into a window of its own that shows nothing before it hides such a
+//     window (a window manager would hand them to a window of its own as the
+//     window went, and a bare window system to the screen), and they stay
+//     there until a window is made active;
 //   - when the program's code gives a control the focus (SetFocus): the
 //     focus goes to the control, in its window; where the input being
 //     handled came in another window of the program (a pick in the names
@@ -356,6 +360,10 @@ class InputRoutes {
     // While on, the keys the window system sends to the screen (its focus
     // went back there with a window hidden) come to the program too.
     virtual void CatchScreenKeys(bool on) = 0;
+    // The window system's keys to a window of the program's own that shows
+    // nothing, until a window is made active: no window manager hands them
+    // to a window of its own while the window that had them is hidden.
+    virtual void HoldKeys() = 0;
     // What to keep of an event that is kept (its `native`).
     virtual std::shared_ptr<void> Retain(const RouteInput& input) { return input.native; }
   };
@@ -394,8 +402,9 @@ class InputRoutes {
   void FocusMoved(RouteControl from, RouteControl to);
 
   // The program showed a window, or hid it (not the window system: a window
-  // restored or minimised is neither).
+  // restored or minimised is neither); Hiding comes before the hide.
   void Shown(RouteWindow window);
+  void Hiding(RouteWindow window);
   void Hidden(RouteWindow window);
   // The window system made `window` the active one (0: none of the
   // program's).

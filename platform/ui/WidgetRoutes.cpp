@@ -342,6 +342,28 @@ void WidgetRoutes::CatchScreenKeys(bool on) {
 #endif
 }
 
+// The keys held in a window of the program's own that shows nothing: the
+// X server's focus goes there, so a window manager sees it leave for a window
+// it does not manage and hands it nowhere when the window that had it is
+// hidden. The keys sent there come to the program, as the screen's do.
+void WidgetRoutes::HoldKeys() {
+#ifdef JYX_SET_X_PROPERTIES
+  xcb_connection_t* c = XcbConnection();
+  const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+  if (!screen) return;
+  if (!keyHolder_) {
+    keyHolder_ = xcb_generate_id(c);
+    const uint32_t values[] = {1, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, keyHolder_, screen->root, -10, -10, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    xcb_map_window(c, keyHolder_);
+  }
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, keyHolder_, XCB_CURRENT_TIME);
+  xcb_flush(c);
+#endif
+}
+
 std::shared_ptr<void> WidgetRoutes::Retain(const RouteInput& input) {
   QEvent* e = EventOf(input);
   return e ? std::shared_ptr<QEvent>(e->clone()) : nullptr;
@@ -418,6 +440,10 @@ void WidgetRoutes::Idle() {
 
 void WidgetRoutes::Shown(QWidget* window) {
   if (QWindow* handle = window->windowHandle()) routes_.Shown(HandleOf(handle));
+}
+
+void WidgetRoutes::Hiding(QWidget* window) {
+  if (QWindow* handle = window->windowHandle()) routes_.Hiding(HandleOf(handle));
 }
 
 void WidgetRoutes::Hidden(QWidget* window) {

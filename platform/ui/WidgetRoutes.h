@@ -46,6 +46,7 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   bool KeepClose(QWidget* window, std::function<void()> close);
   // The program showed or hid a window; its code gives a control the focus.
   void Shown(QWidget* window);
+  void Hiding(QWidget* window);
   void Hidden(QWidget* window);
   void AskFocus(QWidget* control);
   // What may change what lies under the pointer: a control or a window
@@ -86,6 +87,7 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   void GiveFocus(RouteControl control) override;
   void Activate(RouteWindow window) override;
   void CatchScreenKeys(bool on) override;
+  void HoldKeys() override;
   std::shared_ptr<void> Retain(const RouteInput& input) override;
 
   // Handles of widgets and windows: numbers that outlive them.
@@ -107,6 +109,9 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   // The events the program itself asked of the screen's root window (the
   // keys added while they are caught); -1 before the first catch.
   long rootEvents_ = -1;
+  // The program's window that holds the keys (HoldKeys): 1 pixel off the
+  // screen, input only, no window manager's; 0 until first needed.
+  std::uint32_t keyHolder_ = 0;
 };
 
 }  // namespace platform

@@ -111,6 +111,10 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   // window names as its key control (none: a side window).
   RouteWindow systemFocus = kWindow;
   std::map<RouteWindow, RouteControl> keyControls;
+  // A window manager runs: the keys of a window hidden while it has them go
+  // to a window of the manager's own (lost to the program), not to the
+  // screen, unless the program holds them in a window of its own.
+  bool windowManager = false;
 
   // --- the user's input --------------------------------------------------
   void move(double x, double y) { input(RouteInput::Move, x, y, 0); }
@@ -201,10 +205,12 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   // The program hides or shows one of its windows. The window system's
   // focus goes back to the screen from a window hidden with it.
   void hideWindow(RouteWindow w) {
+    routes.Hiding(w);
     (w == kWindow ? windowStands : otherStands) = false;
     routes.Hidden(w);
-    if (systemFocus != w) return;
-    systemFocus = kScreen;
+    const RouteWindow heldFrom = std::exchange(heldFrom_, 0);
+    if (systemFocus != w && !(systemFocus == kKeeper && heldFrom == w)) return;
+    if (systemFocus == w) systemFocus = windowManager ? kManagersOwn : kScreen;
     routes.FocusMoved(focus_[w], 0);
     routes.Activated(0);
   }
@@ -359,9 +365,17 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
       makeActive(w);
   }
   void CatchScreenKeys(bool on) override { catchingScreenKeys_ = on; }
+  void HoldKeys() override {
+    if (systemFocus != kKeeper) heldFrom_ = systemFocus;
+    systemFocus = kKeeper;
+  }
 
  private:
   static constexpr RouteWindow kToTheFocus = 99;
+  // The window of the program's own that holds the keys, and one of a
+  // window manager's.
+  static constexpr RouteWindow kKeeper = 97, kManagersOwn = 98;
+  RouteWindow heldFrom_ = 0;
 
   bool Inside(RouteControl c, RouteControl container) const {
     for (RouteControl k = Container(c); k; k = Container(k))
@@ -431,7 +445,8 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
         calls.push_back("another program Key " + *static_cast<const std::string*>(in.native.get()));
         return;
       }
-      if (in.window == kScreen && !catchingScreenKeys_) return;
+      if (in.window == kManagersOwn || (in.window == kScreen && !catchingScreenKeys_)) return;
+      if (in.window == kKeeper) in.window = kScreen;  // the program's own: it hears them
       if (!(in.window = routes.KeyWindow(in))) return;
     }
     if (in.kind != RouteInput::Key && in.kind != RouteInput::Other) {
@@ -1289,6 +1304,27 @@ const Row kKeyRows[] = {
     // lost.)
     {"keys during a build that hides its window wait for it",
      [](Fake& f) {
+       f.focusOn("Canvas");
+       f.reactions["Arrow Up"] = [](Fake& f) {
+         f.hideWindow(Fake::kWindow);
+         f.letEventsRun(2);
+         f.showWindow(Fake::kWindow);
+       };
+     },
+     [](Fake& f) {
+       f.click(30, 110);
+       f.key("F2");
+       f.key("F1");
+     },
+     {"Arrow Move", "Arrow Down", "Arrow Up", "activate Window", "Canvas Key F2", "Canvas Key F1"}},
+
+    // The same under a window manager, which hands the keys of a window
+    // hidden while it has them to a window of its own: the program holds
+    // them in one of its own before the hide. (Lost when the keys went with
+    // the window.)
+    {"keys during a build that hides its window wait for it under a window manager",
+     [](Fake& f) {
+       f.windowManager = true;
        f.focusOn("Canvas");
        f.reactions["Arrow Up"] = [](Fake& f) {
          f.hideWindow(Fake::kWindow);
