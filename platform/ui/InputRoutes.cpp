@@ -433,11 +433,19 @@ void InputRoutes::Shown(RouteWindow window) {
   GiveKeysTo(window);
 }
 
+// The window opened for the user that had the keys before `window` and
+// still stands to take them (0: none).
+RouteWindow InputRoutes::KeysPassFrom(RouteWindow window) const {
+  for (auto it = hadKeys_.rbegin(); it != hadKeys_.rend(); ++it)
+    if (*it != window && WorkWindowStands(*it)) return *it;
+  return 0;
+}
+
 void InputRoutes::Hiding(RouteWindow window) {
   const bool has = keysFor_ ? keysFor_ == window : scene_.ActiveWindow() == window;
-  if (!has || !scene_.KeyControl(window)) return;
-  // Held for it until the window system makes a window active (Hidden may
-  // pass them on).
+  if (!has || !scene_.KeyControl(window) || KeysPassFrom(window)) return;
+  // None will take them: they are held for it until the window system
+  // makes a window active.
   KeysFor(window);
   hands_.HoldKeys();
 }
@@ -446,11 +454,9 @@ void InputRoutes::Hidden(RouteWindow window) {
   const bool had = keysFor_ ? keysFor_ == window : scene_.ActiveWindow() == window;
   hadKeys_.erase(std::remove(hadKeys_.begin(), hadKeys_.end(), window), hadKeys_.end());
   if (!had || !scene_.KeyControl(window)) return;
-  for (auto it = hadKeys_.rbegin(); it != hadKeys_.rend(); ++it) {
-    if (WorkWindowStands(*it)) {
-      GiveKeysTo(*it);
-      return;
-    }
+  if (const RouteWindow next = KeysPassFrom(window)) {
+    GiveKeysTo(next);
+    return;
   }
   // None to take them: they stay for the hidden window.
   KeysFor(window);

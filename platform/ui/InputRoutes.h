@@ -151,11 +151,12 @@
 //     before it and still stands (a box closed over it); with none, they
 //     stay for the hidden window (a build that hides its window to lay it
 //     out anew and shows it again), and the keys typed meanwhile come to it
-//     and wait with its build. The program takes the window system's keys
-//     into a window of its own that shows nothing before it hides such a
-//     window (a window manager would hand them to a window of its own as the
-//     window went, and a bare window system to the screen), and they stay
-//     there until a window is made active;
+//     and wait with its build. Before it hides a window whose keys none
+//     will take, the program takes the window system's keys into a window
+//     of its own that shows nothing (a window manager would hand them to a
+//     window of its own as the window went, a bare window system to the
+//     screen), as of the user's latest input, and they stay there until a
+//     window is made active;
 //   - when the program's code gives a control the focus (SetFocus): the
 //     focus goes to the control, in its window; where the input being
 //     handled came in another window of the program (a pick in the names
@@ -502,6 +503,7 @@ class InputRoutes {
   void KeysFor(RouteWindow window);
   void NoteHadKeys(RouteWindow window);
   bool WorkWindowStands(RouteWindow window) const;
+  RouteWindow KeysPassFrom(RouteWindow window) const;
 
   Scene& scene_;
   Hands& hands_;

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "platform/ui/Control.h"
@@ -350,7 +351,9 @@ void WidgetRoutes::HoldKeys() {
 #ifdef JYX_SET_X_PROPERTIES
   xcb_connection_t* c = XcbConnection();
   const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
-  if (!screen) return;
+  // (Before the user's first input there is nothing to hold them as of,
+  // and no key of the user's to keep.)
+  if (!screen || !lastInputTime_) return;
   if (!keyHolder_) {
     keyHolder_ = xcb_generate_id(c);
     const uint32_t values[] = {1, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE};
@@ -359,7 +362,11 @@ void WidgetRoutes::HoldKeys() {
                       XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     xcb_map_window(c, keyHolder_);
   }
-  xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, keyHolder_, XCB_CURRENT_TIME);
+  // As of the user's latest input, not of the server's time now: the window
+  // system ignores a focus change dated before the last one, and the
+  // activations asked after this (the toolkit's, the window manager's) are
+  // dated as of that input or later.
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, keyHolder_, xcb_timestamp_t(lastInputTime_));
   xcb_flush(c);
 #endif
 }
@@ -373,6 +380,8 @@ std::shared_ptr<void> WidgetRoutes::Retain(const RouteInput& input) {
 
 bool WidgetRoutes::Take(QWindow* window, QEvent* event) {
   if (event == replaying_) return false;
+  if (event->isInputEvent())
+    lastInputTime_ = std::max(lastInputTime_, static_cast<const QInputEvent*>(event)->timestamp());
   RouteInput in;
   in.window = HandleOf(window);
   // The event itself, not owned: kept events are copied (Retain).

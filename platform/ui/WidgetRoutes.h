@@ -112,6 +112,8 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   // The program's window that holds the keys (HoldKeys): 1 pixel off the
   // screen, input only, no window manager's; 0 until first needed.
   std::uint32_t keyHolder_ = 0;
+  // The window system's time of the user's latest input (0: none yet).
+  quint64 lastInputTime_ = 0;
 };
 
 }  // namespace platform

@@ -115,6 +115,7 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   // to a window of the manager's own (lost to the program), not to the
   // screen, unless the program holds them in a window of its own.
   bool windowManager = false;
+  int holds = 0;  // the times the program held the keys in its own window
 
   // --- the user's input --------------------------------------------------
   void move(double x, double y) { input(RouteInput::Move, x, y, 0); }
@@ -366,6 +367,7 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   }
   void CatchScreenKeys(bool on) override { catchingScreenKeys_ = on; }
   void HoldKeys() override {
+    ++holds;
     if (systemFocus != kKeeper) heldFrom_ = systemFocus;
     systemFocus = kKeeper;
   }
@@ -1435,6 +1437,29 @@ TEST(InputRoutes, TheKeysGoWhereTheUserIs) {
     row.input(f);
     f.run();
     EXPECT_EQ(f.calls, row.calls);
+  }
+}
+
+// The program holds the keys in a window of its own only for a window hidden
+// with them that no other takes them from: a window whose keys pass to the
+// window that had them before is left to the window system, whose window
+// manager gives that one the keys as the other goes.
+TEST(InputRoutes, TheKeysAreHeldOnlyForAHiddenWindowWhoseKeysNoneTakes) {
+  for (const bool otherHadThem : {false, true}) {
+    SCOPED_TRACE(otherHadThem);
+    Fake f;
+    Window(f);
+    Windows(f);
+    f.windowManager = true;
+    f.focusOn("Note");
+    f.keyControls[Fake::kOtherWindow] = f.handle("Other");
+    f.showWindow(Fake::kOtherWindow);
+    if (!otherHadThem) f.hideWindow(Fake::kWindow);
+    f.reactions["Close Up"] = [](Fake& f) { f.hideWindow(Fake::kOtherWindow); };
+    f.in(Fake::kOtherWindow);
+    f.click(320, 20);
+    f.run();
+    EXPECT_EQ(f.holds, otherHadThem ? 0 : 1);
   }
 }
 
