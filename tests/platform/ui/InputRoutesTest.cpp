@@ -1301,32 +1301,12 @@ const Row kKeyRows[] = {
      {"Check Move", "Check Down", "Check Up", "LongTerm Move", "Canvas Key F1"}},
 
     // The size switch: its click hides the window and shows it again once
-    // the build has laid it out anew; keys typed meanwhile (which the window
-    // system gives to the screen) wait, and reach the canvas after. (8bf6e46:
-    // lost.)
+    // the build has laid it out anew; keys typed meanwhile (which a bare
+    // window system gives to the screen, a window manager to a window of its
+    // own unless the program holds them) wait, and reach the canvas after.
+    // (8bf6e46: lost; under a window manager until the program held them.)
     {"keys during a build that hides its window wait for it",
      [](Fake& f) {
-       f.focusOn("Canvas");
-       f.reactions["Arrow Up"] = [](Fake& f) {
-         f.hideWindow(Fake::kWindow);
-         f.letEventsRun(2);
-         f.showWindow(Fake::kWindow);
-       };
-     },
-     [](Fake& f) {
-       f.click(30, 110);
-       f.key("F2");
-       f.key("F1");
-     },
-     {"Arrow Move", "Arrow Down", "Arrow Up", "activate Window", "Canvas Key F2", "Canvas Key F1"}},
-
-    // The same under a window manager, which hands the keys of a window
-    // hidden while it has them to a window of its own: the program holds
-    // them in one of its own before the hide. (Lost when the keys went with
-    // the window.)
-    {"keys during a build that hides its window wait for it under a window manager",
-     [](Fake& f) {
-       f.windowManager = true;
        f.focusOn("Canvas");
        f.reactions["Arrow Up"] = [](Fake& f) {
          f.hideWindow(Fake::kWindow);
@@ -1427,16 +1407,21 @@ TEST(InputRoutes, AWindowMadeActiveWithNoControlFocusedGivesItToItsKeyControl) {
   }
 }
 
+// Each row on a bare window system and under a window manager.
 TEST(InputRoutes, TheKeysGoWhereTheUserIs) {
-  for (const Row& row : kKeyRows) {
-    SCOPED_TRACE(row.name);
-    Fake f;
-    Window(f);
-    Windows(f);
-    row.setUp(f);
-    row.input(f);
-    f.run();
-    EXPECT_EQ(f.calls, row.calls);
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager ? "under a window manager" : "bare");
+    for (const Row& row : kKeyRows) {
+      SCOPED_TRACE(row.name);
+      Fake f;
+      f.windowManager = manager;
+      Window(f);
+      Windows(f);
+      row.setUp(f);
+      row.input(f);
+      f.run();
+      EXPECT_EQ(f.calls, row.calls);
+    }
   }
 }
 
