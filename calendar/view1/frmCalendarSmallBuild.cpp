@@ -371,7 +371,7 @@ void frmCalendarSmall::LayoutForSize() {
   if (mode != 2)
     for (PB* b : {PicItemHeadBase, picItemBase, PicCatSelBase}) b->SetVisible(false);
   if (mode > 0) {
-    hide();
+    HideToLayOut();
     SetBackColor(RGB(220, 220, 220));
   }
   view1::TwipsRect r = view1::LayoutPlace(mode, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());

@@ -473,7 +473,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
   const int mode = a.prefs.ViewMode;
   if (mode == 0) {
     m.LongTermRedraw = 0;
-    hide();
+    HideToLayOut();
   } else {
     m.LongTermRedraw = 1;
   }
@@ -493,7 +493,7 @@ void frmCalendarSmall::SwitchSize(int Button) {
   } else {
     PicMenu5->SetVisible(true);
   }
-  hide();
+  HideToLayOut();
   // The re-layout places the window-control strip for the new size.
   PicFormControl->SetVisible(false);
   a.view.FirstShow = 1;

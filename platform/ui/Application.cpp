@@ -123,8 +123,8 @@ void ProgramShowed(QWidget* window) {
   if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Shown(window);
 }
 
-void ProgramHiding(QWidget* window) {
-  if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->Hiding(window);
+void ProgramHidingToShowAgain(QWidget* window) {
+  if (UiApplication* app = Ui(); app && app->routes_ && window) app->routes_->HidingToShowAgain(window);
 }
 
 void ProgramHid(QWidget* window) {

@@ -62,7 +62,7 @@ class UiApplication : private detail::PreparedUi, public QApplication {
   KeysFromTheServer* keys_ = nullptr;
   friend bool KeepCloseInTurn(QWidget* window, std::function<void()> close);
   friend void ProgramShowed(QWidget* window);
-  friend void ProgramHiding(QWidget* window);
+  friend void ProgramHidingToShowAgain(QWidget* window);
   friend void ProgramHid(QWidget* window);
   friend bool GiveFocusByTheRules(QWidget* control);
   friend class HoldInput;
@@ -72,10 +72,11 @@ class UiApplication : private detail::PreparedUi, public QApplication {
 // The program showed or hid one of its windows (Form tells): a window
 // opened for the user to work in takes the keys, and one hidden with them
 // passes them on, as the input rules say (InputRoutes.h, THE WINDOW WITH
-// THE KEYS). ProgramHiding comes before the window goes. Nothing in a
-// program that is no UiApplication.
+// THE KEYS). ProgramHidingToShowAgain comes before a window the program
+// hides to lay it out anew goes. Nothing in a program that is no
+// UiApplication.
 void ProgramShowed(QWidget* window);
-void ProgramHiding(QWidget* window);
+void ProgramHidingToShowAgain(QWidget* window);
 void ProgramHid(QWidget* window);
 
 // The program's code gives `control` the focus (FocusControl): the input

@@ -202,10 +202,10 @@ void Form::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) ProgramShowed(this);
 }
 
-void Form::setVisible(bool visible) {
+void Form::HideToLayOut() {
   // (Before the window goes: the keys it has may have to be held.)
-  if (!visible && isVisible() && isWindow()) ProgramHiding(this);
-  Control<QWidget>::setVisible(visible);
+  if (isVisible()) ProgramHidingToShowAgain(this);
+  hide();
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -46,6 +46,9 @@ class Form : public Control<QWidget>, public Canvas {
   // Loads the form when needed and shows it.
   void Show();
   void Hide() { hide(); }
+  // Hides the window while the program lays it out anew, to show it again:
+  // the keys it has wait for it meanwhile (InputRoutes.h).
+  void HideToLayOut();
   // Runs Unload, hides the form and marks it not loaded (its controls stay;
   // the next LoadForm runs Load again).
   void UnloadForm();
@@ -99,8 +102,6 @@ class Form : public Control<QWidget>, public Canvas {
   // Drags the form with the mouse from a MouseDown/MouseMove handler of the
   // form or of any control on it; `ended` runs when the button is released.
   void StartDrag(std::function<void()> ended = {});
-
-  void setVisible(bool visible) override;
 
   void Changed() override { update(); }
   void ChangedArea(const QRect& area) override { update(area); }

@@ -441,7 +441,7 @@ RouteWindow InputRoutes::KeysPassFrom(RouteWindow window) const {
   return 0;
 }
 
-void InputRoutes::Hiding(RouteWindow window) {
+void InputRoutes::HidingToShowAgain(RouteWindow window) {
   const bool has = keysFor_ ? keysFor_ == window : scene_.ActiveWindow() == window;
   if (!has || !scene_.KeyControl(window) || KeysPassFrom(window)) return;
   // None will take them: they are held for it until the window system

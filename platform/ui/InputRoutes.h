@@ -151,12 +151,12 @@
 //     before it and still stands (a box closed over it); with none, they
 //     stay for the hidden window (a build that hides its window to lay it
 //     out anew and shows it again), and the keys typed meanwhile come to it
-//     and wait with its build. Before it hides a window whose keys none
-//     will take, the program takes the window system's keys into a window
-//     of its own that shows nothing (a window manager would hand them to a
-//     window of its own as the window went, a bare window system to the
-//     screen), as of the user's latest input, and they stay there until a
-//     window is made active;
+//     and wait with its build. Before it hides a window to lay it out anew
+//     and no other window will take its keys, the program takes the window
+//     system's keys into a window of its own that shows nothing (a window
+//     manager would hand them to a window of its own as the window went, a
+//     bare window system to the screen), as of the user's latest input, and
+//     they stay there until a window is made active;
 //   - when the program's code gives a control the focus (SetFocus): the
 //     focus goes to the control, in its window; where the input being
 //     handled came in another window of the program (a pick in the names
@@ -403,9 +403,10 @@ class InputRoutes {
   void FocusMoved(RouteControl from, RouteControl to);
 
   // The program showed a window, or hid it (not the window system: a window
-  // restored or minimised is neither); Hiding comes before the hide.
+  // restored or minimised is neither); HidingToShowAgain comes before a
+  // hide of a window the program lays out anew, to show it again.
   void Shown(RouteWindow window);
-  void Hiding(RouteWindow window);
+  void HidingToShowAgain(RouteWindow window);
   void Hidden(RouteWindow window);
   // The window system made `window` the active one (0: none of the
   // program's).

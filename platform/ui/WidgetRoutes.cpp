@@ -347,6 +347,9 @@ void WidgetRoutes::CatchScreenKeys(bool on) {
 // X server's focus goes there, so a window manager sees it leave for a window
 // it does not manage and hands it nowhere when the window that had it is
 // hidden. The keys sent there come to the program, as the screen's do.
+// (Only while the program lays a window out anew: a window manager places
+// and activates a window shown in place of another as it does when the
+// focus went its own way.)
 void WidgetRoutes::HoldKeys() {
 #ifdef JYX_SET_X_PROPERTIES
   xcb_connection_t* c = XcbConnection();
@@ -451,8 +454,8 @@ void WidgetRoutes::Shown(QWidget* window) {
   if (QWindow* handle = window->windowHandle()) routes_.Shown(HandleOf(handle));
 }
 
-void WidgetRoutes::Hiding(QWidget* window) {
-  if (QWindow* handle = window->windowHandle()) routes_.Hiding(HandleOf(handle));
+void WidgetRoutes::HidingToShowAgain(QWidget* window) {
+  if (QWindow* handle = window->windowHandle()) routes_.HidingToShowAgain(HandleOf(handle));
 }
 
 void WidgetRoutes::Hidden(QWidget* window) {

@@ -46,7 +46,7 @@ class WidgetRoutes : public QObject, private InputRoutes::Scene, private InputRo
   bool KeepClose(QWidget* window, std::function<void()> close);
   // The program showed or hid a window; its code gives a control the focus.
   void Shown(QWidget* window);
-  void Hiding(QWidget* window);
+  void HidingToShowAgain(QWidget* window);
   void Hidden(QWidget* window);
   void AskFocus(QWidget* control);
   // What may change what lies under the pointer: a control or a window

@@ -205,8 +205,9 @@ class Fake : public InputRoutes::Scene, public InputRoutes::Hands {
   }
   // The program hides or shows one of its windows. The window system's
   // focus goes back to the screen from a window hidden with it.
-  void hideWindow(RouteWindow w) {
-    routes.Hiding(w);
+  // (`showsAgain`: hidden while the program lays it out anew.)
+  void hideWindow(RouteWindow w, bool showsAgain = false) {
+    if (showsAgain) routes.HidingToShowAgain(w);
     (w == kWindow ? windowStands : otherStands) = false;
     routes.Hidden(w);
     const RouteWindow heldFrom = std::exchange(heldFrom_, 0);
@@ -1309,7 +1310,7 @@ const Row kKeyRows[] = {
      [](Fake& f) {
        f.focusOn("Canvas");
        f.reactions["Arrow Up"] = [](Fake& f) {
-         f.hideWindow(Fake::kWindow);
+         f.hideWindow(Fake::kWindow, true);
          f.letEventsRun(2);
          f.showWindow(Fake::kWindow);
        };
@@ -1425,13 +1426,19 @@ TEST(InputRoutes, TheKeysGoWhereTheUserIs) {
   }
 }
 
-// The program holds the keys in a window of its own only for a window hidden
-// with them that no other takes them from: a window whose keys pass to the
-// window that had them before is left to the window system, whose window
-// manager gives that one the keys as the other goes.
-TEST(InputRoutes, TheKeysAreHeldOnlyForAHiddenWindowWhoseKeysNoneTakes) {
-  for (const bool otherHadThem : {false, true}) {
-    SCOPED_TRACE(otherHadThem);
+// The program holds the keys in a window of its own only for a window it
+// hides to lay out anew whose keys no other window takes: a window whose
+// keys pass to the window that had them before, or one hidden for another
+// shown in its place, is left to the window system, whose window manager
+// gives the keys on as the window goes. {hidden to be shown again, the
+// other window had the keys before, holds}.
+TEST(InputRoutes, TheKeysAreHeldOnlyForAWindowLaidOutAnewWhoseKeysNoneTakes) {
+  const struct {
+    bool showsAgain, otherHadThem;
+    int holds;
+  } rows[] = {{true, false, 1}, {true, true, 0}, {false, false, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.showsAgain) + std::to_string(row.otherHadThem));
     Fake f;
     Window(f);
     Windows(f);
@@ -1439,12 +1446,15 @@ TEST(InputRoutes, TheKeysAreHeldOnlyForAHiddenWindowWhoseKeysNoneTakes) {
     f.focusOn("Note");
     f.keyControls[Fake::kOtherWindow] = f.handle("Other");
     f.showWindow(Fake::kOtherWindow);
-    if (!otherHadThem) f.hideWindow(Fake::kWindow);
-    f.reactions["Close Up"] = [](Fake& f) { f.hideWindow(Fake::kOtherWindow); };
+    if (!row.otherHadThem) f.hideWindow(Fake::kWindow);
+    f.reactions["Close Up"] = [&row](Fake& f) {
+      f.hideWindow(Fake::kOtherWindow, row.showsAgain);
+      if (row.showsAgain) f.showWindow(Fake::kOtherWindow);
+    };
     f.in(Fake::kOtherWindow);
     f.click(320, 20);
     f.run();
-    EXPECT_EQ(f.holds, otherHadThem ? 0 : 1);
+    EXPECT_EQ(f.holds, row.holds);
   }
 }
 
