@@ -63,10 +63,12 @@
 //
 //   event                 | when                                             | goes
 //   ----------------------+--------------------------------------------------+---------------------------------------
-//   key, as the window    | for the screen (no window: the window system's   | the window the keys are for (as the
-//   system sends it       | focus went back to the screen when the window    | window system would have sent it,
-//   (before the toolkit   | that had it was hidden), for a window that no    | had it made that window active
-//   sees it)              | longer stands or for a side window (one the      | first); then as below
+//   key, as the window    | for the screen or the program's window that      | the window the keys are for (as the
+//   system sends it       | holds the keys (no window: the window system's   | window system would have sent it,
+//   (before the toolkit   | focus went back to the screen, or the program    | had it made that window active
+//   sees it)              | held it, when the window that had it was         | first); then as below
+//                         | hidden), for a window that no longer stands or   |
+//                         | for a side window (one the                       |
 //                         | window manager gave the focus as the other       |
 //                         | went), while the keys are for a window the       |
 //                         | window system has not made active yet (see THE   |
